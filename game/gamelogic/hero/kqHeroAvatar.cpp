@@ -22,27 +22,27 @@ engine::RefPtr<kqHeroAvatar> kqHeroAvatar::create() {
     if (auto shadow = engine::Sprite::create("image/combat/yingzi.png")) {
         shadow->setScale(0.7f);
         avatar->addChild(shadow.get(), 0);
-        avatar->spriteShadow = shadow.get();
+        avatar->m_spriteShadow = shadow.get();
         shadow->runAction(engine::RepeatForever::create(engine::Sequence::create(
                                                             {engine::ScaleBy::create(1.2f, 0.85f),
                                                              engine::ScaleBy::create(1.2f, 1 / 0.85f)}))
                               .get());
     }
-    avatar->anim = createUIAnimation();
-    if (avatar->anim) avatar->addChild(avatar->anim.get(), 1);
+    avatar->m_anim = createUIAnimation();
+    if (avatar->m_anim) avatar->addChild(avatar->m_anim.get(), 1);
     return avatar;
 }
 
 void kqHeroAvatar::refresh(int templateId) {
-    if (templateId == heroTemplateId) return;
-    heroTemplateId = templateId;
-    if (anim) anim->refresh(templateId);
+    if (templateId == m_heroTemplateId) return;
+    m_heroTemplateId = templateId;
+    if (m_anim) m_anim->refresh(templateId);
     checkAnimDuration(templateId);
     playWinAnimation();
 }
 
 void kqHeroAvatar::checkAnimDuration(int templateId) {
-    if (heroAnimMap.count(templateId) || !anim) return;
+    if (m_heroAnimMap.count(templateId) || !m_anim) return;
     const rvHeroRecord* record =
         kqTables::find<kqHeroTable>() ? kqTables::get<kqHeroTable>().getRecord(templateId) : nullptr;
     if (!record) {
@@ -60,39 +60,39 @@ void kqHeroAvatar::checkAnimDuration(int templateId) {
     const int soundId = avatar->templateID ? static_cast<int>(*avatar->templateID) : avatarId;
     std::vector<Action> list;
     for (const char* sequence : kActions) {
-        if (anim->getAnimDuration(sequence) <= kShortest) continue;
+        if (m_anim->getAnimDuration(sequence) <= kShortest) continue;
         list.push_back({std::string(sequence) == "move", sequence, "", sounds ? sounds->getSound(soundId, sequence) : ""});
     }
-    heroAnimMap[templateId] = std::move(list);
+    m_heroAnimMap[templateId] = std::move(list);
 }
 
 void kqHeroAvatar::playRandomAnimation() {
-    auto found = heroAnimMap.find(heroTemplateId);
-    if (found == heroAnimMap.end() || found->second.empty() || !anim || !anim->skeleton) return;
+    auto found = m_heroAnimMap.find(m_heroTemplateId);
+    if (found == m_heroAnimMap.end() || found->second.empty() || !m_anim || !m_anim->skeleton) return;
     const std::vector<Action>& list = found->second;
     const Action& action = list[kqUtil::random(1, static_cast<int>(list.size())) - 1];
     if (action.loop)
-        anim->setAnimation(action.sequenceName, true);
+        m_anim->setAnimation(action.sequenceName, true);
     else
         playAnimationOnceEx(action.sequenceName, "idle", 0.2);
     if (g_Audio && !action.sound.empty()) g_Audio->playSound(action.sound);
 }
 
 void kqHeroAvatar::playIdleAnimation() {
-    if (anim) anim->setAnimation("idle", true);
+    if (m_anim) m_anim->setAnimation("idle", true);
 }
 
 void kqHeroAvatar::playWinAnimation() { playAnimationOnceEx("win", "idle", 0.2); }
 
 void kqHeroAvatar::playAnimationOnceEx(const std::string& sequence, const std::string& next, double mix) {
-    if (anim) anim->playAnimationOnce(sequence, next, mix);
+    if (m_anim) m_anim->playAnimationOnce(sequence, next, mix);
 }
 
 void kqHeroAvatar::free() {
-    if (!anim) return;
-    anim->free();
-    anim->removeFromParent();
-    anim = nullptr;
+    if (!m_anim) return;
+    m_anim->free();
+    m_anim->removeFromParent();
+    m_anim = nullptr;
 }
 
 #include "game/gamelogic/hero/kqHeroKit.hpp"

@@ -37,8 +37,9 @@ public:
     void checkAnimDuration(int heroTemplateId);
     void free();
 
-    engine::Sprite* spriteShadow = nullptr;
-    engine::RefPtr<kqUIAnimation> anim;
-    int heroTemplateId = -1;
-    std::map<int, std::vector<Action>> heroAnimMap;
+private:
+    engine::Sprite* m_spriteShadow = nullptr;
+    engine::RefPtr<kqUIAnimation> m_anim;
+    int m_heroTemplateId = -1;
+    std::map<int, std::vector<Action>> m_heroAnimMap;
 };

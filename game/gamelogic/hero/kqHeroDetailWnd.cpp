@@ -67,13 +67,13 @@ kqHeroDetailWnd::~kqHeroDetailWnd() { kqGameEventMgr::unregisterAllEvents(this);
 bool kqHeroDetailWnd::init() {
     engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
     if (!root) return false;
-    layer = root;
-    layerAvatar = std::make_unique<kqHeroDetailWnd_Avatar>(root->getChildByTag(kTagAvatar), this);
-    layerBase = std::make_unique<kqHeroDetailWnd_Base>(root->getChildByTag(kTagBase), this);
-    layerTips = std::make_unique<kqHeroEquipSlotTips>(root->getChildByTag(kTagTips), this);
+    m_layer = root;
+    m_layerAvatar = std::make_unique<kqHeroDetailWnd_Avatar>(root->getChildByTag(kTagAvatar), this);
+    m_layerBase = std::make_unique<kqHeroDetailWnd_Base>(root->getChildByTag(kTagBase), this);
+    m_layerTips = std::make_unique<kqHeroEquipSlotTips>(root->getChildByTag(kTagTips), this);
     // A tap behind the panels closes an open equipment tip when it lands outside it.
     kqNodeKit::onClick(child<engine::ControlButton>(root, kTagTouch), [this] {
-        if (layerTips) layerTips->onTouchTest(kqHeroKit::touchPoint());
+        if (m_layerTips) m_layerTips->onTouchTest(kqHeroKit::touchPoint());
     });
     std::vector<engine::ControlButton*> buttons;
     std::vector<engine::Node*> layers;
@@ -81,39 +81,43 @@ bool kqHeroDetailWnd::init() {
         buttons.push_back(child<engine::ControlButton>(root, kTagTabButton + tab - 1));
         layers.push_back(root->getChildByTag(kTagTabLayer + tab - 1));
         if (tab == EHeroDetailTab::Skill)
-            module[tab - 1] = std::make_unique<kqHeroDetailWnd_Skill>(layers.back());
+            m_module[tab - 1] = std::make_unique<kqHeroDetailWnd_Skill>(layers.back());
         else
-            module[tab - 1] = std::make_unique<kqHeroDetailStubPanel>();
+            m_module[tab - 1] = std::make_unique<kqHeroDetailStubPanel>();
     }
-    btnskill_Tag = dotOn(buttons[EHeroDetailTab::Skill - 1]);
-    btnstarup_Tag = dotOn(buttons[EHeroDetailTab::StarUp - 1]);
+    m_btnskill_Tag = dotOn(buttons[EHeroDetailTab::Skill - 1]);
+    m_btnstarup_Tag = dotOn(buttons[EHeroDetailTab::StarUp - 1]);
     initTab(buttons, layers, [this](int tab) -> std::optional<bool> { return switchTabCheck(tab); });
-    for (int k = 0; k < 4; ++k) arrows[k] = root->getChildByTag(kTagArrowLeft + k);
+    for (int k = 0; k < 4; ++k) m_arrows[k] = root->getChildByTag(kTagArrowLeft + k);
     for (int k = 0; k < 2; ++k)
-        if (arrows[k])
-            arrows[k]->runAction(engine::RepeatForever::create(
-                                     engine::Sequence::create({engine::FadeTo::create(1, 255), engine::FadeTo::create(0.7f, 20)}))
-                                     .get());
-    kqNodeKit::onClick(dynamic_cast<engine::ControlButton*>(arrows[2]), [this] {
+        if (m_arrows[k])
+            m_arrows[k]->runAction(
+                engine::RepeatForever::create(
+                    engine::Sequence::create({engine::FadeTo::create(1, 255), engine::FadeTo::create(0.7f, 20)}))
+                    .get());
+    kqNodeKit::onClick(dynamic_cast<engine::ControlButton*>(m_arrows[2]), [this] {
         engine::RefPtr<kqHeroDetailWnd> hold(this);
         onLeft();
     });
-    kqNodeKit::onClick(dynamic_cast<engine::ControlButton*>(arrows[3]), [this] {
+    kqNodeKit::onClick(dynamic_cast<engine::ControlButton*>(m_arrows[3]), [this] {
         engine::RefPtr<kqHeroDetailWnd> hold(this);
         onRight();
     });
     setShown(root->getChildByTag(kTagClose), false);
-    moneyPanel = createMoneyPanel({EResIconType::Gold, EResIconType::zhandouxinde, EResIconType::Diamond}, [this] {
+    m_moneyPanel = createMoneyPanel({EResIconType::Gold, EResIconType::zhandouxinde, EResIconType::Diamond}, [this] {
         engine::RefPtr<kqHeroDetailWnd> hold(this);
         hide();
     });
-    if (moneyPanel && moneyPanel->node()) addChild(moneyPanel->node().get(), 5);
+    if (m_moneyPanel && m_moneyPanel->node()) addChild(m_moneyPanel->node().get(), 5);
     useBackground(false, false);
     if (g_GameEventMgr) {
         g_GameEventMgr->registerEvent(this, [this] { onUpdateHero(); }, kqGameEvent::Event_Update_Hero);
-        g_GameEventMgr->registerEvent(this, [this] {
-            if (isShow() && layerBase) layerBase->refreshDetail();
-        }, kqGameEvent::Event_Update_HeroFragInfo);
+        g_GameEventMgr->registerEvent(
+            this,
+            [this] {
+                if (isShow() && m_layerBase) m_layerBase->refreshDetail();
+            },
+            kqGameEvent::Event_Update_HeroFragInfo);
         g_GameEventMgr->registerEvent(this, [this] { onSkillLevelUp(); }, kqGameEvent::Event_HeroAddSkillLevelUp);
     }
     return true;
@@ -130,36 +134,36 @@ bool kqHeroDetailWnd::switchTabCheck(int tab) {
 
 void kqHeroDetailWnd::doSelectTab() {
     const int tab = m_currTab;
-    if (tab < 1 || tab > 5 || !refreshTag[tab - 1]) return;
+    if (tab < 1 || tab > 5 || !m_refreshTag[tab - 1]) return;
     // At creation no hero is known yet: the tab is refreshed with the first one.
     if (!hasHero() && tab == EHeroDetailTab::Detail) return;
-    module[tab - 1]->refresh(hasHero() ? &hero : nullptr);
-    refreshTag[tab - 1] = false;
+    m_module[tab - 1]->refresh(hasHero() ? &m_hero : nullptr);
+    m_refreshTag[tab - 1] = false;
 }
 
 void kqHeroDetailWnd::requestFullData(int templateId) {
-    if (refreshXilianFlag.insert(templateId).second) kqNetMsgHero::GetHeroData_Req(templateId);
+    if (m_refreshXilianFlag.insert(templateId).second) kqNetMsgHero::GetHeroData_Req(templateId);
 }
 
 void kqHeroDetailWnd::refresh(int templateId) {
     const kqHeroHandler* handler = kqHeroKit::heroes();
     const Json* found = handler ? handler->getHeroByTemplateId(templateId) : nullptr;
     if (!found) {
-        hero = Json();
+        m_hero = Json();
         return;
     }
-    hero = *found;
+    m_hero = *found;
     visibleNotify();
     requestFullData(templateId);
     const std::vector<Json> list = handler->getSortedHerosByType(EHeroType::EHeroType_All, true);
     for (size_t k = 0; k < list.size(); ++k)
-        if (templateOf(list[k]) == templateId) curIndex = static_cast<int>(k) + 1;
-    if (kqHeroDetailPanel* p = panel(m_currTab)) p->refresh(&hero);
-    for (engine::Node* arrow : arrows) setShown(arrow, list.size() > 1);
-    layerAvatar->refreshDetail(&hero);
-    layerBase->refresh(&hero);
-    refreshTag.fill(true);
-    layerTips->hide();
+        if (templateOf(list[k]) == templateId) m_curIndex = static_cast<int>(k) + 1;
+    if (kqHeroDetailPanel* p = panel(m_currTab)) p->refresh(&m_hero);
+    for (engine::Node* arrow : m_arrows) setShown(arrow, list.size() > 1);
+    m_layerAvatar->refreshDetail(&m_hero);
+    m_layerBase->refresh(&m_hero);
+    m_refreshTag.fill(true);
+    m_layerTips->hide();
 }
 
 void kqHeroDetailWnd::stepTo(int place) {
@@ -172,70 +176,70 @@ void kqHeroDetailWnd::stepTo(int place) {
     const int n = static_cast<int>(list.size());
     if (place > n) place = 1;
     if (place <= 0) place = n;
-    curIndex = place;
-    hero = list[place - 1];
-    if (!hero.is_object()) {
+    m_curIndex = place;
+    m_hero = list[place - 1];
+    if (!m_hero.is_object()) {
         hide();
         return;
     }
-    requestFullData(templateOf(hero));
-    for (auto& panel : module) panel->refresh(&hero);
-    layerAvatar->refreshDetail(&hero);
-    layerBase->refresh(&hero);
-    layerTips->hide();
+    requestFullData(templateOf(m_hero));
+    for (auto& panel : m_module) panel->refresh(&m_hero);
+    m_layerAvatar->refreshDetail(&m_hero);
+    m_layerBase->refresh(&m_hero);
+    m_layerTips->hide();
     visibleNotify();
 }
 
-void kqHeroDetailWnd::onLeft() { stepTo(curIndex - 1); }
-void kqHeroDetailWnd::onRight() { stepTo(curIndex + 1); }
+void kqHeroDetailWnd::onLeft() { stepTo(m_curIndex - 1); }
+void kqHeroDetailWnd::onRight() { stepTo(m_curIndex + 1); }
 
 void kqHeroDetailWnd::visibleNotify() {
-    const int id = templateOf(hero);
+    const int id = templateOf(m_hero);
     const kqFragHandler* frags = g_Self ? g_Self->kFragHandler.get() : nullptr;
     const kqHeroHandler* handler = kqHeroKit::heroes();
-    setShown(btnstarup_Tag, frags && hasHero() && frags->getHeroCanStarUp(id));
-    setShown(btnskill_Tag, handler && hasHero() && handler->getHeroCanskillUp(&hero));
+    setShown(m_btnstarup_Tag, frags && hasHero() && frags->getHeroCanStarUp(id));
+    setShown(m_btnskill_Tag, handler && hasHero() && handler->getHeroCanskillUp(&m_hero));
 }
 
 void kqHeroDetailWnd::onUpdateHero() {
     if (!isShow()) return;
     const kqHeroHandler* handler = kqHeroKit::heroes();
-    const Json* found = handler ? handler->getHeroByTemplateId(templateOf(hero)) : nullptr;
+    const Json* found = handler ? handler->getHeroByTemplateId(templateOf(m_hero)) : nullptr;
     if (!found) {
         hide();
         return;
     }
-    hero = *found;
-    refreshTag.fill(true);
+    m_hero = *found;
+    m_refreshTag.fill(true);
     if (kqHeroDetailPanel* p = panel(m_currTab)) {
-        p->refresh(&hero);
-        refreshTag[m_currTab - 1] = false;
+        p->refresh(&m_hero);
+        m_refreshTag[m_currTab - 1] = false;
     }
-    layerAvatar->refreshDetail(&hero);
-    layerBase->refresh(&hero);
+    m_layerAvatar->refreshDetail(&m_hero);
+    m_layerBase->refresh(&m_hero);
 }
 
 void kqHeroDetailWnd::onSkillLevelUp() {
     const kqHeroHandler* handler = kqHeroKit::heroes();
-    const Json* found = handler && hasHero() ? handler->getHeroByTemplateId(templateOf(hero)) : nullptr;
+    const Json* found = handler && hasHero() ? handler->getHeroByTemplateId(templateOf(m_hero)) : nullptr;
     if (!found) {
         hide();
         return;
     }
-    hero = *found;
-    module[EHeroDetailTab::Skill - 1]->refresh(&hero);
-    layerAvatar->refreshDetail(&hero);
-    setShown(btnskill_Tag, handler->getHeroCanskillUp(&hero));
+    m_hero = *found;
+    m_module[EHeroDetailTab::Skill - 1]->refresh(&m_hero);
+    m_layerAvatar->refreshDetail(&m_hero);
+    setShown(m_btnskill_Tag, handler->getHeroCanskillUp(&m_hero));
 }
 
 void kqHeroDetailWnd::setWndVisible(bool visible) {
-    setShown(layer, visible);
-    if (moneyPanel && moneyPanel->node()) moneyPanel->node()->setVisible(visible);
+    setShown(m_layer, visible);
+    if (m_moneyPanel && m_moneyPanel->node()) m_moneyPanel->node()->setVisible(visible);
 }
 
 void kqHeroDetailWnd::openEquipSelect(int itemSubType) {
     if (!hasHero()) return;
-    const int id = templateOf(hero);
+    const int id = templateOf(m_hero);
     setWndVisible(false);
     onWndStack([this, id, itemSubType](kqWndStack& stack) {
         kqBaseWnd* selector = kqWnd::showEquipSelect(stack, id, itemSubType);
@@ -246,24 +250,24 @@ void kqHeroDetailWnd::openEquipSelect(int itemSubType) {
 }
 
 void kqHeroDetailWnd::showEquipTips(const kqHeroEquipSlot& slot, engine::Vec2 worldPoint) {
-    if (!layerTips || !layer) return;
-    layerTips->refreshEquip(slot.equip, slot.hero, slot.ItemSubType);
-    layerTips->resetPosition(layer->convertToNodeSpace(worldPoint));
+    if (!m_layerTips || !m_layer) return;
+    m_layerTips->refreshEquip(slot.equip(), slot.hero(), slot.ItemSubType());
+    m_layerTips->resetPosition(m_layer->convertToNodeSpace(worldPoint));
 }
 
 void kqHeroDetailWnd::onFrameUpdate(double dt) {
-    if (layerAvatar) layerAvatar->onFrameUpdate(dt);
+    if (m_layerAvatar) m_layerAvatar->onFrameUpdate(dt);
 }
 
 void kqHeroDetailWnd::doDestroy() {
-    if (moneyPanel) {
-        moneyPanel->free();
-        if (moneyPanel->node()) moneyPanel->node()->removeFromParent();
-        moneyPanel = nullptr;
+    if (m_moneyPanel) {
+        m_moneyPanel->free();
+        if (m_moneyPanel->node()) m_moneyPanel->node()->removeFromParent();
+        m_moneyPanel = nullptr;
     }
-    for (auto& panel : module)
+    for (auto& panel : m_module)
         if (panel) panel->free();
-    if (layerAvatar) layerAvatar->free();
+    if (m_layerAvatar) m_layerAvatar->free();
     if (g_GameEventMgr) {
         for (const char* name : {kqGameEvent::Event_Update_Hero, kqGameEvent::Event_Update_HeroFragInfo,
                                  kqGameEvent::Event_HeroAddSkillLevelUp})

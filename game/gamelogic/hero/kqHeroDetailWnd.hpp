@@ -36,9 +36,11 @@ public:
 class kqHeroDetailStubPanel : public kqHeroDetailPanel {
 public:
     void refresh(const nlohmann::ordered_json* hero) override {
-        if (hero) ++refreshes;
+        if (hero) ++m_refreshes;
     }
-    int refreshes = 0;
+
+private:
+    int m_refreshes = 0;
 };
 
 class kqHeroDetailWnd : public kqTabWnd {
@@ -73,24 +75,31 @@ public:
     // The tip of a worn slot, at a point of the screen.
     void showEquipTips(const kqHeroEquipSlot& slot, engine::Vec2 worldPoint);
 
-    bool hasHero() const { return hero.is_object(); }
-    kqHeroDetailPanel* panel(int tab) const { return tab >= 1 && tab <= 5 ? module[tab - 1].get() : nullptr; }
-
-    Json hero;
-    int curIndex = 1;
-    std::set<int> refreshXilianFlag;
-    std::array<std::unique_ptr<kqHeroDetailPanel>, 5> module;
-    std::array<bool, 5> refreshTag{true, true, true, true, true};
-    std::unique_ptr<kqHeroDetailWnd_Avatar> layerAvatar;
-    std::unique_ptr<kqHeroDetailWnd_Base> layerBase;
-    std::unique_ptr<kqHeroEquipSlotTips> layerTips;
-    engine::Sprite* btnskill_Tag = nullptr;
-    engine::Sprite* btnstarup_Tag = nullptr;
-    engine::RefPtr<kqMoneyPanel> moneyPanel;
-    engine::Node* layer = nullptr;  // the layout's root
-    std::array<engine::Node*, 4> arrows{};  // the two sprites, then the two buttons
+    bool hasHero() const { return m_hero.is_object(); }
+    kqHeroDetailPanel* panel(int tab) const { return tab >= 1 && tab <= 5 ? m_module[tab - 1].get() : nullptr; }
+    const std::array<engine::Node*, 4>& arrows() const { return m_arrows; }
+    int curIndex() const { return m_curIndex; }
+    const Json& hero() const { return m_hero; }
+    engine::Node* layer() const { return m_layer; }
+    const std::unique_ptr<kqHeroDetailWnd_Avatar>& layerAvatar() const { return m_layerAvatar; }
+    const std::unique_ptr<kqHeroDetailWnd_Base>& layerBase() const { return m_layerBase; }
+    const std::unique_ptr<kqHeroEquipSlotTips>& layerTips() const { return m_layerTips; }
 
 private:
+    Json m_hero;
+    int m_curIndex = 1;
+    std::set<int> m_refreshXilianFlag;
+    std::array<std::unique_ptr<kqHeroDetailPanel>, 5> m_module;
+    std::array<bool, 5> m_refreshTag{true, true, true, true, true};
+    std::unique_ptr<kqHeroDetailWnd_Avatar> m_layerAvatar;
+    std::unique_ptr<kqHeroDetailWnd_Base> m_layerBase;
+    std::unique_ptr<kqHeroEquipSlotTips> m_layerTips;
+    engine::Sprite* m_btnskill_Tag = nullptr;
+    engine::Sprite* m_btnstarup_Tag = nullptr;
+    engine::RefPtr<kqMoneyPanel> m_moneyPanel;
+    engine::Node* m_layer = nullptr;          // the layout's root
+    std::array<engine::Node*, 4> m_arrows{};  // the two sprites, then the two buttons
+
     void stepTo(int place);
     void requestFullData(int templateId);
     void onUpdateHero();

@@ -64,7 +64,7 @@ bool kqHeroDetailWnd_AddExp::init() {
     bindTouchTest(child<engine::ControlButton>(root, kTagTouch), panel, close);
     const kqItemTable* table = kqTables::find<kqItemTable>();
     for (int k = 0; k < 5; ++k) {
-        Item& item = items[k];
+        Item& item = m_items[k];
         item.templateId = kItems[k];
         engine::Node* view = panel ? panel->getChildByTag(kTagItem + k) : nullptr;
         item.frame = child<engine::Sprite>(view, kTagFrame);
@@ -109,15 +109,15 @@ bool kqHeroDetailWnd_AddExp::init() {
 }
 
 void kqHeroDetailWnd_AddExp::refresh(const Json& h) {
-    hero = h;
-    currLevel = h.value("Level", 1);
-    currExp = h.value("Exp", 0.0);
+    m_hero = h;
+    m_currLevel = h.value("Level", 1);
+    m_currExp = h.value("Exp", 0.0);
     refreshAct();
 }
 
 void kqHeroDetailWnd_AddExp::refreshAct() {
     const kqBagHandler* b = bag();
-    for (Item& item : items) {
+    for (Item& item : m_items) {
         item.count = b ? b->getItemCountByTemplateId(item.templateId) : 0;
         setText(item.countLabel, std::to_string(static_cast<long long>(item.count)));
         if (item.icon) item.icon->setGray(item.count <= 0);
@@ -126,23 +126,23 @@ void kqHeroDetailWnd_AddExp::refreshAct() {
 
 void kqHeroDetailWnd_AddExp::onTouchDown(int n) {
     if (n < 1 || n > 5) return;
-    Item& item = items[n - 1];
+    Item& item = m_items[n - 1];
     if (item.frame) item.frame->setScale(0.9f);
     if (item.count <= 0) {
-        touchFlag = true;
+        m_touchFlag = true;
         return;
     }
     const kqHeroDetailWnd* detail = detailWnd();
-    const Json& shown = detail && detail->hasHero() ? detail->hero : hero;
+    const Json& shown = detail && detail->hasHero() ? detail->hero() : m_hero;
     if (shown.value("Level", 1) >= kqHeroKit::playerLevel()) {
-        touchFlag = true;
+        m_touchFlag = true;
         showToast(kStrCapped);
         return;
     }
-    touchFlag = false;
-    selItemCount = 1;
-    currLevel = shown.value("Level", 1);
-    currExp = shown.value("Exp", 0.0);
+    m_touchFlag = false;
+    m_selItemCount = 1;
+    m_currLevel = shown.value("Level", 1);
+    m_currExp = shown.value("Exp", 0.0);
     const kqItemTable* table = kqTables::find<kqItemTable>();
     if (!table || !table->getRecord(item.templateId)) return;
     stopActionByTag(kPendingTag);
@@ -153,7 +153,7 @@ void kqHeroDetailWnd_AddExp::onTouchDown(int n) {
 }
 
 void kqHeroDetailWnd_AddExp::startHold(int n) {
-    Item& item = items[n - 1];
+    Item& item = m_items[n - 1];
     if (!item.frame) return;
     m_steps = 0;
     // A cycle of 0.2 s: the press, one feeding step, a short wait.
@@ -165,9 +165,9 @@ void kqHeroDetailWnd_AddExp::startHold(int n) {
 }
 
 void kqHeroDetailWnd_AddExp::feedStep(int n) {
-    Item& item = items[n - 1];
+    Item& item = m_items[n - 1];
     const int cap = kqHeroKit::playerLevel();
-    if (currLevel >= cap) {
+    if (m_currLevel >= cap) {
         showToast(kStrCapped);
         endHold(n);
         return;
@@ -178,37 +178,39 @@ void kqHeroDetailWnd_AddExp::feedStep(int n) {
         endHold(n);
         return;
     }
-    selItemCount = m_steps;
+    m_selItemCount = m_steps;
     setText(item.countLabel, std::to_string(static_cast<long long>(item.count - m_steps)));
     kqHeroDetailWnd* detail = detailWnd();
     if (!detail || !kqTables::find<kqHeroTable>()) return;
-    const kqLevelExp next = kqTables::get<kqHeroTable>().getLevelExpAfterAddExp(currLevel, currExp, item.contains, cap);
-    currLevel = next.level;
-    currExp = next.exp;
-    if (detail->layerBase) detail->layerBase->showExp(currExp, next.need);
-    if (detail->layerAvatar && detail->layerAvatar->bmLevel) detail->layerAvatar->bmLevel->setString(std::to_string(currLevel));
+    const kqLevelExp next =
+        kqTables::get<kqHeroTable>().getLevelExpAfterAddExp(m_currLevel, m_currExp, item.contains, cap);
+    m_currLevel = next.level;
+    m_currExp = next.exp;
+    if (detail->layerBase()) detail->layerBase()->showExp(m_currExp, next.need);
+    if (detail->layerAvatar() && detail->layerAvatar()->bmLevel())
+        detail->layerAvatar()->bmLevel()->setString(std::to_string(m_currLevel));
 }
 
 void kqHeroDetailWnd_AddExp::endHold(int n) {
-    if (items[n - 1].frame) items[n - 1].frame->stopActionByTag(kHoldTag);
+    if (m_items[n - 1].frame) m_items[n - 1].frame->stopActionByTag(kHoldTag);
 }
 
 void kqHeroDetailWnd_AddExp::onTouchEnd(int n) {
     if (n < 1 || n > 5) return;
-    touchFlag = false;
+    m_touchFlag = false;
     endHold(n);
-    if (items[n - 1].frame) items[n - 1].frame->setScale(kFrameScale);
+    if (m_items[n - 1].frame) m_items[n - 1].frame->setScale(kFrameScale);
     stopActionByTag(kPendingTag);
 }
 
 void kqHeroDetailWnd_AddExp::onTouch(int n) {
     if (n < 1 || n > 5) return;
-    if (!touchFlag) {
+    if (!m_touchFlag) {
         onLevelUp(n);
         return;
     }
-    if (items[n - 1].count <= 0) {
-        const int templateId = items[n - 1].templateId;
+    if (m_items[n - 1].count <= 0) {
+        const int templateId = m_items[n - 1].templateId;
         engine::RefPtr<kqHeroDetailWnd_AddExp> hold(this);
         onWndStack([templateId](kqWndStack& stack) { kqWnd::showItemGetWay(stack, templateId); });
         hide();
@@ -217,14 +219,14 @@ void kqHeroDetailWnd_AddExp::onTouch(int n) {
 
 void kqHeroDetailWnd_AddExp::onLevelUp(int n) {
     const kqBagHandler* b = bag();
-    const Json bagId = b ? b->getItemIdByTemplateId(items[n - 1].templateId) : Json(0);
+    const Json bagId = b ? b->getItemIdByTemplateId(m_items[n - 1].templateId) : Json(0);
     long long id = bagId.is_number() ? bagId.get<long long>() : 0;
     if (bagId.is_string()) id = std::atoll(bagId.get<std::string>().c_str());
     if (id == 0) {
         showToast(kStrNoStack);
         return;
     }
-    kqNetMsgHero::EatExp_Req(hero.value("TemplateId", 0), id, items[n - 1].templateId, selItemCount);
+    kqNetMsgHero::EatExp_Req(m_hero.value("TemplateId", 0), id, m_items[n - 1].templateId, m_selItemCount);
 }
 
 void kqHeroDetailWnd_AddExp::doDestroy() {

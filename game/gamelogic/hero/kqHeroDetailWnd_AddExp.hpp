@@ -53,15 +53,16 @@ public:
     void onTouch(int n);
     void onLevelUp(int n);
     void doDestroy() override;
-
-    Json hero;
-    std::array<Item, 5> items;
-    int selItemCount = 0;
-    bool touchFlag = false;  // true: the touch-down refused
-    int currLevel = 0;
-    double currExp = 0;
+    const std::array<Item, 5>& items() const { return m_items; }
 
 private:
+    Json m_hero;
+    std::array<Item, 5> m_items;
+    int m_selItemCount = 0;
+    bool m_touchFlag = false;  // true: the touch-down refused
+    int m_currLevel = 0;
+    double m_currExp = 0;
+
     void startHold(int n);
     void feedStep(int n);
     void endHold(int n);

@@ -44,35 +44,35 @@ engine::LabelAtlas* heroDigitsOver(engine::Node* placeholder, float scale) {
 
 kqHeroDetailWnd_Avatar::kqHeroDetailWnd_Avatar(engine::Node* node, kqHeroDetailWnd* host) : m_host(host), m_node(node) {
     if (!node) return;
-    name = child<engine::Label>(node, kTagName);
-    ui::setTTFStroke(name);
-    bmLevel = heroDigitsOver(node->getChildByTag(kTagLevel), 0.5f);
-    bmCombatPower = heroDigitsOver(node->getChildByTag(kTagPower), 0.5f);
-    stars = node->getChildByTag(kTagStars);
-    heroType = child<engine::Sprite>(node, kTagHeroType);
-    attackType = child<engine::Sprite>(node, kTagAttack);
+    m_name = child<engine::Label>(node, kTagName);
+    ui::setTTFStroke(m_name);
+    m_bmLevel = heroDigitsOver(node->getChildByTag(kTagLevel), 0.5f);
+    m_bmCombatPower = heroDigitsOver(node->getChildByTag(kTagPower), 0.5f);
+    m_stars = node->getChildByTag(kTagStars);
+    m_heroType = child<engine::Sprite>(node, kTagHeroType);
+    m_attackType = child<engine::Sprite>(node, kTagAttack);
     for (int k = 0; k < 3; ++k) {
-        floatLabels[k] = child<engine::Label>(node, kTagFloat + k);
-        if (floatLabels[k]) {
-            m_floatPlaces[k] = floatLabels[k]->getPosition();
-            floatLabels[k]->setOpacity(0);
-            ui::setTTFStroke(floatLabels[k]);
+        m_floatLabels[k] = child<engine::Label>(node, kTagFloat + k);
+        if (m_floatLabels[k]) {
+            m_floatPlaces[k] = m_floatLabels[k]->getPosition();
+            m_floatLabels[k]->setOpacity(0);
+            ui::setTTFStroke(m_floatLabels[k]);
         }
     }
     if (engine::Node* area = node->getChildByTag(kTagArea)) {
         const float bottomCentre = area->getContentSize().width / 2;
-        platform = createUIAnimation2();
-        platform->refresh("animation/misc/rolecreate_dizuo/scence_dizuo.json",
-                          "animation/misc/rolecreate_dizuo/scence_dizuo.atlas");
-        platform->setAnimation("animation", true);
-        platform->setScale(0.8f);
-        platform->setPosition({bottomCentre, -88});
-        area->addChild(platform.get(), 1);
-        avatar = kqHeroAvatar::create();
-        avatar->setScaleX(-1.5f);  // the figure faces the tabs
-        avatar->setScaleY(1.5f);
-        avatar->setPosition({bottomCentre, 40});
-        area->addChild(avatar.get(), 2);
+        m_platform = createUIAnimation2();
+        m_platform->refresh("animation/misc/rolecreate_dizuo/scence_dizuo.json",
+                            "animation/misc/rolecreate_dizuo/scence_dizuo.atlas");
+        m_platform->setAnimation("animation", true);
+        m_platform->setScale(0.8f);
+        m_platform->setPosition({bottomCentre, -88});
+        area->addChild(m_platform.get(), 1);
+        m_avatar = kqHeroAvatar::create();
+        m_avatar->setScaleX(-1.5f);  // the figure faces the tabs
+        m_avatar->setScaleY(1.5f);
+        m_avatar->setPosition({bottomCentre, 40});
+        area->addChild(m_avatar.get(), 2);
     }
     if (auto* touch = child<engine::ControlButton>(node, kTagTouch)) {
         touch->setZoomOnTouchDown(false);
@@ -99,17 +99,17 @@ void kqHeroDetailWnd_Avatar::onFigureTouchEnd() {
             m_host->onRight();
         return;
     }
-    if (playing || !m_host->visibleState() || !avatar) return;
-    avatar->stopAllActions();
-    avatar->playRandomAnimation();
-    playing = true;
-    avatar->runAction(engine::Sequence::create({engine::DelayTime::create(static_cast<float>(kTapAnimation)),
-                                                engine::CallFunc::create([this] { playing = false; })})
-                          .get());
+    if (m_playing || !m_host->visibleState() || !m_avatar) return;
+    m_avatar->stopAllActions();
+    m_avatar->playRandomAnimation();
+    m_playing = true;
+    m_avatar->runAction(engine::Sequence::create({engine::DelayTime::create(static_cast<float>(kTapAnimation)),
+                                                  engine::CallFunc::create([this] { m_playing = false; })})
+                            .get());
 }
 
 void kqHeroDetailWnd_Avatar::showPower(double value) {
-    if (bmCombatPower) bmCombatPower->setString(std::to_string(static_cast<long long>(value)));
+    if (m_bmCombatPower) m_bmCombatPower->setString(std::to_string(static_cast<long long>(value)));
 }
 
 std::vector<kqHeroDetailWnd_Avatar::FloatText> kqHeroDetailWnd_Avatar::compareAttributes(
@@ -131,13 +131,13 @@ std::vector<kqHeroDetailWnd_Avatar::FloatText> kqHeroDetailWnd_Avatar::compareAt
 }
 
 void kqHeroDetailWnd_Avatar::compare(const Json& h) {
-    changeData.clear();
+    m_changeData.clear();
     const int id = h.value("TemplateId", 0);
     kqHeroHelper::AttributeTable now = kqHeroHelper::getHeroAttributeTable(h);
-    if (id != lastHeroTemplateId) {
+    if (id != m_lastHeroTemplateId) {
         // A first showing and a step to another hero float nothing.
-        lastHeroTemplateId = id;
-        lastHeroData = std::move(now);
+        m_lastHeroTemplateId = id;
+        m_lastHeroData = std::move(now);
         return;
     }
     const rvHeroRecord* record = kqHeroKit::record(id);
@@ -145,25 +145,26 @@ void kqHeroDetailWnd_Avatar::compare(const Json& h) {
         echo("error hero template id: " + std::to_string(id));
         return;
     }
-    changeData = compareAttributes(lastHeroData, now, kqHeroKit::number(record->attackType));
-    auto was = lastHeroData.find("FightValue");
-    if (was != lastHeroData.end() && was->second != now["FightValue"]) onWndStack([](kqWndStack& s) { kqWnd::showFightPower(s); });
-    lastHeroData = std::move(now);
-    changeStep = 0;
+    m_changeData = compareAttributes(m_lastHeroData, now, kqHeroKit::number(record->attackType));
+    auto was = m_lastHeroData.find("FightValue");
+    if (was != m_lastHeroData.end() && was->second != now["FightValue"])
+        onWndStack([](kqWndStack& s) { kqWnd::showFightPower(s); });
+    m_lastHeroData = std::move(now);
+    m_changeStep = 0;
     for (int k = 0; k < 3; ++k) startFloat();
 }
 
 void kqHeroDetailWnd_Avatar::startFloat() {
-    if (changeStep > static_cast<int>(changeData.size())) {
-        changeData.clear();
+    if (m_changeStep > static_cast<int>(m_changeData.size())) {
+        m_changeData.clear();
         return;
     }
-    const int number = changeStep % 3 + 1;
-    engine::Label* label = floatLabels[number - 1];
+    const int number = m_changeStep % 3 + 1;
+    engine::Label* label = m_floatLabels[number - 1];
     if (!label) return;
     label->setPosition(m_floatPlaces[number - 1]);
-    if (changeStep >= static_cast<int>(changeData.size())) return;
-    const FloatText& text = changeData[changeStep];
+    if (m_changeStep >= static_cast<int>(m_changeData.size())) return;
+    const FloatText& text = m_changeData[m_changeStep];
     label->setString(text.attrName);
     label->setColor(text.color);
     label->stopAllActions();
@@ -172,12 +173,12 @@ void kqHeroDetailWnd_Avatar::startFloat() {
                                                engine::MoveBy::create(1 + 0.2f * number, {0, rise}),
                                                engine::FadeOut::create(0.05f)})
                          .get());
-    ++changeStep;
+    ++m_changeStep;
 }
 
 void kqHeroDetailWnd_Avatar::refresh(const Json* h, bool compareFirst) {
     if (!h) {
-        hero = Json();
+        m_hero = Json();
         return;
     }
     const int id = h->value("TemplateId", 0);
@@ -186,56 +187,57 @@ void kqHeroDetailWnd_Avatar::refresh(const Json* h, bool compareFirst) {
         echo("error hero template id: " + std::to_string(id));
         return;
     }
-    hero = *h;
+    m_hero = *h;
     const double power = h->value("FightValue", 0.0);
     if (compareFirst) {
         compare(*h);
         showPower(power);
     }
-    curPower = lastPower = power;
+    m_curPower = m_lastPower = power;
     const int quality = kqHeroKit::number(record->quality);
-    if (name) {
-        name->setString(record->name);
-        name->setColor(kqColor::getHeroColor(quality).first);
+    if (m_name) {
+        m_name->setString(record->name);
+        m_name->setColor(kqColor::getHeroColor(quality).first);
     }
-    if (bmLevel) bmLevel->setString(std::to_string(h->value("Level", 0)));
-    if (stars) {
+    if (m_bmLevel) m_bmLevel->setString(std::to_string(h->value("Level", 0)));
+    if (m_stars) {
         const int star = h->value("Star", 0);
         for (int i = 1; i <= 5; ++i)
-            if (auto* s = dynamic_cast<engine::Sprite*>(stars->getChildByTag(i))) s->setGray(star < i);
+            if (auto* s = dynamic_cast<engine::Sprite*>(m_stars->getChildByTag(i))) s->setGray(star < i);
     }
-    if (const kqHeroHandler* handler = g_Self ? g_Self->kHeroHandler.get() : nullptr; handler && heroType)
-        handler->refreshSpriteTexByHeroType(heroType, id);
-    if (avatar) avatar->refresh(id);
-    if (attackType)
-        attackType->setTexture(kqHeroKit::number(record->attackType) == E_AttackType::E_PhysicAttack ? "image/hero/attackPhysic.png"
-                                                                                            : "image/hero/attackMagic.png");
+    if (const kqHeroHandler* handler = g_Self ? g_Self->kHeroHandler.get() : nullptr; handler && m_heroType)
+        handler->refreshSpriteTexByHeroType(m_heroType, id);
+    if (m_avatar) m_avatar->refresh(id);
+    if (m_attackType)
+        m_attackType->setTexture(kqHeroKit::number(record->attackType) == E_AttackType::E_PhysicAttack
+                                     ? "image/hero/attackPhysic.png"
+                                     : "image/hero/attackMagic.png");
 }
 
 void kqHeroDetailWnd_Avatar::refreshDetail(const Json* h) {
     if (!h) return;
     compare(*h);
-    hero = *h;
-    const double shown = lastPower;
+    m_hero = *h;
+    const double shown = m_lastPower;
     refresh(h, false);
-    lastPower = shown;
-    step = std::max(1.0, std::ceil((curPower - lastPower) * 0.05));
-    if (lastPower >= curPower) showPower(h->value("FightValue", 0.0));
+    m_lastPower = shown;
+    m_step = std::max(1.0, std::ceil((m_curPower - m_lastPower) * 0.05));
+    if (m_lastPower >= m_curPower) showPower(h->value("FightValue", 0.0));
 }
 
 void kqHeroDetailWnd_Avatar::onFrameUpdate(double) {
-    if (lastPower < curPower) {
-        lastPower = std::min(lastPower + step, curPower);
-        showPower(lastPower);
+    if (m_lastPower < m_curPower) {
+        m_lastPower = std::min(m_lastPower + m_step, m_curPower);
+        showPower(m_lastPower);
     } else {
-        lastPower = curPower;
+        m_lastPower = m_curPower;
     }
 }
 
 void kqHeroDetailWnd_Avatar::free() {
-    if (avatar) {
-        avatar->free();
-        avatar->removeFromParent();
-        avatar = nullptr;
+    if (m_avatar) {
+        m_avatar->free();
+        m_avatar->removeFromParent();
+        m_avatar = nullptr;
     }
 }

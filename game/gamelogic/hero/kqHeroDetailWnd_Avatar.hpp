@@ -49,24 +49,33 @@ public:
     static std::vector<FloatText> compareAttributes(const kqHeroHelper::AttributeTable& before,
                                                     const kqHeroHelper::AttributeTable& after, int attackType);
 
-    Json hero;
-    int lastHeroTemplateId = 0;
-    kqHeroHelper::AttributeTable lastHeroData;
-    std::vector<FloatText> changeData;
-    int changeStep = 0;
-    double curPower = 0, lastPower = 0, step = 1;
-    bool playing = false;
-    engine::Label* name = nullptr;
-    engine::LabelAtlas* bmLevel = nullptr;
-    engine::LabelAtlas* bmCombatPower = nullptr;
-    engine::Node* stars = nullptr;
-    engine::Sprite* heroType = nullptr;
-    engine::Sprite* attackType = nullptr;
-    std::array<engine::Label*, 3> floatLabels{};
-    engine::RefPtr<kqHeroAvatar> avatar;
-    engine::RefPtr<kqUIAnimation2> platform;
+    engine::LabelAtlas* bmCombatPower() const { return m_bmCombatPower; }
+    engine::LabelAtlas* bmLevel() const { return m_bmLevel; }
+    const std::vector<FloatText>& changeData() const { return m_changeData; }
+    int changeStep() const { return m_changeStep; }
+    const std::array<engine::Label*, 3>& floatLabels() const { return m_floatLabels; }
+    double lastPower() const { return m_lastPower; }
+    bool playing() const { return m_playing; }
+    double step() const { return m_step; }
 
 private:
+    Json m_hero;
+    int m_lastHeroTemplateId = 0;
+    kqHeroHelper::AttributeTable m_lastHeroData;
+    std::vector<FloatText> m_changeData;
+    int m_changeStep = 0;
+    double m_curPower = 0, m_lastPower = 0, m_step = 1;
+    bool m_playing = false;
+    engine::Label* m_name = nullptr;
+    engine::LabelAtlas* m_bmLevel = nullptr;
+    engine::LabelAtlas* m_bmCombatPower = nullptr;
+    engine::Node* m_stars = nullptr;
+    engine::Sprite* m_heroType = nullptr;
+    engine::Sprite* m_attackType = nullptr;
+    std::array<engine::Label*, 3> m_floatLabels{};
+    engine::RefPtr<kqHeroAvatar> m_avatar;
+    engine::RefPtr<kqUIAnimation2> m_platform;
+
     void compare(const Json& hero);
     void startFloat();
     void showPower(double value);

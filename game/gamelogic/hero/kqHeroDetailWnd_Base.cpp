@@ -37,9 +37,9 @@ constexpr int kStrNothingToForge = 500179;
 
 }  // namespace
 
-kqHeroDetailWnd_Base::kqHeroDetailWnd_Base(engine::Node* node, kqHeroDetailWnd* host) : wndParent(host) {
+kqHeroDetailWnd_Base::kqHeroDetailWnd_Base(engine::Node* node, kqHeroDetailWnd* host) : m_wndParent(host) {
     if (!node) return;
-    bmAptitude = heroDigitsOver(node->getChildByTag(kTagAptitude), 0.5f);
+    m_bmAptitude = heroDigitsOver(node->getChildByTag(kTagAptitude), 0.5f);
     if (engine::Node* background = node->getChildByTag(kTagExpBg)) {
         if (auto picture = engine::Sprite::create("image/herodetail/exp_pre.png")) {
             if (auto bar = engine::ProgressTimer::create(picture.get())) {
@@ -51,12 +51,12 @@ kqHeroDetailWnd_Base::kqHeroDetailWnd_Base(engine::Node* node, kqHeroDetailWnd* 
                 bar->setScaleX(background->getScaleX());
                 bar->setScaleY(background->getScaleY());
                 node->addChild(bar.get(), background->getLocalZOrder() + 1);
-                progressExp = bar.get();
+                m_progressExp = bar.get();
             }
         }
     }
-    bmExp = child<engine::Label>(node, kTagExp);
-    ui::setTTFStroke(bmExp);
+    m_bmExp = child<engine::Label>(node, kTagExp);
+    ui::setTTFStroke(m_bmExp);
     // One layout read, one node copy per slot.
     auto helper = kqTableViewHelper::create();
     const bool loaded = helper->loadLayoutFile(kqHeroEquipSlot::kLayout);
@@ -69,13 +69,14 @@ kqHeroDetailWnd_Base::kqHeroDetailWnd_Base(engine::Node* node, kqHeroDetailWnd* 
         slot->setPosition(place->getPosition());
         node->addChild(slot.get(), place->getLocalZOrder());
         place->setVisible(false);
-        slot->onShowTips = [this](kqHeroEquipSlot& s, engine::Vec2 point) {
-            if (wndParent) wndParent->showEquipTips(s, point);
-        };
-        slot->onSelect = [this](kqHeroEquipSlot& s) {
-            if (wndParent) wndParent->openEquipSelect(s.ItemSubType);
-        };
-        slots[k] = slot;
+        slot->setTouchHandlers(
+            [this](kqHeroEquipSlot& s, engine::Vec2 point) {
+                if (m_wndParent) m_wndParent->showEquipTips(s, point);
+            },
+            [this](kqHeroEquipSlot& s) {
+                if (m_wndParent) m_wndParent->openEquipSelect(s.ItemSubType());
+            });
+        m_slots[k] = slot;
     }
     kqNodeKit::onClick(child<engine::ControlButton>(node, kTagAddExp), [this] { onAddExp(); });
     kqNodeKit::onClick(child<engine::ControlButton>(node, kTagAutoForge), [this] { onAutoForge(); });
@@ -83,16 +84,19 @@ kqHeroDetailWnd_Base::kqHeroDetailWnd_Base(engine::Node* node, kqHeroDetailWnd* 
 }
 
 void kqHeroDetailWnd_Base::showExp(double held, double need) {
-    if (progressExp) progressExp->setPercentage(static_cast<float>(need > 0 ? std::min(std::ceil(100 * held / need), 100.0) : 100));
-    kqNodeKit::setText(bmExp, std::to_string(static_cast<long long>(held)) + "/" + std::to_string(static_cast<long long>(need)));
+    if (m_progressExp)
+        m_progressExp->setPercentage(
+            static_cast<float>(need > 0 ? std::min(std::ceil(100 * held / need), 100.0) : 100));
+    kqNodeKit::setText(
+        m_bmExp, std::to_string(static_cast<long long>(held)) + "/" + std::to_string(static_cast<long long>(need)));
 }
 
 void kqHeroDetailWnd_Base::refresh(const Json* h) {
     if (!h) {
-        hero = Json();
+        m_hero = Json();
         return;
     }
-    hero = *h;
+    m_hero = *h;
     const int id = h->value("TemplateId", 0);
     const rvHeroRecord* record =
         kqTables::find<kqHeroTable>() ? kqTables::get<kqHeroTable>().getRecord(id) : nullptr;
@@ -100,22 +104,23 @@ void kqHeroDetailWnd_Base::refresh(const Json* h) {
         echo("error hero template id: " + std::to_string(id));
         return;
     }
-    if (bmAptitude) bmAptitude->setString(std::to_string(kqHeroKit::number(record->aptitude)));
+    if (m_bmAptitude) m_bmAptitude->setString(std::to_string(kqHeroKit::number(record->aptitude)));
     showExp(h->value("Exp", 0.0), kqTables::get<kqHeroTable>().getHeroUpgradeNeedExp(h->value("Level", 1)));
-    for (auto& slot : slots)
+    for (auto& slot : m_slots)
         if (slot) slot->refresh(id);
 }
 
 void kqHeroDetailWnd_Base::refreshDetail() {
-    refresh(hero.is_object() ? &hero : nullptr);
-    if (!wndParent) return;
-    if (kqHeroDetailPanel* starUp = wndParent->panel(EHeroDetailTab::StarUp)) starUp->refresh(hero.is_object() ? &hero : nullptr);
-    wndParent->visibleNotify();
+    refresh(m_hero.is_object() ? &m_hero : nullptr);
+    if (!m_wndParent) return;
+    if (kqHeroDetailPanel* starUp = m_wndParent->panel(EHeroDetailTab::StarUp))
+        starUp->refresh(m_hero.is_object() ? &m_hero : nullptr);
+    m_wndParent->visibleNotify();
 }
 
 void kqHeroDetailWnd_Base::onAddExp() {
-    if (!hero.is_object()) return;
-    onWndStack([this](kqWndStack& stack) { kqWnd::showHeroAddExp(stack, hero); });
+    if (!m_hero.is_object()) return;
+    onWndStack([this](kqWndStack& stack) { kqWnd::showHeroAddExp(stack, m_hero); });
 }
 
 bool kqHeroDetailWnd_Base::someEquipCanUpgrade(const std::vector<Json>& equips, int playerLevel) {
@@ -124,8 +129,8 @@ bool kqHeroDetailWnd_Base::someEquipCanUpgrade(const std::vector<Json>& equips, 
 }
 
 void kqHeroDetailWnd_Base::onAutoForge() {
-    if (!hero.is_object() || !g_Self) return;
-    const int id = hero.value("TemplateId", 0);
+    if (!m_hero.is_object() || !g_Self) return;
+    const int id = m_hero.value("TemplateId", 0);
     if (!someEquipCanUpgrade(g_Self->kHeroHandler->getHeroEquips(id), g_Self->getLevel())) {
         showToast(kStrNothingToForge);
         return;
@@ -134,13 +139,13 @@ void kqHeroDetailWnd_Base::onAutoForge() {
 }
 
 void kqHeroDetailWnd_Base::onSwapAllequip() {
-    if (!hero.is_object()) return;
-    kqNetMsgHero::setSwapSourceHero(hero.value("TemplateId", 0));
+    if (!m_hero.is_object()) return;
+    kqNetMsgHero::setSwapSourceHero(m_hero.value("TemplateId", 0));
     onWndStack([](kqWndStack& stack) { kqWnd::showHeroSelectWnd(stack, E_HEROSELWND_USEFOR::E_SWAP_EQUIP); });
 }
 
 void kqHeroDetailWnd_Base::onAddFrag() {
-    if (!hero.is_object()) return;
-    const int id = hero.value("TemplateId", 0);
+    if (!m_hero.is_object()) return;
+    const int id = m_hero.value("TemplateId", 0);
     onWndStack([id](kqWndStack& stack) { kqWnd::showHeroGetWay(stack, id); });
 }

@@ -35,11 +35,15 @@ public:
     void onAddFrag();
     // Some of the hero's pieces are below the player's level (at most 120, at least 1).
     static bool someEquipCanUpgrade(const std::vector<Json>& equips, int playerLevel);
+    engine::Label* bmExp() const { return m_bmExp; }
+    engine::ProgressTimer* progressExp() const { return m_progressExp; }
+    const std::array<engine::RefPtr<kqHeroEquipSlot>, 6>& slots() const { return m_slots; }
 
-    Json hero;
-    kqHeroDetailWnd* wndParent = nullptr;
-    engine::LabelAtlas* bmAptitude = nullptr;
-    engine::ProgressTimer* progressExp = nullptr;
-    engine::Label* bmExp = nullptr;
-    std::array<engine::RefPtr<kqHeroEquipSlot>, 6> slots;  // by EEquipType, from the weapon
+private:
+    Json m_hero;
+    kqHeroDetailWnd* m_wndParent = nullptr;
+    engine::LabelAtlas* m_bmAptitude = nullptr;
+    engine::ProgressTimer* m_progressExp = nullptr;
+    engine::Label* m_bmExp = nullptr;
+    std::array<engine::RefPtr<kqHeroEquipSlot>, 6> m_slots;  // by EEquipType, from the weapon
 };

@@ -47,27 +47,27 @@ kqHeroDetailWnd_SkillDesc::State kqHeroDetailWnd_SkillDesc::stateOf(int lvl, int
 engine::RefPtr<kqHeroDetailWnd_SkillDesc> kqHeroDetailWnd_SkillDesc::create(engine::Node* layoutNode, int index,
                                                                           kqHeroDetailWnd_Skill* panel) {
     auto slot = engine::make<kqHeroDetailWnd_SkillDesc>();
-    slot->slotIndex = index;
+    slot->m_slotIndex = index;
     slot->m_panel = panel;
     if (!layoutNode) return slot;
     slot->setContentSize(layoutNode->getContentSize());
     slot->addChild(layoutNode);
-    slot->background = child<engine::Sprite>(layoutNode, kTagBackground);
-    slot->icon = child<engine::Sprite>(layoutNode, kTagIcon);
-    if (slot->icon && MASK_NOMRML_TEX) slot->icon->setMaskTexture(MASK_NOMRML_TEX);
-    slot->name = child<engine::Label>(layoutNode, kTagName);
-    slot->skillClass = child<engine::Label>(layoutNode, kTagClass);
-    slot->badge = layoutNode->getChildByTag(kTagBadge);
-    slot->level = heroDigitsOver(slot->badge ? slot->badge->getChildByTag(kTagBadgeLabel) : nullptr, 0.5f);
-    slot->inactive = child<engine::Sprite>(layoutNode, kTagInactive);
-    slot->costCaption = child<engine::Label>(layoutNode, kTagCostCaption);
-    slot->cost = child<engine::Label>(layoutNode, kTagCost);
-    slot->maxMark = layoutNode->getChildByTag(kTagMax);
-    slot->needLevel = child<engine::Label>(layoutNode, kTagNeedLevel);
-    slot->btnUpgrade = child<engine::ControlButton>(layoutNode, kTagUpgrade);
-    ui::setTTFStroke(slot->name);
+    slot->m_background = child<engine::Sprite>(layoutNode, kTagBackground);
+    slot->m_icon = child<engine::Sprite>(layoutNode, kTagIcon);
+    if (slot->m_icon && MASK_NOMRML_TEX) slot->m_icon->setMaskTexture(MASK_NOMRML_TEX);
+    slot->m_name = child<engine::Label>(layoutNode, kTagName);
+    slot->m_skillClass = child<engine::Label>(layoutNode, kTagClass);
+    slot->m_badge = layoutNode->getChildByTag(kTagBadge);
+    slot->m_level = heroDigitsOver(slot->m_badge ? slot->m_badge->getChildByTag(kTagBadgeLabel) : nullptr, 0.5f);
+    slot->m_inactive = child<engine::Sprite>(layoutNode, kTagInactive);
+    slot->m_costCaption = child<engine::Label>(layoutNode, kTagCostCaption);
+    slot->m_cost = child<engine::Label>(layoutNode, kTagCost);
+    slot->m_maxMark = layoutNode->getChildByTag(kTagMax);
+    slot->m_needLevel = child<engine::Label>(layoutNode, kTagNeedLevel);
+    slot->m_btnUpgrade = child<engine::ControlButton>(layoutNode, kTagUpgrade);
+    ui::setTTFStroke(slot->m_name);
     kqHeroDetailWnd_SkillDesc* self = slot.get();
-    kqNodeKit::onClick(slot->btnUpgrade, [self] {
+    kqNodeKit::onClick(slot->m_btnUpgrade, [self] {
         engine::RefPtr<kqHeroDetailWnd_SkillDesc> hold(self);
         self->onUpgrade();
     });
@@ -79,77 +79,80 @@ engine::RefPtr<kqHeroDetailWnd_SkillDesc> kqHeroDetailWnd_SkillDesc::create(engi
 }
 
 void kqHeroDetailWnd_SkillDesc::refresh(const Json& h) {
-    hero = h;
+    m_hero = h;
     const std::vector<kqHeroHandler::SkillEntry> entries = kqHeroHandler::getSkillData(h);
     const kqHeroHandler::SkillEntry* entry = nullptr;
     for (const auto& e : entries)
-        if (e.index == slotIndex) entry = &e;
+        if (e.index == m_slotIndex) entry = &e;
     if (!entry || entry->skillId == -1 || !kqTables::find<kqSkillTable>()) {
         setVisible(false);
         return;
     }
     setVisible(true);
-    skillId = entry->skillId;
-    skillLevel = entry->skillLevel;
-    record = &kqTables::get<kqSkillTable>().getRecord(skillId);
-    maxLevel = kqHeroKit::number(record->maxLevel);
+    m_skillId = entry->skillId;
+    m_skillLevel = entry->skillLevel;
+    m_record = &kqTables::get<kqSkillTable>().getRecord(m_skillId);
+    m_maxLevel = kqHeroKit::number(m_record->maxLevel);
     const int heroLevel = h.value("Level", 1);
-    const int needHero = static_cast<int>(kqHeroHandler::getHeroLevelUpNeed(skillId, skillLevel));
-    needPoint = kqHeroHandler::getHeroSkillLevelUpNeed(skillId, skillLevel);
-    state = stateOf(skillLevel, maxLevel, heroLevel, needHero);
+    const int needHero = static_cast<int>(kqHeroHandler::getHeroLevelUpNeed(m_skillId, m_skillLevel));
+    m_needPoint = kqHeroHandler::getHeroSkillLevelUpNeed(m_skillId, m_skillLevel);
+    m_state = stateOf(m_skillLevel, m_maxLevel, heroLevel, needHero);
 
-    const bool active = skillLevel > 0;
-    if (background) background->setGray(!active);
-    setShown(badge, active);
-    setShown(inactive, !active);
-    if (inactive)
-        inactive->setTexture(state == State::Locked ? "image/herodetail/unactive.png" : "image/herodetail/active.png");
-    setShown(maxMark, state == State::Maxed);
-    const bool canPress = state == State::Ready || state == State::Upgradable;
-    setShown(btnUpgrade, canPress);
-    setShown(costCaption, canPress);
-    setShown(cost, canPress);
-    const bool waits = state == State::Locked || state == State::LevelCapped;
-    setShown(needLevel, waits);
-    if (waits) setText(needLevel, getStringTable(kStrNeedLevel) + std::to_string(needHero) + getStringTable(kStrNeedLevelEnd));
+    const bool active = m_skillLevel > 0;
+    if (m_background) m_background->setGray(!active);
+    setShown(m_badge, active);
+    setShown(m_inactive, !active);
+    if (m_inactive)
+        m_inactive->setTexture(m_state == State::Locked ? "image/herodetail/unactive.png"
+                                                        : "image/herodetail/active.png");
+    setShown(m_maxMark, m_state == State::Maxed);
+    const bool canPress = m_state == State::Ready || m_state == State::Upgradable;
+    setShown(m_btnUpgrade, canPress);
+    setShown(m_costCaption, canPress);
+    setShown(m_cost, canPress);
+    const bool waits = m_state == State::Locked || m_state == State::LevelCapped;
+    setShown(m_needLevel, waits);
+    if (waits)
+        setText(m_needLevel,
+                getStringTable(kStrNeedLevel) + std::to_string(needHero) + getStringTable(kStrNeedLevelEnd));
 
-    if (icon && !record->icon.empty()) icon->setTexture(record->icon);
-    const int cls = kqHeroKit::number(record->skillClass);
-    setText(skillClass, cls >= 1 && cls <= 4 ? getStringTable(kClassStrings[cls - 1]) : "");
-    setText(name, record->name);
-    if (level) level->setString(std::to_string(skillLevel));
-    setText(cost, wholeText(needPoint));
+    if (m_icon && !m_record->icon.empty()) m_icon->setTexture(m_record->icon);
+    const int cls = kqHeroKit::number(m_record->skillClass);
+    setText(m_skillClass, cls >= 1 && cls <= 4 ? getStringTable(kClassStrings[cls - 1]) : "");
+    setText(m_name, m_record->name);
+    if (m_level) m_level->setString(std::to_string(m_skillLevel));
+    setText(m_cost, wholeText(m_needPoint));
 }
 
 void kqHeroDetailWnd_SkillDesc::onUpgrade() {
-    if (skillId == -1) return;
-    if (skillLevel >= maxLevel) {
+    if (m_skillId == -1) return;
+    if (m_skillLevel >= m_maxLevel) {
         showToast(kStrAtMax);
         return;
     }
-    if (kqHeroHandler* heroes = kqHeroKit::heroes()) heroes->setOpSkillLevel(skillLevel == 0 ? 0 : 1);
-    if (needPoint > hero.value("SkillPoint", 0.0)) {
-        const Json h = hero;
-        const int slot = slotIndex, id = skillId, lvl = skillLevel;
+    if (kqHeroHandler* heroes = kqHeroKit::heroes()) heroes->setOpSkillLevel(m_skillLevel == 0 ? 0 : 1);
+    if (m_needPoint > m_hero.value("SkillPoint", 0.0)) {
+        const Json h = m_hero;
+        const int slot = m_slotIndex, id = m_skillId, lvl = m_skillLevel;
         onWndStack([&](kqWndStack& stack) { kqWnd::showSkillCommonWnd(stack, h, slot, id, lvl); });
         return;
     }
-    kqNetMsgHero::UpgradeSkill_Req(slotIndex - 1, hero.value("TemplateId", 0), skillId);
+    kqNetMsgHero::UpgradeSkill_Req(m_slotIndex - 1, m_hero.value("TemplateId", 0), m_skillId);
 }
 
 void kqHeroDetailWnd_SkillDesc::onTouch() {
-    if (!record) return;
-    const int lvl = skillLevel, heroLevel = hero.value("Level", 0);
-    const kqSkillRecord& r = *record;
+    if (!m_record) return;
+    const int lvl = m_skillLevel, heroLevel = m_hero.value("Level", 0);
+    const kqSkillRecord& r = *m_record;
     onWndStack([&](kqWndStack& stack) { kqWnd::showSkillDescTips(stack, lvl, r, heroLevel); });
 }
 
 // ---- the panel ------------------------------------------------------------------------------
 
-kqHeroDetailWnd_Skill::kqHeroDetailWnd_Skill(engine::Node* tabLayer) : layer(tabLayer) {
+kqHeroDetailWnd_Skill::kqHeroDetailWnd_Skill(engine::Node* tabLayer) : m_layer(tabLayer) {
     if (!tabLayer) return;
-    lbPoints = child<engine::Label>(tabLayer, kTagPoints);
-    lbBooks = child<engine::Label>(tabLayer, kTagBooks);
+    m_lbPoints = child<engine::Label>(tabLayer, kTagPoints);
+    m_lbBooks = child<engine::Label>(tabLayer, kTagBooks);
     auto cells = kqTableViewHelper::create();
     const bool loaded = cells->loadLayoutFile(kqHeroDetailWnd_SkillDesc::kLayout);
     for (int k = 0; k < 5; ++k) {
@@ -160,7 +163,7 @@ kqHeroDetailWnd_Skill::kqHeroDetailWnd_Skill(engine::Node* tabLayer) : layer(tab
         slot->setPosition(place->getPosition());
         tabLayer->addChild(slot.get(), place->getLocalZOrder());
         place->setVisible(false);
-        slots[k] = slot;
+        m_slots[k] = slot;
     }
     if (g_GameEventMgr) g_GameEventMgr->registerEvent(tabLayer, [this] { refreshSkillPoint(); }, kqGameEvent::Event_GoldTouch_Ack);
 }
@@ -170,23 +173,23 @@ kqHeroDetailWnd_Skill::~kqHeroDetailWnd_Skill() { free(); }
 void kqHeroDetailWnd_Skill::refreshSkillPoint() {
     const kqBagHandler* bag = g_Self ? g_Self->kBagHandler.get() : nullptr;
     const double books = bag ? bag->getItemCountByTemplateId(kBookTemplate) : 0;
-    setText(lbBooks, getStringTable(kStrBooks) + wholeText(books * kPointsPerBook) + ")");
+    setText(m_lbBooks, getStringTable(kStrBooks) + wholeText(books * kPointsPerBook) + ")");
 }
 
 void kqHeroDetailWnd_Skill::refresh(const nlohmann::ordered_json* hero) {
     refreshSkillPoint();
     if (!hero) return;
-    setText(lbPoints, wholeText(hero->value("SkillPoint", 0.0)));
-    for (auto& slot : slots)
+    setText(m_lbPoints, wholeText(hero->value("SkillPoint", 0.0)));
+    for (auto& slot : m_slots)
         if (slot) slot->refresh(*hero);
 }
 
 void kqHeroDetailWnd_Skill::onskillSel(int slotIndex) {
-    if (slotIndex < 1 || slotIndex > 5 || !slots[slotIndex - 1]) return;
-    slots[slotIndex - 1]->onUpgrade();
+    if (slotIndex < 1 || slotIndex > 5 || !m_slots[slotIndex - 1]) return;
+    m_slots[slotIndex - 1]->onUpgrade();
 }
 
 void kqHeroDetailWnd_Skill::free() {
-    if (layer && g_GameEventMgr) g_GameEventMgr->unregisterEvent(layer, kqGameEvent::Event_GoldTouch_Ack);
-    layer = nullptr;
+    if (m_layer && g_GameEventMgr) g_GameEventMgr->unregisterEvent(m_layer, kqGameEvent::Event_GoldTouch_Ack);
+    m_layer = nullptr;
 }

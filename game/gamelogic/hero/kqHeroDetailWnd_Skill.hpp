@@ -40,27 +40,31 @@ public:
     // The state of a skill at `level` of a record with that maximum, for a hero of heroLevel
     // and the step's level need.
     static State stateOf(int level, int maxLevel, int heroLevel, int needHeroLevel);
-
-    int slotIndex = 0;
-    Json hero;
-    int skillId = -1, skillLevel = 0, maxLevel = 0;
-    double needPoint = 0;
-    State state = State::Locked;
-    const kqSkillRecord* record = nullptr;
-    engine::Sprite* background = nullptr;
-    engine::Sprite* icon = nullptr;
-    engine::Label* name = nullptr;
-    engine::Label* skillClass = nullptr;
-    engine::Node* badge = nullptr;
-    engine::LabelAtlas* level = nullptr;
-    engine::Sprite* inactive = nullptr;
-    engine::Label* costCaption = nullptr;
-    engine::Label* cost = nullptr;
-    engine::Node* maxMark = nullptr;
-    engine::Label* needLevel = nullptr;
-    engine::ControlButton* btnUpgrade = nullptr;
+    engine::ControlButton* btnUpgrade() const { return m_btnUpgrade; }
+    engine::Node* maxMark() const { return m_maxMark; }
+    engine::Label* cost() const { return m_cost; }
+    State state() const { return m_state; }
 
 private:
+    int m_slotIndex = 0;
+    Json m_hero;
+    int m_skillId = -1, m_skillLevel = 0, m_maxLevel = 0;
+    double m_needPoint = 0;
+    State m_state = State::Locked;
+    const kqSkillRecord* m_record = nullptr;
+    engine::Sprite* m_background = nullptr;
+    engine::Sprite* m_icon = nullptr;
+    engine::Label* m_name = nullptr;
+    engine::Label* m_skillClass = nullptr;
+    engine::Node* m_badge = nullptr;
+    engine::LabelAtlas* m_level = nullptr;
+    engine::Sprite* m_inactive = nullptr;
+    engine::Label* m_costCaption = nullptr;
+    engine::Label* m_cost = nullptr;
+    engine::Node* m_maxMark = nullptr;
+    engine::Label* m_needLevel = nullptr;
+    engine::ControlButton* m_btnUpgrade = nullptr;
+
     kqHeroDetailWnd_Skill* m_panel = nullptr;
 };
 
@@ -76,9 +80,13 @@ public:
     // Presses the upgrade of slot 1..5; nothing for another number.
     void onskillSel(int slotIndex);
     void free() override;
+    engine::Label* lbBooks() const { return m_lbBooks; }
+    engine::Label* lbPoints() const { return m_lbPoints; }
+    const std::array<engine::RefPtr<kqHeroDetailWnd_SkillDesc>, 5>& slots() const { return m_slots; }
 
-    engine::Node* layer = nullptr;
-    engine::Label* lbPoints = nullptr;
-    engine::Label* lbBooks = nullptr;
-    std::array<engine::RefPtr<kqHeroDetailWnd_SkillDesc>, 5> slots;
+private:
+    engine::Node* m_layer = nullptr;
+    engine::Label* m_lbPoints = nullptr;
+    engine::Label* m_lbBooks = nullptr;
+    std::array<engine::RefPtr<kqHeroDetailWnd_SkillDesc>, 5> m_slots;
 };

@@ -39,32 +39,32 @@ std::string kqHeroEquipSlot::getEquipSlotBg(int itemSubType) {
 
 engine::RefPtr<kqHeroEquipSlot> kqHeroEquipSlot::create(engine::Node* layoutNode, int itemSubType) {
     auto slot = engine::make<kqHeroEquipSlot>();
-    slot->ItemSubType = itemSubType;
+    slot->m_ItemSubType = itemSubType;
     if (!layoutNode) return slot;
     slot->setContentSize(layoutNode->getContentSize());
     slot->addChild(layoutNode);
-    slot->frame = child<engine::Sprite>(layoutNode, kTagFrame);
-    slot->icon = child<engine::Sprite>(layoutNode, kTagIcon);
-    if (slot->icon && MASK_NOMRML_TEX) slot->icon->setMaskTexture(MASK_NOMRML_TEX);
-    slot->hint = child<engine::Sprite>(layoutNode, kTagHint);
-    slot->arrow = child<engine::Sprite>(layoutNode, kTagArrow);
-    if (slot->arrow) {
+    slot->m_frame = child<engine::Sprite>(layoutNode, kTagFrame);
+    slot->m_icon = child<engine::Sprite>(layoutNode, kTagIcon);
+    if (slot->m_icon && MASK_NOMRML_TEX) slot->m_icon->setMaskTexture(MASK_NOMRML_TEX);
+    slot->m_hint = child<engine::Sprite>(layoutNode, kTagHint);
+    slot->m_arrow = child<engine::Sprite>(layoutNode, kTagArrow);
+    if (slot->m_arrow) {
         // From 3 below its place to 3 above and back, 1.1 s each way.
-        const engine::Vec2 place = slot->arrow->getPosition();
-        slot->arrow->setPosition({place.x, place.y - 3});
-        slot->arrow->runAction(engine::RepeatForever::create(engine::Sequence::create(
-                                                                 {engine::MoveBy::create(1.1f, {0, 6}),
-                                                                  engine::MoveBy::create(1.1f, {0, -6})}))
-                                   .get());
+        const engine::Vec2 place = slot->m_arrow->getPosition();
+        slot->m_arrow->setPosition({place.x, place.y - 3});
+        slot->m_arrow->runAction(
+            engine::RepeatForever::create(
+                engine::Sequence::create({engine::MoveBy::create(1.1f, {0, 6}), engine::MoveBy::create(1.1f, {0, -6})}))
+                .get());
     }
-    slot->badge = layoutNode->getChildByTag(kTagBadge);
-    if (engine::Node* place = slot->badge ? slot->badge->getChildByTag(kTagBadgeLabel) : nullptr) {
+    slot->m_badge = layoutNode->getChildByTag(kTagBadge);
+    if (engine::Node* place = slot->m_badge ? slot->m_badge->getChildByTag(kTagBadgeLabel) : nullptr) {
         if (auto number = engine::LabelAtlas::create("0", "font/rank_num.png", 31, 47, '+')) {
             number->setAnchorPoint(place->getAnchorPoint());
             number->setPosition(place->getPosition());
             number->setScale(0.45f);
-            slot->badge->addChild(number.get());
-            slot->level = number.get();
+            slot->m_badge->addChild(number.get());
+            slot->m_level = number.get();
         }
         place->setVisible(false);
     }
@@ -73,72 +73,72 @@ engine::RefPtr<kqHeroEquipSlot> kqHeroEquipSlot::create(engine::Node* layoutNode
         layoutNode->addChild(dot.get(), 100);
         kqUIEffect::createNotifyTagScaleAction(dot.get());
         dot->setVisible(false);
-        slot->redDot = dot.get();
+        slot->m_redDot = dot.get();
     }
-    slot->button = child<engine::ControlButton>(layoutNode, kTagButton);
-    if (engine::ControlButton* b = slot->button) {
+    slot->m_button = child<engine::ControlButton>(layoutNode, kTagButton);
+    if (engine::ControlButton* b = slot->m_button) {
         b->setZoomOnTouchDown(false);
         kqHeroEquipSlot* self = slot.get();
         b->addHandler(engine::eventMask(engine::ControlEvent::TouchDown), [self](engine::Control*, engine::ControlEvent) {
             engine::RefPtr<kqHeroEquipSlot> hold(self);
             self->m_downPoint = kqHeroKit::touchPoint();
-            if (self->equip.is_object()) {
-                self->showTips = true;
-                if (self->onShowTips) self->onShowTips(*self, self->m_downPoint);
+            if (self->m_equip.is_object()) {
+                self->m_showTips = true;
+                if (self->m_onShowTips) self->m_onShowTips(*self, self->m_downPoint);
             }
         });
         // The release comes before the end of the same touch: a worn slot keeps its tip open.
         b->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside), [self](engine::Control*, engine::ControlEvent) {
             engine::RefPtr<kqHeroEquipSlot> hold(self);
-            if (!self->showTips && self->onSelect) self->onSelect(*self);
+            if (!self->m_showTips && self->m_onSelect) self->m_onSelect(*self);
         });
         b->addHandler(engine::eventMask(engine::ControlEvent::TouchEnd),
-                      [self](engine::Control*, engine::ControlEvent) { self->showTips = false; });
+                      [self](engine::Control*, engine::ControlEvent) { self->m_showTips = false; });
     }
     return slot;
 }
 
 void kqHeroEquipSlot::refresh(int templateId) {
-    setShown(arrow, false);
-    setShown(badge, false);
-    setShown(redDot, false);
-    heroTemplateId = templateId;
-    if (setGlow) {
-        setGlow->removeFromParent();
-        setGlow = nullptr;
+    setShown(m_arrow, false);
+    setShown(m_badge, false);
+    setShown(m_redDot, false);
+    m_heroTemplateId = templateId;
+    if (m_setGlow) {
+        m_setGlow->removeFromParent();
+        m_setGlow = nullptr;
     }
     const kqHeroHandler* heroes = g_Self ? g_Self->kHeroHandler.get() : nullptr;
     const kqBagHandler* bag = g_Self ? g_Self->kBagHandler.get() : nullptr;
     const Json* found = heroes ? heroes->getHeroByTemplateId(templateId) : nullptr;
-    hero = found ? *found : Json();
-    ItemTempalteId = -1;
-    const Json* worn = heroes ? heroes->getHeroEquipByPos(templateId, ItemSubType) : nullptr;
-    equip = worn ? *worn : Json();
+    m_hero = found ? *found : Json();
+    m_ItemTempalteId = -1;
+    const Json* worn = heroes ? heroes->getHeroEquipByPos(templateId, m_ItemSubType) : nullptr;
+    m_equip = worn ? *worn : Json();
     const kqItemTable* items = kqTables::find<kqItemTable>();
     if (worn) {
-        ItemTempalteId = worn->value("TemplateId", -1);
-        const rvItemRecord* item = items ? items->getRecord(ItemTempalteId) : nullptr;
+        m_ItemTempalteId = worn->value("TemplateId", -1);
+        const rvItemRecord* item = items ? items->getRecord(m_ItemTempalteId) : nullptr;
         if (!item) return;
-        setShown(hint, false);
-        if (frame) frame->setTexture(kqColor::getEquipFrameTex(kqHeroKit::number(item->quality)));
-        if (icon && !item->getIconPath().empty()) icon->setTexture(item->getIconPath());
-        setShown(badge, true);
-        if (level) level->setString(std::to_string(worn->value("Level", 0)));
+        setShown(m_hint, false);
+        if (m_frame) m_frame->setTexture(kqColor::getEquipFrameTex(kqHeroKit::number(item->quality)));
+        if (m_icon && !item->getIconPath().empty()) m_icon->setTexture(item->getIconPath());
+        setShown(m_badge, true);
+        if (m_level) m_level->setString(std::to_string(worn->value("Level", 0)));
         const bool dot = (bag && bag->hasInlay(worn)) ||
-                         (found && heroes->hasBestEquipCanChange(found, ItemSubType).value_or(false));
-        setShown(redDot, dot);
-        setShown(arrow, !dot && heroes->equipCanUpgrade(worn));
+                         (found && heroes->hasBestEquipCanChange(found, m_ItemSubType).value_or(false));
+        setShown(m_redDot, dot);
+        setShown(m_arrow, !dot && heroes->equipCanUpgrade(worn));
         const int setId = kqHeroKit::number(item->emboitement);
         const kqEmboitementTable* sets = kqTables::find<kqEmboitementTable>();
         const rvEmboitementRecord* set = setId > 0 && sets ? sets->getRecord(setId) : nullptr;
-        if (set && heroes->getEmboitement(templateId, ItemSubType, *set) > 1) {
-            setGlow = createUIAnimation2();
-            setGlow->refresh("effect/spine/ui_gaojizhuangbei/ui_gaojizhuangbei.json",
-                             "effect/spine/ui_gaojizhuangbei/ui_gaojizhuangbei.atlas");
-            setGlow->setAnimation("animation", true);
-            setGlow->setPosition({55, 55});
-            setGlow->setScale(0.8f);
-            if (!getChildren().empty()) getChildren().front()->addChild(setGlow.get(), 50);
+        if (set && heroes->getEmboitement(templateId, m_ItemSubType, *set) > 1) {
+            m_setGlow = createUIAnimation2();
+            m_setGlow->refresh("effect/spine/ui_gaojizhuangbei/ui_gaojizhuangbei.json",
+                               "effect/spine/ui_gaojizhuangbei/ui_gaojizhuangbei.atlas");
+            m_setGlow->setAnimation("animation", true);
+            m_setGlow->setPosition({55, 55});
+            m_setGlow->setScale(0.8f);
+            if (!getChildren().empty()) getChildren().front()->addChild(m_setGlow.get(), 50);
         }
         return;
     }
@@ -151,7 +151,7 @@ void kqHeroEquipSlot::refresh(int templateId) {
     // Weapons and mounts must carry the hero's attack attribute; the need level is not looked at.
     const int attack = kqHeroKit::number(record->attackType) == E_AttackType::E_PhysicAttack ? EAttrType::EAttrType_PhysicAttack
                                                                                     : EAttrType::EAttrType_MagicAttack;
-    setShown(hint, bag && !bag->getBagEquipByPos(ItemSubType, attack).empty());
-    if (icon) icon->setTexture(getEquipSlotBg(ItemSubType));
-    if (frame) frame->setTexture(kqColor::getEquipFrameTex(1));
+    setShown(m_hint, bag && !bag->getBagEquipByPos(m_ItemSubType, attack).empty());
+    if (m_icon) m_icon->setTexture(getEquipSlotBg(m_ItemSubType));
+    if (m_frame) m_frame->setTexture(kqColor::getEquipFrameTex(1));
 }

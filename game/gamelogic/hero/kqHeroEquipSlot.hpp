@@ -5,9 +5,9 @@
 // empty slot, a glow for a set worn two pieces or more). Touching a worn slot opens the
 // equipment tip; releasing an empty one opens the equipment selector.
 #include <functional>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
 
 #include "engine/Node.hpp"
 
@@ -35,26 +35,43 @@ public:
 
     // What a touch asks of the detail window: the tip for the worn piece at a point of the
     // screen, and the equipment selector for this slot.
-    std::function<void(kqHeroEquipSlot&, engine::Vec2 worldPoint)> onShowTips;
-    std::function<void(kqHeroEquipSlot&)> onSelect;
-
-    int ItemSubType = 0;
-    int heroTemplateId = -1;
-    Json hero;
-    Json equip;  // the worn record, or null
-    int ItemTempalteId = -1;
-    bool showTips = false;
-
-    engine::Sprite* frame = nullptr;
-    engine::Sprite* icon = nullptr;
-    engine::Sprite* hint = nullptr;
-    engine::Sprite* arrow = nullptr;
-    engine::Node* badge = nullptr;
-    engine::LabelAtlas* level = nullptr;
-    engine::Sprite* redDot = nullptr;
-    engine::ControlButton* button = nullptr;
-    engine::RefPtr<kqUIAnimation2> setGlow;
+    using ShowTips = std::function<void(kqHeroEquipSlot&, engine::Vec2 worldPoint)>;
+    using Select = std::function<void(kqHeroEquipSlot&)>;
+    void setTouchHandlers(ShowTips showTips, Select select) {
+        m_onShowTips = std::move(showTips);
+        m_onSelect = std::move(select);
+    }
+    int ItemSubType() const { return m_ItemSubType; }
+    int ItemTempalteId() const { return m_ItemTempalteId; }
+    engine::Sprite* arrow() const { return m_arrow; }
+    engine::Node* badge() const { return m_badge; }
+    engine::ControlButton* button() const { return m_button; }
+    const Json& equip() const { return m_equip; }
+    const Json& hero() const { return m_hero; }
+    engine::Sprite* hint() const { return m_hint; }
+    engine::Sprite* icon() const { return m_icon; }
+    engine::LabelAtlas* level() const { return m_level; }
+    const engine::RefPtr<kqUIAnimation2>& setGlow() const { return m_setGlow; }
 
 private:
+    ShowTips m_onShowTips;
+    Select m_onSelect;
+    int m_ItemSubType = 0;
+    int m_heroTemplateId = -1;
+    Json m_hero;
+    Json m_equip;  // the worn record, or null
+    int m_ItemTempalteId = -1;
+    bool m_showTips = false;
+
+    engine::Sprite* m_frame = nullptr;
+    engine::Sprite* m_icon = nullptr;
+    engine::Sprite* m_hint = nullptr;
+    engine::Sprite* m_arrow = nullptr;
+    engine::Node* m_badge = nullptr;
+    engine::LabelAtlas* m_level = nullptr;
+    engine::Sprite* m_redDot = nullptr;
+    engine::ControlButton* m_button = nullptr;
+    engine::RefPtr<kqUIAnimation2> m_setGlow;
+
     engine::Vec2 m_downPoint;
 };

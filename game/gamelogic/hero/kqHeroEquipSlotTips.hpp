@@ -34,30 +34,37 @@ public:
     bool isShown() const;
     // 265 + 25 for each two fitted gems or part (from one), 110 more with the set block.
     static float panelHeight(int gems, bool withSet);
-
-    engine::Node* layer = nullptr;
-    Json equip, hero;
-    int itemSubType = 0;
-    float height = 0;
-    engine::Sprite* background = nullptr;
-    engine::ControlButton* frame = nullptr;
-    engine::Sprite* icon = nullptr;
-    engine::Label* name = nullptr;
-    engine::Label* fate = nullptr;
-    engine::Label* desc = nullptr;
-    engine::Label* mainAttr = nullptr;
-    engine::Label* subAttr = nullptr;
-    std::array<engine::Label*, 5> gems{};
-    std::array<engine::Label*, 3> setCaptions{};
-    std::array<engine::Label*, 3> setEffects{};
-    engine::ControlButton* btnChange = nullptr;
-    engine::ControlButton* btnForge = nullptr;
-    engine::ControlButton* btnTakeOff = nullptr;
-    engine::Sprite* forgeArrow = nullptr;
-    engine::Sprite* forgeDot = nullptr;
-    engine::Sprite* changeMark = nullptr;
+    engine::ControlButton* btnTakeOff() const { return m_btnTakeOff; }
+    const std::array<engine::Label*, 5>& gems() const { return m_gems; }
+    float height() const { return m_height; }
+    engine::Node* layer() const { return m_layer; }
+    engine::Label* mainAttr() const { return m_mainAttr; }
+    const std::array<engine::Label*, 3>& setCaptions() const { return m_setCaptions; }
+    const std::array<engine::Label*, 3>& setEffects() const { return m_setEffects; }
 
 private:
+    engine::Node* m_layer = nullptr;
+    Json m_equip, m_hero;
+    int m_itemSubType = 0;
+    float m_height = 0;
+    engine::Sprite* m_background = nullptr;
+    engine::ControlButton* m_frame = nullptr;
+    engine::Sprite* m_icon = nullptr;
+    engine::Label* m_name = nullptr;
+    engine::Label* m_fate = nullptr;
+    engine::Label* m_desc = nullptr;
+    engine::Label* m_mainAttr = nullptr;
+    engine::Label* m_subAttr = nullptr;
+    std::array<engine::Label*, 5> m_gems{};
+    std::array<engine::Label*, 3> m_setCaptions{};
+    std::array<engine::Label*, 3> m_setEffects{};
+    engine::ControlButton* m_btnChange = nullptr;
+    engine::ControlButton* m_btnForge = nullptr;
+    engine::ControlButton* m_btnTakeOff = nullptr;
+    engine::Sprite* m_forgeArrow = nullptr;
+    engine::Sprite* m_forgeDot = nullptr;
+    engine::Sprite* m_changeMark = nullptr;
+
     void onChange();
     void onForge();
     void onTakeOff();

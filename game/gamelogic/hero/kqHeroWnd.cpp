@@ -138,58 +138,58 @@ engine::RefPtr<kqHeroCard> kqHeroCard::create(engine::Node* layoutNode) {
     if (!layoutNode) return card;
     card->addChild(layoutNode);
     engine::Node* content = layoutNode->getChildByTag(kTagContent);
-    card->layerContent = content;
-    card->layerSeparator = layoutNode->getChildByTag(kTagSeparator);
-    card->background = child<engine::Sprite>(content, kTagBackground);
-    card->frame = child<engine::Sprite>(content, kTagFrame);
-    card->head = child<engine::Sprite>(card->frame, kTagHead);
-    if (card->head && MASK_NOMRML_TEX) card->head->setMaskTexture(MASK_NOMRML_TEX);
-    card->level = child<engine::Label>(card->frame, kTagLevel);
-    card->stars = card->frame ? card->frame->getChildByTag(kTagStars) : nullptr;
-    card->name = child<engine::Label>(content, kTagName);
-    card->heroKind = child<engine::Sprite>(content, kTagHeroKind);
-    card->attackKind = child<engine::Sprite>(content, kTagAttackKind);
-    card->fightPlate = content ? content->getChildByTag(kTagFightPlate) : nullptr;
-    if (engine::Node* place = card->fightPlate ? card->fightPlate->getChildByTag(kTagFight) : nullptr) {
+    card->m_layerContent = content;
+    card->m_layerSeparator = layoutNode->getChildByTag(kTagSeparator);
+    card->m_background = child<engine::Sprite>(content, kTagBackground);
+    card->m_frame = child<engine::Sprite>(content, kTagFrame);
+    card->m_head = child<engine::Sprite>(card->m_frame, kTagHead);
+    if (card->m_head && MASK_NOMRML_TEX) card->m_head->setMaskTexture(MASK_NOMRML_TEX);
+    card->m_level = child<engine::Label>(card->m_frame, kTagLevel);
+    card->m_stars = card->m_frame ? card->m_frame->getChildByTag(kTagStars) : nullptr;
+    card->m_name = child<engine::Label>(content, kTagName);
+    card->m_heroKind = child<engine::Sprite>(content, kTagHeroKind);
+    card->m_attackKind = child<engine::Sprite>(content, kTagAttackKind);
+    card->m_fightPlate = content ? content->getChildByTag(kTagFightPlate) : nullptr;
+    if (engine::Node* place = card->m_fightPlate ? card->m_fightPlate->getChildByTag(kTagFight) : nullptr) {
         if (auto number = engine::LabelAtlas::create("0", "font/rank_num.png", 31, 47, '+')) {
             number->setAnchorPoint(place->getAnchorPoint());
             number->setPosition(place->getPosition());
             number->setScale(0.5f);
-            card->fightPlate->addChild(number.get());
-            card->fight = number.get();
+            card->m_fightPlate->addChild(number.get());
+            card->m_fight = number.get();
         }
         place->setVisible(false);
     }
-    card->fragIcon = content ? content->getChildByTag(kTagFrag) : nullptr;
-    if (engine::Node* place = card->fragIcon ? card->fragIcon->getChildByTag(kTagBar) : nullptr) {
+    card->m_fragIcon = content ? content->getChildByTag(kTagFrag) : nullptr;
+    if (engine::Node* place = card->m_fragIcon ? card->m_fragIcon->getChildByTag(kTagBar) : nullptr) {
         if (auto picture = engine::Sprite::create("image/herodetail/exp_pre.png")) {
             if (auto bar = engine::ProgressTimer::create(picture.get())) {
                 bar->setMidpoint({0, 0.5f});
                 bar->setBarChangeRate({1, 0});
                 bar->setAnchorPoint(place->getAnchorPoint());
                 bar->setPosition(place->getPosition());
-                card->fragIcon->addChild(bar.get(), place->getLocalZOrder());
-                card->fragBar = bar.get();
+                card->m_fragIcon->addChild(bar.get(), place->getLocalZOrder());
+                card->m_fragBar = bar.get();
             }
         }
         place->setVisible(false);
     }
-    card->fragCount = child<engine::Label>(card->fragIcon, kTagCount);
-    card->tip = child<engine::Sprite>(content, kTagTip);
+    card->m_fragCount = child<engine::Label>(card->m_fragIcon, kTagCount);
+    card->m_tip = child<engine::Sprite>(content, kTagTip);
     if (engine::Node* place = content ? content->getChildByTag(kTagDot) : nullptr) {
         if (auto dot = engine::Sprite::create(NOTIFY_TAG_PATH)) {
             dot->setPosition(place->getPosition());
             content->addChild(dot.get(), 5);
             kqUIEffect::createNotifyTagScaleAction(dot.get());
-            card->redDot = dot.get();
+            card->m_redDot = dot.get();
         }
         place->setVisible(false);
     }
-    ui::setTTFStroke(card->level);
-    ui::setTTFStroke(card->name);
-    ui::setTTFStroke(card->fragCount);
-    card->button = child<engine::ControlButton>(content, kTagButton);
-    if (engine::ControlButton* b = card->button) {
+    ui::setTTFStroke(card->m_level);
+    ui::setTTFStroke(card->m_name);
+    ui::setTTFStroke(card->m_fragCount);
+    card->m_button = child<engine::ControlButton>(content, kTagButton);
+    if (engine::ControlButton* b = card->m_button) {
         // The list scrolls under the cards: touches go on to it, and a drag is no tap.
         b->setSwallowsTouches(false);
         b->setZoomOnTouchDown(false);
@@ -197,11 +197,11 @@ engine::RefPtr<kqHeroCard> kqHeroCard::create(engine::Node* layoutNode) {
         kqHeroCard* self = card.get();
         b->addHandler(engine::eventMask(engine::ControlEvent::TouchDown),
                       [self](engine::Control*, engine::ControlEvent) {
-                          if (self->layerContent) self->layerContent->setScale(1.05f);
+                          if (self->m_layerContent) self->m_layerContent->setScale(1.05f);
                       });
         b->addHandler(engine::eventMask(engine::ControlEvent::TouchEnd),
                       [self](engine::Control*, engine::ControlEvent) {
-                          if (self->layerContent) self->layerContent->setScale(1);
+                          if (self->m_layerContent) self->m_layerContent->setScale(1);
                       });
         kqNodeKit::onClick(b, [self] {
             engine::RefPtr<kqHeroCard> hold(self);
@@ -213,15 +213,15 @@ engine::RefPtr<kqHeroCard> kqHeroCard::create(engine::Node* layoutNode) {
 
 void kqHeroCard::refresh(const kqHeroDesc& desc) {
     if (desc.isSpeartor || desc.isSpeartor2) {
-        heroDesc = desc;
-        setShown(layerContent, false);
-        setShown(layerSeparator, true);
+        m_heroDesc = desc;
+        setShown(m_layerContent, false);
+        setShown(m_layerSeparator, true);
         setContentSize({HeroCard_Line_Width, HeroCard_Line_Height});
         setVisible(desc.isSpeartor);
         return;
     }
     if (desc.isEmpty) {
-        heroDesc = desc;
+        m_heroDesc = desc;
         setVisible(false);
         return;
     }
@@ -230,60 +230,61 @@ void kqHeroCard::refresh(const kqHeroDesc& desc) {
         echo("error hero template id: " + std::to_string(desc.heroTemplateId));
         return;
     }
-    heroDesc = desc;
+    m_heroDesc = desc;
     setVisible(true);
     setContentSize({HeroCard_Width, HeroCard_Height});
-    setShown(layerContent, true);
-    setShown(layerSeparator, false);
+    setShown(m_layerContent, true);
+    setShown(m_layerSeparator, false);
     const kqHeroHandler* handler = heroes();
     const kqFragHandler* fragHandler = frags();
     const Json* hero = desc.isFrag || !handler ? nullptr : handler->getHeroByTemplateId(desc.heroTemplateId);
     const int quality = numberOf(record->quality);
 
-    if (background) background->setTexture("image/shared/bg_card_" + std::to_string(quality) + ".png");
-    if (frame) frame->setTexture(kqColor::getHeroFrameTex(quality));
-    if (head) {
+    if (m_background) m_background->setTexture("image/shared/bg_card_" + std::to_string(quality) + ".png");
+    if (m_frame) m_frame->setTexture(kqColor::getHeroFrameTex(quality));
+    if (m_head) {
         const std::string icon = record->getIconPath();
-        if (!icon.empty()) head->setTexture(icon);
+        if (!icon.empty()) m_head->setTexture(icon);
     }
-    if (handler && heroKind) handler->refreshSpriteTexByHeroType(heroKind, desc.heroTemplateId);
-    if (attackKind)
-        attackKind->setTexture(numberOf(record->attackType) == E_AttackType::E_PhysicAttack ? "image/hero/attackPhysic.png"
-                                                                                             : "image/hero/attackMagic.png");
-    if (name) {
-        name->setString(record->name);
-        name->setColor(kqColor::getHeroColor(quality).first);
+    if (handler && m_heroKind) handler->refreshSpriteTexByHeroType(m_heroKind, desc.heroTemplateId);
+    if (m_attackKind)
+        m_attackKind->setTexture(numberOf(record->attackType) == E_AttackType::E_PhysicAttack
+                                     ? "image/hero/attackPhysic.png"
+                                     : "image/hero/attackMagic.png");
+    if (m_name) {
+        m_name->setString(record->name);
+        m_name->setColor(kqColor::getHeroColor(quality).first);
     }
 
     bool gray = false;
     if (hero) {
-        kqNodeKit::setText(level, std::to_string(hero->value("Level", 0)));
-        setShown(level, true);
-        RefreshHeroStarLevel(stars, hero);
-        setShown(fightPlate, true);
-        if (fight) fight->setString(std::to_string(static_cast<long long>(hero->value("FightValue", 0.0))));
-        setShown(fragIcon, false);
+        kqNodeKit::setText(m_level, std::to_string(hero->value("Level", 0)));
+        setShown(m_level, true);
+        RefreshHeroStarLevel(m_stars, hero);
+        setShown(m_fightPlate, true);
+        if (m_fight) m_fight->setString(std::to_string(static_cast<long long>(hero->value("FightValue", 0.0))));
+        setShown(m_fragIcon, false);
     } else {
-        setShown(level, false);
-        setShown(fightPlate, false);
-        setShown(fragIcon, true);
+        setShown(m_level, false);
+        setShown(m_fightPlate, false);
+        setShown(m_fragIcon, true);
         const double count = fragHandler ? fragHandler->getHeroFragCount(desc.heroTemplateId) : 0;
         const double need = needOf(desc.heroTemplateId);
-        heroDesc.fragCount = count;
-        heroDesc.fragNeedCount = need;
-        kqNodeKit::setText(fragCount, std::to_string(static_cast<long long>(count)) + "/" +
-                                          std::to_string(static_cast<long long>(need)));
-        if (fragBar) fragBar->setPercentage(static_cast<float>(heroFragBarPercent(count, need)));
-        RefreshHeroStar(stars, numberOf(record->startNum));
+        m_heroDesc.fragCount = count;
+        m_heroDesc.fragNeedCount = need;
+        kqNodeKit::setText(m_fragCount, std::to_string(static_cast<long long>(count)) + "/" +
+                                            std::to_string(static_cast<long long>(need)));
+        if (m_fragBar) m_fragBar->setPercentage(static_cast<float>(heroFragBarPercent(count, need)));
+        RefreshHeroStar(m_stars, numberOf(record->startNum));
         gray = count < need;
     }
-    setTreeGray(background, gray);
-    setTreeGray(head, gray);
-    if (stars) {
+    setTreeGray(m_background, gray);
+    setTreeGray(m_head, gray);
+    if (m_stars) {
         std::vector<engine::Node*> shown;
         for (int i = 1; i <= 5; ++i)
-            if (engine::Node* s = stars->getChildByTag(i); s && s->isVisible()) shown.push_back(s);
-        if (engine::Node* middle = stars->getChildByTag(3)) kqUIEffect::centerStar(shown, middle->getPosition().x);
+            if (engine::Node* s = m_stars->getChildByTag(i); s && s->isVisible()) shown.push_back(s);
+        if (engine::Node* middle = m_stars->getChildByTag(3)) kqUIEffect::centerStar(shown, middle->getPosition().x);
     }
 
     bool dot = false;
@@ -294,42 +295,42 @@ void kqHeroCard::refresh(const kqHeroDesc& desc) {
             dot = handler->hasBestEquipCanChange(hero, slot).value_or(false);
         dot = dot || handler->hasGemsOrGemshole(hero);
     }
-    if (tip) tip->stopAllActions();
+    if (m_tip) m_tip->stopAllActions();
     if (hero) {
         if (fragHandler && fragHandler->getHeroCanStarUp(desc.heroTemplateId)) {
-            if (tip) tip->setTexture("image/hero/tip_canStar.png");
-            setShown(tip, true);
-            if (tip) tip->setOpacity(255);
+            if (m_tip) m_tip->setTexture("image/hero/tip_canStar.png");
+            setShown(m_tip, true);
+            if (m_tip) m_tip->setOpacity(255);
             dot = false;
         } else {
-            setShown(tip, false);
+            setShown(m_tip, false);
         }
-    } else if (heroDesc.fragCount >= heroDesc.fragNeedCount) {
-        if (tip) {
-            tip->setTexture("image/hero/tip_recruit.png");
-            tip->setVisible(true);
-            blink(tip);
+    } else if (m_heroDesc.fragCount >= m_heroDesc.fragNeedCount) {
+        if (m_tip) {
+            m_tip->setTexture("image/hero/tip_recruit.png");
+            m_tip->setVisible(true);
+            blink(m_tip);
         }
     } else {
-        setShown(tip, false);
+        setShown(m_tip, false);
     }
-    setShown(redDot, dot);
+    setShown(m_redDot, dot);
 }
 
 void kqHeroCard::onTouch() {
-    if (heroDesc.heroTemplateId < 0 || heroDesc.isEmpty || heroDesc.isSpeartor || heroDesc.isSpeartor2) return;
-    const int id = heroDesc.heroTemplateId;
+    if (m_heroDesc.heroTemplateId < 0 || m_heroDesc.isEmpty || m_heroDesc.isSpeartor || m_heroDesc.isSpeartor2) return;
+    const int id = m_heroDesc.heroTemplateId;
     kqWndStack* stack = kqWndStack::running();
     if (!stack) return;
     engine::RefPtr<engine::Ref> hold(&stack->stackHolder());
-    if (!heroDesc.isFrag) {
+    if (!m_heroDesc.isFrag) {
         kqBaseWnd* roster = stack->getWnd(kqWnd::Hero);
         kqBaseWnd* detail = kqWnd::showHeroDetail(*stack, id);
         if (detail && roster && detail != roster) {
             detail->setPrevWnd(roster);
             roster->setVisibleWithBackGround(false);
         }
-    } else if (heroDesc.fragCount >= heroDesc.fragNeedCount) {
+    } else if (m_heroDesc.fragCount >= m_heroDesc.fragNeedCount) {
         kqWnd::showFragHeroCompose(*stack, id);
     } else {
         kqWnd::showHeroGetWay(*stack, id);
@@ -339,25 +340,26 @@ void kqHeroCard::onTouch() {
 // ---- one tab's list ------------------------------------------------------------------------
 
 kqHeroList::kqHeroList(engine::Node* layer, int type, engine::ControlButton* priorityButton)
-    : heroType(type), layerContent(layer), m_priorityButton(priorityButton) {
-    scrollNode = layer ? layer->getChildByTag(kTagScroll) : nullptr;
+    : m_heroType(type), m_layerContent(layer), m_priorityButton(priorityButton) {
+    m_scrollNode = layer ? layer->getChildByTag(kTagScroll) : nullptr;
 }
 
 kqHeroList::~kqHeroList() {
-    if (tableViewHelper) tableViewHelper->clear();
+    if (m_tableViewHelper) m_tableViewHelper->clear();
 }
 
 std::vector<kqHeroDesc> kqHeroList::getHeroDescList() {
     const kqFragHandler* f = frags();
     const kqHeroHandler* h = heroes();
-    return buildHeroDescList(f ? f->getSortedHeroFragsByType(heroType) : std::vector<Json>{},
-                             h ? h->getSortedHerosByType(heroType) : std::vector<Json>{}, needOf, &lineSperatorIndex);
+    return buildHeroDescList(f ? f->getSortedHeroFragsByType(m_heroType) : std::vector<Json>{},
+                             h ? h->getSortedHerosByType(m_heroType) : std::vector<Json>{}, needOf,
+                             &m_lineSperatorIndex);
 }
 
-bool kqHeroList::refreshLoadItems(bool rebuild) { return heroListLoadRule(haveLoadTaskNum, rowCount(), rebuild); }
+bool kqHeroList::refreshLoadItems(bool rebuild) { return heroListLoadRule(m_haveLoadTaskNum, rowCount(), rebuild); }
 
 void kqHeroList::makeRows(int upTo) {
-    while (static_cast<int>(lines.size()) < upTo) {
+    while (static_cast<int>(m_lines.size()) < upTo) {
         auto row = engine::make<engine::Node>();
         row->setContentSize({kRowWidth, kqHeroCard::HeroCard_Height});
         for (int k = 0; k < 3; ++k) {
@@ -365,72 +367,73 @@ void kqHeroList::makeRows(int upTo) {
             auto card = kqHeroCard::create(node.get());
             card->setPosition({kqHeroCard::HeroCard_Width * k, 0});
             row->addChild(card.get());
-            items.push_back(card);
+            m_items.push_back(card);
         }
-        lines.push_back(row);
+        m_lines.push_back(row);
     }
 }
 
 void kqHeroList::addRows(int from, int to) {
-    for (int row = from; row < to && row < static_cast<int>(lines.size()); ++row) {
-        const float height = row + 1 == lineSperatorIndex ? kqHeroCard::HeroCard_Line_Height : kqHeroCard::HeroCard_Height;
-        lines[row]->setContentSize({kRowWidth, height});
-        tableViewHelper->addCell(lines[row].get());
+    for (int row = from; row < to && row < static_cast<int>(m_lines.size()); ++row) {
+        const float height =
+            row + 1 == m_lineSperatorIndex ? kqHeroCard::HeroCard_Line_Height : kqHeroCard::HeroCard_Height;
+        m_lines[row]->setContentSize({kRowWidth, height});
+        m_tableViewHelper->addCell(m_lines[row].get());
     }
 }
 
 void kqHeroList::drawCards(int from, int to) {
-    for (int k = from; k < to && k < static_cast<int>(items.size()); ++k) {
-        if (k < static_cast<int>(heroDescList.size())) {
-            items[k]->setVisible(true);
-            items[k]->refresh(heroDescList[k]);
+    for (int k = from; k < to && k < static_cast<int>(m_items.size()); ++k) {
+        if (k < static_cast<int>(m_heroDescList.size())) {
+            m_items[k]->setVisible(true);
+            m_items[k]->refresh(m_heroDescList[k]);
         } else {
-            items[k]->setVisible(false);
+            m_items[k]->setVisible(false);
         }
     }
 }
 
 void kqHeroList::refresh() {
-    for (auto& line : lines)
+    for (auto& line : m_lines)
         if (line->getParent()) line->removeFromParentAndCleanup(false);
-    if (tableView) {
-        if (tableViewHelper) tableViewHelper->clear();
-        tableView->removeFromParentAndCleanup(true);
-        tableView = nullptr;
+    if (m_tableView) {
+        if (m_tableViewHelper) m_tableViewHelper->clear();
+        m_tableView->removeFromParentAndCleanup(true);
+        m_tableView = nullptr;
     }
-    if (!layerContent) return;
-    heroDescList = getHeroDescList();
+    if (!m_layerContent) return;
+    m_heroDescList = getHeroDescList();
     refreshLoadItems(true);
-    const engine::Size area = layerContent->getContentSize();
-    tableViewHelper = kqTableViewHelper::create();
-    tableView = tableViewHelper->createTableView(area, area, 1, layerContent);
-    tableView->setPosition({0, 0});
-    layerContent->addChild(tableView);
-    makeRows(haveLoadTaskNum);
-    addRows(0, haveLoadTaskNum);
-    tableViewHelper->setMaskPanel(nullptr, nullptr, layerContent->getChildByTag(kTagShadeTop),
-                                  layerContent->getChildByTag(kTagShadeBottom));
-    for (auto& card : items) card->setVisible(false);
-    drawCards(0, haveLoadTaskNum * 3);
-    tableViewHelper->refreshTabelView();
-    if (m_priorityButton) tableViewHelper->setTouchPriority(m_priorityButton->getTouchPriority());
-    scrollBar = ui::createScrollBarView(tableView, scrollNode, kScrollTrack, [this] { loadViewItems(); });
+    const engine::Size area = m_layerContent->getContentSize();
+    m_tableViewHelper = kqTableViewHelper::create();
+    m_tableView = m_tableViewHelper->createTableView(area, area, 1, m_layerContent);
+    m_tableView->setPosition({0, 0});
+    m_layerContent->addChild(m_tableView);
+    makeRows(m_haveLoadTaskNum);
+    addRows(0, m_haveLoadTaskNum);
+    m_tableViewHelper->setMaskPanel(nullptr, nullptr, m_layerContent->getChildByTag(kTagShadeTop),
+                                    m_layerContent->getChildByTag(kTagShadeBottom));
+    for (auto& card : m_items) card->setVisible(false);
+    drawCards(0, m_haveLoadTaskNum * 3);
+    m_tableViewHelper->refreshTabelView();
+    if (m_priorityButton) m_tableViewHelper->setTouchPriority(m_priorityButton->getTouchPriority());
+    m_scrollBar = ui::createScrollBarView(m_tableView, m_scrollNode, kScrollTrack, [this] { loadViewItems(); });
 }
 
 void kqHeroList::loadViewItems() {
-    const int before = haveLoadTaskNum;
-    if (!refreshLoadItems(false) || !tableViewHelper) return;
-    makeRows(haveLoadTaskNum);
-    addRows(before, haveLoadTaskNum);
-    for (int k = before * 3; k < static_cast<int>(items.size()); ++k) items[k]->setVisible(false);
-    drawCards(before * 3, haveLoadTaskNum * 3);
-    tableViewHelper->refreshTabelView();
-    if (m_priorityButton) tableViewHelper->setTouchPriority(m_priorityButton->getTouchPriority());
-    if (scrollBar) scrollBar->refreshViewOffset();
+    const int before = m_haveLoadTaskNum;
+    if (!refreshLoadItems(false) || !m_tableViewHelper) return;
+    makeRows(m_haveLoadTaskNum);
+    addRows(before, m_haveLoadTaskNum);
+    for (int k = before * 3; k < static_cast<int>(m_items.size()); ++k) m_items[k]->setVisible(false);
+    drawCards(before * 3, m_haveLoadTaskNum * 3);
+    m_tableViewHelper->refreshTabelView();
+    if (m_priorityButton) m_tableViewHelper->setTouchPriority(m_priorityButton->getTouchPriority());
+    if (m_scrollBar) m_scrollBar->refreshViewOffset();
 }
 
 void kqHeroList::frame() {
-    if (scrollBar) scrollBar->update();
+    if (m_scrollBar) m_scrollBar->update();
 }
 
 // ---- the roster ----------------------------------------------------------------------------
@@ -444,13 +447,13 @@ engine::RefPtr<kqHeroWnd> kqHeroWnd::create() {
 
 kqHeroWnd::~kqHeroWnd() { kqGameEventMgr::unregisterAllEvents(this); }
 
-kqHeroList* kqHeroWnd::list(int tab) const { return tab >= 1 && tab <= 4 ? module[tab - 1].get() : nullptr; }
+kqHeroList* kqHeroWnd::list(int tab) const { return tab >= 1 && tab <= 4 ? m_module[tab - 1].get() : nullptr; }
 
 bool kqHeroWnd::init() {
     engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
     if (!root) return false;
-    btnClose = child<engine::ControlButton>(root, kTagClose);
-    kqNodeKit::onClick(btnClose, [this] {
+    m_btnClose = child<engine::ControlButton>(root, kTagClose);
+    kqNodeKit::onClick(m_btnClose, [this] {
         engine::RefPtr<kqHeroWnd> hold(this);
         hide();
     });
@@ -464,14 +467,14 @@ bool kqHeroWnd::init() {
         engine::Node* layer = root->getChildByTag(kTagTabLayer + tab - 1);
         buttons.push_back(button);
         layers.push_back(layer);
-        module[tab - 1] = std::make_unique<kqHeroList>(layer, kTypes[tab - 1], btnClose);
+        m_module[tab - 1] = std::make_unique<kqHeroList>(layer, kTypes[tab - 1], m_btnClose);
     }
     initTab(buttons, layers);
-    moneyPanel = createMoneyPanel({EResIconType::Food, EResIconType::Gold, EResIconType::Diamond}, [this] {
+    m_moneyPanel = createMoneyPanel({EResIconType::Food, EResIconType::Gold, EResIconType::Diamond}, [this] {
         engine::RefPtr<kqHeroWnd> hold(this);
         hide();
     });
-    if (moneyPanel && moneyPanel->node()) addChild(moneyPanel->node().get(), 5);
+    if (m_moneyPanel && m_moneyPanel->node()) addChild(m_moneyPanel->node().get(), 5);
     useBackground(false, false);
     setShowCallback([this] { doShow(); });
     setVisibleStateCallback([this] { doSelectTab(); });
@@ -483,18 +486,18 @@ bool kqHeroWnd::init() {
 }
 
 void kqHeroWnd::doShow() {
-    refreshTag[EHeroTab::All - 1] = true;
+    m_refreshTag[EHeroTab::All - 1] = true;
     selectTab(EHeroTab::All);
 }
 
 void kqHeroWnd::refresh() {
     if (!isShow() || !visibleState()) {
-        refreshTag.fill(true);
+        m_refreshTag.fill(true);
         return;
     }
     if (kqHeroList* l = list(m_currTab)) {
         l->refresh();
-        refreshTag[m_currTab - 1] = false;
+        m_refreshTag[m_currTab - 1] = false;
     }
 }
 
@@ -508,16 +511,16 @@ void kqHeroWnd::refreshNew() {
     const rvHeroRecord* record = heroRecord(id);
     const int star = record && record->startNum ? numberOf(record->startNum) : 1;
     kqScreens::show(kqShowHeroNewShowWnd{Json::array({{{"TemplateId", id}, {"Star", star}, {"IsFrag", false}}}), nullptr});
-    refreshTag.fill(true);
+    m_refreshTag.fill(true);
     refresh();
 }
 
 void kqHeroWnd::doSelectTab() {
     const int tab = m_currTab;
     kqHeroList* l = list(tab);
-    if (!l || !refreshTag[tab - 1]) return;
+    if (!l || !m_refreshTag[tab - 1]) return;
     l->refresh();
-    refreshTag[tab - 1] = false;
+    m_refreshTag[tab - 1] = false;
 }
 
 void kqHeroWnd::onFrameUpdate(double) {
@@ -527,10 +530,10 @@ void kqHeroWnd::onFrameUpdate(double) {
 bool kqHeroWnd::isAllHeroPanelShow() const { return m_currTab == EHeroTab::All; }
 
 void kqHeroWnd::doDestroy() {
-    if (moneyPanel) {
-        moneyPanel->free();
-        if (moneyPanel->node()) moneyPanel->node()->removeFromParent();
-        moneyPanel = nullptr;
+    if (m_moneyPanel) {
+        m_moneyPanel->free();
+        if (m_moneyPanel->node()) m_moneyPanel->node()->removeFromParent();
+        m_moneyPanel = nullptr;
     }
     if (g_GameEventMgr) {
         g_GameEventMgr->unregisterEvent(this, kqGameEvent::Event_Update_Hero);

@@ -81,26 +81,37 @@ public:
 
     void refresh(const kqHeroDesc& desc);
     void onTouch();
+    engine::Sprite* background() const { return m_background; }
+    engine::ControlButton* button() const { return m_button; }
+    engine::Node* fightPlate() const { return m_fightPlate; }
+    engine::ProgressTimer* fragBar() const { return m_fragBar; }
+    engine::Label* fragCount() const { return m_fragCount; }
+    engine::Node* fragIcon() const { return m_fragIcon; }
+    const kqHeroDesc& heroDesc() const { return m_heroDesc; }
+    engine::Label* level() const { return m_level; }
+    engine::Sprite* redDot() const { return m_redDot; }
+    engine::Sprite* tip() const { return m_tip; }
 
-    kqHeroDesc heroDesc;
-    engine::Node* layerContent = nullptr;
-    engine::Node* layerSeparator = nullptr;
-    engine::Sprite* background = nullptr;
-    engine::Sprite* frame = nullptr;
-    engine::Sprite* head = nullptr;
-    engine::Label* level = nullptr;
-    engine::Node* stars = nullptr;
-    engine::Label* name = nullptr;
-    engine::Sprite* heroKind = nullptr;
-    engine::Sprite* attackKind = nullptr;
-    engine::Node* fightPlate = nullptr;
-    engine::LabelAtlas* fight = nullptr;
-    engine::Node* fragIcon = nullptr;
-    engine::ProgressTimer* fragBar = nullptr;
-    engine::Label* fragCount = nullptr;
-    engine::Sprite* tip = nullptr;
-    engine::Sprite* redDot = nullptr;
-    engine::ControlButton* button = nullptr;
+private:
+    kqHeroDesc m_heroDesc;
+    engine::Node* m_layerContent = nullptr;
+    engine::Node* m_layerSeparator = nullptr;
+    engine::Sprite* m_background = nullptr;
+    engine::Sprite* m_frame = nullptr;
+    engine::Sprite* m_head = nullptr;
+    engine::Label* m_level = nullptr;
+    engine::Node* m_stars = nullptr;
+    engine::Label* m_name = nullptr;
+    engine::Sprite* m_heroKind = nullptr;
+    engine::Sprite* m_attackKind = nullptr;
+    engine::Node* m_fightPlate = nullptr;
+    engine::LabelAtlas* m_fight = nullptr;
+    engine::Node* m_fragIcon = nullptr;
+    engine::ProgressTimer* m_fragBar = nullptr;
+    engine::Label* m_fragCount = nullptr;
+    engine::Sprite* m_tip = nullptr;
+    engine::Sprite* m_redDot = nullptr;
+    engine::ControlButton* m_button = nullptr;
 };
 
 // One tab's list.
@@ -118,21 +129,26 @@ public:
     bool refreshLoadItems(bool rebuild);
     void loadViewItems();
     void frame();
-
-    int heroType = 0;
-    engine::Node* layerContent = nullptr;
-    engine::Node* scrollNode = nullptr;
-    engine::ScrollView* tableView = nullptr;
-    engine::RefPtr<kqTableViewHelper> tableViewHelper;
-    std::vector<engine::RefPtr<engine::Node>> lines;
-    std::vector<engine::RefPtr<kqHeroCard>> items;
-    std::vector<kqHeroDesc> heroDescList;
-    int lineSperatorIndex = 0;
-    int haveLoadTaskNum = 0;
-    engine::RefPtr<Scrollbar> scrollBar;
+    int haveLoadTaskNum() const { return m_haveLoadTaskNum; }
+    const std::vector<kqHeroDesc>& heroDescList() const { return m_heroDescList; }
+    const std::vector<engine::RefPtr<kqHeroCard>>& items() const { return m_items; }
+    int lineSperatorIndex() const { return m_lineSperatorIndex; }
+    const std::vector<engine::RefPtr<engine::Node>>& lines() const { return m_lines; }
 
 private:
-    int rowCount() const { return static_cast<int>((heroDescList.size() + 2) / 3); }
+    int m_heroType = 0;
+    engine::Node* m_layerContent = nullptr;
+    engine::Node* m_scrollNode = nullptr;
+    engine::ScrollView* m_tableView = nullptr;
+    engine::RefPtr<kqTableViewHelper> m_tableViewHelper;
+    std::vector<engine::RefPtr<engine::Node>> m_lines;
+    std::vector<engine::RefPtr<kqHeroCard>> m_items;
+    std::vector<kqHeroDesc> m_heroDescList;
+    int m_lineSperatorIndex = 0;
+    int m_haveLoadTaskNum = 0;
+    engine::RefPtr<Scrollbar> m_scrollBar;
+
+    int rowCount() const { return static_cast<int>((m_heroDescList.size() + 2) / 3); }
     void makeRows(int upTo);
     void addRows(int from, int to);
     void drawCards(int from, int to);
@@ -158,12 +174,13 @@ public:
     void doDestroy() override;
     bool isAllHeroPanelShow() const;
     kqHeroList* list(int tab) const;
-
-    std::array<std::unique_ptr<kqHeroList>, 4> module;
-    std::array<bool, 4> refreshTag{true, true, true, true};
-    engine::ControlButton* btnClose = nullptr;
-    engine::RefPtr<kqMoneyPanel> moneyPanel;
+    const std::array<bool, 4>& refreshTag() const { return m_refreshTag; }
 
 private:
+    std::array<std::unique_ptr<kqHeroList>, 4> m_module;
+    std::array<bool, 4> m_refreshTag{true, true, true, true};
+    engine::ControlButton* m_btnClose = nullptr;
+    engine::RefPtr<kqMoneyPanel> m_moneyPanel;
+
     engine::RefPtr<engine::LayoutReader> m_reader;
 };

@@ -42,36 +42,36 @@ int kqWndCommonWnd_Skil::booksFor(double needPoints, double heldPoints) {
     return static_cast<int>(std::ceil((needPoints - heldPoints) / kPointsPerBook));
 }
 
-kqWndCommonWnd_Skil::kqWndCommonWnd_Skil(engine::Node* node, kqWndCommonWnd* root) : layer(node), m_root(root) {
-    title = child<engine::Label>(node, kTagTitle);
-    number = child<engine::Label>(node, kTagNumber);
-    btnUpgrade = child<engine::ControlButton>(node, kTagUpgrade);
-    styleLayer(title, btnUpgrade);
-    kqNodeKit::onClick(btnUpgrade, [this] { onUpgrade(); });
+kqWndCommonWnd_Skil::kqWndCommonWnd_Skil(engine::Node* node, kqWndCommonWnd* root) : m_layer(node), m_root(root) {
+    m_title = child<engine::Label>(node, kTagTitle);
+    m_number = child<engine::Label>(node, kTagNumber);
+    m_btnUpgrade = child<engine::ControlButton>(node, kTagUpgrade);
+    styleLayer(m_title, m_btnUpgrade);
+    kqNodeKit::onClick(m_btnUpgrade, [this] { onUpgrade(); });
 }
 
 void kqWndCommonWnd_Skil::refresh(const Json& h, int slot, int id, int lvl) {
-    setShown(layer, true);
-    hero = h;
-    slotIndex = slot;
-    skillId = id;
-    skillLevel = lvl;
+    setShown(m_layer, true);
+    m_hero = h;
+    m_slotIndex = slot;
+    m_skillId = id;
+    m_skillLevel = lvl;
     const kqBagHandler* bag = g_Self ? g_Self->kBagHandler.get() : nullptr;
-    books = bag ? bag->getItemCountByTemplateId(kBookTemplate) : 0;
-    setText(title, getStringTable(kStrTitle));
-    needBooks = booksFor(kqHeroHandler::getHeroSkillLevelUpNeed(id, lvl), h.value("SkillPoint", 0.0));
-    setText(number, std::to_string(needBooks));
-    if (number) number->setColor(books < needBooks ? FONT_COLOR_RED : FONT_COLOR_WHITE);
+    m_books = bag ? bag->getItemCountByTemplateId(kBookTemplate) : 0;
+    setText(m_title, getStringTable(kStrTitle));
+    m_needBooks = booksFor(kqHeroHandler::getHeroSkillLevelUpNeed(id, lvl), h.value("SkillPoint", 0.0));
+    setText(m_number, std::to_string(m_needBooks));
+    if (m_number) m_number->setColor(m_books < m_needBooks ? FONT_COLOR_RED : FONT_COLOR_WHITE);
 }
 
 void kqWndCommonWnd_Skil::onUpgrade() {
-    if (books < needBooks) {
+    if (m_books < m_needBooks) {
         showToast(kStrBooksShort);
         return;
     }
-    if (kqHeroHandler* heroes = kqHeroKit::heroes()) heroes->setOpSkillLevel(skillLevel == 0 ? 0 : 1);
+    if (kqHeroHandler* heroes = kqHeroKit::heroes()) heroes->setOpSkillLevel(m_skillLevel == 0 ? 0 : 1);
     // The server makes the shortfall up from the player's books.
-    kqNetMsgHero::UpgradeSkill_Req(slotIndex - 1, hero.value("TemplateId", 0), skillId);
+    kqNetMsgHero::UpgradeSkill_Req(m_slotIndex - 1, m_hero.value("TemplateId", 0), m_skillId);
     if (m_root) {
         engine::RefPtr<kqWndCommonWnd> hold(m_root);
         m_root->hideTips();
@@ -80,31 +80,31 @@ void kqWndCommonWnd_Skil::onUpgrade() {
 
 // ---- the god-equipment layer -------------------------------------------------------------------
 
-kqWndCommonWnd_Godup::kqWndCommonWnd_Godup(engine::Node* node, kqWndCommonWnd* root) : layer(node), m_root(root) {
-    title = child<engine::Label>(node, kTagTitle);
-    number = child<engine::Label>(node, kTagNumber);
-    btnUpgrade = child<engine::ControlButton>(node, kTagUpgrade);
-    styleLayer(title, btnUpgrade);
-    kqNodeKit::onClick(btnUpgrade, [this] { onUpgrade(); });
+kqWndCommonWnd_Godup::kqWndCommonWnd_Godup(engine::Node* node, kqWndCommonWnd* root) : m_layer(node), m_root(root) {
+    m_title = child<engine::Label>(node, kTagTitle);
+    m_number = child<engine::Label>(node, kTagNumber);
+    m_btnUpgrade = child<engine::ControlButton>(node, kTagUpgrade);
+    styleLayer(m_title, m_btnUpgrade);
+    kqNodeKit::onClick(m_btnUpgrade, [this] { onUpgrade(); });
 }
 
 void kqWndCommonWnd_Godup::refresh(const Json& g) {
-    setShown(layer, true);
-    godEquip = g;
+    setShown(m_layer, true);
+    m_godEquip = g;
     // A price left from another god equipment or quality must not stand for this one.
-    price.reset();
+    m_price.reset();
     const kqGodEquipTable* table = kqTables::find<kqGodEquipTable>();
     const rvGodEquipRecord* record = table ? table->getRecord(g.value("TemplateId", 0)) : nullptr;
-    if (record) price = record->goldToLeaveGrade(g.value("Quality", 0));
-    setText(number, price ? std::to_string(static_cast<long long>(*price)) : "");
+    if (record) m_price = record->goldToLeaveGrade(g.value("Quality", 0));
+    setText(m_number, m_price ? std::to_string(static_cast<long long>(*m_price)) : "");
 }
 
 void kqWndCommonWnd_Godup::onUpgrade() {
-    if (!price || playerGold() < *price) {
+    if (!m_price || playerGold() < *m_price) {
         showToast(kStrGoldShort);
         return;
     }
-    kqNetMsgGodEquip::UpGodEquipQuality_Req(godEquip.value("TemplateId", 0));
+    kqNetMsgGodEquip::UpGodEquipQuality_Req(m_godEquip.value("TemplateId", 0));
     if (m_root) {
         engine::RefPtr<kqWndCommonWnd> hold(m_root);
         m_root->hideTips();
@@ -130,24 +130,24 @@ bool kqWndCommonWnd::init() {
         engine::RefPtr<kqWndCommonWnd> hold(this);
         hide();
     });
-    layerSkill = std::make_unique<kqWndCommonWnd_Skil>(base ? base->getChildByTag(kTagSkill) : nullptr, this);
-    layerGodup = std::make_unique<kqWndCommonWnd_Godup>(base ? base->getChildByTag(kTagGodup) : nullptr, this);
+    m_layerSkill = std::make_unique<kqWndCommonWnd_Skil>(base ? base->getChildByTag(kTagSkill) : nullptr, this);
+    m_layerGodup = std::make_unique<kqWndCommonWnd_Godup>(base ? base->getChildByTag(kTagGodup) : nullptr, this);
     hideLayer();
     return true;
 }
 
 void kqWndCommonWnd::hideLayer() {
-    if (layerSkill) setShown(layerSkill->layer, false);
-    if (layerGodup) setShown(layerGodup->layer, false);
+    if (m_layerSkill) setShown(m_layerSkill->layer(), false);
+    if (m_layerGodup) setShown(m_layerGodup->layer(), false);
 }
 
 void kqWndCommonWnd::showSkillTips(const Json* hero, int slotIndex, int skillId, int skillLevel) {
     hideLayer();
-    if (!hero || !layerSkill) return;
-    layerSkill->refresh(*hero, slotIndex, skillId, skillLevel);
+    if (!hero || !m_layerSkill) return;
+    m_layerSkill->refresh(*hero, slotIndex, skillId, skillLevel);
 }
 
 void kqWndCommonWnd::showGodupWnd(const Json& godEquip) {
     hideLayer();
-    if (layerGodup) layerGodup->refresh(godEquip);
+    if (m_layerGodup) m_layerGodup->refresh(godEquip);
 }

@@ -30,17 +30,20 @@ public:
     void onUpgrade();
     // Books for a shortfall of points: whole books, one more for a part of one.
     static int booksFor(double needPoints, double heldPoints);
-
-    engine::Node* layer = nullptr;
-    engine::Label* title = nullptr;
-    engine::Label* number = nullptr;
-    engine::ControlButton* btnUpgrade = nullptr;
-    Json hero;
-    int slotIndex = 0, skillId = 0, skillLevel = 0;
-    double books = 0;
-    int needBooks = 0;
+    engine::Node* layer() const { return m_layer; }
+    engine::ControlButton* btnUpgrade() const { return m_btnUpgrade; }
+    engine::Label* number() const { return m_number; }
 
 private:
+    engine::Node* m_layer = nullptr;
+    engine::Label* m_title = nullptr;
+    engine::Label* m_number = nullptr;
+    engine::ControlButton* m_btnUpgrade = nullptr;
+    Json m_hero;
+    int m_slotIndex = 0, m_skillId = 0, m_skillLevel = 0;
+    double m_books = 0;
+    int m_needBooks = 0;
+
     kqWndCommonWnd* m_root = nullptr;
 };
 
@@ -54,17 +57,20 @@ public:
     kqWndCommonWnd_Godup(engine::Node* layer, kqWndCommonWnd* root);
     void refresh(const Json& godEquip);
     void onUpgrade();
-
-    engine::Node* layer = nullptr;
-    engine::Label* title = nullptr;
-    engine::Label* number = nullptr;
-    engine::ControlButton* btnUpgrade = nullptr;
-    Json godEquip;
-    // The gold of the next quality; absent at the last quality or without a record, which
-    // nothing may be paid for.
-    std::optional<double> price;
+    engine::Node* layer() const { return m_layer; }
+    const std::optional<double>& price() const { return m_price; }
+    engine::ControlButton* btnUpgrade() const { return m_btnUpgrade; }
 
 private:
+    engine::Node* m_layer = nullptr;
+    engine::Label* m_title = nullptr;
+    engine::Label* m_number = nullptr;
+    engine::ControlButton* m_btnUpgrade = nullptr;
+    Json m_godEquip;
+    // The gold of the next quality; absent at the last quality or without a record, which
+    // nothing may be paid for.
+    std::optional<double> m_price;
+
     kqWndCommonWnd* m_root = nullptr;
 };
 
@@ -84,10 +90,12 @@ public:
     void showGodupWnd(const Json& godEquip);
     void hideTips() { hide(); }
     void hideLayer();
-
-    std::unique_ptr<kqWndCommonWnd_Skil> layerSkill;
-    std::unique_ptr<kqWndCommonWnd_Godup> layerGodup;
+    const std::unique_ptr<kqWndCommonWnd_Godup>& layerGodup() const { return m_layerGodup; }
+    const std::unique_ptr<kqWndCommonWnd_Skil>& layerSkill() const { return m_layerSkill; }
 
 private:
+    std::unique_ptr<kqWndCommonWnd_Skil> m_layerSkill;
+    std::unique_ptr<kqWndCommonWnd_Godup> m_layerGodup;
+
     engine::RefPtr<engine::LayoutReader> m_reader;
 };

@@ -44,55 +44,57 @@ TEST_F(HeroDetailWindowTest, TheFirstCardOpensTheHeroExperienceIsFedAndTakingOff
     }));
     ASSERT_TRUE(pumpUntil([] { return roster() && roster()->isShow(); }));
     // The first card, then the card of the role's own hero, which wears the fixture's pieces.
-    ASSERT_TRUE(tapWhenShown([]() -> engine::Node* { return roster()->list(EHeroTab::All)->items[0]->button; }));
+    ASSERT_TRUE(tapWhenShown([]() -> engine::Node* { return roster()->list(EHeroTab::All)->items()[0]->button(); }));
     ASSERT_TRUE(pumpUntil([] { return detail() && detail()->isShow(); })) << lastBubble();
     ASSERT_TRUE(pumpUntil([&] { return requestsOf(MSG_ID::GetHeroData_Req) == 1; }));
     ASSERT_TRUE(pumpUntil(touchesOn));
-    ASSERT_TRUE(tapWhenShown([] { return detail()->arrows[3]; }));
-    ASSERT_TRUE(pumpUntil([] { return detail()->hero.value("TemplateId", 0) == 1014 && touchesOn(); }));
+    ASSERT_TRUE(tapWhenShown([] { return detail()->arrows()[3]; }));
+    ASSERT_TRUE(pumpUntil([] { return detail()->hero().value("TemplateId", 0) == 1014 && touchesOn(); }));
     // Experience fed to the second hero (below the role's level): a tap on the first item of the
     // add-experience window.
-    const int levelBefore = detail()->hero.value("Level", 0);
-    const double expBefore = detail()->hero.value("Exp", 0.0);
+    const int levelBefore = detail()->hero().value("Level", 0);
+    const double expBefore = detail()->hero().value("Exp", 0.0);
     ASSERT_TRUE(pumpUntil(touchesOn));
     ASSERT_TRUE(tapWhenShown([] {
-        return detail()->layer->getChildByTag(kqHeroDetailWnd::kTagBase)->getChildByTag(kqHeroDetailWnd_Base::kTagAddExp);
+        return detail()
+            ->layer()
+            ->getChildByTag(kqHeroDetailWnd::kTagBase)
+            ->getChildByTag(kqHeroDetailWnd_Base::kTagAddExp);
     }));
     auto feed = [] { return g_MainScene->getWnd<kqHeroDetailWnd_AddExp>(kqWnd::HeroAddExp); };
     ASSERT_TRUE(pumpUntil([&] { return feed() && feed()->isShow(); }));
-    EXPECT_EQ(feed()->items[0].countLabel->getString(), "20");
-    ASSERT_TRUE(tapWhenShown([&] { return feed()->items[0].button; }));
-    ASSERT_TRUE(pumpUntil([&] { return feed()->items[0].countLabel->getString() == "19"; })) << lastBubble();
+    EXPECT_EQ(feed()->items()[0].countLabel->getString(), "20");
+    ASSERT_TRUE(tapWhenShown([&] { return feed()->items()[0].button; }));
+    ASSERT_TRUE(pumpUntil([&] { return feed()->items()[0].countLabel->getString() == "19"; })) << lastBubble();
     EXPECT_EQ(requestsOf(MSG_ID::EatExp_Req), 1u);
-    const double fed = detail()->hero.value("Level", 0) * 100000.0 + detail()->hero.value("Exp", 0.0);
+    const double fed = detail()->hero().value("Level", 0) * 100000.0 + detail()->hero().value("Exp", 0.0);
     EXPECT_GT(fed, levelBefore * 100000.0 + expBefore) << "the hero took the item's experience";
     feed()->hide();
     h.stepFrames(1);
-    for (int step = 0; step < 11 && detail()->hero.value("TemplateId", 0) != 1001; ++step) {
+    for (int step = 0; step < 11 && detail()->hero().value("TemplateId", 0) != 1001; ++step) {
         // Touches wait for each full hero record the step asks for.
         ASSERT_TRUE(pumpUntil(touchesOn));
-        ASSERT_TRUE(tapWhenShown([] { return detail()->arrows[3]; }));
+        ASSERT_TRUE(tapWhenShown([] { return detail()->arrows()[3]; }));
         h.stepFrames(1);
     }
 
-    const int shown = detail()->hero.value("TemplateId", 0);
+    const int shown = detail()->hero().value("TemplateId", 0);
     ASSERT_EQ(shown, 1001) << "the right arrow reaches every hero";
-    kqHeroEquipSlot& mount = *detail()->layerBase->slots[EEquipType::EEquipType_Mount - 1];
-    ASSERT_EQ(mount.ItemTempalteId, 1003001);
-    EXPECT_TRUE(onScreen(detail()->layerBase->slots[EEquipType::EEquipType_Weapon - 1]->hint))
+    kqHeroEquipSlot& mount = *detail()->layerBase()->slots()[EEquipType::EEquipType_Mount - 1];
+    ASSERT_EQ(mount.ItemTempalteId(), 1003001);
+    EXPECT_TRUE(onScreen(detail()->layerBase()->slots()[EEquipType::EEquipType_Weapon - 1]->hint()))
         << "the bag's weapon fits the empty weapon slot";
 
-    ASSERT_TRUE(pumpUntil([&] { return onScreen(mount.button) && touchesOn(); }));
-    const engine::Vec2 at = engine::testing::Harness::centerOf(mount.button);
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(mount.button()) && touchesOn(); }));
+    const engine::Vec2 at = engine::testing::Harness::centerOf(mount.button());
     h.touchDown(at);
     h.touchUp(at);
-    ASSERT_TRUE(onScreen(detail()->layerTips->layer));
-    ASSERT_TRUE(tapWhenShown([] { return detail()->layerTips->btnTakeOff; }));
-    ASSERT_TRUE(pumpUntil([&] { return mount.ItemTempalteId == -1; })) << lastBubble();
+    ASSERT_TRUE(onScreen(detail()->layerTips()->layer()));
+    ASSERT_TRUE(tapWhenShown([] { return detail()->layerTips()->btnTakeOff(); }));
+    ASSERT_TRUE(pumpUntil([&] { return mount.ItemTempalteId() == -1; })) << lastBubble();
     EXPECT_EQ(requestsOf(MSG_ID::SwapEquip_Req), 1u);
     EXPECT_EQ(g_Self->kBagHandler->getItemCountByTemplateId(1003001), 1);
-    EXPECT_FALSE(mount.badge->isVisible());
-
+    EXPECT_FALSE(mount.badge()->isVisible());
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ protected:
         h.stepFrames(1);
     }
     kqHeroDetailWnd* detail() { return scene->getWnd<kqHeroDetailWnd>(kqWnd::HeroDetail); }
-    int shownId() { return detail()->hero.value("TemplateId", 0); }
+    int shownId() { return detail()->hero().value("TemplateId", 0); }
     size_t sentOf(int id) {
         size_t n = 0;
         for (int sent : sentIds()) n += sent == id;
@@ -82,15 +82,15 @@ protected:
 TEST_F(HeroDetailWndTest, ARosterCardOpensTheHeroAndTheArrowsWrapBothWays) {
     kqWnd::showHero(*scene);
     kqHeroWnd* roster = scene->getWnd<kqHeroWnd>(kqWnd::Hero);
-    kqHeroCard* first = roster->list(EHeroTab::All)->items[0].get();
-    ASSERT_EQ(first->heroDesc.heroTemplateId, 1013);
-    h.tapNode(first->button);
+    kqHeroCard* first = roster->list(EHeroTab::All)->items()[0].get();
+    ASSERT_EQ(first->heroDesc().heroTemplateId, 1013);
+    h.tapNode(first->button());
     h.stepFrames(1);
     ASSERT_NE(detail(), nullptr);
     EXPECT_TRUE(detail()->isShow());
     EXPECT_FALSE(roster->visibleState());
     EXPECT_EQ(shownId(), 1013);
-    EXPECT_EQ(detail()->curIndex, 1);
+    EXPECT_EQ(detail()->curIndex(), 1);
 
     struct Step { bool right; int id; };
     const Step steps[] = {{false, 1002}, {false, 1001}, {true, 1002}, {true, 1013}, {true, 1001}};
@@ -131,45 +131,45 @@ TEST_F(HeroDetailWndTest, BelowLevel26TheRefinementTabIsRefusedWithItsBubble) {
 
 TEST_F(HeroDetailWndTest, TheFightPowerCountsUpFromZeroAndTheExperienceShowsHeldOverNeed) {
     kqWnd::showHeroDetail(*scene, 1001);
-    kqHeroDetailWnd_Avatar& avatar = *detail()->layerAvatar;
-    EXPECT_EQ(avatar.bmCombatPower->getString(), "0") << "the first hero counts up from 0";
-    EXPECT_EQ(avatar.step, 75);  // 5 per cent of 1500
+    kqHeroDetailWnd_Avatar& avatar = *detail()->layerAvatar();
+    EXPECT_EQ(avatar.bmCombatPower()->getString(), "0") << "the first hero counts up from 0";
+    EXPECT_EQ(avatar.step(), 75);  // 5 per cent of 1500
     int frames = 0;
-    while (avatar.lastPower < 1500 && frames < 100) {
+    while (avatar.lastPower() < 1500 && frames < 100) {
         scene->updateWnds(1.0 / 30);
         ++frames;
     }
     EXPECT_EQ(frames, 20);
-    EXPECT_EQ(avatar.bmCombatPower->getString(), "1500");
-    EXPECT_EQ(avatar.bmLevel->getString(), "20");
+    EXPECT_EQ(avatar.bmCombatPower()->getString(), "1500");
+    EXPECT_EQ(avatar.bmLevel()->getString(), "20");
     // A step to a weaker hero shows its value at once.
     detail()->onRight();
-    EXPECT_EQ(avatar.bmCombatPower->getString(), "900");
-    kqHeroDetailWnd_Base& base = *detail()->layerBase;
+    EXPECT_EQ(avatar.bmCombatPower()->getString(), "900");
+    kqHeroDetailWnd_Base& base = *detail()->layerBase();
     const double need = kqTables::get<kqHeroTable>().getHeroUpgradeNeedExp(10);
-    EXPECT_EQ(base.bmExp->getString(), "35/" + std::to_string(static_cast<long long>(need)));
-    for (const auto& slot : base.slots) ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(base.bmExp()->getString(), "35/" + std::to_string(static_cast<long long>(need)));
+    for (const auto& slot : base.slots()) ASSERT_NE(slot, nullptr);
     // Nothing worn: each slot shows its position's empty picture.
     auto shows = [](engine::Sprite* s, const std::string& path) {
         return s && s->getTexture() && s->getTexture()->getKey().find(path) != std::string::npos;
     };
-    EXPECT_TRUE(shows(base.slots[0]->icon, kqHeroEquipSlot::getEquipSlotBg(EEquipType::EEquipType_Weapon)));
-    EXPECT_TRUE(shows(base.slots[5]->icon, "image/icon/equipslot/equipslot_magic.jpg"));
+    EXPECT_TRUE(shows(base.slots()[0]->icon(), kqHeroEquipSlot::getEquipSlotBg(EEquipType::EEquipType_Weapon)));
+    EXPECT_TRUE(shows(base.slots()[5]->icon(), "image/icon/equipslot/equipslot_magic.jpg"));
     EXPECT_EQ(kqHeroEquipSlot::getEquipSlotBg(7), "");
     // More experience than the level needs: a full bar and both true numbers.
     Json rich = hero(1002, 10, 900, 5);
     rich["Exp"] = need + 40;
     setHero(rich);
-    EXPECT_FLOAT_EQ(base.progressExp->getPercentage(), 100);
-    EXPECT_EQ(base.bmExp->getString(), std::to_string(static_cast<long long>(need + 40)) + "/" +
-                                           std::to_string(static_cast<long long>(need)));
+    EXPECT_FLOAT_EQ(base.progressExp()->getPercentage(), 100);
+    EXPECT_EQ(base.bmExp()->getString(),
+              std::to_string(static_cast<long long>(need + 40)) + "/" + std::to_string(static_cast<long long>(need)));
 }
 
 TEST_F(HeroDetailWndTest, ASwipeOfMoreThan30PointsStepsAndAShorterOneIsATapThatPlaysOnce) {
     kqWnd::showHeroDetail(*scene, 1001);
     answerHeroData();
-    engine::Node* figure = detail()->layer->getChildByTag(kqHeroDetailWnd::kTagAvatar)->getChildByTag(
-        kqHeroDetailWnd_Avatar::kTagTouch);
+    engine::Node* figure =
+        detail()->layer()->getChildByTag(kqHeroDetailWnd::kTagAvatar)->getChildByTag(kqHeroDetailWnd_Avatar::kTagTouch);
     const engine::Vec2 c = engine::testing::Harness::centerOf(figure);
     auto swipe = [&](float dx) {
         h.touchDown(c);
@@ -181,19 +181,19 @@ TEST_F(HeroDetailWndTest, ASwipeOfMoreThan30PointsStepsAndAShorterOneIsATapThatP
     };
     swipe(31);
     EXPECT_EQ(shownId(), 1013) << "a swipe to the right shows the previous hero";
-    EXPECT_FALSE(detail()->layerAvatar->playing);
+    EXPECT_FALSE(detail()->layerAvatar()->playing());
     swipe(-31);
     EXPECT_EQ(shownId(), 1001);
     swipe(30);
     EXPECT_EQ(shownId(), 1001) << "30 points is a tap";
-    EXPECT_TRUE(detail()->layerAvatar->playing);
+    EXPECT_TRUE(detail()->layerAvatar()->playing());
     h.stepSeconds(1.6);
-    EXPECT_FALSE(detail()->layerAvatar->playing) << "the tap animation lasts 1.5 s";
+    EXPECT_FALSE(detail()->layerAvatar()->playing()) << "the tap animation lasts 1.5 s";
 
     // A single hero: the arrows hide, and a swipe wraps to the same hero.
     (*g_GameData)["HeroList"]["HeroDataList"] = Json::array({hero(1001, 20, 1500, 5)});
     kqWnd::showHeroDetail(*scene, 1001);
-    for (engine::Node* arrow : detail()->arrows) EXPECT_FALSE(arrow->isVisible());
+    for (engine::Node* arrow : detail()->arrows()) EXPECT_FALSE(arrow->isVisible());
     swipe(-40);
     EXPECT_EQ(shownId(), 1001);
 }
@@ -245,11 +245,11 @@ TEST_F(HeroDetailWndTest, AnExperienceRiseOfTheShownHeroFloatsOnlyThreeLabels) {
     stronger["Tili"] = 40;
     stronger["HP"] = 400;
     setHero(stronger);
-    kqHeroDetailWnd_Avatar& avatar = *detail()->layerAvatar;
-    EXPECT_EQ(avatar.changeData.size(), 4u);
-    EXPECT_EQ(avatar.changeStep, 3) << "three labels started, the fourth text never shows";
-    EXPECT_EQ(avatar.floatLabels[0]->getString(), getStringTable(600438) + " +40");
-    EXPECT_EQ(avatar.floatLabels[2]->getString(), getStringTable(400490) + " +40");
+    kqHeroDetailWnd_Avatar& avatar = *detail()->layerAvatar();
+    EXPECT_EQ(avatar.changeData().size(), 4u);
+    EXPECT_EQ(avatar.changeStep(), 3) << "three labels started, the fourth text never shows";
+    EXPECT_EQ(avatar.floatLabels()[0]->getString(), getStringTable(600438) + " +40");
+    EXPECT_EQ(avatar.floatLabels()[2]->getString(), getStringTable(400490) + " +40");
 }
 
 TEST_F(HeroDetailWndTest, AutoForgeWithEverythingAtTheCapSaysSoAndOpensNothing) {
@@ -260,20 +260,20 @@ TEST_F(HeroDetailWndTest, AutoForgeWithEverythingAtTheCapSaysSoAndOpensNothing) 
                                                       {"Level", 120}, {"GemListLen", 0}, {"GemList", Json::array()}}})}};
     (*g_GameData)["HeroList"]["HeroDataList"] = Json::array({worn});
     kqWnd::showHeroDetail(*scene, 1001);
-    detail()->layerBase->onAutoForge();
+    detail()->layerBase()->onAutoForge();
     EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(500179));
     EXPECT_NE(getStringTable(500179), "");
     EXPECT_TRUE(kqHeroDetailWnd_Base::someEquipCanUpgrade({{{"Level", 119}}}, 130));
     EXPECT_FALSE(kqHeroDetailWnd_Base::someEquipCanUpgrade({}, 10));
     // The worn weapon: its level badge, and an arrow only below the player's level (capped at 120 here it is not).
-    kqHeroEquipSlot& weapon = *detail()->layerBase->slots[0];
-    EXPECT_TRUE(weapon.badge->isVisible());
-    EXPECT_EQ(weapon.level->getString(), "120");
-    EXPECT_EQ(weapon.ItemTempalteId, 1001001);
-    EXPECT_TRUE(weapon.arrow->isVisible()) << "the arrow keeps to the player's level, above 120 too";
+    kqHeroEquipSlot& weapon = *detail()->layerBase()->slots()[0];
+    EXPECT_TRUE(weapon.badge()->isVisible());
+    EXPECT_EQ(weapon.level()->getString(), "120");
+    EXPECT_EQ(weapon.ItemTempalteId(), 1001001);
+    EXPECT_TRUE(weapon.arrow()->isVisible()) << "the arrow keeps to the player's level, above 120 too";
     setLevel(120);
-    detail()->layerBase->refresh(&detail()->hero);
-    EXPECT_FALSE(weapon.arrow->isVisible()) << "at the player's level no arrow";
+    detail()->layerBase()->refresh(&detail()->hero());
+    EXPECT_FALSE(weapon.arrow()->isVisible()) << "at the player's level no arrow";
 }
 
 }  // namespace
@@ -295,10 +295,10 @@ protected:
         kqWnd::showHeroDetail(*scene, 1001);
         answerHeroData();
     }
-    kqHeroEquipSlot& slot(int part) { return *detail()->layerBase->slots[part - 1]; }
-    kqHeroEquipSlotTips& tips() { return *detail()->layerTips; }
+    kqHeroEquipSlot& slot(int part) { return *detail()->layerBase()->slots()[part - 1]; }
+    kqHeroEquipSlotTips& tips() { return *detail()->layerTips(); }
     void pressSlot(int part) {
-        const engine::Vec2 c = engine::testing::Harness::centerOf(slot(part).button);
+        const engine::Vec2 c = engine::testing::Harness::centerOf(slot(part).button());
         h.touchDown(c);
         h.touchUp(c);
         h.stepFrames(1);
@@ -314,26 +314,26 @@ TEST_F(HeroEquipTipTest, AWornSlotOpensItsTipWhoseHeightFollowsTheGemsAndTheSet)
                       piece(83, 1110002, EEquipType::EEquipType_Cloak, 5)}));
     pressSlot(EEquipType::EEquipType_Mount);
     ASSERT_TRUE(tips().isShown()) << "releasing a worn slot keeps its tip";
-    EXPECT_FLOAT_EQ(tips().height, 290) << "no gems, no set";
-    EXPECT_EQ(tips().mainAttr->getString(),
+    EXPECT_FLOAT_EQ(tips().height(), 290) << "no gems, no set";
+    EXPECT_EQ(tips().mainAttr()->getString(),
               getItemPropStr(*kqTables::get<kqItemTable>().getRecord(1003001)->mainPropType) + "+2.6%");
-    EXPECT_FALSE(tips().setCaptions[0]->isVisible());
+    EXPECT_FALSE(tips().setCaptions()[0]->isVisible());
     // A tap outside the tip closes it.
     h.tap({1100, 300});
     EXPECT_FALSE(tips().isShown());
 
     pressSlot(EEquipType::EEquipType_Armor);
     ASSERT_TRUE(tips().isShown());
-    EXPECT_FLOAT_EQ(tips().height, 425) << "two gems and a set";
-    EXPECT_TRUE(tips().gems[1]->isVisible());
-    EXPECT_FALSE(tips().gems[2]->isVisible()) << "the empty hole is skipped";
-    EXPECT_EQ(tips().setCaptions[0]->getColor(), FONT_COLOR_YELLOW) << "two pieces worn";
-    EXPECT_EQ(tips().setEffects[0]->getColor(), FONT_COLOR_GREEN);
-    EXPECT_EQ(tips().setCaptions[1]->getColor(), FONT_COLOR_GRAY);
-    EXPECT_EQ(tips().setEffects[2]->getColor(), FONT_COLOR_GRAY);
-    EXPECT_NE(slot(EEquipType::EEquipType_Armor).setGlow, nullptr) << "both pieces of the set glow";
-    EXPECT_NE(slot(EEquipType::EEquipType_Cloak).setGlow, nullptr);
-    EXPECT_EQ(slot(EEquipType::EEquipType_Mount).setGlow, nullptr);
+    EXPECT_FLOAT_EQ(tips().height(), 425) << "two gems and a set";
+    EXPECT_TRUE(tips().gems()[1]->isVisible());
+    EXPECT_FALSE(tips().gems()[2]->isVisible()) << "the empty hole is skipped";
+    EXPECT_EQ(tips().setCaptions()[0]->getColor(), FONT_COLOR_YELLOW) << "two pieces worn";
+    EXPECT_EQ(tips().setEffects()[0]->getColor(), FONT_COLOR_GREEN);
+    EXPECT_EQ(tips().setCaptions()[1]->getColor(), FONT_COLOR_GRAY);
+    EXPECT_EQ(tips().setEffects()[2]->getColor(), FONT_COLOR_GRAY);
+    EXPECT_NE(slot(EEquipType::EEquipType_Armor).setGlow(), nullptr) << "both pieces of the set glow";
+    EXPECT_NE(slot(EEquipType::EEquipType_Cloak).setGlow(), nullptr);
+    EXPECT_EQ(slot(EEquipType::EEquipType_Mount).setGlow(), nullptr);
     EXPECT_FLOAT_EQ(kqHeroEquipSlotTips::panelHeight(1, false), 290);
     EXPECT_FLOAT_EQ(kqHeroEquipSlotTips::panelHeight(3, true), 425);
 }
@@ -341,7 +341,7 @@ TEST_F(HeroEquipTipTest, AWornSlotOpensItsTipWhoseHeightFollowsTheGemsAndTheSet)
 TEST_F(HeroEquipTipTest, TakeOffSendsTheWornPieceToTheBagAndAnEmptySlotOpensTheSelector) {
     wear(Json::array({piece(81, 1003001, EEquipType::EEquipType_Mount, 10)}));
     pressSlot(EEquipType::EEquipType_Mount);
-    h.tapNode(tips().btnTakeOff);
+    h.tapNode(tips().btnTakeOff());
     h.stepFrames(1);
     EXPECT_FALSE(tips().isShown());
     ASSERT_EQ(sentIds().back(), MSG_ID::SwapEquip_Req);
@@ -356,17 +356,17 @@ TEST_F(HeroEquipTipTest, TakeOffSendsTheWornPieceToTheBagAndAnEmptySlotOpensTheS
     Json bare = hero(1001, 20, 1500, 5);
     answer(MSG_ID::SwapEquip_Ack, {{"RetData", {{"HeroData", bare}}}});
     h.stepFrames(1);
-    EXPECT_EQ(slot(EEquipType::EEquipType_Mount).ItemTempalteId, -1);
-    EXPECT_FALSE(slot(EEquipType::EEquipType_Mount).badge->isVisible());
+    EXPECT_EQ(slot(EEquipType::EEquipType_Mount).ItemTempalteId(), -1);
+    EXPECT_FALSE(slot(EEquipType::EEquipType_Mount).badge()->isVisible());
 
     pressSlot(EEquipType::EEquipType_Weapon);
     auto* selector = scene->getWnd<kqPlaceholderWnd>(kqWnd::EquipSelect);
     ASSERT_NE(selector, nullptr);
     EXPECT_TRUE(selector->isShow());
-    EXPECT_FALSE(detail()->layer->isVisible()) << "the selector hides the detail's content";
+    EXPECT_FALSE(detail()->layer()->isVisible()) << "the selector hides the detail's content";
     h.tapNode(selector->closeButton());
     h.stepFrames(1);
-    EXPECT_TRUE(detail()->layer->isVisible());
+    EXPECT_TRUE(detail()->layer()->isVisible());
 }
 
 }  // namespace
@@ -386,19 +386,22 @@ protected:
     void open() {
         kqWnd::showHeroDetail(*scene, 1001);
         answerHeroData();
-        h.tapNode(detail()->layer->getChildByTag(kqHeroDetailWnd::kTagBase)->getChildByTag(kqHeroDetailWnd_Base::kTagAddExp));
+        h.tapNode(detail()
+                      ->layer()
+                      ->getChildByTag(kqHeroDetailWnd::kTagBase)
+                      ->getChildByTag(kqHeroDetailWnd_Base::kTagAddExp));
         h.stepFrames(1);
         ASSERT_NE(addExp(), nullptr);
         ASSERT_TRUE(addExp()->isShow());
     }
     // Holds item n for `seconds`, then lets go; the counts shown after each frame.
     std::vector<std::string> hold(int n, double seconds) {
-        const engine::Vec2 c = engine::testing::Harness::centerOf(addExp()->items[n - 1].button);
+        const engine::Vec2 c = engine::testing::Harness::centerOf(addExp()->items()[n - 1].button);
         std::vector<std::string> shown;
         h.touchDown(c);
         for (double t = 0; t < seconds; t += 1.0 / 30) {
             h.stepFrames(1);
-            const std::string now = addExp()->items[n - 1].countLabel->getString();
+            const std::string now = addExp()->items()[n - 1].countLabel->getString();
             if (shown.empty() || shown.back() != now) shown.push_back(now);
         }
         h.touchUp(c);
@@ -411,8 +414,8 @@ protected:
 TEST_F(HeroAddExpTest, ATapFeedsOneAndAHoldOfOneAndAHalfSecondsFeedsFive) {
     own(4004000, 20);
     open();
-    EXPECT_EQ(addExp()->items[0].countLabel->getString(), "20");
-    EXPECT_TRUE(addExp()->items[1].icon->isGray()) << "an item not owned is greyed";
+    EXPECT_EQ(addExp()->items()[0].countLabel->getString(), "20");
+    EXPECT_TRUE(addExp()->items()[1].icon->isGray()) << "an item not owned is greyed";
     hold(1, 0.5);
     ASSERT_EQ(sentIds().back(), MSG_ID::EatExp_Req);
     EXPECT_EQ(sentCount(), 1) << "a tap sends one item";
@@ -423,8 +426,8 @@ TEST_F(HeroAddExpTest, ATapFeedsOneAndAHoldOfOneAndAHalfSecondsFeedsFive) {
     h.stepFrames(1);
     hold(1, 1.5);
     EXPECT_EQ(sentCount(), 5) << "steps at 0.6, 0.8, 1.0, 1.2 and 1.4 s";
-    EXPECT_NE(detail()->layerBase->bmExp->getString(), "35/" + std::to_string(static_cast<long long>(
-                                                                   kqTables::get<kqHeroTable>().getHeroUpgradeNeedExp(20))))
+    EXPECT_NE(detail()->layerBase()->bmExp()->getString(),
+              "35/" + std::to_string(static_cast<long long>(kqTables::get<kqHeroTable>().getHeroUpgradeNeedExp(20))))
         << "the detail window previews the experience";
 }
 
@@ -476,7 +479,7 @@ protected:
             Json::array({{{"ItemId", 62}, {"TemplateId", 4009001}, {"Count", books}}});
         kqWnd::showHeroDetail(*scene, 1001);
         answerHeroData();
-        h.tapNode(detail()->layer->getChildByTag(kqHeroDetailWnd::kTagTabButton + EHeroDetailTab::Skill - 1));
+        h.tapNode(detail()->layer()->getChildByTag(kqHeroDetailWnd::kTagTabButton + EHeroDetailTab::Skill - 1));
         h.stepFrames(1);
         ASSERT_EQ(detail()->currTab(), EHeroDetailTab::Skill);
     }
@@ -500,17 +503,17 @@ TEST(HeroSkillStateTest, ASlotsStateFollowsItsLevelTheMaximumAndTheHerosLevel) {
 
 TEST_F(HeroSkillTest, TheSkillTabShowsItsSlotsAndPointsPayARiseAtOnce) {
     openSkills(7, 3);
-    EXPECT_EQ(skills().lbPoints->getString(), "7");
-    EXPECT_EQ(skills().lbBooks->getString(), getStringTable(400474) + "15)");
-    EXPECT_TRUE(skills().slots[0]->isVisible());
-    EXPECT_FALSE(skills().slots[3]->isVisible()) << "a slot without a skill hides";
-    EXPECT_EQ(skills().slots[0]->state, kqHeroDetailWnd_SkillDesc::State::Upgradable);
-    EXPECT_EQ(skills().slots[0]->cost->getString(), "5");
-    EXPECT_EQ(skills().slots[1]->state, kqHeroDetailWnd_SkillDesc::State::Ready);
-    EXPECT_EQ(skills().slots[2]->state, kqHeroDetailWnd_SkillDesc::State::Maxed);
-    EXPECT_TRUE(skills().slots[2]->maxMark->isVisible());
+    EXPECT_EQ(skills().lbPoints()->getString(), "7");
+    EXPECT_EQ(skills().lbBooks()->getString(), getStringTable(400474) + "15)");
+    EXPECT_TRUE(skills().slots()[0]->isVisible());
+    EXPECT_FALSE(skills().slots()[3]->isVisible()) << "a slot without a skill hides";
+    EXPECT_EQ(skills().slots()[0]->state(), kqHeroDetailWnd_SkillDesc::State::Upgradable);
+    EXPECT_EQ(skills().slots()[0]->cost()->getString(), "5");
+    EXPECT_EQ(skills().slots()[1]->state(), kqHeroDetailWnd_SkillDesc::State::Ready);
+    EXPECT_EQ(skills().slots()[2]->state(), kqHeroDetailWnd_SkillDesc::State::Maxed);
+    EXPECT_TRUE(skills().slots()[2]->maxMark()->isVisible());
 
-    h.tapNode(skills().slots[0]->btnUpgrade);
+    h.tapNode(skills().slots()[0]->btnUpgrade());
     ASSERT_EQ(sentIds().back(), MSG_ID::UpgradeSkill_Req) << "5 points of 7 pay the step";
     EXPECT_EQ(lastSentMsg()["Index"], 0);
     EXPECT_EQ(lastSentMsg()["SkillId"], 10010000);
@@ -529,15 +532,15 @@ TEST_F(HeroSkillTest, TheSkillTabShowsItsSlotsAndPointsPayARiseAtOnce) {
 
 TEST_F(HeroSkillTest, ShortPointsOpenThePopupWhichAsksThreeBooksForSevenPointsOfTwenty) {
     openSkills(7, 3);
-    h.tapNode(skills().slots[1]->btnUpgrade);
+    h.tapNode(skills().slots()[1]->btnUpgrade());
     h.stepFrames(1);
     ASSERT_NE(popup(), nullptr);
     ASSERT_TRUE(popup()->isShow());
-    EXPECT_TRUE(popup()->layerSkill->layer->isVisible());
-    EXPECT_FALSE(popup()->layerGodup->layer->isVisible());
-    EXPECT_EQ(popup()->layerSkill->number->getString(), "3");
-    EXPECT_EQ(popup()->layerSkill->number->getColor(), FONT_COLOR_WHITE);
-    h.tapNode(popup()->layerSkill->btnUpgrade);
+    EXPECT_TRUE(popup()->layerSkill()->layer()->isVisible());
+    EXPECT_FALSE(popup()->layerGodup()->layer()->isVisible());
+    EXPECT_EQ(popup()->layerSkill()->number()->getString(), "3");
+    EXPECT_EQ(popup()->layerSkill()->number()->getColor(), FONT_COLOR_WHITE);
+    h.tapNode(popup()->layerSkill()->btnUpgrade());
     ASSERT_EQ(sentIds().back(), MSG_ID::UpgradeSkill_Req);
     EXPECT_EQ(lastSentMsg()["Index"], 1);
     EXPECT_EQ(g_Self->kHeroHandler->getOpSkillLevel(), 0) << "an activation";
@@ -549,9 +552,9 @@ TEST_F(HeroSkillTest, TwoBooksOfThreeAreRedAndThePopupStaysWithItsBubble) {
     skills().onskillSel(2);
     h.stepFrames(1);
     ASSERT_TRUE(popup() && popup()->isShow());
-    EXPECT_EQ(popup()->layerSkill->number->getColor(), FONT_COLOR_RED);
+    EXPECT_EQ(popup()->layerSkill()->number()->getColor(), FONT_COLOR_RED);
     const size_t before = sentIds().size();
-    h.tapNode(popup()->layerSkill->btnUpgrade);
+    h.tapNode(popup()->layerSkill()->btnUpgrade());
     EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(400213));
     EXPECT_EQ(sentIds().size(), before);
     EXPECT_TRUE(popup()->isShow());
@@ -560,11 +563,11 @@ TEST_F(HeroSkillTest, TwoBooksOfThreeAreRedAndThePopupStaysWithItsBubble) {
 TEST_F(HeroSkillTest, TheGodEquipmentLayerPricesTheNextQualityAndRefusesWithoutAPrice) {
     kqWnd::showGodUpCommonWnd(*scene, {{"TemplateId", 1}, {"Quality", 1}});
     ASSERT_TRUE(popup() && popup()->isShow());
-    EXPECT_FALSE(popup()->layerSkill->layer->isVisible());
-    ASSERT_TRUE(popup()->layerGodup->price);
-    EXPECT_EQ(*popup()->layerGodup->price, *kqTables::get<kqGodEquipTable>().getRecord(1)->goldToLeaveGrade(1));
+    EXPECT_FALSE(popup()->layerSkill()->layer()->isVisible());
+    ASSERT_TRUE(popup()->layerGodup()->price());
+    EXPECT_EQ(*popup()->layerGodup()->price(), *kqTables::get<kqGodEquipTable>().getRecord(1)->goldToLeaveGrade(1));
     (*g_GameData)["BaseInfo"]["Wealth"]["MoneyGold"] = 1e9;
-    h.tapNode(popup()->layerGodup->btnUpgrade);
+    h.tapNode(popup()->layerGodup()->btnUpgrade());
     ASSERT_EQ(sentIds().back(), MSG_ID::UpGodEquipQuality_Req);
     EXPECT_EQ(lastSentMsg()["TemplateId"], 1);
     answer(MSG_ID::UpGodEquipQuality_Ack, {{"RetData", Json::object()}});
@@ -573,9 +576,9 @@ TEST_F(HeroSkillTest, TheGodEquipmentLayerPricesTheNextQualityAndRefusesWithoutA
     // At the last quality (or without a record) the old price is cleared and nothing goes.
     for (const Json& god : {Json{{"TemplateId", 1}, {"Quality", 4}}, Json{{"TemplateId", 999}, {"Quality", 1}}}) {
         kqWnd::showGodUpCommonWnd(*scene, god);
-        EXPECT_FALSE(popup()->layerGodup->price);
+        EXPECT_FALSE(popup()->layerGodup()->price());
         const size_t before = sentIds().size();
-        h.tapNode(popup()->layerGodup->btnUpgrade);
+        h.tapNode(popup()->layerGodup()->btnUpgrade());
         EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(400211));
         EXPECT_EQ(sentIds().size(), before);
     }

@@ -126,15 +126,15 @@ protected:
     std::vector<kqHeroCard*> shownCards() {
         std::vector<kqHeroCard*> cards;
         kqHeroList* list = roster()->list(roster()->currTab());
-        for (int k = 0; k < list->haveLoadTaskNum * 3 && k < static_cast<int>(list->items.size()); ++k) {
-            kqHeroCard* card = list->items[k].get();
-            if (card->isVisible() && card->heroDesc.heroTemplateId > 0) cards.push_back(card);
+        for (int k = 0; k < list->haveLoadTaskNum() * 3 && k < static_cast<int>(list->items().size()); ++k) {
+            kqHeroCard* card = list->items()[k].get();
+            if (card->isVisible() && card->heroDesc().heroTemplateId > 0) cards.push_back(card);
         }
         return cards;
     }
     kqHeroCard* cardOf(int templateId) {
         for (kqHeroCard* c : shownCards())
-            if (c->heroDesc.heroTemplateId == templateId) return c;
+            if (c->heroDesc().heroTemplateId == templateId) return c;
         return nullptr;
     }
     void tapHeroButton() {
@@ -154,36 +154,36 @@ TEST_F(HeroWndTest, TheHeroButtonOpensTheRosterOnTheAllTabWithOwnedHeroesBeforeT
     EXPECT_TRUE(roster()->isAllHeroPanelShow());
     kqHeroList* all = roster()->list(EHeroTab::All);
     // 1003 recruits (20 of the 20 its starting second star needs), then the owned heroes by quality, level, fight; padding; the bar.
-    ASSERT_GE(all->heroDescList.size(), 9u);
-    EXPECT_EQ(all->heroDescList[0].heroTemplateId, 1003);
-    EXPECT_EQ(all->heroDescList[1].heroTemplateId, 1001);
-    EXPECT_EQ(all->heroDescList[2].heroTemplateId, 1002);
-    EXPECT_EQ(all->heroDescList[3].heroTemplateId, 2007);
-    EXPECT_EQ(all->lineSperatorIndex, 3);
-    EXPECT_TRUE(all->heroDescList[6].isSpeartor);
-    EXPECT_EQ(all->haveLoadTaskNum, 5) << "the 31 collectable heroes make more than five rows";
+    ASSERT_GE(all->heroDescList().size(), 9u);
+    EXPECT_EQ(all->heroDescList()[0].heroTemplateId, 1003);
+    EXPECT_EQ(all->heroDescList()[1].heroTemplateId, 1001);
+    EXPECT_EQ(all->heroDescList()[2].heroTemplateId, 1002);
+    EXPECT_EQ(all->heroDescList()[3].heroTemplateId, 2007);
+    EXPECT_EQ(all->lineSperatorIndex(), 3);
+    EXPECT_TRUE(all->heroDescList()[6].isSpeartor);
+    EXPECT_EQ(all->haveLoadTaskNum(), 5) << "the 31 collectable heroes make more than five rows";
 
     kqHeroCard* owned = cardOf(1001);
     ASSERT_NE(owned, nullptr);
-    EXPECT_TRUE(owned->level->isVisible());
-    EXPECT_EQ(owned->level->getString(), "12");
-    EXPECT_TRUE(owned->fightPlate->isVisible());
-    EXPECT_FALSE(owned->fragIcon->isVisible());
+    EXPECT_TRUE(owned->level()->isVisible());
+    EXPECT_EQ(owned->level()->getString(), "12");
+    EXPECT_TRUE(owned->fightPlate()->isVisible());
+    EXPECT_FALSE(owned->fragIcon()->isVisible());
 
     kqHeroCard* short4 = cardOf(1006);
     ASSERT_NE(short4, nullptr);
-    EXPECT_EQ(short4->fragCount->getString(), "4/20");
-    EXPECT_FLOAT_EQ(short4->fragBar->getPercentage(), 20);
-    EXPECT_TRUE(short4->background->isGray());
-    EXPECT_FALSE(short4->tip->isVisible());
-    EXPECT_FALSE(short4->redDot->isVisible()) << "a fragment card never shows the red dot";
+    EXPECT_EQ(short4->fragCount()->getString(), "4/20");
+    EXPECT_FLOAT_EQ(short4->fragBar()->getPercentage(), 20);
+    EXPECT_TRUE(short4->background()->isGray());
+    EXPECT_FALSE(short4->tip()->isVisible());
+    EXPECT_FALSE(short4->redDot()->isVisible()) << "a fragment card never shows the red dot";
 
     kqHeroCard* recruit = cardOf(1003);
     ASSERT_NE(recruit, nullptr);
-    EXPECT_EQ(recruit->fragCount->getString(), "20/20");
-    EXPECT_FALSE(recruit->background->isGray());
-    EXPECT_TRUE(recruit->tip->isVisible());
-    EXPECT_EQ(recruit->tip->getNumberOfRunningActions(), 1u) << "the recruit tip blinks";
+    EXPECT_EQ(recruit->fragCount()->getString(), "20/20");
+    EXPECT_FALSE(recruit->background()->isGray());
+    EXPECT_TRUE(recruit->tip()->isVisible());
+    EXPECT_EQ(recruit->tip()->getNumberOfRunningActions(), 1u) << "the recruit tip blinks";
 }
 
 TEST_F(HeroWndTest, TheKindTabsFilterAndAHeroUpdateWhileClosedRebuildsOnTheNextShow) {
@@ -193,20 +193,20 @@ TEST_F(HeroWndTest, TheKindTabsFilterAndAHeroUpdateWhileClosedRebuildsOnTheNextS
     roster()->selectTab(EHeroTab::Strategy);
     h.stepFrames(1);
     std::vector<int> ids;
-    for (const kqHeroDesc& d : roster()->list(EHeroTab::Strategy)->heroDescList)
+    for (const kqHeroDesc& d : roster()->list(EHeroTab::Strategy)->heroDescList())
         if (!d.isFrag && d.heroTemplateId > 0) ids.push_back(d.heroTemplateId);
     EXPECT_EQ(ids, (std::vector<int>{1003}));
-    for (const kqHeroDesc& d : roster()->list(EHeroTab::Strategy)->heroDescList)
+    for (const kqHeroDesc& d : roster()->list(EHeroTab::Strategy)->heroDescList())
         if (d.heroTemplateId > 0) { EXPECT_EQ(g_Self->kHeroHandler->getHeroType(d.heroTemplateId), EHeroType::EHeroType_Intelligence); }
 
     roster()->hide();
     setHeroes(Json::array({hero(1001, 12, 3, 5, 1500), hero(1003, 5, 2, 5, 300), hero(1014, 1, 2, 5, 10)}));
     sendGameEvent(kqGameEvent::Event_Update_Hero);
-    EXPECT_EQ(roster()->refreshTag, (std::array<bool, 4>{true, true, true, true}));
+    EXPECT_EQ(roster()->refreshTag(), (std::array<bool, 4>{true, true, true, true}));
     kqWnd::showHero(*scene);
     EXPECT_EQ(roster()->currTab(), EHeroTab::All) << "every show returns to the All tab";
     EXPECT_NE(cardOf(1014), nullptr);
-    EXPECT_FALSE(cardOf(1014)->heroDesc.isFrag);
+    EXPECT_FALSE(cardOf(1014)->heroDesc().isFrag);
 }
 
 TEST_F(HeroWndTest, AnOwnedHeroWithFragmentsForTheNextStarShowsTheStarTipAndNoRedDot) {
@@ -216,8 +216,8 @@ TEST_F(HeroWndTest, AnOwnedHeroWithFragmentsForTheNextStarShowsTheStarTipAndNoRe
     kqWnd::showHero(*scene);
     kqHeroCard* card = cardOf(1002);
     ASSERT_NE(card, nullptr);
-    EXPECT_TRUE(card->tip->isVisible());
-    EXPECT_FALSE(card->redDot->isVisible());
+    EXPECT_TRUE(card->tip()->isVisible());
+    EXPECT_FALSE(card->redDot()->isVisible());
 }
 
 TEST_F(HeroWndTest, ACardTapOpensTheDetailTheComposeOrWhereToObtain) {
@@ -226,21 +226,21 @@ TEST_F(HeroWndTest, ACardTapOpensTheDetailTheComposeOrWhereToObtain) {
     kqWnd::showHero(*scene);
     kqHeroWnd* list = roster();
 
-    h.tapNode(cardOf(1001)->button);
+    h.tapNode(cardOf(1001)->button());
     h.stepFrames(1);
     auto* detail = scene->getWnd<kqHeroDetailWnd>(kqWnd::HeroDetail);
     ASSERT_NE(detail, nullptr);
     EXPECT_TRUE(detail->isShow());
-    EXPECT_EQ(detail->hero.value("TemplateId", 0), 1001);
+    EXPECT_EQ(detail->hero().value("TemplateId", 0), 1001);
     // Touches wait for the full record the detail window asked for.
-    answer(MSG_ID::GetHeroData_Ack, {{"RetData", detail->hero}});
+    answer(MSG_ID::GetHeroData_Ack, {{"RetData", detail->hero()}});
     EXPECT_FALSE(list->visibleState()) << "the roster stays open under the detail window";
     EXPECT_TRUE(list->isShow());
     detail->hide();
     h.stepFrames(1);
     EXPECT_TRUE(list->visibleState()) << "hiding the detail window gives the roster back";
 
-    h.tapNode(cardOf(1003)->button);
+    h.tapNode(cardOf(1003)->button());
     h.stepFrames(1);
     auto* compose = scene->getWnd<kqPlaceholderWnd>(kqWnd::FragHeroCompose);
     ASSERT_NE(compose, nullptr);
@@ -248,7 +248,7 @@ TEST_F(HeroWndTest, ACardTapOpensTheDetailTheComposeOrWhereToObtain) {
     compose->hide();
     h.stepFrames(1);
 
-    h.tapNode(cardOf(1006)->button);
+    h.tapNode(cardOf(1006)->button());
     h.stepFrames(1);
     const kqBaseWnd* getWay = scene->getWnd(kqWnd::NewHeroGetWay);
     ASSERT_NE(getWay, nullptr);
@@ -261,24 +261,24 @@ TEST_F(HeroWndTest, PullingPastTheEndLoadsFiveMoreRowsAndARebuildKeepsThem) {
     kqWnd::showHero(*scene);
     kqHeroList* all = roster()->list(EHeroTab::All);
     // The separator row and the 31 collectable heroes: 12 rows.
-    EXPECT_EQ(all->lineSperatorIndex, 1);
-    EXPECT_EQ(all->heroDescList.size(), 36u);
-    EXPECT_EQ(all->haveLoadTaskNum, 5);
+    EXPECT_EQ(all->lineSperatorIndex(), 1);
+    EXPECT_EQ(all->heroDescList().size(), 36u);
+    EXPECT_EQ(all->haveLoadTaskNum(), 5);
     all->loadViewItems();
-    EXPECT_EQ(all->haveLoadTaskNum, 10);
-    EXPECT_EQ(all->lines.size(), 10u);
+    EXPECT_EQ(all->haveLoadTaskNum(), 10);
+    EXPECT_EQ(all->lines().size(), 10u);
     all->loadViewItems();
-    EXPECT_EQ(all->haveLoadTaskNum, 12);
+    EXPECT_EQ(all->haveLoadTaskNum(), 12);
     sendGameEvent(kqGameEvent::Event_Update_Hero);
-    EXPECT_EQ(all->haveLoadTaskNum, 12);
-    EXPECT_EQ(all->lines.size(), 12u) << "a rebuild reuses the rows";
+    EXPECT_EQ(all->haveLoadTaskNum(), 12);
+    EXPECT_EQ(all->lines().size(), 12u) << "a rebuild reuses the rows";
     // A zero-count card: "0/N", grey, an empty bar.
-    kqHeroCard* first = all->items[3].get();
+    kqHeroCard* first = all->items()[3].get();
     // The first is of the best quality (red) with three stars at birth: 50 fragments.
-    EXPECT_EQ(kqTables::get<kqHeroTable>().getRecord(first->heroDesc.heroTemplateId)->quality, 6);
-    EXPECT_EQ(first->fragCount->getString(), "0/50");
-    EXPECT_FLOAT_EQ(first->fragBar->getPercentage(), 0);
-    EXPECT_TRUE(first->background->isGray());
+    EXPECT_EQ(kqTables::get<kqHeroTable>().getRecord(first->heroDesc().heroTemplateId)->quality, 6);
+    EXPECT_EQ(first->fragCount()->getString(), "0/50");
+    EXPECT_FLOAT_EQ(first->fragBar()->getPercentage(), 0);
+    EXPECT_TRUE(first->background()->isGray());
 }
 
 }  // namespace
