@@ -3,7 +3,8 @@
 // ("Opponents": each an arena record, its defence as the client shows it, and the waves it is
 // fought as, in the campaign's form) of which "Shown" are offered at a time, the awards of a won
 // and a lost duel, and the fight reports ("Reports", newest last: the player's duels, and the
-// fixture's own, such as a defence). The prices of the cool-down clear and of each new round of
+// fixture's own, such as an attack on the player's defence, whose battle is made from its seed).
+// The prices of the cool-down clear and of each new round of
 // challenges are the game's (`arenaBattle` of config/game_common.json), and the rounds a day
 // its VIP levels allow (`arenaResetNum` of config/vip.csv).
 #include <algorithm>
@@ -24,16 +25,77 @@ namespace {
 
 constexpr int kCombatTypeArena = 2;        // COMBAT_TYPE_ARENA
 constexpr long long kFightTypeArena = 1;   // EFightType_Arena
+constexpr size_t kLayoutPlaces = 12;       // a lineup's places: nine cells, three supports
+constexpr long long kArenaRounds = 30;     // as every duel's
 long long serverTime() { return ServerClock::shared().utcNow(); }
+
+long long playerIdOf(const Json& opponent) {
+    return opponent.is_object() ? intField(opponent.value("ArenaBaseInfo", Json::object()), "PlayerId").value_or(0) : 0;
+}
+
+// The twelve places of a stored lineup's hero entries (FormationIndex 1 to 12).
+Json layOutOf(const Json& heroList) {
+    Json layOut = Json::array();
+    for (size_t i = 0; i < kLayoutPlaces; ++i) layOut.push_back(0);
+    if (heroList.is_array())
+        for (const Json& h : heroList) {
+            const std::optional<long long> place = intField(h, "FormationIndex"), id = intField(h, "TemplateId");
+            if (place && id && *place >= 1 && *place <= static_cast<long long>(kLayoutPlaces))
+                layOut[static_cast<size_t>(*place - 1)] = *id;
+        }
+    return layOut;
+}
+
+// A report of an attack on the player's defence comes in the fixture with its seed alone
+// ("Battle": {"RandomSeed"}). Its battle is made the first time the arena is walked: the
+// attacker's waves (SelfRoleId, one of the opponents) against the defence stored then, so that
+// every replay plays the one fight the report tells of, whatever the defence becomes.
+void makeDefenceBattles(Json& fixture, Json& a) {
+    for (Json& report : a["Reports"]) {
+        if (!report.is_object() || !report.contains("Battle") || !report["Battle"].is_object() ||
+            report["Battle"].contains("BattleInfo"))
+            continue;
+        const Json seed = report["Battle"].value("RandomSeed", Json());
+        const long long attackerId = intField(report, "SelfRoleId").value_or(0);
+        const Json* attacker = nullptr;
+        for (const Json& o : a["Opponents"])
+            if (playerIdOf(o) == attackerId) attacker = &o;
+        const Json& defence = a["Info"]["FormationInfo"];
+        const std::optional<Json> waves = attacker ? waveFighters(attacker->value("Waves", Json())) : std::nullopt;
+        const std::optional<Json> own = lineupFighters(
+            heroList(part(fixture, "EnterGame")),
+            layOutOf(defence.value("FormationHeroInfo", Json::object()).value("HeroList", Json::array())));
+        // A report the fixture cannot make a battle of stays without one: its replay is refused.
+        if (!seed.is_number_integer() || !waves || !own) {
+            report.erase("Battle");
+            continue;
+        }
+        Json info = Json::object();
+        info["RandomSeed"] = seed;
+        info["MaxRoundNum"] = kArenaRounds;
+        info["SelfHeroList"] = battleSide(*waves);
+        info["EnemyHeroList"] = battleSide(Json::array({*own}));
+        info["SelfFormation"] = {
+            {"FormationId", intField(attacker->value("FormationInfo", Json::object()), "FormationId").value_or(0)},
+            {"FormationLevel", 0}};
+        info["EnemyFormation"] = {{"FormationId", intField(defence, "FormationId").value_or(0)}, {"FormationLevel", 0}};
+        info["EnemyRoleId"] = report.value("EnemyRoleId", Json(0));
+        report["Battle"] = {{"BattleInfo", std::move(info)},
+                            {"SelfRoleId", report.value("SelfRoleId", Json(0))},
+                            {"EnemyRoleId", report.value("EnemyRoleId", Json(0))}};
+    }
+}
 
 // The fixture's arena part with every member the answers walk made first: a member added
 // later would move the others from under the references held.
 Json& arena(Json& fixture) {
+    part(fixture, "EnterGame");
     Json& a = part(fixture, "Arena");
     Json& info = part(a, "Info");
     for (const char* key : {"ArenaBaseInfo", "CombatInfo", "FormationInfo"}) part(info, key);
     listPart(a, "Opponents");
     listPart(a, "Reports");
+    makeDefenceBattles(fixture, a);
     return a;
 }
 
@@ -100,10 +162,6 @@ long long resetsAllowed(long long vipLevel) {
     }();
     const auto it = allowed.find(vipLevel);
     return it == allowed.end() ? 0 : it->second;
-}
-
-long long playerIdOf(const Json& opponent) {
-    return opponent.is_object() ? intField(opponent.value("ArenaBaseInfo", Json::object()), "PlayerId").value_or(0) : 0;
 }
 
 // The opponents offered now: "Shown" of the pool from the refreshes made, best rank first.

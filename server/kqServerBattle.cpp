@@ -381,12 +381,9 @@ std::optional<FeatureAnswer> BattleDesk::answerOnce(Json& fixture, int msgId, co
     }
 }
 
-std::optional<Json> BattleDesk::battleInfo(Json& fixture, const Json& waves, const Json& msg) {
-    if (!waves.is_array() || !msg.is_object() || !msg.contains("LayOut")) return std::nullopt;
-    // The player's lineup: owned heroes in cells 1 to 9, five at most.
-    const std::optional<Json> own = lineupFighters(heroList(fixture["EnterGame"]), msg["LayOut"]);
-    if (!own) return std::nullopt;
-    Json enemyWaves = Json::array();
+std::optional<Json> waveFighters(const Json& waves) {
+    if (!waves.is_array()) return std::nullopt;
+    Json fighters = Json::array();
     for (const Json& wave : waves) {
         if (!wave.is_array()) return std::nullopt;
         Json heroes = Json::array();
@@ -398,13 +395,23 @@ std::optional<Json> BattleDesk::battleInfo(Json& fixture, const Json& waves, con
                                      intField(h, "Defend").value_or(kDefendBase), Json::object(),
                                      intField(h, "IsBoss").value_or(0) != 0));
         }
-        enemyWaves.push_back(std::move(heroes));
+        fighters.push_back(std::move(heroes));
     }
+    return fighters;
+}
+
+std::optional<Json> BattleDesk::battleInfo(Json& fixture, const Json& waves, const Json& msg) {
+    if (!waves.is_array() || !msg.is_object() || !msg.contains("LayOut")) return std::nullopt;
+    // The player's lineup: owned heroes in cells 1 to 9, five at most.
+    const std::optional<Json> own = lineupFighters(heroList(fixture["EnterGame"]), msg["LayOut"]);
+    if (!own) return std::nullopt;
+    const std::optional<Json> enemyWaves = waveFighters(waves);
+    if (!enemyWaves) return std::nullopt;
     Json info = Json::object();
     info["RandomSeed"] = m_seeds();
     info["MaxRoundNum"] = kMaxRounds;
     info["SelfHeroList"] = side(Json::array({*own}));
-    info["EnemyHeroList"] = side(enemyWaves);
+    info["EnemyHeroList"] = side(*enemyWaves);
     info["SelfFormation"] = {{"FormationId", intField(msg, "FormationId").value_or(0)}, {"FormationLevel", 0}};
     info["EnemyFormation"] = {{"FormationId", 0}, {"FormationLevel", 0}};
     info["Ticket"] = startTicket(info, m_loginTicket);

@@ -35,7 +35,8 @@
 //   fixture's "Arena": the player's arena record, the opponents offered (a refresh offers the
 //   next of the pool), a duel fought against the opponent's waves as a campaign level is,
 //   its result's ticket over level 0 and the opponent's id; a won duel against a better rank
-//   trades the ranks, and every duel leaves a fight report that replays its battle.
+//   trades the ranks, and every duel leaves a fight report that replays its battle; a report of
+//   an attack on the player's defence replays the attacker's waves against that defence.
 #include <functional>
 #include <map>
 #include <optional>
@@ -81,6 +82,9 @@ std::string resultTicket(const Json& result, const Json& energy, const Json& see
 // records `heroes` (a HeroDataList), their values growing with each hero's level; nothing
 // when a cell names a hero the records lack, or for an empty lineup or one of over five.
 std::optional<Json> lineupFighters(const Json& heroes, const Json& layOut);
+// The waves of fighters of a fixture's waves (lists of TemplateId, Level, FormationIndex and the
+// HP, Attack, Defend and IsBoss the level gives them); nothing for a malformed one.
+std::optional<Json> waveFighters(const Json& waves);
 // A side of a BattleInfo, {FightSideListLen, FightSideList}, of waves of fighters.
 Json battleSide(const Json& waves);
 // The BattleInfo of a one-wave fight of two lineups' fighters (lineupFighters) with their

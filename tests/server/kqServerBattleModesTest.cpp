@@ -273,6 +273,51 @@ TEST_F(ServerBattleModesTest, ADuelResultStandsOnlyWithTheTicketOverLevelZeroAnd
     EXPECT_EQ(code(send(MSG_ID::FightReportList_Req, Json{{"FightType", 2}})), EErrorCode_InvalidRequest);
 }
 
+TEST_F(ServerBattleModesTest, TheFixturesDefenceReportReplaysTheAttackersWavesAgainstTheDefenceOfThatDay) {
+    const auto replay = [&] { return send(MSG_ID::FightReportInfo_Req, Json{{"Id", 1}}); };
+    const Json first = replay();
+    ASSERT_EQ(first["Ret"], 0) << first.dump();
+    const Json& data = first["RetData"];
+    // The attacker (Vien Thuat, an opponent) on the own side, the player as the attacked one.
+    EXPECT_EQ(data["SelfRoleId"], 100005);
+    EXPECT_EQ(data["EnemyRoleId"], 100001);
+    const Json& info = data["BattleInfo"];
+    EXPECT_EQ(info["RandomSeed"], 20270101) << "the fixture's seed, not a fresh one";
+    auto templates = [](const Json& side) {
+        std::vector<long long> ids;
+        for (const Json& wave : side["FightSideList"])
+            for (const Json& h : wave["BattleHeroList"]) ids.push_back(h["HeroBaseInfo"]["TemplateId"].get<long long>());
+        return ids;
+    };
+    std::vector<long long> attackers;
+    for (const Json& o : state.fixture()["Arena"]["Opponents"])
+        if (o["ArenaBaseInfo"]["PlayerId"] == 100005)
+            for (const Json& wave : o["Waves"])
+                for (const Json& h : wave) attackers.push_back(h["TemplateId"].get<long long>());
+    ASSERT_FALSE(attackers.empty());
+    EXPECT_EQ(templates(info["SelfHeroList"]), attackers);
+    // The stored defence's battle heroes in cell order; its support does not fight.
+    EXPECT_EQ(templates(info["EnemyHeroList"]), (std::vector<long long>{1014, 1005, 1001, 1006, 1015}));
+
+    // A new defence changes nothing of a fight already fought.
+    const Json saved = send(MSG_ID::SaveArenaFormation_Req,
+                            Json{{"FormationId", 2001}, {"LayOut", Json::parse("[0,0,0,0,1001,0,0,0,0,0,0,0]")}, {"GodEquipId", 0}});
+    ASSERT_EQ(saved["Ret"], 0) << saved.dump();
+    EXPECT_EQ(replay()["RetData"], data);
+    // The list carries no battle.
+    const Json list = send(MSG_ID::FightReportList_Req, Json{{"FightType", 1}})["RetData"]["FightReportList"];
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].count("Battle"), 0u);
+}
+
+TEST_F(ServerBattleModesTest, ADefenceReportTheFixtureCannotFightIsListedAndItsReplayRefused) {
+    // Its attacker is no opponent of the pool.
+    Json& report = const_cast<Json&>(state.fixture())["Arena"]["Reports"][0];
+    report["SelfRoleId"] = 100099;
+    EXPECT_EQ(send(MSG_ID::FightReportList_Req, Json{{"FightType", 1}})["RetData"]["FightReportList"].size(), 1u);
+    EXPECT_EQ(code(send(MSG_ID::FightReportInfo_Req, Json{{"Id", 1}})), EErrorCode_InvalidRequest);
+}
+
 }  // namespace
 
 TEST_F(ServerBattleModesTest, AWonFloorDealsThreeCardsTheFirstFreeTheOthersForDiamonds) {

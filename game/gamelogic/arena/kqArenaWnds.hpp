@@ -1,7 +1,6 @@
 #pragma once
 // The arena's windows: their ids in the window table, their rows and the openers the other
-// features call. The arena window and the player tips are built; the rows of the others have no
-// factory yet, so the titled placeholder stands in for each (wnd/kqPlaceholderWnd).
+// features call.
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>

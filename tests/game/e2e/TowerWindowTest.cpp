@@ -21,6 +21,7 @@
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/wnd/kqQuickLink.hpp"
 #include "protocol/MsgIds.hpp"
+#include "server/kqServerAnswers.hpp"
 #include "server/kqGameServer.hpp"
 #include "server/kqServerClock.hpp"
 #include "tests/game/e2e/ClientServerTestSupport.hpp"
