@@ -1784,6 +1784,217 @@ def hero_refresh_attr():
 
 # ==== Translations ============================================================================
 
+# --- the world map -----------------------------------------------------------------------------
+
+# Science level of each area (the scouting science, 3006), and its kind: 1 holds one world node,
+# 0 and 2 are open land of two kinds.
+WORLD_AREA_LEVELS = {
+    0: [15], 1: [16, 33, 34, 36, 39], 2: [14, 28, 31, 32, 59], 3: [5, 17, 24, 35, 38],
+    4: [3, 13, 27, 37, 44, 45, 50], 5: [30, 40, 43, 53, 54], 6: [4, 18, 19, 23, 25, 26, 49],
+    7: [12, 22, 29, 52, 56], 8: [8, 21, 41, 42, 48, 51, 58], 9: [20, 46, 47, 55, 57],
+    10: [1, 2, 6, 7, 9, 10, 11],
+}
+WORLD_AREA_FOOD = [0, 2000, 5000, 10000, 20000, 40000, 60000, 80000, 100000, 120000, 140000]
+WORLD_AREA_TYPE0 = [2, 4, 6, 9, 12, 21, 23, 26, 31, 33, 35, 36, 38, 42, 43, 50, 55, 56]
+WORLD_AREA_TYPE2 = [11, 13, 15, 17, 20, 25, 28, 30, 37, 40, 41, 45, 48, 52, 57]
+# The areas whose places the designers fixed; the others fill a grid outward from the middle
+# area 15 by science level, so the map opens from its centre.
+WORLD_AREA_FIXED = {15: ((1123, 542), (0, 0)), 16: ((1003, 313), (0, 0)), 1: ((165, 180), (0, 0)),
+                    2: ((338, 172), (-50, 0))}
+
+# Nodes: id, kind, name, text, picture, area, yield, food, output, cap, rob share, box minutes, scene.
+WORLD_NODES = [
+    (2001, 2, ("陈留粮仓", "Kho lương Trần Lưu"), "node_2001", 59, 3, 3000, 2000, 20000, 0.6, 0, 14),
+    (2002, 2, ("汝南粮仓", "Kho lương Nhữ Nam"), "node_2001", 27, 3, 3000, 2000, 20000, 0.6, 0, 14),
+    (2003, 2, ("襄阳粮仓", "Kho lương Tương Dương"), "node_2001", 19, 3, 3000, 2000, 20000, 0.6, 0, 14),
+    (2004, 2, ("成都粮仓", "Kho lương Thành Đô"), "node_2001", 58, 3, 3000, 2000, 20000, 0.6, 0, 14),
+    (2005, 2, ("建业粮仓", "Kho lương Kiến Nghiệp"), "node_2001", 7, 3, 3000, 2000, 20000, 0.6, 0, 14),
+    (2011, 2, ("南阳金矿", "Mỏ vàng Nam Dương"), "node_2003", 14, 1, 3000, 4000, 40000, 0.6, 0, 13),
+    (2012, 2, ("北海金矿", "Mỏ vàng Bắc Hải"), "node_2003", 44, 1, 3000, 4000, 40000, 0.6, 0, 13),
+    (2013, 2, ("江夏金矿", "Mỏ vàng Giang Hạ"), "node_2003", 18, 1, 3000, 4000, 40000, 0.6, 0, 13),
+    (2014, 2, ("天水金矿", "Mỏ vàng Thiên Thủy"), "node_2003", 8, 1, 3000, 4000, 40000, 0.6, 0, 13),
+    (2015, 2, ("辽东金矿", "Mỏ vàng Liêu Đông"), "node_2003", 1, 1, 3000, 4000, 40000, 0.6, 0, 13),
+    (2021, 2, ("蓝田玉矿", "Mỏ ngọc Lam Điền"), "node_2009", 16, 2, 3000, 2, 10, 0.6, 0, 11),
+    (2022, 2, ("荆山玉矿", "Mỏ ngọc Kinh Sơn"), "node_2009", 24, 2, 3000, 2, 10, 0.6, 0, 11),
+    (2023, 2, ("会稽玉矿", "Mỏ ngọc Cối Kê"), "node_2009", 54, 2, 3000, 2, 10, 0.6, 0, 11),
+    (2024, 2, ("武陵玉矿", "Mỏ ngọc Vũ Lăng"), "node_2009", 22, 2, 3000, 2, 10, 0.6, 0, 11),
+    (2025, 2, ("交趾玉矿", "Mỏ ngọc Giao Chỉ"), "node_2009", 47, 2, 3000, 2, 10, 0.6, 0, 11),
+    # Cities yield prestige (EAwardType_WeiWang).
+    (3001, 3, ("陈留城", "Thành Trần Lưu"), "node_3001", 32, 17, 10000, 10, 250, 0, 120, 1),
+    (3002, 3, ("许昌城", "Thành Hứa Xương"), "node_3001", 3, 17, 10000, 10, 250, 0, 240, 1),
+    (3003, 3, ("邺城", "Thành Nghiệp"), "node_3001", 49, 17, 10000, 10, 250, 0, 360, 1),
+    (3004, 3, ("长安城", "Thành Trường An"), "node_3001", 51, 17, 10000, 10, 250, 0, 600, 1),
+    (3005, 3, ("洛阳城", "Thành Lạc Dương"), "node_3001", 10, 17, 10000, 10, 250, 0, 1200, 1),
+    (4001, 4, ("百战之地", "Bách Chiến Địa"), "node_4001", 34, 1, 0, 0, 0, 0, 0, 7),
+    (5001, 5, ("驿站", "Dịch trạm"), "node_5001", 39, 0, 0, 0, 0, 0, 0, 1),
+    (5002, 5, ("军营", "Quân doanh"), "node_5002", 5, 0, 0, 0, 0, 0, 0, 5),
+    (5003, 5, ("商栈", "Thương sạn"), "node_5004", 53, 0, 0, 0, 0, 0, 0, 2),
+    (5004, 5, ("书院", "Thư viện"), "node_5005", 29, 0, 0, 0, 0, 0, 0, 11),
+    (5005, 5, ("工坊", "Công phường"), "node_5003", 46, 0, 0, 0, 0, 0, 0, 7),
+]
+WORLD_NODE_TEXTS = {
+    3: ("产出粮草的粮仓，占领后每小时获得粮草。", "Kho lương sản xuất lương thảo; chiếm được sẽ nhận lương thảo mỗi giờ."),
+    1: ("产出金币的矿山，占领后每小时获得金币。", "Mỏ sản xuất vàng; chiếm được sẽ nhận vàng mỗi giờ."),
+    2: ("产出元宝的玉矿，占领后每小时获得元宝。", "Mỏ ngọc sản xuất nguyên bảo; chiếm được sẽ nhận nguyên bảo mỗi giờ."),
+    17: ("天下名城，占领后每小时获得威望，城中宝箱定时开启。", "Danh thành thiên hạ; chiếm được sẽ nhận uy vọng mỗi giờ, rương trong thành mở theo giờ."),
+    4: ("各路事件发生之地。", "Nơi các sự kiện xảy ra."),
+    5: ("接取世界任务之处。", "Nơi nhận nhiệm vụ thế giới."),
+}
+
+
+def world_area_positions():
+    """The area centres before the table's offset: the fixed areas where the designers put
+    them, the others on a 10 x 6 grid, nearer the middle the lower their science level."""
+    cells = [(70 + 231 * i, 72 + 212 * j) for j in range(6) for i in range(10)]
+    positions = {}
+    for area, (pos, _) in WORLD_AREA_FIXED.items():
+        nearest = min(cells, key=lambda c: (c[0] - pos[0]) ** 2 + (c[1] - pos[1]) ** 2)
+        cells.remove(nearest)
+        positions[area] = pos
+    centre = WORLD_AREA_FIXED[15][0]
+    cells.sort(key=lambda c: ((c[0] - centre[0]) ** 2 + ((c[1] - centre[1]) * 1.6) ** 2, c))
+    for level in sorted(WORLD_AREA_LEVELS):
+        for area in WORLD_AREA_LEVELS[level]:
+            if area not in positions:
+                positions[area] = cells.pop(0)
+    return positions
+
+
+def world_tables():
+    node_of_area = {n[4]: n for n in WORLD_NODES}
+    level_of = {a: lv for lv, areas in WORLD_AREA_LEVELS.items() for a in areas}
+    positions = world_area_positions()
+    rows = []
+    offsets = [(-50, 0), (40, 20), (0, 40), (-80, 10), (60, -30), (20, 80), (-40, -60), (80, 0), (-60, 50)]
+    shifted = 0
+    for area in range(1, 60):
+        level = level_of[area]
+        food = 0 if area == 16 else WORLD_AREA_FOOD[level]
+        if area in node_of_area:
+            kind, (ncn, nvn) = 1, node_of_area[area][2]
+            name = tr(ncn + "一带", "Vùng " + nvn)
+        elif area in WORLD_AREA_TYPE0:
+            kind, name = 0, tr("荒野", "Hoang dã")
+        else:
+            kind, name = 2, tr("山林", "Rừng núi")
+        if area in WORLD_AREA_FIXED:
+            title = WORLD_AREA_FIXED[area][1]
+        elif area % 3 == 0 and shifted < 17:
+            # 18 rows move their label off the centre (with area 2's), the other 41 keep it there.
+            title = offsets[shifted % len(offsets)]
+            shifted += 1
+        else:
+            title = (0, 0)
+        x, y = positions[area]
+        rows.append([area, kind, name, tr("-", "-"), "fog_%03d.png" % area, "[%d,%d]" % (x, y), level, 1, food,
+                     "[%d,%d]" % title])
+    write_csv("world_area.csv", ["\u533a\u57dfID", "\u7c7b\u578b", "\u540d\u79f0", "\u63cf\u8ff0", "\u8ff7\u96fe\u56fe\u7247",
+                                 "\u4f4d\u7f6e", "\u4fa6\u5bdf\u79d1\u6280\u7b49\u7ea7", "\u4e3b\u516c\u7b49\u7ea7",
+                                 "\u5f00\u542f\u7cae\u8349", "\u6807\u9898\u504f\u79fb"],
+              ["areaId", "type", "name", "desc", "texPath", "pos", "needTechLevel", "needRoleLevel", "needFood",
+               "titlePos"], rows)
+
+    rows = []
+    for (nid, kind, (cn, vn), pic, area, sub, food, out, cap, rob, box, scene) in WORLD_NODES:
+        text_key = sub if kind in (2, 3) else kind
+        dcn, dvn = WORLD_NODE_TEXTS[text_key]
+        rows.append([nid, kind, tr(cn, vn), tr(dcn, dvn), "image/world/node/%s.png" % pic, "[0,0]", area, sub, food,
+                     out, cap, rob, box, scene])
+    write_csv("world_node.csv", ["\u8282\u70b9ID", "\u8282\u70b9\u7c7b\u578b", "\u540d\u79f0", "\u63cf\u8ff0", "\u56fe\u7247",
+                                 "\u4f4d\u7f6e", "\u6240\u5c5e\u533a\u57df", "\u4ea7\u51fa\u7c7b\u578b", "\u6218\u6597\u7cae\u8349",
+                                 "\u6bcf\u5c0f\u65f6\u4ea7\u51fa", "\u4ea7\u51fa\u4e0a\u9650", "\u63a0\u593a\u6bd4\u4f8b",
+                                 "\u5b9d\u7bb1\u65f6\u95f4", "\u573a\u666f"],
+              ["nodeId", "nodeType", "name", "desc", "texPath", "pos", "areaId", "nodeSubType", "needFood", "resOut",
+               "maxOut", "robPercent", "cityBoxTime", "sceneId"], rows)
+
+    tasks = [(101, ("护送粮队", "Hộ tống đoàn lương"), ("护送粮队安全抵达驿站。", "Hộ tống đoàn lương đến dịch trạm an toàn."), "cmxl"),
+             (102, ("巡查驿道", "Tuần tra quan đạo"), ("巡查驿道，驱逐流寇。", "Tuần tra quan đạo, xua đuổi giặc cỏ."), "xcyd"),
+             (103, ("传递军报", "Truyền quân báo"), ("将军报送往前线。", "Đưa quân báo ra tiền tuyến."), "cdjb"),
+             (104, ("押运军械", "Áp tải quân giới"), ("押运一批军械到军营。", "Áp tải một lô quân giới đến quân doanh."), "yyjx"),
+             (105, ("招募乡勇", "Chiêu mộ hương dũng"), ("在附近村庄招募乡勇。", "Chiêu mộ hương dũng ở các làng lân cận."), "zmxy")]
+    rows = [[tid, tr(*name), 2, 0, tr(*desc), 5001, "image/icon/worldtask/%s.jpg" % icon, 20, 10, 500, 2, "[]", "[]", "[]",
+             "[]", "[]", "[1,-1,40000]", 4000, 5] for tid, name, desc, icon in tasks]
+    write_csv("world_task.csv", ["\u4efb\u52a1ID", "\u540d\u79f0", "\u54c1\u8d28", "\u4efb\u52a1\u7c7b\u578b", "\u63cf\u8ff0",
+                                 "\u8282\u70b9", "\u56fe\u6807", "\u6240\u9700\u65f6\u95f4(\u5206)", "\u6b66\u5c06\u7b49\u7ea7",
+                                 "\u6b66\u5c06\u6218\u529b", "\u6b66\u5c06\u6570\u91cf", "\u6b66\u5c06\u7c7b\u578b", "\u6027\u522b",
+                                 "\u56fd\u5bb6", "\u9ad8\u5ea6", "\u5175\u79cd", "\u5956\u52b1", "\u6240\u9700\u7cae\u8349", "\u6982\u7387"],
+              ["taskId", "name", "color", "taskType", "desc", "nodeId", "texPath", "needTm", "needLevel", "needFightValue",
+               "needHeroNum", "labelHeroType", "labelSex", "labelCountry", "labelFH", "labelArms", "award", "needFood", "rand"],
+              rows)
+
+    # The cities' box pools: 3001 gives whole equipment, the others ten of an equipment piece.
+    whole = ["1120001", "1120002", "1120003", "1120004", "1130001", "1130002", "1130003", "1130004",
+             "1001013", "1001014", "1001015", "1001016", "1001017", "1001018", "1001019", "1001020"]
+    pieces = ["5001101", "5001102", "5001103", "5001104", "5001201", "5001202", "5001203", "5001204",
+              "5001301", "5001302", "5001303", "5001304", "5001401", "5001402", "5001403", "5001404"]
+    pools = {3001: (6, 1, [10] * 14 + [5] * 2), 3002: (8, 10, [75] * 4 + [100] * 16 + [25] * 4),
+             3003: (8, 10, [150] * 4 + [50] * 4 + [25] * 8 + [10] * 16),
+             3004: (8, 10, [75] * 4 + [100] * 16 + [25] * 4), 3005: (8, 10, [150] * 4 + [50] * 4 + [13] * 15)}
+    rows = []
+    for node, (kind, count, weights) in pools.items():
+        ids = whole if kind == 6 else [str(1130001 + i % 4) if i < 4 else pieces[(i - 4) % len(pieces)]
+                                       for i in range(len(weights))]
+        for i, w in enumerate(weights):
+            rows.append([node, kind, ids[i % len(ids)], count, w, "\u88c5\u5907"])
+    assert len(rows) == 119, len(rows)
+    write_csv("world_node_city_rewards.csv", ["\u57ce\u6c60ID", "\u5956\u52b1\u7c7b\u578b", "\u6a21\u677fID", "\u6570\u91cf",
+                                              "\u6743\u91cd", "\u5907\u6ce8"],
+              ["nodeId", "awardType", "templateId", "count", "probability", "rem"], rows)
+
+    growth = [0, 120, 180, 240, 300, 360, 420, 480, 540, 600]
+    need = [0, 200, 500, 1000, 5000, 10000, 20000, 30000, 40000, 50000]
+    write_csv("world_upgrade.csv", ["\u7b49\u7ea7", "\u6240\u9700\u5a01\u671b", "\u91d1\u5e01\u6210\u957f", "\u7cae\u8349\u6210\u957f",
+                                    "\u5143\u5b9d\u6210\u957f"],
+              ["level", "needWeiWang", "goldGrowth", "foodGrowth", "diamondGrowth"],
+              [[lv + 1, need[lv], growth[lv], growth[lv], 0] for lv in range(10)])
+
+    npc_growth = [(5, 1, 1, 1), (10, 10, 1, 1), (10, 15, 1, 1), (20, 20, 1, 1), (25, 25, 1, 1), (30, 30, 2, 1),
+                  (35, 35, 2, 1), (40, 40, 2, 1), (45, 45, 2, 1), (50, 50, 3, 1), (55, 55, 3, 1), (60, 60, 3, 1),
+                  (65, 65, 3, 1), (70, 70, 3, 2), (75, 75, 3, 2), (80, 80, 3, 2), (82, 82, 3, 2), (84, 84, 3, 2),
+                  (86, 86, 4, 2), (88, 88, 4, 2), (90, 90, 4, 2)]
+    lineups = [[(7, 12), (9, 12), (1, 8), (3, 8), (5, 8)], [(1, 1), (2, 1), (3, 1), (4, 2), (6, 2)]]
+    others = [3, 7, 8, 9, 11, 12, 13, 16, 21, 22, 23, 24, 26, 27, 32]
+    shapes = [(1, 3, 5, 7, 9), (1, 2, 3, 7, 9), (2, 4, 6, 7, 9), (1, 3, 4, 6, 8), (1, 2, 3, 5, 8)]
+    for k in range(13):
+        front, back = others[k % 15], others[(k + 5) % 15]
+        cells = shapes[k % len(shapes)]
+        lineups.append([(c, front if c <= 3 else back) for c in cells])
+    write_json("world_node_npc.json", {
+        "npcGrowth": [{"level": a, "needRoleLevel": b, "quality": c, "star": d} for a, b, c, d in npc_growth],
+        "npcList": [[{"formationIndex": c, "templateId": t} for c, t in team] for team in lineups]})
+
+    def bgz(team):
+        return [{"formationIndex": c, "quality": 2, "star": 3 if lead else 1, "templateId": t} for c, t, lead in team]
+
+    write_json("world_node_event.json", [
+        {"desc": "\u516b\u95e8\u8fdc\u5f81\u7ebf\u7d22", "eventType": 1, "needLevel": 1, "nodeId": -1, "random": 9999,
+         "showStartTm": 0, "showEndTm": 24,
+         "taskList": [{"taskId": 1, "needFood": 10000, "winRoundNum": 10}, {"taskId": 2, "needFood": 20000, "winRoundNum": 8},
+                      {"taskId": 3, "needFood": 30000, "winRoundNum": 6}, {"taskId": 4, "needFood": 40000, "winRoundNum": 4}],
+         "npcList": [bgz([(8, 115, 1), (4, 27, 0), (6, 27, 0), (1, 8, 0), (3, 8, 0)]),
+                     bgz([(5, 116, 1), (1, 22, 0), (3, 22, 0), (7, 23, 0), (9, 23, 0)]),
+                     bgz([(1, 3, 0), (5, 3, 0), (7, 21, 0), (8, 114, 1), (9, 21, 0)]),
+                     bgz([(1, 1, 0), (2, 1, 0), (3, 1, 0), (5, 16, 0), (8, 117, 1)]),
+                     bgz([(2, 122, 1), (4, 12, 0), (7, 12, 0), (6, 24, 0), (9, 24, 0)])]},
+        {"desc": "\u76d7\u532a\u5165\u4fb5", "eventType": 2, "needLevel": 999, "nodeId": -1, "random": 1,
+         "showStartTm": 0, "showEndTm": 24, "loginUseJunLing": 1, "winUseJunLing": 5,
+         "npcInfo": {"npcHeroGrowthAttr": [{"level": a, "needRoleLevel": b, "quality": c, "star": d} for a, b, c, d in
+                                           [(6, 10, 1, 1), (18, 20, 1, 1), (30, 35, 2, 1), (40, 40, 1, 1), (55, 55, 3, 1),
+                                            (60, 60, 3, 2), (75, 75, 3, 3), (80, 80, 4, 2), (95, 90, 4, 3)]],
+                     "npcList": [[{"formationIndex": c, "templateId": t, **({"boss": 1} if boss else {})}
+                                  for c, t, boss in team] for team in
+                                 [[(1, 3, 0), (3, 3, 0), (4, 23, 0), (6, 23, 0), (8, 32, 1)],
+                                  [(1, 1, 0), (2, 1, 0), (3, 1, 0), (8, 9, 1)], [(1, 2, 0), (3, 2, 0), (5, 10, 1), (7, 11, 0)],
+                                  [(2, 4, 0), (4, 12, 0), (6, 12, 0), (8, 5, 1)], [(1, 6, 0), (3, 6, 0), (5, 24, 0), (8, 30, 1)],
+                                  [(2, 31, 0), (4, 13, 0), (6, 13, 0), (8, 33, 1), (9, 21, 0)],
+                                  [(1, 34, 0), (3, 34, 0), (5, 27, 0), (7, 22, 0), (8, 35, 1)]]]},
+         "awardGrowthAttr": [{"needRoleLevel": (10 * k if k <= 3 else 30 + 5 * (k - 3)), "roleExp": 10,
+                              "awardList": [{"awardType": 1, "awardId": -1, "awardCount": 7000 + 500 * k, "randRange": 500 + 100 * k},
+                                            {"awardType": 3, "awardId": -1, "awardCount": 2800 + 200 * k, "randRange": 90 + 10 * k}]}
+                             for k in range(1, 16)]},
+    ])
+
+
 def merge_translations():
     """Adds the pairs of these tables to the end of the translation list; the entries already
     there stay exactly as they are."""
@@ -1924,6 +2135,7 @@ def main():
     bar_rewards()
     hero_tags()
     hero_refresh_attr()
+    world_tables()
     merge_translations()
 
 

@@ -1,13 +1,16 @@
 // The stand-in's world map answers, from the fixture's "World" part, and the world and legion
 // battles (the legion's other answers are kqServerLegion.cpp's).
 //
-// "World": {"Map": <the world data the map request answers>, "Areas": {<id>: {"NeedFood"}},
-// "AreaAward": gold an area's box gives, "HarvestFood": food a harvest gives, "Log": [...],
+// "World": {"Map": <the world data the map request answers>, "AreaAward": gold an area's box
+// gives, "Log": [{LogType, NodeId, EventTm, ExtraInfo}],
 // "Guards": the lineup that defends nodes, rob points, other players' cities and bosses,
 // "Rivals": [<PlayerInfo>] (who takes over a node or city when its holder is changed, the next
 // after the present one), "ChangeCd": seconds between two changes of one holder,
 // "CityBoxAwards": [<award>] a city's award box gives, "CityBoxEnds": {<node>: when its
-// box is due, in real seconds}}. World tasks are done at once and always succeed; a finished
+// box is due, in real seconds}}. An area opens by its row of config/world_area.csv (its
+// scouting level, lord level and food); a harvest pays what the node stored by
+// config/world_node.csv and the world level's growth (config/world_upgrade.csv); an NPC-held
+// node is defended by its NpcIndex lineup of config/world_node_npc.json. World tasks are done at once and always succeed; a finished
 // one gives 5000 gold. A city's defence is kept in its base record's CityFormationBaseInfo
 // (the helping friend's lineup is the friend's own, from "Friends": {"Lineups"}).
 //
@@ -23,6 +26,8 @@
 
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
+#include "protocol/kqJsonLimit.hpp"
+#include "server/kqServerData.hpp"
 #include "server/kqLoginService.hpp"
 #include "server/kqServerBattle.hpp"
 #include "server/kqServerSocial.hpp"
@@ -35,7 +40,7 @@ namespace {
 // reference into them.
 Json& worldMap(Json& fixture) {
     Json& world = part(fixture, "World");
-    for (const char* key : {"Map", "Guards", "Areas", "CityBoxEnds"}) part(world, key);
+    for (const char* key : {"Map", "Guards", "CityBoxEnds"}) part(world, key);
     for (const char* key : {"Rivals", "Log"}) listPart(world, key);
     Json& map = world["Map"];
     for (const char* key : {"OccupyResInfo", "AreaAwardInfo", "AreaRandResInfo", "TaskStateInfo", "WorldBaseInfo",
@@ -46,6 +51,73 @@ Json& worldMap(Json& fixture) {
     listPart(map["OccupyCityInfo"], "OccupyCityList");
     listPart(map["WorldBaseInfo"], "RobLeftItemList");
     return map;
+}
+
+// ---- the world's shipped tables ------------------------------------------------------------
+
+const TableRows& worldAreas() {
+    static const TableRows rows = readTable("config/world_area.csv");
+    return rows;
+}
+const TableRows& worldNodes() {
+    static const TableRows rows = readTable("config/world_node.csv");
+    return rows;
+}
+const TableRows& worldLevels() {
+    static const TableRows rows = readTable("config/world_upgrade.csv");
+    return rows;
+}
+// The guards of the NPC-held resources (npcList of config/world_node_npc.json), each a list of
+// {formationIndex, templateId}; a node's NpcIndex counts them from 1.
+const Json& npcLineups() {
+    static const Json lineups = [] {
+        const std::optional<Json> table = kqParseJson(readSourceFile("config/world_node_npc.json"));
+        return table && table->is_object() && table->contains("npcList") && (*table)["npcList"].is_array()
+                   ? (*table)["npcList"]
+                   : Json::array();
+    }();
+    return lineups;
+}
+
+constexpr long long kScoutingScience = 3006;
+// The level of the player's scouting science; none while it is not learnt.
+std::optional<long long> scoutingLevel(Json& game) {
+    Json& list = part(game, "ScienceInfo")["ScienceInfoList"];
+    if (!list.is_array()) return std::nullopt;
+    for (const Json& s : list)
+        if (intField(s, "ScienceId") == kScoutingScience) return intField(s, "Level").value_or(0);
+    return std::nullopt;
+}
+
+// Whether the player may open the area: the scouting science at its level (an area that asks
+// for none opens without it) and the lord's level.
+bool mayOpenArea(Json& game, long long area) {
+    const long long tech = static_cast<long long>(cell(worldAreas(), area, "needTechLevel"));
+    const long long role = static_cast<long long>(cell(worldAreas(), area, "needRoleLevel"));
+    const std::optional<long long> scouting = scoutingLevel(game);
+    const bool science = scouting ? *scouting >= tech : tech == 0;
+    return science && intField(part(game, "BaseInfo"), "Level").value_or(0) >= role;
+}
+
+// The wealth member a node's yield (its nodeSubType) is paid in.
+const char* yieldMember(long long node) {
+    switch (static_cast<int>(cell(worldNodes(), node, "nodeSubType"))) {
+        case 1: return "MoneyGold";
+        case 2: return "MoneyDiamond";
+        default: return "Food";
+    }
+}
+
+// What a held resource node has stored since its last harvest: its hourly output and the world
+// level's growth for its yield over the hours passed, rounded up, at most the node's cap.
+long long storedYield(Json& fixture, long long node, long long lastGain) {
+    const long long level = intField(part(worldMap(fixture), "WorldBaseInfo"), "Level").value_or(1);
+    const int sub = static_cast<int>(cell(worldNodes(), node, "nodeSubType"));
+    const char* growth = sub == 1 ? "goldGrowth" : sub == 2 ? "diamondGrowth" : "foodGrowth";
+    const double passed = std::max<double>(0, static_cast<double>(secondsNow() - kTimeDelt - lastGain));
+    const double out = cell(worldNodes(), node, "resOut") + cell(worldLevels(), level, growth);
+    const double stored = std::ceil(passed * out / 3600);
+    return static_cast<long long>(std::min(stored, cell(worldNodes(), node, "maxOut")));
 }
 
 // An entry of another player's (a node or city a player holds; an empty city has no PlayerInfo).
@@ -260,12 +332,31 @@ constexpr FightKind kFights[] = {
 
 // The ready answer's BattleInfo against the guards, or nothing for a lineup the player cannot
 // field.
-std::optional<Json> readyInfo(Json& fixture, const Json& msg, const char* layOut) {
+// The guards of an NPC-held node as the lineup the node window shows: lineup NpcIndex of the
+// shipped list, each fighter at the guards' level in its cell; none for an index outside it.
+std::optional<Json> npcGuards(const Json& guards, const Json& entry) {
+    const long long index = intField(entry, "NpcIndex").value_or(0);
+    const Json& lineups = npcLineups();
+    if (index < 1 || index > static_cast<long long>(lineups.size())) return std::nullopt;
+    const long long level = intField(guards, "Level").value_or(10);
+    Json heroes = Json::array(), layOut = Json::array();
+    for (int i = 0; i < 12; ++i) layOut.push_back(0);
+    for (const Json& f : lineups[index - 1]) {
+        const long long cellIndex = intField(f, "formationIndex").value_or(0), id = intField(f, "templateId").value_or(0);
+        if (cellIndex < 1 || cellIndex > 9 || id <= 0) continue;
+        layOut[cellIndex - 1] = id;
+        heroes.push_back({{"TemplateId", id}, {"Level", level}, {"Star", 1}, {"Quality", 1}});
+    }
+    return lineupFighters(heroes, layOut);
+}
+
+std::optional<Json> readyInfo(Json& fixture, const Json& msg, const char* layOut, const Json* npcEntry) {
     Json& game = fixture["EnterGame"];
     const Json& guards = part(part(fixture, "World"), "Guards");
     const std::optional<Json> own = lineupFighters(heroList(game), msg.value(layOut, Json()));
     const std::optional<Json> enemy =
-        lineupFighters(guards.value("Heroes", Json::array()), guards.value("LayOut", Json::array()));
+        npcEntry ? npcGuards(guards, *npcEntry)
+                 : lineupFighters(guards.value("Heroes", Json::array()), guards.value("LayOut", Json::array()));
     if (!own || !enemy) return std::nullopt;
     return lineupBattleInfo(*own, *enemy, intField(msg, "FormationId").value_or(0),
                             intField(guards, "FormationId").value_or(0), loginTicket(fixture));
@@ -293,13 +384,18 @@ Json* fightTarget(Json& fixture, const FightKind& kind, long long id) {
 
 FeatureAnswer ready(Json& fixture, const FightKind& kind, const Json& msg) {
     const std::optional<long long> id = intField(msg, kind.target);
-    if (!id || !fightTarget(fixture, kind, *id)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-    std::optional<Json> info = readyInfo(fixture, msg, kind.layOut);
-    if (!info) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    const Json* target = id ? fightTarget(fixture, kind, *id) : nullptr;
+    if (!target) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
     const std::string name = kind.name;
+    std::optional<Json> info = readyInfo(fixture, msg, kind.layOut, name == "NpcResource" ? target : nullptr);
+    if (!info) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
     Json& game = fixture["EnterGame"];
-    // The city battle is paid in food before it is fought.
+    // The city battle and the fights over resource nodes are paid in food before they are
+    // fought (a node's price is its needFood).
     if (name == "PlayerCity" && !spend(game, "Food", 1000)) return FeatureAnswer::refuse(EErrorCode_ResourceNotEnough);
+    if ((name == "NpcResource" || name == "PlayerResource") &&
+        !spend(game, "Food", static_cast<long long>(cell(worldNodes(), *id, "needFood"))))
+        return FeatureAnswer::refuse(EErrorCode_ResourceNotEnough);
     Json kept = Json::object();
     kept["Target"] = *id;
     kept["RandomSeed"] = (*info)["RandomSeed"];
@@ -375,19 +471,25 @@ FeatureAnswer result(Json& fixture, const FightKind& kind, const Json& msg, Batt
     if (won && target) {
         Json occupied = Json::object();
         occupied[kind.target] = id;
+        // A won rob or player resource pays the loot its entry lists.
+        const Json loot = (*target).value(name == "RandResource" ? "ItemList" : "RobItemList", Json::array());
+        if (loot.is_array())
+            for (const Json& item : loot) {
+                const long long type = intField(item, "AwardType").value_or(0);
+                earn(game, type == 1 ? "MoneyGold" : type == 2 ? "MoneyDiamond" : "Food", intField(item, "AwardCount").value_or(0));
+            }
         if (std::string(kind.name) == "RandResource") {
-            earn(game, "MoneyGold", 3000);
             eraseEntry(map["AreaRandResInfo"]["AreaRandResList"], target);
         } else {
-            occupied["OccupyTm"] = 0;
-            occupied["LastGainTm"] = 0;
-            occupied["GainItemList"] = Json::array();
+            occupied["OccupyTm"] = secondsNow() - kTimeDelt;
+            occupied["LastGainTm"] = secondsNow() - kTimeDelt;
+            const int sub = static_cast<int>(cell(worldNodes(), id, "nodeSubType"));
+            occupied["GainItemList"] = Json::array({{{"AwardType", sub == 1 || sub == 2 ? sub : 3}, {"AwardCount", 0}}});
             const char* from = std::string(kind.name) == "NpcResource" ? "NpcResInfo" : "PlayerResInfo";
             const char* list = std::string(kind.name) == "NpcResource" ? "NpcResList" : "PlayerResList";
             eraseEntry(map[from][list], target);
             listPart(part(map, "OccupyResInfo"), "OccupyResList").push_back(occupied);
             a.retData["OccupyRes"] = occupied;
-            if (name == "PlayerResource") earn(game, "Food", 2000);
         }
     }
     if (std::string(kind.name) == "NpcResource") a.retData["WorldGuideInfo"] = part(map, "WorldGuideInfo");
@@ -405,14 +507,15 @@ std::optional<FeatureAnswer> answerWorld(Json& fixture, int msgId, const Json& m
         case MSG_ID::OpenArea_Req: {
             const std::optional<long long> area = intField(msg, "AreaId");
             if (!area) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            Json& areas = part(world, "Areas");
-            const auto it = areas.find(std::to_string(*area));
-            if (it == areas.end() || !it->is_object()) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+            // Priced and gated by the area's row of the shipped table.
+            if (!worldAreas().count(*area)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
             Json& map = worldMap(fixture);
             Json& open = map["OpenAreaInfo"];
             if (std::find(open.begin(), open.end(), Json(*area)) != open.end())
                 return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            if (!spend(game, "Food", numberIn(*it, "NeedFood"))) return FeatureAnswer::refuse(EErrorCode_ResourceNotEnough);
+            if (!mayOpenArea(game, *area)) return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+            const long long price = static_cast<long long>(cell(worldAreas(), *area, "needFood"));
+            if (!spend(game, "Food", price)) return FeatureAnswer::refuse(EErrorCode_ResourceNotEnough);
             open.push_back(*area);
             Json data = Json::object();
             data["WorldMapData"] = map;
@@ -436,7 +539,8 @@ std::optional<FeatureAnswer> answerWorld(Json& fixture, int msgId, const Json& m
             Json* held = node ? entryWith(listPart(part(worldMap(fixture), "OccupyResInfo"), "OccupyResList"), "NodeId", *node)
                               : nullptr;
             if (!held) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            earn(game, "Food", numberIn(world, "HarvestFood", 500));
+            earn(game, yieldMember(*node), storedYield(fixture, *node, intField(*held, "LastGainTm").value_or(0)));
+            (*held)["LastGainTm"] = secondsNow() - kTimeDelt;
             Json data = Json::object();
             data["OccupyRes"] = *held;
             data["Wealth"] = wealthOf(game);

@@ -101,7 +101,7 @@ TEST_F(ServerCityTest, AScienceRisesByTheLevelRuleForItsFoodPrice) {
         // The fixture holds the attack and HP support sciences; the defence one it lacks.
         {"a support science bought before it is held", 40, 4002, -1, 10, 0, 10},
         {"a support science before its level", 39, 4002, -1, 1000, EErrorCode_LevelLimit, 0},
-        {"another science never held", 80, 3006, -1, 1000000, EErrorCode_InvalidRequest, 0},
+        {"another science never held", 80, 3002, -1, 1000000, EErrorCode_InvalidRequest, 0},
         {"food short", 12, 1001, 7, 1, EErrorCode_ResourceNotEnough, 0},
     };
     for (const Case& c : cases) {

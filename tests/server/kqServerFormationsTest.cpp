@@ -60,20 +60,20 @@ TEST_F(ServerFormations, TheArenaDefenceIsKeptAndABadLayoutIsRefusedKeepingIt) {
 }
 
 TEST_F(ServerFormations, ACitysDefenceLineupIsKeptAndABadLayoutIsRefusedKeepingIt) {
-    const Json lineup2 = {{"NodeId", 201}, {"GodEquipId", 1}, {"FormationType", 2}, {"FormationId", 2001}, {"LayOut", kGood}};
+    const Json lineup2 = {{"NodeId", 3002}, {"GodEquipId", 1}, {"FormationType", 2}, {"FormationId", 2001}, {"LayOut", kGood}};
     // Not the player's city yet.
     EXPECT_EQ(refusal(ask(MSG_ID::SetCityFormation_Req, lineup2)), EErrorCode_InvalidRequest);
-    ASSERT_EQ(refusal(ask(MSG_ID::OccupyEmptyCity_Req, {{"NodeId", 201}})), 0);
+    ASSERT_EQ(refusal(ask(MSG_ID::OccupyEmptyCity_Req, {{"NodeId", 3002}})), 0);
     const Json answer = ask(MSG_ID::SetCityFormation_Req, lineup2);
     ASSERT_EQ(refusal(answer), 0) << answer.dump();
-    const Json kept = ask(MSG_ID::GetOccupyCity_Req, {{"NodeId", 201}})["Msg"]["RetData"];
+    const Json kept = ask(MSG_ID::GetOccupyCity_Req, {{"NodeId", 3002}})["Msg"]["RetData"];
     for (const LayoutCase& c : kBadLayouts) {
         SCOPED_TRACE(c.name);
         Json bad = lineup2;
         bad["LayOut"] = c.layOut;
         EXPECT_EQ(refusal(ask(MSG_ID::SetCityFormation_Req, bad)), EErrorCode_InvalidRequest);
     }
-    EXPECT_EQ(ask(MSG_ID::GetOccupyCity_Req, {{"NodeId", 201}})["Msg"]["RetData"], kept);
+    EXPECT_EQ(ask(MSG_ID::GetOccupyCity_Req, {{"NodeId", 3002}})["Msg"]["RetData"], kept);
 }
 
 }  // namespace

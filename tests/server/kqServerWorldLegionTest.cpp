@@ -9,6 +9,7 @@
 #include "server/kqGameServer.hpp"
 #include "server/kqServerAnswers.hpp"
 #include "server/kqServerBattle.hpp"
+#include "server/kqServerClock.hpp"
 #include "server/kqServerSocial.hpp"
 
 namespace {
@@ -68,28 +69,30 @@ TEST_F(ServerWorldLegion, WorldRequestsAnswerFromTheMapAndChangeIt) {
     const Case cases[] = {
         {"the map", MSG_ID::WorldMap_Req, Json::object(), 0},
         {"an unknown area", MSG_ID::OpenArea_Req, {{"AreaId", 99}}, EErrorCode_InvalidRequest},
-        {"an area already open", MSG_ID::OpenArea_Req, {{"AreaId", 1}}, EErrorCode_InvalidRequest},
-        {"area 2 for its food", MSG_ID::OpenArea_Req, {{"AreaId", 2}}, 0},
-        {"area 1's box", MSG_ID::GetAreaAward_Req, {{"AreaId", 1}}, 0},
-        {"area 1's box again", MSG_ID::GetAreaAward_Req, {{"AreaId", 1}}, EErrorCode_AwardNotDue},
-        {"a node not held", MSG_ID::GainResource_Req, {{"NodeId", 103}}, EErrorCode_InvalidRequest},
-        {"a held node", MSG_ID::GainResource_Req, {{"NodeId", 101}}, 0},
-        {"a rob point let go", MSG_ID::GiveupRandResource_Req, {{"AreaId", 1}}, 0},
-        {"the same again", MSG_ID::GiveupRandResource_Req, {{"AreaId", 1}}, EErrorCode_InvalidRequest},
-        {"a text for an id", MSG_ID::OpenArea_Req, {{"AreaId", "2; DROP"}}, EErrorCode_InvalidRequest},
+        {"an area already open", MSG_ID::OpenArea_Req, {{"AreaId", 15}}, EErrorCode_InvalidRequest},
+        {"an area past the scouting science (3)", MSG_ID::OpenArea_Req, {{"AreaId", 44}}, EErrorCode_LevelLimit},
+        {"area 28 for its food", MSG_ID::OpenArea_Req, {{"AreaId", 28}}, 0},
+        {"area 15's box", MSG_ID::GetAreaAward_Req, {{"AreaId", 15}}, 0},
+        {"area 15's box again", MSG_ID::GetAreaAward_Req, {{"AreaId", 15}}, EErrorCode_AwardNotDue},
+        {"a node not held", MSG_ID::GainResource_Req, {{"NodeId", 2021}}, EErrorCode_InvalidRequest},
+        {"a held node, full", MSG_ID::GainResource_Req, {{"NodeId", 2001}}, 0},
+        {"the same node just harvested", MSG_ID::GainResource_Req, {{"NodeId", 2001}}, 0},
+        {"a rob point let go", MSG_ID::GiveupRandResource_Req, {{"AreaId", 33}}, 0},
+        {"the same again", MSG_ID::GiveupRandResource_Req, {{"AreaId", 33}}, EErrorCode_InvalidRequest},
+        {"a text for an id", MSG_ID::OpenArea_Req, {{"AreaId", "28; DROP"}}, EErrorCode_InvalidRequest},
         {"the log", MSG_ID::GetWorldLog_Req, Json::object(), 0},
-        {"another player's node", MSG_ID::PlayerResource_Req, {{"NodeId", 103}}, 0},
-        {"a rob point's holder", MSG_ID::RandResourceInfo_Req, {{"AreaId", 1}}, EErrorCode_InvalidRequest},
-        {"a held city", MSG_ID::OccupyEmptyCity_Req, {{"NodeId", 202}}, EErrorCode_InvalidRequest},
-        {"an empty city", MSG_ID::OccupyEmptyCity_Req, {{"NodeId", 201}}, 0},
-        {"the city taken", MSG_ID::GetOccupyCity_Req, {{"NodeId", 201}}, 0},
-        {"a task without heroes", MSG_ID::AcceptTask_Req, {{"NodeId", 301}, {"TaskId", 1}, {"HeroTidList", Json::array()}},
+        {"another player's node", MSG_ID::PlayerResource_Req, {{"NodeId", 2021}}, 0},
+        {"a rob point's holder", MSG_ID::RandResourceInfo_Req, {{"AreaId", 33}}, EErrorCode_InvalidRequest},
+        {"a held city", MSG_ID::OccupyEmptyCity_Req, {{"NodeId", 3003}}, EErrorCode_InvalidRequest},
+        {"an empty city", MSG_ID::OccupyEmptyCity_Req, {{"NodeId", 3002}}, 0},
+        {"the city taken", MSG_ID::GetOccupyCity_Req, {{"NodeId", 3002}}, 0},
+        {"a task without heroes", MSG_ID::AcceptTask_Req, {{"NodeId", 5001}, {"TaskId", 101}, {"HeroTidList", Json::array()}},
          EErrorCode_InvalidRequest},
-        {"a task", MSG_ID::AcceptTask_Req, {{"NodeId", 301}, {"TaskId", 1}, {"HeroTidList", {1001}}}, 0},
-        {"the same task again", MSG_ID::AcceptTask_Req, {{"NodeId", 301}, {"TaskId", 1}, {"HeroTidList", {1001}}},
+        {"a task", MSG_ID::AcceptTask_Req, {{"NodeId", 5001}, {"TaskId", 101}, {"HeroTidList", {1001}}}, 0},
+        {"the same task again", MSG_ID::AcceptTask_Req, {{"NodeId", 5001}, {"TaskId", 101}, {"HeroTidList", {1001}}},
          EErrorCode_InvalidRequest},
-        {"the task done", MSG_ID::CompleteTask_Req, {{"NodeId", 301}, {"TaskIdList", {1}}}, 0},
-        {"the task taken twice", MSG_ID::CompleteTask_Req, {{"NodeId", 301}, {"TaskIdList", {1}}}, EErrorCode_AwardNotDue},
+        {"the task done", MSG_ID::CompleteTask_Req, {{"NodeId", 5001}, {"TaskIdList", {101}}}, 0},
+        {"the task taken twice", MSG_ID::CompleteTask_Req, {{"NodeId", 5001}, {"TaskIdList", {101}}}, EErrorCode_AwardNotDue},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,15 +105,46 @@ TEST_F(ServerWorldLegion, WorldRequestsAnswerFromTheMapAndChangeIt) {
         }
     }
     const Json map = outcome(ask(MSG_ID::WorldMap_Req));
-    EXPECT_EQ(map["OpenAreaInfo"], Json::array({1, 2}));
+    EXPECT_EQ(map["OpenAreaInfo"].size(), 11u);
+    EXPECT_EQ(map["OpenAreaInfo"].back(), 28);
     EXPECT_TRUE(map["AreaAwardInfo"]["AreaAwardList"].empty());
     EXPECT_TRUE(map["AreaRandResInfo"]["AreaRandResList"].empty());
-    EXPECT_EQ(held("Food"), food - 5000 + 500);
+    // Area 28 costs 5000 food; the food node, harvested for the first time, pays its cap of
+    // 20000 and restamps its harvest, so the second harvest pays nothing.
+    EXPECT_EQ(held("Food"), food - 5000 + 20000);
     EXPECT_EQ(held("MoneyGold"), gold + 1000 + 5000);
-    EXPECT_EQ(map["OccupyCityInfo"]["OccupyCityListLen"], 1);
+    EXPECT_GT(map["OccupyResInfo"]["OccupyResList"][0]["LastGainTm"].get<long long>(), 0);
+    EXPECT_EQ(map["OccupyCityInfo"]["OccupyCityListLen"], 2);
     EXPECT_EQ(map["PlayerCityInfo"]["PlayerCityList"].size(), 1u);
-    EXPECT_EQ(map["FreeTaskInfo"]["FreeTaskList"][0]["TaskIdInfo"], Json::array({2, 3}));
-    EXPECT_EQ(outcome(ask(MSG_ID::GetWorldLog_Req))["WorldLogList"].size(), 1u);
+    EXPECT_EQ(map["FreeTaskInfo"]["FreeTaskList"][0]["TaskIdInfo"], Json::array({102, 103}));
+    const Json log = outcome(ask(MSG_ID::GetWorldLog_Req))["WorldLogList"];
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[0]["LogType"], 1);
+    EXPECT_EQ(log[0]["NodeId"], 2001);
+    EXPECT_EQ(log[0]["ExtraInfo"]["RobCount"], 300);
+}
+
+TEST_F(ServerWorldLegion, AnAreaOpensByItsScoutingLevelAndAHarvestPaysWhatTheNodeStored) {
+    // Without the scouting science only an area that asks for none opens.
+    Json& sciences = kept("EnterGame")["ScienceInfo"]["ScienceInfoList"];
+    for (size_t i = 0; i < sciences.size(); ++i)
+        if (sciences[i]["ScienceId"] == 3006) sciences.erase(i--);
+    EXPECT_EQ(outcome(ask(MSG_ID::OpenArea_Req, {{"AreaId", 33}}))["RetCode"], EErrorCode_LevelLimit);
+    // Learnt at level 1, the same area opens for its 2000 food; too little food refuses it.
+    sciences.push_back({{"ScienceId", 3006}, {"Level", 1}});
+    kept("EnterGame")["BaseInfo"]["Wealth"]["Food"] = 1999;
+    EXPECT_EQ(outcome(ask(MSG_ID::OpenArea_Req, {{"AreaId", 33}}))["RetCode"], EErrorCode_ResourceNotEnough);
+    kept("EnterGame")["BaseInfo"]["Wealth"]["Food"] = 2000;
+    EXPECT_FALSE(outcome(ask(MSG_ID::OpenArea_Req, {{"AreaId", 33}})).contains("RetCode"));
+    EXPECT_EQ(held("Food"), 0);
+
+    // At world level 2 (food growth 120) a food node of 2000 an hour harvested 1800 s ago pays
+    // ceil(1800 x 2120 / 3600) = 1060.
+    Json& map = kept("World")["Map"];
+    map["WorldBaseInfo"]["Level"] = 2;
+    map["OccupyResInfo"]["OccupyResList"][0]["LastGainTm"] = kqserver::secondsNow() - 25200 - 1800;
+    EXPECT_FALSE(outcome(ask(MSG_ID::GainResource_Req, {{"NodeId", 2001}})).contains("RetCode"));
+    EXPECT_EQ(held("Food"), 1060);
 }
 
 TEST_F(ServerWorldLegion, ALegionIsListedJoinedServedAndLeft) {
@@ -228,12 +262,12 @@ TEST_F(ServerWorldLegion, AWorldBattlesResultIsTakenOnceWithTheTicketOverItsLeve
         int combatType;  // the client's, as the battle program is asked to play it
     };
     const Case cases[] = {
-        {"a guarded node", MSG_ID::NpcResourceFight_Req, MSG_ID::NpcResourceFightResult_Req, {{"NodeId", 102}}, false, 4},
+        {"a guarded node", MSG_ID::NpcResourceFight_Req, MSG_ID::NpcResourceFightResult_Req, {{"NodeId", 2011}}, false, 4},
         {"another player's node", MSG_ID::PlayerResourceFight_Req, MSG_ID::PlayerResourceFightResult_Req,
-         {{"NodeId", 103}}, false, 9},
-        {"a rob point", MSG_ID::RandResourceFight_Req, MSG_ID::RandResourceFightResult_Req, {{"AreaId", 1}}, false, 15},
+         {{"NodeId", 2021}}, false, 9},
+        {"a rob point", MSG_ID::RandResourceFight_Req, MSG_ID::RandResourceFightResult_Req, {{"AreaId", 33}}, false, 15},
         {"a boss", MSG_ID::LegionBossFight_Req, MSG_ID::LegionBossFightResult_Req, {{"BossId", 1}}, true, 17},
-        {"another player's city", MSG_ID::PlayerCityFight_Req, MSG_ID::PlayerCityFightResult_Req, {{"NodeId", 202}}, false, 13},
+        {"another player's city", MSG_ID::PlayerCityFight_Req, MSG_ID::PlayerCityFightResult_Req, {{"NodeId", 3003}}, false, 13},
         {"the expedition event's task", MSG_ID::BgzTaskFight_Req, MSG_ID::BgzTaskFightResult_Req, {{"TaskId", 1}}, false, 10},
         {"a matched legion's member", MSG_ID::LegionFightMatchingMember_Req, MSG_ID::LegionFightMatchingMemberFightSys_Req,
          {{"LegionId", 8}}, false, 16},
@@ -287,11 +321,11 @@ TEST_F(ServerWorldLegion, AWorldBattlesResultIsTakenOnceWithTheTicketOverItsLeve
     EXPECT_TRUE(map["NpcResInfo"]["NpcResList"].empty());
     EXPECT_TRUE(map["PlayerResInfo"]["PlayerResList"].empty());
     EXPECT_TRUE(map["AreaRandResInfo"]["AreaRandResList"].empty());
-    EXPECT_EQ(map["OccupyCityInfo"]["OccupyCityList"][0]["NodeId"], 202);
+    EXPECT_EQ(map["OccupyCityInfo"]["OccupyCityList"][1]["NodeId"], 3003);
     EXPECT_EQ(map["BgzEventInfo"]["TaskList"][0]["Complete"], 1);
     EXPECT_EQ(state.fixture()["Legion"]["FightState"]["LegionFightSelf"]["SelfGrade"], 10);
     // A node nobody guards is no battle.
-    EXPECT_EQ(outcome(ask(MSG_ID::NpcResourceFight_Req, {{"NodeId", 101}, {"LayOut", layOut}}))["RetCode"],
+    EXPECT_EQ(outcome(ask(MSG_ID::NpcResourceFight_Req, {{"NodeId", 2001}, {"LayOut", layOut}}))["RetCode"],
               EErrorCode_InvalidRequest);
 }
 
@@ -526,39 +560,39 @@ TEST_F(ServerWorldLegion, HoldersCitiesTheirDefenceAndBoxesAndRobLeftovers) {
     const Json guanYu = Json::parse("[0,1001,0,0,0,0,0,0,0,0,0,0]");
     const Json zhangFei = Json::parse("[0,0,0,0,1002,0,0,0,0,0,0,0]");
     run({
-        {"another holder of a node", MSG_ID::ChangeResPlayer_Req, {{"NodeId", 103}}, 0,
+        {"another holder of a node", MSG_ID::ChangeResPlayer_Req, {{"NodeId", 2021}}, 0,
          [](const Json& out, ServerWorldLegion& t) {
              EXPECT_EQ(out["PlayerRes"]["PlayerInfo"]["RoleName"], "Lã Bố");
              EXPECT_NEAR(out["PlayerRes"]["LastChangeTm"].get<long long>() + 25200, kqserver::secondsNow(), 2);
              EXPECT_EQ(out["FormationHeroInfo"]["HeroList"][0]["TemplateId"], 1003);
              EXPECT_EQ(t.kept("World")["Map"]["PlayerResInfo"]["PlayerResList"][0]["PlayerInfo"]["PlayerId"], 100007);
          }},
-        {"the same node again within the hour", MSG_ID::ChangeResPlayer_Req, {{"NodeId", 103}}, EErrorCode_InvalidRequest},
-        {"a node no player holds", MSG_ID::ChangeResPlayer_Req, {{"NodeId", 102}}, EErrorCode_InvalidRequest},
-        {"another holder of a city", MSG_ID::ChangeCityPlayer_Req, {{"NodeId", 202}}, 0,
+        {"the same node again within the hour", MSG_ID::ChangeResPlayer_Req, {{"NodeId", 2021}}, EErrorCode_InvalidRequest},
+        {"a node no player holds", MSG_ID::ChangeResPlayer_Req, {{"NodeId", 2011}}, EErrorCode_InvalidRequest},
+        {"another holder of a city", MSG_ID::ChangeCityPlayer_Req, {{"NodeId", 3003}}, 0,
          [](const Json& out, ServerWorldLegion&) {
-             EXPECT_EQ(out["NodeId"], 202);
+             EXPECT_EQ(out["NodeId"], 3003);
              EXPECT_EQ(out["PlayerInfo"]["PlayerId"], 100007);
          }},
-        {"an empty city's holder", MSG_ID::ChangeCityPlayer_Req, {{"NodeId", 201}}, EErrorCode_InvalidRequest},
-        {"a held city's defence", MSG_ID::PlayerCityFormation_Req, {{"NodeId", 202}}, 0,
+        {"an empty city's holder", MSG_ID::ChangeCityPlayer_Req, {{"NodeId", 3002}}, EErrorCode_InvalidRequest},
+        {"a held city's defence", MSG_ID::PlayerCityFormation_Req, {{"NodeId", 3003}}, 0,
          [](const Json& out, ServerWorldLegion&) {
              const Json& list = out["CityFormationInfo"]["FormationList"];
              ASSERT_EQ(list.size(), 3u);
              EXPECT_EQ(list[2]["FormationType"], 3);
              EXPECT_EQ(list[0]["FormationHeroInfo"]["HeroList"][0]["FormationIndex"], 2);
          }},
-        {"an empty city's defence", MSG_ID::PlayerCityFormation_Req, {{"NodeId", 201}}, EErrorCode_InvalidRequest},
-        {"an empty city taken", MSG_ID::OccupyEmptyCity_Req, {{"NodeId", 201}}, 0},
+        {"an empty city's defence", MSG_ID::PlayerCityFormation_Req, {{"NodeId", 3002}}, EErrorCode_InvalidRequest},
+        {"an empty city taken", MSG_ID::OccupyEmptyCity_Req, {{"NodeId", 3002}}, 0},
         {"a defence of a city not held", MSG_ID::SetCityFormation_Req,
-         {{"NodeId", 202}, {"FormationType", 2}, {"FormationId", 1}, {"LayOut", guanYu}}, EErrorCode_InvalidRequest},
+         {{"NodeId", 3003}, {"FormationType", 2}, {"FormationId", 1}, {"LayOut", guanYu}}, EErrorCode_InvalidRequest},
         {"the friend's type for one's own heroes", MSG_ID::SetCityFormation_Req,
-         {{"NodeId", 201}, {"FormationType", 1}, {"FormationId", 1}, {"LayOut", guanYu}}, EErrorCode_InvalidRequest},
+         {{"NodeId", 3002}, {"FormationType", 1}, {"FormationId", 1}, {"LayOut", guanYu}}, EErrorCode_InvalidRequest},
         {"a hero not held", MSG_ID::SetCityFormation_Req,
-         {{"NodeId", 201}, {"FormationType", 2}, {"LayOut", Json::parse("[0,4242,0,0,0,0,0,0,0,0,0,0]")}},
+         {{"NodeId", 3002}, {"FormationType", 2}, {"LayOut", Json::parse("[0,4242,0,0,0,0,0,0,0,0,0,0]")}},
          EErrorCode_InvalidRequest},
         {"the second lineup", MSG_ID::SetCityFormation_Req,
-         {{"NodeId", 201}, {"GodEquipId", 0}, {"FormationType", 2}, {"FormationId", 4}, {"LayOut", guanYu}}, 0,
+         {{"NodeId", 3002}, {"GodEquipId", 0}, {"FormationType", 2}, {"FormationId", 4}, {"LayOut", guanYu}}, 0,
          [](const Json& out, ServerWorldLegion&) {
              const Json& entry = out["OccupyCityBaseInfo"]["CityFormationBaseInfo"]["FormationList"][0];
              EXPECT_EQ(entry["FormationType"], 2);
@@ -569,18 +603,18 @@ TEST_F(ServerWorldLegion, HoldersCitiesTheirDefenceAndBoxesAndRobLeftovers) {
              EXPECT_EQ(heroes[0]["FormationIndex"], 2);
          }},
         {"the same hero in the third", MSG_ID::SetCityFormation_Req,
-         {{"NodeId", 201}, {"FormationType", 3}, {"LayOut", guanYu}}, EErrorCode_InvalidRequest},
-        {"the third lineup", MSG_ID::SetCityFormation_Req, {{"NodeId", 201}, {"FormationType", 3}, {"LayOut", zhangFei}}, 0},
+         {{"NodeId", 3002}, {"FormationType", 3}, {"LayOut", guanYu}}, EErrorCode_InvalidRequest},
+        {"the third lineup", MSG_ID::SetCityFormation_Req, {{"NodeId", 3002}, {"FormationType", 3}, {"LayOut", zhangFei}}, 0},
         {"the second lineup changed in place", MSG_ID::SetCityFormation_Req,
-         {{"NodeId", 201}, {"FormationType", 2}, {"LayOut", Json::parse("[1001,0,0,0,0,0,0,0,0,0,0,0]")}}, 0,
+         {{"NodeId", 3002}, {"FormationType", 2}, {"LayOut", Json::parse("[1001,0,0,0,0,0,0,0,0,0,0,0]")}}, 0,
          [](const Json& out, ServerWorldLegion&) {
              EXPECT_EQ(out["OccupyCityBaseInfo"]["CityFormationBaseInfo"]["FormationList"].size(), 2u);
          }},
         {"a helper who is no friend", MSG_ID::SetCityFriendsFormation_Req,
-         {{"NodeId", 201}, {"FormationType", 1}, {"PlayerId", 100003}}, EErrorCode_InvalidRequest},
+         {{"NodeId", 3002}, {"FormationType", 1}, {"PlayerId", 100003}}, EErrorCode_InvalidRequest},
         {"the friends who may help", MSG_ID::FriendsHelpList_Req, Json::object(), 0,
          [](const Json& out, ServerWorldLegion&) { EXPECT_EQ(out["FriendsList"][0]["PlayerInfo"]["PlayerId"], 100002); }},
-        {"a friend helping", MSG_ID::SetCityFriendsFormation_Req, {{"NodeId", 201}, {"FormationType", 1}, {"PlayerId", 100002}},
+        {"a friend helping", MSG_ID::SetCityFriendsFormation_Req, {{"NodeId", 3002}, {"FormationType", 1}, {"PlayerId", 100002}},
          0,
          [](const Json& out, ServerWorldLegion&) {
              const Json& list = out["CityFormationInfo"]["FormationList"];
@@ -589,29 +623,30 @@ TEST_F(ServerWorldLegion, HoldersCitiesTheirDefenceAndBoxesAndRobLeftovers) {
              EXPECT_EQ(list[2]["FormationHeroInfo"]["HeroList"].size(), 2u);
              EXPECT_EQ(out["OccupyCityBaseInfo"]["CityFormationBaseInfo"]["FormationList"][2]["FightValue"], 5400);
          }},
-        {"the city as held", MSG_ID::GetOccupyCity_Req, {{"NodeId", 201}}, 0,
+        {"the city as held", MSG_ID::GetOccupyCity_Req, {{"NodeId", 3002}}, 0,
          [](const Json& out, ServerWorldLegion&) {
              EXPECT_EQ(out["CityFormationInfo"]["FormationList"].size(), 3u);
              EXPECT_GT(out["OccupyCityBaseInfo"]["BoxLeftTm"].get<long long>(), 3000);
          }},
-        {"the box before its time", MSG_ID::CityBoxAward_Req, {{"NodeId", 201}}, EErrorCode_AwardNotDue},
+        {"the box before its time", MSG_ID::CityBoxAward_Req, {{"NodeId", 3002}}, EErrorCode_AwardNotDue},
         {"the leftovers of a robbery", MSG_ID::GainRobLeftResource_Req, Json::object(), 0,
-         [food](const Json& out, ServerWorldLegion&) {
-             EXPECT_EQ(out["Wealth"]["Food"], food + 1500);
+         [food, gold](const Json& out, ServerWorldLegion&) {
+             EXPECT_EQ(out["Wealth"]["Food"], food + 15000);
+             EXPECT_EQ(out["Wealth"]["MoneyGold"], gold + 9999);
              EXPECT_TRUE(out["WorldBaseInfo"]["RobLeftItemList"].empty());
          }},
         {"the leftovers twice", MSG_ID::GainRobLeftResource_Req, Json::object(), EErrorCode_AwardNotDue},
     });
-    kept("World")["CityBoxEnds"]["201"] = 0;
+    kept("World")["CityBoxEnds"]["3002"] = 0;
     run({
-        {"the box due", MSG_ID::CityBoxAward_Req, {{"NodeId", 201}}, 0,
+        {"the box due", MSG_ID::CityBoxAward_Req, {{"NodeId", 3002}}, 0,
          [food, gold](const Json& out, ServerWorldLegion&) {
-             EXPECT_EQ(out["Wealth"]["MoneyGold"], gold + 8000);
-             EXPECT_EQ(out["Wealth"]["Food"], food + 1500 + 5000);
+             EXPECT_EQ(out["Wealth"]["MoneyGold"], gold + 9999 + 8000);
+             EXPECT_EQ(out["Wealth"]["Food"], food + 15000 + 5000);
              // It runs again at once.
              EXPECT_EQ(out["OccupyCityData"]["OccupyCityBaseInfo"]["BoxLeftTm"], 3600);
          }},
-        {"the box again", MSG_ID::CityBoxAward_Req, {{"NodeId", 201}}, EErrorCode_AwardNotDue},
+        {"the box again", MSG_ID::CityBoxAward_Req, {{"NodeId", 3002}}, EErrorCode_AwardNotDue},
     });
 }
 

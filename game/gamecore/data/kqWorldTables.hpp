@@ -17,6 +17,11 @@ namespace EAreaNodeType {
 inline constexpr int EAreaNodeType_Res = 2, EAreaNodeType_Enemy = 3, EAreaNodeType_Event = 4, EAreaNodeType_Task = 5;
 }
 
+// The world's events (nodeSubType of the event node, eventType of config.world_node_event).
+namespace ETaskEvent {
+inline constexpr int ETaskEvent_Bgz = 1, ETaskEvent_DaoFei = 2;
+}
+
 struct kqWorldPoint {
     double x = 0, y = 0;
 };

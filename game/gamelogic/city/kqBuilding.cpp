@@ -35,6 +35,7 @@
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/world/kqWorldHandler.hpp"
 #include "game/gamebase/net/kqMsgTemplates.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
 #include "game/gamelogic/city/kqBuildingWnds.hpp"
@@ -424,8 +425,9 @@ void kqBuilding::onTouch() {
             // Joined without a blank, as every other opening bubble is.
             if (level < OPEN_WORLD_LEVEL)
                 showToast(lockedText(OPEN_WORLD_LEVEL, kStrBuildingWorld));
-            else
-                kqWnd::showWorld(*scene);
+            else if (g_Self && g_Self->kWorldHandler)
+                // Through the world handler, which asks for the map first when none is held.
+                g_Self->kWorldHandler->openWorld();
             return;
         case EBuildingType_Rank:
             if (level < OPEN_RANK_LEVEL)

@@ -644,41 +644,41 @@ TEST_F(CampaignTowerTest, EveryWorldAndLegionBattleIsPlayedHeadlessFromItsAnswer
         std::function<void(int result)> check;
     };
     const Case cases[] = {
-        {"a guarded node", [] { kqNetMsgWorld::NpcResourceFight_Req(3, kGuanYu, Json{{"nodeId", 102}}); }, COMBAT_TYPE_OCCUPY_RES,
-         "Event_World_OccupyResFightAck", MSG_ID::NpcResourceFightResult_Req, "102",
+        {"a guarded node", [] { kqNetMsgWorld::NpcResourceFight_Req(3, kGuanYu, Json{{"nodeId", 2011}}); }, COMBAT_TYPE_OCCUPY_RES,
+         "Event_World_OccupyResFightAck", MSG_ID::NpcResourceFightResult_Req, "2011",
          [&](int result) {
              ASSERT_TRUE(world.heldAnswer(kqWorldHandler::Answer::NpcResourceFightResult));
-             EXPECT_EQ(world.heldAnswer(kqWorldHandler::Answer::NpcResourceFightResult)->nodeId, 102);
+             EXPECT_EQ(world.heldAnswer(kqWorldHandler::Answer::NpcResourceFightResult)->nodeId, 2011);
              EXPECT_EQ(world.heldAnswer(kqWorldHandler::Answer::NpcResourceFightResult)->result, result);
              EXPECT_EQ(world.worldData()["NpcResInfo"]["NpcResList"].empty(), result > 0);
          }},
-        {"another player's node", [] { kqNetMsgWorld::PlayerResourceFight_Req(3, kGuanYu, Json{{"nodeId", 103}}); },
-         COMBAT_TYPE_OCCUPY_PLAYER, "Event_World_OccupyPlayerFightAck", MSG_ID::PlayerResourceFightResult_Req, "103",
+        {"another player's node", [] { kqNetMsgWorld::PlayerResourceFight_Req(3, kGuanYu, Json{{"nodeId", 2021}}); },
+         COMBAT_TYPE_OCCUPY_PLAYER, "Event_World_OccupyPlayerFightAck", MSG_ID::PlayerResourceFightResult_Req, "2021",
          [&](int result) {
              ASSERT_TRUE(world.heldAnswer(kqWorldHandler::Answer::PlayerResourceFightResult));
-             EXPECT_EQ(world.heldAnswer(kqWorldHandler::Answer::PlayerResourceFightResult)->nodeId, 103);
+             EXPECT_EQ(world.heldAnswer(kqWorldHandler::Answer::PlayerResourceFightResult)->nodeId, 2021);
              EXPECT_EQ(world.worldData()["PlayerResInfo"]["PlayerResList"].empty(), result > 0);
          }},
-        {"a rob point", [] { kqNetMsgWorld::RandResourceFight_Req(3, kGuanYu, Json{{"AreaId", 1}}); }, COMBAT_TYPE_RANDROB,
-         "Event_World_RandRobFightAck", MSG_ID::RandResourceFightResult_Req, "1",
+        {"a rob point", [] { kqNetMsgWorld::RandResourceFight_Req(3, kGuanYu, Json{{"AreaId", 33}}); }, COMBAT_TYPE_RANDROB,
+         "Event_World_RandRobFightAck", MSG_ID::RandResourceFightResult_Req, "33",
          [&](int result) {
              ASSERT_TRUE(world.heldAnswer(kqWorldHandler::Answer::RandResourceFightResult));
-             EXPECT_EQ(world.heldAnswer(kqWorldHandler::Answer::RandResourceFightResult)->areaId, 1);
+             EXPECT_EQ(world.heldAnswer(kqWorldHandler::Answer::RandResourceFightResult)->areaId, 33);
              EXPECT_EQ(world.worldData()["AreaRandResInfo"]["AreaRandResList"].empty(), result > 0);
          }},
         {"another player's city",
          [&] {
-             kqNetMsgWorld::PlayerCityFight_Req(Json{{"NodeId", 202}, {"FormationId1", 3}, {"LayOut1", kGuanYu}, {"FormationId2", 0},
+             kqNetMsgWorld::PlayerCityFight_Req(Json{{"NodeId", 3003}, {"FormationId1", 3}, {"LayOut1", kGuanYu}, {"FormationId2", 0},
                                                      {"LayOut2", noHeroes}, {"FormationId3", 0}, {"LayOut3", noHeroes}});
          },
-         COMBAT_TYPE_OCCUPY_CITY, "Event_World_OccupyCityFightAck", MSG_ID::PlayerCityFightResult_Req, "202",
+         COMBAT_TYPE_OCCUPY_CITY, "Event_World_OccupyCityFightAck", MSG_ID::PlayerCityFightResult_Req, "3003",
          [&](int result) {
              ASSERT_TRUE(world.heldAnswer(kqWorldHandler::Answer::PlayerCityFightResult));
-             EXPECT_EQ(world.heldAnswer(kqWorldHandler::Answer::PlayerCityFightResult)->nodeId, 202);
-             EXPECT_EQ(world.worldData()["OccupyCityInfo"]["OccupyCityList"].size(), result > 0 ? 1u : 0u);
+             EXPECT_EQ(world.heldAnswer(kqWorldHandler::Answer::PlayerCityFightResult)->nodeId, 3003);
+             EXPECT_EQ(world.worldData()["OccupyCityInfo"]["OccupyCityList"].size(), result > 0 ? 2u : 1u);
          }},
         {"the expedition event's task",
-         [] { kqNetMsgWorld::BgzTaskFight_Req(3, kGuanYu, Json{{"nodeId", 401}, {"TaskId", 1}, {"enemyIndex", 0}}); },
+         [] { kqNetMsgWorld::BgzTaskFight_Req(3, kGuanYu, Json{{"nodeId", 4001}, {"TaskId", 1}, {"enemyIndex", 0}}); },
          COMBAT_TYPE_YUANZHENG_TASK, nullptr, MSG_ID::BgzTaskFightResult_Req, "1",
          [&](int result) {
              EXPECT_EQ(world.worldData()["BgzEventInfo"]["TaskList"][0]["Complete"], result > 0 ? 1 : 0);
@@ -743,7 +743,7 @@ TEST_F(CampaignTowerTest, ALostPlayerNodeBattleAppliesNoWealthAndAWonOneLeavesIt
     // Plays the node's battle as the server will check it, and reports it.
     const auto fight = [&](long long guardLevel) {
         serverFixture()["World"]["Guards"]["Heroes"][0]["Level"] = guardLevel;
-        kqNetMsgWorld::PlayerResourceFight_Req(3, kGuanYu, Json{{"nodeId", 103}});
+        kqNetMsgWorld::PlayerResourceFight_Req(3, kGuanYu, Json{{"nodeId", 2021}});
         flush();
         const Json* battle = g_CombatSystem->combatData->getRecord(COMBAT_TYPE_OCCUPY_PLAYER);
         if (!battle) return -1;
@@ -771,19 +771,26 @@ TEST_F(CampaignTowerTest, ALostPlayerNodeBattleAppliesNoWealthAndAWonOneLeavesIt
         w.erase("FoodTm");
         return w;
     };
-    EXPECT_EQ(withoutLevy(game()["BaseInfo"]["Wealth"]), withoutLevy(wealth));
+    // The fight itself costs the node's food (3000), paid when it starts.
+    Json paid = withoutLevy(wealth);
+    paid["Food"] = wealth["Food"].get<double>() - 3000;
+    EXPECT_EQ(withoutLevy(game()["BaseInfo"]["Wealth"]), paid);
     EXPECT_TRUE(g_Self->awardListGet.empty());
     EXPECT_EQ(map["PlayerResInfo"]["PlayerResList"].size(), 1u);
     EXPECT_EQ(map["OccupyResInfo"]["OccupyResList"].size(), 1u);
 
     ASSERT_GT(fight(1), 0);
     EXPECT_FALSE(refused()) << lastBubble();
-    EXPECT_EQ(game()["BaseInfo"]["Wealth"]["Food"], wealth["Food"].get<double>() + 2000);
-    ASSERT_EQ(g_Self->awardListGet.size(), 1u);
-    EXPECT_EQ(g_Self->awardListGet[0].awardNum, 2000);
+    // A won node pays the loot its holder's entry lists: 3 diamonds and 1200 food.
+    EXPECT_EQ(game()["BaseInfo"]["Wealth"]["Food"], wealth["Food"].get<double>() - 6000 + 1200);
+    EXPECT_EQ(game()["BaseInfo"]["Wealth"]["MoneyDiamond"], wealth["MoneyDiamond"].get<double>() + 3);
+    ASSERT_EQ(g_Self->awardListGet.size(), 2u);
+    double gained = 0;
+    for (const auto& award : g_Self->awardListGet) gained += award.awardNum;
+    EXPECT_EQ(gained, 1203);
     EXPECT_EQ(modes.popups.size(), popups);  // the occupy-result window shows them, later
     EXPECT_TRUE(map["PlayerResInfo"]["PlayerResList"].empty());
-    EXPECT_EQ(map["OccupyResInfo"]["OccupyResList"].back()["NodeId"], 103);
+    EXPECT_EQ(map["OccupyResInfo"]["OccupyResList"].back()["NodeId"], 2021);
 }
 
 }  // namespace

@@ -63,34 +63,35 @@ TEST_F(WorldLegionRequestsTest, TheHeldMapFollowsTheServersForEachWorldRequest) 
              EXPECT_EQ(t.world().worldData(), t.serverMap());
              EXPECT_EQ(t.ui.opened.back(), "World");
          }},
-        {"an area opened", [] { kqNetMsgWorld::OpenArea_Req(2); },
+        {"an area opened", [] { kqNetMsgWorld::OpenArea_Req(28); },
          [](WorldLegionRequestsTest& t) {
-             EXPECT_EQ(t.world().worldData()["OpenAreaInfo"], Json::array({1, 2}));
+             EXPECT_EQ(t.world().worldData()["OpenAreaInfo"].back(), 28);
+             EXPECT_EQ(t.world().worldData()["OpenAreaInfo"].size(), 11u);
              EXPECT_EQ(t.wealth("Food"), t.serverWealth()["Food"].get<double>());
          }},
-        {"an area's box", [] { kqNetMsgWorld::GetAreaAward_Req(1); },
+        {"an area's box", [] { kqNetMsgWorld::GetAreaAward_Req(15); },
          [](WorldLegionRequestsTest& t) {
              ASSERT_FALSE(t.ui.popups.empty());
              EXPECT_EQ(t.ui.popups.back().front().awardNum, 1000);
              ASSERT_TRUE(t.world().heldAnswer(kqWorldHandler::Answer::AreaAward));
-             EXPECT_EQ(t.world().heldAnswer(kqWorldHandler::Answer::AreaAward)->areaId, 1);
+             EXPECT_EQ(t.world().heldAnswer(kqWorldHandler::Answer::AreaAward)->areaId, 15);
          }},
-        {"a harvest", [] { kqNetMsgWorld::GainResource_Req(101); },
+        {"a harvest", [] { kqNetMsgWorld::GainResource_Req(2001); },
          [](WorldLegionRequestsTest& t) {
-             EXPECT_EQ(t.ui.popups.back().front().awardNum, 500);
+             EXPECT_EQ(t.ui.popups.back().front().awardNum, 20000);  // the food node full
              ASSERT_TRUE(t.world().heldAnswer(kqWorldHandler::Answer::GainResource));
-             EXPECT_EQ(t.world().heldAnswer(kqWorldHandler::Answer::GainResource)->nodeId, 101);
+             EXPECT_EQ(t.world().heldAnswer(kqWorldHandler::Answer::GainResource)->nodeId, 2001);
          }},
-        {"a rob point let go", [] { kqNetMsgWorld::GiveupRandResource_Req(1); },
+        {"a rob point let go", [] { kqNetMsgWorld::GiveupRandResource_Req(33); },
          [](WorldLegionRequestsTest& t) {
              EXPECT_TRUE(t.world().worldData()["AreaRandResInfo"]["AreaRandResList"].empty());
          }},
         {"the log", [] { kqNetMsgWorld::GetWorldLog_Req(); },
-         [](WorldLegionRequestsTest& t) { EXPECT_EQ(t.world().getWorldLogData().size(), 1u); }},
+         [](WorldLegionRequestsTest& t) { EXPECT_EQ(t.world().getWorldLogData().size(), 4u); }},
         {"an area it cannot open", [] { kqNetMsgWorld::OpenArea_Req(99); },
          [](WorldLegionRequestsTest& t) {
              EXPECT_TRUE(t.refusedWith(1003));
-             EXPECT_EQ(t.world().worldData()["OpenAreaInfo"].size(), 2u);
+             EXPECT_EQ(t.world().worldData()["OpenAreaInfo"].size(), 11u);
          }},
     };
     for (const Case& c : cases) {
@@ -164,21 +165,21 @@ TEST_F(WorldLegionRequestsTest, CitiesTheirHoldersDefenceAndBoxesAndRobLeftovers
     run({
         {"the map", [] { g_Self->kWorldHandler->openWorld(); },
          [](WorldLegionRequestsTest& t, size_t) { EXPECT_EQ(t.world().worldData(), t.serverMap()); }},
-        {"another holder of a node", [] { kqNetMsgWorld::ChangeResPlayer_Req(103); },
+        {"another holder of a node", [] { kqNetMsgWorld::ChangeResPlayer_Req(2021); },
          [](WorldLegionRequestsTest& t, size_t from) {
              EXPECT_EQ(t.world().worldData()["PlayerResInfo"]["PlayerResList"][0]["PlayerInfo"]["RoleName"], "Lã Bố");
              ASSERT_TRUE(t.world().heldAnswer(kqWorldHandler::Answer::PlayerResource));
-             EXPECT_EQ(t.world().heldAnswer(kqWorldHandler::Answer::PlayerResource)->nodeId, 103);
+             EXPECT_EQ(t.world().heldAnswer(kqWorldHandler::Answer::PlayerResource)->nodeId, 2021);
              EXPECT_TRUE(t.saw("Event_Wolrd_RefreshPlayerResNode", from));
          }},
-        {"another holder of a city", [] { kqNetMsgWorld::ChangeCityPlayer_Req(202); },
+        {"another holder of a city", [] { kqNetMsgWorld::ChangeCityPlayer_Req(3003); },
          [](WorldLegionRequestsTest& t, size_t from) {
              ASSERT_TRUE(t.world().heldAnswer(kqWorldHandler::Answer::PlayerCity));
              EXPECT_EQ(t.world().heldAnswer(kqWorldHandler::Answer::PlayerCity)->record["PlayerInfo"]["PlayerId"], 100007);
              EXPECT_EQ(t.world().worldData()["PlayerCityInfo"]["PlayerCityList"][1]["PlayerInfo"]["PlayerId"], 100007);
              EXPECT_TRUE(t.saw("Event_Wolrd_RefreshPlayerCityNode", from));
          }},
-        {"the same city within the hour", [] { kqNetMsgWorld::ChangeCityPlayer_Req(202); },
+        {"the same city within the hour", [] { kqNetMsgWorld::ChangeCityPlayer_Req(3003); },
          [](WorldLegionRequestsTest& t, size_t from) {
              EXPECT_TRUE(t.refusedWith(1003));
              EXPECT_EQ(t.world().worldData()["PlayerCityInfo"]["PlayerCityList"][1]["PlayerInfo"]["PlayerId"], 100007);
@@ -187,28 +188,28 @@ TEST_F(WorldLegionRequestsTest, CitiesTheirHoldersDefenceAndBoxesAndRobLeftovers
         {"an enemy city's defence asked for by no window",
          [] {
              g_Self->kWorldHandler->note(kqWorldHandler::Note::PlayerCityWnd);
-             kqNetMsgWorld::PlayerCityFormation_Req(202);
+             kqNetMsgWorld::PlayerCityFormation_Req(3003);
          },
          // Its window does not exist: the flag stays for the next answer.
          [](WorldLegionRequestsTest& t, size_t) { EXPECT_TRUE(t.world().noted(kqWorldHandler::Note::PlayerCityWnd)); }},
-        {"an empty city taken", [] { kqNetMsgWorld::OccupyEmptyCity_Req(201); },
+        {"an empty city taken", [] { kqNetMsgWorld::OccupyEmptyCity_Req(3002); },
          [](WorldLegionRequestsTest& t, size_t from) {
              ASSERT_TRUE(t.world().heldAnswer(kqWorldHandler::Answer::OccupiedEmptyCity));
-             EXPECT_EQ(t.world().heldAnswer(kqWorldHandler::Answer::OccupiedEmptyCity)->nodeId, 201);
-             EXPECT_EQ(t.world().worldData()["OccupyCityInfo"]["OccupyCityList"][0]["NodeId"], 201);
+             EXPECT_EQ(t.world().heldAnswer(kqWorldHandler::Answer::OccupiedEmptyCity)->nodeId, 3002);
+             EXPECT_EQ(t.world().worldData()["OccupyCityInfo"]["OccupyCityList"][1]["NodeId"], 3002);
              EXPECT_TRUE(t.saw("Event_World_OccupyEmptyCityAck", from));
          }},
         {"its second lineup",
          [&] {
              kqNetMsgWorld::SetCityFormation_Req(
-                 Json{{"NodeId", 201}, {"GodEquipId", 0}, {"FormationType", 2}, {"FormationId", 4}, {"LayOut", guanYu}});
+                 Json{{"NodeId", 3002}, {"GodEquipId", 0}, {"FormationType", 2}, {"FormationId", 4}, {"LayOut", guanYu}});
          },
          [](WorldLegionRequestsTest& t, size_t from) {
              EXPECT_EQ(t.world().cityDefenceFormation(2)->slots[1], 1001);
              EXPECT_EQ(t.world().cityDefenceFormation(3)->slots[1], 0);
              EXPECT_TRUE(t.saw("Event_World_SetCityFormationAck", from));
          }},
-        {"a friend helping", [] { kqNetMsgWorld::SetCityFriendsFormation_Req(Json{{"NodeId", 201}, {"FormationType", 1}, {"PlayerId", 100002}}); },
+        {"a friend helping", [] { kqNetMsgWorld::SetCityFriendsFormation_Req(Json{{"NodeId", 3002}, {"FormationType", 1}, {"PlayerId", 100002}}); },
          [](WorldLegionRequestsTest& t, size_t) {
              const Json& list = t.world().getOccupyCityData()["OccupyCityBaseInfo"]["CityFormationBaseInfo"]["FormationList"];
              ASSERT_EQ(list.size(), 2u);
@@ -217,20 +218,20 @@ TEST_F(WorldLegionRequestsTest, CitiesTheirHoldersDefenceAndBoxesAndRobLeftovers
              EXPECT_EQ(t.world().cityDefenceFormation(1)->slots[1], 0);
              EXPECT_EQ(t.world().cityDefenceFormation(2)->slots[1], 1001);
          }},
-        {"the city as held", [] { kqNetMsgWorld::GetOccupyCity_Req(201); },
+        {"the city as held", [] { kqNetMsgWorld::GetOccupyCity_Req(3002); },
          [](WorldLegionRequestsTest& t, size_t) {
-             EXPECT_EQ(t.world().worldData()["OccupyCityInfo"]["OccupyCityList"][0]["CityFormationBaseInfo"]["FormationList"].size(),
+             EXPECT_EQ(t.world().worldData()["OccupyCityInfo"]["OccupyCityList"][1]["CityFormationBaseInfo"]["FormationList"].size(),
                        2u);
          }},
-        {"the box before its time", [] { kqNetMsgWorld::CityBoxAward_Req(201); },
+        {"the box before its time", [] { kqNetMsgWorld::CityBoxAward_Req(3002); },
          [](WorldLegionRequestsTest& t, size_t) {
              EXPECT_TRUE(t.refusedWith(1046));
              EXPECT_TRUE(t.ui.popups.empty());
          }},
         {"the box due",
          [&] {
-             serverPart("World")["CityBoxEnds"]["201"] = 0;
-             kqNetMsgWorld::CityBoxAward_Req(201);
+             serverPart("World")["CityBoxEnds"]["3002"] = 0;
+             kqNetMsgWorld::CityBoxAward_Req(3002);
          },
          [](WorldLegionRequestsTest& t, size_t) {
              ASSERT_EQ(t.ui.popups.size(), 1u);
@@ -241,7 +242,8 @@ TEST_F(WorldLegionRequestsTest, CitiesTheirHoldersDefenceAndBoxesAndRobLeftovers
         {"the robbery's leftovers", [] { kqNetMsgWorld::GainRobLeftResource_Req(); },
          [](WorldLegionRequestsTest& t, size_t) {
              ASSERT_EQ(t.ui.popups.size(), 2u);
-             EXPECT_EQ(t.ui.popups.back().front().awardNum, 1500);
+             ASSERT_EQ(t.ui.popups.back().size(), 2u);  // 9999 gold, 15000 food
+             EXPECT_EQ(t.ui.popups.back()[0].awardNum + t.ui.popups.back()[1].awardNum, 24999);
              EXPECT_TRUE(t.world().worldData()["WorldBaseInfo"]["RobLeftItemList"].empty());
          }},
         {"the leftovers twice", [] { kqNetMsgWorld::GainRobLeftResource_Req(); },

@@ -414,7 +414,7 @@ TEST_F(DataConfigTest, LookupsWithNothingToFindGiveNothing) {
     EXPECT_EQ(getSubtitle(6, &c), nullptr);
     EXPECT_EQ(getPlottitle(1, &c), nullptr);
     EXPECT_EQ(getCombatTalk(1, &c), nullptr);
-    EXPECT_EQ(getWorldEvent(1, 1, c), nullptr);
+    EXPECT_EQ(getWorldEvent(1, 5, c), nullptr);
     EXPECT_EQ(getForceStarAward(1, 99, 1, c), nullptr);
     EXPECT_EQ(getActiveRecord(1, c), nullptr);
     EXPECT_EQ(getLevelPrize(1, c), nullptr);

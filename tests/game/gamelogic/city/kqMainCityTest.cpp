@@ -278,6 +278,14 @@ TEST_F(MainCityTest, TheArenaOpensOnItsRecord) {
     EXPECT_EQ(shownWindows(), std::vector<std::string>{"kqArenaWnd"});
 }
 
+TEST_F(MainCityTest, TheWorldBuildingAsksForTheMapItHasNot) {
+    // Without world data the map cannot be drawn: the building asks for it, and its answer opens it.
+    setLevel(15);
+    building(EBuildingType_WorldArea).onTouch();
+    EXPECT_EQ(sentIds(), std::vector<int>{MSG_ID::WorldMap_Req});
+    EXPECT_TRUE(shownWindows().empty());
+}
+
 TEST_F(MainCityTest, OnlyTheBuildingLastAskedToRisePlaysTheHammer) {
     g_LastUpgradeReqBuildingType = EBuildingType_Farm;
     g_GameEventMgr->sendEvent(kqGameEvent::Event_BuildingLevelUpAnim);
