@@ -8,7 +8,10 @@
 #include "engine/Sprite.hpp"
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "engine/Skeleton.hpp"
+#include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamelogic/widgets/cell/kqForceAwardItem.hpp"
+#include "game/gamelogic/widgets/cell/kqHeroTrial_RewItem.hpp"
 #include "game/gamelogic/widgets/cell/kqRewardSingleItem.hpp"
 #include "game/gamelogic/widgets/cell/kqTbItem.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
@@ -180,6 +183,87 @@ TEST_F(RewardCellsTest, TbItemGoldAndDoubleDrop) {
     EXPECT_TRUE(cell->spriteDouble()->isVisible());
     cell->refresh(EAwardType_Diamond, -1, 2, &drop);
     EXPECT_FALSE(cell->spriteDouble()->isVisible());
+}
+
+// The trial award cell: its glow by kind and quality once glows are allowed, and its count.
+class TrialRewItemTest : public RewardCellsTest {
+protected:
+    TrialRewItemTest() {
+        hero(301, 1).quality = EHeroQuality::EHeroQuality_Purple;
+        hero(302, 1).quality = EHeroQuality::EHeroQuality_Blue;
+        item(401, EItemType::EItemType_GodEquipPart, 1, EHeroQuality::EHeroQuality_Golden);
+        item(402, EItemType::EItemType_GodEquipPart, 1, EHeroQuality::EHeroQuality_Purple);
+        item(403, 1, 1, EHeroQuality::EHeroQuality_Purple);
+        item(404, 1, 1, EHeroQuality::EHeroQuality_Blue);
+    }
+    static nlohmann::ordered_json award(int type, int id, std::optional<double> count = 1) {
+        nlohmann::ordered_json a = {{"awardType", type}, {"awardId", id}};
+        if (count) a["awardCount"] = *count;
+        return a;
+    }
+    // The glow's skeleton, by its file (the engine keeps one record of a file).
+    static const SkeletonData* skeleton(const char* base) {
+        auto s = SkeletonAnimation::create(std::string(base) + ".json", std::string(base) + ".atlas");
+        return s ? &s->getSkeletonData() : nullptr;
+    }
+    static int glowsUnder(const Node* node) {
+        int n = 0;
+        for (const auto& c : node->getChildren()) n += (dynamic_cast<const SkeletonAnimation*>(c.get()) != nullptr) + glowsUnder(c.get());
+        return n;
+    }
+};
+
+TEST_F(TrialRewItemTest, AWorthyAwardGlowsByItsKindOnceGlowsAreAllowed) {
+    const SkeletonData* fragment = skeleton(kqHeroTrial_RewItem::kFragmentGlow);
+    const SkeletonData* whole = skeleton(kqHeroTrial_RewItem::kAwardGlow);
+    ASSERT_TRUE(fragment && whole);
+    struct Case {
+        int type, id;
+        const SkeletonData* glow;
+    };
+    for (Case c : {Case{EAwardType_HeroFrag, 301, fragment}, Case{EAwardType_Hero, 301, whole}, Case{EAwardType_HeroFrag, 302, nullptr},
+                   Case{EAwardType_Item, 401, whole}, Case{EAwardType_Item, 402, nullptr}, Case{EAwardType_Item, 403, whole},
+                   Case{EAwardType_ItemFrag, 403, fragment}, Case{EAwardType_Item, 404, nullptr}, Case{EAwardType_Gold, -1, nullptr}}) {
+        SCOPED_TRACE(std::to_string(c.type) + ":" + std::to_string(c.id));
+        auto cell = kqHeroTrial_RewItem::create(cellLayout(false).get());
+        ASSERT_TRUE(cell);
+        cell->refresh(award(c.type, c.id));
+        EXPECT_FALSE(cell->texiao()) << "no glow before glows are allowed";
+        cell->setTexiaoVisible(true);
+        cell->refresh(award(c.type, c.id));
+        EXPECT_EQ(cell->texiao() ? &cell->texiao()->getSkeletonData() : nullptr, c.glow);
+        if (cell->texiao()) {
+            EXPECT_FLOAT_EQ(cell->texiao()->getScale(), 0.8f);
+            ASSERT_TRUE(cell->texiao()->getCurrent(0));
+            EXPECT_EQ(cell->texiao()->getCurrent(0)->getAnimationName(), "animation");
+        }
+    }
+}
+
+TEST_F(TrialRewItemTest, TheNextRefreshTakesTheOldGlowAway) {
+    auto cell = kqHeroTrial_RewItem::create(cellLayout(false).get());
+    cell->setTexiaoVisible(true);
+    cell->refresh(award(EAwardType_HeroFrag, 301));
+    ASSERT_TRUE(cell->texiao());
+    EXPECT_EQ(glowsUnder(cell.get()), 1);
+    cell->refresh(award(EAwardType_Gold, -1, 500));
+    EXPECT_FALSE(cell->texiao());
+    EXPECT_EQ(glowsUnder(cell.get()), 0) << "the fragment's glow is gone, none added for gold";
+}
+
+TEST_F(TrialRewItemTest, ACountIsShownOnlyWhenGivenAndTheEmptyCellTakesNoTouch) {
+    auto cell = kqHeroTrial_RewItem::create(cellLayout(false).get());
+    cell->onTouchDown();
+    EXPECT_TRUE(shown.empty()) << "a cell without an award ignores touches";
+    cell->refresh(award(EAwardType_Item, 403, 20000));
+    ASSERT_TRUE(cell->lbCount());
+    EXPECT_TRUE(cell->lbCount()->isVisible());
+    EXPECT_EQ(cell->lbCount()->getString(), "2" + unit());
+    cell->refresh(award(EAwardType_Item, 403, std::nullopt));
+    EXPECT_FALSE(cell->lbCount()->isVisible()) << "an award without a count shows no count";
+    cell->onTouchDown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].id, 403);
 }
 
 }  // namespace
