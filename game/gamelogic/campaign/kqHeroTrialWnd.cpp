@@ -35,14 +35,13 @@ constexpr float kHtDigitScale = 0.5f;
 
 kqHeroTrialHandler* htTrials() { return g_Self ? g_Self->kHerotrialHandler.get() : nullptr; }
 
-// The trial record of a type (its place in the table), or nullptr.
-const Json* htTrialRecord(int type) {
+}  // namespace
+
+const Json* kqHeroTrialWnd::trialRecord(int type) {
     const Json* table = kqTables::json<kqHeroTrialCfg>();
     if (!table || !table->is_array() || type < 1 || type > static_cast<int>(table->size())) return nullptr;
     return &(*table)[static_cast<size_t>(type - 1)];
 }
-
-}  // namespace
 
 // ---- kqHeroTrial_TypeItem ---------------------------------------------------------------------
 
@@ -121,7 +120,7 @@ void kqHeroTrialWnd::refresh() {
         setShown(t.badge, open);
         setShown(t.openDays, !open);
         std::vector<int> days;
-        if (const Json* record = htTrialRecord(type))
+        if (const Json* record = trialRecord(type))
             kqRecord::forEach(kqRecord::at(*record, "openDay"), [&](const Json& d) {
                 if (d.is_number()) days.push_back(d.get<int>());
             });

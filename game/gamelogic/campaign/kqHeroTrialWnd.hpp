@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
 #include "engine/LabelAtlas.hpp"
@@ -47,6 +49,8 @@ public:
     void doDestroy() override;
     // "T2,T4,CN" and its words, for the days of a trial's openDay (1 Monday ... 7 Sunday).
     static std::string openDaysText(const std::vector<int>& days);
+    // The trial table's record of a type (its place in the table), or nullptr.
+    static const nlohmann::ordered_json* trialRecord(int type);
 
     struct Trial {
         engine::ControlButton* button = nullptr;

@@ -87,6 +87,12 @@ std::optional<int> lv_allowanceOf(int levelMode) {
 
 namespace kqLevelRules {
 
+int stamina() { return lv_stamina(); }
+
+double sweepTokens() { return lv_tokens(); }
+
+void refuseStamina() { lv_refuseStamina(); }
+
 int maxTries(int levelMode, int forceId) {
     const rvForceRecord* force = kqCampaignLooks::forceRecord(forceId);
     if (!force || levelMode == ELevelMode_Normal) return 0;

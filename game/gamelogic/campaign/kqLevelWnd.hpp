@@ -110,8 +110,13 @@ private:
     bool m_batchGreyed = false;
 };
 
-// The rules the stage dialog and the sweep result window share.
+// The rules the stage dialog, the sweep result window and the hero trials share.
 namespace kqLevelRules {
+// The player's stamina and sweep tokens.
+int stamina();
+double sweepTokens();
+// Stamina short: the stamina purchase popup and its bubble.
+void refuseStamina();
 // The day's tries of a stage in the mode (the force record's; 0 in normal mode).
 int maxTries(int levelMode, int forceId);
 // The player's record of the stage in the mode, or nullptr.

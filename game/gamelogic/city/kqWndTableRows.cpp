@@ -25,6 +25,7 @@
 #include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
 #include "game/gamelogic/widgets/tip/kqTipWnds.hpp"
 #include "game/gamelogic/campaign/kqForceAwardWnd.hpp"
+#include "game/gamelogic/campaign/kqHeroTrialDetailWnd.hpp"
 #include "game/gamelogic/campaign/kqHeroTrialWnd.hpp"
 #include "game/gamelogic/campaign/kqLevelSweepWnd.hpp"
 #include "game/gamelogic/campaign/kqLevelWnd.hpp"
@@ -62,6 +63,7 @@ const kqWndTable& kqWndTable::get() {
         kqWnd::registerLevelSweepWnds(t);
         kqWnd::registerYanwuchangWnds(t);
         kqWnd::registerHeroTrialWnds(t);
+        kqWnd::registerHeroTrialDetailWnds(t);
         kqWnd::registerHeroWnds(t);
         kqWnd::registerPataWnds(t);
         kqWnd::registerPlaceholderWnds(t);

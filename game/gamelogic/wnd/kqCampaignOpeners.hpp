@@ -22,4 +22,7 @@ void showYanwuchang(kqWndStack& stack);
 inline constexpr kqWndId HeroTrial{"wndHeroTrial"};
 // The hero trials' types (made once and kept, modal; it refreshes as it shows).
 void showHeroTrialWnd(kqWndStack& stack);
+inline constexpr kqWndId HeroTrialDetail{"wndHeroTrialDetail"};
+// A trial type's difficulties (made once and kept, modal, refreshed on the type).
+void showHeroTrialDetailWnd(kqWndStack& stack, int trialType);
 }  // namespace kqWnd

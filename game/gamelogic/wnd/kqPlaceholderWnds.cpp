@@ -26,7 +26,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {YuanZhengEnemy, "kqYuanZhengEnemyWnd", kNotBuiltYet, {}},
         {PatajifenRank, "kqPatajifenRankWnd", kNotBuiltYet, {}},
         {PatajifenAward, "kqPatajifenAwardWnd", kNotBuiltYet, {.update = 52, .heavy = 37, .fullScreen = true}},
-        {HeroTrialDetail, "kqHeroTrialDetailWnd", kNotBuiltYet, {}},
         // hero/: heroes, their training, rebirth and the tavern
         {HeroNewShow, "kqHeroNewShowWnd", kNotBuiltYet, {.fullScreen = true}},
         {SelHero, "kqHeroSelectWnd", kNotBuiltYet, {.update = 35}},
@@ -143,10 +142,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
 
 void showYuanZheng(kqWndStack& stack) { openPlaceholder(stack, YuanZheng, {"refresh"}); }
 void showPatajifenAward(kqWndStack& stack) { openPlaceholder(stack, PatajifenAward, {"refresh"}); }
-void showHeroTrialDetailWnd(kqWndStack& stack, int trialType) {
-    (void)trialType;
-    openPlaceholder(stack, HeroTrialDetail, {"refresh"});
-}
 void showEmbattleGodSelect(kqWndStack& stack, int type) {
     (void)type;
     openPlaceholder(stack, GodSelect, {"refresh"});

@@ -21,7 +21,6 @@ inline constexpr kqWndId YuanZheng{"wndYuanZheng"};
 inline constexpr kqWndId YuanZhengEnemy{"wndYuanZhengEnemy"};
 inline constexpr kqWndId PatajifenRank{"wndPatajifenRank"};
 inline constexpr kqWndId PatajifenAward{"wndPatajifenAward"};
-inline constexpr kqWndId HeroTrialDetail{"wndHeroTrialDetail"};
 
 // hero/: heroes, their training, rebirth and the tavern
 inline constexpr kqWndId HeroNewShow{"wndHeroNewShow"};
@@ -151,8 +150,6 @@ void registerPlaceholderScreens();
 // campaign/: the expedition, the tower, hero trials.
 void showYuanZheng(kqWndStack& stack);
 void showPatajifenAward(kqWndStack& stack);
-// campaign/: the difficulty window of a hero-trial kind.
-void showHeroTrialDetailWnd(kqWndStack& stack, int trialType);
 // battle/: the god equipment choice of the embattle window (type 0) or of the lineup editor.
 void showEmbattleGodSelect(kqWndStack& stack, int type);
 // legion/: the legion boss window.
