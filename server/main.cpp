@@ -17,6 +17,10 @@ namespace {
 
 volatile std::sig_atomic_t g_stopRequested = 0;
 
+// The demo's role, without a stage or a fixture of its own: the early stage's at the level where
+// the arena (13), the friends (15) and the rank list (18) are open.
+constexpr int kDemoRoleLevel = 18;
+
 void onSignal(int) { g_stopRequested = 1; }
 
 void usage(std::ostream& out) {
@@ -29,8 +33,9 @@ void usage(std::ostream& out) {
            "  --port N            port on 127.0.0.1 (default 0: any free port)\n"
            "  --fixture FILE      the player's state (default: server/fixtures/player.json)\n"
            "  --stage NAME        the role at a stage of the game: new (level 1, no name yet:\n"
-           "                      entering plays the opening and role creation), early (level 12,\n"
-           "                      the default), mid (level 30, in a legion), late (level 60)\n"
+           "                      entering plays the opening and role creation), early (level 12;\n"
+           "                      the default, played at level 18 without --stage, --role-level\n"
+           "                      or --fixture), mid (level 30, in a legion), late (level 60)\n"
            "  --role-level N      the stage's role at level N, with what opens by then\n"
            "  --new-role          the same as --stage new\n"
            "  --clock \"YYYY-MM-DD HH:MM:SS\"  the game's clock (its own time zone) at the start;\n"
@@ -64,6 +69,7 @@ bool readNumber(const char* text, long max, long* out) {
 int main(int argc, char** argv) {
     kqserver::GameServer::Options options;
     options.lifetime = std::chrono::seconds(0);
+    bool ownRole = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         long n = 0;
@@ -75,14 +81,17 @@ int main(int argc, char** argv) {
             ++i;
         } else if (arg == "--fixture" && i + 1 < argc) {
             options.fixturePath = argv[++i];
+            ownRole = true;
         } else if (arg == "--accounts" && i + 1 < argc) {
             options.accountsPath = argv[++i];
         } else if (arg == "--battle-program" && i + 1 < argc) {
             options.battleProgram = argv[++i];
         } else if (arg == "--new-role") {
             options.stage = "new";
+            ownRole = true;
         } else if (arg == "--stage" && i + 1 < argc) {
             options.stage = argv[++i];
+            ownRole = true;
         } else if (arg == "--role-level" && i + 1 < argc) {
             const long top = kqserver::maxRoleLevel();
             if (!readNumber(argv[i + 1], top, &n) || n < 1) {
@@ -124,6 +133,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (!ownRole && !options.roleLevel) options.roleLevel = kDemoRoleLevel;
     // From the environment, so that the secret shows in no process list.
     if (const char* secret = std::getenv("KQ_PUBLISHER_SECRET")) options.publisherSecret = secret;
     std::signal(SIGINT, onSignal);

@@ -351,6 +351,11 @@ namespace EShopType {
 inline constexpr int EShopType_Normal = 1, EShopType_Battle = 2, EShopType_Legion = 3, EShopType_YuanZheng = 4,
                      EShopType_Mystery = 5;
 }
+// The rankings of the rank list: the arena, fight power, the legions and single heroes.
+namespace ERankListType {
+inline constexpr int ERankListType_ArenaPresent = 1, ERankListType_FightValue = 2, ERankListType_Activity = 3,
+                     ERankListType_HeroRank = 4;
+}
 // States of a main task, as the server numbers them: in progress, done with its award waiting.
 namespace ETaskStateType {
 inline constexpr int ETaskStateType_UnComplete = 0, ETaskStateType_Complete = 1;

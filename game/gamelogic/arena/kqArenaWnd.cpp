@@ -617,7 +617,7 @@ void kqArenaWnd::onRank() {
     if (kqSelf::level() < OPEN_RANK_LEVEL)
         return bubble(getStringTable(kStrLevelFirst) + std::to_string(OPEN_RANK_LEVEL) + getStringTable(kStrRankOpens));
     engine::RefPtr<kqArenaWnd> keep(this);
-    onStack(kqWnd::showRankList);
+    onWndStack([](kqWndStack& stack) { kqWnd::showRankList(stack, ERankListType::ERankListType_ArenaPresent); });
     coverBy(*this, kqWnd::RankList);
 }
 

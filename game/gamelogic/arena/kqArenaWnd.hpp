@@ -146,7 +146,9 @@ public:
     engine::ControlButton* btnChangeAll() const { return m_btnChangeAll; }
     engine::ControlButton* btnRefresh() const { return m_btnRefresh; }
     engine::ControlButton* btnReset() const { return m_btnReset; }
+    engine::ControlButton* btnRank() const { return m_btnRank; }
     engine::ControlButton* btnRule() const { return m_btnRule; }
+    engine::ControlButton* btnShop() const { return m_btnShop; }
     engine::ControlButton* btnRecord() const { return m_btnRecord; }
     const std::array<engine::RefPtr<kqArenaChallengeItem>, kChallengers>& challengers() const { return m_challengers; }
     const std::array<engine::RefPtr<kqArenaHeroItem>, kDefenceCards>& heroCards() const { return m_heroCards; }

@@ -433,7 +433,7 @@ void kqBuilding::onTouch() {
             if (level < OPEN_RANK_LEVEL)
                 showToast(lockedText(OPEN_RANK_LEVEL, kStrRank));
             else
-                kqWnd::showRankList(*scene);
+                kqWnd::showRankList(*scene, ERankListType::ERankListType_ArenaPresent);
             return;
         default: return;
     }

@@ -10,6 +10,7 @@
 #include "game/gamecore/arena/kqArenaHandler.hpp"
 #include "game/gamecore/city/kqBuildingHandler.hpp"
 #include "game/gamecore/kqConstants.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/activity/kqDailyRewardHandler.hpp"
 #include "game/gamecore/social/kqFriendHandler.hpp"
 #include "game/gamecore/campaign/kqFubenHandler.hpp"
@@ -140,7 +141,7 @@ const std::vector<LinkRow>& linkRows() {
         {"FoodExchange", 0, 0, [](kqMainScene& s) { kqWnd::showGoldenTouch(s); }},
         {"TiliExchange", 0, 0, [](kqMainScene& s) { kqWnd::showGoldenTouch(s); }},
         {"EquipIntensify", 0, 0, [](kqMainScene& s) { kqWnd::showEquipForgeBag(s); }},
-        {"Rank", 0, 0, [](kqMainScene& s) { kqWnd::showRankList(s); }},
+        {"Rank", 0, 0, [](kqMainScene& s) { kqWnd::showRankList(s, ERankListType::ERankListType_ArenaPresent); }},
         {"WorldTask", OPEN_WORLD_LEVEL, 500088, openWorld},
         {"WorldMap", OPEN_WORLD_LEVEL, 500088, openWorld},
         {"Recharge", 0, 0, [](kqMainScene& s) { kqWnd::showVipSpecial(s); }},

@@ -250,7 +250,10 @@ void showGuide(kqWndStack& stack) { openPlaceholder(stack, Guide, {}); }
 
 void showDecomposeList(kqWndStack& stack) { openPlaceholder(stack, DecomposeList, {"refresh"}); }
 void openGodEquipWnd(kqWndStack& stack) { openPlaceholder(stack, GodEquip, {"refresh"}); }
-void showRankList(kqWndStack& stack) { openPlaceholder(stack, RankList, {"refresh"}); }
+void showRankList(kqWndStack& stack, int rankKind) {
+    (void)rankKind;
+    openPlaceholder(stack, RankList, {"refresh"});
+}
 void showBag(kqWndStack& stack) { openPlaceholder(stack, Bag, {"refresh"}); }
 void showEquipForgeBag(kqWndStack& stack) { openPlaceholder(stack, EquipForgeBag, {"refresh"}); }
 void openMailBox(kqWndStack& stack) { openPlaceholder(stack, Mail, {"refresh"}); }

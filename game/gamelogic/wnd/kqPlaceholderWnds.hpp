@@ -189,7 +189,8 @@ void showGuide(kqWndStack& stack);
 // the equipment forge, mail, the bounty tasks and the activeness.
 void showDecomposeList(kqWndStack& stack);
 void openGodEquipWnd(kqWndStack& stack);
-void showRankList(kqWndStack& stack);
+// The rank list on a ranking (ERankListType); its stand-in opens on none in particular.
+void showRankList(kqWndStack& stack, int rankKind);
 void showBag(kqWndStack& stack);
 void showEquipForgeBag(kqWndStack& stack);
 void openMailBox(kqWndStack& stack);

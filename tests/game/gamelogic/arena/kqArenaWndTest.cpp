@@ -523,6 +523,39 @@ TEST_F(ArenaWndTest, TheRulesShowThePlayersOwnFiguresFromTheAwardTables) {
     }
 }
 
+// ---- the ways out ----------------------------------------------------------------------------------
+
+TEST_F(ArenaWndTest, TheRankListAndTheShopCoverTheArenaWhichComesBackWhenTheyClose) {
+    struct Case {
+        const char* name;
+        engine::ControlButton* (kqArenaWnd::*button)() const;
+        kqWndId opened;
+    };
+    const Case cases[] = {
+        {"the rank list", &kqArenaWnd::btnRank, kqWnd::RankList},
+        {"the arena shop", &kqArenaWnd::btnShop, kqWnd::Shop},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kqArenaWnd& w = open();
+        h.tapNode((w.*c.button)());
+        h.stepFrames(1);
+        ASSERT_TRUE(wndShown(c.opened));
+        EXPECT_FALSE(w.isVisible()) << "covered";
+        EXPECT_TRUE(w.isShow());
+        scene->getWnd(c.opened)->hide();
+        h.stepFrames(1);
+        EXPECT_TRUE(w.isVisible()) << "back when it closes";
+    }
+    // Below the rank list's level: its bubble, and the arena stays.
+    (*g_GameData)["BaseInfo"]["Level"] = 17;
+    kqArenaWnd& w = open();
+    h.tapNode(w.btnRank());
+    h.stepFrames(1);
+    EXPECT_EQ(bubble->infos.back(), getStringTable(400193) + "18" + getStringTable(600188));
+    EXPECT_TRUE(w.isVisible());
+}
+
 // ---- the fight records --------------------------------------------------------------------------
 
 Json report(int id, int result, int change, double secondsAgo) {
