@@ -264,18 +264,55 @@ std::string GameServer::Impl::loginAnswer(const LoginRequest& request) {
     }
 }
 
-Json GameServer::Impl::answerFrame(const std::string& text) {
+ChannelAnswer GameServer::Impl::answerFrame(const std::string& text, const Json& sender) {
     std::lock_guard lock(mu);
     keep(frames, text);
     ++framesSeen;
     cv.notify_all();
+    ChannelAnswer out;
     const std::optional<Json> envelope = kqParseJson(text);
     const std::optional<int> id = envelope ? envelopeMsgId(*envelope) : std::nullopt;
-    if (!id) return channelRefusal();
-    if (*id == MSG_ID::WS_LoginIn_Req && !wsAnswersLogin) return nullptr;
-    return state->answerWebSocket(*id, envelope->value("Msg", Json()));
+    if (!id) {
+        out.toSender.push_back(channelRefusal());
+        return out;
+    }
+    if (*id == MSG_ID::WS_LoginIn_Req && !wsAnswersLogin) return out;
+    const Json msg = envelope->value("Msg", Json());
+    if (*id == MSG_ID::WS_Chat_Req) {
+        // The line goes out under the channel's own player: what the message says of its
+        // sender is not taken.
+        if (!sender.is_object()) {
+            out.toSender.push_back(makeRefusal(MSG_ID::WS_ErrorCode_Ack, EErrorCode_NoLogin));
+            return out;
+        }
+        const Json who = state->channelPlayerNow(sender);
+        const std::optional<Json> line = PlayerState::chatLine(who, msg);
+        const long long legion = who.value("LegionId", 0LL);
+        const long long type = line ? line->value("ChatType", 0LL) : 0;
+        if (!line || (type == PlayerState::kLegionChat && legion <= 0)) {
+            out.toSender.push_back(channelRefusal());
+            return out;
+        }
+        Json push = Json::object();
+        push["WS_ChatList"] = Json::array({*line});
+        out.push = makeAnswer(MSG_ID::WS_Chat_Ntf, push);
+        // The sender shows its own world line at once; a legion line comes back to it too.
+        out.pushTo = type == PlayerState::kLegionChat ? ChannelAnswer::To::LegionMembers
+                                                      : ChannelAnswer::To::OtherChannels;
+        out.legionId = legion;
+        out.loggedIn = who;
+        return out;
+    }
+    Json reply = state->answerWebSocket(*id, msg);
+    if (reply.is_null()) return out;
+    const bool admitted = envelopeMsgId(reply) == std::optional<int>(MSG_ID::WS_LoginIn_Ack);
+    out.toSender.push_back(std::move(reply));
+    if (admitted) {
+        out.loggedIn = state->channelPlayer();
+        for (Json& frame : state->afterChannelLogin()) out.toSender.push_back(std::move(frame));
+    }
+    return out;
 }
-
 
 void GameServer::Impl::closeEverything() {
     boost::system::error_code ec;
@@ -492,7 +529,8 @@ std::optional<std::string> GameServer::answerFrame(const std::string& text) {
     if (!m_impl->state) m_impl->loadState();
     Json reply;
     try {
-        reply = m_impl->answerFrame(text);
+        ChannelAnswer answer = m_impl->answerFrame(text, Json());
+        if (!answer.toSender.empty()) reply = std::move(answer.toSender.front());
     } catch (const std::exception&) {
         reply = channelRefusal();
     }

@@ -228,4 +228,65 @@ Json PlayerState::answerWebSocket(int msgId, const Json& msg) {
     return makeAnswer(MSG_ID::WS_LoginIn_Ack, m);
 }
 
+Json PlayerState::channelPlayer() const {
+    const Json game = m_fixture.value("EnterGame", Json::object());
+    const Json base = game.value("BaseInfo", Json::object());
+    Json p = Json::object();
+    p["PlayerId"] = base.value("PlayerId", Json(0));
+    p["RoleName"] = base.value("RoleName", Json(""));
+    p["Level"] = base.value("Level", Json(1));
+    p["HeadIconId"] = base.value("HeadIconId", Json(0));
+    p["HeadFrameId"] = base.value("HeadFrameId", Json(0));
+    p["LegionId"] = game.value("LegionId", Json(0));
+    return p;
+}
+
+Json PlayerState::channelPlayerNow(const Json& player) const {
+    Json now = channelPlayer();
+    return player.is_object() && player.value("PlayerId", Json()) == now["PlayerId"] ? now : player;
+}
+
+std::optional<Json> PlayerState::chatLine(const Json& player, const Json& msg) {
+    if (!msg.is_object() || !player.is_object()) return std::nullopt;
+    const std::optional<long long> type = intField(msg, "ChatType");
+    const auto text = msg.find("ChatMsg");
+    if (!type || (*type != kWorldChat && *type != kLegionChat) || text == msg.end() || !text->is_string())
+        return std::nullopt;
+    Json line = Json::object();
+    line["ChatType"] = *type;
+    line["ChatMsg"] = *text;
+    line["SenderId"] = player.value("PlayerId", Json(0));
+    line["SenderName"] = player.value("RoleName", Json(""));
+    line["HeadFrameId"] = player.value("HeadFrameId", Json(0));
+    line["HeadIconId"] = player.value("HeadIconId", Json(0));
+    line["Level"] = player.value("Level", Json(1));
+    line["ChatTm"] = secondsNow() - kTimeDelt;
+    return line;
+}
+
+std::vector<Json> PlayerState::afterChannelLogin() const {
+    std::vector<Json> frames;
+    const Json chat = m_fixture.value("Chat", Json::object());
+    const Json lines = chat.value("Lines", Json::array());
+    if (lines.is_array() && !lines.empty()) {
+        Json push = Json::object();
+        push["WS_ChatList"] = Json::array();
+        for (Json line : lines) {
+            if (!line.is_object()) continue;
+            line["ChatTm"] = secondsNow() - kTimeDelt;
+            push["WS_ChatList"].push_back(std::move(line));
+        }
+        frames.push_back(makeAnswer(MSG_ID::WS_Chat_Ntf, std::move(push)));
+    }
+    const auto notice = chat.find("Notice");
+    if (notice != chat.end() && notice->is_string()) {
+        Json m = Json::object();
+        m["Msg"] = *notice;
+        m["RepeatNum"] = 1;
+        m["Interval"] = 0;
+        frames.push_back(makeAnswer(MSG_ID::WS_SysNoticePush_Ack, std::move(m)));
+    }
+    return frames;
+}
+
 }  // namespace kqserver

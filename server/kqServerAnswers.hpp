@@ -30,6 +30,21 @@ public:
     // The answer to a channel message, or null when the message gets none.
     Json answerWebSocket(int msgId, const Json& msg);
 
+    // --- chat over the channel ----------------------------------------------------------------
+    // WS_EChatType's world and legion chat.
+    static constexpr long long kWorldChat = 1, kLegionChat = 2;
+    // The role a channel's login admits, as its chat lines show it: {PlayerId, RoleName, Level,
+    // HeadIconId, HeadFrameId, LegionId}.
+    Json channelPlayer() const;
+    // A channel's player as it is now: the role's, brought up to date, when it is this role.
+    Json channelPlayerNow(const Json& player) const;
+    // The line a WS_Chat_Req makes, under `player` whatever the message says of its sender;
+    // nothing for a message that is not world or legion chat with a text.
+    static std::optional<Json> chatLine(const Json& player, const Json& msg);
+    // What follows an admitted channel login: the fixture's lines of other players (Chat.Lines)
+    // and its notice (Chat.Notice), stamped now.
+    std::vector<Json> afterChannelLogin() const;
+
     const Json& fixture() const { return m_fixture; }
     // The campaign battles started and their checks (kqServerBattle.hpp).
     BattleDesk& battles() { return m_battles; }

@@ -72,13 +72,26 @@ struct WsSession : Channel, std::enable_shared_from_this<WsSession> {
     }
 
     void onFrame(const std::string& text) {
-        Json reply;
+        ChannelAnswer answer;
         try {
-            reply = server.answerFrame(text);
+            answer = server.answerFrame(text, player);
         } catch (const std::exception&) {
-            reply = channelRefusal();
+            answer = ChannelAnswer();
+            answer.toSender.push_back(channelRefusal());
         }
-        if (!reply.is_null()) send(reply.dump());
+        if (answer.loggedIn) player = *answer.loggedIn;
+        for (const Json& frame : answer.toSender) send(frame.dump());
+        if (answer.pushTo == ChannelAnswer::To::Nobody) return;
+        const std::string pushed = answer.push.dump();
+        for (auto& w : server.channels) {
+            std::shared_ptr<Channel> c = w.lock();
+            if (!c || !c->player.is_object()) continue;
+            if (answer.pushTo == ChannelAnswer::To::OtherChannels && c.get() == this) continue;
+            if (answer.pushTo == ChannelAnswer::To::LegionMembers &&
+                c->player.value("LegionId", 0LL) != answer.legionId)
+                continue;
+            c->send(pushed);
+        }
     }
 
     void send(std::string text) override {

@@ -51,6 +51,19 @@ struct Session {
 struct Channel : Session {
     virtual void send(std::string text) = 0;
     virtual void closeGracefully() = 0;
+    // The player whose login the channel admitted (PlayerState::channelPlayer), null before:
+    // its chat lines go out under this player, whatever they say of their sender. io thread only.
+    Json player;
+};
+
+// What a channel frame brings about: the frames back to its channel, the player it logged in,
+// and a chat push for other channels.
+struct ChannelAnswer {
+    std::vector<Json> toSender;
+    std::optional<Json> loggedIn;
+    enum class To { Nobody, OtherChannels, LegionMembers } pushTo = To::Nobody;
+    Json push;
+    long long legionId = 0;
 };
 
 // A login- or area-server request, answered on a hashing worker.
@@ -167,8 +180,9 @@ struct GameServer::Impl {
     Reply settleHere(Reply reply);
     // The body of a login- or area-server answer; on a hashing worker, without the lock.
     std::string loginAnswer(const LoginRequest& request);
-    // The answer to a channel frame, or null when it gets none.
-    Json answerFrame(const std::string& text);
+    // The answer to a channel frame of the channel whose logged-in player is `sender` (null:
+    // none yet).
+    ChannelAnswer answerFrame(const std::string& text, const Json& sender);
     void accept();
     void closeEverything();
 };

@@ -633,3 +633,36 @@ TEST_F(ClientRunTest, TheMenusFriendButtonOpensTheFriendsWithTheFixturesFriendAn
     EXPECT_GT(count(222, 296, 252, 324, red), 150) << "the request tab's dot";
     EXPECT_LT(count(222, 216, 252, 244, red), 10) << "no dot on the interaction log";
 }
+
+TEST_F(ClientRunTest, TheChatButtonOpensTheChatWithOthersLinesAndAWorldMessageGoesToTheServer) {
+    startServer(false);
+    const fs::path shot = dir / "chat.png";
+    std::string script = kQuickPlay;
+    // The picture page of the entry, the city's chat button, then the input, a message and Send.
+    script += "tap 1000 570\nwait 60\ntap 55 455\nwait 30\ntap 553 555\nwait 5\ntype Chào cả thành\nwait 5\n"
+              "tap 858 555\nwait 30\nshot " + shot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqChatWnd is not built yet")) << r.output;
+    bool sent = false;
+    for (const std::string& frame : server->wsFrames()) {
+        const Json envelope = Json::parse(frame, nullptr, false);
+        if (envelope.is_object() && envelope["Header"].value("MsgID", 0) == MSG_ID::WS_Chat_Req)
+            sent = envelope["Msg"].value("ChatMsg", "") == "Chào cả thành" && envelope["Msg"].value("ChatType", 0) == 1;
+    }
+    EXPECT_TRUE(sent) << "the world message reached the server";
+    auto image = engine::Texture::loadFromFile(shot.string(), "chat");
+    ASSERT_TRUE(image) << r.output;
+    auto count = [&](int x0, int y0, int x1, int y1, auto&& is) { return countPixels(*image, x0, y0, x1, y1, is); };
+    auto bright = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+    auto nameGold = [](int r, int g, int b) { return r > 200 && g > 170 && b < 150; };
+    // Three world lines, 110 high from the page's top (y 120 from the frame's top): the two of
+    // the fixture and the player's own.
+    for (int row = 0; row < 3; ++row) {
+        const int top = 120 + row * 110;
+        EXPECT_GT(count(438, top + 10, 700, top + 35, nameGold), 40) << "the sender's name on line " << row;
+        EXPECT_GT(count(438, top + 50, 900, top + 90, bright), 40) << "the message on line " << row;
+    }
+    EXPECT_EQ(count(438, 480, 900, 500, bright), 0) << "no fourth line: the legion's line is on its own page";
+}

@@ -42,6 +42,7 @@
 #include "protocol/MsgIds.hpp"
 #include "protocol/kqJsonLimit.hpp"
 #include "server/kqGameServer.hpp"
+#include "server/kqServerAnswers.hpp"
 #include "server/kqServerBattle.hpp"
 #include "tests/server/ServerTestSupport.hpp"
 
@@ -229,6 +230,80 @@ std::string channelLogin(const GameServer& server) {
     m["PlayerId"] = game["BaseInfo"]["PlayerId"];
     m["Ticket"] = game["Ticket"];
     return envelopeOf(MSG_ID::WS_LoginIn_Req, m);
+}
+
+// --- chat over the channel ----------------------------------------------------------------
+
+// A channel logged in as the fixture's player, past the lines and the notice that follow.
+void logInAndReadTheWelcome(ChannelClient& channel, const GameServer& server) {
+    ASSERT_TRUE(channel.send(channelLogin(server)));
+    EXPECT_EQ(idOf(channel.receive().value_or(Json())), MSG_ID::WS_LoginIn_Ack);
+    const Json lines = channel.receive().value_or(Json());
+    ASSERT_EQ(idOf(lines), MSG_ID::WS_Chat_Ntf) << lines.dump();
+    EXPECT_EQ(lines["Msg"]["WS_ChatList"].size(), server.player()["Chat"]["Lines"].size());
+    EXPECT_EQ(lines["Msg"]["WS_ChatList"][0]["SenderName"], "Tào Tháo");
+    const Json notice = channel.receive().value_or(Json());
+    ASSERT_EQ(idOf(notice), MSG_ID::WS_SysNoticePush_Ack) << notice.dump();
+    EXPECT_EQ(notice["Msg"]["Msg"], server.player()["Chat"]["Notice"]);
+}
+
+std::string chatFrame(int type, const std::string& text) {
+    Json m = Json::object();
+    m["ChatType"] = type;
+    m["ChatMsg"] = text;
+    m["TargetId"] = -1;
+    m["TargetName"] = "";
+    // Whatever the sender claims to be, the line goes out under the channel's player.
+    m["SendId"] = 999;
+    m["SendName"] = "Kẻ mạo danh";
+    m["SendLevel"] = 99;
+    return envelopeOf(MSG_ID::WS_Chat_Req, m);
+}
+
+TEST(GameServerChatTest, AWorldLineGoesToTheOtherChannelsAndALegionLineToItsMembersUnderTheLoggedInPlayer) {
+    // The fixture's player in legion 7.
+    Json fixture = kqserver::loadFixture(kqserver::defaultFixturePath());
+    fixture["EnterGame"]["LegionId"] = 7;
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("kq-chat-fixture-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file) << fixture.dump();
+    GameServer::Options options;
+    options.fixturePath = file.string();
+    auto server = startServer(options);
+    std::filesystem::remove(file);
+
+    ChannelClient stranger(server->port());
+    ASSERT_TRUE(stranger.isOpen());
+    ASSERT_TRUE(stranger.send(chatFrame(1, "chưa đăng nhập")));
+    EXPECT_EQ(retCodeOf(stranger.receive().value_or(Json())), static_cast<int>(EErrorCode_NoLogin));
+
+    ChannelClient a(server->port()), b(server->port());
+    logInAndReadTheWelcome(a, *server);
+    logInAndReadTheWelcome(b, *server);
+    const Json player = server->player()["EnterGame"]["BaseInfo"];
+
+    ASSERT_TRUE(a.send(chatFrame(1, "<b>thế giới</b>")));
+    const Json world = b.receive().value_or(Json());
+    ASSERT_EQ(idOf(world), MSG_ID::WS_Chat_Ntf) << world.dump();
+    const Json line = world["Msg"]["WS_ChatList"][0];
+    EXPECT_EQ(line["ChatType"], 1);
+    EXPECT_EQ(line["ChatMsg"], "<b>thế giới</b>") << "as typed";
+    EXPECT_EQ(line["SenderId"], player["PlayerId"]);
+    EXPECT_EQ(line["SenderName"], player["RoleName"]);
+    EXPECT_EQ(line["Level"], player["Level"]);
+
+    // The legion line reaches both members, its sender too; the world line did not come back
+    // to its sender, whose next frame is its own legion line.
+    ASSERT_TRUE(a.send(chatFrame(2, "quân đoàn")));
+    for (ChannelClient* member : {&a, &b}) {
+        const Json legion = member->receive().value_or(Json());
+        ASSERT_EQ(idOf(legion), MSG_ID::WS_Chat_Ntf) << legion.dump();
+        EXPECT_EQ(legion["Msg"]["WS_ChatList"][0]["ChatType"], 2);
+        EXPECT_EQ(legion["Msg"]["WS_ChatList"][0]["ChatMsg"], "quân đoàn");
+    }
+    // A private line is no chat the stand-in carries.
+    ASSERT_TRUE(a.send(chatFrame(3, "riêng")));
+    EXPECT_EQ(idOf(a.receive().value_or(Json())), MSG_ID::WS_ErrorCode_Ack);
 }
 
 // --- plain sockets, for what a Beast client would not do --------------------------------

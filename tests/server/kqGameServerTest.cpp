@@ -258,9 +258,14 @@ TEST_F(GameServerTest, TheChannelLogsInTheFixturesPlayerAndRecordsFrames) {
     ASSERT_TRUE(pumpUntil([&] { return frames.size() == 2; }));
     EXPECT_EQ(Json::parse(frames[1])["Header"]["MsgID"], MSG_ID::WS_LoginIn_Ack);
 
+    // Others' chat lines and the server's notice follow the login.
+    ASSERT_TRUE(pumpUntil([&] { return frames.size() == 4; }));
+    EXPECT_EQ(Json::parse(frames[2])["Header"]["MsgID"], MSG_ID::WS_Chat_Ntf);
+    EXPECT_EQ(Json::parse(frames[3])["Header"]["MsgID"], MSG_ID::WS_SysNoticePush_Ack);
+
     server->wsPush(envelopeOf(MSG_ID::WS_Chat_Ntf, Json::parse(R"({"Content":"pushed"})")));
-    ASSERT_TRUE(pumpUntil([&] { return frames.size() == 3; }));
-    EXPECT_EQ(Json::parse(frames[2])["Msg"]["Content"], "pushed");
+    ASSERT_TRUE(pumpUntil([&] { return frames.size() == 5; }));
+    EXPECT_EQ(Json::parse(frames[4])["Msg"]["Content"], "pushed");
     EXPECT_EQ(server->wsFrames().size(), 2u);
 
     server->wsCloseAll();

@@ -35,6 +35,11 @@ public:
     // Queues the system notice and lets the ticker show the next one, except while a named
     // role sees the tutorial plot dialog.
     void pushSystemNotic(const Json& record);
+    // A chat channel took the waiting lines of its types: these are the ones still waiting, in
+    // their order.
+    void keepWaitingLines(std::deque<Json> lines) { m_newChatLine = std::move(lines); }
+    // The player's own message of a chat type went at this server time.
+    void setLastSendTime(int chatType, double serverTime) { m_lastSendTime[chatType] = serverTime; }
     // The oldest system notice not yet shown, taken off the queue; the ticker asks for it.
     std::optional<Json> takeSystemNotice();
 

@@ -43,13 +43,6 @@ void makePlain(Json& record, const char* key, size_t chars) {
     *it = std::move(out);
 }
 
-Json plainLine(const Json& line) {
-    Json out = line;
-    makePlain(out, "ChatMsg", kChatChars);
-    makePlain(out, "SenderName", kNameChars);
-    return out;
-}
-
 void WS_Chat_Ntf(const Json& msg) {
     if (!g_Self || !g_Self->kChatHandler || !msg.is_object()) return;
     const Json& list = msg.contains("WS_ChatList") ? msg["WS_ChatList"] : Json();
@@ -83,6 +76,13 @@ void FriendsState_Ack(const Json& msg) {
 }
 
 }  // namespace
+
+Json plainLine(const Json& line) {
+    Json out = line;
+    makePlain(out, "ChatMsg", kChatChars);
+    makePlain(out, "SenderName", kNameChars);
+    return out;
+}
 
 void WS_Chat_Req(int chatType, long long sendId, const std::string& sendName, int sendLevel,
                  const std::string& chatMsg, long long targetId, const std::string& targetName) {

@@ -11,6 +11,7 @@
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/city/kqTaskWnd.hpp"
+#include "game/gamelogic/chat/kqChatWnds.hpp"
 #include "game/gamelogic/friend/kqFriendWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/hero/kqHeroWnds.hpp"
@@ -56,6 +57,7 @@ const kqWndTable& kqWndTable::get() {
         kqWnd::registerShopWnds(t);
         kqWnd::registerArenaWnds(t);
         kqWnd::registerFriendWnds(t);
+        kqWnd::registerChatWnds(t);
         kqWnd::registerWarPathWnds(t);
         kqWnd::registerWarForceWnds(t);
         kqWnd::registerForceAwardWnds(t);
@@ -83,6 +85,7 @@ void kqWnd::registerScreens() {
     registerShopScreens();
     registerArenaScreens();
     registerFriendScreens();
+    registerChatScreens();
     registerPataScreens();
     registerCampaignScreens();
     registerPlaceholderScreens();

@@ -16,6 +16,7 @@
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/kqUIAnimation2.hpp"
 #include "game/gamelogic/hero/kqHeroKit.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Avatar.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Base.hpp"

@@ -11,6 +11,7 @@
 #include "game/gamecore/world/kqWorldScreens.hpp"
 #include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqSceneWndIds.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 
@@ -69,13 +70,11 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {GodEquipUpgrade, "kqGodEquipUpgradeWnd", kNotBuiltYet, {}},
         {DecomposeList, "kqDecomposeListWnd", kNotBuiltYet, {}},
         {DecomposeAward, "kqDecomposeAward", kNotBuiltYet, {}},
-        // chat/, friend/, mail/: chat, friends and mail
-        {Chat, "kqChatWnd", kNotBuiltYet, {.update = 37}},
+        // friend/, mail/: friends and mail
         {FriendJiaohu, "kqFriendJiaohuWnd", kNotBuiltYet, {.heavy = 5}},  // filled before it shows
         {FriendInfo, "kqFriendInfoWnd", kNotBuiltYet, {.heavy = 6}},
         {Mail, "kqMailWnd", kNotBuiltYet, {.update = 39}},
         {MailContent, "kqMailContentWnd", kNotBuiltYet, {}},
-        {TipchattouchPop, "kqTipChatPlayerTouchPopWnd", kNotBuiltYet, {}},
         {TipfriendtouchPop, "kqTipFriendTouchPopWnd", kNotBuiltYet, {}},
         {Selfriend, "kqSelFriendWnd", kNotBuiltYet, {.heavy = 18}},
         // arena/: the rankings
@@ -179,7 +178,6 @@ void showPub(kqWndStack& stack) { openPlaceholder(stack, Pub, {}); }
 void showHeroDecompose(kqWndStack& stack) { openPlaceholder(stack, HeroDecompose, {}); }
 void showHeroBack(kqWndStack& stack) { openPlaceholder(stack, HeroBack, {}); }
 void showEquipDecompose(kqWndStack& stack) { openPlaceholder(stack, EquipDecompose, {}); }
-void showChat(kqWndStack& stack) { openPlaceholder(stack, Chat, {}); }
 void showLegionNoJoinWnd(kqWndStack& stack) { openPlaceholder(stack, LegionNo, {"refresh"}); }
 void showWorld(kqWndStack& stack) { openPlaceholder(stack, World, {"refreshWorldMap"}); }
 namespace {
@@ -219,12 +217,8 @@ void registerPlaceholderScreens() {
             if (request.onClose) whenPlaceholderClosed(wnd, request.onClose);
         });
     });
-    // chat/, friend/, mail/
-    openOnWndStack<kqShowChatpalyerTouchPopTip>([](kqWndStack& stack, const kqShowChatpalyerTouchPopTip& request) {
-        if (kqBaseWnd* wnd = stack.openWnd(TipchattouchPop)) wnd->setPosition(request.touchPos);
-    });
+    // mail/
     opensAndRefreshes<kqShowMail>(Mail);
-    answersShowing<kqIsChatShowing>(Chat);
     // campaign/
     openOnWndStack<kqShowYuanZheng>([](kqWndStack& stack, auto&) { showYuanZheng(stack); });
     // legion/
@@ -263,5 +257,5 @@ void openActiveness(kqWndStack& stack) { openPlaceholder(stack, Activeness, {"re
 }  // namespace kqWnd
 
 // The stack's own openers of the two windows every screen may reach.
-void kqWndStack::showChat() { kqWnd::showChat(*this); }
+void kqWndStack::showChat() { openWnd(kqWnd::Chat); }
 void kqWndStack::showLegionNoJoinWnd() { kqWnd::showLegionNoJoinWnd(*this); }

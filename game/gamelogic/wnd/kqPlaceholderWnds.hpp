@@ -67,13 +67,11 @@ inline constexpr kqWndId GodEquipUpgrade{"wndgodEquipUpgrade"};
 inline constexpr kqWndId DecomposeList{"wndDecomposeList"};
 inline constexpr kqWndId DecomposeAward{"wndDecomposeAward"};
 
-// chat/, friend/, mail/: chat, friends and mail
-inline constexpr kqWndId Chat{"wndChat"};
+// friend/, mail/: friends and mail
 inline constexpr kqWndId FriendJiaohu{"wndFriendJiaohu"};
 inline constexpr kqWndId FriendInfo{"wndFriendInfo"};
 inline constexpr kqWndId Mail{"wndMail"};
 inline constexpr kqWndId MailContent{"wndMailContent"};
-inline constexpr kqWndId TipchattouchPop{"wndTipchattouchPop"};
 inline constexpr kqWndId TipfriendtouchPop{"wndTipfriendtouchPop"};
 inline constexpr kqWndId Selfriend{"wndSelfriend"};
 
@@ -175,8 +173,6 @@ void showHeroDecompose(kqWndStack& stack);
 void showHeroBack(kqWndStack& stack);
 // bag/: equipment decomposition.
 void showEquipDecompose(kqWndStack& stack);
-// chat/: the chat window.
-void showChat(kqWndStack& stack);
 // legion/: the no-legion window.
 void showLegionNoJoinWnd(kqWndStack& stack);
 // world/: the world map (no modal layer).
