@@ -1,5 +1,7 @@
 #include "game/gamecore/kqScreens.hpp"
 
+#include <set>
+#include <stdexcept>
 #include <string>
 
 #include "game/gamebase/GlobalVars.hpp"
@@ -15,4 +17,38 @@ int& quietDepth() {
     return depth;
 }
 
+namespace {
+// The open registration pass: whether there is one, and the requests given an opener in it.
+struct Pass {
+    bool open = false;
+    std::set<const void*> handled;
+};
+Pass& pass() {
+    static Pass pass;
+    return pass;
+}
+}  // namespace
+
+void noteHandled(const void* slot, const char* name) {
+    Pass& current = pass();
+    if (current.open && !current.handled.insert(slot).second)
+        throw std::logic_error(std::string("kqScreens: a second opener of ") + name + " in one registration");
+}
+
 }  // namespace kqScreens::detail
+
+namespace kqScreens {
+
+Registration::Registration() {
+    detail::Pass& current = detail::pass();
+    if (current.open) throw std::logic_error("kqScreens: a registration inside another");
+    current.open = true;
+}
+
+Registration::~Registration() {
+    detail::Pass& current = detail::pass();
+    current.open = false;
+    current.handled.clear();
+}
+
+}  // namespace kqScreens

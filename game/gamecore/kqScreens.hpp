@@ -58,6 +58,9 @@ bool& unregisteredLogged() {
 void logUnregistered(const char* name);
 // How many Quiet scopes are open now.
 int& quietDepth();
+// Inside a Registration, notes that the request of this slot has an opener, and throws
+// std::logic_error naming it when it had one already in this pass.
+void noteHandled(const void* slot, const char* name);
 }  // namespace detail
 
 // What a request gives where nothing opens it: its own unshown(request), else nothing (a
@@ -75,6 +78,7 @@ Answer<Request> unshown(const Request& request) {
 template <class Request>
 Opener<Request> handle(Opener<Request> open) {
     detail::Slot<Request>& slot = detail::slot<Request>();
+    detail::noteHandled(&slot, Request::kName);
     slot.quietDepth = detail::quietDepth();
     std::swap(slot.open, open);
     return open;
@@ -94,6 +98,18 @@ Answer<Request> show(const Request& request) {
         detail::logUnregistered(Request::kName);
     return unshown(request);
 }
+
+// While it lives, each request may be given one opener: a second handle of one request is a
+// programming error (two features opening one screen, where the later would silently replace
+// the earlier) and throws std::logic_error naming it. The game's registration of every
+// feature's screens (kqWnd::registerScreens) is one such pass; outside one, handle replaces.
+class Registration {
+public:
+    Registration();
+    ~Registration();
+    Registration(const Registration&) = delete;
+    Registration& operator=(const Registration&) = delete;
+};
 
 // A test's own opener of one request while it lives; the one before is put back after.
 template <class Request>

@@ -718,5 +718,4 @@ void kqWnd::registerBattleWnds(kqWndTable& table) {
         {BalanceLose, "kqBalanceLoseWnd", kqMadeBy<kqBalanceLoseWnd>, {.fullScreen = true}},
         {DamageStat, "kqDamageStatWnd", kqMadeBy<kqDamageStatWnd>, {}},
     });
-    registerFormationWnds(table);
 }

@@ -167,7 +167,7 @@ kqEmbattleWnd* showEmbattleLegionBoss(kqWndStack& stack, const nlohmann::ordered
 
 // The battle folder's rows of the main scene's window table: the embattle window (the main
 // scene keeps it by type, as wndEmbattle), the battle screen (kept as wndCombat), the battle
-// talk and pause windows, the result windows and the damage statistics; and the formation
-// editor's rows (kqFormationWnd.hpp).
+// talk and pause windows, the result windows and the damage statistics (the formation editor
+// registers its own rows, kqFormationWnd.hpp).
 void registerBattleWnds(kqWndTable& table);
 }  // namespace kqWnd

@@ -158,7 +158,7 @@ void kqBubble::onFrameUpdate(double) {
     m_curIndex = insertBubbleMsg(text, m_curIndex);
 }
 
-void registerBubbleScreens() {
+void kqWnd::registerBubbleScreens() {
     kqScreens::handle<kqBubbleInfo>([](const kqBubbleInfo& request) {
         if (g_Bubble) g_Bubble->bubbleInfo(request.text);
     });

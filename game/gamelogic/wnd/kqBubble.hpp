@@ -89,7 +89,9 @@ extern kqBubble* g_Bubble;
 
 // Registers what shows the floating texts and the ticker's lines that the model asks for
 // (kqScreens), at start-up; nothing while the bubbles do not exist.
+namespace kqWnd {
 void registerBubbleScreens();
+}
 
 // The toast of g_Bubble; nothing while there is no bubble (before start-up makes it, after
 // exit frees it).

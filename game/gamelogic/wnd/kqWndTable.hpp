@@ -4,10 +4,12 @@
 // whether it covers the whole screen and whether it opens with a modal layer.
 //
 // Each feature folder declares the ids of its windows (constants in namespace kqWnd, beside its
-// openers) and registers their rows with a register...Wnds(kqWndTable&) function of its own.
-// The table calls every one of them, explicitly and in a fixed order, the first time it is
-// read (kqWndTable::get), so no row depends on a static initialiser being linked in. Windows
-// whose feature is not built yet have rows too (wnd/kqPlaceholderWnds.cpp): their factory is
+// openers) and registers their rows with a register...Wnds(kqWndTable&) function of its own,
+// defined in one of its sources in namespace kqWnd. The build finds every such function under
+// game/gamelogic (cmake/kqRegistrations.cmake) and the table calls each of them, explicitly and
+// in name order, the first time it is read (kqWndTable::get), so no row depends on a static
+// initialiser being linked in and a new feature edits no shared file. Windows whose feature is
+// not built yet have rows too (wnd/kqPlaceholderWnds.cpp, registered last): their factory is
 // empty and the titled placeholder stands in, so that file is the one list of what remains.
 #include <functional>
 #include <initializer_list>
@@ -76,7 +78,7 @@ engine::RefPtr<kqBaseWnd> kqMadeBy() {
 class kqWndTable {
 public:
     // The table of the game, filled on first use by every feature's register...Wnds (the list of
-    // them is city/kqWndTableRows.cpp).
+    // them is made by the build).
     static const kqWndTable& get();
 
     // Adds rows in order. A second row of one id, or of one update or heavy place, is a
@@ -103,7 +105,9 @@ private:
 
 namespace kqWnd {
 // Registers, at start-up, what opens each feature's screens that the model asks for (kqScreens):
-// the one list of every feature's register...Screens functions, beside the one list of their
-// rows (kqWndTable::get). Registering again puts the game's openers back in place of any other.
+// every register...Screens() function a feature folder defines in namespace kqWnd, found by the
+// build like the rows (kqWndTable::get) and called in name order, the placeholders' last, in one
+// kqScreens::Registration, so two features opening one request is an error, not a silent
+// replacement. Registering again puts the game's openers back in place of any other.
 void registerScreens();
 }  // namespace kqWnd

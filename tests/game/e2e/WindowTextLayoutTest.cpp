@@ -277,9 +277,14 @@ TEST_P(WindowTextLayoutTest, EveryBuiltWindowsTextsFitAndKeepApart) {
     ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay());
     h.stepFrames(30);
     const engine::Size frame = GetParam();
+    // The city as it is entered, and the window reached by a tap on its menu, come first (after
+    // the toast): the table lists its rows by feature, and a window opened before may leave the
+    // city otherwise.
     std::vector<Opening> openings = {badNameToast()};
+    for (kqWndId first : {kqWnd::Main, kqWnd::Task})
+        for (Opening& o : openingsOf(*kqWndTable::get().find(first))) openings.push_back(std::move(o));
     for (const kqWndRow& row : kqWndTable::get().rows())
-        if (row.builtYet())
+        if (row.builtYet() && row.id != kqWnd::Main && row.id != kqWnd::Task)
             for (Opening& o : openingsOf(row)) openings.push_back(std::move(o));
     for (const Opening& opening : openings) {
         SCOPED_TRACE(opening.name);

@@ -1,10 +1,12 @@
 // The one dispatcher of the screens the model asks for: a registered opener gets the typed
 // request (and gives its answer), a request nobody registered shows nothing, gives its unshown
 // answer and is logged once, a test's own opener gives the one before back, an opener may
-// register another while it runs, and a quiet scope shows only what was registered in it.
+// register another while it runs, a quiet scope shows only what was registered in it, and a
+// registration pass refuses a second opener of one request.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,34 @@ TEST(ScreensTest, AQuietScopeShowsOnlyWhatWasRegisteredInItAndLogsNothing) {
     kqScreens::show(ShowCount{2});
     EXPECT_FALSE(kqScreens::show(IsOn{}));
     EXPECT_EQ(seen, (std::vector<std::string>{"own", "game 2"}));
+}
+
+TEST(ScreensTest, ARegistrationRefusesASecondOpenerOfOneRequestAndEndsWithItsScope) {
+    kqScreens::Scoped<ShowCount> before([](const ShowCount&) {});
+    std::vector<std::string> seen;
+    {
+        kqScreens::Registration pass;
+        kqScreens::handle<ShowCount>([&](const ShowCount&) { seen.push_back("first"); });
+        kqScreens::handle<IsOn>([](const IsOn&) { return false; });
+        try {
+            kqScreens::handle<ShowCount>([&](const ShowCount&) { seen.push_back("second"); });
+            ADD_FAILURE() << "a second opener of one request was taken";
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find("ShowCount"), std::string::npos) << e.what();
+        }
+        kqScreens::show(ShowCount{});
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"first"})) << "the first opener stays";
+
+    // A new pass starts afresh, and outside one an opener replaces the one before.
+    {
+        kqScreens::Registration again;
+        EXPECT_NO_THROW(kqScreens::handle<ShowCount>([&](const ShowCount&) { seen.push_back("again"); }));
+    }
+    kqScreens::handle<ShowCount>([&](const ShowCount&) { seen.push_back("replaced"); });
+    kqScreens::show(ShowCount{});
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "replaced"}));
+    kqScreens::handle<IsOn>({});
 }
 
 }  // namespace

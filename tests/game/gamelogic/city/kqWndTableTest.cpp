@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/hero/kqHeroWnds.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
 #include "game/gamelogic/wnd/kqSceneWndIds.hpp"
@@ -107,7 +108,7 @@ TEST(WndTableTest, TheFeatureFoldersRowsAreAllRegisteredAndSayWhetherTheyAreBuil
     const Case cases[] = {
         {kqWnd::Main, true},        {kqWnd::Embattle, true}, {kqWnd::Subtitle, true},
         {kqWnd::Welcomeback, true}, {kqWnd::Combat, true},   {kqWnd::Hero, true},
-        {kqWnd::HeroDetail, true},
+        {kqWnd::HeroDetail, true}, {kqWnd::Formation, true},
         {kqWnd::Shop, false},
     };
     for (const Case& c : cases) {
@@ -115,6 +116,11 @@ TEST(WndTableTest, TheFeatureFoldersRowsAreAllRegisteredAndSayWhetherTheyAreBuil
         ASSERT_NE(row, nullptr) << c.id.name();
         EXPECT_EQ(row->builtYet(), c.built) << c.id.name();
     }
+}
+
+TEST(WndTableTest, EveryFeaturesScreensRegisterInOnePassWithoutASecondOpenerAndAgainAfter) {
+    EXPECT_NO_THROW(kqWnd::registerScreens());
+    EXPECT_NO_THROW(kqWnd::registerScreens());
 }
 
 TEST(WndTableTest, ASecondRowOfOneIdOrOnePlaceIsRefused) {
