@@ -126,7 +126,7 @@ void registerBattleScreens() {
         [](kqWndStack& stack, const kqShowEmbattlePata& request) { showEmbattlePata(stack, request.levelIndex); });
     kqEmbattleModeNow = [] {
         auto* embattle = kqWndStack::runningWnd<kqEmbattleWnd>(Embattle);
-        return embattle ? embattle->battleMode : 0;
+        return embattle ? embattle->battleMode() : 0;
     };
     openOnWndStack<kqStartCombatTalk>(
         [](kqWndStack& stack, const kqStartCombatTalk& request) { startCombatTalk(stack, request.section); });

@@ -190,14 +190,14 @@ bool kqEmbattleWnd::init() {
     engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
     if (!root) return false;
     engine::Node* panel = root->getChildByTag(kTagPanel);
-    btnFight = child<engine::ControlButton>(panel, kTagFight);
-    btnAutoFormation = child<engine::ControlButton>(panel, kTagAutoFormation);
-    btnFormation = child<engine::ControlButton>(panel, kTagFormation);
-    btnGodEquip = child<engine::ControlButton>(panel, kTagGodEquip);
-    nodeGodEquip = panel ? panel->getChildByTag(kTagGodEquipArea) : nullptr;
-    btnGodEquipFrame = child<engine::ControlButton>(nodeGodEquip, kTagGodEquipFrame);
-    m_cells.godEquipIcon = child<engine::Sprite>(nodeGodEquip, kTagGodEquipIcon);
-    m_cells.godEquipLevel = child<engine::Label>(nodeGodEquip, kTagGodEquipLevel);
+    m_btnFight = child<engine::ControlButton>(panel, kTagFight);
+    m_btnAutoFormation = child<engine::ControlButton>(panel, kTagAutoFormation);
+    m_btnFormation = child<engine::ControlButton>(panel, kTagFormation);
+    m_btnGodEquip = child<engine::ControlButton>(panel, kTagGodEquip);
+    m_nodeGodEquip = panel ? panel->getChildByTag(kTagGodEquipArea) : nullptr;
+    m_btnGodEquipFrame = child<engine::ControlButton>(m_nodeGodEquip, kTagGodEquipFrame);
+    m_cells.godEquipIcon = child<engine::Sprite>(m_nodeGodEquip, kTagGodEquipIcon);
+    m_cells.godEquipLevel = child<engine::Label>(m_nodeGodEquip, kTagGodEquipLevel);
     m_cells.combatPower = child<engine::Label>(panel, kTagCombatPower);
     engine::Node* playerCells = panel ? panel->getChildByTag(kTagPlayerCells) : nullptr;
     engine::Node* enemyCells = panel ? panel->getChildByTag(kTagEnemyCells) : nullptr;
@@ -216,11 +216,11 @@ bool kqEmbattleWnd::init() {
     for (int cell = 1; cell <= kqBaseFormation::kCellCount; ++cell)
         m_cells.enemy[cell - 1] = portraitOn(enemyCells, cell);
 
-    onClick(btnFight, [this] { onFight(); });
-    onClick(btnAutoFormation, [this] { onAutoFormation(); });
-    onClick(btnFormation, [this] { onFormation(); });
-    onClick(btnGodEquip, [this] { onSelectGodEquip(); });
-    onClick(btnGodEquipFrame, [this] { onSelectGodEquip(); });
+    onClick(m_btnFight, [this] { onFight(); });
+    onClick(m_btnAutoFormation, [this] { onAutoFormation(); });
+    onClick(m_btnFormation, [this] { onFormation(); });
+    onClick(m_btnGodEquip, [this] { onSelectGodEquip(); });
+    onClick(m_btnGodEquipFrame, [this] { onSelectGodEquip(); });
     onClick(child<engine::ControlButton>(panel, kTagClose), [this] { gotoPrevWnd(); });
     setShowCallback([this] { onShow(); });
     if (g_GameEventMgr) {
@@ -242,9 +242,9 @@ bool kqEmbattleWnd::init() {
             g_GameEventMgr->registerEvent(this, [this] { refreshFormation(); }, changed);
         // The editor has stored the lineup it edited: the one on screen reads it again.
         g_GameEventMgr->registerEvent(this, [this] {
-            if (tmpFormation) tmpFormation->load();
+            if (m_tmpFormation) m_tmpFormation->load();
             // A stored expedition lineup may still hold heroes fallen since.
-            if (tmpFormation && battleMode == EMBATTLE_TYPE_YUANZHENG) dropFallenHeroes(*tmpFormation);
+            if (m_tmpFormation && m_battleMode == EMBATTLE_TYPE_YUANZHENG) dropFallenHeroes(*m_tmpFormation);
             refreshFormation();
         }, Event_HeroWnd_RefreshFormation);
         g_GameEventMgr->registerEvent(this, [this] { refreshGodEquip(); }, Event_Embattle_GodEquipChange);
@@ -255,18 +255,18 @@ bool kqEmbattleWnd::init() {
 // --- the modes ------------------------------------------------------------------------------
 
 void kqEmbattleWnd::enterMode(int mode, std::shared_ptr<kqBaseFormation> lineup) {
-    battleMode = mode;
-    tmpFormation = std::move(lineup);
-    if (btnAutoFormation) btnAutoFormation->setVisible(mode != EMBATTLE_TYPE_YUANZHENG);
+    m_battleMode = mode;
+    m_tmpFormation = std::move(lineup);
+    if (m_btnAutoFormation) m_btnAutoFormation->setVisible(mode != EMBATTLE_TYPE_YUANZHENG);
     setEnemies({});
     refreshFormation();
     refreshGodEquip();
 }
 
 void kqEmbattleWnd::refreshLevel(int mode, int chapter, int level) {
-    levelMode = mode;
-    chapterId = chapter;
-    levelId = level;
+    m_levelMode = mode;
+    m_chapterId = chapter;
+    m_levelId = level;
     enterMode(EMBATTLE_TYPE_LEVEL, kqDefaultFormation::create());
 }
 
@@ -328,13 +328,13 @@ void kqEmbattleWnd::refreshYuanzhengTaskNode(const Json& node) {
 }
 
 void kqEmbattleWnd::refreshPata(int levelIndex) {
-    pataLevelIndex = levelIndex;
+    m_pataLevelIndex = levelIndex;
     enterMode(EMBATTLE_TYPE_FUBEN_PATA, kqPataFormation::create());
 }
 
 void kqEmbattleWnd::refreshHeroTrial(int type, int level) {
-    trialType = type;
-    trialLevel = level;
+    m_trialType = type;
+    m_trialLevel = level;
     std::shared_ptr<kqBaseFormation> lineup;
     switch (type) {
     case 2: lineup = kqHeroTrial2Formation::create(); break;
@@ -353,7 +353,7 @@ void kqEmbattleWnd::refreshLegionBoss(const Json& boss) {
 }
 
 void kqEmbattleWnd::onShow() {
-    const ModeRow* row = modeRow(battleMode);
+    const ModeRow* row = modeRow(m_battleMode);
     if (!row) return;
     for (kqWndId id : row->covers) {
         if (row->coversKeepPlace)
@@ -379,7 +379,7 @@ void kqEmbattleWnd::drawHero(engine::Sprite* icon, int templateId, float scale) 
 
 void kqEmbattleWnd::refreshFormation() {
     for (int i = 0; i < kqBaseFormation::kSlotCount; ++i) {
-        int id = tmpFormation ? tmpFormation->slots[i] : 0;
+        int id = m_tmpFormation ? m_tmpFormation->slots[i] : 0;
         m_cells.playerIds[i] = heroRecord(id) ? id : 0;
         drawHero(m_cells.player[i], m_cells.playerIds[i]);
     }
@@ -387,7 +387,7 @@ void kqEmbattleWnd::refreshFormation() {
 }
 
 std::string kqEmbattleWnd::shownCombatPower() const {
-    return kqNumberText(tmpFormation ? tmpFormation->getCombatPower() : 0);
+    return kqNumberText(m_tmpFormation ? m_tmpFormation->getCombatPower() : 0);
 }
 
 void kqEmbattleWnd::setEnemies(const std::vector<EnemyHero>& enemies) {
@@ -416,7 +416,7 @@ void kqEmbattleWnd::refreshGodEquip() {
     const rvGodEquipRecord* record = current && kqTables::find<kqGodEquipTable>()
                                          ? kqTables::get<kqGodEquipTable>().getRecord(handler->curGodEquipId())
                                          : nullptr;
-    if (nodeGodEquip) nodeGodEquip->setVisible(current != nullptr);
+    if (m_nodeGodEquip) m_nodeGodEquip->setVisible(current != nullptr);
     if (!current) return;
     if (m_cells.godEquipIcon && record && !record->icon.empty()) m_cells.godEquipIcon->setTexture(record->icon + ".png");
     if (m_cells.godEquipLevel) m_cells.godEquipLevel->setString("Lv." + std::to_string(intAt(*current, {"Level"}).value_or(1)));
@@ -425,13 +425,13 @@ void kqEmbattleWnd::refreshGodEquip() {
 // --- the buttons ----------------------------------------------------------------------------
 
 bool kqEmbattleWnd::refuseEmpty() const {
-    if (tmpFormation && tmpFormation->getWorkingHeroCount() > 0) return false;
+    if (m_tmpFormation && m_tmpFormation->getWorkingHeroCount() > 0) return false;
     showToast(getStringTable(kStrEmptyLineup));
     return true;
 }
 
 bool kqEmbattleWnd::refuseLevel() const {
-    const int forceId = chapterId > 0 ? chapterId : levelId / 10000;
+    const int forceId = m_chapterId > 0 ? m_chapterId : m_levelId / 10000;
     const kqRowModulePtr& forces = kqTables::rows<kqForceRows>();
     const int need = static_cast<int>(kqTableRows::rowNumber(forces, "config.force/force", forceId, "loginLevel").value_or(0));
     if (!g_Self || need <= g_Self->getLevel()) return false;
@@ -440,46 +440,46 @@ bool kqEmbattleWnd::refuseLevel() const {
 }
 
 void kqEmbattleWnd::onFight() {
-    if (!tmpFormation || refuseEmpty()) return;
-    const ModeRow* row = modeRow(battleMode);
+    if (!m_tmpFormation || refuseEmpty()) return;
+    const ModeRow* row = modeRow(m_battleMode);
     if (!row) {
-        echo("embattle: no battle request of mode " + std::to_string(battleMode) + " yet");
+        echo("embattle: no battle request of mode " + std::to_string(m_battleMode) + " yet");
         return;
     }
     if (row->gatedByLevel && refuseLevel()) return;
-    combatTalkId = 0;
+    m_combatTalkId = 0;
     switch (row->scene) {
     case ModeRow::kSceneOfLevel: {
         const kqRowModulePtr& levels = kqTables::rows<kqForceLevelDataRows>();
         const char* module = "config.force/force_set";
-        combatSceneId = static_cast<int>(kqTableRows::rowNumber(levels, module, levelId, "sceneId").value_or(kDefaultSceneId));
-        combatTalkId = static_cast<int>(kqTableRows::rowNumber(levels, module, levelId, "talkId").value_or(0));
+        m_combatSceneId = static_cast<int>(kqTableRows::rowNumber(levels, module, m_levelId, "sceneId").value_or(kDefaultSceneId));
+        m_combatTalkId = static_cast<int>(kqTableRows::rowNumber(levels, module, m_levelId, "talkId").value_or(0));
         break;
     }
     case ModeRow::kSceneDrawn:
         // The scene only dresses the fight; the client's own generator picks it, never the
         // battle's, so it cannot move a battle draw.
-        combatSceneId = kTaskScenes[kqUtil::random(0, static_cast<int>(std::size(kTaskScenes)) - 1)];
+        m_combatSceneId = kTaskScenes[kqUtil::random(0, static_cast<int>(std::size(kTaskScenes)) - 1)];
         break;
-    default: combatSceneId = row->scene; break;
+    default: m_combatSceneId = row->scene; break;
     }
-    kqCombatCalls::setSceneAndTalk(combatSceneId, combatTalkId);
-    row->fight(*this, tmpFormation->techId, std::vector<int>(tmpFormation->slots.begin(), tmpFormation->slots.end()));
+    kqCombatCalls::setSceneAndTalk(m_combatSceneId, m_combatTalkId);
+    row->fight(*this, m_tmpFormation->techId, std::vector<int>(m_tmpFormation->slots.begin(), m_tmpFormation->slots.end()));
 }
 
 void kqEmbattleWnd::onAutoFormation() {
-    if (!tmpFormation) return;
+    if (!m_tmpFormation) return;
     std::vector<int> known = kqBaseFormation::knownFormations();
     if (known.empty()) known.push_back(kqCombatDefine::FormationSlots().begin()->first);
-    auto at = std::find(known.begin(), known.end(), autoFormationId);
-    autoFormationId = at == known.end() || at + 1 == known.end() ? known.front() : *(at + 1);
-    const auto& pattern = kqCombatDefine::FormationSlots().at(autoFormationId);
+    auto at = std::find(known.begin(), known.end(), m_autoFormationId);
+    m_autoFormationId = at == known.end() || at + 1 == known.end() ? known.front() : *(at + 1);
+    const auto& pattern = kqCombatDefine::FormationSlots().at(m_autoFormationId);
 
     std::vector<int> heroes;
     if (g_Self && g_Self->kHeroHandler)
         for (const Json& h : g_Self->kHeroHandler->getSortedHerosByFight(EHeroType::EHeroType_All))
             // A hero-trial lineup takes only the heroes its trial admits.
-            if (h.contains("TemplateId") && h["TemplateId"].is_number() && tmpFormation->admits(h["TemplateId"].get<int>()))
+            if (h.contains("TemplateId") && h["TemplateId"].is_number() && m_tmpFormation->admits(h["TemplateId"].get<int>()))
                 heroes.push_back(h["TemplateId"].get<int>());
     std::array<int, kqBaseFormation::kSlotCount> slots{};
     size_t taken = 0;
@@ -487,8 +487,8 @@ void kqEmbattleWnd::onAutoFormation() {
         if (pattern[cell - 1] == 1) slots[cell - 1] = heroes[taken++];
     for (int pos = 1; pos <= 3 && taken < heroes.size(); ++pos)
         if (kqBaseFormation::partnerTechLevel(pos)) slots[kqBaseFormation::kFirstPartnerSlot + pos - 2] = heroes[taken++];
-    tmpFormation->replaceSlots(std::vector<int>(slots.begin(), slots.end()));
-    tmpFormation->save();
+    m_tmpFormation->replaceSlots(std::vector<int>(slots.begin(), slots.end()));
+    m_tmpFormation->save();
     refreshFormation();
 }
 
@@ -507,9 +507,9 @@ void kqEmbattleWnd::onFormation() {
     engine::RefPtr<kqBaseWnd> hold(this);
     // The editor covers this window; closing it shows this one again.
     setVisibleWithBackGround(false);
-    if (battleMode == EMBATTLE_TYPE_YUANZHENG)
+    if (m_battleMode == EMBATTLE_TYPE_YUANZHENG)
         kqWnd::showYuanZhengFormation(*main);
-    else if (battleMode == EMBATTLE_TYPE_HERO_TRIAL)
+    else if (m_battleMode == EMBATTLE_TYPE_HERO_TRIAL)
         kqWnd::showHeroTrialFormation(*main);
     else
         kqWnd::showEmbattleFormation(*main);
@@ -518,7 +518,7 @@ void kqEmbattleWnd::onFormation() {
 
 void kqEmbattleWnd::gotoPrevWnd() {
     engine::RefPtr<kqBaseWnd> hold(this);
-    const ModeRow* row = modeRow(battleMode);
+    const ModeRow* row = modeRow(m_battleMode);
     if (row && row->coversKeepPlace)
         for (kqWndId id : row->covers) setWndVisible(id, true);
     if (isShow()) hide();
@@ -543,11 +543,11 @@ const kqEmbattleWnd::ModeRow* kqEmbattleWnd::modeRow(int mode) {
          .gatedByLevel = true,
          .scene = ModeRow::kSceneOfLevel,
          .fight = [](W w, int formationId, const std::vector<int>& layOut) {
-             kqCombatCalls::sendLevelBattleReady(w.levelMode, w.chapterId > 0 ? w.chapterId : w.levelId / 10000,
-                                                 w.levelId, formationId, layOut);
+             kqCombatCalls::sendLevelBattleReady(w.m_levelMode, w.m_chapterId > 0 ? w.m_chapterId : w.m_levelId / 10000,
+                                                 w.m_levelId, formationId, layOut);
          },
          .back = [](W w, kqWndStack* main) {
-             if (main) kqWnd::showWarForce(*main, w.levelMode, w.chapterId > 0 ? w.chapterId : w.levelId / 10000);
+             if (main) kqWnd::showWarForce(*main, w.m_levelMode, w.m_chapterId > 0 ? w.m_chapterId : w.m_levelId / 10000);
          }},
         {.mode = EMBATTLE_TYPE_ARENA,
          .covers = {kqWnd::Arena},
@@ -599,7 +599,7 @@ const kqEmbattleWnd::ModeRow* kqEmbattleWnd::modeRow(int mode) {
          .fight = [](W w, int formationId, const std::vector<int>& layOut) {
              const kqFubenHandler* tower = g_Self ? g_Self->kFubenHandler.get() : nullptr;
              const int curLevel = tower && tower->pataInfo() ? intAt(*tower->pataInfo(), {"CurLevel"}).value_or(0) : 0;
-             kqNetMsgPata::PataFight_Req(curLevel, w.pataLevelIndex, formationId, Json(layOut));
+             kqNetMsgPata::PataFight_Req(curLevel, w.m_pataLevelIndex, formationId, Json(layOut));
          },
          .back = [](W, kqWndStack* main) {
              (void)main;
@@ -609,14 +609,14 @@ const kqEmbattleWnd::ModeRow* kqEmbattleWnd::modeRow(int mode) {
         {.mode = EMBATTLE_TYPE_HERO_TRIAL,
          .covers = {kqWnd::HeroTrialDetail},
          .fight = [](W w, int formationId, const std::vector<int>& layOut) {
-             kqNetMsgHeroTrial::HeroTrialFight_Req(Json{{"HeroTrialType", w.trialType},
-                                                        {"Level", w.trialLevel},
+             kqNetMsgHeroTrial::HeroTrialFight_Req(Json{{"HeroTrialType", w.m_trialType},
+                                                        {"Level", w.m_trialLevel},
                                                         {"FormationId", formationId},
                                                         {"LayOut", layOut},
                                                         {"GodEquipId", kqBattleExchange::selectedGodEquipId()}});
          },
          .back = [](W w, kqWndStack* main) {
-             if (main) kqWnd::showHeroTrialDetailWnd(*main, w.trialType);
+             if (main) kqWnd::showHeroTrialDetailWnd(*main, w.m_trialType);
          }},
         {.mode = EMBATTLE_TYPE_OCCUPY_RES,
          .covers = {kqWnd::World},

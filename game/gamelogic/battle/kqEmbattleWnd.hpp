@@ -35,7 +35,7 @@ public:
     const char* kindName() const override { return "kqEmbattleWnd"; }
 
     // --- the modes --------------------------------------------------------------------------
-    // Each sets battleMode, the lineup edited and the enemy cells, and redraws the window.
+    // Each sets the battle mode, the lineup edited and the enemy cells, and redraws the window.
     void refreshLevel(int levelMode, int chapterId, int levelId);
     // The record's HeroList on the enemy cells (at most five heroes with a hero record).
     void refreshArena(const Json& playerInfo);
@@ -85,23 +85,18 @@ public:
     int shownEnemy(int cell) const;
     std::string shownCombatPower() const;
 
-    int battleMode = 0;
-    std::shared_ptr<kqBaseFormation> tmpFormation;
-    // The battle scene and talk the last fight picked (written to the battle data).
-    int combatSceneId = 0;
-    int combatTalkId = 0;
-    int levelMode = 0, chapterId = 0, levelId = 0;
-    int pataLevelIndex = 0, trialType = 0, trialLevel = 0;
-    // The formation onAutoFormation took last.
-    int autoFormationId = 0;
+    // The battle mode the window is in (EMBATTLE_TYPE_...), and the lineup it edits.
+    int battleMode() const { return m_battleMode; }
+    const std::shared_ptr<kqBaseFormation>& tmpFormation() const { return m_tmpFormation; }
+    // The battle scene the last fight picked (written to the battle data).
+    int combatSceneId() const { return m_combatSceneId; }
+    // The tower floor of the tower mode.
+    int pataLevelIndex() const { return m_pataLevelIndex; }
 
-    engine::ControlButton* btnFight = nullptr;
-    engine::ControlButton* btnAutoFormation = nullptr;
-    engine::ControlButton* btnFormation = nullptr;
-    engine::ControlButton* btnGodEquip = nullptr;
-    // The frame of the current god equipment (it opens the choice too).
-    engine::ControlButton* btnGodEquipFrame = nullptr;
-    engine::Node* nodeGodEquip = nullptr;
+    engine::ControlButton* btnFight() const { return m_btnFight; }
+    engine::ControlButton* btnFormation() const { return m_btnFormation; }
+    engine::ControlButton* btnGodEquip() const { return m_btnGodEquip; }
+    engine::Node* nodeGodEquip() const { return m_nodeGodEquip; }
 
     static constexpr const char* kLayout = "embattle";
     static constexpr int kTagPanel = 1, kTagFight = 2, kTagAutoFormation = 3, kTagFormation = 4,
@@ -133,6 +128,24 @@ private:
     // The rival, node or boss of the fight (null before the first mode that has one).
     const Json& target() const;
     void setTarget(const Json& target);
+
+    int m_battleMode = 0;
+    std::shared_ptr<kqBaseFormation> m_tmpFormation;
+    // The battle scene and talk the last fight picked (written to the battle data).
+    int m_combatSceneId = 0;
+    int m_combatTalkId = 0;
+    int m_levelMode = 0, m_chapterId = 0, m_levelId = 0;
+    int m_pataLevelIndex = 0, m_trialType = 0, m_trialLevel = 0;
+    // The formation onAutoFormation took last.
+    int m_autoFormationId = 0;
+
+    engine::ControlButton* m_btnFight = nullptr;
+    engine::ControlButton* m_btnAutoFormation = nullptr;
+    engine::ControlButton* m_btnFormation = nullptr;
+    engine::ControlButton* m_btnGodEquip = nullptr;
+    // The frame of the current god equipment (it opens the choice too).
+    engine::ControlButton* m_btnGodEquipFrame = nullptr;
+    engine::Node* m_nodeGodEquip = nullptr;
 
     engine::RefPtr<engine::LayoutReader> m_reader;
     std::unique_ptr<Json> m_target;

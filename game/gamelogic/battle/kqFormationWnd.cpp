@@ -244,8 +244,8 @@ std::shared_ptr<kqBaseFormation> kqFormationWnd::lineupOf(int type) const {
     if (type == FormationType_Embattle || type == FormationType_HeroTrial) {
         // The embattle window's own lineup; for a hero trial, while it prepares one.
         const kqEmbattleWnd* embattle = kqWndStack::runningWnd<kqEmbattleWnd>(kqWnd::Embattle);
-        const bool trial = embattle && embattle->battleMode == EMBATTLE_TYPE_HERO_TRIAL;
-        if (embattle && embattle->tmpFormation && (type == FormationType_Embattle || trial)) return embattle->tmpFormation;
+        const bool trial = embattle && embattle->battleMode() == EMBATTLE_TYPE_HERO_TRIAL;
+        if (embattle && embattle->tmpFormation() && (type == FormationType_Embattle || trial)) return embattle->tmpFormation();
         if (type == FormationType_Embattle) return nullptr;
     }
     auto it = m_lineups.find(type);

@@ -58,19 +58,18 @@ protected:
 
 TEST_F(EmbattleWndTest, AnEmptyLineupIsRefusedAndNothingIsSent) {
     wnd->refreshLevel(1, 1, 10001);
-    wnd->tmpFormation->reset();
+    wnd->tmpFormation()->reset();
     wnd->show(scene.get());
-    h.tapNode(wnd->btnFight);
+    h.tapNode(wnd->btnFight());
     EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(500128));
     EXPECT_TRUE(sent->envelopes.empty());
 }
 
 TEST_F(EmbattleWndTest, TheCampaignFightWritesTheSceneAndSendsTheLineup) {
     wnd->refreshLevel(1, 1, 10001);
-    EXPECT_EQ(wnd->battleMode, EMBATTLE_TYPE_LEVEL);
-    wnd->tmpFormation->replaceSlots({0, 1001, 0, 1002, 1003, 1004, 0, 1005, 0, 0, 0, 0});
-    ASSERT_EQ(wnd->tmpFormation->techId, 2001);
-    wnd->combatSceneId = -1;
+    EXPECT_EQ(wnd->battleMode(), EMBATTLE_TYPE_LEVEL);
+    wnd->tmpFormation()->replaceSlots({0, 1001, 0, 1002, 1003, 1004, 0, 1005, 0, 0, 0, 0});
+    ASSERT_EQ(wnd->tmpFormation()->techId, 2001);
     wnd->onFight();
     ASSERT_EQ(sent->envelopes.size(), 1u);
     const Json& msg = sent->envelopes[0]["Msg"];
@@ -79,8 +78,8 @@ TEST_F(EmbattleWndTest, TheCampaignFightWritesTheSceneAndSendsTheLineup) {
     EXPECT_EQ(msg["ForceLevelId"], 10001);
     EXPECT_EQ(msg["FormationId"], 2001);
     EXPECT_EQ(msg["LayOut"], Json::parse("[0,1001,0,1002,1003,1004,0,1005,0,0,0,0]"));
-    EXPECT_EQ(g_CombatSystem->combatData->combatSceneId, wnd->combatSceneId);
-    EXPECT_GE(wnd->combatSceneId, 1);
+    EXPECT_EQ(g_CombatSystem->combatData->combatSceneId, wnd->combatSceneId());
+    EXPECT_GE(wnd->combatSceneId(), 1);
 }
 
 TEST_F(EmbattleWndTest, ACampaignForceAboveThePlayersLevelIsRefusedElseItsLevelPicksSceneAndTalk) {
@@ -91,7 +90,7 @@ TEST_F(EmbattleWndTest, ACampaignForceAboveThePlayersLevelIsRefusedElseItsLevelP
                                             {"20003", "2", "12", "7"}})});
     data()["BaseInfo"]["Level"] = 29;
     wnd->refreshLevel(1, 2, 20003);
-    wnd->tmpFormation->replace(5, 1001);
+    wnd->tmpFormation()->replace(5, 1001);
     wnd->onFight();
     EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(400413) + "30" + getStringTable(400414));
     EXPECT_TRUE(sent->envelopes.empty());
@@ -115,16 +114,16 @@ TEST_F(EmbattleWndTest, OneKeyLineupFillsTheNextKnownFormationWithTheStrongestAn
         r.isFormation = id < 4000;
     }
     wnd->refreshArena(Json::object());
-    EXPECT_EQ(wnd->battleMode, EMBATTLE_TYPE_ARENA);
+    EXPECT_EQ(wnd->battleMode(), EMBATTLE_TYPE_ARENA);
     wnd->onAutoFormation();
-    EXPECT_EQ(wnd->tmpFormation->techId, 2006);  // the higher science level first
+    EXPECT_EQ(wnd->tmpFormation()->techId, 2006);  // the higher science level first
     wnd->onAutoFormation();
     // 2001's cells 2, 4, 5, 6, 8 take the five strongest; the open attack partner the sixth.
-    EXPECT_EQ(wnd->tmpFormation->techId, 2001);
-    EXPECT_EQ(wnd->tmpFormation->slots, (std::array<int, 12>{0, 1007, 0, 1006, 1005, 1004, 0, 1003, 0, 1002, 0, 0}));
-    EXPECT_EQ(kqArenaAttackFormation::create()->slots, wnd->tmpFormation->slots);
+    EXPECT_EQ(wnd->tmpFormation()->techId, 2001);
+    EXPECT_EQ(wnd->tmpFormation()->slots, (std::array<int, 12>{0, 1007, 0, 1006, 1005, 1004, 0, 1003, 0, 1002, 0, 0}));
+    EXPECT_EQ(kqArenaAttackFormation::create()->slots, wnd->tmpFormation()->slots);
     wnd->onAutoFormation();
-    EXPECT_EQ(wnd->tmpFormation->techId, 2006);  // wraps
+    EXPECT_EQ(wnd->tmpFormation()->techId, 2006);  // wraps
 }
 
 TEST_F(EmbattleWndTest, OneKeyLineupOfAWomensTrialTakesOnlyWomen) {
@@ -132,14 +131,14 @@ TEST_F(EmbattleWndTest, OneKeyLineupOfAWomensTrialTakesOnlyWomen) {
     wnd->refreshHeroTrial(2, 1);
     wnd->onAutoFormation();
     // The default formation's cells 2, 4, 5, 6, 8 in strength order; two cells stay empty.
-    EXPECT_EQ(wnd->tmpFormation->slots, (std::array<int, 12>{0, 1007, 0, 1005, 1002, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(wnd->tmpFormation()->slots, (std::array<int, 12>{0, 1007, 0, 1005, 1002, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(EmbattleWndTest, TheTreasureButtonWithoutGodEquipmentSaysSo) {
     wnd->refreshLevel(1, 1, 10001);
     wnd->show(scene.get());
-    EXPECT_FALSE(wnd->nodeGodEquip->isVisible());  // no current god equipment: the area hides
-    h.tapNode(wnd->btnGodEquip);
+    EXPECT_FALSE(wnd->nodeGodEquip()->isVisible());  // no current god equipment: the area hides
+    h.tapNode(wnd->btnGodEquip());
     EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(500131));
     EXPECT_FALSE(scene->getWnd(kqWnd::GodSelect));
 
@@ -147,8 +146,8 @@ TEST_F(EmbattleWndTest, TheTreasureButtonWithoutGodEquipmentSaysSo) {
                                               "GodEquipList": [{"TemplateId": 7001, "Level": 4}]})");
     g_Self->kGodEquipHandler->refreshCurGodEqiup();
     g_GameEventMgr->sendEvent(kqGameEvent::Event_Embattle_GodEquipChange);
-    EXPECT_TRUE(wnd->nodeGodEquip->isVisible());
-    h.tapNode(wnd->btnGodEquip);
+    EXPECT_TRUE(wnd->nodeGodEquip()->isVisible());
+    h.tapNode(wnd->btnGodEquip());
     ASSERT_TRUE(scene->getWnd(kqWnd::GodSelect));
     EXPECT_TRUE(scene->getWnd(kqWnd::GodSelect)->isShow());
 }
@@ -180,22 +179,22 @@ TEST_F(EmbattleWndTest, TheEnemyCellsShowTheRivalsHeroesAtTheirCells) {
 
 TEST_F(EmbattleWndTest, TheCellsFollowTheLineupAndShowItsCombatPower) {
     wnd->refreshPata(2);
-    wnd->tmpFormation->reset();
+    wnd->tmpFormation()->reset();
     EXPECT_EQ(wnd->shownCombatPower(), "0");
-    wnd->tmpFormation->replace(5, 1003);
-    wnd->tmpFormation->replace(10, 1001);  // a partner counts no power without its science
+    wnd->tmpFormation()->replace(5, 1003);
+    wnd->tmpFormation()->replace(10, 1001);  // a partner counts no power without its science
     EXPECT_EQ(wnd->shownHero(5), 1003);
     EXPECT_EQ(wnd->shownHero(10), 1001);
     EXPECT_EQ(wnd->shownCombatPower(), "10030");
-    wnd->tmpFormation->exchange(5, 2, 1003);
+    wnd->tmpFormation()->exchange(5, 2, 1003);
     EXPECT_EQ(wnd->shownHero(5), 0);
     EXPECT_EQ(wnd->shownHero(2), 1003);
 }
 
 TEST_F(EmbattleWndTest, TheFriendDuelSendsItsRequestWithTheLineup) {
     wnd->refreshFriend(Json::parse(R"({"ArenaBaseInfo": {"PlayerId": 4242}, "FormationHeroInfo": {"HeroList": []}})"));
-    EXPECT_EQ(wnd->battleMode, EMBATTLE_TYPE_FRIEND);
-    wnd->tmpFormation->replaceSlots({0, 1001, 0, 1002, 1003, 1004, 0, 1005, 0, 0, 0, 0});
+    EXPECT_EQ(wnd->battleMode(), EMBATTLE_TYPE_FRIEND);
+    wnd->tmpFormation()->replaceSlots({0, 1001, 0, 1002, 1003, 1004, 0, 1005, 0, 0, 0, 0});
     wnd->onFight();
     ASSERT_EQ(sent->envelopes.size(), 1u);
     EXPECT_EQ(sent->envelopes[0]["Header"]["MsgID"], MSG_ID::FriendPlayFight_Req);
@@ -260,12 +259,12 @@ TEST_F(EmbattleWndTest, TheOpenersPutTheWindowIntoItsModeBeforeItShows) {
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown, scene->getWnd(kqWnd::Embattle));
     EXPECT_TRUE(shown->isShow());
-    EXPECT_EQ(shown->battleMode, EMBATTLE_TYPE_ARENA);
+    EXPECT_EQ(shown->battleMode(), EMBATTLE_TYPE_ARENA);
     EXPECT_FALSE(scene->getWnd(kqWnd::Arena)->isShow());
     // The one window serves the next mode.
     EXPECT_EQ(kqWnd::showEmbattlePata(*scene, 4), shown);
-    EXPECT_EQ(shown->battleMode, EMBATTLE_TYPE_FUBEN_PATA);
-    EXPECT_EQ(shown->pataLevelIndex, 4);
+    EXPECT_EQ(shown->battleMode(), EMBATTLE_TYPE_FUBEN_PATA);
+    EXPECT_EQ(shown->pataLevelIndex(), 4);
 }
 
 TEST_F(EmbattleWndTest, TheLineupTheEditorStoredIsReadAgain) {
@@ -274,7 +273,7 @@ TEST_F(EmbattleWndTest, TheLineupTheEditorStoredIsReadAgain) {
     edited.slots = {0, 0, 0, 0, 1006, 0, 0, 0, 0, 0, 0, 0};
     edited.save();
     g_GameEventMgr->sendEvent(kqGameEvent::Event_HeroWnd_RefreshFormation);
-    EXPECT_EQ(wnd->tmpFormation->slots, edited.slots);
+    EXPECT_EQ(wnd->tmpFormation()->slots, edited.slots);
     EXPECT_EQ(wnd->shownHero(5), 1006);
 }
 
@@ -329,7 +328,7 @@ TEST_F(EmbattleWndTest, EachModesFightSendsItsRequestWithTheLineupAndTarget) {
         SCOPED_TRACE(c.name);
         sent->envelopes.clear();
         c.enter(*wnd);
-        wnd->tmpFormation->replaceSlots(layOut.get<std::vector<int>>());
+        wnd->tmpFormation()->replaceSlots(layOut.get<std::vector<int>>());
         wnd->onFight();
         ASSERT_EQ(sent->envelopes.size(), 1u);
         EXPECT_EQ(sent->envelopes[0]["Header"]["MsgID"], c.msgId);

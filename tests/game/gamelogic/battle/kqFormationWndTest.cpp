@@ -193,11 +193,11 @@ TEST_F(FormationWndTest, HeroCardsKeepTheTrialLimits) {
     ASSERT_TRUE(embattle);
     scene->setWnd(kqWnd::Embattle, embattle);
     embattle->refreshHeroTrial(6, 1);
-    embattle->tmpFormation->E_Formation_Limite = E_Formation_Limite::E_SAME_COUNTRY;
-    embattle->tmpFormation->replaceSlots({0, 0, 0, 0, 1001, 0, 0, 0, 0, 0, 0, 0});
+    embattle->tmpFormation()->E_Formation_Limite = E_Formation_Limite::E_SAME_COUNTRY;
+    embattle->tmpFormation()->replaceSlots({0, 0, 0, 0, 1001, 0, 0, 0, 0, 0, 0, 0});
     config->edit<kqHeroTable>().records[1002].country = 2;
     kqFormationWnd* wnd = open(FormationType_HeroTrial);
-    ASSERT_EQ(wnd->getCurFormation(), embattle->tmpFormation.get());
+    ASSERT_EQ(wnd->getCurFormation(), embattle->tmpFormation().get());
     kqHeroListCard* other = card(wnd, 1002);
     ASSERT_TRUE(other);
     struct Case {
@@ -310,11 +310,11 @@ TEST_F(FormationWndTest, TheBadgePlaysWhenTheLineupComesToMatchALearntFormation)
 TEST_F(FormationWndTest, TheEmbattleFormationButtonEditsItsLineupAndLeadsBack) {
     kqEmbattleWnd* embattle = kqWnd::showEmbattleLevel(*scene, 1, 1, 10001);
     ASSERT_TRUE(embattle);
-    h.tapNode(embattle->btnFormation);
+    h.tapNode(embattle->btnFormation());
     auto* wnd = scene->getWnd<kqFormationWnd>(kqWnd::Formation);
     ASSERT_TRUE(wnd && wnd->isShow());
     EXPECT_EQ(wnd->editType(), FormationType_Embattle);
-    EXPECT_EQ(wnd->getCurFormation(), embattle->tmpFormation.get());
+    EXPECT_EQ(wnd->getCurFormation(), embattle->tmpFormation().get());
     EXPECT_FALSE(embattle->isVisible());
     drag(at(card(wnd, 1008)), at(slot(wnd, 5)));
     EXPECT_EQ(embattle->shownHero(5), 1008);
