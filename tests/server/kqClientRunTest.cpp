@@ -18,6 +18,7 @@
 #include "engine/Texture.hpp"
 #include "protocol/MsgIds.hpp"
 #include "server/kqGameServer.hpp"
+#include "server/kqServerBattle.hpp"
 #include "tests/support/RunProgram.hpp"
 
 namespace fs = std::filesystem;
@@ -665,4 +666,40 @@ TEST_F(ClientRunTest, TheChatButtonOpensTheChatWithOthersLinesAndAWorldMessageGo
         EXPECT_GT(count(438, top + 50, 900, top + 90, bright), 40) << "the message on line " << row;
     }
     EXPECT_EQ(count(438, 480, 900, 500, bright), 0) << "no fourth line: the legion's line is on its own page";
+}
+
+TEST_F(ClientRunTest, TheLegionBattleOpensOnTheFightWindowWhileTheFightsAreOpen) {
+    // A member of a legion of level 3, the fights open (the legion scene is not built: the
+    // script opens the battle as its building would).
+    kqserver::setLegionBattlePhase("fights");
+    startServer(false, "", "", "mid");
+    const fs::path shot = dir / "legion_fight.png";
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\nrun openLegionBattle\nwait 400\nshot " + shot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    kqserver::setLegionBattlePhase("");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqLegionBattle_Fight is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::LegionFightStateInfo_Req), 1u);
+    EXPECT_EQ(requestsOf(MSG_ID::LegionFightMatchingLegion_Req), 1u);
+    auto image = engine::Texture::loadFromFile(shot.string(), "legion_fight");
+    ASSERT_TRUE(image) << r.output;
+    auto count = [&](int x0, int y0, int x1, int y1, auto&& is) { return countPixels(*image, x0, y0, x1, y1, is); };
+    auto panel = [](int r, int g, int b) { return std::abs(r - 69) < 6 && std::abs(g - 52) < 6 && std::abs(b - 36) < 6; };
+    auto gold = [](int r, int g, int b) { return r > 230 && g > 200 && b > 120 && b < 180; };
+    auto button = [](int r, int g, int b) { return std::abs(r - 196) < 12 && std::abs(g - 142) < 12 && std::abs(b - 52) < 12; };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i + 1);
+        const int x = 88 + 335 * i;
+        EXPECT_GT(count(x, 190, x + 310, 520, panel), 40000) << "the matched legion's panel";
+        EXPECT_GT(count(x + 110, 215, x + 200, 303, [&](int r, int g, int b) { return !panel(r, g, b); }), 5000)
+            << "its emblem";
+        EXPECT_GT(count(x + 80, 470, x + 230, 514, button), 3000) << "its fight button, lit";
+        EXPECT_GT(count(x + 150, 440, x + 230, 465, [](int r, int g, int b) { return r > 200 && g > 170 && b < 140; }), 50)
+            << "its score";
+    }
+    EXPECT_GT(count(878, 105, 975, 130, gold), 100) << "the time left";
+    EXPECT_GT(count(246, 148, 285, 172, gold), 30) << "the free fights, 3/3";
+    EXPECT_GT(count(262, 105, 285, 130, gold), 20) << "the legion's rank";
 }

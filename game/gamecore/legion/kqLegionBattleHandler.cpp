@@ -114,7 +114,7 @@ void kqLegionBattleHandler::updateLegionFightStateInfo(const Json& info) {
 
 void kqLegionBattleHandler::updateLegionFightList(const Json& answer) {
     if (answer.is_null()) return;
-    kqScreens::show(kqShowLegionBattleFight{});
+    kqScreens::show(kqShowLegionBattleFight{answer});
 }
 
 void kqLegionBattleHandler::setSelfApplyState(int state) {

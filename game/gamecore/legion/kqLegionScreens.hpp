@@ -1,15 +1,17 @@
 #pragma once
 // The screens of the legion's battles and boss that the model asks for (kqScreens::show). Each
 // window is made on first use and refreshed.
+#include <nlohmann/json.hpp>
 
 // The legion battle's sign-up window.
 struct kqShowLegionBattleSign {
     static constexpr const char* kName = "kqShowLegionBattleSign";
 };
 
-// The legion battle's fight window.
+// The legion battle's fight window, with the matched-legions answer.
 struct kqShowLegionBattleFight {
     static constexpr const char* kName = "kqShowLegionBattleFight";
+    nlohmann::ordered_json answer;
 };
 
 // The legion boss window.

@@ -473,6 +473,11 @@ bool runOperation(kqWndStack& stack, const std::string& name) {
         {"showEmbattleFormation", showEmbattleFormation},
         {"showPataFormation", showPataFormation},
         {"showHeroTrialFormation", showHeroTrialFormation},
+        // The legion scene's battle building, while the scene is not built.
+        {"openLegionBattle",
+         [](kqWndStack&) {
+             if (g_Self && g_Self->kLegionBattleHandler) g_Self->kLegionBattleHandler->openLegionBattle();
+         }},
     };
     auto it = operations.find(name);
     if (it == operations.end()) return false;

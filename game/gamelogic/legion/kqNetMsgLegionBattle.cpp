@@ -1,5 +1,7 @@
 #include "game/gamelogic/legion/kqNetMsgLegionBattle.hpp"
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "game/gamebase/GlobalVars.hpp"
@@ -17,9 +19,10 @@
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/net/kqBattleExchange.hpp"
+#include "game/gamelogic/legion/kqLegionWnds.hpp"
+#include "game/gamelogic/wnd/kqBaseWnd.hpp"
+#include "game/gamelogic/wnd/kqScreenOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
-#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
-#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "protocol/MsgIds.hpp"
 
 using kqRecord::Json;
@@ -36,17 +39,20 @@ kqLegionBattleHandler* battle() { return g_Self ? g_Self->kLegionBattleHandler.g
 
 kqBaseWnd* heldWnd(kqWndId id) { return kqWndStack::runningWnd(id); }
 
-// Opens a legion battle window and refreshes it; `under`, when it exists, is hidden with its
-// background and becomes the new window's previous one.
-kqBaseWnd* openOver(kqWndId id, kqBaseWnd* under, const char* method = "refresh") {
+// The window of `id`, just opened, covers `under` (when that exists), which becomes its previous
+// window and shows again as it closes.
+void coverWith(kqWndId id, kqBaseWnd* under) {
     kqWndStack* stack = kqWndStack::running();
-    if (!stack) return nullptr;
-    kqBaseWnd* w = kqWnd::openPlaceholder(*stack, id, {method});
-    if (w && under) {
-        under->setVisibleWithBackGround(false);
-        w->setPrevWnd(under);
-    }
-    return w;
+    kqBaseWnd* w = stack ? stack->getWnd(id) : nullptr;
+    if (!w || !under || under == w) return;
+    under->setVisibleWithBackGround(false);
+    w->setPrevWnd(under);
+}
+
+// Opens the window of `id` with `open`, over `under`.
+void openOver(kqWndId id, kqBaseWnd* under, const std::function<void(kqWndStack&)>& open) {
+    onWndStack([&](kqWndStack& stack) { open(stack); });
+    coverWith(id, under);
 }
 
 void LegionFightStateInfo_Ack(const Json& msg) {
@@ -85,7 +91,7 @@ void LegionFightMatchingMemberFightSys_Ack(const Json& msg) {
     auto* h = battle();
     const double gain = h ? h->settleMemberFight(self) : kqRecord::number(self, "SelfGrade");
     kqCombatResult::answerArrived(data);
-    onWndStack([&](kqWndStack& stack) { kqWnd::showLegionBattleBalance(stack, gain); });
+    onWndStack([&](kqWndStack& stack) { kqWnd::showLegionBattleBalance(stack, data, gain); });
 }
 
 void LegionFightMemberState_Ack(const Json& msg) {
@@ -93,9 +99,9 @@ void LegionFightMemberState_Ack(const Json& msg) {
     if (!h) return;
     h->updateLegionBattleFormation(retData(msg));
     if (h->takeNote(kqLegionBattleHandler::Note::Fight)) {
-        openOver(kqWnd::LegionBattleSetteam, heldWnd(kqWnd::LegionBattleFight));
+        openOver(kqWnd::LegionBattleSetteam, heldWnd(kqWnd::LegionBattleFight), kqWnd::showLegionBattleSetteamWnd);
     } else if (h->takeNote(kqLegionBattleHandler::Note::Sign)) {
-        openOver(kqWnd::LegionBattleSetteam, heldWnd(kqWnd::LegionBattleSign));
+        openOver(kqWnd::LegionBattleSetteam, heldWnd(kqWnd::LegionBattleSign), kqWnd::showLegionBattleSetteamWnd);
     }
 }
 
@@ -185,12 +191,18 @@ void registerHandlers(kqNetMsgHandler& net) {
     net.registerAck(MSG_ID::LegionFightMatchingMember_Ack, LegionFightMatchingMember_Ack);
     net.registerAck(MSG_ID::LegionFightMatchingMemberFightSys_Ack, LegionFightMatchingMemberFightSys_Ack);
     net.registerAck(MSG_ID::LegionFightMemberState_Ack, LegionFightMemberState_Ack);
-    net.registerAck(MSG_ID::LegionFightLogInfo_Ack,
-                    [](const Json&) { openOver(kqWnd::LegionBattleLog, heldWnd(kqWnd::LegionBattleFight)); });
-    net.registerAck(MSG_ID::LegionFightMemberRank_Ack,
-                    [](const Json&) { openOver(kqWnd::LegionBattleMemberRank, heldWnd(kqWnd::LegionBattleFight)); });
-    net.registerAck(MSG_ID::LegionFightLegionList_Ack,
-                    [](const Json&) { openOver(kqWnd::LegionBattleLastweekRank, heldWnd(kqWnd::LegionBattleSign)); });
+    net.registerAck(MSG_ID::LegionFightLogInfo_Ack, [](const Json& msg) {
+        openOver(kqWnd::LegionBattleLog, heldWnd(kqWnd::LegionBattleFight),
+                 [&](kqWndStack& stack) { kqWnd::showLegionBattleLogWnd(stack, retData(msg)); });
+    });
+    net.registerAck(MSG_ID::LegionFightMemberRank_Ack, [](const Json& msg) {
+        openOver(kqWnd::LegionBattleMemberRank, heldWnd(kqWnd::LegionBattleFight),
+                 [&](kqWndStack& stack) { kqWnd::showLegionBattleMemberRankWnd(stack, retData(msg)); });
+    });
+    net.registerAck(MSG_ID::LegionFightLegionList_Ack, [](const Json& msg) {
+        openOver(kqWnd::LegionBattleLastweekRank, heldWnd(kqWnd::LegionBattleSign),
+                 [&](kqWndStack& stack) { kqWnd::showLegionBattleLastweekRankWnd(stack, retData(msg)); });
+    });
     kqCombatResult::registerSender(COMBAT_TYPE_LEGIONBATTLE, sendBattleResult, MSG_ID::LegionFightMatchingMemberFightSys_Ack);
 }
 

@@ -60,7 +60,6 @@ const std::set<std::string_view> kDarkHideClasses = {
     "kqLegionBattleLogWnd",
     "kqLegionBattleMemberRankWnd",
     "kqLegionBattleSetTeamWnd",
-    "kqLegionBattle_Fight",
     "kqLegionBattle_Sign",
     "kqLegionNoWnd",
     "kqLegionSignatureChangeWnd",

@@ -94,13 +94,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {LegionMemberInfo, "kqLegionMemberInfoWnd", kNotBuiltYet, {}},
         {LegionMemberManage, "kqLegionMemberManage", kNotBuiltYet, {}},
         {LegionHeadIcon, "kqLegionHeadIconWnd", kNotBuiltYet, {}},
-        {LegionBattleSign, "kqLegionBattle_Sign", kNotBuiltYet, {.update = 54, .heavy = 40, .fullScreen = true}},
-        {LegionBattleFight, "kqLegionBattle_Fight", kNotBuiltYet, {.update = 55, .heavy = 41}},
-        {LegionBattleSetteam, "kqLegionBattleSetTeamWnd", kNotBuiltYet, {.heavy = 42}},
-        {LegionBattleLog, "kqLegionBattleLogWnd", kNotBuiltYet, {.heavy = 43}},
-        {LegionBattleMemberRank, "kqLegionBattleMemberRankWnd", kNotBuiltYet, {.heavy = 44}},
-        {LegionBattleLastweekRank, "kqLegionBattleLastweekRankWnd", kNotBuiltYet, {.heavy = 45}},
-        {LegionBattleBalanceLose, "kqLegionBattleBalanceWnd", kNotBuiltYet, {.heavy = 46}},
         {LegionBoss, "kqLegionBoss", kNotBuiltYet, {.heavy = 50, .fullScreen = true}},
         {LegionBossRank, "kqLegionBossRank", kNotBuiltYet, {.heavy = 51}},
         {LegionBless, "kqLegionBless", kNotBuiltYet, {.update = 56, .heavy = 52}},
@@ -146,10 +139,6 @@ void showEmbattleGodSelect(kqWndStack& stack, int type) {
     openPlaceholder(stack, GodSelect, {"refresh"});
 }
 void openLegionBoss(kqWndStack& stack) { openPlaceholder(stack, LegionBoss, {"refresh"}); }
-void showLegionBattleBalance(kqWndStack& stack, double gradeChange) {
-    (void)gradeChange;
-    openPlaceholder(stack, LegionBattleBalanceLose, {"refreshResultData"});
-}
 void showLegionBossBalance(kqWndStack& stack) { openPlaceholder(stack, LegionBossBalanceLose, {"refreshResultData"}); }
 void showHeroSelectWnd(kqWndStack& stack, int useFor) {
     (void)useFor;
@@ -222,9 +211,7 @@ void registerPlaceholderScreens() {
     // campaign/
     openOnWndStack<kqShowYuanZheng>([](kqWndStack& stack, auto&) { showYuanZheng(stack); });
     // legion/
-    opensAndRefreshes<kqShowLegionBattleSign>(LegionBattleSign);
     opensAndRefreshes<kqShowLegionBoss>(LegionBoss);
-    opensAndRefreshes<kqShowLegionBattleFight>(LegionBattleFight);
     // world/: the map has its own opener (no modal layer, the map redrawn).
     openOnWndStack<kqShowWorld>([](kqWndStack& stack, auto&) { showWorld(stack); });
     // activity/

@@ -93,13 +93,6 @@ inline constexpr kqWndId LegionClearCd{"wndLegionClearCd"};
 inline constexpr kqWndId LegionMemberInfo{"wndLegionMemberInfo"};
 inline constexpr kqWndId LegionMemberManage{"wndLegionMemberManage"};
 inline constexpr kqWndId LegionHeadIcon{"wndLegionHeadIcon"};
-inline constexpr kqWndId LegionBattleSign{"wndLegionBattleSign"};
-inline constexpr kqWndId LegionBattleFight{"wndLegionBattleFight"};
-inline constexpr kqWndId LegionBattleSetteam{"wndLegionBattleSetteam"};
-inline constexpr kqWndId LegionBattleLog{"wndLegionBattleLog"};
-inline constexpr kqWndId LegionBattleMemberRank{"wndLegionBattleMemberRank"};
-inline constexpr kqWndId LegionBattleLastweekRank{"wndLegionBattleLastweekRank"};
-inline constexpr kqWndId LegionBattleBalanceLose{"wndLegionBattleBalanceLose"};
 inline constexpr kqWndId LegionBoss{"wndLegionBoss"};
 inline constexpr kqWndId LegionBossRank{"wndLegionBossRank"};
 inline constexpr kqWndId LegionBless{"wndLegionBless"};
@@ -152,9 +145,7 @@ void showPatajifenAward(kqWndStack& stack);
 void showEmbattleGodSelect(kqWndStack& stack, int type);
 // legion/: the legion boss window.
 void openLegionBoss(kqWndStack& stack);
-// legion/: the result windows of a legion battle (with the change of the player's legion
-// battle grade) and of a legion boss fight, for wins and losses alike.
-void showLegionBattleBalance(kqWndStack& stack, double gradeChange);
+// legion/: the result window of a legion boss fight, for wins and losses alike.
 void showLegionBossBalance(kqWndStack& stack);
 // hero/: the hero detail window of an owned hero (filled before it shows), the hero fragment
 // compose window, hero training, the tavern, hero rebirth.

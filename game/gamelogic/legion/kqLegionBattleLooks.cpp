@@ -1,0 +1,91 @@
+#include "game/gamelogic/legion/kqLegionBattleLooks.hpp"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ControlButton.hpp"
+#include "engine/Label.hpp"
+#include "engine/LabelAtlas.hpp"
+#include "engine/Scale9Sprite.hpp"
+#include "engine/Sprite.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/kqUI.hpp"
+#include "game/gamecore/data/kqTables.hpp"
+#include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/legion/kqLegionBattleHandler.hpp"
+#include "game/gamecore/legion/kqLegionTables.hpp"
+
+using Json = nlohmann::ordered_json;
+
+namespace kqLegionBattleLooks {
+
+namespace {
+
+void greyTree(engine::Node* node, bool grey) {
+    if (!node) return;
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) sprite->setGray(grey);
+    if (auto* slice = dynamic_cast<engine::Scale9Sprite*>(node)) slice->setGray(grey);
+    for (const auto& c : node->getChildren()) greyTree(c.get(), grey);
+}
+
+const Json& battleRules() {
+    static const Json none;
+    const Json* cfg = kqTables::json<kqLegionBattleCfg>();
+    return cfg ? *cfg : none;
+}
+
+}  // namespace
+
+std::string emblemPath(const Json& legionIconId) {
+    const double asked = legionIconId.is_number() ? legionIconId.get<double>() : 0;
+    const double id = asked <= 0 ? 1 : asked;
+    const Json* base = kqTables::json<kqLegionBaseCfg>();
+    std::string path;
+    if (!base) return path;
+    kqRecord::forEach(kqRecord::at(*base, "legionhead"), [&](const Json& entry) {
+        const Json& icon = kqRecord::at(entry, "icon");
+        if (path.empty() && kqRecord::number(entry, "id") == id && icon.is_string())
+            path = kEmblemFolder + icon.get<std::string>();
+    });
+    return path;
+}
+
+bool setEmblem(engine::Sprite* sprite, const Json& legionIconId) {
+    if (!sprite) return false;
+    const std::string path = emblemPath(legionIconId);
+    if (path.empty() || !sprite->setTexture(path)) return false;
+    if (MASK_NOMRML_TEX) sprite->setMaskTexture(MASK_NOMRML_TEX);
+    return true;
+}
+
+engine::LabelAtlas* digitsInPlace(engine::Label* place, float scale) {
+    if (!place || !place->getParent()) return nullptr;
+    auto digits = engine::LabelAtlas::create("0", kDigits, 31, 47, '+');
+    if (!digits) return nullptr;
+    digits->setScale(scale);
+    ui::replaceCtrl(place, digits.get());
+    return digits.get();
+}
+
+std::string wholeNumber(double value) { return std::to_string(std::llround(value)); }
+
+void greyButton(engine::ControlButton* button, bool grey) {
+    if (!button) return;
+    button->setEnabled(!grey);
+    for (auto state : {engine::ControlState::Normal, engine::ControlState::Highlighted, engine::ControlState::Disabled})
+        greyTree(button->getBackgroundForState(state), grey);
+}
+
+int rule(const char* key) { return static_cast<int>(kqRecord::number(battleRules(), key)); }
+
+int boughtFightPrice(int n) {
+    const Json& prices = kqRecord::at(battleRules(), "buyfightcountcost");
+    if (!prices.is_array() || n < 1 || n > static_cast<int>(prices.size())) return 0;
+    const Json& price = prices[static_cast<size_t>(n - 1)];
+    return price.is_number() ? static_cast<int>(price.get<double>()) : 0;
+}
+
+std::string dayText(int day) { return kqLegionBattleHandler::weekdayLabel(day); }
+
+}  // namespace kqLegionBattleLooks

@@ -1,0 +1,44 @@
+#pragma once
+// What the legion battle's windows draw alike: a legion's emblem, a number in the ranking
+// digits, a button greyed and disabled, and the rules of the legion battle's table.
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+class ControlButton;
+class Label;
+class LabelAtlas;
+class Sprite;
+}  // namespace engine
+
+namespace kqLegionBattleLooks {
+
+inline constexpr const char* kEmblemFolder = "image/icon/legion/";
+inline constexpr const char* kDigits = "font/rank_num.png";
+
+// The emblem of a legion's LegionIconId (0 or less, or none, is emblem 1) under the common
+// mask: the legion base table's legionhead entry of that id. An id without an entry leaves the
+// picture as it was; so does a missing sprite. Returns whether a picture was set.
+bool setEmblem(engine::Sprite* sprite, const nlohmann::ordered_json& legionIconId);
+// The emblem's picture path for an id, "" when no entry has it.
+std::string emblemPath(const nlohmann::ordered_json& legionIconId);
+
+// A number label in the ranking digits where the layout's label stands (same parent, place
+// and anchor), at `scale`; the layout's label goes. Nothing without the label.
+engine::LabelAtlas* digitsInPlace(engine::Label* place, float scale);
+// A whole number as the labels show it: 2150, -5.
+std::string wholeNumber(double value);
+
+// Greys the button's looks and disables it, or the other way round.
+void greyButton(engine::ControlButton* button, bool grey);
+
+// A whole-number field of the legion battle's table (0 when missing).
+int rule(const char* key);
+// The price of the n-th fight bought today (1 to buyfightcountmax), 0 outside the list.
+int boughtFightPrice(int n);
+// The day of the week (1 Monday to 7 Sunday) as the sign-up period prints it: "T2" to "T7",
+// "CN".
+std::string dayText(int day);
+
+}  // namespace kqLegionBattleLooks

@@ -1,0 +1,60 @@
+#include "game/gamelogic/legion/kqLegionWnds.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "game/gamecore/kqScreens.hpp"
+#include "game/gamecore/legion/kqLegionScreens.hpp"
+#include "game/gamelogic/legion/kqLegionBattleFightWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqScreenOpeners.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
+
+namespace kqWnd {
+
+void registerLegionWnds(kqWndTable& table) {
+    table.add({
+        {LegionBattleSign, "kqLegionBattle_Sign", kNotBuiltYet, {.update = 54, .heavy = 40, .fullScreen = true}},
+        {LegionBattleFight, "kqLegionBattle_Fight", kqMadeBy<kqLegionBattle_Fight>, {.update = 55, .heavy = 41}},
+        {LegionBattleSetteam, "kqLegionBattleSetTeamWnd", kNotBuiltYet, {.heavy = 42}},
+        {LegionBattleLog, "kqLegionBattleLogWnd", kNotBuiltYet, {.heavy = 43}},
+        {LegionBattleMemberRank, "kqLegionBattleMemberRankWnd", kNotBuiltYet, {.heavy = 44}},
+        {LegionBattleLastweekRank, "kqLegionBattleLastweekRankWnd", kNotBuiltYet, {.heavy = 45}},
+        {LegionBattleBalanceLose, "kqLegionBattleBalanceWnd", kNotBuiltYet, {.heavy = 46}},
+    });
+}
+
+void registerLegionScreens() {
+    openOnWndStack<kqShowLegionBattleSign>([](kqWndStack& stack, auto&) { showLegionBattleSignWnd(stack); });
+    openOnWndStack<kqShowLegionBattleFight>(
+        [](kqWndStack& stack, const kqShowLegionBattleFight& request) { showLegionBattleFightWnd(stack, request.answer); });
+}
+
+void showLegionBattleSignWnd(kqWndStack& stack) { openPlaceholder(stack, LegionBattleSign, {"refresh"}); }
+
+void showLegionBattleFightWnd(kqWndStack& stack, const nlohmann::ordered_json& answer) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqLegionBattle_Fight>(LegionBattleFight)) {
+        engine::RefPtr<kqLegionBattle_Fight> keep(wnd);
+        keep->refresh(answer);
+    }
+}
+
+void showLegionBattleSetteamWnd(kqWndStack& stack) { openPlaceholder(stack, LegionBattleSetteam, {"refresh"}); }
+
+void showLegionBattleLogWnd(kqWndStack& stack, const nlohmann::ordered_json&) {
+    openPlaceholder(stack, LegionBattleLog, {"refresh"});
+}
+
+void showLegionBattleMemberRankWnd(kqWndStack& stack, const nlohmann::ordered_json&) {
+    openPlaceholder(stack, LegionBattleMemberRank, {"refresh"});
+}
+
+void showLegionBattleLastweekRankWnd(kqWndStack& stack, const nlohmann::ordered_json&) {
+    openPlaceholder(stack, LegionBattleLastweekRank, {"refresh"});
+}
+
+void showLegionBattleBalance(kqWndStack& stack, const nlohmann::ordered_json&, double) {
+    openPlaceholder(stack, LegionBattleBalanceLose, {"refreshResultData"});
+}
+
+}  // namespace kqWnd
