@@ -9,7 +9,9 @@
 
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
+#include "protocol/kqJsonLimit.hpp"
 #include "server/kqServerBattle.hpp"
+#include "server/kqServerData.hpp"
 
 namespace kqserver {
 
@@ -143,7 +145,9 @@ FeatureAnswer BattleDesk::sweep(Json& fixture, const Json& msg) {
         if (exp > 0) items.push_back(awardRecord({kAwardRoleExp, -1, exp}));
         rounds.push_back({{"ItemList", std::move(items)}, {"AwardGold", gold}});
     }
-    Json rewards = {{"RewardList", std::move(rounds)}, {"ExtraRewardList", Json::array()}};
+    // The fixture's awards every sweep gives once besides its rounds.
+    const Json extra = grantAll(game, fixture["Campaign"].value("SweepExtra", Json::array()), change);
+    Json rewards = {{"RewardList", std::move(rounds)}, {"ExtraRewardList", extra}};
     addRoleExp(game["BaseInfo"], exp * *count);
     FeatureAnswer a;
     a.retData["LevelMode"] = *mode;
@@ -387,9 +391,19 @@ Json& trialLevel(Json& trial, long long number) {
     return list.back();
 }
 
-bool trialCountLeft(const Json& fixture, const Json& trial) {
-    return intField(trial, "CombatCount").value_or(0) <
-           intField(fixture.value("HeroTrials", Json::object()), "MaxCombatCount").value_or(0);
+// The entries a day of the role's VIP level (`heroTrialnNum` of config/vip.csv).
+bool trialCountLeft(Json& fixture, const Json& trial) {
+    static const TableRows vip = readTable("config/vip.csv");
+    const long long level = intField(fixture["EnterGame"]["BaseInfo"], "VipLevel").value_or(0);
+    return intField(trial, "CombatCount").value_or(0) < static_cast<long long>(cell(vip, level, "heroTrialnNum"));
+}
+
+// The stamina a trial's fight or sweep takes: its entering and its winning (config/heroTrial.json).
+long long trialCost(long long type) {
+    static const Json trials = kqParseJson(readSourceFile("config/heroTrial.json")).value_or(Json::array());
+    if (!trials.is_array() || type < 1 || type > static_cast<long long>(trials.size())) return 0;
+    const Json& t = trials[static_cast<size_t>(type - 1)];
+    return intField(t, "loginUseJunLing").value_or(0) + intField(t, "winUseJunLing").value_or(0);
 }
 
 }  // namespace
@@ -453,11 +467,41 @@ FeatureAnswer BattleDesk::trialSweep(Json& fixture, const Json& msg) {
     const Json* level = nullptr;
     Json* trial = trialOf(fixture, msg, &level);
     if (!trial) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    const long long type = *intField(msg, "HeroTrialType"), number = *intField(msg, "Level");
     // Only a level won with three stars is swept, on a count left.
-    if (intField(trialLevel(*trial, *intField(msg, "Level")), "StartCount").value_or(0) < 3 ||
-        !trialCountLeft(fixture, *trial))
+    if (intField(trialLevel(*trial, number), "StartCount").value_or(0) < 3 || !trialCountLeft(fixture, *trial))
         return FeatureAnswer::refuse(EErrorCode_LevelLimit);
-    return trialGain(fixture, *trial, *level, 3, FeatureAnswer{});
+    // A sweep takes the trial's stamina (held in seconds of regrowth) and a sweep token.
+    Json& game = fixture["EnterGame"];
+    const long long stamina = trialCost(type) * kStaminaSeconds;
+    const Json* token = bagItemOfTemplate(game, kSweepToken);
+    if (!token || intField(*token, "Count").value_or(0) < 1 || currency(game, "Junling") < stamina)
+        return FeatureAnswer::refuse(EErrorCode_ResourceNotEnough);
+    DataChange change;
+    spend(game, "Junling", stamina);
+    takeFromBag(game, intField(*token, "ItemId").value_or(0), 1, change);
+    // One round: its gold apart, the other awards (and the role's experience) as items.
+    Json items = Json::array();
+    long long gold = 0;
+    for (const Json& given : grantAll(game, level->value("Awards", Json::array()), change)) {
+        if (intField(given, "AwardType") == kAwardGold) gold += intField(given, "AwardCount").value_or(0);
+        else items.push_back(given);
+    }
+    const long long exp = intField(*level, "RoleExp").value_or(0);
+    if (exp > 0) items.push_back(awardRecord({kAwardRoleExp, -1, exp}));
+    addRoleExp(game["BaseInfo"], exp);
+    trial->operator[]("CombatCount") = intField(*trial, "CombatCount").value_or(0) + 1;
+    // The fixture's awards every sweep gives once besides its rounds.
+    const Json extra = grantAll(game, fixture["HeroTrials"].value("SweepExtra", Json::array()), change);
+    FeatureAnswer a;
+    a.retData["HeroTrialType"] = type;
+    a.retData["Level"] = number;
+    a.retData["BaseInfo"] = game["BaseInfo"];
+    a.retData["DataChange"] = change.json();
+    a.retData["HeroTrial"] = *trial;
+    a.retData["RewardData"] = {{"RewardList", Json::array({{{"ItemList", std::move(items)}, {"AwardGold", gold}}})},
+                               {"ExtraRewardList", extra}};
+    return a;
 }
 
 // ---- the expedition ---------------------------------------------------------------------------

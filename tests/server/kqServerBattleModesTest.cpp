@@ -130,8 +130,11 @@ TEST_F(ServerBattleModesTest, ACampaignWinRecordsItsStarsAndAnEliteAttempt) {
     const Json swept = send(MSG_ID::SaoDang_Req, sweep);
     ASSERT_EQ(swept["Ret"], 0) << swept.dump();
     EXPECT_EQ(stamina - game["BaseInfo"]["Wealth"]["Junling"].get<long long>(), 2 * 12 * 360);
-    EXPECT_TRUE(tokens.empty()) << tokens.dump();
+    for (const Json& item : tokens) EXPECT_NE(item["TemplateId"], 9000001) << tokens.dump();
     EXPECT_EQ(swept["RetData"]["RewardData"]["RewardList"].size(), 2u);
+    // The sweep's extra awards come once, after its rounds.
+    EXPECT_EQ(swept["RetData"]["RewardData"]["ExtraRewardList"],
+              Json::parse(R"([{"AwardType": 6, "AwardId": 4004000, "AwardCount": 1}])"));
     for (const Json& bad : {Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", 10003}, {"Count", 11}},
                             Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", 10003}, {"Count", 0}},
                             Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", 99999}, {"Count", 1}},
@@ -196,9 +199,30 @@ TEST_F(ServerBattleModesTest, AHeroTrialResultIsSignedOverItsLevel) {
     ASSERT_EQ(won["Ret"], 0) << won.dump();
     EXPECT_EQ(runs.back()["combatType"], 12);
     EXPECT_EQ(won["RetData"]["HeroTrial"]["CombatCount"], 1);
-    EXPECT_EQ(send(MSG_ID::HeroTrialSaoDang_Req, Json{{"HeroTrialType", 1}, {"Level", 2}})["Ret"], 0);
+    // A sweep takes a token and the trial's two stamina.
+    Json& game = const_cast<Json&>(state.fixture())["EnterGame"];
+    Json& bag = game["BagInfo"]["BagItemInfo"]["BagEquipList"];
+    bag = Json::array();
+    EXPECT_EQ(code(send(MSG_ID::HeroTrialSaoDang_Req, Json{{"HeroTrialType", 1}, {"Level", 2}})), EErrorCode_ResourceNotEnough)
+        << "no token";
+    bag = Json::array({{{"ItemId", 9}, {"TemplateId", 9000001}, {"Count", 5}, {"Level", 1}}});
+    const long long stamina = game["BaseInfo"]["Wealth"]["Junling"].get<long long>();
+    const Json swept = send(MSG_ID::HeroTrialSaoDang_Req, Json{{"HeroTrialType", 1}, {"Level", 2}});
+    ASSERT_EQ(swept["Ret"], 0) << swept.dump();
+    EXPECT_EQ(stamina - game["BaseInfo"]["Wealth"]["Junling"].get<long long>(), 2 * 360);
+    EXPECT_EQ(bag[0]["Count"], 4);
+    const Json& answer = swept["RetData"];
+    EXPECT_EQ(answer["HeroTrialType"], 1);
+    EXPECT_EQ(answer["Level"], 2);
+    EXPECT_EQ(answer["HeroTrial"]["CombatCount"], 2);
+    ASSERT_EQ(answer["RewardData"]["RewardList"].size(), 1u);
+    EXPECT_EQ(answer["RewardData"]["RewardList"][0]["AwardGold"], 600);
+    EXPECT_EQ(answer["RewardData"]["ExtraRewardList"].size(), 1u);
     EXPECT_EQ(send(MSG_ID::HeroTrialSaoDang_Req, Json{{"HeroTrialType", 1}, {"Level", 1}})["Ret"], 0);
-    // Three of three used.
+    // Three of VIP 0's three used; VIP 6 enters four times a day.
+    EXPECT_EQ(code(send(MSG_ID::HeroTrialSaoDang_Req, Json{{"HeroTrialType", 1}, {"Level", 1}})), EErrorCode_LevelLimit);
+    game["BaseInfo"]["VipLevel"] = 6;
+    EXPECT_EQ(send(MSG_ID::HeroTrialSaoDang_Req, Json{{"HeroTrialType", 1}, {"Level", 1}})["Ret"], 0);
     EXPECT_EQ(code(send(MSG_ID::HeroTrialSaoDang_Req, Json{{"HeroTrialType", 1}, {"Level", 1}})), EErrorCode_LevelLimit);
 }
 

@@ -40,7 +40,7 @@ int swWhole(const Json& record, const char* key) { return static_cast<int>(kqRec
 
 // A cell's pop: up to a scale and back, each half of the step.
 engine::ActionPtr swPop(float scale) {
-    const float half = kqLevelSweepWnd::kStep / 2;
+    const float half = kqSweepResultWnd::kStep / 2;
     return engine::Sequence::create({engine::ScaleTo::create(half, scale), engine::ScaleTo::create(half, 1)});
 }
 
@@ -106,16 +106,9 @@ std::vector<kqBalanceItem*> kqLevelSweepAward::shownCells() const {
     return shown;
 }
 
-// ---- kqLevelSweepWnd ----------------------------------------------------------------------------
+// ---- kqSweepResultWnd ---------------------------------------------------------------------------
 
-engine::RefPtr<kqLevelSweepWnd> kqLevelSweepWnd::create() {
-    auto wnd = engine::make<kqLevelSweepWnd>();
-    wnd->initBase();
-    if (!wnd->init()) return nullptr;
-    return wnd;
-}
-
-bool kqLevelSweepWnd::init() {
+bool kqSweepResultWnd::initSweepLayout() {
     engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
     if (!root) return false;
     engine::Node* panel = root->getChildByTag(kSwTagPanel);
@@ -128,36 +121,28 @@ bool kqLevelSweepWnd::init() {
     m_btnReset = child<engine::ControlButton>(panel, kSwTagReset);
     m_btnClose = child<engine::ControlButton>(panel, kSwTagClose);
     onClick(m_btnSweedContinue, [this] { onContinueSweep(); });
-    onClick(m_btnReset, [this] { onResetEliteLevel(); });
     onClick(m_btnClose, [this] {
-        engine::RefPtr<kqLevelSweepWnd> hold(this);
+        engine::RefPtr<kqSweepResultWnd> hold(this);
         hide();
     });
     bindTouchTest(m_touchCatcher, panel, m_btnClose);
     useBackground(false, false);
     m_animNode = engine::make<engine::Node>();
     addChild(m_animNode.get());
-    setHideCallback([this] { onHideCallback(); });
-    if (g_GameEventMgr) g_GameEventMgr->registerEvent(this, [this] { updateSweep(); }, kqGameEvent::Event_ResetEliteLevel_Ack);
     return true;
 }
 
-void kqLevelSweepWnd::refresh(int mode, int force, int level, const Json& rewards, std::optional<double> roleExp,
-                              std::optional<std::string> event) {
-    m_levelMode = mode;
-    m_forceId = force;
-    m_levelId = level;
-    m_rewardData = rewards;
-    m_eventId = std::move(event);
+void kqSweepResultWnd::showRewards(const Json& rewardData, bool numberAlways, std::optional<double> roleExp, float rowScroll) {
+    m_rowScroll = rowScroll;
     // The rows stay in the pool; only the list is made anew.
     for (auto& row : m_items) row->removeFromParentAndCleanup(false);
     if (m_list && m_list->getTableView()) m_list->getTableView()->removeFromParent();
-    const Json& rounds = kqRecord::at(m_rewardData, "RewardList");
+    const Json& rounds = kqRecord::at(rewardData, "RewardList");
     const int roundCount = rounds.is_array() ? static_cast<int>(rounds.size()) : 0;
     const int rows = roundCount + 1;
     const engine::Size area = m_listArea ? m_listArea->getContentSize() : engine::Size{620, 346};
     m_list = kqTableViewHelper::create();
-    engine::ScrollView* view = m_list->createTableView({area.width, kRowScroll * rows}, area, 1, this);
+    engine::ScrollView* view = m_list->createTableView({area.width, rowScroll * rows}, area, 1, this);
     if (m_listArea && view) m_listArea->addChild(view);
     while (static_cast<int>(m_items.size()) < rows) {
         engine::RefPtr<kqLevelSweepAward> row = kqLevelSweepAward::create();
@@ -167,9 +152,9 @@ void kqLevelSweepWnd::refresh(int mode, int force, int level, const Json& reward
     const int made = std::min(rows, static_cast<int>(m_items.size()));
     for (int i = 0; i < made; ++i) {
         if (i < roundCount)
-            m_items[i]->refresh(rounds[i], i + 1, roundCount == 1);
+            m_items[i]->refresh(rounds[i], i + 1, roundCount == 1 && !numberAlways);
         else
-            m_items[i]->refreshExtra(kqRecord::at(m_rewardData, "ExtraRewardList"));
+            m_items[i]->refreshExtra(kqRecord::at(rewardData, "ExtraRewardList"));
         m_list->addCell(m_items[i].get());
     }
     m_sweepCount = made;
@@ -181,7 +166,7 @@ void kqLevelSweepWnd::refresh(int mode, int force, int level, const Json& reward
     if (roleExp) setText(m_lbExp, "+" + std::to_string(static_cast<long long>(*roleExp)));
 }
 
-void kqLevelSweepWnd::reveal(int rows) {
+void kqSweepResultWnd::reveal(int rows) {
     m_animNode->stopAllActions();
     m_revealed = false;
     for (int i = 0; i < rows; ++i) m_items[i]->setVisible(false);
@@ -208,7 +193,7 @@ void kqLevelSweepWnd::reveal(int rows) {
     m_animNode->runAction(engine::Sequence::create(steps).get());
 }
 
-void kqLevelSweepWnd::revealRow(int index) {
+void kqSweepResultWnd::revealRow(int index) {
     kqLevelSweepAward& row = *m_items[index];
     row.setVisible(true);
     if (engine::Label* title = row.shownTitle()) {
@@ -226,14 +211,14 @@ void kqLevelSweepWnd::revealRow(int index) {
     }
 }
 
-void kqLevelSweepWnd::scrollOneRow() {
+void kqSweepResultWnd::scrollOneRow() {
     engine::ScrollView* view = m_list ? m_list->getTableView() : nullptr;
     if (!view) return;
     const engine::Vec2 at = view->getContentOffset();
-    view->setContentOffsetInDuration({at.x, std::min(at.y + kRowScroll, 0.0f)}, kStep);
+    view->setContentOffsetInDuration({at.x, std::min(at.y + m_rowScroll, 0.0f)}, kStep);
 }
 
-void kqLevelSweepWnd::finishReveal() {
+void kqSweepResultWnd::finishReveal() {
     m_revealed = true;
     setShown(m_btnClose, true);
     setShown(m_touchCatcher, true);
@@ -241,6 +226,42 @@ void kqLevelSweepWnd::finishReveal() {
         view->setCanMove(true);
         view->setBounceable(true);
     }
+    finishButtons();
+}
+
+void kqSweepResultWnd::stopReveal() {
+    if (m_animNode) m_animNode->stopAllActions();
+}
+
+void kqSweepResultWnd::doDestroy() { stopReveal(); }
+
+// ---- kqLevelSweepWnd ----------------------------------------------------------------------------
+
+engine::RefPtr<kqLevelSweepWnd> kqLevelSweepWnd::create() {
+    auto wnd = engine::make<kqLevelSweepWnd>();
+    wnd->initBase();
+    if (!wnd->init()) return nullptr;
+    return wnd;
+}
+
+bool kqLevelSweepWnd::init() {
+    if (!initSweepLayout()) return false;
+    onClick(m_btnReset, [this] { onResetEliteLevel(); });
+    setHideCallback([this] { onHideCallback(); });
+    if (g_GameEventMgr) g_GameEventMgr->registerEvent(this, [this] { updateSweep(); }, kqGameEvent::Event_ResetEliteLevel_Ack);
+    return true;
+}
+
+void kqLevelSweepWnd::refresh(int mode, int force, int level, const Json& rewards, std::optional<double> roleExp,
+                              std::optional<std::string> event) {
+    m_levelMode = mode;
+    m_forceId = force;
+    m_levelId = level;
+    m_eventId = std::move(event);
+    showRewards(rewards, false, roleExp, kRowScroll);
+}
+
+void kqLevelSweepWnd::finishButtons() {
     // A batch of rounds offers no continue; one round does unless an event waits.
     const bool offer = m_sweepCount <= 2 && !m_eventId;
     setShown(m_btnSweedContinue, offer);
@@ -269,7 +290,7 @@ void kqLevelSweepWnd::updateSweep() {
 }
 
 void kqLevelSweepWnd::onHideCallback() {
-    m_animNode->stopAllActions();
+    stopReveal();
     if (m_eventId) {
         if (g_GameEventMgr) g_GameEventMgr->sendEvent(*m_eventId);
         return;
@@ -280,7 +301,7 @@ void kqLevelSweepWnd::onHideCallback() {
 
 void kqLevelSweepWnd::doDestroy() {
     if (g_GameEventMgr) g_GameEventMgr->unregisterEvent(this, kqGameEvent::Event_ResetEliteLevel_Ack);
-    m_animNode->stopAllActions();
+    kqSweepResultWnd::doDestroy();
 }
 
 namespace kqWnd {

@@ -1,9 +1,8 @@
 #pragma once
-// The sweep result window: one row of awards per round of a sweep answer and a last row of the
-// sweep's extra awards, revealed one after another, then the offer to sweep once more or to
-// buy tries. Closing it returns to the stage dialog on the same stage, or sends the event it
-// was given instead (after the level-up window came first). The main scene makes it once and
-// keeps it; each sweep answer refreshes it, in place when it shows.
+// The sweep result windows of the campaign and of the hero trials: one row of awards per round of
+// a sweep answer and a last row of the sweep's extra awards, revealed one after another, then the
+// offer to sweep once more (or, in the campaign, to buy tries). The main scene makes each once
+// and keeps it; each sweep answer refreshes it, in place when it shows.
 //
 // Layout level_sweep: the full-screen touch catcher (tag 1), the panel (2) with the list area
 // (3), the experience sprite (4) and label (5), the button-row background (6), the continue
@@ -58,28 +57,21 @@ private:
     Layer m_award, m_extra;
 };
 
-class kqLevelSweepWnd : public kqBaseWnd {
+// What the sweep result windows share: the layout, one row of awards a round and the row of the
+// sweep's extra awards, revealed one after another while nothing can be pressed; the rows stay
+// and are reused, the pool only grows.
+class kqSweepResultWnd : public kqBaseWnd {
 public:
     static constexpr const char* kLayout = "level_sweep";
-    // The reveal's step, and how far the list scrolls after each row.
+    // The reveal's step.
     static constexpr float kStep = 0.15f;
-    static constexpr float kRowScroll = 173;
-    static engine::RefPtr<kqLevelSweepWnd> create();
-    const char* kindName() const override { return "kqLevelSweepWnd"; }
 
-    void refresh(int levelMode, int forceId, int levelId, const nlohmann::ordered_json& rewardData,
-                 std::optional<double> roleExp, std::optional<std::string> eventId);
-    void onContinueSweep();
-    void onResetEliteLevel();
-    void updateSweep();
-    void onHideCallback();
+    // Sweeping once more (the continue or end button).
+    virtual void onContinueSweep() = 0;
     void doDestroy() override;
     // The reveal has ended (the window can be closed).
     bool revealed() const { return m_revealed; }
 
-    int levelMode() const { return m_levelMode; }
-    int forceId() const { return m_forceId; }
-    int levelId() const { return m_levelId; }
     int sweepCount() const { return m_sweepCount; }
     const std::vector<engine::RefPtr<kqLevelSweepAward>>& items() const { return m_items; }
     engine::Label* lbExp() const { return m_lbExp; }
@@ -88,33 +80,71 @@ public:
     engine::ControlButton* btnReset() const { return m_btnReset; }
     engine::ControlButton* btnClose() const { return m_btnClose; }
 
+protected:
+    bool initSweepLayout();
+    // The list made anew with a row per round of rewardData's RewardList (titled with its
+    // number, or with the single text for a lone round unless `numberAlways`) and the row of
+    // its ExtraRewardList, then revealed, scrolling `rowScroll` points a row; the experience
+    // shown only when given.
+    void showRewards(const nlohmann::ordered_json& rewardData, bool numberAlways, std::optional<double> roleExp,
+                     float rowScroll);
+    // The buttons the end of the reveal offers.
+    virtual void finishButtons() = 0;
+    void stopReveal();
+
+    int m_sweepCount = 0;
+    engine::Node* m_buttonRow = nullptr;
+    engine::ControlButton* m_btnSweedContinue = nullptr;
+    engine::ControlButton* m_btnReset = nullptr;
+    engine::ControlButton* m_btnClose = nullptr;
+
 private:
-    bool init();
     void reveal(int rows);
     void revealRow(int index);
     void scrollOneRow();
     void finishReveal();
 
-    int m_levelMode = -1;
-    int m_forceId = -1;
-    int m_levelId = -1;
-    nlohmann::ordered_json m_rewardData;
-    std::optional<std::string> m_eventId;
-    int m_sweepCount = 0;
-    // The rows made so far; they stay and are reused, the pool only grows.
     std::vector<engine::RefPtr<kqLevelSweepAward>> m_items;
     engine::Node* m_listArea = nullptr;
     engine::Sprite* m_expSprite = nullptr;
     engine::Label* m_lbExp = nullptr;
-    engine::Node* m_buttonRow = nullptr;
-    engine::ControlButton* m_btnSweedContinue = nullptr;
-    engine::ControlButton* m_btnReset = nullptr;
-    engine::ControlButton* m_btnClose = nullptr;
     engine::ControlButton* m_touchCatcher = nullptr;
     engine::RefPtr<engine::LayoutReader> m_reader;
     engine::RefPtr<kqTableViewHelper> m_list;
     engine::RefPtr<engine::Node> m_animNode;
+    float m_rowScroll = 0;
     bool m_revealed = false;
+};
+
+// The campaign's sweep result window. Closing it returns to the stage dialog on the same stage,
+// or sends the event it was given instead (after the level-up window came first).
+class kqLevelSweepWnd : public kqSweepResultWnd {
+public:
+    // How far the list scrolls after each row.
+    static constexpr float kRowScroll = 173;
+    static engine::RefPtr<kqLevelSweepWnd> create();
+    const char* kindName() const override { return "kqLevelSweepWnd"; }
+
+    void refresh(int levelMode, int forceId, int levelId, const nlohmann::ordered_json& rewardData,
+                 std::optional<double> roleExp, std::optional<std::string> eventId);
+    void onContinueSweep() override;
+    void onResetEliteLevel();
+    void updateSweep();
+    void onHideCallback();
+    void doDestroy() override;
+
+    int levelMode() const { return m_levelMode; }
+    int forceId() const { return m_forceId; }
+    int levelId() const { return m_levelId; }
+
+private:
+    bool init();
+    void finishButtons() override;
+
+    int m_levelMode = -1;
+    int m_forceId = -1;
+    int m_levelId = -1;
+    std::optional<std::string> m_eventId;
 };
 
 namespace kqWnd {

@@ -21,6 +21,7 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/campaign/kqCampaignLooks.hpp"
+#include "game/gamelogic/campaign/kqHeroTrialSweepWnd.hpp"
 #include "game/gamelogic/campaign/kqLevelSweepWnd.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
 #include "game/gamelogic/warpath/kqNetMsgWarPath.hpp"
@@ -411,6 +412,9 @@ void registerCampaignScreens() {
     });
     openOnWndStack<kqShowLevelSweep>([](kqWndStack& stack, const kqShowLevelSweep& r) {
         showLevelSweep(stack, r.levelMode, r.forceMapId, r.forceLevelId, r.rewardData, r.expGain, r.eventId);
+    });
+    openOnWndStack<kqShowTrialSweep>([](kqWndStack& stack, const kqShowTrialSweep& r) {
+        showTrialSweep(stack, r.answer, r.expGain);
     });
 }
 

@@ -20,7 +20,6 @@ namespace kqWnd {
 void registerPlaceholderWnds(kqWndTable& table) {
     table.add({
         // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
-        {TrialSweep, "kqHeroTrialSweepWnd", kNotBuiltYet, {}},
         {YuanZhengJiFen, "kqYuanZhengJiFenWnd", kNotBuiltYet, {.update = 53, .heavy = 38, .fullScreen = true}},
         {YuanZhengRank, "kqYuanZhengRankWnd", kNotBuiltYet, {}},
         {YuanZheng, "kqYuanZhengWnd", kNotBuiltYet, {.fullScreen = true}},

@@ -14,7 +14,6 @@ namespace kqWnd {
 
 
 // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
-inline constexpr kqWndId TrialSweep{"wndTrialSweep"};
 inline constexpr kqWndId YuanZhengJiFen{"wndYuanZhengJiFen"};
 inline constexpr kqWndId YuanZhengRank{"wndYuanZhengRank"};
 inline constexpr kqWndId YuanZheng{"wndYuanZheng"};
