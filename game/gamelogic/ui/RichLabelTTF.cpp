@@ -110,15 +110,15 @@ engine::RefPtr<RichLabelTTF> CreateRichLabelTTF(float width, float height, float
 
 void RichLabelTTF::init(float width, float height, float fontSize, const std::string& fontName,
                         engine::Color3B color, std::optional<bool> hasEdges) {
-    mWidth = width;
-    mHeight = height;
-    defaultColor = color;
-    mFontSize = fontSize;
-    mFontName = fontName.empty() ? std::string(DefaultFontName) : fontName;
-    mPoint = engine::Vec2(0, height);
-    mLineHeight = 0;
-    mHasEdges = hasEdges.value_or(true);
-    renderTexture.reset();
+    m_width = width;
+    m_height = height;
+    m_defaultColor = color;
+    m_fontSize = fontSize;
+    m_fontName = fontName.empty() ? std::string(DefaultFontName) : fontName;
+    m_point = engine::Vec2(0, height);
+    m_lineHeight = 0;
+    m_hasEdges = hasEdges.value_or(true);
+    m_renderTexture.reset();
     // The position is the picture's lower-left corner.
     setAnchorPoint({0, 0});
     setContentSize({width, height});
@@ -228,37 +228,37 @@ std::string stripColorTags(std::string_view text) {
 // ---- drawing --------------------------------------------------------------------------------
 
 void RichLabelTTF::beginTarget() {
-    renderTexture = engine::RenderTexture::create(renderTargetSide(mWidth), renderTargetSide(mHeight));
-    if (renderTexture) renderTexture->begin();
+    m_renderTexture = engine::RenderTexture::create(renderTargetSide(m_width), renderTargetSide(m_height));
+    if (m_renderTexture) m_renderTexture->begin();
 }
 
 void RichLabelTTF::finishTarget() {
-    if (!renderTexture) return;
-    renderTexture->end();
-    renderTexture->setAntiAliasTexParameters();
-    addChild(renderTexture->getSprite());
+    if (!m_renderTexture) return;
+    m_renderTexture->end();
+    m_renderTexture->setAntiAliasTexParameters();
+    addChild(m_renderTexture->getSprite());
 }
 
 engine::Color3B RichLabelTTF::runColor(const RichTextRun& run) const {
-    if (run.color == kDefaultColorName) return defaultColor;
-    return decodeColor(run.color).value_or(defaultColor);
+    if (run.color == kDefaultColorName) return m_defaultColor;
+    return decodeColor(run.color).value_or(m_defaultColor);
 }
 
 void RichLabelTTF::setRichString(const std::string& text) {
     beginTarget();
-    mLineHeight = 0;
+    m_lineHeight = 0;
     std::string joined;
     for (const RichTextRun& run : parseString(text))
         if (run.type == RichTextRun::Type::String) joined += run.string;
-    auto label = engine::Label::create(joined, mFontName, mFontSize, engine::Size(mWidth, 0),
+    auto label = engine::Label::create(joined, m_fontName, m_fontSize, engine::Size(m_width, 0),
                                        engine::TextAlign::Left, engine::TextVAlign::Top);
-    if (label && renderTexture) {
-        label->setColor(defaultColor);
+    if (label && m_renderTexture) {
+        label->setColor(m_defaultColor);
         label->setAnchorPoint({0, 1});
-        label->setPosition(0, mHeight);
+        label->setPosition(0, m_height);
         // The box the wrapped text needs; a word longer than the width is broken by the font.
-        label->setDimensions(label->getTxtBound(mWidth));
-        renderTexture->drawNode(label.get());
+        label->setDimensions(label->getTxtBound(m_width));
+        m_renderTexture->drawNode(label.get());
     }
     finishTarget();
 }
@@ -273,34 +273,34 @@ std::pair<RichTextRuns, int> RichLabelTTF::setRichStringBegin(const std::string&
 
 void RichLabelTTF::drawCharacter(std::string_view character, const std::string& fontName, engine::Color3B color,
                                  bool outline) {
-    auto label = engine::Label::create(std::string(character), fontName, mFontSize);
-    if (label && renderTexture) {
+    auto label = engine::Label::create(std::string(character), fontName, m_fontSize);
+    if (label && m_renderTexture) {
         label->setAnchorPoint({0, 1});
         if (outline) {
             label->setColor(engine::Color3B::black());
             for (engine::Vec2 d : {engine::Vec2(-1, 0), engine::Vec2(0, -1), engine::Vec2(1, 0), engine::Vec2(0, 1)}) {
-                label->setPosition(mPoint.x + d.x, mPoint.y + d.y);
-                renderTexture->drawNode(label.get());
+                label->setPosition(m_point.x + d.x, m_point.y + d.y);
+                m_renderTexture->drawNode(label.get());
             }
         }
         label->setColor(color);
-        label->setPosition(mPoint);
-        renderTexture->drawNode(label.get());
+        label->setPosition(m_point);
+        m_renderTexture->drawNode(label.get());
     }
-    const float advance = charAdvance(character, mFontSize);
-    mPoint.x += advance;
-    mLineHeight = std::max(mLineHeight, mFontSize);
-    if (mPoint.x > mWidth - advance) {
-        mPoint.x = 0;
-        mPoint.y -= mLineHeight;
-        mLineHeight = 0;
+    const float advance = charAdvance(character, m_fontSize);
+    m_point.x += advance;
+    m_lineHeight = std::max(m_lineHeight, m_fontSize);
+    if (m_point.x > m_width - advance) {
+        m_point.x = 0;
+        m_point.y -= m_lineHeight;
+        m_lineHeight = 0;
     }
 }
 
 void RichLabelTTF::_addString(const std::string& text, const std::string& fontName, engine::Color3B color) {
     for (size_t at = 0; at < text.size();) {
         size_t n = charLengthAt(text, at);
-        drawCharacter(std::string_view(text).substr(at, n), fontName, color, mHasEdges);
+        drawCharacter(std::string_view(text).substr(at, n), fontName, color, m_hasEdges);
         at += n;
     }
 }
@@ -325,20 +325,20 @@ void RichLabelTTF::_addFace(const std::string& imagePath) {
     const engine::Size size = sprite->getContentSize();
     const float w = size.width, h = size.height;
     if (w <= 0 || h <= 0) return;
-    if (mPoint.x > mWidth - w) {
-        mPoint.x = 0;
-        mPoint.y -= mLineHeight;
+    if (m_point.x > m_width - w) {
+        m_point.x = 0;
+        m_point.y -= m_lineHeight;
     }
-    mLineHeight = std::max(mLineHeight, h);
-    sprite->setScale(std::max(mFontSize / w, mFontSize / h));
+    m_lineHeight = std::max(m_lineHeight, h);
+    sprite->setScale(std::max(m_fontSize / w, m_fontSize / h));
     sprite->setAnchorPoint({0, 1});
-    sprite->setPosition(mPoint);
-    if (renderTexture) renderTexture->drawNode(sprite.get());
-    mPoint.x += w;
+    sprite->setPosition(m_point);
+    if (m_renderTexture) m_renderTexture->drawNode(sprite.get());
+    m_point.x += w;
 }
 
 void RichLabelTTF::setRichStringPrinter(const RichTextRuns& runs, int n) {
-    mLineHeight = 0;
+    m_lineHeight = 0;
     beginTarget();
     int c = 0;
     for (const RichTextRun& run : runs) {
@@ -348,7 +348,7 @@ void RichLabelTTF::setRichStringPrinter(const RichTextRuns& runs, int n) {
                 c += k;
                 continue;
             }
-            _addStringPrinter(run.string, mFontName, runColor(run), n - c);
+            _addStringPrinter(run.string, m_fontName, runColor(run), n - c);
             break;
         }
         ++c;

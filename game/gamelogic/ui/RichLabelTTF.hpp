@@ -80,29 +80,41 @@ public:
     void setRichStringPrinter(const RichTextRuns& runs, int n);
 
     // --- per-character drawing ----------------------------------------------------------
-    // A whole text run, character by character, outlined in black when mHasEdges is set.
+    // A whole text run, character by character, outlined in black when the label has edges.
     void _addString(const std::string& text, const std::string& fontName, engine::Color3B color);
     // One face picture at the pen.
     void _addFace(const std::string& imagePath);
     // The k-th character (1-based) of a text run at the pen, without outline.
     void _addStringPrinter(const std::string& text, const std::string& fontName, engine::Color3B color, int k);
 
-    // --- state --------------------------------------------------------------------------
-    float mWidth = 0;
-    float mHeight = 0;
-    engine::Color3B defaultColor = engine::Color3B::white();
-    float mFontSize = kDefaultFontSize;
-    std::string mFontName;
-    // Where the next character's top-left corner goes in the picture (y up: the start is
-    // the top-left corner).
-    engine::Vec2 mPoint;
-    float mLineHeight = 0;
-    bool mHasEdges = true;
-    engine::RefPtr<engine::RenderTexture> renderTexture;
-
-private:
+    // --- the picture ------------------------------------------------------------------------
+    // Starts a fresh picture for the per-character drawing above (setRichString and the
+    // typewriter start their own), and puts it on the label when drawn.
     void beginTarget();
     void finishTarget();
+
+    // --- state --------------------------------------------------------------------------
+    float width() const { return m_width; }
+    float height() const { return m_height; }
+    float fontSize() const { return m_fontSize; }
+    const std::string& fontName() const { return m_fontName; }
+    bool hasEdges() const { return m_hasEdges; }
+    // The picture drawn last; null before the first.
+    engine::RenderTexture* renderTexture() const { return m_renderTexture.get(); }
+
+private:
+    float m_width = 0;
+    float m_height = 0;
+    engine::Color3B m_defaultColor = engine::Color3B::white();
+    float m_fontSize = kDefaultFontSize;
+    std::string m_fontName;
+    // Where the next character's top-left corner goes in the picture (y up: the start is
+    // the top-left corner).
+    engine::Vec2 m_point;
+    float m_lineHeight = 0;
+    bool m_hasEdges = true;
+    engine::RefPtr<engine::RenderTexture> m_renderTexture;
+
     // One character at the pen: steps 1, 3, 4 and 5 of per-character drawing, with the
     // black outline first when `outline` is set.
     void drawCharacter(std::string_view character, const std::string& fontName, engine::Color3B color,

@@ -274,12 +274,12 @@ TEST_F(RichLabelDrawing, TypewriterWrapsThePenAtTheWidth) {
 
 TEST_F(RichLabelDrawing, OutlinedRunDrawsFourBlackCopiesUnderEachCharacter) {
     auto label = RichLabelTTF::create(200, 40);
-    EXPECT_TRUE(label->mHasEdges);
-    label->renderTexture = engine::RenderTexture::create(200, 40);
-    label->renderTexture->begin();
-    label->_addString("ab", label->mFontName, engine::Color3B{255, 0, 0});
-    label->renderTexture->end();
-    const auto& cmds = label->renderTexture->picture().commands;
+    EXPECT_TRUE(label->hasEdges());
+    label->beginTarget();
+    label->_addString("ab", label->fontName(), engine::Color3B{255, 0, 0});
+    label->finishTarget();
+    ASSERT_TRUE(label->renderTexture());
+    const auto& cmds = label->renderTexture()->picture().commands;
     ASSERT_EQ(cmds.size(), 10u);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(cmds[i].color.r, 0);
     EXPECT_EQ(cmds[4].color.r, 255);
@@ -306,9 +306,9 @@ TEST_F(RichLabelDrawing, OpacityReachesThePicture) {
 TEST(RichLabelTTFMaker, GlobalMakerIsFortyPointsWider) {
     engine::testing::Harness h;
     auto label = CreateRichLabelTTF(100, 30);
-    EXPECT_EQ(label->mWidth, 140);
-    EXPECT_EQ(label->mHeight, 30);
-    EXPECT_EQ(label->mFontSize, 24);
+    EXPECT_EQ(label->width(), 140);
+    EXPECT_EQ(label->height(), 30);
+    EXPECT_EQ(label->fontSize(), 24);
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ TEST(kqPrinterRichLabel, ShowsTheWholeTextInPlaceOfThePlainLabel) {
     ASSERT_TRUE(printer->richText);
     EXPECT_EQ(printer->richText->getParent(), parent.get());
     EXPECT_EQ(printer->richText->getPosition().x, 40);
-    EXPECT_EQ(printer->richText->mWidth, 300);
-    EXPECT_EQ(printer->richText->mHeight, 80);
+    EXPECT_EQ(printer->richText->width(), 300);
+    EXPECT_EQ(printer->richText->height(), 80);
     const engine::DrawCommand* text = textOf(*printer->richText);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text, "Chào chúa công!");

@@ -131,7 +131,7 @@ TEST_F(kqBubble_BroadcastTest, WideLineLeavesAtItsOwnWidth) {
     ticker->insertBubbleMsg(text);
     const float w = line()->getPositionX();
     EXPECT_GE(w, 1200);
-    EXPECT_EQ(line()->richText()->mWidth, w);
+    EXPECT_EQ(line()->richText()->width(), w);
     h.stepSeconds(lineSeconds(w) - 0.15);
     EXPECT_FALSE(ticker->getHaveFreeText());
     h.stepSeconds(0.25);
@@ -144,7 +144,7 @@ TEST_F(kqBubble_BroadcastTest, LineShowsItsMarkupInTheRichLabel) {
     EXPECT_EQ(line()->labels[1]->getString(), "Hệ thống: bảo trì lúc 5 giờ");
     ASSERT_TRUE(line()->richText());
     EXPECT_EQ(line()->richText()->getParent(), line()->layer().get());
-    EXPECT_FLOAT_EQ(line()->richText()->mWidth, line()->labels[1]->getTxtBound(0).width);
+    EXPECT_FLOAT_EQ(line()->richText()->width(), line()->labels[1]->getTxtBound(0).width);
 }
 
 TEST_F(kqBubble_BroadcastTest, BroadcastsAndARepeatedNoticeAlternateAsQueued) {

@@ -131,8 +131,8 @@ TEST_F(kqMessageBoxTest, TitleShowsWordsOnlyAndTheTextKeepsItsColours) {
     // The rich label is centred in the text label's box.
     const engine::Size box = info()._txt->getContentSize();
     const engine::Vec2 p = info()._richtxt->getPosition();
-    EXPECT_NEAR(p.x * 2 + info()._richtxt->mWidth, box.width, 0.01);
-    EXPECT_NEAR(p.y * 2 + info()._richtxt->mHeight, box.height, 0.01);
+    EXPECT_NEAR(p.x * 2 + info()._richtxt->width(), box.width, 0.01);
+    EXPECT_NEAR(p.y * 2 + info()._richtxt->height(), box.height, 0.01);
 }
 
 TEST_F(kqMessageBoxTest, LongTextWrapsToTheBoxWidth) {
@@ -141,8 +141,8 @@ TEST_F(kqMessageBoxTest, LongTextWrapsToTheBoxWidth) {
     for (int i = 0; i < 12; ++i) text += "làm mới cửa hàng ";
     box().showYesNo("t", text);
     const float width = info()._txt->getDimensions().width;
-    EXPECT_LE(info()._richtxt->mWidth, width);
-    EXPECT_GT(info()._richtxt->mHeight, 2 * info()._txt->getFontSize());
+    EXPECT_LE(info()._richtxt->width(), width);
+    EXPECT_GT(info()._richtxt->height(), 2 * info()._txt->getFontSize());
     EXPECT_TRUE(h.logged("messagebox text size: "));
 }
 
