@@ -93,12 +93,15 @@ void kqTipRichRow::fill(const std::string& markup) {
     // The label is placed by its lower-left corner: the measuring label's box.
     const engine::Vec2 anchor = measure->getAnchorPoint();
     rich->setPosition({measure->getPosition().x - size.width * anchor.x, measure->getPosition().y - size.height * anchor.y});
+    // The runs draw into one picture of the label's, which then shows on it.
+    rich->beginTarget();
     for (const RichTextRun& run : RichLabelTTF::parseString(markup)) {
         if (run.type != RichTextRun::Type::String || run.string.empty()) continue;
         const std::optional<engine::Color3B> color =
             run.color == "default" ? std::nullopt : RichLabelTTF::decodeColor(run.color);
         rich->_addString(run.string, measure->getFontName(), color.value_or(engine::Color3B::white()));
     }
+    rich->finishTarget();
     measure->getParent()->addChild(rich.get(), measure->getLocalZOrder());
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/ControlButton.hpp"
@@ -393,6 +395,15 @@ TEST_F(FormationTipsTest, TheHeroTipShowsFourFatesInTheirOwnersColours) {
     EXPECT_EQ(tip.names[1].text, "[color=0xFEF970]H1003[/color]");
     EXPECT_EQ(tip.names[2].text, "[color=0xFF0000]H1009[/color]");
     EXPECT_EQ(tip.names[3].text, "[color=0xFEF970]H1004[/color]");
+    // And they are drawn so, one character at a time in the owner's colour.
+    ASSERT_TRUE(tip.names[0].rich && tip.names[0].rich->renderTexture());
+    std::string drawn;
+    for (const auto& c : tip.names[0].rich->renderTexture()->picture().commands) {
+        drawn += c.text;
+        EXPECT_EQ(std::make_tuple(c.color.r, c.color.g, c.color.b), std::make_tuple(0x61, 0xE2, 0x3E)) << c.text;
+    }
+    EXPECT_EQ(drawn, "H1002");
+    EXPECT_TRUE(tip.names[0].rich->renderTexture()->getSprite()->getParent()) << "the picture shows on the label";
     EXPECT_EQ(tip.titles[0]->getString(), fateAttrName(EFateAttrType::EFateAttrType_Attack) + "+15%");
     // A hero with no fate: no rows, moved down by four.
     const engine::Vec2 place = tip.position;
