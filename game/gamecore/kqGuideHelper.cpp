@@ -14,10 +14,10 @@ int checkCurForceState(int forceId, int levelId) {
     const kqLevelMode* mode = g_Self->kWarPathHandler->mode(ELevelMode::ELevelMode_Normal);
     if (!mode) return 0;
     const kqLevelMode& normal = *mode;
-    if (forceId < normal.curForceId) return 1;
-    if (forceId == normal.curForceId) {
-        if (levelId < normal.curLevelId) return 1;
-        if (levelId == normal.curLevelId) return 2;
+    if (forceId < normal.curForceId()) return 1;
+    if (forceId == normal.curForceId()) {
+        if (levelId < normal.curLevelId()) return 1;
+        if (levelId == normal.curLevelId()) return 2;
     }
     return 0;
 }

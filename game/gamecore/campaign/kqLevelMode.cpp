@@ -61,27 +61,27 @@ int starsOf(int mode, int forceId, int levelId) {
 
 std::shared_ptr<kqLevelMode> kqLevelMode::create(int mode) {
     auto m = std::make_shared<kqLevelMode>();
-    m->levelMode = mode;
-    m->curForceId = 1;
+    m->m_levelMode = mode;
+    m->m_curForceId = 1;
     switch (mode) {
-        case ELevelMode::ELevelMode_Elite: m->testIds = {3, 6, 9, 12, 15}; break;
-        case ELevelMode::ELevelMode_Nightmare: m->testIds = {9, 15}; break;
+        case ELevelMode::ELevelMode_Elite: m->m_testIds = {3, 6, 9, 12, 15}; break;
+        case ELevelMode::ELevelMode_Nightmare: m->m_testIds = {9, 15}; break;
         default:
-            for (int s = 1; s <= kStagesPerForce; ++s) m->testIds.push_back(s);
+            for (int s = 1; s <= kStagesPerForce; ++s) m->m_testIds.push_back(s);
             break;
     }
-    m->curLevelId = levelIdOf(1, m->testIds.front());
+    m->m_curLevelId = levelIdOf(1, m->m_testIds.front());
     return m;
 }
 
 std::array<int, 3> kqLevelMode::thresholds() const {
-    if (levelMode == ELevelMode::ELevelMode_Nightmare) return {1, 4, 6};
+    if (m_levelMode == ELevelMode::ELevelMode_Nightmare) return {1, 4, 6};
     return {5, 10, 15};
 }
 
 void kqLevelMode::onAfterEnterGame() {
-    visibleForces.clear();
-    forceStarAwards.clear();
+    m_visibleForces.clear();
+    m_forceStarAwards.clear();
     updateVisibleForces();
     updateCurrEnemyId();
     updateForceAward();
@@ -98,7 +98,7 @@ const Json* kqLevelMode::getForceInfo(int forceId) const {
 }
 
 const Json* kqLevelMode::getForceRecordInfo(int forceId) const {
-    const Json* record = kqRecord::find(getForceInfo(forceId), recordKeyOf(levelMode));
+    const Json* record = kqRecord::find(getForceInfo(forceId), recordKeyOf(m_levelMode));
     return record && record->is_object() ? record : nullptr;
 }
 
@@ -118,7 +118,7 @@ int kqLevelMode::getLevelStar(int forceId, int levelId) const {
 std::pair<int, int> kqLevelMode::getForceStarCount(int forceId) const {
     int stars = 0;
     for (int stage : {3, 6, 9, 12, 15}) stars += getLevelStar(forceId, levelIdOf(forceId, stage));
-    return {stars, levelMode == ELevelMode::ELevelMode_Nightmare ? 6 : 15};
+    return {stars, m_levelMode == ELevelMode::ELevelMode_Nightmare ? 6 : 15};
 }
 
 // ---- changes ---------------------------------------------------------------------------------------
@@ -136,9 +136,9 @@ void kqLevelMode::updateLevelStar(int forceId, int levelId, int stars) {
         Json record = {{"ForceId", forceId}};
         for (int mode : {ELevelMode::ELevelMode_Normal, ELevelMode::ELevelMode_Elite, ELevelMode::ELevelMode_Nightmare})
             record[recordKeyOf(mode)] = Json{{"ForceLevelList", Json::array()}};
-        record[recordKeyOf(levelMode)]["ForceLevelList"].push_back(newLevelRecord(levelMode, levelId, stars));
+        record[recordKeyOf(m_levelMode)]["ForceLevelList"].push_back(newLevelRecord(m_levelMode, levelId, stars));
         forces->push_back(std::move(record));
-    } else if (Json* modeRecord = kqRecord::find(*force, recordKeyOf(levelMode)); modeRecord && modeRecord->is_object()) {
+    } else if (Json* modeRecord = kqRecord::find(*force, recordKeyOf(m_levelMode)); modeRecord && modeRecord->is_object()) {
         Json& levels = kqRecord::listIn(*modeRecord, "ForceLevelList");
         for (Json& level : levels)
             if (idIs(level, "LevelId", levelId)) {
@@ -147,7 +147,7 @@ void kqLevelMode::updateLevelStar(int forceId, int levelId, int stars) {
                                     std::max(static_cast<int>(kqRecord::number(level, "ObtainStar")), stars));
                 return;
             }
-        levels.push_back(newLevelRecord(levelMode, levelId, stars));
+        levels.push_back(newLevelRecord(m_levelMode, levelId, stars));
     }
     updateVisibleForces();
     updateCurrEnemyId();
@@ -167,23 +167,23 @@ void kqLevelMode::ResetEliteLevel(int forceId, const Json& levelRecord) {
 // ---- star-award boxes ------------------------------------------------------------------------------
 
 void kqLevelMode::setForceAwardObtained(int forceId, int starCount) {
-    auto it = forceStarAwards.find(forceId);
-    if (it == forceStarAwards.end()) {
+    auto it = m_forceStarAwards.find(forceId);
+    if (it == m_forceStarAwards.end()) {
         const kqForceStarAwardTable* stars = kqTables::find<kqForceStarAwardTable>();
         const bool hasTable = stars && stars->forceStarAwards.count(forceId) > 0 && stars->forceStarAwards.at(forceId) != nullptr;
         if (!hasTable) return;
         std::array<StarAward, 3> boxes;
         const std::array<int, 3> t = thresholds();
         for (size_t i = 0; i < boxes.size(); ++i) boxes[i] = {t[i], 0};
-        it = forceStarAwards.emplace(forceId, boxes).first;
+        it = m_forceStarAwards.emplace(forceId, boxes).first;
     }
     for (StarAward& box : it->second)
         if (box.StarCount == starCount) box.ObtainFlag = 1;
 }
 
 bool kqLevelMode::isGetForceAward(int forceId, int starCount) const {
-    auto it = forceStarAwards.find(forceId);
-    if (it == forceStarAwards.end()) return false;
+    auto it = m_forceStarAwards.find(forceId);
+    if (it == m_forceStarAwards.end()) return false;
     for (const StarAward& box : it->second)
         if (box.StarCount == starCount) return box.ObtainFlag == 1;
     return false;
@@ -197,7 +197,7 @@ bool kqLevelMode::hasAvailableForceAward(int forceId) const {
 }
 
 bool kqLevelMode::hasAvailableAward() const {
-    for (const auto& [forceId, open] : visibleForces)
+    for (const auto& [forceId, open] : m_visibleForces)
         if (open && hasAvailableForceAward(forceId)) return true;
     return false;
 }
@@ -205,28 +205,28 @@ bool kqLevelMode::hasAvailableAward() const {
 // ---- derived values --------------------------------------------------------------------------------
 
 void kqLevelMode::updateVisibleForces() {
-    visibleForces = {{1, true}};
-    curForceId = 1;
-    const int firstStage = testIds.empty() ? 1 : testIds.front();
+    m_visibleForces = {{1, true}};
+    m_curForceId = 1;
+    const int firstStage = m_testIds.empty() ? 1 : m_testIds.front();
     if (kqTables::find<kqForceTable>())
         for (const auto& [forceId, record] : kqTables::get<kqForceTable>().records)
             if (getLevelStar(forceId, levelIdOf(forceId, firstStage)) > 0) {
-                visibleForces[forceId] = true;
-                curForceId = std::max(curForceId, forceId);
+                m_visibleForces[forceId] = true;
+                m_curForceId = std::max(m_curForceId, forceId);
             }
     const kqForceStarAwardTable* stars = kqTables::find<kqForceStarAwardTable>();
     const int maxForceId = stars ? stars->maxForceId : 1;
-    if (curForceId < maxForceId && getLevelStar(curForceId, levelIdOf(curForceId, kStagesPerForce)) > 0) {
-        ++curForceId;
-        visibleForces[curForceId] = true;
+    if (m_curForceId < maxForceId && getLevelStar(m_curForceId, levelIdOf(m_curForceId, kStagesPerForce)) > 0) {
+        ++m_curForceId;
+        m_visibleForces[m_curForceId] = true;
     }
 }
 
 void kqLevelMode::updateCurrEnemyId() {
-    curLevelId = levelIdOf(curForceId, kStagesPerForce);
-    for (int stage : testIds)
-        if (getLevelStar(curForceId, levelIdOf(curForceId, stage)) == 0) {
-            curLevelId = levelIdOf(curForceId, stage);
+    m_curLevelId = levelIdOf(m_curForceId, kStagesPerForce);
+    for (int stage : m_testIds)
+        if (getLevelStar(m_curForceId, levelIdOf(m_curForceId, stage)) == 0) {
+            m_curLevelId = levelIdOf(m_curForceId, stage);
             return;
         }
 }
@@ -235,7 +235,7 @@ void kqLevelMode::updateForceAward() {
     const Json* forces = forceList();
     if (!forces) return;
     for (const Json& force : *forces) {
-        const Json* modeRecord = kqRecord::find(&force, recordKeyOf(levelMode));
+        const Json* modeRecord = kqRecord::find(&force, recordKeyOf(m_levelMode));
         const int forceId = static_cast<int>(kqRecord::number(force, "ForceId"));
         kqRecord::forEach(kqRecord::at(modeRecord ? *modeRecord : Json(), "StarAwardList"), [&](const Json& box) {
             if (kqRecord::number(box, "ObtainFlag") == 1)
@@ -251,16 +251,16 @@ bool kqLevelMode::isVisibleForce(int forceId) const {
         if (const rvForceRecord* record = kqTables::get<kqForceTable>().getRecord(forceId))
             if (g_Self && g_Self->getLevel() < record->loginLevel.value_or(0)) return false;
     const int last = levelIdOf(forceId, kStagesPerForce);
-    if (levelMode == ELevelMode::ELevelMode_Elite &&
+    if (m_levelMode == ELevelMode::ELevelMode_Elite &&
         (starsOf(ELevelMode::ELevelMode_Normal, 2, 20015) <= 0 || starsOf(ELevelMode::ELevelMode_Normal, forceId, last) <= 0))
         return false;
-    if (levelMode == ELevelMode::ELevelMode_Nightmare &&
+    if (m_levelMode == ELevelMode::ELevelMode_Nightmare &&
         (starsOf(ELevelMode::ELevelMode_Elite, 3, 30015) <= 0 || starsOf(ELevelMode::ELevelMode_Elite, forceId, last) <= 0))
         return false;
-    auto it = visibleForces.find(forceId);
-    return it != visibleForces.end() && it->second;
+    auto it = m_visibleForces.find(forceId);
+    return it != m_visibleForces.end() && it->second;
 }
 
 bool kqLevelMode::isVisibleLevel(int forceId, int levelId) const {
-    return isVisibleForce(forceId) && levelId <= curLevelId;
+    return isVisibleForce(forceId) && levelId <= m_curLevelId;
 }

@@ -2,8 +2,7 @@
 // The campaign progress of one level mode (normal, elite, nightmare): the stars of its levels,
 // the forces open in it, its current force and level, and the star-award boxes taken per
 // force. The campaign handler owns one per mode and routes every query to it; the guides, the
-// hero list's held-back hero and the battle-end screens read curForceId and curLevelId
-// directly.
+// hero list's held-back hero and the battle-end screens read its current force and level.
 //
 // The stars themselves are never cached: every lookup reads GameLevelInfo.ForceRecordList of
 // g_GameData, which the enter-game answer supplies, the daily refresh replaces and
@@ -86,19 +85,31 @@ public:
     // The level id of a stage of a force.
     static int levelIdOf(int forceId, int stage) { return forceId * 10000 + stage; }
 
-    int levelMode = ELevelMode::ELevelMode_Normal;
-    // The mode's stages, in the order the current level is looked for.
-    std::vector<int> testIds;
+    // --- progress ------------------------------------------------------------------------------
+    int levelMode() const { return m_levelMode; }
     // The highest open force.
-    int curForceId = 1;
+    int curForceId() const { return m_curForceId; }
     // The first level of the current force without a star in this mode.
-    int curLevelId = 10001;
+    int curLevelId() const { return m_curLevelId; }
     // The forces open in this mode.
-    std::map<int, bool> visibleForces;
+    const std::map<int, bool>& visibleForces() const { return m_visibleForces; }
     // By force: its three boxes in ascending threshold.
-    std::map<int, std::array<StarAward, 3>> forceStarAwards;
+    const std::map<int, std::array<StarAward, 3>>& forceStarAwards() const { return m_forceStarAwards; }
+    // The progress set by hand, as a record not yet held would give it (until the records next
+    // change and it is recomputed).
+    void setCurForceId(int forceId) { m_curForceId = forceId; }
+    void setCurLevelId(int levelId) { m_curLevelId = levelId; }
+    void setForceVisible(int forceId) { m_visibleForces[forceId] = true; }
 
 private:
     // The three box thresholds of this mode.
     std::array<int, 3> thresholds() const;
+
+    int m_levelMode = ELevelMode::ELevelMode_Normal;
+    // The mode's stages, in the order the current level is looked for.
+    std::vector<int> m_testIds;
+    int m_curForceId = 1;
+    int m_curLevelId = 10001;
+    std::map<int, bool> m_visibleForces;
+    std::map<int, std::array<StarAward, 3>> m_forceStarAwards;
 };

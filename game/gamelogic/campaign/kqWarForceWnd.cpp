@@ -177,7 +177,7 @@ void kqWarLevelTag::refresh(int enterWay) {
     // A stage without its row keeps its last look.
     if (!stagesTable || !stagesTable->getRecord(m_levelId)) return;
     const kqLevelMode* mode = levelModeOf(m_levelMode);
-    const int c = mode ? mode->curLevelId : 0;
+    const int c = mode ? mode->curLevelId() : 0;
     const int n = levelStar(ELevelMode_Normal, m_forceId, m_levelId);
     const bool hard = m_levelMode == ELevelMode_Nightmare;
     const bool general3 = m_stageIndex % 3 == 0;
@@ -228,7 +228,7 @@ void kqWarLevelTag::refresh(int enterWay) {
 
 void kqWarLevelTag::onTouch() {
     const kqLevelMode* mode = levelModeOf(m_levelMode);
-    const int c = mode ? mode->curLevelId : 0;
+    const int c = mode ? mode->curLevelId() : 0;
     // A won soldier stage is finished for good.
     if (m_levelMode == ELevelMode_Normal && m_stageIndex % 3 != 0 && m_levelId < c) return;
     if (m_greyed) return;
@@ -425,8 +425,8 @@ bool kqWarForceWnd::init() {
 void kqWarForceWnd::playOpeningStory(int force) {
     const kqLevelMode* normal = levelModeOf(ELevelMode_Normal);
     if (!normal) return;
-    const int c = normal->curForceId;
-    if (c <= 1 || force != c || normal->curLevelId != kqLevelMode::levelIdOf(c, 1)) return;
+    const int c = normal->curForceId();
+    if (c <= 1 || force != c || normal->curLevelId() != kqLevelMode::levelIdOf(c, 1)) return;
     if (storedStoryForce() == c) return;
     m_configWarForceId = c;
     onWndStack([c](kqWndStack& stack) {

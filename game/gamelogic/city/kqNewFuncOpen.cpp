@@ -86,12 +86,12 @@ void openBalanceWin(const kqBattleOutcome& outcome, std::optional<std::string> e
 void kqNewFuncOpen::initMember() {
     selfLevel = playerLevel();
     const kqLevelMode* normal = normalMode();
-    if (!normal || normal->curForceId > kLastForce) {
+    if (!normal || normal->curForceId() > kLastForce) {
         forceId = kLastForce;
         powerOn = false;
         return;
     }
-    forceId = normal->curForceId;
+    forceId = normal->curForceId();
     // A current force the player's level has not reached is announced when it is.
     if (const rvForceRecord* force = forceRecord(forceId); force && force->loginLevel.value_or(0) > selfLevel)
         forceId -= 1;
@@ -223,9 +223,9 @@ bool kqNewFuncOpen::isHaveNewFuncOpen() const {
         for (const auto& [id, row] : *all)
             if (opensByLevel(row) && levelOf(row) == level && haveOpenNewfunc(id)) return true;
     const kqLevelMode* normal = normalMode();
-    if (!normal || normal->curForceId != 1) return false;
+    if (!normal || normal->curForceId() != 1) return false;
     kqWarPathHandler* w = warPath();
-    return (w && w->hasAvailableForceAward(ELevelMode_Normal, 1)) || normal->curLevelId == 10004;
+    return (w && w->hasAvailableForceAward(ELevelMode_Normal, 1)) || normal->curLevelId() == 10004;
 }
 
 bool kqNewFuncs::takeWinResult(const kqBattleOutcome& outcome) {

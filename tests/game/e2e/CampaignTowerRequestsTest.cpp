@@ -233,7 +233,7 @@ TEST_F(CampaignTowerTest, AWonLevelRecordsItsStarsAndMovesTheCampaignOn) {
     if (!std::filesystem::exists(program)) GTEST_SKIP() << "kq-battle is not built beside the test at " << program;
     warPath().onAfterEnterGame();
     kqLevelMode& normal = *warPath().mode(ELevelMode::ELevelMode_Normal);
-    ASSERT_EQ(normal.curLevelId, 10001);
+    ASSERT_EQ(normal.curLevelId(), 10001);
     EXPECT_FALSE(warPath().isVisibleLevel(ELevelMode_Normal, 1, 10002));
 
     int result = 0;
@@ -247,7 +247,7 @@ TEST_F(CampaignTowerTest, AWonLevelRecordsItsStarsAndMovesTheCampaignOn) {
     // The stars went into the game data's force records, and what they decide followed.
     EXPECT_EQ(warPath().getLevelStar(ELevelMode_Normal, 1, 10001), result);
     EXPECT_EQ(game()["GameLevelInfo"]["ForceRecordList"][0]["ForceId"], 1);
-    EXPECT_EQ(normal.curLevelId, 10002);
+    EXPECT_EQ(normal.curLevelId(), 10002);
     EXPECT_TRUE(warPath().isVisibleLevel(ELevelMode_Normal, 1, 10002));
     EXPECT_FALSE(warPath().getLevelInfo(ELevelMode_Normal, 1, 10001)->contains("Count")) << "normal levels count nothing";
 }

@@ -227,7 +227,7 @@ void kqGetWayItem::refresh(const kqItemWay& w) {
     if (m_bmForceName) m_bmForceName->setString(forceName(m_way.forceId));
     if (g_Self && g_Self->kWarPathHandler) {
         if (const kqLevelMode* mode = g_Self->kWarPathHandler->mode(m_way.levelMode))
-            m_passed = m_way.forceId <= mode->curForceId && m_way.levelId <= mode->curLevelId;
+            m_passed = m_way.forceId <= mode->curForceId() && m_way.levelId <= mode->curLevelId();
     }
     if (m_lbLevelName) {
         m_lbLevelName->setString(levelName(m_way.levelId));

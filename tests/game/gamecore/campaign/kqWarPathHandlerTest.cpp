@@ -75,13 +75,13 @@ TEST_F(WarPathHandlerTest, ForceStarsAndBoxesTable) {
 TEST_F(WarPathHandlerTest, ABoxOfAForceWithoutAStarAwardTableIsDropped) {
     campaign().setForceAwardObtained(ELevelMode_Normal, 3, 5);
     EXPECT_FALSE(campaign().isGetForceAward(ELevelMode_Normal, 3, 5));
-    EXPECT_EQ(mode(ELevelMode_Normal).forceStarAwards.count(3), 0u);
+    EXPECT_EQ(mode(ELevelMode_Normal).forceStarAwards().count(3), 0u);
     // The boxes a server record marks taken come back on entering; thresholds by mode.
     data()["GameLevelInfo"]["ForceRecordList"] =
         Json::parse(R"([{"ForceId": 1, "NightmareForceRecord": {"StarAwardList": [{"StarCount": 4, "ObtainFlag": 1},
                                                                                   {"StarCount": 6, "ObtainFlag": 0}]}}])");
     enter();
-    const auto& boxes = mode(ELevelMode_Nightmare).forceStarAwards.at(1);
+    const auto& boxes = mode(ELevelMode_Nightmare).forceStarAwards().at(1);
     EXPECT_EQ(boxes[0].StarCount, 1);
     EXPECT_EQ(boxes[1].ObtainFlag, 1);
     EXPECT_EQ(boxes[2].ObtainFlag, 0);
@@ -122,9 +122,9 @@ TEST_F(WarPathHandlerTest, AWorseWinChangesNothingDerived) {
     campaign().updateLevelStar(ELevelMode_Normal, 1, 10002, 3);
     kqLevelMode& normal = mode(ELevelMode_Normal);
     // Something derived set by hand stays, since a lower count recomputes nothing.
-    normal.curLevelId = 10009;
+    normal.setCurLevelId(10009);
     campaign().updateLevelStar(ELevelMode_Normal, 1, 10002, 1);
-    EXPECT_EQ(normal.curLevelId, 10009);
+    EXPECT_EQ(normal.curLevelId(), 10009);
     EXPECT_EQ(campaign().getLevelStar(ELevelMode_Normal, 1, 10002), 3);
 }
 
@@ -152,8 +152,8 @@ TEST_F(WarPathHandlerTest, OpenForcesAndCurrentLevelTable) {
         data()["BaseInfo"]["Level"] = c.level;
         for (auto [level, stars] : c.normalStars) held(ELevelMode_Normal, level / 10000, level, stars);
         enter();
-        EXPECT_EQ(mode(ELevelMode_Normal).curForceId, c.curForce);
-        EXPECT_EQ(mode(ELevelMode_Normal).curLevelId, c.curLevel);
+        EXPECT_EQ(mode(ELevelMode_Normal).curForceId(), c.curForce);
+        EXPECT_EQ(mode(ELevelMode_Normal).curLevelId(), c.curLevel);
         for (auto [force, may] : c.enterable) EXPECT_EQ(campaign().isVisibleForce(ELevelMode_Normal, force), may) << force;
     }
     // A level past the current one may not be entered.
@@ -166,8 +166,8 @@ TEST_F(WarPathHandlerTest, AForceWhoseEveryStageHasAStarHasItsLastStageCurrent) 
     config->edit<kqForceStarAwardTable>().maxForceId = 1;
     for (int stage : {3, 6, 9, 12, 15}) held(ELevelMode_Elite, 1, 10000 + stage, 2);
     enter();
-    EXPECT_EQ(mode(ELevelMode_Elite).curForceId, 1);
-    EXPECT_EQ(mode(ELevelMode_Elite).curLevelId, 10015);
+    EXPECT_EQ(mode(ELevelMode_Elite).curForceId(), 1);
+    EXPECT_EQ(mode(ELevelMode_Elite).curLevelId(), 10015);
 }
 
 TEST_F(WarPathHandlerTest, EliteAndNightmareForcesWaitForTheModeBelow) {
@@ -190,7 +190,7 @@ TEST_F(WarPathHandlerTest, EliteAndNightmareForcesWaitForTheModeBelow) {
         data()["GameLevelInfo"] = Json::object();
         for (auto [m, level, stars] : c.stars) held(m, level / 10000, level, stars);
         enter();
-        EXPECT_TRUE(mode(ELevelMode_Elite).visibleForces.count(1));
+        EXPECT_TRUE(mode(ELevelMode_Elite).visibleForces().count(1));
         EXPECT_EQ(campaign().isVisibleForce(ELevelMode_Elite, 1), c.elite1);
         EXPECT_EQ(campaign().isVisibleForce(ELevelMode_Nightmare, 1), c.nightmare1);
     }
@@ -244,16 +244,16 @@ TEST_F(WarPathHandlerTest, TheDailyRefreshRecomputesWhatTheCampaignDerives) {
     held(ELevelMode_Normal, 1, 10006, 2);
     enter();
     campaign().setForceAwardObtained(ELevelMode_Normal, 1, 5);
-    EXPECT_EQ(mode(ELevelMode_Normal).curLevelId, 10001);
+    EXPECT_EQ(mode(ELevelMode_Normal).curLevelId(), 10001);
     // The new day's records: every stage of force 1 won, box 5 not taken on the server.
     Json records = Json::array();
     Json levels = Json::array();
     for (int s = 1; s <= 15; ++s) levels.push_back({{"LevelId", 10000 + s}, {"ObtainStar", 1}});
     records.push_back({{"ForceId", 1}, {"ForceRecord", {{"ForceLevelList", levels}}}});
     g_Self->kNotifyHandler->refreshGameData(Json{{"GameLevelInfo", {{"ForceRecordList", records}}}});
-    EXPECT_EQ(mode(ELevelMode_Normal).curForceId, 2);
-    EXPECT_EQ(mode(ELevelMode_Normal).curLevelId, 20001);
-    EXPECT_TRUE(mode(ELevelMode_Normal).visibleForces.count(2));
+    EXPECT_EQ(mode(ELevelMode_Normal).curForceId(), 2);
+    EXPECT_EQ(mode(ELevelMode_Normal).curLevelId(), 20001);
+    EXPECT_TRUE(mode(ELevelMode_Normal).visibleForces().count(2));
     EXPECT_FALSE(campaign().isGetForceAward(ELevelMode_Normal, 1, 5));
     EXPECT_TRUE(redDot());
 }

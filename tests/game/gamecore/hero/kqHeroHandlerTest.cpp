@@ -41,8 +41,8 @@ protected:
     Json& frags() { return data()["BagInfo"]["HeroFragInfo"]["HeroFragList"]; }
     void campaignAt(int force, int level) {
         kqLevelMode& normal = *g_Self->kWarPathHandler->mode(ELevelMode::ELevelMode_Normal);
-        normal.curForceId = force;
-        normal.curLevelId = level;
+        normal.setCurForceId(force);
+        normal.setCurLevelId(level);
     }
     static std::vector<int> templates(const std::vector<Json>& heroes) {
         std::vector<int> out;

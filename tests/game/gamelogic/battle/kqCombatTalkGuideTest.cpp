@@ -69,8 +69,8 @@ TEST_F(CombatTalkGuideTest, Level20001PointsAtTheAutoCombatButtonAtTheFirstTurnA
                 {"BattleInfo", fiveAgainstFive({})}};
     // The player stands at 20001, past the level whose star lets a role fight automatically.
     kqLevelMode& normal = *g_Self->kWarPathHandler->mode(ELevelMode::ELevelMode_Normal);
-    normal.curForceId = 2;
-    normal.curLevelId = 20001;
+    normal.setCurForceId(2);
+    normal.setCurLevelId(20001);
     g_CombatSystem->setAutoCombat(false);
     g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, record);
     g_CombatSystem->setAutoCombat(false);

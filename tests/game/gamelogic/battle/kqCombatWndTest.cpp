@@ -241,8 +241,8 @@ TEST_F(CombatWndTest, TheAutomaticBattleButtonRefusesWithABubbleAndSaysWhenItSwi
     // Once level 1-15 is passed it switches, and says so each way.
     system.combatType = COMBAT_TYPE_LEVEL;
     kqLevelMode& normal = *g_Self->kWarPathHandler->mode(ELevelMode::ELevelMode_Normal);
-    normal.curForceId = 2;
-    normal.curLevelId = 20001;
+    normal.setCurForceId(2);
+    normal.setCurLevelId(20001);
     h.tapNode(screen->btnAuto());
     EXPECT_TRUE(system.isAutoCombat());
     EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(500141));

@@ -185,7 +185,7 @@ TEST_F(WarForceWndTest, TheFirstEntryIntoANewlyOpenedForcePlaysItsStoryOnce) {
     held(ELevelMode_Normal, 20001, 1);
     held(ELevelMode_Normal, 20015, 1);  // force 3 current at 30001
     enter();
-    ASSERT_EQ(g_Self->kWarPathHandler->mode(ELevelMode::ELevelMode_Normal)->curLevelId, 30001);
+    ASSERT_EQ(g_Self->kWarPathHandler->mode(ELevelMode::ELevelMode_Normal)->curLevelId(), 30001);
     kqWarForceWnd* wnd = open(ELevelMode_Normal, 3);
     auto* story = scene->getWnd<kqPlaceholderWnd>(kqWnd::GuidePlot);
     ASSERT_TRUE(story && story->isShow()) << "story 4 for force 3";

@@ -96,10 +96,10 @@ protected:
     void setLevel(int level) { data()["BaseInfo"]["Level"] = level; }
     void progress(int mode, int force, int level) {
         kqLevelMode* m = g_Self->kWarPathHandler->mode(mode);
-        m->curForceId = force;
-        m->curLevelId = level;
+        m->setCurForceId(force);
+        m->setCurLevelId(level);
         // The force map opens only on a force the mode shows.
-        for (int f = 1; f <= force; ++f) m->visibleForces[f] = true;
+        for (int f = 1; f <= force; ++f) m->setForceVisible(f);
     }
     kqGetWayItemTable& ways() { return config->edit<kqGetWayItemTable>(); }
     std::vector<std::string>& bubbles() { return static_cast<RecordingBubble*>(g_Bubble)->infos; }
