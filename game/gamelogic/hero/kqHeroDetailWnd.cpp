@@ -20,6 +20,7 @@
 #include "game/gamelogic/hero/kqHeroKit.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Avatar.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Base.hpp"
+#include "game/gamelogic/hero/kqHeroDetailWnd_Detail.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Skill.hpp"
 #include "game/gamelogic/hero/kqHeroEquipSlot.hpp"
 #include "game/gamelogic/hero/kqHeroEquipSlotTips.hpp"
@@ -81,7 +82,9 @@ bool kqHeroDetailWnd::init() {
     for (int tab = EHeroDetailTab::Detail; tab <= EHeroDetailTab::Fate; ++tab) {
         buttons.push_back(child<engine::ControlButton>(root, kTagTabButton + tab - 1));
         layers.push_back(root->getChildByTag(kTagTabLayer + tab - 1));
-        if (tab == EHeroDetailTab::Skill)
+        if (tab == EHeroDetailTab::Detail)
+            m_module[tab - 1] = std::make_unique<kqHeroDetailWnd_Detail>(layers.back());
+        else if (tab == EHeroDetailTab::Skill)
             m_module[tab - 1] = std::make_unique<kqHeroDetailWnd_Skill>(layers.back());
         else
             m_module[tab - 1] = std::make_unique<kqHeroDetailStubPanel>();

@@ -1,5 +1,6 @@
 #include "game/gamelogic/hero/kqHeroWnds.hpp"
 
+#include "game/gamelogic/hero/kqAttrExplainWnd.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_AddExp.hpp"
 #include "game/gamelogic/hero/kqHeroWnd.hpp"
@@ -14,6 +15,7 @@ void registerHeroWnds(kqWndTable& table) {
         {HeroDetail, "kqHeroDetailWnd", kqMadeBy<kqHeroDetailWnd>, {.update = 3, .fullScreen = true}},  // filled before it shows
         {HeroAddExp, "kqHeroDetailWnd_AddExp", kqMadeBy<kqHeroDetailWnd_AddExp>, {.fullScreen = true}},
         {CommomWnd, "kqWndCommonWnd", kqMadeBy<kqWndCommonWnd>, {}},
+        {AttrExplain, "kqAttrExplainWnd", kqMadeBy<kqAttrExplainWnd>, {}},
     });
 }
 
@@ -59,5 +61,7 @@ void showGodUpCommonWnd(kqWndStack& stack, const nlohmann::ordered_json& godEqui
         keep->showGodupWnd(godEquip);
     }
 }
+
+void showAttrExplainWnd(kqWndStack& stack) { stack.openWnd(AttrExplain); }
 
 }  // namespace kqWnd

@@ -14,6 +14,7 @@ inline constexpr kqWndId Hero{"wndHero"};
 inline constexpr kqWndId HeroDetail{"wndHeroDetail"};
 inline constexpr kqWndId HeroAddExp{"wndHeroAddExp"};
 inline constexpr kqWndId CommomWnd{"wndCommomWnd"};
+inline constexpr kqWndId AttrExplain{"wndAttrExplain"};
 
 void registerHeroWnds(kqWndTable& table);
 
@@ -28,5 +29,7 @@ void showSkillCommonWnd(kqWndStack& stack, const nlohmann::ordered_json& hero, i
                         int skillLevel);
 // The upgrade popup on its god-equipment layer: the next quality for gold.
 void showGodUpCommonWnd(kqWndStack& stack, const nlohmann::ordered_json& godEquip);
+// The attribute explanation page, at its top.
+void showAttrExplainWnd(kqWndStack& stack);
 
 }  // namespace kqWnd

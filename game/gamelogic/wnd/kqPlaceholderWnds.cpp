@@ -32,7 +32,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {FragCompose, "kqFragComposeWnd", kNotBuiltYet, {}},
         {FragHeroCompose, "kqFragHeroComposeWnd", kNotBuiltYet, {}},
         {HeroPreview, "kqHeroPreviewWnd", kNotBuiltYet, {}},
-        {AttrExplain, "kqAttrExplainWnd", kNotBuiltYet, {}},
         {HeroXilianResult, "kqHeroDetailWnd_XiliangResult", kNotBuiltYet, {}},
         {HeroStarUp, "kqHeroDetailWnd_HeroStarUp", kNotBuiltYet, {.heavy = 4}},
         {HeroTrainNew, "kqHeroTrainNewWnd", kNotBuiltYet, {.update = 14, .heavy = 8, .fullScreen = true}},

@@ -27,7 +27,6 @@ inline constexpr kqWndId SelHero{"wndSelHero"};
 inline constexpr kqWndId FragCompose{"wndFragCompose"};
 inline constexpr kqWndId FragHeroCompose{"wndFragHeroCompose"};
 inline constexpr kqWndId HeroPreview{"wndHeroPreview"};
-inline constexpr kqWndId AttrExplain{"wndAttrExplain"};
 inline constexpr kqWndId HeroXilianResult{"wndHeroXilianResult"};
 inline constexpr kqWndId HeroStarUp{"wndHeroStarUp"};
 inline constexpr kqWndId HeroTrainNew{"wndHeroTrainNew"};

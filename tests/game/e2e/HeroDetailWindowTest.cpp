@@ -15,13 +15,17 @@
 #include "game/gamelogic/city/kqMainMenu.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
+#include "game/gamelogic/hero/kqAttrExplainWnd.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd.hpp"
+#include "game/gamelogic/hero/kqHeroDetailWnd_Detail.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_AddExp.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Base.hpp"
 #include "game/gamelogic/hero/kqHeroEquipSlot.hpp"
 #include "game/gamelogic/hero/kqHeroEquipSlotTips.hpp"
 #include "game/gamelogic/hero/kqHeroWnd.hpp"
 #include "game/gamelogic/hero/kqHeroWnds.hpp"
+#include "engine/Label.hpp"
+#include "game/gamecore/kqStringTable.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/e2e/ClientServerTestSupport.hpp"
 
@@ -95,6 +99,33 @@ TEST_F(HeroDetailWindowTest, TheFirstCardOpensTheHeroExperienceIsFedAndTakingOff
     EXPECT_EQ(requestsOf(MSG_ID::SwapEquip_Req), 1u);
     EXPECT_EQ(g_Self->kBagHandler->getItemCountByTemplateId(1003001), 1);
     EXPECT_FALSE(mount.badge()->isVisible());
+}
+
+TEST_F(HeroDetailWindowTest, TheAttributeTabShowsTheServersHeroAndOpensTheExplanation) {
+    ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay());
+    ASSERT_TRUE(tapWhenShown([]() -> engine::Node* {
+        kqMainWnd* city = g_MainScene->mainWnd();
+        return city && city->mainMenu() ? city->mainMenu()->menuHero().get() : nullptr;
+    }));
+    ASSERT_TRUE(pumpUntil([] { return roster() && roster()->isShow(); }));
+    ASSERT_TRUE(tapWhenShown([]() -> engine::Node* { return roster()->list(EHeroTab::All)->items()[0]->button(); }));
+    ASSERT_TRUE(pumpUntil([] { return detail() && detail()->isShow(); })) << lastBubble();
+    ASSERT_TRUE(pumpUntil([&] { return requestsOf(MSG_ID::GetHeroData_Req) == 1 && touchesOn(); }));
+    // The window opens on its attribute tab, filled from the record the stand-in sent.
+    ASSERT_EQ(detail()->currTab(), EHeroDetailTab::Detail);
+    auto* tab = dynamic_cast<kqHeroDetailWnd_Detail*>(detail()->panel(EHeroDetailTab::Detail));
+    ASSERT_NE(tab, nullptr);
+    const nlohmann::ordered_json& hero = detail()->hero();
+    ASSERT_GT(hero.value("HP", 0.0), 0);
+    EXPECT_EQ(tab->content()->value(4)->getString(), std::to_string(hero.value("HP", 0)));
+    EXPECT_EQ(tab->content()->lineText(3), getStringTable(400489) + std::to_string(hero.value("HeroForce", 0)));
+
+    ASSERT_TRUE(tapWhenShown([&] { return tab->content()->btnExplain(); }));
+    auto page = [] { return g_MainScene->getWnd<kqAttrExplainWnd>(kqWnd::AttrExplain); };
+    ASSERT_TRUE(pumpUntil([&] { return page() && page()->isShow(); }));
+    ASSERT_TRUE(tapWhenShown([&] { return page()->btnClose(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !page()->isShow(); }));
+    EXPECT_TRUE(detail()->isShow());
 }
 
 }  // namespace
