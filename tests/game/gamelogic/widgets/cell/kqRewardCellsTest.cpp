@@ -7,6 +7,7 @@
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
 #include "game/gamecore/EAwardType.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "engine/Skeleton.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
