@@ -36,7 +36,7 @@ Json* profile(Json& fixture, long long playerId) {
 
 Json playerInfo(const Json& profile) {
     Json info = Json::object();
-    for (const char* key : {"PlayerId", "RoleName", "Level", "HeadIconId", "FightValue"})
+    for (const char* key : {"PlayerId", "RoleName", "Level", "VipLevel", "HeadIconId", "FightValue", "LastUpdateTm"})
         if (profile.contains(key)) info[key] = profile[key];
     info["Online"] = 0;
     return info;
@@ -120,11 +120,13 @@ std::optional<FeatureAnswer> answerFriendRequest(Json& fixture, int msgId, const
         }
         case MSG_ID::SearchFriends_Req: {
             const auto it = msg.is_object() ? msg.find("RoleName") : msg.end();
-            if (!msg.is_object() || it == msg.end() || !it->is_string() || it->get<std::string>().empty()) return bad;
+            if (!msg.is_object() || it == msg.end() || !it->is_string()) return bad;
+            // An empty name finds no one.
             Json found = Json::array();
             for (const Json& p : fixture["Players"])
-                if (p.is_object() && p.value("RoleName", std::string()) == it->get<std::string>()) found.push_back(playerInfo(p));
-            a.retData["PlayerList"] = std::move(found);
+                if (p.is_object() && !it->get<std::string>().empty() && p.value("RoleName", std::string()) == it->get<std::string>())
+                    found.push_back(playerInfo(p));
+            a.retData["SearchFriendsList"] = std::move(found);
             return a;
         }
         case MSG_ID::FriendSelectList_Req: {
@@ -134,7 +136,7 @@ std::optional<FeatureAnswer> answerFriendRequest(Json& fixture, int msgId, const
                 const std::optional<long long> id = p.is_object() ? intField(p, "PlayerId") : std::nullopt;
                 if (id && !indexOf(list, *id)) offered.push_back(playerInfo(p));
             }
-            a.retData["FriendsSelectList"] = std::move(offered);
+            a.retData["PlayerInfoList"] = std::move(offered);
             return a;
         }
         case MSG_ID::FriendPlayFight_Req: {

@@ -69,8 +69,8 @@ void kqFriendHandler::init() {
     m_friendsInfo = nullptr;
     m_lastUpdateTime = 0;
     clearNotices();
-    searchFound_.clear();
-    recommended_.clear();
+    m_searchList.reset();
+    m_recommendedList.reset();
     duelResult_ = DuelResult{};
 }
 
@@ -88,6 +88,7 @@ std::vector<kqFriendHandler::Candidate> candidates(const kqRecord::Json& list) {
         c.headIconId = kqRecord::intNumber(p, "HeadIconId");
         c.fightValue = kqRecord::number(p, "FightValue");
         c.online = kqRecord::intNumber(p, "Online");
+        c.lastUpdateTm = kqRecord::number(p, "LastUpdateTm");
         out.push_back(std::move(c));
     });
     return out;
@@ -95,11 +96,24 @@ std::vector<kqFriendHandler::Candidate> candidates(const kqRecord::Json& list) {
 
 }  // namespace
 
-void kqFriendHandler::holdSearchAnswer(const Json& answer) { searchFound_ = candidates(kqRecord::at(answer, "PlayerList")); }
+namespace {
+// A list of an answer; an answer without it lists no one.
+kqRecord::Json listOf(const kqRecord::Json& answer, const char* key) {
+    const kqRecord::Json& list = kqRecord::at(answer, key);
+    return list.is_array() ? list : kqRecord::Json::array();
+}
+}  // namespace
 
-void kqFriendHandler::holdRecommendedAnswer(const Json& answer) {
-    const Json& list = kqRecord::at(answer, "FriendsSelectList");
-    recommended_ = candidates(list.is_null() ? kqRecord::at(answer, "PlayerInfoList") : list);
+void kqFriendHandler::holdSearchAnswer(const Json& answer) { m_searchList = listOf(answer, "SearchFriendsList"); }
+
+std::vector<kqFriendHandler::Candidate> kqFriendHandler::searchFound() const {
+    return m_searchList ? candidates(*m_searchList) : std::vector<Candidate>{};
+}
+
+void kqFriendHandler::holdRecommendedAnswer(const Json& answer) { m_recommendedList = listOf(answer, "PlayerInfoList"); }
+
+std::vector<kqFriendHandler::Candidate> kqFriendHandler::recommended() const {
+    return m_recommendedList ? candidates(*m_recommendedList) : std::vector<Candidate>{};
 }
 
 void kqFriendHandler::holdDuelResult(const Json& answer) {

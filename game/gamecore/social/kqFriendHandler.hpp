@@ -32,6 +32,7 @@ public:
         int headIconId = 0;
         double fightValue = 0;
         int online = 0;
+        double lastUpdateTm = 0;
     };
     // The last duel's result answer: its result and the friend fought.
     struct DuelResult {
@@ -108,12 +109,17 @@ public:
     static void setIntimacyTexture(engine::Sprite* sprite, int level);
 
     // --- the last answers the add-friend and duel windows read --------------------------
-    // The search answer's PlayerList; none before the first (a list that is none, none).
+    // The search answer's SearchFriendsList (an answer without one found no one), held until
+    // the add-friend tab forgets it; searchList() is null while none is held.
     void holdSearchAnswer(const Json& answer);
-    const std::vector<Candidate>& searchFound() const { return searchFound_; }
-    // The recommended list (FriendsSelectList, or PlayerInfoList), as the last answer gave it.
+    void forgetSearchAnswer() { m_searchList.reset(); }
+    const Json* searchList() const { return m_searchList ? &*m_searchList : nullptr; }
+    std::vector<Candidate> searchFound() const;
+    // The recommendation answer's PlayerInfoList, forgotten while a new one is asked for.
     void holdRecommendedAnswer(const Json& answer);
-    const std::vector<Candidate>& recommended() const { return recommended_; }
+    void forgetRecommendedAnswer() { m_recommendedList.reset(); }
+    const Json* recommendedList() const { return m_recommendedList ? &*m_recommendedList : nullptr; }
+    std::vector<Candidate> recommended() const;
     void holdDuelResult(const Json& answer);
     const DuelResult& lastDuelResult() const { return duelResult_; }
 
@@ -122,8 +128,8 @@ private:
     double m_lastUpdateTime = 0;
     // Indexed by Notice.
     bool m_notices[3] = {false, false, false};
-    std::vector<Candidate> searchFound_;
-    std::vector<Candidate> recommended_;
+    std::optional<Json> m_searchList;
+    std::optional<Json> m_recommendedList;
     DuelResult duelResult_;
 
     void clearNotices();

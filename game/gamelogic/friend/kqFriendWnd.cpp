@@ -22,6 +22,7 @@
 #include "game/gamecore/social/kqFriendHandler.hpp"
 #include "game/gamecore/social/kqNetMsgFriend.hpp"
 #include "game/gamelogic/friend/kqFriendWnds.hpp"
+#include "game/gamelogic/friend/kqFriendsAdd.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "game/gamelogic/wnd/kqMessageBox.hpp"
@@ -84,15 +85,14 @@ std::string friendTextOf(const Json& record, const char* key) {
     return v.is_string() ? v.get<std::string>() : std::string();
 }
 
-// Greys or un-greys every state picture of a button.
-void greyFriendButton(engine::ControlButton* button, bool grey) {
+}  // namespace
+
+void kqFriendCell::greyButton(engine::ControlButton* button, bool grey) {
     if (!button) return;
     for (auto state : {engine::ControlState::Normal, engine::ControlState::Highlighted, engine::ControlState::Disabled,
                        engine::ControlState::Selected})
         if (auto* slice = dynamic_cast<engine::Scale9Sprite*>(button->getBackgroundForState(state))) slice->setGray(grey);
 }
-
-}  // namespace
 
 std::string kqFriendMarkup::plain(const std::string& text) {
     // The message box reads "[" as the start of its colour and picture tags; a lookalike
@@ -133,13 +133,17 @@ void kqFriendCell::fillTime(double stamp) {
     setText(time, kqUtil::getPassTime(std::max(friendsServerTime() - stamp - TIME_DELT, 0.0)));
 }
 
+void kqFriendCell::letListScroll(engine::ControlButton* button) {
+    if (!button) return;
+    button->setSwallowsTouches(false);
+    button->setMoveThreshold(MOVE_TEST_DELTA);
+}
+
 void kqFriendsListCell::bind(engine::Node* row) {
     kqFriendCell::bind(row);
     btnTouch = child<engine::ControlButton>(row, kTagTouch);
     if (!btnTouch) return;
-    // The row lets touches through to its list; a move beyond the threshold is a drag.
-    btnTouch->setSwallowsTouches(false);
-    btnTouch->setMoveThreshold(MOVE_TEST_DELTA);
+    letListScroll(btnTouch);
     onClick(btnTouch, [this] {
         engine::RefPtr<kqFriendsListCell> hold(this);
         const long long id = kqRecord::id(kqRecord::at(m_entry, "PlayerInfo"), "PlayerId");
@@ -178,7 +182,7 @@ void kqFriendJiaohuCell::refresh(const Json& entry) {
     const bool isFriend = h && h->isFriend(kqRecord::at(player, "PlayerId"));
     if (btnAction) {
         btnAction->setEnabled(isFriend);
-        greyFriendButton(btnAction, !isFriend);
+        greyButton(btnAction, !isFriend);
     }
     int intimacyLevel = 0;
     if (isFriend)
@@ -350,6 +354,8 @@ bool kqFriendWnd::init() {
     m_module[E_FRIEND_LIST - 1] = createFriendsList(m_tabLayers[E_FRIEND_LIST - 1]);
     m_module[E_JIAOHU_INFO - 1] = createFriendsActList(m_tabLayers[E_JIAOHU_INFO - 1]);
     m_module[E_FRIEND_REQ - 1] = createFriendsReqList(m_tabLayers[E_FRIEND_REQ - 1]);
+    m_module[E_FRIEND_ADD - 1] = createFriendsAdd(m_tabLayers[E_FRIEND_ADD - 1]);
+    m_module[E_FRIEND_TUIJIAN - 1] = createFriendsTuijianList(m_tabLayers[E_FRIEND_TUIJIAN - 1]);
     for (auto& p : m_module)
         if (p) p->setWnd(this);
     initTab(buttons, m_tabLayers);
@@ -372,7 +378,9 @@ bool kqFriendWnd::init() {
         on(kqGameEvent::Event_Friend_InfoAck, [] {
             onWndStack([](kqWndStack& stack) { kqWnd::showFriendInfoWnd(stack); });
         });
-        on(kqGameEvent::Event_FriendTuijian, [] {});
+        on(kqGameEvent::Event_FriendTuijian, [this] {
+            if (auto* p = dynamic_cast<kqFriendsTuijianList*>(panel(E_FRIEND_TUIJIAN))) p->refresh();
+        });
         on(kqGameEvent::Event_Friend_StateRefresh, [] {});
         on(kqGameEvent::Event_FriendApply_Notify, [] {});
     }
@@ -416,7 +424,7 @@ void kqFriendWnd::doSelectTab() {
             setShown(m_dotAction.get(), false);
             break;
         case E_FRIEND_ADD:
-            if (h) h->holdSearchAnswer(Json::object());
+            if (h) h->forgetSearchAnswer();
             break;
         default:
             break;

@@ -48,6 +48,10 @@ public:
     virtual void bind(engine::Node* row);
     virtual void refresh(const Json& entry) = 0;
     const Json& entry() const { return m_entry; }
+    // Greys or un-greys every state picture of a button.
+    static void greyButton(engine::ControlButton* button, bool grey);
+    // The row's button lets touches through to its list; a move beyond the threshold is a drag.
+    static void letListScroll(engine::ControlButton* button);
 
     engine::Sprite* intimacy = nullptr;
     engine::Sprite* headFrame = nullptr;

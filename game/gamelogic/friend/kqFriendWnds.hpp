@@ -1,7 +1,7 @@
 #pragma once
 // The friends windows: their ids in the window table, their rows and the openers the other
-// features call. The friends window is built; the interaction window, the friend popup and the
-// friend detail still open their titled placeholders (wnd/kqPlaceholderWnds).
+// features call. The friends window is built with its five tabs; the interaction window, the
+// friend popup and the friend detail still open their titled placeholders (wnd/kqPlaceholderWnds).
 #include "engine/Geometry.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 

@@ -18,6 +18,7 @@
 #include "game/gamecore/hero/kqNetMsgHero.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "game/gamelogic/hero/kqHeroKit.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Avatar.hpp"

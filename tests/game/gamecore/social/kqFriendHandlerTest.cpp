@@ -209,10 +209,9 @@ TEST_F(FriendHandlerTest, TheLastSearchRecommendationAndDuelAnswersAreHeldTyped)
     };
     const Case cases[] = {
         {"both lists",
-         {{"PlayerList", Json::array({full})}, {"FriendsSelectList", Json::array({full, Json{{"PlayerId", 100005}}})}},
+         {{"SearchFriendsList", Json::array({full})}, {"PlayerInfoList", Json::array({full, Json{{"PlayerId", 100005}}})}},
          1,
          2},
-        {"the other name of the recommended list", {{"PlayerInfoList", Json::array({full})}}, 0, 1},
         {"no lists", Json::object(), 0, 0},
         {"no answer", Json(), 0, 0},
     };
@@ -221,6 +220,9 @@ TEST_F(FriendHandlerTest, TheLastSearchRecommendationAndDuelAnswersAreHeldTyped)
         friends().holdSearchAnswer(c.answer);
         friends().holdRecommendedAnswer(c.answer);
         EXPECT_EQ(friends().searchFound().size(), c.found);
+        // An answer is held even when it found no one, which the add-friend panel bubbles.
+        ASSERT_NE(friends().searchList(), nullptr);
+        ASSERT_NE(friends().recommendedList(), nullptr);
         ASSERT_EQ(friends().recommended().size(), c.recommended);
         if (c.recommended == 0) continue;
         const kqFriendHandler::Candidate& p = friends().recommended()[0];
@@ -232,17 +234,17 @@ TEST_F(FriendHandlerTest, TheLastSearchRecommendationAndDuelAnswersAreHeldTyped)
         EXPECT_DOUBLE_EQ(p.fightValue, 12345.5);
         EXPECT_EQ(p.online, 1);
     }
-    friends().holdRecommendedAnswer({{"FriendsSelectList", Json::array({Json{{"PlayerId", 9}}})}});
+    friends().holdRecommendedAnswer({{"PlayerInfoList", Json::array({Json{{"PlayerId", 9}}})}});
     EXPECT_EQ(friends().recommended()[0].roleName, "");
     EXPECT_EQ(friends().recommended()[0].level, 0);
 
     friends().holdDuelResult({{"Result", 3}, {"EnemyRoleId", 100002}});
     EXPECT_EQ(friends().lastDuelResult().result, 3);
     EXPECT_EQ(friends().lastDuelResult().enemyRoleId, 100002);
-    friends().holdSearchAnswer({{"PlayerList", Json::array({full})}});
+    friends().holdSearchAnswer({{"SearchFriendsList", Json::array({full})}});
     friends().init();
-    EXPECT_TRUE(friends().searchFound().empty());
-    EXPECT_TRUE(friends().recommended().empty());
+    EXPECT_EQ(friends().searchList(), nullptr);
+    EXPECT_EQ(friends().recommendedList(), nullptr);
     EXPECT_EQ(friends().lastDuelResult().result, 0);
     EXPECT_EQ(friends().lastDuelResult().enemyRoleId, 0);
 }

@@ -17,6 +17,10 @@
 #include "game/gamecore/social/kqFriendHandler.hpp"
 #include "game/gamelogic/friend/kqFriendWnd.hpp"
 #include "game/gamelogic/friend/kqFriendWnds.hpp"
+#include "game/gamelogic/friend/kqFriendsAdd.hpp"
+#include "engine/EditBox.hpp"
+#include "game/gamecore/kqGameText.hpp"
+#include "tests/game/gamelogic/RecordingBubble.hpp"
 #include "game/gamelogic/ui/RichLabelTTF.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
@@ -188,9 +192,9 @@ TEST_F(FriendWndTest, RefusingAsksWithTheNameAsTypedAgreeingAndRefusingAllDoNot)
 
 TEST_F(FriendWndTest, TheCloseButtonHidesTheWindowAndTheAddTabForgetsTheSearch) {
     kqFriendWnd& wnd = open(record(1, 0));
-    friends().holdSearchAnswer(Json::parse(R"({"PlayerList": [{"PlayerId": 5, "RoleName": "Gia Cát"}]})"));
+    friends().holdSearchAnswer(Json::parse(R"({"SearchFriendsList": [{"PlayerId": 5, "RoleName": "Gia Cát"}]})"));
     wnd.selectTab(E_FRIEND_ADD);
-    EXPECT_TRUE(friends().searchFound().empty());
+    EXPECT_EQ(friends().searchList(), nullptr);
     wnd.hide();
     h.stepFrames(1);
     EXPECT_FALSE(wnd.isShow());
@@ -200,6 +204,130 @@ TEST_F(FriendWndTest, TheCloseButtonHidesTheWindowAndTheAddTabForgetsTheSearch) 
     h.stepFrames(1);
     EXPECT_TRUE(wnd.isShow());
     EXPECT_EQ(sent(MSG_ID::FriendsInfo_Req), asked);
+}
+
+// ---- finding new friends ------------------------------------------------------------------------
+
+class FriendsAddTest : public FriendWndTest {
+protected:
+    FriendsAddTest() { bubble = gametest::RecordingBubble::install(); }
+    ~FriendsAddTest() override { kqBubble::releaseBubble(g_Bubble); }
+    kqFriendsAdd& addPanel(kqFriendWnd& wnd) {
+        wnd.selectTab(E_FRIEND_ADD);
+        auto* p = dynamic_cast<kqFriendsAdd*>(wnd.panel(E_FRIEND_ADD));
+        EXPECT_NE(p, nullptr);
+        return *p;
+    }
+    kqFriendsTuijianList& recommendedPanel(kqFriendWnd& wnd) {
+        auto* p = dynamic_cast<kqFriendsTuijianList*>(wnd.panel(E_FRIEND_TUIJIAN));
+        EXPECT_NE(p, nullptr);
+        return *p;
+    }
+    std::string lastBubble() const { return bubble->infos.empty() ? "" : bubble->infos.back(); }
+    gametest::RecordingBubble* bubble = nullptr;
+};
+
+TEST_F(FriendsAddTest, AnEmptyBoxBubblesAndBlanksAreSentAsAnEmptyName) {
+    kqFriendWnd& wnd = open(record(1, 0));
+    kqFriendsAdd& add = addPanel(wnd);
+    ASSERT_TRUE(add.entry() && add.btnSearch());
+    struct Case {
+        const char* name;
+        std::string typed;
+        bool sends;
+        std::string sentName;
+    };
+    const Case cases[] = {
+        {"nothing typed", "", false, ""},
+        {"blanks only", "   ", true, ""},
+        {"a name between blanks", "  Quan Vũ ", true, "Quan Vũ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bubble->infos.clear();
+        add.entry()->setText(c.typed);
+        const size_t before = sent(MSG_ID::SearchFriends_Req);
+        h.tapNode(add.btnSearch());
+        EXPECT_EQ(sent(MSG_ID::SearchFriends_Req), before + (c.sends ? 1 : 0));
+        if (c.sends) {
+            EXPECT_EQ(lastSentMsg()["RoleName"], c.sentName);
+            // The answer, before the next request may go.
+            answer(MSG_ID::SearchFriends_Ack, Json{{"Ret", 0}, {"RetData", {{"SearchFriendsList", Json::array()}}}});
+        } else {
+            EXPECT_EQ(lastBubble(), getStringTable(400455));
+        }
+    }
+}
+
+TEST_F(FriendsAddTest, TheHitsShowWithAGreyAddForAFriendAndForThePlayerHimself) {
+    kqFriendWnd& wnd = open(record(1, 0));
+    kqFriendsAdd& add = addPanel(wnd);
+    EXPECT_EQ(add.shownRows(), 0u) << "no answer held: no rows";
+    const long long self = g_Self->getPlayerId();
+    Json hits = Json::array({player(100, "Bạn 0"), player(self, "Chính mình"), player(300, "Người lạ")});
+    answer(MSG_ID::SearchFriends_Ack, Json{{"Ret", 0}, {"RetData", {{"SearchFriendsList", hits}}}});
+    h.stepFrames(1);
+    ASSERT_EQ(add.shownRows(), 3u);
+    const std::vector<bool> enabled = {false, false, true};
+    for (size_t i = 0; i < 3; ++i) {
+        auto* cell = dynamic_cast<kqFriendsAddCell*>(add.cells()[i].get());
+        ASSERT_TRUE(cell && cell->btnAdd());
+        EXPECT_EQ(cell->btnAdd()->isEnabled(), enabled[i]) << i;
+        EXPECT_EQ(text(cell->level), "lv.18");
+    }
+    // The stranger's add asks for friendship; the answer only bubbles.
+    h.tapNode(dynamic_cast<kqFriendsAddCell*>(add.cells()[2].get())->btnAdd());
+    EXPECT_EQ(lastSentMsg()["PlayerId"], 300);
+    answer(MSG_ID::FriendsApply_Ack, Json{{"Ret", 0}, {"RetData", Json::object()}});
+    EXPECT_EQ(lastBubble(), getStringTable(500024));
+    EXPECT_EQ(add.shownRows(), 3u);
+
+    // No hits: the bubble and an empty panel; the cells made are kept for the next hits.
+    answer(MSG_ID::SearchFriends_Ack, Json{{"Ret", 0}, {"RetData", {{"SearchFriendsList", Json::array()}}}});
+    h.stepFrames(1);
+    EXPECT_EQ(lastBubble(), getStringTable(500166));
+    EXPECT_EQ(add.shownRows(), 0u);
+    EXPECT_EQ(add.listView(), nullptr);
+    const auto* first = add.cells()[0].get();
+    answer(MSG_ID::SearchFriends_Ack, Json{{"Ret", 0}, {"RetData", {{"SearchFriendsList", Json::array({player(301, "Khác")})}}}});
+    h.stepFrames(1);
+    EXPECT_EQ(add.shownRows(), 1u);
+    EXPECT_EQ(add.cells()[0].get(), first);
+    EXPECT_EQ(text(add.cells()[0]->name), "Khác");
+}
+
+TEST_F(FriendsAddTest, TheRecommendedTabAsksEachTimeAndAnEmptyAnswerBubblesEachTime) {
+    kqFriendWnd& wnd = open(record(1, 0));
+    kqFriendsTuijianList& recommended = recommendedPanel(wnd);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        bubble->infos.clear();
+        const size_t before = sent(MSG_ID::FriendSelectList_Req);
+        if (round == 0)
+            wnd.selectTab(E_FRIEND_TUIJIAN);
+        else
+            h.tapNode(recommended.btnRefresh());
+        EXPECT_EQ(sent(MSG_ID::FriendSelectList_Req), before + 1);
+        EXPECT_EQ(friends().recommendedList(), nullptr) << "forgotten while asked for";
+        answer(MSG_ID::FriendSelectList_Ack, Json{{"Ret", 0}, {"RetData", {{"PlayerInfoList", Json::array()}}}});
+        h.stepFrames(1);
+        EXPECT_EQ(lastBubble(), getStringTable(500167));
+    }
+    answer(MSG_ID::FriendSelectList_Ack,
+           Json{{"Ret", 0}, {"RetData", {{"PlayerInfoList", Json::array({player(300, "Người lạ"), player(100, "Bạn 0")})}}}});
+    h.stepFrames(1);
+    ASSERT_EQ(recommended.cells().size(), 2u);
+    // Every row's add stays on and each tap asks again.
+    for (int tap = 0; tap < 2; ++tap) {
+        auto* cell = dynamic_cast<kqFriendsTuijianListCell*>(recommended.cells()[1].get());
+        ASSERT_TRUE(cell && cell->btnAdd());
+        EXPECT_TRUE(cell->btnAdd()->isEnabled());
+        const size_t before = sent(MSG_ID::FriendsApply_Req);
+        h.tapNode(cell->btnAdd());
+        EXPECT_EQ(sent(MSG_ID::FriendsApply_Req), before + 1);
+        answer(MSG_ID::FriendsApply_Ack, Json{{"Ret", 0}, {"RetData", Json::object()}});
+    }
+    EXPECT_EQ(text(recommended.cells()[0]->time), kqUtil::getPassTime(3600));
 }
 
 }  // namespace
