@@ -703,3 +703,34 @@ TEST_F(ClientRunTest, TheLegionBattleOpensOnTheFightWindowWhileTheFightsAreOpen)
     EXPECT_GT(count(246, 148, 285, 172, gold), 30) << "the free fights, 3/3";
     EXPECT_GT(count(262, 105, 285, 130, gold), 20) << "the legion's rank";
 }
+
+TEST_F(ClientRunTest, TheMenusMailButtonOpensTheBoxAndTheFiveAttachmentMailShowsThreeCellsAndIsTaken) {
+    startServer(false);
+    const fs::path mailShot = dir / "mail.png", takenShot = dir / "taken.png";
+    std::string script = kQuickPlay;
+    // The picture page of the entry, the menu's mail button (second from the right), the newest
+    // row, then Take.
+    script += "tap 1000 570\nwait 60\ntap 858 573\nwait 60\ntap 563 170\nwait 30\nshot " + mailShot.string() +
+              "\ntap 568 540\nwait 8\nshot " + takenShot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqMailWnd is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::MailList_Req), 1u);
+    ASSERT_EQ(requestsOf(MSG_ID::ObtainMailAward_Req), 1u);
+    for (const auto& request : server->requests())
+        if (request.msgId == MSG_ID::ObtainMailAward_Req) EXPECT_EQ(request.envelope["Msg"]["MailID"], "504");
+    EXPECT_EQ(server->player()["Mails"]["MailList"].size(), 3u) << "the mail is gone from the stand-in";
+
+    auto mail = engine::Texture::loadFromFile(mailShot.string(), "mail");
+    ASSERT_TRUE(mail) << r.output;
+    auto gold = [](int r, int g, int b) { return r > 200 && g > 150 && b < 80; };
+    // Three reward cells in their gold frames, and no fourth beside them.
+    for (int x : {383, 533, 683})
+        EXPECT_GT(countPixels(*mail, x, 391, x + 68, 457, gold), 200) << "the cell at " << x;
+    EXPECT_LT(countPixels(*mail, 760, 391, 840, 457, gold), 10);
+    auto taken = engine::Texture::loadFromFile(takenShot.string(), "taken");
+    ASSERT_TRUE(taken) << r.output;
+    // The common award window over the box, with the five gains in a row.
+    EXPECT_GT(countPixels(*taken, 245, 262, 895, 348, gold), 1000) << "the gains' frames";
+}

@@ -20,6 +20,7 @@
 #include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/social/kqMailHandler.hpp"
 #include "game/gamecore/social/kqFriendHandler.hpp"
 #include "game/gamecore/activity/kqTaskHandler.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -267,7 +268,8 @@ void kqMainMenu::onLegion() {
 }
 
 void kqMainMenu::onMail() {
-    onWndStack([](kqWndStack& s) { kqWnd::openMailBox(s); });
+    // At any level; the handler asks for the mails on the first opening and after a notice.
+    if (g_Self && g_Self->kMailHandler) g_Self->kMailHandler->openMailBox();
 }
 
 void kqMainMenu::onTask() {

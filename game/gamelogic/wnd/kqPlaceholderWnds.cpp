@@ -68,11 +68,9 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {GodEquipUpgrade, "kqGodEquipUpgradeWnd", kNotBuiltYet, {}},
         {DecomposeList, "kqDecomposeListWnd", kNotBuiltYet, {}},
         {DecomposeAward, "kqDecomposeAward", kNotBuiltYet, {}},
-        // friend/, mail/: friends and mail
+        // friend/: friends
         {FriendJiaohu, "kqFriendJiaohuWnd", kNotBuiltYet, {.heavy = 5}},  // filled before it shows
         {FriendInfo, "kqFriendInfoWnd", kNotBuiltYet, {.heavy = 6}},
-        {Mail, "kqMailWnd", kNotBuiltYet, {.update = 39}},
-        {MailContent, "kqMailContentWnd", kNotBuiltYet, {}},
         {TipfriendtouchPop, "kqTipFriendTouchPopWnd", kNotBuiltYet, {}},
         {Selfriend, "kqSelFriendWnd", kNotBuiltYet, {.heavy = 18}},
         // arena/: the rankings
@@ -204,8 +202,6 @@ void registerPlaceholderScreens() {
             if (request.onClose) whenPlaceholderClosed(wnd, request.onClose);
         });
     });
-    // mail/
-    opensAndRefreshes<kqShowMail>(Mail);
     // campaign/
     openOnWndStack<kqShowYuanZheng>([](kqWndStack& stack, auto&) { showYuanZheng(stack); });
     // legion/
@@ -235,7 +231,6 @@ void showRankList(kqWndStack& stack, int rankKind) {
 }
 void showBag(kqWndStack& stack) { openPlaceholder(stack, Bag, {"refresh"}); }
 void showEquipForgeBag(kqWndStack& stack) { openPlaceholder(stack, EquipForgeBag, {"refresh"}); }
-void openMailBox(kqWndStack& stack) { openPlaceholder(stack, Mail, {"refresh"}); }
 void openDailyRewardWnd(kqWndStack& stack) { openPlaceholder(stack, DailyReward, {"refresh"}); }
 void openActiveness(kqWndStack& stack) { openPlaceholder(stack, Activeness, {"refresh"}); }
 

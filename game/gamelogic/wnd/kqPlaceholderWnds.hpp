@@ -65,11 +65,9 @@ inline constexpr kqWndId GodEquipUpgrade{"wndgodEquipUpgrade"};
 inline constexpr kqWndId DecomposeList{"wndDecomposeList"};
 inline constexpr kqWndId DecomposeAward{"wndDecomposeAward"};
 
-// friend/, mail/: friends and mail
+// friend/: friends
 inline constexpr kqWndId FriendJiaohu{"wndFriendJiaohu"};
 inline constexpr kqWndId FriendInfo{"wndFriendInfo"};
-inline constexpr kqWndId Mail{"wndMail"};
-inline constexpr kqWndId MailContent{"wndMailContent"};
 inline constexpr kqWndId TipfriendtouchPop{"wndTipfriendtouchPop"};
 inline constexpr kqWndId Selfriend{"wndSelfriend"};
 
@@ -171,14 +169,13 @@ void showActivity(kqWndStack& stack);
 // guide/: the guide overlay.
 void showGuide(kqWndStack& stack);
 // What the city's buildings, main menu and shortcut bar open: the decomposition list, the god equipment, the rank lists on the arena list, the bag,
-// the equipment forge, mail, the bounty tasks and the activeness.
+// the equipment forge, the bounty tasks and the activeness.
 void showDecomposeList(kqWndStack& stack);
 void openGodEquipWnd(kqWndStack& stack);
 // The rank list on a ranking (ERankListType); its stand-in opens on none in particular.
 void showRankList(kqWndStack& stack, int rankKind);
 void showBag(kqWndStack& stack);
 void showEquipForgeBag(kqWndStack& stack);
-void openMailBox(kqWndStack& stack);
 void openDailyRewardWnd(kqWndStack& stack);
 void openActiveness(kqWndStack& stack);
 

@@ -184,7 +184,7 @@ TEST_F(SocialRequestsTest, MailAwardsAreTakenOnceAndTheKeptListFollows) {
     kqMailHandler& mail = *g_Self->kMailHandler;
     mail.openMailBox();
     flush();
-    ASSERT_EQ(mail.mailList().size(), 3u);
+    ASSERT_EQ(mail.mailList().size(), 4u);
     EXPECT_EQ(mail.mailList().at(3).at("MailIndex"), 3);
     EXPECT_EQ(mail.mailList().at(1).at("Title"), "Quà mừng <b>tân thủ</b>");
     EXPECT_EQ(ui.opened, std::vector<std::string>{"Mail"});
@@ -193,7 +193,7 @@ TEST_F(SocialRequestsTest, MailAwardsAreTakenOnceAndTheKeptListFollows) {
 
     kqNetMsgMail::ObtainMailAward_Req("501");
     flush();
-    EXPECT_EQ(mail.mailList().size(), 2u);
+    EXPECT_EQ(mail.mailList().size(), 3u);
     EXPECT_TRUE(saw("Event_Mail_DeleteAward"));
     ASSERT_EQ(ui.popups.size(), 1u);
     EXPECT_EQ(ui.popups[0], (kqAwardGetList{{EAwardType_Diamond, -1, {100}}, {EAwardType_Item, 9000001, {1}}}));
@@ -206,7 +206,7 @@ TEST_F(SocialRequestsTest, MailAwardsAreTakenOnceAndTheKeptListFollows) {
     net().HandlerMsg(nettest::answerText(
         MSG_ID::ObtainMailAward_Ack,
         nettest::retMsg(0, Json::parse(R"({"MailID": "999", "Wealth": {"MoneyDiamond": 900}})"))));
-    EXPECT_EQ(mail.mailList().size(), 2u);
+    EXPECT_EQ(mail.mailList().size(), 3u);
     ASSERT_EQ(ui.popups.size(), 2u);
     EXPECT_EQ(ui.popups[1], (kqAwardGetList{{EAwardType_Diamond, -1, {300}}}));
 
