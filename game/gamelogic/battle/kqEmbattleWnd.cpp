@@ -46,6 +46,7 @@
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamecore/campaign/kqFubenHandler.hpp"
+#include "game/gamecore/campaign/kqHeroTrialHandler.hpp"
 #include "game/gamecore/world/kqYuanZhengHandler.hpp"
 #include "game/gamelogic/net/kqBattleExchange.hpp"
 #include "game/gamelogic/friend/kqNetMsgFriendFight.hpp"
@@ -335,14 +336,14 @@ void kqEmbattleWnd::refreshPata(int levelIndex) {
 void kqEmbattleWnd::refreshHeroTrial(int type, int level) {
     m_trialType = type;
     m_trialLevel = level;
-    std::shared_ptr<kqBaseFormation> lineup;
-    switch (type) {
-    case 2: lineup = kqHeroTrial2Formation::create(); break;
-    case 4: lineup = kqHeroTrial4Formation::create(); break;
-    case 5: lineup = kqHeroTrial5Formation::create(); break;
-    default: lineup = kqHeroTrial6Formation::create(); break;
-    }
+    // The lineup the trial's type made current (the type's own when none is), and the enemies
+    // the trial handler took for the difficulty.
+    kqHeroTrialHandler* trials = g_Self ? g_Self->kHerotrialHandler.get() : nullptr;
+    if (trials && !trials->curHeroTrialFormation()) trials->setCurFormation(type);
+    std::shared_ptr<kqBaseFormation> lineup = trials ? trials->curHeroTrialFormation() : nullptr;
+    if (!lineup) lineup = kqHeroTrial6Formation::create();
     enterMode(EMBATTLE_TYPE_HERO_TRIAL, std::move(lineup));
+    if (trials) setEnemies(enemiesOf(trials->getEnemyData()));
 }
 
 void kqEmbattleWnd::refreshLegionBoss(const Json& boss) {

@@ -48,6 +48,8 @@ public:
     void refreshRandRobArea(const Json& area);
     void refreshYuanzhengTaskNode(const Json& node);
     void refreshPata(int levelIndex);
+    // A hero trial's difficulty (type 1 to 4), in the trial's current lineup against the
+    // difficulty's enemies.
     void refreshHeroTrial(int trialType, int level);
     // Every enemy cell empty but cell 5, the boss (templateId1) at 1.4 scale.
     void refreshLegionBoss(const Json& boss);

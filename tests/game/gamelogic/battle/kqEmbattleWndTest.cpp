@@ -128,7 +128,7 @@ TEST_F(EmbattleWndTest, OneKeyLineupFillsTheNextKnownFormationWithTheStrongestAn
 
 TEST_F(EmbattleWndTest, OneKeyLineupOfAWomensTrialTakesOnlyWomen) {
     for (int id : {1002, 1005, 1007}) config->edit<kqHeroTable>().records[id].gender = ESex::ESex_Female;
-    wnd->refreshHeroTrial(2, 1);
+    wnd->refreshHeroTrial(1, 1);
     wnd->onAutoFormation();
     // The default formation's cells 2, 4, 5, 6, 8 in strength order; two cells stay empty.
     EXPECT_EQ(wnd->tmpFormation()->slots, (std::array<int, 12>{0, 1007, 0, 1005, 1002, 0, 0, 0, 0, 0, 0, 0}));
@@ -304,8 +304,8 @@ TEST_F(EmbattleWndTest, EachModesFightSendsItsRequestWithTheLineupAndTarget) {
              w.refreshYuanzheng(Json::parse(R"({"BaseIndex": 2, "PlayerInfo": {"PlayerId": 200002, "HeroList": []}})"));
          },
          MSG_ID::YuanZhengLevelFight_Req, R"({"BaseIndex": 2, "RivalId": 200002})"},
-        {"hero trial", [](kqEmbattleWnd& w) { w.refreshHeroTrial(6, 3); }, MSG_ID::HeroTrialFight_Req,
-         R"({"HeroTrialType": 6, "Level": 3})"},
+        {"hero trial", [](kqEmbattleWnd& w) { w.refreshHeroTrial(4, 3); }, MSG_ID::HeroTrialFight_Req,
+         R"({"HeroTrialType": 4, "Level": 3})"},
         {"resource node", [&](kqEmbattleWnd& w) { w.refreshOccupyResNode(node); }, MSG_ID::NpcResourceFight_Req,
          R"({"NodeId": 31})"},
         {"player node", [&](kqEmbattleWnd& w) { w.refreshOccupyPlayerNode(node); }, MSG_ID::PlayerResourceFight_Req,

@@ -219,7 +219,7 @@ TEST_F(FormationWndTest, HeroCardsKeepTheTrialLimits) {
 
     // The women's trial lists its women only.
     for (int id : {1003, 1006}) config->edit<kqHeroTable>().records[id].gender = ESex::ESex_Female;
-    embattle->refreshHeroTrial(2, 1);
+    embattle->refreshHeroTrial(1, 1);
     wnd = open(FormationType_HeroTrial);
     std::vector<int> listed;
     for (kqHeroListCard* c : wnd->panelHeroList()->listed()) listed.push_back(c->templateId());

@@ -11,6 +11,7 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/campaign/kqHeroTrialDetailWnd.hpp"
 #include "game/gamelogic/campaign/kqHeroTrialWnd.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
@@ -167,6 +168,16 @@ TEST_F(HeroTrialDetailWndTest, AFightIsRefusedWithoutEntriesAndOtherwiseOpensThe
     EXPECT_TRUE(shown(kqWnd::Embattle));
     EXPECT_FALSE(shown(kqWnd::HeroTrialDetail)) << "the lineup screen covers the difficulties";
     EXPECT_EQ(g_Self->kHerotrialHandler->trialType(), 1);
+    // In the women's lineup of type 1, against difficulty 1's two enemies at their cells.
+    auto* lineup = scene->getWnd<kqEmbattleWnd>(kqWnd::Embattle);
+    ASSERT_TRUE(lineup);
+    EXPECT_EQ(lineup->battleMode(), EMBATTLE_TYPE_HERO_TRIAL);
+    EXPECT_EQ(lineup->tmpFormation(), g_Self->kHerotrialHandler->curHeroTrialFormation());
+    ASSERT_TRUE(lineup->tmpFormation());
+    EXPECT_EQ(lineup->tmpFormation()->E_Formation_Limite, E_Formation_Limite::E_WOMAN);
+    EXPECT_EQ(lineup->shownEnemy(2), 1022);
+    EXPECT_EQ(lineup->shownEnemy(5), 1025);
+    EXPECT_EQ(lineup->shownEnemy(1), 0);
 }
 
 TEST_F(HeroTrialDetailWndTest, ClosingTheDifficultiesRefreshesTheTrialTypes) {
