@@ -54,6 +54,13 @@ struct kqGatherEnergyBallImmediate {
     static constexpr const char* kName = "kqGatherEnergyBallImmediate";
 };
 
+// The lineup editor on a lineup type (a FormationType_ value), for the windows of folders that
+// do not reach the editor's own.
+struct kqShowFormationEdit {
+    static constexpr const char* kName = "kqShowFormationEdit";
+    int lineupType = 0;
+};
+
 // Both sides' formation badges; answers true when one shows.
 struct kqShowFormationEffect {
     static constexpr const char* kName = "kqShowFormationEffect";

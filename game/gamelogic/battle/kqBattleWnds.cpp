@@ -122,6 +122,8 @@ void registerBattleScreens() {
     openOnWndStack<kqShowEmbattleArena>(
         [](kqWndStack& stack, const kqShowEmbattleArena& request) { showEmbattleArena(stack, request.playerInfo); });
     openOnWndStack<kqShowArenaShieldFormation>([](kqWndStack& stack, auto&) { showArenaShieldFormation(stack); });
+    openOnWndStack<kqShowFormationEdit>(
+        [](kqWndStack& stack, const kqShowFormationEdit& request) { showFormationEdit(stack, request.lineupType); });
     openOnWndStack<kqShowEmbattlePata>(
         [](kqWndStack& stack, const kqShowEmbattlePata& request) { showEmbattlePata(stack, request.levelIndex); });
     kqEmbattleModeNow = [] {

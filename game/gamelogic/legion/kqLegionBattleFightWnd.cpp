@@ -10,7 +10,6 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqTimeUtil.hpp"
-#include "game/gamecore/formation/kqFormation.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
@@ -38,35 +37,25 @@ namespace looks = kqLegionBattleLooks;
 
 namespace {
 
-constexpr int kStrLevel = 400669;
-constexpr int kStrNoTeams = 500240;
-constexpr int kStrAllBought = 500241, kStrTimes = 400233;
-constexpr int kStrVipNeeded = 400670, kStrVipRaise = 400405;
-constexpr int kStrBuyTitle = 400671, kStrBuyText = 400454, kStrBuyDiamonds = 400673;
-constexpr float kGradeScale = 0.5f;
+constexpr int kStrFightLevel = 400669;
+constexpr int kStrFightAllBought = 500241, kStrFightTimes = 400233;
+constexpr int kStrFightVipNeeded = 400670, kStrFightVipRaise = 400405;
+constexpr int kStrFightBuyTitle = 400671, kStrFightBuyText = 400454, kStrFightBuyDiamonds = 400673;
+constexpr float kFightGradeScale = 0.5f;
 
-kqLegionBattleHandler* battle() { return g_Self ? g_Self->kLegionBattleHandler.get() : nullptr; }
-
-void bubble(const std::string& text) {
+void fightBubble(const std::string& text) {
     if (g_Bubble) g_Bubble->bubbleInfo(text);
 }
 
-const Json& self(const Json& state) { return kqRecord::at(state, "LegionFightSelf"); }
+const Json& fightSelf(const Json& state) { return kqRecord::at(state, "LegionFightSelf"); }
 
-// Whether a team holds a hero on one of its nine battle cells.
-bool fields(const kqBaseFormation* team) {
-    if (!team) return false;
-    return std::any_of(team->slots.begin(), team->slots.begin() + kqBaseFormation::kCellCount,
-                       [](int id) { return id != 0; });
-}
-
-std::string textOf(const Json& value) {
+std::string fightText(const Json& value) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_number()) return looks::wholeNumber(value.get<double>());
     return "";
 }
 
-double diamonds() {
+double fightDiamonds() {
     return g_GameData ? kqRecord::number(kqRecord::at(*g_GameData, {"BaseInfo", "Wealth"}), "MoneyDiamond") : 0;
 }
 
@@ -105,7 +94,7 @@ bool kqLegionBattle_Fight::init() {
         o.level = child<engine::Label>(o.panel, kTagLevel);
         o.rank = child<engine::Label>(o.panel, kTagRank);
         o.winGrade = child<engine::Label>(o.panel, kTagWinGrade);
-        o.grade = looks::digitsInPlace(child<engine::Label>(o.panel, kTagGrade), kGradeScale);
+        o.grade = looks::digitsInPlace(child<engine::Label>(o.panel, kTagGrade), kFightGradeScale);
         o.fight = child<engine::ControlButton>(o.panel, kTagFight);
         onClick(o.fight, [this, i] { onFight(i + 1); });
         setShown(o.panel, false);
@@ -133,10 +122,10 @@ const kqLegionBattle_Fight::Opponent& kqLegionBattle_Fight::at(int opponent) con
 
 void kqLegionBattle_Fight::refresh(const Json& answer) {
     m_lastStep = os_timenow();
-    const kqLegionBattleHandler* h = battle();
+    const kqLegionBattleHandler* h = looks::handler();
     if (!h || !h->legionFightStateInfo().is_object()) return;
     m_state = h->legionFightStateInfo();
-    const Json& mine = self(m_state);
+    const Json& mine = fightSelf(m_state);
     const int made = kqRecord::intNumber(mine, "SelfCount");
     const int free = looks::rule("dayfightcount");
     const bool freeLeft = made < free;
@@ -153,8 +142,8 @@ void kqLegionBattle_Fight::refresh(const Json& answer) {
     m_secondsLeft = std::max(0.0, kqRecord::number(m_state, "EndFightTime") - currentServerTime() + TIME_DELT);
     showTimeLeft();
     const Json& legion = kqRecord::at(mine, "SelfLegionData");
-    setText(m_lbLegionRank, textOf(kqRecord::at(legion, "LegionRank")));
-    setText(m_lbLegionScore, textOf(kqRecord::at(legion, "LegionGrade")));
+    setText(m_lbLegionRank, fightText(kqRecord::at(legion, "LegionRank")));
+    setText(m_lbLegionScore, fightText(kqRecord::at(legion, "LegionGrade")));
     refreshFightLegionList(kqRecord::at(answer, "LegionList"));
 }
 
@@ -172,11 +161,11 @@ void kqLegionBattle_Fight::refreshFightLegionList(const Json& list) {
         const Opponent& o = m_opponents[i];
         setShown(o.panel, true);
         looks::setEmblem(o.emblem, kqRecord::at(legion, "LegionIconId"));
-        setText(o.name, textOf(kqRecord::at(legion, "LegionName")));
-        setText(o.level, "(" + textOf(kqRecord::at(legion, "LegionLvl")) + getStringTable(kStrLevel));
-        setText(o.rank, textOf(kqRecord::at(legion, "LegionRank")));
-        setText(o.winGrade, textOf(kqRecord::at(legion, "WinGetGrade")));
-        if (o.grade) o.grade->setString(textOf(kqRecord::at(legion, "LegionGrade")));
+        setText(o.name, fightText(kqRecord::at(legion, "LegionName")));
+        setText(o.level, "(" + fightText(kqRecord::at(legion, "LegionLvl")) + getStringTable(kStrFightLevel));
+        setText(o.rank, fightText(kqRecord::at(legion, "LegionRank")));
+        setText(o.winGrade, fightText(kqRecord::at(legion, "WinGetGrade")));
+        if (o.grade) o.grade->setString(fightText(kqRecord::at(legion, "LegionGrade")));
     }
 }
 
@@ -195,27 +184,26 @@ void kqLegionBattle_Fight::onFrameUpdate(double) {
 }
 
 void kqLegionBattle_Fight::onFight(int opponent) {
-    kqLegionBattleHandler* h = battle();
+    kqLegionBattleHandler* h = looks::handler();
     if (!h) return;
-    if (!fields(h->fightFormation(1)) && !fields(h->fightFormation(2)) && !fields(h->fightFormation(3)))
-        return bubble(getStringTable(kStrNoTeams));
+    if (!looks::anyTeamFields()) return fightBubble(getStringTable(looks::kStrNoTeams));
     if (opponent < 1 || opponent > static_cast<int>(m_legions.size())) return;
     const long long legionId = kqRecord::id(m_legions[static_cast<size_t>(opponent - 1)], "LegionId");
-    const int made = kqRecord::intNumber(self(m_state), "SelfCount");
+    const int made = kqRecord::intNumber(fightSelf(m_state), "SelfCount");
     const int free = looks::rule("dayfightcount");
     if (made < free) return sendFight(legionId);
     const int most = looks::rule("buyfightcountmax");
     if (made - free + 1 > most)
-        return bubble(getStringTable(kStrAllBought) + std::to_string(most) + getStringTable(kStrTimes));
+        return fightBubble(getStringTable(kStrFightAllBought) + std::to_string(most) + getStringTable(kStrFightTimes));
     const int vip = looks::rule("buyfightcountVipLevel");
     if (!g_Self || g_Self->getVipLevel() < vip)
-        return bubble(getStringTable(kStrVipNeeded) + std::to_string(vip) + getStringTable(kStrVipRaise));
+        return fightBubble(getStringTable(kStrFightVipNeeded) + std::to_string(vip) + getStringTable(kStrFightVipRaise));
     if (!g_MessageBox) return;
     const int price = m_price.value_or(0);
-    g_MessageBox->showYesNo(getStringTable(kStrBuyTitle),
-                            getStringTable(kStrBuyText) + std::to_string(price) + getStringTable(kStrBuyDiamonds),
+    g_MessageBox->showYesNo(getStringTable(kStrFightBuyTitle),
+                            getStringTable(kStrFightBuyText) + std::to_string(price) + getStringTable(kStrFightBuyDiamonds),
                             [price, legionId] {
-                                if (diamonds() < price) {
+                                if (fightDiamonds() < price) {
                                     onWndStack([](kqWndStack& stack) { kqWnd::popupTipBuyDiamond(stack); });
                                     return;
                                 }
@@ -237,10 +225,10 @@ void kqLegionBattle_Fight::onRule() {
 }
 
 void kqLegionBattle_Fight::onSetTeam() {
-    kqLegionBattleHandler* h = battle();
+    kqLegionBattleHandler* h = looks::handler();
     if (!h) return;
     h->note(kqLegionBattleHandler::Note::SetTeam);
-    if (kqRecord::intNumber(self(m_state), "SelfApplyState") == 0) {
+    if (kqRecord::intNumber(fightSelf(m_state), "SelfApplyState") == 0) {
         engine::RefPtr<kqLegionBattle_Fight> keep(this);
         onWndStack([this](kqWndStack& stack) {
             kqWnd::showLegionBattleSetteamWnd(stack);

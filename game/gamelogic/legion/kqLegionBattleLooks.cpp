@@ -12,7 +12,9 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/data/kqTables.hpp"
+#include "game/gamecore/formation/kqFormation.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/legion/kqLegionBattleHandler.hpp"
 #include "game/gamecore/legion/kqLegionTables.hpp"
 
@@ -75,6 +77,20 @@ void greyButton(engine::ControlButton* button, bool grey) {
     button->setEnabled(!grey);
     for (auto state : {engine::ControlState::Normal, engine::ControlState::Highlighted, engine::ControlState::Disabled})
         greyTree(button->getBackgroundForState(state), grey);
+}
+
+kqLegionBattleHandler* handler() { return g_Self ? g_Self->kLegionBattleHandler.get() : nullptr; }
+
+bool anyTeamFields() {
+    const kqLegionBattleHandler* h = handler();
+    if (!h) return false;
+    for (int team = 1; team <= 3; ++team) {
+        const kqBaseFormation* lineup = h->fightFormation(team);
+        if (!lineup) continue;
+        for (int cell = 0; cell < kqBaseFormation::kCellCount; ++cell)
+            if (lineup->slots[static_cast<size_t>(cell)] != 0) return true;
+    }
+    return false;
 }
 
 int rule(const char* key) { return static_cast<int>(kqRecord::number(battleRules(), key)); }

@@ -12,7 +12,15 @@ class LabelAtlas;
 class Sprite;
 }  // namespace engine
 
+class kqLegionBattleHandler;
+
 namespace kqLegionBattleLooks {
+
+// "Field a team with a hero first."
+inline constexpr int kStrNoTeams = 500240;
+
+// The player's legion battle handler, or nullptr.
+kqLegionBattleHandler* handler();
 
 inline constexpr const char* kEmblemFolder = "image/icon/legion/";
 inline constexpr const char* kDigits = "font/rank_num.png";
@@ -32,6 +40,10 @@ std::string wholeNumber(double value);
 
 // Greys the button's looks and disables it, or the other way round.
 void greyButton(engine::ControlButton* button, bool grey);
+
+// Whether one of the member's three legion battle teams holds a hero on a battle cell (a team
+// of support heroes only fields none).
+bool anyTeamFields();
 
 // A whole-number field of the legion battle's table (0 when missing).
 int rule(const char* key);

@@ -5,6 +5,7 @@
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/legion/kqLegionScreens.hpp"
 #include "game/gamelogic/legion/kqLegionBattleFightWnd.hpp"
+#include "game/gamelogic/legion/kqLegionBattleSetTeamWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
@@ -15,7 +16,7 @@ void registerLegionWnds(kqWndTable& table) {
     table.add({
         {LegionBattleSign, "kqLegionBattle_Sign", kNotBuiltYet, {.update = 54, .heavy = 40, .fullScreen = true}},
         {LegionBattleFight, "kqLegionBattle_Fight", kqMadeBy<kqLegionBattle_Fight>, {.update = 55, .heavy = 41}},
-        {LegionBattleSetteam, "kqLegionBattleSetTeamWnd", kNotBuiltYet, {.heavy = 42}},
+        {LegionBattleSetteam, "kqLegionBattleSetTeamWnd", createLegionBattleSetTeamWnd, {.heavy = 42}},
         {LegionBattleLog, "kqLegionBattleLogWnd", kNotBuiltYet, {.heavy = 43}},
         {LegionBattleMemberRank, "kqLegionBattleMemberRankWnd", kNotBuiltYet, {.heavy = 44}},
         {LegionBattleLastweekRank, "kqLegionBattleLastweekRankWnd", kNotBuiltYet, {.heavy = 45}},
@@ -39,7 +40,13 @@ void showLegionBattleFightWnd(kqWndStack& stack, const nlohmann::ordered_json& a
     }
 }
 
-void showLegionBattleSetteamWnd(kqWndStack& stack) { openPlaceholder(stack, LegionBattleSetteam, {"refresh"}); }
+void showLegionBattleSetteamWnd(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqLegionBattleSetTeamWnd>(LegionBattleSetteam)) {
+        engine::RefPtr<kqLegionBattleSetTeamWnd> keep(wnd);
+        keep->refresh();
+    }
+}
 
 void showLegionBattleLogWnd(kqWndStack& stack, const nlohmann::ordered_json&) {
     openPlaceholder(stack, LegionBattleLog, {"refresh"});

@@ -59,7 +59,6 @@ const std::set<std::string_view> kDarkHideClasses = {
     "kqLegionBattleLastweekRankWnd",
     "kqLegionBattleLogWnd",
     "kqLegionBattleMemberRankWnd",
-    "kqLegionBattleSetTeamWnd",
     "kqLegionBattle_Sign",
     "kqLegionNoWnd",
     "kqLegionSignatureChangeWnd",

@@ -11,6 +11,7 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "engine/Skeleton.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "game/gamelogic/widgets/cell/kqForceAwardItem.hpp"
 #include "game/gamelogic/widgets/cell/kqHeroTrial_RewItem.hpp"
 #include "game/gamelogic/widgets/cell/kqRewardSingleItem.hpp"
