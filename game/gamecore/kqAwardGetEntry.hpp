@@ -1,6 +1,6 @@
 #pragma once
 // One line of the award-get list: what one answer granted, for the award window. The
-// player object collects them (g_Self->awardListGet); the wealth, bag and hero merges append.
+// player object collects them (g_Self->awardListGet()); the wealth, bag and hero merges append.
 #include <vector>
 
 struct kqAwardGetEntry {

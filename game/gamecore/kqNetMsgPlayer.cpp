@@ -50,7 +50,7 @@ void PlayerNameChange_Ack(const Json& msg) {
     echoInfo("PlayerNameChange_Ack");
     const Json& data = kqRecord::at(msg, "RetData");
     const Json& name = kqRecord::at(data, "PlayerName");
-    if (g_Self && name.is_string()) g_Self->Name = name.get<std::string>();
+    if (g_Self && name.is_string()) g_Self->setName(name.get<std::string>());
     kqAwardGet::updateWealthPlain(kqRecord::at(data, "Wealth"));
     sendEvent("Event_PlayerNameChange_Ack");
 }

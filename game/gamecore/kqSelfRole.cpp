@@ -194,11 +194,11 @@ kqSelfRole::~kqSelfRole() = default;
 // ---- lifecycle -----------------------------------------------------------------------------------
 
 void kqSelfRole::init() {
-    Name.clear();
-    initFightPower = 0;
-    levelChange = false;
-    awardListGet.clear();
-    newHeroList.clear();
+    m_name.clear();
+    m_initFightPower = 0;
+    m_levelChange = false;
+    m_awardListGet.clear();
+    m_newHeroList.clear();
 
     // Every handler exists before any of them initialises: an init may reach another.
     for (const HandlerRow& row : kHandlerTable) row.make(*this);
@@ -208,10 +208,10 @@ void kqSelfRole::init() {
 void kqSelfRole::onAfterEnterGame() {
     const Json& info = baseInfo();
     const Json& roleName = kqRecord::at(info, "RoleName");
-    Name = roleName.is_string() ? roleName.get<std::string>() : std::string();
-    if (kqRecord::hasNumber(info, "AvatarId")) AvatarId = static_cast<int>(kqRecord::number(info, "AvatarId"));
+    m_name = roleName.is_string() ? roleName.get<std::string>() : std::string();
+    if (kqRecord::hasNumber(info, "AvatarId")) m_avatarId = static_cast<int>(kqRecord::number(info, "AvatarId"));
     walkHandlers(*this, kEnter, [](kqHandler& h) { h.onAfterEnterGame(); });
-    initFightPower = getFightValue();
+    m_initFightPower = getFightValue();
     if (kHeroHandler) kHeroHandler->checkClientShowHeroList();
 }
 
@@ -253,7 +253,7 @@ void kqSelfRole::updateBaseInfo(const Json& info) {
     if (kWealthHandler) kWealthHandler->updateWealth(kqRecord::at(now, "Wealth"));
     sendGameEvent(kqGameEvent::Event_Update_BaseInfo);
     if (oldLevel != 0 && oldLevel != newLevel) {
-        levelChange = true;
+        m_levelChange = true;
         // A new level may open sciences.
         kqNetMsgScience::ScienceInfo_Req();
         sendGameEvent(kqGameEvent::Event_Update_BaseLevel);
@@ -283,45 +283,45 @@ void kqSelfRole::updateBagAndHeroData(const Json& dataChange, bool collect, bool
     if (!kqRecord::isTable(dataChange)) return;
     // Fragments and items before heroes: a window that shows a new hero finds its fragments
     // already spent.
-    if (kHeroHandler) kHeroHandler->updateHeroFragData(kqRecord::at(dataChange, "HeroFrag"), collect, &awardListGet);
+    if (kHeroHandler) kHeroHandler->updateHeroFragData(kqRecord::at(dataChange, "HeroFrag"), collect, &m_awardListGet);
     if (kBagHandler) {
-        kBagHandler->updateEquipFragData(kqRecord::at(dataChange, "EquipFrag"), collect, &awardListGet);
-        kBagHandler->updateBagData(kqRecord::at(dataChange, "Bag"), collect, notify, &awardListGet);
+        kBagHandler->updateEquipFragData(kqRecord::at(dataChange, "EquipFrag"), collect, &m_awardListGet);
+        kBagHandler->updateBagData(kqRecord::at(dataChange, "Bag"), collect, notify, &m_awardListGet);
     }
     if (kHeroHandler) kHeroHandler->updateHeroData(kqRecord::at(dataChange, "Hero"), collect);
 }
 
-void kqSelfRole::beginShowAwardGetList() { awardListGet = kqAwardGetList(); }
+void kqSelfRole::beginShowAwardGetList() { m_awardListGet = kqAwardGetList(); }
 
 void kqSelfRole::endShowAwardGetList(double extra) {
-    if (awardListGet.empty()) return;
-    kqScreens::show(kqShowCommonAwardShow{awardListGet, extra});
+    if (m_awardListGet.empty()) return;
+    kqScreens::show(kqShowCommonAwardShow{m_awardListGet, extra});
 }
 
 void kqSelfRole::endShowUpgradeGetList(double extra) {
-    if (awardListGet.empty()) return;
-    kqScreens::show(kqShowUpgradeAwardShow{awardListGet, extra});
+    if (m_awardListGet.empty()) return;
+    kqScreens::show(kqShowUpgradeAwardShow{m_awardListGet, extra});
 }
 
 bool kqSelfRole::checkNewGetHeroList(const Json& dataChange) {
-    newHeroList.clear();
+    m_newHeroList.clear();
     const Json& hero = kqRecord::at(dataChange, "Hero");
     const Json& fresh = kqRecord::at(hero, "New");
     if (!kqRecord::isTable(dataChange) || !kqRecord::isTable(hero) || !kqRecord::isTable(fresh)) return false;
     kqRecord::forEach(kqRecord::at(fresh, "HeroDataList"), [&](const Json& h) {
-        newHeroList.push_back(
+        m_newHeroList.push_back(
             {static_cast<long long>(kqRecord::number(h, "TemplateId")), static_cast<int>(kqRecord::number(h, "Star"))});
     });
-    return !newHeroList.empty();
+    return !m_newHeroList.empty();
 }
 
 bool kqSelfRole::isNewHero(long long templateId) const {
-    return std::any_of(newHeroList.begin(), newHeroList.end(),
+    return std::any_of(m_newHeroList.begin(), m_newHeroList.end(),
                        [&](const kqNewHeroEntry& e) { return e.TemplateId == templateId; });
 }
 
 void kqSelfRole::deletFromNewHeroList(long long templateId) {
-    std::erase_if(newHeroList, [&](const kqNewHeroEntry& e) { return e.TemplateId == templateId; });
+    std::erase_if(m_newHeroList, [&](const kqNewHeroEntry& e) { return e.TemplateId == templateId; });
 }
 
 // ---- questions -----------------------------------------------------------------------------------

@@ -35,6 +35,7 @@
 // 15-32 (the server clock after the main tasks).
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -154,16 +155,26 @@ public:
 
     // --- own values -----------------------------------------------------------------------
     // The role name; "" for a player who has not created the role yet.
-    std::string Name;
+    const std::string& name() const { return m_name; }
+    // The name the server took (the role creation, a rename).
+    void setName(std::string name) { m_name = std::move(name); }
     // The avatar of the base info on entering; the role-creation window sets it too. Not
     // reset by init.
-    int AvatarId = 0;
+    int baseAvatarId() const { return m_avatarId; }
+    void setBaseAvatarId(int avatarId) { m_avatarId = avatarId; }
     // The fight value on entering; the fight-power popup counts up from it.
-    double initFightPower = 0;
+    double initFightPower() const { return m_initFightPower; }
+    void setInitFightPower(double power) { m_initFightPower = power; }
     // Set when a base-info update changed the level; the level-up windows read and clear it.
-    bool levelChange = false;
-    kqAwardGetList awardListGet;
-    std::vector<kqNewHeroEntry> newHeroList;
+    bool levelChange() const { return m_levelChange; }
+    void setLevelChange(bool changed) { m_levelChange = changed; }
+    // What the answers being handled gave, collected for the award popup
+    // (beginShowAwardGetList empties it).
+    const kqAwardGetList& awardListGet() const { return m_awardListGet; }
+    void addAwardGet(const kqAwardGetEntry& award) { m_awardListGet.push_back(award); }
+    void setAwardListGet(kqAwardGetList awards) { m_awardListGet = std::move(awards); }
+    // The heroes the last answer brought that the player did not hold.
+    const std::vector<kqNewHeroEntry>& newHeroList() const { return m_newHeroList; }
 
     // --- the handlers ---------------------------------------------------------------------
     // The table reads these members at each step, so a handler put in one by hand takes part
@@ -200,6 +211,14 @@ public:
     std::shared_ptr<kqHeroTrialHandler> kHerotrialHandler;
     std::shared_ptr<kqLegionBattleHandler> kLegionBattleHandler;
     std::shared_ptr<kqLegionBossHandler> kLegionBossHandler;
+
+private:
+    std::string m_name;
+    int m_avatarId = 0;
+    double m_initFightPower = 0;
+    bool m_levelChange = false;
+    kqAwardGetList m_awardListGet;
+    std::vector<kqNewHeroEntry> m_newHeroList;
 };
 
 // Makes the player object and runs its init; start-up keeps it in g_Self.

@@ -74,8 +74,8 @@ void ActiveTaskExp_Ack(const Json& msg) {
     sendEvent(kqGameEvent::Event_Activeness_ActiveAwardAck);
     if (!a || !g_Self) return;
     if (a->getDiamond() > 0) showRemembered(EAwardType_Diamond, a->getDiamond());
-    if (g_Self->levelChange) {
-        g_Self->levelChange = false;
+    if (g_Self->levelChange()) {
+        g_Self->setLevelChange(false);
         kqScreens::show(kqShowNewRoleLevel{[] { sendEvent(kqGameEvent::Event_Update_BaseLevelOpenAck); }});
     } else if (a->getExpNum() > 0) {
         showRemembered(EAwardType_RoleExp, a->getExpNum());

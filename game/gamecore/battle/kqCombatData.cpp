@@ -125,7 +125,7 @@ bool kqCombatData::isBossLevel() const {
 
 std::pair<int, int> kqCombatData::getBossIdSkillId() const {
     std::pair<int, int> pair{-1, -1};
-    if (g_Self && g_Self->Name.empty()) pair = {kqLvbuBossTemplate, SKILLID_LVBU_1};
+    if (g_Self && g_Self->name().empty()) pair = {kqLvbuBossTemplate, SKILLID_LVBU_1};
     if (g_CombatSystem && g_CombatSystem->combatType == COMBAT_TYPE_LEVEL) {
         const long long levelId = wholeMember(getRecord(COMBAT_TYPE_LEVEL), "ForceLevelId");
         for (const BossRow& row : kBossTable)

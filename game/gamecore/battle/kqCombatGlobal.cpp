@@ -39,7 +39,7 @@ std::optional<std::string> headlessRoleName;
 }  // namespace
 
 bool isPrologueBattle() {
-    if (g_Self) return g_Self->Name.empty();
+    if (g_Self) return g_Self->name().empty();
     return headlessRoleName && headlessRoleName->empty();
 }
 

@@ -13,7 +13,7 @@ namespace {
 // WS_EChatType's world chat, whose send time starts at 0.
 constexpr int kWorldChat = 1;
 
-bool roleHasName() { return g_Self && !g_Self->Name.empty(); }
+bool roleHasName() { return g_Self && !g_Self->name().empty(); }
 
 }  // namespace
 

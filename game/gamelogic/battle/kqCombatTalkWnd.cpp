@@ -49,7 +49,7 @@ std::string speakerName(const std::string& name) {
     if (name.empty()) return name;
     for (int id : kPlayerNameTexts)
         if (const std::string* placeholder = findStringTable(id); placeholder && name == *placeholder)
-            return g_Self ? g_Self->Name : name;
+            return g_Self ? g_Self->name() : name;
     return name;
 }
 
@@ -107,7 +107,7 @@ const Json* kqCombatTalkWnd::findEntry(int talkId, int section, int round) {
 bool kqCombatTalkWnd::isTalkSkipped() {
     // The prologue is told through its talk (its closing talk leads to role creation); its
     // built record names no campaign level the player could have passed.
-    if (g_Self && g_Self->Name.empty()) return false;
+    if (g_Self && g_Self->name().empty()) return false;
     const std::optional<kqCombatCalls::LevelOfBattle> level = kqCombatCalls::levelOfBattle();
     if (!level) return false;
     if (level->levelMode != ELevelMode::ELevelMode_Normal) return true;
@@ -199,7 +199,7 @@ void kqCombatTalkWnd::onTouch() {
 void kqCombatTalkWnd::endTalk() {
     const Talk kind = std::exchange(m_talk, Talk::None);
     m_step = 0;
-    if (optionalInt(m_entry, "jump2RoleCreate") == 1 && g_Self && g_Self->Name.empty()) {
+    if (optionalInt(m_entry, "jump2RoleCreate") == 1 && g_Self && g_Self->name().empty()) {
         // The prologue's end: role creation comes next, not the result.
         kqCombatCalls::resume();
         kqCombatCalls::toFirstCombatFinish();

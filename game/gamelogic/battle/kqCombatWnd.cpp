@@ -75,7 +75,7 @@ engine::Label* labelIn(engine::Node* layer) {
 }
 using kqNodeKit::child;
 using kqNodeKit::setShown;
-bool named() { return g_Self && !g_Self->Name.empty(); }
+bool named() { return g_Self && !g_Self->name().empty(); }
 
 std::string speedTitle(double speed) {
     char text[16];

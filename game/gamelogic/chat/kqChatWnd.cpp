@@ -166,7 +166,7 @@ void kqChatWnd::onSend() {
     }
     const Json& info = chatBaseInfo();
     const long long id = chatOwnId();
-    const std::string& name = g_Self->Name;
+    const std::string& name = g_Self->name();
     const int level = g_Self->getLevel();
     kqChatHandler* handler = chatWndHandler();
     if (currTab() == EChatTab::World) {

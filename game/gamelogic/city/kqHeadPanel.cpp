@@ -82,7 +82,7 @@ engine::RefPtr<kqHeadPanel> kqHeadPanel::create(engine::Node* layoutNode) {
 kqHeadPanel::~kqHeadPanel() { kqGameEventMgr::unregisterAllEvents(this); }
 
 void kqHeadPanel::redrawName() {
-    if (m_lbName) m_lbName->setString(g_Self ? g_Self->Name : "");
+    if (m_lbName) m_lbName->setString(g_Self ? g_Self->name() : "");
 }
 
 void kqHeadPanel::update() {

@@ -53,7 +53,7 @@ void kqMainScene::init() {
     addUpDownBorder();
     g_MainScene = this;
     if (g_Self) {
-        if (g_Self->Name.empty()) {
+        if (g_Self->name().empty()) {
             // A new role: the story first, then the prologue battle, then the name; the city waits
             // for role creation.
             if (g_Guide) g_Guide->powerOn = true;

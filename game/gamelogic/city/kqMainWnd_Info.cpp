@@ -114,7 +114,7 @@ void kqMainWnd_Info::onBaseInfoRefresh() {
 }
 
 void kqMainWnd_Info::onUpdateHeadName() {
-    if (m_name && g_Self) m_name->setString(g_Self->Name);
+    if (m_name && g_Self) m_name->setString(g_Self->name());
 }
 
 void kqMainWnd_Info::onUpdateHeadPhoto() {

@@ -142,11 +142,11 @@ void kqNewFuncOpen::hideBattleScreen() {
 }
 
 void kqNewFuncOpen::endChain(const kqBattleOutcome& outcome) {
-    if (g_Self && g_Self->levelChange && g_MainScene) {
+    if (g_Self && g_Self->levelChange() && g_MainScene) {
         engine::RefPtr<kqMainScene> scene = g_MainScene;
         kqWnd::showNewRoleLevelAfterWin(*scene, outcome);
         hideBattleScreen();
-        g_Self->levelChange = false;
+        g_Self->setLevelChange(false);
         return;
     }
     openBalanceWin(outcome, std::string(kqGameEvent::Event_Update_BaseLevelOpenAck));
@@ -200,10 +200,10 @@ bool kqNewFuncOpen::takeWinResult(const kqBattleOutcome& outcome) {
         return true;
     }
     if (shown(*scene, kqWnd::GodEquipNewGet)) return true;
-    if (g_Self && g_Self->levelChange) {
+    if (g_Self && g_Self->levelChange()) {
         kqWnd::showNewRoleLevelAfterWin(*scene, outcome);
         hideBattleScreen();
-        g_Self->levelChange = false;
+        g_Self->setLevelChange(false);
         return true;
     }
     return false;

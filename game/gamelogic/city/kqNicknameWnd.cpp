@@ -92,7 +92,7 @@ void kqNicknameWnd::doDestroy() {
 }
 
 void kqNicknameWnd::refresh() {
-    if (m_editName) m_editName->setText(g_Self ? g_Self->Name : "");
+    if (m_editName) m_editName->setText(g_Self ? g_Self->name() : "");
 }
 
 void kqNicknameWnd::onRandom() {

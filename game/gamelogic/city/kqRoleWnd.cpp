@@ -93,7 +93,7 @@ void kqRoleWnd::refresh() {
     const Json& base = g_GameData ? kqRecord::at(*g_GameData, "BaseInfo") : none;
     const int level = static_cast<int>(kqRecord::number(base, "Level"));
     kqUIEffect::refreshHeadFrameIcon(static_cast<int>(kqRecord::number(base, "HeadIconId")), m_spriteFrame, m_spriteHead);
-    setText(m_lbName, g_Self ? g_Self->Name : "");
+    setText(m_lbName, g_Self ? g_Self->name() : "");
     const Json* server = g_Login ? g_Login->getCurServer() : nullptr;
     setText(m_lbServer, server ? kqLoginWndKit::textField(*server, "ServerName") : "");
     setText(m_lbLevel, std::to_string(level));

@@ -354,7 +354,7 @@ void registerHandlers(kqNetMsgHandler& net) {
     channel.url = [] { return g_Login ? g_Login->getWSGameServerUrl() : std::string(); };
     channel.opened = [&net] { WS_LoginIn_Req(net); };
     // A player in the game with a role keeps the channel open.
-    channel.wanted = [] { return g_Self && !g_Self->Name.empty(); };
+    channel.wanted = [] { return g_Self && !g_Self->name().empty(); };
     net.setChannelHooks(std::move(channel));
 }
 

@@ -248,8 +248,8 @@ void kqRoleCreateWnd::onCreateSuccess() {
     m_sentName.reset();
     const int role = m_sentRole;
     if (g_Self) {
-        g_Self->Name = name;
-        g_Self->AvatarId = role;
+        g_Self->setName(name);
+        g_Self->setBaseAvatarId(role);
     }
     if (g_GameData && g_GameData->is_object() && g_GameData->contains("BaseInfo")) {
         nlohmann::ordered_json& base = (*g_GameData)["BaseInfo"];

@@ -207,8 +207,8 @@ void kqPataBalanceWinWnd::refreshAwardIndex() {
     Card& turnedCard = m_cards[static_cast<size_t>(number - 1)];
     turnedCard.btnPick->setEnabled(false);
     bool filled = false;
-    if (g_Self && !g_Self->awardListGet.empty() && turnedCard.cell) {
-        const kqAwardGetEntry& first = g_Self->awardListGet.front();
+    if (g_Self && !g_Self->awardListGet().empty() && turnedCard.cell) {
+        const kqAwardGetEntry& first = g_Self->awardListGet().front();
         turnedCard.cell->refresh(first.awardType, static_cast<int>(first.awardId), static_cast<double>(first.awardNum));
         filled = true;
     }

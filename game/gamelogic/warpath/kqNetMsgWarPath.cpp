@@ -98,10 +98,10 @@ void SaoDang_Ack(const Json& msg) {
                                  kqRecord::number(base, "Exp"));
     }
     const Json rewards = kqRecord::at(data, "RewardData");
-    if (g_NewFuncOpen && g_NewFuncOpen->powerOn && g_Self && g_Self->levelChange) {
+    if (g_NewFuncOpen && g_NewFuncOpen->powerOn && g_Self && g_Self->levelChange()) {
         // The level-up window comes first; the sweep result opens when it closes.
         data["roleExpAdd"] = gain;
-        g_Self->levelChange = false;
+        g_Self->setLevelChange(false);
         kqScreens::show(kqShowNewRoleLevelSweep{data, [=] {
             kqScreens::show(kqShowLevelSweep{levelMode, forceMapId, forceLevelId, rewards, gain,
                                              std::string(kqGameEvent::Event_Update_BaseLevelOpenAck)});

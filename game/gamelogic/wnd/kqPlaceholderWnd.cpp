@@ -167,7 +167,7 @@ void kqPlaceholderWnd::call(const std::string& method) {
 
 void kqPlaceholderWnd::popup(engine::Node* parent) {
     call("popup");
-    if (m_className == "kqWelcomebackWnd" && (!g_Self || g_Self->Name.empty())) return;
+    if (m_className == "kqWelcomebackWnd" && (!g_Self || g_Self->name().empty())) return;
     show(parent);
 }
 

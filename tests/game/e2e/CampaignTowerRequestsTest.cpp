@@ -330,7 +330,7 @@ TEST_F(CampaignTowerTest, ASweepThatRaisesTheRoleLevelShowsTheLevelUpFirst) {
     ASSERT_EQ(modes.levelUps.size(), 1u);
     EXPECT_EQ(modes.levelUps[0]["roleExpAdd"], 300);
     EXPECT_TRUE(modes.sweeps.empty());
-    EXPECT_FALSE(g_Self->levelChange);
+    EXPECT_FALSE(g_Self->levelChange());
     ASSERT_TRUE(modes.closeLevelUp);
     modes.closeLevelUp();
     ASSERT_EQ(modes.sweeps.size(), 1u);
@@ -775,7 +775,7 @@ TEST_F(CampaignTowerTest, ALostPlayerNodeBattleAppliesNoWealthAndAWonOneLeavesIt
     Json paid = withoutLevy(wealth);
     paid["Food"] = wealth["Food"].get<double>() - 3000;
     EXPECT_EQ(withoutLevy(game()["BaseInfo"]["Wealth"]), paid);
-    EXPECT_TRUE(g_Self->awardListGet.empty());
+    EXPECT_TRUE(g_Self->awardListGet().empty());
     EXPECT_EQ(map["PlayerResInfo"]["PlayerResList"].size(), 1u);
     EXPECT_EQ(map["OccupyResInfo"]["OccupyResList"].size(), 1u);
 
@@ -784,9 +784,9 @@ TEST_F(CampaignTowerTest, ALostPlayerNodeBattleAppliesNoWealthAndAWonOneLeavesIt
     // A won node pays the loot its holder's entry lists: 3 diamonds and 1200 food.
     EXPECT_EQ(game()["BaseInfo"]["Wealth"]["Food"], wealth["Food"].get<double>() - 6000 + 1200);
     EXPECT_EQ(game()["BaseInfo"]["Wealth"]["MoneyDiamond"], wealth["MoneyDiamond"].get<double>() + 3);
-    ASSERT_EQ(g_Self->awardListGet.size(), 2u);
+    ASSERT_EQ(g_Self->awardListGet().size(), 2u);
     double gained = 0;
-    for (const auto& award : g_Self->awardListGet) gained += award.awardNum;
+    for (const auto& award : g_Self->awardListGet()) gained += award.awardNum;
     EXPECT_EQ(gained, 1203);
     EXPECT_EQ(modes.popups.size(), popups);  // the occupy-result window shows them, later
     EXPECT_TRUE(map["PlayerResInfo"]["PlayerResList"].empty());

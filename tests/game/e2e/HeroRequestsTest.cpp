@@ -196,13 +196,13 @@ TEST_F(HeroRequestsTest, TwoResetsInFlightEachReadTheirOwnType) {
 }
 
 TEST_F(HeroRequestsTest, ResetGainsAreTheirOwnAndWaitForTheRebirthWindow) {
-    g_Self->awardListGet = {{1, -1, {999}}};  // left by an earlier answer
+    g_Self->setAwardListGet({{1, -1, {999}}});  // left by an earlier answer
     kqNetMsgHero::HeroReset_Req(1001, 1);
     flush();
     EXPECT_TRUE(shown.popups.empty());
-    ASSERT_EQ(g_Self->awardListGet.size(), 1u);
-    EXPECT_EQ(g_Self->awardListGet[0].awardId, 4001001);
-    EXPECT_EQ(g_Self->awardListGet[0].awardNum, 90) << "ten items a level given back";
+    ASSERT_EQ(g_Self->awardListGet().size(), 1u);
+    EXPECT_EQ(g_Self->awardListGet()[0].awardId, 4001001);
+    EXPECT_EQ(g_Self->awardListGet()[0].awardNum, 90) << "ten items a level given back";
 }
 
 TEST_F(HeroRequestsTest, SoulExchangeWaitsForTheDecompositionWindow) {

@@ -100,7 +100,7 @@ TEST_F(TaskRequestsTest, CollectThatRaisesTheLevelShowsTheLevelUpAndNoExperience
     EXPECT_EQ(ui.order, (std::vector<std::string>{"popup", "roleLevelUp"})) << "the remembered diamonds first";
     ASSERT_EQ(ui.popups.size(), 1u);
     EXPECT_EQ(ui.popups[0], (kqAwardGetList{{EAwardType_Diamond, -1, {20}}}));
-    EXPECT_FALSE(g_Self->levelChange);
+    EXPECT_FALSE(g_Self->levelChange());
     EXPECT_EQ(activeness().getDiamond(), 0);
     EXPECT_EQ(activeness().getExpNum(), 0);
     EXPECT_TRUE(saw("Event_Activeness_ActiveAwardAck"));

@@ -191,10 +191,10 @@ TEST_F(WelfareRequestsTest, FundPurchaseShowsItsBubbleOnly) {
     EXPECT_TRUE(lists(ui.popups[0], {EAwardType_Diamond, -1, {400}}));
 
     // Even a wealth that grew joins no list: the one the last bracket left stays as it was.
-    const kqAwardGetList left = g_Self->awardListGet;
+    const kqAwardGetList left = g_Self->awardListGet();
     net().HandlerMsg(nettest::answerText(
         MSG_ID::OpenServFundBuy_Ack, nettest::retMsg(0, Json::parse(R"({"Wealth": {"MoneyDiamond": 99999}})"))));
-    EXPECT_EQ(g_Self->awardListGet, left);
+    EXPECT_EQ(g_Self->awardListGet(), left);
     EXPECT_EQ(wealth("MoneyDiamond"), 99999);
     EXPECT_EQ(ui.popups.size(), 1u);
 }

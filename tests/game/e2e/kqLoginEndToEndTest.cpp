@@ -299,7 +299,7 @@ TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationTh
     EXPECT_EQ(requestsOf(MSG_ID::Enter_Game_Req), 1u);
 
     ASSERT_TRUE(g_Self && g_MainScene);
-    EXPECT_EQ(g_Self->Name, "");
+    EXPECT_EQ(g_Self->name(), "");
     EXPECT_TRUE(g_Guide && g_Guide->powerOn) << "the tutorial is on for a new role";
     kqBaseWnd* story = g_MainScene->getWnd(kqWnd::Subtitle);
     ASSERT_TRUE(story) << "the opening story plays";
@@ -356,7 +356,7 @@ TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationTh
     }));
     ASSERT_TRUE(pumpUntil([&] { return g_MainScene && g_MainScene->mainWnd() && g_MainScene->mainWnd()->isShow(); }))
         << lastBubble();
-    EXPECT_EQ(g_Self->Name, "Triệu Vân");
+    EXPECT_EQ(g_Self->name(), "Triệu Vân");
     EXPECT_EQ(requestsOf(MSG_ID::FirstRoleInfoSet_Req), 1u);
     EXPECT_EQ(server->player()["EnterGame"]["BaseInfo"]["RoleName"], "Triệu Vân");
     EXPECT_EQ(server->player()["EnterGame"]["BaseInfo"]["HeadIconId"], 112211);

@@ -18,7 +18,7 @@ class AwardGetTest : public nettest::NetTest {
 protected:
     std::vector<std::pair<int, long long>> awards() const {
         std::vector<std::pair<int, long long>> out;
-        for (const auto& e : g_Self->awardListGet) out.push_back({e.awardType, e.count});
+        for (const auto& e : g_Self->awardListGet()) out.push_back({e.awardType, e.count});
         return out;
     }
 };
@@ -47,9 +47,9 @@ TEST_F(AwardGetTest, NothingGainedLeavesTheListEmpty) {
     (*g_GameData)["BagInfo"]["BagItemInfo"]["BagEquipList"] = Json::parse(R"([{"ItemId": 9, "TemplateId": 5, "Count": 4}])");
     Json spend = Json::parse(R"({"Wealth": {"MoneyDiamond": 90, "MoneyGold": 1000, "Food": 500, "Junling": 7200},
         "DataChange": {"Bag": {"Change": {"BagEquipList": [{"ItemId": 9, "TemplateId": 5, "Count": 1}]}}}})");
-    g_Self->awardListGet.push_back({1, -1, 5});  // left from before: the bracket empties it
+    g_Self->addAwardGet({1, -1, 5});  // left from before: the bracket empties it
     kqAwardGet::showAwardGet(spend);
-    EXPECT_TRUE(g_Self->awardListGet.empty());
+    EXPECT_TRUE(g_Self->awardListGet().empty());
     EXPECT_EQ((*g_GameData)["BagInfo"]["BagItemInfo"]["BagEquipList"][0]["Count"], 1);
     EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"], 90);
 }
@@ -59,7 +59,7 @@ TEST_F(AwardGetTest, StaminaIsListedOnlyWithItsPoints) {
     wealth["Junling"] = 3600 + 60 * 360;
     kqAwardGet::beginAwardGet();
     kqAwardGet::collectWealth(wealth);
-    EXPECT_TRUE(g_Self->awardListGet.empty());
+    EXPECT_TRUE(g_Self->awardListGet().empty());
     (*g_GameData)["BaseInfo"]["Wealth"]["Junling"] = 3600;
     kqAwardGet::collectWealth(wealth, 60);
     EXPECT_EQ(awards(), (std::vector<std::pair<int, long long>>{{EAwardType_Junling, 60}}));

@@ -35,10 +35,10 @@ TEST_F(NetMsgPlayerTest, ANameChangeTakesTheNewNameAndWealthAndTellsTheWindows) 
     EXPECT_EQ(transport->envelope(1)["Msg"], Json::parse(R"({"NewPlayerName":"Tôn Quyền"})"));
     Json data = Json::parse(R"({"PlayerName": "Tôn Quyền", "Wealth": {"MoneyDiamond": 40}})");
     net().HandlerMsg(answerText(MSG_ID::PlayerNameChange_Ack, retMsg(0, data)));
-    EXPECT_EQ(g_Self->Name, "Tôn Quyền");
+    EXPECT_EQ(g_Self->name(), "Tôn Quyền");
     EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"], 40);
     EXPECT_EQ((*g_GameData)["BaseInfo"]["RoleName"], "Lưu Bị");  // the base record keeps the old one
-    EXPECT_EQ(g_Self->awardListGet.size(), 0u);
+    EXPECT_EQ(g_Self->awardListGet().size(), 0u);
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(wealth, 1);
 }

@@ -25,7 +25,7 @@ TEST_F(ScreenRequestsTest, WithNothingRegisteredTheModelShowsNothingAndNeedsNoSc
     kqScreens::Scoped<kqShowCommonAwardShow> noAward{nullptr};
     kqScreens::Scoped<kqShowVipLevelUp> noVip{nullptr};
     g_MainScene.reset();
-    g_Self->awardListGet = {{1, -1, {5}}};
+    g_Self->setAwardListGet({{1, -1, {5}}});
     g_Self->endShowAwardGetList(1);
     g_Self->updateBaseInfo(Json{{"Level", 3}, {"VipLevel", 2}});
     EXPECT_TRUE(scene->commonAwards.empty());
@@ -37,7 +37,7 @@ TEST_F(ScreenRequestsTest, PopupsReachTheOpenerRegisteredLastNotTheOneBefore) {
         [this](const kqShowCommonAwardShow& r) { calls.push_back("award " + std::to_string(r.list.size())); }};
     kqScreens::Scoped<kqShowVipLevelUp> vip{
         [this](const kqShowVipLevelUp& r) { calls.push_back("vip " + std::to_string(r.level)); }};
-    g_Self->awardListGet = {{1, -1, {5}}, {2, -1, {7}}};
+    g_Self->setAwardListGet({{1, -1, {5}}, {2, -1, {7}}});
     g_Self->endShowAwardGetList(1);
     g_Self->updateBaseInfo(Json{{"Level", 3}, {"VipLevel", 2}});
     EXPECT_TRUE(scene->commonAwards.empty());

@@ -103,7 +103,7 @@ TEST_F(SelfRoleTest, ADeltaIsAppliedFragmentsFirstAndHeroesLast) {
               (std::vector<std::string>{kqGameEvent::Event_Update_HeroFragInfo, kqGameEvent::Event_Update_EquipFragInfo,
                                         kqGameEvent::Event_Update_Bag, kqGameEvent::Event_Update_Hero}));
     EXPECT_EQ(
-        self().awardListGet,
+        self().awardListGet(),
         (kqAwardGetList{{EAwardType_HeroFrag, 1002, 8}, {EAwardType_ItemFrag, 1101, 2}, {EAwardType_Item, 4001, 3}}));
 }
 
@@ -113,7 +113,7 @@ TEST_F(SelfRoleTest, BagAndHeroFragmentsAnnounceTheFragmentsFirst) {
         "HeroFrag": {"New": {"HeroFragList": [{"TemplateId": 1002, "Count": 8}]}}})"));
     EXPECT_EQ(events,
               (std::vector<std::string>{kqGameEvent::Event_Update_HeroFragInfo, kqGameEvent::Event_Update_Bag}));
-    EXPECT_TRUE(self().awardListGet.empty());  // not collecting
+    EXPECT_TRUE(self().awardListGet().empty());  // not collecting
 }
 
 TEST_F(SelfRoleTest, ADeltaThatIsNoTableDoesNothing) {
@@ -128,15 +128,15 @@ TEST_F(SelfRoleTest, TheAwardWindowShowsOnlyWhatWasCollected) {
     self().endShowUpgradeGetList();
     EXPECT_TRUE(scene->commonAwards.empty());
     EXPECT_TRUE(scene->upgradeAwards.empty());
-    self().awardListGet.push_back({EAwardType_Gold, -1, 10});
+    self().addAwardGet({EAwardType_Gold, -1, 10});
     self().endShowAwardGetList(2);
     self().endShowUpgradeGetList();
     ASSERT_EQ(scene->commonAwards.size(), 1u);
     EXPECT_EQ(scene->commonAwards[0], (kqAwardGetList{{EAwardType_Gold, -1, 10}}));
     EXPECT_EQ(scene->extras, (std::vector<double>{2, 0}));
-    EXPECT_EQ(self().awardListGet.size(), 1u);  // kept until the next begin
+    EXPECT_EQ(self().awardListGet().size(), 1u);  // kept until the next begin
     self().beginShowAwardGetList();
-    EXPECT_TRUE(self().awardListGet.empty());
+    EXPECT_TRUE(self().awardListGet().empty());
 }
 
 TEST_F(SelfRoleTest, ABaseInfoOfTheSameLevelStoresTheWealthAndTellsTheWindows) {
@@ -144,14 +144,14 @@ TEST_F(SelfRoleTest, ABaseInfoOfTheSameLevelStoresTheWealthAndTellsTheWindows) {
     self().updateBaseInfo(baseInfoWith({{"Wealth", Json::parse(R"({"MoneyDiamond": 7})")}}));
     EXPECT_EQ(events, (std::vector<std::string>{kqGameEvent::Event_Update_Wealth, kqGameEvent::Event_Update_BaseInfo}));
     EXPECT_EQ(data()["BaseInfo"]["Wealth"]["MoneyDiamond"], 7);
-    EXPECT_FALSE(self().levelChange);
+    EXPECT_FALSE(self().levelChange());
     EXPECT_TRUE(requests->sent.empty());
 }
 
 TEST_F(SelfRoleTest, ANewLevelIsMarkedAndAsksForTheSciencesAgain) {
     auto requests = recordRequests();
     self().updateBaseInfo(baseInfoWith({{"Level", 13}}));
-    EXPECT_TRUE(self().levelChange);
+    EXPECT_TRUE(self().levelChange());
     ASSERT_EQ(requests->sent.size(), 1u);
     EXPECT_EQ(requests->msgIdOf(0), MSG_ID::ScienceInfo_Req);
     EXPECT_FALSE(requests->envelope(0).contains("Msg"));
@@ -162,7 +162,7 @@ TEST_F(SelfRoleTest, ANewLevelIsMarkedAndAsksForTheSciencesAgain) {
 TEST_F(SelfRoleTest, TheFirstBaseInfoIsNoLevelChange) {
     data().erase("BaseInfo");
     self().updateBaseInfo(Json::parse(R"({"Level": 5, "VipLevel": 0})"));
-    EXPECT_FALSE(self().levelChange);
+    EXPECT_FALSE(self().levelChange());
     EXPECT_EQ(sent(kqGameEvent::Event_Update_BaseLevel), 0);
 }
 
@@ -200,12 +200,12 @@ TEST_F(SelfRoleTest, StaminaIsCountedInWholePoints) {
 TEST_F(SelfRoleTest, TheNewHeroListComesFromTheDeltasNewHeroes) {
     EXPECT_TRUE(self().checkNewGetHeroList(Json::parse(R"({"Hero": {"New": {"HeroDataList": [
         {"TemplateId": 1001, "Star": 2}, {"TemplateId": 1002, "Star": 1}, {"TemplateId": 1001, "Star": 3}]}}})")));
-    EXPECT_EQ(self().newHeroList, (std::vector<kqNewHeroEntry>{{1001, 2}, {1002, 1}, {1001, 3}}));
+    EXPECT_EQ(self().newHeroList(), (std::vector<kqNewHeroEntry>{{1001, 2}, {1002, 1}, {1001, 3}}));
     EXPECT_TRUE(self().isNewHero(1002));
     self().deletFromNewHeroList(1001);
-    EXPECT_EQ(self().newHeroList, (std::vector<kqNewHeroEntry>{{1002, 1}}));
+    EXPECT_EQ(self().newHeroList(), (std::vector<kqNewHeroEntry>{{1002, 1}}));
     EXPECT_FALSE(self().checkNewGetHeroList(Json::parse(R"({"Hero": {"Change": {}}})")));
-    EXPECT_TRUE(self().newHeroList.empty());
+    EXPECT_TRUE(self().newHeroList().empty());
     EXPECT_FALSE(self().checkNewGetHeroList(Json(3)));
 }
 
@@ -236,25 +236,25 @@ TEST_F(SelfRoleTest, TheAvatarAndTheSexComeFromTheRoleTable) {
 TEST_F(SelfRoleTest, EnteringTheGameTakesTheRoleFromTheBaseInfo) {
     data()["HeroList"]["HeroDataList"] = Json::parse(R"([{"TemplateId": 1001, "FightValue": 70}])");
     self().onAfterEnterGame();
-    EXPECT_EQ(self().Name, "Lưu Bị");
-    EXPECT_EQ(self().AvatarId, 2);
-    EXPECT_EQ(self().initFightPower, 70);
+    EXPECT_EQ(self().name(), "Lưu Bị");
+    EXPECT_EQ(self().baseAvatarId(), 2);
+    EXPECT_EQ(self().initFightPower(), 70);
 }
 
 TEST_F(SelfRoleTest, InitStartsEveryHandlerAndTheOwnValuesAfresh) {
-    self().Name = "Tào Tháo";
-    self().levelChange = true;
-    self().awardListGet.push_back({EAwardType_Gold, -1, 1});
-    self().newHeroList.push_back({1001, 1});
-    self().AvatarId = 7;
+    self().setName("Tào Tháo");
+    self().setLevelChange(true);
+    self().addAwardGet({EAwardType_Gold, -1, 1});
+    ASSERT_TRUE(self().checkNewGetHeroList(Json::parse(R"({"Hero": {"New": {"HeroDataList": [{"TemplateId": 1001, "Star": 1}]}}})")));
+    self().setBaseAvatarId(7);
     self().kHeroHandler->setNewHeroTemplateId(1005);
     auto oldChat = self().kChatHandler;
     self().init();
-    EXPECT_EQ(self().Name, "");
-    EXPECT_FALSE(self().levelChange);
-    EXPECT_TRUE(self().awardListGet.empty());
-    EXPECT_TRUE(self().newHeroList.empty());
-    EXPECT_EQ(self().AvatarId, 7);  // kept
+    EXPECT_EQ(self().name(), "");
+    EXPECT_FALSE(self().levelChange());
+    EXPECT_TRUE(self().awardListGet().empty());
+    EXPECT_TRUE(self().newHeroList().empty());
+    EXPECT_EQ(self().baseAvatarId(), 7);  // kept
     EXPECT_EQ(self().kHeroHandler->getNewHeroTemplateId(), 0);
     EXPECT_NE(self().kChatHandler, oldChat);
     EXPECT_NE(self().kLegionBossHandler, nullptr);

@@ -34,7 +34,7 @@ protected:
         for (const auto& [field, value] : changes) w[field] = value;
         return w;
     }
-    const kqAwardGetList& awards() const { return g_Self->awardListGet; }
+    const kqAwardGetList& awards() const { return g_Self->awardListGet(); }
 };
 
 TEST_F(WealthHandlerTest, CollectingListsEachCurrencyThatRoseInTheFixedOrderWithoutABubble) {

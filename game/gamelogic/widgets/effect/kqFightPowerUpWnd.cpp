@@ -64,7 +64,7 @@ void kqFightPowerUpWnd::showPower() {
 void kqFightPowerUpWnd::refresh() {
     m_gotoEnd = true;
     m_maxPower = g_Self ? g_Self->getFightValue() : 0;
-    if (m_curPower == 0 && g_Self) m_curPower = g_Self->initFightPower;
+    if (m_curPower == 0 && g_Self) m_curPower = g_Self->initFightPower();
     if (m_curPower >= m_maxPower) {
         m_curPower = m_maxPower;
         hide();

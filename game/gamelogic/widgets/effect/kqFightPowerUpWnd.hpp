@@ -5,7 +5,7 @@
 // modal layer above everything, as a main layer (the city neither counts it nor hides it).
 //
 // The shown value is kept between showings, so each showing counts from what the player saw
-// last; a new main scene (the next login) starts again from g_Self->initFightPower.
+// last; a new main scene (the next login) starts again from g_Self->initFightPower().
 #include <cstdint>
 
 #include "engine/LayoutReader.hpp"

@@ -42,8 +42,8 @@ bool kqWelcomebackWnd::init() {
 }
 
 bool kqWelcomebackWnd::greet() {
-    if (!g_Self || g_Self->Name.empty()) return false;
-    if (m_lbTip) m_lbTip->setString(getStringTable(kGreetingText) + g_Self->Name);
+    if (!g_Self || g_Self->name().empty()) return false;
+    if (m_lbTip) m_lbTip->setString(getStringTable(kGreetingText) + g_Self->name());
     if (m_animMgr) m_animMgr->runAnimationsForSequenceNamed(kTimeline);
     return true;
 }

@@ -52,7 +52,7 @@ TEST_F(NetEndToEndTest, ANameWithUrlCharactersReachesTheServerUnchanged) {
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].msgId, MSG_ID::PlayerNameChange_Req);
     EXPECT_EQ(requests[0].envelope["Msg"]["NewPlayerName"], name);
-    EXPECT_EQ(g_Self->Name, name);  // and the answer brings it back
+    EXPECT_EQ(g_Self->name(), name);  // and the answer brings it back
 }
 
 TEST_F(NetEndToEndTest, ARefusalFromTheServerShowsItsText) {

@@ -39,13 +39,13 @@ TEST_F(NetLateAnswerTest, AnAnswerAfterItsTimeOutChangesNothingAndLeavesTheRetry
     h.stepSeconds(1);
     net().onAnswer(first, nameAnswer("Trương Phi"));
     EXPECT_TRUE(dropped());
-    EXPECT_NE(g_Self->Name, "Trương Phi");
+    EXPECT_NE(g_Self->name(), "Trương Phi");
     // The retry is still out: its spinner shows and its own time-out still counts.
     EXPECT_TRUE(spinnerShows());
     EXPECT_TRUE(net().awaitsAnswers());
 
     net().onAnswer(retry, nameAnswer("Quan Vũ"));
-    EXPECT_EQ(g_Self->Name, "Quan Vũ");
+    EXPECT_EQ(g_Self->name(), "Quan Vũ");
     EXPECT_FALSE(spinnerShows());
     EXPECT_FALSE(net().awaitsAnswers());
 }
@@ -59,7 +59,7 @@ TEST_F(NetLateAnswerTest, TwoRequestsOfOneFrameAreBothAwaitedThoughTheFirstAnswe
     EXPECT_FALSE(spinnerShows());
     h.stepSeconds(20);  // with the spinner hidden nothing times out
     net().onAnswer(first, nameAnswer("Trương Phi"));
-    EXPECT_EQ(g_Self->Name, "Trương Phi");
+    EXPECT_EQ(g_Self->name(), "Trương Phi");
     EXPECT_FALSE(dropped());
 }
 
@@ -67,12 +67,12 @@ TEST_F(NetLateAnswerTest, AnAnswerIsTakenOnceAndOnlyForARequestThatWasSent) {
     kqNetMsgPlayer::PlayerNameChange_Req("Trương Phi");
     const kqNetUtil::RequestId sent = latest();
     net().onAnswer(sent + 1, nameAnswer("Quan Vũ"));
-    EXPECT_NE(g_Self->Name, "Quan Vũ");
+    EXPECT_NE(g_Self->name(), "Quan Vũ");
     EXPECT_TRUE(spinnerShows());
     net().onAnswer(sent, nameAnswer("Trương Phi"));
-    EXPECT_EQ(g_Self->Name, "Trương Phi");
+    EXPECT_EQ(g_Self->name(), "Trương Phi");
     net().onAnswer(sent, nameAnswer("Quan Vũ"));
-    EXPECT_EQ(g_Self->Name, "Trương Phi");
+    EXPECT_EQ(g_Self->name(), "Trương Phi");
 }
 
 TEST_F(NetLateAnswerTest, GivenUpRequestsAreAnsweredIntoNothingAndTheSpinnerHides) {
@@ -87,7 +87,7 @@ TEST_F(NetLateAnswerTest, GivenUpRequestsAreAnsweredIntoNothingAndTheSpinnerHide
     kqNetMsgPlayer::GetNotice_Req();
     const kqNetUtil::RequestId next = latest();
     net().onAnswer(abandoned, nameAnswer("Trương Phi"));
-    EXPECT_NE(g_Self->Name, "Trương Phi");
+    EXPECT_NE(g_Self->name(), "Trương Phi");
     EXPECT_TRUE(spinnerShows());
     net().onAnswer(next, kqNetUtil::kFailureText);
     EXPECT_EQ(lastBubble(), getStringTable(500014));

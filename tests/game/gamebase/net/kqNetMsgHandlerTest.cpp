@@ -102,7 +102,7 @@ TEST_F(NetMsgHandlerTest, AnAnswerInShortKeysIsExpandedAndDispatched) {
     shortForm[std::string(findShortKey("Msg"))][std::string(findShortKey("RetData"))]
              [std::string(findShortKey("PlayerName"))] = "Quan Vũ";
     net().HandlerMsg(shortForm.dump());
-    EXPECT_EQ(g_Self->Name, "Quan Vũ");
+    EXPECT_EQ(g_Self->name(), "Quan Vũ");
 }
 
 TEST_F(NetMsgHandlerTest, ShortKeyExpansionKeepsUnknownKeysAndListPositions) {
@@ -147,7 +147,7 @@ TEST_F(NetMsgHandlerTest, AnAnswerThatIsNoMessageShowsTheUnreadableBubbleAndTheN
         Json data = Json::object();
         data["PlayerName"] = "Mã Siêu " + std::to_string(++n);
         net().HandlerMsg(answerText(MSG_ID::PlayerNameChange_Ack, retMsg(0, data)));
-        EXPECT_EQ(g_Self->Name, data["PlayerName"]) << c.why;
+        EXPECT_EQ(g_Self->name(), data["PlayerName"]) << c.why;
     }
 }
 
@@ -162,11 +162,11 @@ TEST_F(NetMsgHandlerTest, AnAnswerNestedUpToTheLimitIsDispatchedInEitherFormOneL
     };
     auto refusals = [&] { return countLogs("nested deeper than the limit"); };
     for (bool shortKeys : {false, true}) {
-        g_Self->Name = "";
+        g_Self->setName("");
         g_Bubble->clearLastBubbleText();
         const auto before = refusals();
         net().HandlerMsg(answer(shortKeys, upToTheLimit));
-        EXPECT_EQ(g_Self->Name, "Bàng Đức") << shortKeys;
+        EXPECT_EQ(g_Self->name(), "Bàng Đức") << shortKeys;
         EXPECT_EQ(lastBubble(), "") << shortKeys;
         EXPECT_EQ(refusals(), before) << shortKeys;  // neither the reading nor the log lines refused it
 
@@ -289,7 +289,7 @@ TEST_F(NetMsgHandlerTest, AnAnswerAfterItsTimeOutIsStillDispatched) {
     Json data = Json::object();
     data["PlayerName"] = "Trương Phi";
     net().HandlerMsg(answerText(MSG_ID::PlayerNameChange_Ack, retMsg(0, data)));
-    EXPECT_EQ(g_Self->Name, "Trương Phi");
+    EXPECT_EQ(g_Self->name(), "Trương Phi");
 }
 
 // --- form posts --------------------------------------------------------------------------------

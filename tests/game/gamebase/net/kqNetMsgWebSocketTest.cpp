@@ -77,7 +77,7 @@ TEST_F(WebSocketTest, AfterTheChannelLogoutNewSendsGoOutAndQueuedOnesWaitForTheN
 TEST_F(WebSocketTest, TheReconnectCheckRunsEvery60sAndOnlyForAPlayerWithARole) {
     h.stepSeconds(61);
     EXPECT_EQ(connects(), 0u);  // no role name yet
-    g_Self->Name = "Lưu Bị";
+    g_Self->setName("Lưu Bị");
     h.stepSeconds(30);
     EXPECT_EQ(connects(), 0u);
     h.stepSeconds(31);

@@ -28,7 +28,7 @@ public:
 class EnergyBallStateTest : public playertest::PlayerTest {
 protected:
     EnergyBallStateTest() {
-        g_Self->Name = "Lưu Bị";
+        g_Self->setName("Lưu Bị");
         kqCombatTreasures::setControllers(&viewer, &enemy);
     }
     ~EnergyBallStateTest() override { kqCombatTreasures::setControllers(nullptr, nullptr); }
@@ -82,7 +82,7 @@ TEST_F(EnergyBallStateTest, OnlyTheViewersBallsGatherByThemselvesOutsideAutomati
     EXPECT_TRUE(kqEnergyBallState::autoGathers(ForceType::Left, false));
     EXPECT_FALSE(kqEnergyBallState::autoGathers(ForceType::Right, false));
     EXPECT_FALSE(kqEnergyBallState::autoGathers(ForceType::Left, true));
-    g_Self->Name.clear();
+    g_Self->setName("");
     EXPECT_FALSE(kqEnergyBallState::autoGathers(ForceType::Left, false));
 }
 

@@ -643,10 +643,10 @@ TEST_F(HeroTest, HpStaysWithinZeroAndTheMaximum) {
 TEST_F(HeroTest, AHealRevivesTheDeadExceptInThePrologue) {
     kqHero* hero = heroWithHp(ForceType::Left, 0, 1000);
     g_Self = createSelfRole();
-    g_Self->Name = "";
+    g_Self->setName("");
     hero->addAndDecHp(300);
     EXPECT_DOUBLE_EQ(hero->state().hp(), 0) << "no revival in the scripted first battle";
-    g_Self->Name = "player";
+    g_Self->setName("player");
     hero->addAndDecHp(300);
     EXPECT_DOUBLE_EQ(hero->state().hp(), 300);
     EXPECT_TRUE(hero->isReviving());
@@ -710,10 +710,10 @@ TEST_F(HeroTest, LvbuGainsNoMpInThePrologue) {
     addTemplate(1013);
     kqHero* lvbu = addHero(ForceType::Left, 1, {}, 1013);
     g_Self = createSelfRole();
-    g_Self->Name = "";
+    g_Self->setName("");
     lvbu->addAndDecMp(50);
     EXPECT_DOUBLE_EQ(lvbu->state().mp(), 0);
-    g_Self->Name = "player";
+    g_Self->setName("player");
     lvbu->addAndDecMp(50);
     EXPECT_DOUBLE_EQ(lvbu->state().mp(), 50);
 }
@@ -956,7 +956,7 @@ TEST_F(HeroTest, ThePassiveSkillBubbleNamesTheSkill) {
 TEST_F(HeroTest, NoPassiveSkillBubbleBeforeThePrologueFights) {
     kqHero* hero = addHero(ForceType::Left, 1);
     g_Self = createSelfRole();
-    g_Self->Name = "";
+    g_Self->setName("");
     system->fighting = false;
     hero->popupPassiveSkillBubble(skillOf(hero, kPhysicSkill));
     EXPECT_FALSE(hero->spriteSkillBubble->isVisible());

@@ -20,7 +20,7 @@ protected:
         g_CombatStateMachine = new kqCombatStateMachine();
         g_CombatStateMachine->setCurrStateId(CombatState_Fight);
         g_Self = createSelfRole();
-        g_Self->Name = "player";
+        g_Self->setName("player");
     }
     ~BuffBattleTest() override {
         g_BuffSystem->clear();

@@ -169,10 +169,10 @@ TEST_F(BuffSystemTest, ThePrologueBossCannotBeStunnedOrDazed) {
     kqHero* lvbu = addHero(ForceType::Right, 5, Values{}, 1013);
     addBuff(1, 1, BUFF_REPLACE, BUFF_TYPE_CONTROL_HUNMI);
     addBuff(2, 1, BUFF_REPLACE, BUFF_TYPE_CONTROL_XUANYUN);
-    g_Self->Name = "";
+    g_Self->setName("");
     EXPECT_FALSE(g_BuffSystem->createBuff(nullptr, lvbu, 1));
     EXPECT_FALSE(g_BuffSystem->createBuff(nullptr, lvbu, 2));
-    g_Self->Name = "player";
+    g_Self->setName("player");
     EXPECT_TRUE(g_BuffSystem->createBuff(nullptr, lvbu, 1));
     EXPECT_TRUE(g_BuffSystem->createBuff(nullptr, lvbu, 2));
 }

@@ -57,7 +57,7 @@ class CombatGuideTest : public BattleSystemTest {
 protected:
     CombatGuideTest() {
         g_Self = createSelfRole();
-        g_Self->Name = "Lưu Bị";
+        g_Self->setName("Lưu Bị");
     }
     ~CombatGuideTest() override {
         g_FirstCaocaoGuide = g_FirstYiShiGuide = false;
@@ -92,7 +92,7 @@ TEST_F(CombatGuideTest, WithoutAScriptTheBattleRunsUnchanged) {
 }
 
 TEST_F(CombatGuideTest, ARoleWithoutANameAlwaysFightsThePrologue) {
-    g_Self->Name = "";
+    g_Self->setName("");
     startLevel(10001, ELevelMode::ELevelMode_Normal, side({wave({hero(kZhaoyun, 2)})}),
                side({wave({hero(kLvbu, 2)})}));
     g_CombatGuide->start();
@@ -277,7 +277,7 @@ TEST_F(CombatGuideTest, AStarCountsOnlyInTheModeItWasWonIn) {
 class PrologueTest : public CombatGuideTest {
 protected:
     PrologueTest() {
-        g_Self->Name = "";
+        g_Self->setName("");
         g_CombatSystem->startBattle(COMBAT_TYPE_LOCALTEST, Json{{"BattleInfo", battleInfo(side({wave({hero(kZhaoyun, 2), hero(kZhenji, 5)})}),
                                                                       side({wave({hero(kLvbu, 2), hero(kDiaochan, 5),
                                                                                   hero(kGongjianshou, 7),
@@ -374,7 +374,7 @@ namespace {
 // Headless, the runner taps the portrait the prologue points at, so a battle of a role without
 // a name plays to its end, the same each time.
 TEST_F(CombatGuideTest, ThePrologueScriptedBattlePlaysToItsEndHeadlessTheSameEachTime) {
-    g_Self->Name = "";
+    g_Self->setName("");
     const Json self = side({wave({hero(kZhaoyun, 2, {2000, 250, 60}), hero(kZhenji, 5, {2000, 250, 60})})});
     const Json enemy = side({wave({hero(kLvbu, 2, {2000, 250, 60}), hero(kDiaochan, 5, {1500, 200, 60})})});
     kqCombatRunner::Input input;

@@ -189,7 +189,7 @@ TEST_F(HeroHandlerTest, EnteringTheGameHoldsBackAHeroTheServerAlreadyLists) {
     hold(R"([{"TemplateId": 2007, "FightValue": 500}, {"TemplateId": 1001, "FightValue": 100}])");
     g_Self->onAfterEnterGame();
     EXPECT_EQ(held(), (std::vector<int>{1001}));
-    EXPECT_EQ(g_Self->initFightPower, 600);  // taken before the hero was held back
+    EXPECT_EQ(g_Self->initFightPower(), 600);  // taken before the hero was held back
 }
 
 TEST_F(HeroHandlerTest, AWholeRecordReplacesItsHeroOrJoinsTheEnd) {

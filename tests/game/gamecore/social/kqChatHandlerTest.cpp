@@ -65,7 +65,7 @@ TEST_F(ChatHandlerTest, BroadcastsAndNoticesByNameAndPlotDialog) {
         chat().init();
         ui.broadcasts.clear();
         ui.tickerStarts = 0;
-        g_Self->Name = c.role;
+        g_Self->setName(c.role);
         ui.plotShows = c.plot;
         chat().pushBroadCast(broadcast);
         EXPECT_EQ(ui.broadcasts.size(), c.broadcastShown ? 1u : 0u);

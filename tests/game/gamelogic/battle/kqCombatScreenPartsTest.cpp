@@ -66,7 +66,7 @@ protected:
         if (!isStringTableLoaded()) loadStringTable();
         g_GameData = std::make_shared<Json>(Json::parse(R"({"BaseInfo": {"Level": 12, "RoleName": "Lưu Bị"}})"));
         g_Self = createSelfRole();
-        g_Self->Name = "Lưu Bị";
+        g_Self->setName("Lưu Bị");
         // The battle host made the event manager and frees it.
         if (!g_GameEventMgr) g_GameEventMgr = createGameEventMgr();
         main = engine::make<kqMainScene>();
@@ -314,7 +314,7 @@ TEST_F(CombatScreenPartsTest, ThePanelsSlideInWhenTheControlsFirstShow) {
 
 TEST_F(CombatScreenPartsTest, TheBossPanelFollowsTheBattlesBossAndTheWarningWaitsForABossLevel) {
     // In the prologue the boss is Lu Bu; here he stands on the right side.
-    g_Self->Name.clear();
+    g_Self->setName("");
     const battletest::HeroValues v{};
     Json info = battletest::battleInfo(battletest::side({battletest::wave({battletest::hero(battletest::kZhaoyun, 1, v)})}),
                                        battletest::side({battletest::wave({battletest::hero(battletest::kLvbu, 2, v)})}));

@@ -74,7 +74,7 @@ protected:
         g_GameData = std::make_shared<Json>(Json::parse(R"({"BaseInfo": {"Level": 12, "RoleName": "Lưu Bị"}})"));
         g_Self = createSelfRole();
         // A named role: a role without a name fights every battle as the prologue.
-        g_Self->Name = "Lưu Bị";
+        g_Self->setName("Lưu Bị");
         // The client's state machine, run each frame as the host runs it: it purges what the
         // battle kept for reuse at the end of the frame after the main scene asks for it.
         g_GameStateMachine = new kqGameStateMachine;

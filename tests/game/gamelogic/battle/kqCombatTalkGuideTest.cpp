@@ -25,7 +25,7 @@ protected:
     CombatTalkGuideTest() {
         g_GameData = std::make_shared<Json>(Json::parse(R"({"BaseInfo": {"Level": 3, "RoleName": "Lưu Bị"}})"));
         g_Self = createSelfRole();
-        g_Self->Name = "Lưu Bị";
+        g_Self->setName("Lưu Bị");
         g_Guide = kqGuide::create();
         g_Guide->init();
         main = engine::make<kqMainScene>();

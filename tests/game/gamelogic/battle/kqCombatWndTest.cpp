@@ -41,7 +41,7 @@ protected:
             ]}
         ])"))});
         // A named role: the prologue's role gets no speed, automatic-battle or pause button.
-        g_Self->Name = "Lưu Bị";
+        g_Self->setName("Lưu Bị");
         scene->init();
         director()->runWithScene(scene.get());
         h.stepFrames(1);
@@ -122,13 +122,13 @@ TEST_F(CombatWndTest, TheControlsWaitForTheOpeningTalkAndRoundOneStartsOnce) {
     EXPECT_TRUE(screen->roundStarted());
     screen->hideUI();
     EXPECT_FALSE(screen->layerUIAutoFight()->isVisible());
-    g_Self->Name.clear();
+    g_Self->setName("");
     screen->showUI();
     EXPECT_TRUE(screen->layerRound()->isVisible());
     EXPECT_FALSE(screen->layerSpeed()->isVisible());
     EXPECT_FALSE(screen->layerUIAutoFight()->isVisible());
     EXPECT_FALSE(screen->layerPause()->isVisible());
-    g_Self->Name = "Lưu Bị";
+    g_Self->setName("Lưu Bị");
     // A new battle starts its rounds again.
     kqWnd::showCombat(*scene);
     EXPECT_EQ(scene->getWnd<kqCombatWnd>(kqWnd::Combat), screen);
@@ -158,10 +158,10 @@ TEST_F(CombatWndTest, AWinAfterALevelRiseShowsTheLevelUpWindowFirstWhileTheTrack
     auto* screen = scene->getWnd<kqCombatWnd>(kqWnd::Combat);
     screen->showUI();
     // Tracker off: the win window at once, the level rise kept.
-    g_Self->levelChange = true;
+    g_Self->setLevelChange(true);
     kqWnd::showBalance(*scene, kqBattleOutcome{2});
     EXPECT_TRUE(scene->getWnd(kqWnd::BalanceWin)->isShow());
-    EXPECT_TRUE(g_Self->levelChange);
+    EXPECT_TRUE(g_Self->levelChange());
     scene->getWnd(kqWnd::BalanceWin)->hide();
     // Tracker on: the level-up window, the battle screen's controls hidden.
     tracker.powerOn = true;
@@ -169,7 +169,7 @@ TEST_F(CombatWndTest, AWinAfterALevelRiseShowsTheLevelUpWindowFirstWhileTheTrack
     EXPECT_FALSE(scene->getWnd(kqWnd::BalanceWin)->isShow());
     EXPECT_TRUE(scene->getWnd(kqWnd::NewRoleLevel)->isShow());
     EXPECT_FALSE(screen->layerSpeed()->isVisible());
-    EXPECT_FALSE(g_Self->levelChange);
+    EXPECT_FALSE(g_Self->levelChange());
     // While the level-up window is up a further win opens nothing.
     kqWnd::showBalance(*scene, kqBattleOutcome{3});
     EXPECT_FALSE(scene->getWnd(kqWnd::BalanceWin)->isShow());
@@ -180,12 +180,12 @@ TEST_F(CombatWndTest, TheTowerHasItsOwnWinWindowAndNoLevelUpBeforeIt) {
     kqNewFuncOpen tracker;
     tracker.powerOn = true;
     g_NewFuncOpen = &tracker;
-    g_Self->levelChange = true;
+    g_Self->setLevelChange(true);
     kqScreens::show(kqShowPataBalance{Json{{"Result", 3}}});
     ASSERT_TRUE(scene->getWnd(kqWnd::PataBalanceWin));
     EXPECT_TRUE(scene->getWnd(kqWnd::PataBalanceWin)->isShow());
     EXPECT_EQ(scene->getWnd(kqWnd::NewRoleLevel), nullptr);
-    EXPECT_TRUE(g_Self->levelChange) << "the level rise waits for another battle";
+    EXPECT_TRUE(g_Self->levelChange()) << "the level rise waits for another battle";
     scene->getWnd(kqWnd::PataBalanceWin)->hide();
 
     // A lost tower battle: the common lose window.

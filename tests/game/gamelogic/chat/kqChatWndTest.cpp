@@ -40,7 +40,7 @@ protected:
         (*g_GameData)["BaseInfo"]["Level"] = 20;
         (*g_GameData)["BaseInfo"]["HeadIconId"] = 1001;
         (*g_GameData)["LegionId"] = 0;
-        g_Self->Name = "Lưu Bị";
+        g_Self->setName("Lưu Bị");
         g_Self->kSeasonHandler->setServerTime(kNow);
         openAndLogIn();
     }

@@ -68,7 +68,7 @@ TEST_F(NetMsgChatTest, PushedTextsArePlainAndCut) {
         std::vector<Json> broadcasts;
         kqScreens::Scoped<kqBubbleBroadcast> ticker{[this](const kqBubbleBroadcast& r) { broadcasts.push_back(r.record); }};
     } ui;
-    g_Self->Name = "Lưu Bị";
+    g_Self->setName("Lưu Bị");
     const std::string markup = "[color=0xff0000]đỏ[/color][face=3]%s%d";
     const std::string plain = "\xef\xbc\xbb" "color=0xff0000]đỏ" "\xef\xbc\xbb" "/color]" "\xef\xbc\xbb" "face=3]%s%d";
     struct Case {

@@ -29,7 +29,7 @@ protected:
         auto bar = engine::Sprite::create("image/common/btn_yellow.png");
         bar->setTag(kqHeadPanel::kTagStaminaBar);
         root->addChild(bar.get());
-        g_Self->Name = "Lưu Bị";
+        g_Self->setName("Lưu Bị");
         wealth()["MoneyGold"] = 1200;
         wealth()["Junling"] = 128;
         panel = kqHeadPanel::create(root.get());

@@ -22,7 +22,7 @@ protected:
         g_Guide = nullptr;
     }
     void start(const std::string& name) {
-        g_Self->Name = name;
+        g_Self->setName(name);
         scene = kqMainScene::create();
         director()->replaceScene(scene.get());
     }

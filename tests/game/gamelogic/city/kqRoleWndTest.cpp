@@ -35,7 +35,7 @@ using gametest::CountingState;
 class RoleWndTest : public roletest::RoleTest {
 protected:
     RoleWndTest() {
-        g_Self->Name = "Lưu Bị";
+        g_Self->setName("Lưu Bị");
         Json& base = (*g_GameData)["BaseInfo"];
         base["Exp"] = 340;
         base["VipLevel"] = 3;

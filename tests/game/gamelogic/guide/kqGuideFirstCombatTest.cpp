@@ -39,7 +39,7 @@ protected:
     GuideFirstCombatTest() {
         g_GameData = std::make_shared<Json>(Json::parse(R"({"BaseInfo": {"Level": 1, "RoleName": ""}})"));
         g_Self = createSelfRole();
-        g_Self->Name = "";
+        g_Self->setName("");
         g_Guide = kqGuide::create();
         g_Guide->init();
         main = engine::make<kqMainScene>();

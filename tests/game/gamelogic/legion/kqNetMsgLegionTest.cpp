@@ -241,12 +241,12 @@ TEST_F(NetMsgLegionTest, ThePartyStateOpensThePartyWindowOnlyWhenItIsNotShown) {
 }
 
 TEST_F(NetMsgLegionTest, ATreasureReRollThatCostsDiamondsListsNothing) {
-    g_Self->awardListGet.clear();
+    g_Self->setAwardListGet({});
     Json wealth = (*g_GameData)["BaseInfo"]["Wealth"];
     wealth["MoneyDiamond"] = 80;
     answer(MSG_ID::LegionJumpTreasureStart_Ack,
            {{"TreasureState", {{"OpenCount", 1}, {"RefreshCount", 1}, {"State", {1, 1, 2, 3, 4}}}}, {"Wealth", wealth}});
-    EXPECT_TRUE(g_Self->awardListGet.empty());
+    EXPECT_TRUE(g_Self->awardListGet().empty());
     EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"], 80);
     EXPECT_EQ(legion().legionJumpTreasureState().at("RefreshCount"), 1);
 }
@@ -263,7 +263,7 @@ TEST_F(NetMsgLegionTest, APartyAwardListsStaminaInWholePoints) {
         wealth["Junling"] = 3600 + c.gained;
         answer(MSG_ID::LegionDinnerGetAward_Ack, {{"LegionDinnerState", {{"SelfJoinState", 2}}}, {"Wealth", wealth}, {"CritRate", 2}});
         long long listed = 0;
-        for (const kqAwardGetEntry& e : g_Self->awardListGet)
+        for (const kqAwardGetEntry& e : g_Self->awardListGet())
             if (e.awardType == EAwardType_Junling) listed = e.awardNum;
         EXPECT_EQ(listed, c.points);
     }

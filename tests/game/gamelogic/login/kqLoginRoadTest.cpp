@@ -337,7 +337,7 @@ TEST_F(kqLoginRoadTest, ALogoutIsAwaitedUntilTheNextLoginIsAskedFor) {
     g_GameStateMachine->setStateImmediate(GameState_Login);
     // What the account had in flight is left behind with it.
     net().onAnswer(before, answerText(MSG_ID::PlayerNameChange_Ack, retMsg(0, Json::parse(R"({"PlayerName": "X"})"))));
-    EXPECT_NE(g_Self->Name, "X");
+    EXPECT_NE(g_Self->name(), "X");
     EXPECT_TRUE(net().awaitsAnswers());
 
     // The next login asked for before the logout's answer came: that answer comes too late.
@@ -368,7 +368,7 @@ TEST_F(kqLoginRoadTest, AnErrorThatSendsThePlayerBackToTheLoginGivesUpWhatWasInF
     net().onAnswer(refused, answerText(MSG_ID::ErrorCode_Ack, Json::parse(R"({"Ret": 1031, "RetCode": 1031})")));
     ASSERT_EQ(g_GameStateMachine->getCurrStateId(), GameState_Login);
     net().onAnswer(inFlight, answerText(MSG_ID::PlayerNameChange_Ack, retMsg(0, Json::parse(R"({"PlayerName": "X"})"))));
-    EXPECT_NE(g_Self->Name, "X");
+    EXPECT_NE(g_Self->name(), "X");
 }
 
 }  // namespace

@@ -176,8 +176,8 @@ TEST_F(RoleCreateWndTest, TheAcceptedAnswerCompletesTheRoleWithTheNameSentAndOpe
     // What the box holds when the answer comes is not what was sent.
     wnd->inputName()->setText("Tào Tháo");
     answer(MSG_ID::FirstRoleInfoSet_Ack, nettest::retMsg(0, Json{{"DataChange", Json::object()}}));
-    EXPECT_EQ(g_Self->Name, "Triệu Vân");
-    EXPECT_EQ(g_Self->AvatarId, 2);
+    EXPECT_EQ(g_Self->name(), "Triệu Vân");
+    EXPECT_EQ(g_Self->baseAvatarId(), 2);
     EXPECT_EQ((*g_GameData)["BaseInfo"]["AvatarId"], 2);
     EXPECT_EQ((*g_GameData)["BaseInfo"]["HeadIconId"], 112211);
     EXPECT_EQ(renamed, 1);
@@ -192,7 +192,7 @@ TEST_F(RoleCreateWndTest, WithTheTutorialOnTheCityOpensAtTheTutorialsNextStep) {
     open();
     confirm(1, "Quan Vũ");
     answer(MSG_ID::FirstRoleInfoSet_Ack, nettest::retMsg(0, Json{{"DataChange", Json::object()}}));
-    EXPECT_EQ(g_Self->Name, "Quan Vũ");
+    EXPECT_EQ(g_Self->name(), "Quan Vũ");
     EXPECT_FALSE(wnd->isShow());
     EXPECT_EQ(scene->mainWnd(), nullptr) << "the window itself does not open the city";
     g_Guide->update(0.2);
@@ -223,7 +223,7 @@ TEST_F(RoleCreateWndTest, AnAnswerThatIsNoAcceptanceLeavesTheWindowOpenWithTheNa
         confirm(2, "Triệu Vân");
         ASSERT_EQ(transport->sent.size(), before + 1);
         answer(c.msgId, c.msg);
-        EXPECT_EQ(g_Self->Name, "");
+        EXPECT_EQ(g_Self->name(), "");
         EXPECT_TRUE(wnd->isShow());
         EXPECT_EQ(wnd->inputName()->getText(), "Triệu Vân");
         EXPECT_EQ(scene->mainWnd(), nullptr);
@@ -231,7 +231,7 @@ TEST_F(RoleCreateWndTest, AnAnswerThatIsNoAcceptanceLeavesTheWindowOpenWithTheNa
     // And the player tries again.
     confirm(2, "Triệu Tử Long");
     answer(MSG_ID::FirstRoleInfoSet_Ack, nettest::retMsg(0));
-    EXPECT_EQ(g_Self->Name, "Triệu Tử Long");
+    EXPECT_EQ(g_Self->name(), "Triệu Tử Long");
 }
 
 TEST_F(RoleCreateWndTest, AMissingRoleOrAvatarRecordLogsItsLineAndDrawsNoFigure) {

@@ -105,10 +105,10 @@ TEST_F(ErrorCodeTest, AWrongTicketEndsTheGameOnlyWhenTheGameServerSaysSo) {
 }
 
 TEST_F(ErrorCodeTest, ARefusedRequestsOwnHandlerDoesNotRun) {
-    g_Self->Name = "Lưu Bị";
+    g_Self->setName("Lưu Bị");
     kqNetMsgPlayer::PlayerNameChange_Req("Tào Tháo");
     answer(MSG_ID::ErrorCode_Ack, 1021);
-    EXPECT_EQ(g_Self->Name, "Lưu Bị");
+    EXPECT_EQ(g_Self->name(), "Lưu Bị");
 }
 
 TEST_F(ErrorCodeTest, ReturningToLoginLeavesNothingOfTheAccountInTheTemplates) {

@@ -90,7 +90,7 @@ protected:
         w["MoneyGold"] = gold;
         return w;
     }
-    size_t awardCount() { return g_Self->awardListGet.size(); }
+    size_t awardCount() { return g_Self->awardListGet().size(); }
     Json lastSent() { return transport->envelope(transport->sent.size() - 1); }
     bool worldShown() {
         kqBaseWnd* w = scene->getWnd(kqWnd::World);
@@ -164,7 +164,7 @@ TEST_F(NetMsgWorldTest, ResourceBattleResultsMoveTheNodeOnlyWhenWon) {
         kqAwardGetEntry earlier;
         earlier.awardType = 1;
         earlier.awardNum = 77;
-        g_Self->awardListGet.push_back(earlier);
+        g_Self->addAwardGet(earlier);
         Json data = {{"NodeId", c.node}, {"Result", c.result}, {"OccupyRes", {{"NodeId", c.node}}}};
         if (c.withWealth) data["Wealth"] = wealthWithGold(1500);
         answer(c.ack, data);
@@ -172,7 +172,7 @@ TEST_F(NetMsgWorldTest, ResourceBattleResultsMoveTheNodeOnlyWhenWon) {
         EXPECT_EQ(awardCount(), c.ack == MSG_ID::NpcResourceFightResult_Ack ? 1u : c.awards);
         EXPECT_EQ(gold(), c.gold);
         EXPECT_EQ(kqCombatResult::runningAnswer()["Result"], c.result);
-        g_Self->awardListGet.clear();
+        g_Self->setAwardListGet({});
     }
     // A won node left its guards' list.
     answer(MSG_ID::WorldMap_Ack, worldMapAnswer());

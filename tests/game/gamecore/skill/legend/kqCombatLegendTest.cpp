@@ -278,7 +278,7 @@ TEST_F(CombatLegendTest, BallsDropForEnemiesAtFourHundredPerMilleAndForBothSides
 
 TEST_F(CombatLegendTest, ThePrologueAlwaysDropsAndReadiesItsTargetForTheCast) {
     g_Self = createSelfRole();
-    g_Self->Name = "";
+    g_Self->setName("");
     start(COMBAT_TYPE_LOCALTEST, treasure(1, 20, 20, 111));
     draws = 0;
     for (kqHero* enemy : side(ForceType::Right)) g_CombatLegend->heroDied(enemy);

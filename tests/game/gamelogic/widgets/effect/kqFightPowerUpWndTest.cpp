@@ -61,7 +61,7 @@ TEST_F(FightPowerUpTest, TheFirstShowingDropsInCountsBy10For40FramesThenLeaves) 
     EXPECT_TRUE(wnd->isMainLayer());
     EXPECT_EQ(wnd->getLocalZOrder(), ZORDER_TOP);
     EXPECT_FALSE(wnd->lbPower()->isVisible());
-    g_Self->initFightPower = 1000;
+    g_Self->setInitFightPower(1000);
     setFightPower(1400);
     wnd->show(scene.get());
     wnd->refresh();
@@ -97,7 +97,7 @@ TEST_F(FightPowerUpTest, TheStepIsOneFortiethOfTheGainRoundedUp) {
     };
     for (const Case& c : {Case{7, 1, 7}, Case{1001, 26, 39}, Case{40, 1, 40}, Case{41, 2, 21}}) {
         wnd = kqFightPowerUpWnd::create();
-        g_Self->initFightPower = 5000;
+        g_Self->setInitFightPower(5000);
         setFightPower(5000 + c.gain);
         showAndDrop();
         h.stepSeconds(2);
@@ -111,7 +111,7 @@ TEST_F(FightPowerUpTest, TheStepIsOneFortiethOfTheGainRoundedUp) {
 }
 
 TEST_F(FightPowerUpTest, APowerNotAboveTheShownValueHidesAtOnceAndIsRemembered) {
-    g_Self->initFightPower = 1000;
+    g_Self->setInitFightPower(1000);
     setFightPower(1400);
     showAndDrop();
     h.stepSeconds(3);
@@ -131,7 +131,7 @@ TEST_F(FightPowerUpTest, APowerNotAboveTheShownValueHidesAtOnceAndIsRemembered) 
 }
 
 TEST_F(FightPowerUpTest, ARefreshDuringACountStartsANewDropInFromTheValueShown) {
-    g_Self->initFightPower = 1000;
+    g_Self->setInitFightPower(1000);
     setFightPower(1400);
     showAndDrop();
     h.stepFrames(10);
@@ -150,7 +150,7 @@ TEST_F(FightPowerUpTest, ARefreshDuringACountStartsANewDropInFromTheValueShown) 
 TEST_F(FightPowerUpTest, TheMainSceneOpensItWithoutAModalLayer) {
     auto real = make<kqMainScene>();
     g_MainScene = real;
-    g_Self->initFightPower = 100;
+    g_Self->setInitFightPower(100);
     setFightPower(150);
     kqWnd::showFightPower(*real);
     auto* shown = real->getWnd<kqFightPowerUpWnd>(kqWnd::FightPower);
@@ -169,7 +169,7 @@ TEST_F(FightPowerUpTest, TheMainScenesTwoUpdatesAFrameCountOneStep) {
     g_MainScene = real;
     director()->replaceScene(real.get());
     h.stepSeconds(1);
-    g_Self->initFightPower = 100;
+    g_Self->setInitFightPower(100);
     setFightPower(180);  // steps of 2: 40 frames
     kqWnd::showFightPower(*real);
     auto* shown = real->getWnd<kqFightPowerUpWnd>(kqWnd::FightPower);

@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(WelcomebackTest, GreetsThePlayerByNameAndPlaysItsTimeline) {
-    g_Self->Name = "Lưu Bị";
+    g_Self->setName("Lưu Bị");
     city->popupWelcomeback();
     kqWelcomebackWnd* wnd = toast();
     ASSERT_NE(wnd, nullptr);
@@ -52,7 +52,7 @@ TEST_F(WelcomebackTest, GreetsThePlayerByNameAndPlaysItsTimeline) {
 }
 
 TEST_F(WelcomebackTest, ItStaysShownAndEveryLaterPopupGreetsAfreshFromTheTimelinesStart) {
-    g_Self->Name = "Lưu Bị";
+    g_Self->setName("Lưu Bị");
     city->popupWelcomeback();
     kqWelcomebackWnd* wnd = toast();
     ASSERT_NE(wnd, nullptr);
@@ -60,7 +60,7 @@ TEST_F(WelcomebackTest, ItStaysShownAndEveryLaterPopupGreetsAfreshFromTheTimelin
     EXPECT_TRUE(wnd->isShow());
     EXPECT_EQ(wnd->getParent(), city.get());
     EXPECT_EQ(wnd->background()->getOpacity(), 0);
-    g_Self->Name = "Quan Vũ";
+    g_Self->setName("Quan Vũ");
     city->popupWelcomeback();  // the second return to the foreground, through the scene
     EXPECT_EQ(wnd->lbTip()->getString(), getStringTable(400747) + "Quan Vũ");
     EXPECT_EQ(wnd->animMgr()->getRunningSequenceName(), kqWelcomebackWnd::kTimeline);
@@ -76,7 +76,7 @@ TEST_F(WelcomebackTest, ItStaysShownAndEveryLaterPopupGreetsAfreshFromTheTimelin
 }
 
 TEST_F(WelcomebackTest, NothingBeforeTheRoleHasAName) {
-    g_Self->Name.clear();
+    g_Self->setName("");
     city->popupWelcomeback();
     kqWelcomebackWnd* wnd = toast();
     ASSERT_NE(wnd, nullptr);

@@ -138,7 +138,7 @@ protected:
 };
 
 TEST_F(MainSceneStoryTest, ANewRoleSeesTheSubtitlesThenRoleCreation) {
-    g_Self->Name.clear();
+    g_Self->setName("");
     g_Guide->powerOn = false;
     main = kqMainScene::create();
     director()->runWithScene(main.get());
@@ -161,7 +161,7 @@ TEST_F(MainSceneStoryTest, ANewRoleSeesTheSubtitlesThenRoleCreation) {
 }
 
 TEST_F(MainSceneStoryTest, ANamedRoleSeesThePicturePagesAndOnePressLetsTheTutorialRun) {
-    g_Self->Name = "Lưu Bị";
+    g_Self->setName("Lưu Bị");
     main = kqMainScene::create();
     director()->runWithScene(main.get());
     h.stepFrames(1);
