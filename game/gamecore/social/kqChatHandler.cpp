@@ -27,8 +27,6 @@ void kqChatHandler::init() {
 
 bool kqChatHandler::plotWindowShows() const { return kqScreens::show(kqIsGuidePlotShowing{}); }
 
-bool kqChatHandler::chatWindowShows() const { return kqScreens::show(kqIsChatShowing{}); }
-
 void kqChatHandler::pushLineList(const Json& msg) {
     if (!msg.is_object() || !msg.contains("WS_ChatList")) return;
     const Json& list = msg["WS_ChatList"];
@@ -39,7 +37,6 @@ void kqChatHandler::pushLineList(const Json& msg) {
 void kqChatHandler::pushLine(const Json& line) {
     if (m_newChatLine.size() >= kMaxLines) m_newChatLine.pop_front();
     m_newChatLine.push_back(line);
-    if (!chatWindowShows()) m_newChatContent = true;
     if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_Chat_Ntf);
 }
 

@@ -26,8 +26,8 @@ public:
 
     // Each line of msg.WS_ChatList in order (pushLine).
     void pushLineList(const Json& msg);
-    // Queues the line (dropping the oldest beyond kMaxLines) and sends Event_Chat_Ntf; a line
-    // arriving while the chat window is closed lights the chat button's dot.
+    // Queues the line (dropping the oldest beyond kMaxLines) and sends Event_Chat_Ntf. It
+    // leaves the chat button's dot as it is: no new line lights it.
     void pushLine(const Json& line);
     // Hands the broadcast to the ticker once the role has a name and no tutorial plot dialog
     // shows; otherwise it is not shown.
@@ -46,7 +46,9 @@ public:
     // --- state ------------------------------------------------------------------------------
     // The lines not yet taken by a chat channel view, oldest first.
     const std::deque<Json>& newChatLine() const { return m_newChatLine; }
-    // The flag of the chat button's dot; the chat window clears it when it shows.
+    // The flag of the chat button's dot. Nothing sets it: the game does not tell the player of
+    // lines he has not seen. The chat window clears it when it shows, and its pages whenever
+    // they take lines while it shows.
     bool newChatContent() const { return m_newChatContent; }
     void clearNewChatContent() { m_newChatContent = false; }
     // The system notices the ticker has not taken yet, oldest first.
@@ -56,7 +58,6 @@ public:
 
 protected:
     virtual bool plotWindowShows() const;
-    virtual bool chatWindowShows() const;
 
 private:
     std::deque<Json> m_newChatLine;

@@ -30,14 +30,14 @@ TEST_F(ChatHandlerTest, ThirtyOneLinesKeepTheLastThirtyAndEachTellsTheChatWindow
     EXPECT_EQ(sent(kqGameEvent::Event_Chat_Ntf), 31);
 }
 
-TEST_F(ChatHandlerTest, ALineArrivingWithTheChatWindowClosedLightsTheChatButton) {
+TEST_F(ChatHandlerTest, NoLineLightsTheChatButtonWhetherTheChatWindowShowsOrNot) {
     EXPECT_FALSE(chat().newChatContent());
     ui.chatShows = true;
     chat().pushLine({{"ChatMsg", "đang xem"}});
     EXPECT_FALSE(chat().newChatContent()) << "the window shows the line itself";
     ui.chatShows = false;
     chat().pushLine({{"ChatMsg", "vắng mặt"}});
-    EXPECT_TRUE(chat().newChatContent());
+    EXPECT_FALSE(chat().newChatContent()) << "nothing tells of lines not seen";
     chat().init();
     EXPECT_FALSE(chat().newChatContent());
     EXPECT_TRUE(chat().newChatLine().empty());

@@ -37,6 +37,8 @@
 #include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
 #include "game/gamecore/kqUIAnimation2.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
+#include "game/gamelogic/wnd/kqSceneWndIds.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "tests/game/gamebase/net/NetTestSupport.hpp"
 
 namespace {
@@ -534,28 +536,27 @@ TEST_F(MainCityTest, TheTutorialsPlacesOfTheMenuAndTheShortcuts) {
     EXPECT_FLOAT_EQ(bar.getShortcutMenuPos(2).y, city->shortcutLayer()->getPositionY() + 55);
 }
 
-TEST_F(MainCityTest, TheChatButtonsTagShowsWhileChatArrivedUnseen) {
+TEST_F(MainCityTest, TheChatButtonsTagStaysDarkWhenChatArrivesAndItsTouchOpensTheChat) {
     ASSERT_TRUE(city->btnChat() && city->notifyChat());
     const auto push = [&] {
         net().wsOnMessage(nettest::answerText(
             MSG_ID::WS_Chat_Ntf, Json{{"WS_ChatList", {{{"ChatType", 1}, {"ChatMsg", "xin chào"}, {"SenderName", "Tên"}}}}}));
         frame();
     };
-    // Without the broadcast ticker the tag is left alone.
     push();
     EXPECT_FALSE(city->notifyChat()->isVisible());
-
+    // With the broadcast ticker running the tag shows the handler's flag, which no line sets.
     g_BubbleBroadcast = kqBubble_Broadcast::create();
-    frame();
-    EXPECT_TRUE(city->notifyChat()->isVisible()) << "a line came while the chat was closed";
-
-    g_Self->kChatHandler->clearNewChatContent();
-    frame();
-    EXPECT_FALSE(city->notifyChat()->isVisible()) << "the tag follows the flag both ways";
-
     push();
-    EXPECT_TRUE(city->notifyChat()->isVisible());
+    frame();
+    EXPECT_FALSE(g_Self->kChatHandler->newChatContent());
+    EXPECT_FALSE(city->notifyChat()->isVisible()) << "a line came while the chat was closed: still dark";
     kqBubble_Broadcast::releaseTicker(g_BubbleBroadcast);
+
+    h.tapNode(city->btnChat());
+    const kqBaseWnd* chat = kqWndStack::runningWnd(kqWnd::Chat);
+    ASSERT_NE(chat, nullptr);
+    EXPECT_TRUE(chat->isShow());
 }
 
 }  // namespace
