@@ -472,6 +472,45 @@ TEST_F(ClientRunTest, TheTrialButtonOpensTheTrainingGroundWhoseTrialCardOpensThe
     EXPECT_LT(countPixels(*trials, 340, 170, 535, 430, colour), 500) << "type 2 closed, greyed";
 }
 
+TEST_F(ClientRunTest, AThreeStarTrialDifficultyIsSweptAndTheResultsReturnToTheDifficulties) {
+    // A level-30 role at VIP 4 with sweep tokens; today's trial of women holds difficulty 1 won
+    // with three stars.
+    startServer(false, "", "", "mid");
+    const fs::path detailShot = dir / "trial_detail.png", sweepShot = dir / "trial_sweep.png", backShot = dir / "trial_back.png";
+    // The trial button, the hub's trial card, trial type 1, difficulty 1's sweep; once the rows
+    // are revealed, the close button.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 1070 360\nwait 40\ntap 568 330\nwait 40\ntap 172 320\nwait 30\nshot " +
+              detailShot.string() + "\ntap 138 525\nwait 150\nshot " + sweepShot.string() + "\ntap 884 64\nwait 20\nshot " +
+              backShot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqHeroTrialDetailWnd is not built yet")) << r.output;
+    EXPECT_FALSE(says(r, "kqHeroTrialSweepWnd is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::HeroTrialSaoDang_Req), 1u) << r.output;
+    auto detail = engine::Texture::loadFromFile(detailShot.string(), "detail");
+    auto sweep = engine::Texture::loadFromFile(sweepShot.string(), "sweep");
+    auto back = engine::Texture::loadFromFile(backShot.string(), "back");
+    ASSERT_TRUE(detail && sweep && back) << r.output;
+    // The difficulties: difficulty 1 in colour with its sweep and fight buttons, difficulty 2
+    // (level 35) greyed.
+    auto colour = [](int r, int g, int b) { return std::max({r, g, b}) - std::min({r, g, b}) > 40; };
+    auto green = [](int r, int g, int b) { return g > 140 && r < 120 && b < 120; };
+    EXPECT_GT(countPixels(*detail, 100, 265, 290, 395, colour), 15000) << "difficulty 1's picture";
+    EXPECT_LT(countPixels(*detail, 350, 265, 540, 395, colour), 500) << "difficulty 2 greyed";
+    EXPECT_GT(countPixels(*detail, 200, 510, 295, 545, green), 1500) << "difficulty 1's fight button";
+    // The results: the round's row and the extra row under it.
+    auto roundRow = [](int r, int g, int b) { return r > 85 && r < 105 && g > 60 && g < 80 && b > 35 && b < 55; };
+    auto extraRow = [](int r, int g, int b) { return r > 50 && r < 70 && g > 70 && g < 90 && b > 85 && b < 105; };
+    EXPECT_GT(countPixels(*sweep, 270, 150, 870, 280, roundRow), 30000) << "the round's row";
+    EXPECT_GT(countPixels(*sweep, 270, 320, 870, 450, extraRow), 30000) << "the extra row";
+    EXPECT_GT(countPixels(*sweep, 380, 530, 540, 575, green), 3000) << "the end button";
+    // Closed: the difficulties again, the result window gone.
+    EXPECT_LT(countPixels(*back, 270, 150, 870, 280, roundRow), 500);
+    EXPECT_GT(countPixels(*back, 200, 510, 295, 545, green), 1500) << "difficulty 1's fight button";
+}
+
 TEST_F(ClientRunTest, TheLineupEditorShowsTheCampaignLineupAfterOneAutoFormation) {
     startServer(false);
     const fs::path before = dir / "editor_before.png", after = dir / "editor_after.png";
