@@ -214,14 +214,7 @@ void kqLegionBattle_Fight::onFight(int opponent) {
 void kqLegionBattle_Fight::sendFight(long long legionId) { kqNetMsgLegionBattle::LegionFightMatchingMember_Req(legionId); }
 
 void kqLegionBattle_Fight::onRule() {
-    engine::RefPtr<kqLegionBattle_Fight> keep(this);
-    onWndStack([this](kqWndStack& stack) {
-        kqWnd::showRuleLegionWnd(stack, RuleType_LegionBattle);
-        kqBaseWnd* rule = stack.getWnd(kqWnd::RuleLegion);
-        if (!rule || rule == this) return;
-        setVisibleWithBackGround(false);
-        rule->setPrevWnd(this);
-    });
+    looks::openOver(*this, kqWnd::RuleLegion, [](kqWndStack& stack) { kqWnd::showRuleLegionWnd(stack, RuleType_LegionBattle); });
 }
 
 void kqLegionBattle_Fight::onSetTeam() {
@@ -229,14 +222,7 @@ void kqLegionBattle_Fight::onSetTeam() {
     if (!h) return;
     h->note(kqLegionBattleHandler::Note::SetTeam);
     if (kqRecord::intNumber(fightSelf(m_state), "SelfApplyState") == 0) {
-        engine::RefPtr<kqLegionBattle_Fight> keep(this);
-        onWndStack([this](kqWndStack& stack) {
-            kqWnd::showLegionBattleSetteamWnd(stack);
-            kqBaseWnd* teams = stack.getWnd(kqWnd::LegionBattleSetteam);
-            if (!teams || teams == this) return;
-            setVisibleWithBackGround(false);
-            teams->setPrevWnd(this);
-        });
+        looks::openOver(*this, kqWnd::LegionBattleSetteam, kqWnd::showLegionBattleSetteamWnd);
         return;
     }
     h->note(kqLegionBattleHandler::Note::Fight);

@@ -17,6 +17,8 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/legion/kqLegionBattleHandler.hpp"
 #include "game/gamecore/legion/kqLegionTables.hpp"
+#include "game/gamelogic/wnd/kqBaseWnd.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 
 using Json = nlohmann::ordered_json;
 
@@ -71,6 +73,17 @@ engine::LabelAtlas* digitsInPlace(engine::Label* place, float scale) {
 }
 
 std::string wholeNumber(double value) { return std::to_string(std::llround(value)); }
+
+void openOver(kqBaseWnd& under, kqWndId id, const std::function<void(kqWndStack&)>& open) {
+    engine::RefPtr<kqBaseWnd> keep(&under);
+    onWndStack([&](kqWndStack& stack) {
+        open(stack);
+        kqBaseWnd* opened = stack.getWnd(id);
+        if (!opened || opened == &under) return;
+        under.setVisibleWithBackGround(false);
+        opened->setPrevWnd(&under);
+    });
+}
 
 void greyButton(engine::ControlButton* button, bool grey) {
     if (!button) return;

@@ -1,9 +1,12 @@
 #pragma once
 // What the legion battle's windows draw alike: a legion's emblem, a number in the ranking
 // digits, a button greyed and disabled, and the rules of the legion battle's table.
+#include <functional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "game/gamelogic/wnd/kqWndTable.hpp"
 
 namespace engine {
 class ControlButton;
@@ -12,7 +15,9 @@ class LabelAtlas;
 class Sprite;
 }  // namespace engine
 
+class kqBaseWnd;
 class kqLegionBattleHandler;
+class kqWndStack;
 
 namespace kqLegionBattleLooks {
 
@@ -37,6 +42,10 @@ std::string emblemPath(const nlohmann::ordered_json& legionIconId);
 engine::LabelAtlas* digitsInPlace(engine::Label* place, float scale);
 // A whole number as the labels show it: 2150, -5.
 std::string wholeNumber(double value);
+
+// Opens the window of `id` with `open` over `under`, which hides keeping its background and
+// becomes the new window's previous one (shown again as it closes).
+void openOver(kqBaseWnd& under, kqWndId id, const std::function<void(kqWndStack&)>& open);
 
 // Greys the button's looks and disables it, or the other way round.
 void greyButton(engine::ControlButton* button, bool grey);

@@ -6,6 +6,7 @@
 #include "game/gamecore/legion/kqLegionScreens.hpp"
 #include "game/gamelogic/legion/kqLegionBattleFightWnd.hpp"
 #include "game/gamelogic/legion/kqLegionBattleSetTeamWnd.hpp"
+#include "game/gamelogic/legion/kqLegionBattleSignWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
@@ -14,7 +15,7 @@ namespace kqWnd {
 
 void registerLegionWnds(kqWndTable& table) {
     table.add({
-        {LegionBattleSign, "kqLegionBattle_Sign", kNotBuiltYet, {.update = 54, .heavy = 40, .fullScreen = true}},
+        {LegionBattleSign, "kqLegionBattle_Sign", kqMadeBy<kqLegionBattle_Sign>, {.update = 54, .heavy = 40, .fullScreen = true}},
         {LegionBattleFight, "kqLegionBattle_Fight", kqMadeBy<kqLegionBattle_Fight>, {.update = 55, .heavy = 41}},
         {LegionBattleSetteam, "kqLegionBattleSetTeamWnd", createLegionBattleSetTeamWnd, {.heavy = 42}},
         {LegionBattleLog, "kqLegionBattleLogWnd", kNotBuiltYet, {.heavy = 43}},
@@ -30,7 +31,13 @@ void registerLegionScreens() {
         [](kqWndStack& stack, const kqShowLegionBattleFight& request) { showLegionBattleFightWnd(stack, request.answer); });
 }
 
-void showLegionBattleSignWnd(kqWndStack& stack) { openPlaceholder(stack, LegionBattleSign, {"refresh"}); }
+void showLegionBattleSignWnd(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqLegionBattle_Sign>(LegionBattleSign)) {
+        engine::RefPtr<kqLegionBattle_Sign> keep(wnd);
+        keep->refresh();
+    }
+}
 
 void showLegionBattleFightWnd(kqWndStack& stack, const nlohmann::ordered_json& answer) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());

@@ -59,7 +59,6 @@ const std::set<std::string_view> kDarkHideClasses = {
     "kqLegionBattleLastweekRankWnd",
     "kqLegionBattleLogWnd",
     "kqLegionBattleMemberRankWnd",
-    "kqLegionBattle_Sign",
     "kqLegionNoWnd",
     "kqLegionSignatureChangeWnd",
     "kqLegionWnd",
