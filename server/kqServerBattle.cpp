@@ -335,7 +335,7 @@ std::optional<FeatureAnswer> BattleDesk::answerOnce(Json& fixture, int msgId, co
             return trialSweep(fixture, msg);
         case MSG_ID::YuanZhengInfo_Req: {
             FeatureAnswer a;
-            a.retData = expeditionInfo(fixture);
+            a.retData = expeditionView(fixture);
             return a;
         }
         case MSG_ID::YuanZhengLevelRival_Req:

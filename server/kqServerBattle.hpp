@@ -26,9 +26,10 @@
 // - The hero trials (HeroTrial*_Req) from the fixture's "HeroTrials": the record, each type's
 //   levels and the daily count; a result's ticket is over the trial level and player 0.
 // - The expedition (YuanZheng*_Req, BgzEventInfo_Req, TopBgzScoreList_Req) from the fixture's
-//   "YuanZheng": the bases in turn, each a rival's lineup; the fight carries both sides' hero
-//   states, the result's ticket is over the base index and the rival's id, and its states (in
-//   percent, held to 0 to 100) carry to the next fight.
+//   "YuanZheng": eight floors of eight gates, one of them right, each gate a rival's lineup; the
+//   fight carries both sides' hero states, the result's ticket is over the gate and the rival's
+//   id, and its states (in percent, held to 0 to 100) carry to the next fight; a win at the right
+//   gate passes the floor and waits for its chest, a win at a wrong one closes that gate.
 // - The world and legion battles (answerWorldBattle): each result, once its ticket holds, is
 //   re-run as a campaign result is, with its kind's combat type.
 // - The arena (ArenaInfo_Req and its kin, FightReportList_Req, FightReportInfo_Req) from the
@@ -167,6 +168,8 @@ private:
     FeatureAnswer expeditionReset(Json& fixture);
     FeatureAnswer expeditionRank(Json& fixture);
     static Json& expeditionInfo(Json& fixture);
+    // The expedition record as its info answer sends it, the chest of the floor climbed in it.
+    static Json expeditionView(Json& fixture);
     // The arena (kqServerArena.cpp).
     FeatureAnswer arenaRecord(Json& fixture);
     FeatureAnswer arenaClearCd(Json& fixture);
@@ -178,7 +181,6 @@ private:
     FeatureAnswer arenaReportList(Json& fixture, const Json& msg);
     FeatureAnswer arenaReport(Json& fixture, const Json& msg);
     static Json& arenaInfo(Json& fixture);
-    static long long currentBase(Json& fixture);
     // The trial entry of the request's HeroTrialType whose Level the fixture has (*level set).
     static Json* trialOf(Json& fixture, const Json& msg, const Json** level);
     // A won trial level's (or sweep's) awards and experience, and the answer's parts.
@@ -207,7 +209,8 @@ private:
     std::map<long long, Started> m_started;  // by level id
     std::optional<PataStarted> m_pata;
     std::optional<PataStarted> m_trial;       // floor: the trial type, levelIndex: its level
-    std::optional<PataStarted> m_expedition;  // floor: the base, levelIndex: the rival's id
+    std::optional<PataStarted> m_expedition;  // floor: the gate, levelIndex: the rival's id
+    long long m_expeditionFloor = 0;          // the floor the kept expedition battle is fought on
     std::optional<PataStarted> m_arena;       // floor: the opponent's id
     Json m_expeditionStates;                  // the hero states the kept expedition battle starts with
     // The latest result taken, by message id and result ticket, with its answer.

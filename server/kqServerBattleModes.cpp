@@ -5,9 +5,12 @@
 // Campaign progress ("Campaign"."Progress", by mode then level id) holds each cleared level's
 // {LevelId, ObtainStar, Count, MaxCount, RefreshCount}; won level battles write it too.
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "protocol/EErrorCode.hpp"
+#include "protocol/EYuanzhengBattleResult.hpp"
 #include "protocol/MsgIds.hpp"
 #include "protocol/kqJsonLimit.hpp"
 #include "server/kqServerBattle.hpp"
@@ -505,17 +508,80 @@ FeatureAnswer BattleDesk::trialSweep(Json& fixture, const Json& msg) {
 }
 
 // ---- the expedition ---------------------------------------------------------------------------
+//
+// Eight floors ("Floors", in order: RightGate, Score, Box), eight gates a floor, each gate held
+// by a rival of "Rivals" (in turn over the floors' gates). LevelStateList has one entry a floor:
+// the gate that passed it (BaseIndex) and PassLevel 0 (not passed), 1 (passed, chest waiting)
+// or -1 (chest claimed). LevelIndexList lists the gates a won fight showed wrong on the current
+// floor. A rival's states after a lost fight are kept by floor and gate ("RivalStates").
 
 Json& BattleDesk::expeditionInfo(Json& fixture) { return objectMember(objectMember(fixture, "YuanZheng"), "Info"); }
 
-// The first base not passed yet, 0 when every base is passed.
-long long BattleDesk::currentBase(Json& fixture) {
-    for (const Json& b : arrayMember(objectMember(expeditionInfo(fixture), "LevelListInfo"), "LevelStateList"))
-        if (b.is_object() && intField(b, "PassLevel").value_or(0) == 0) return intField(b, "BaseIndex").value_or(0);
+namespace {
+
+constexpr long long kExpeditionFloors = 8, kExpeditionGates = 8;
+
+// The floor's state entries, one a floor, made when the list is shorter.
+Json& floorStates(Json& info) {
+    Json& list = arrayMember(objectMember(info, "LevelListInfo"), "LevelStateList");
+    while (list.size() < static_cast<size_t>(kExpeditionFloors)) list.push_back({{"BaseIndex", 0}, {"PassLevel", 0}});
+    return list;
+}
+
+// The floor being climbed: 1 plus the floors whose chest is claimed, 0 once all eight are.
+long long currentFloor(Json& info) {
+    long long floor = 1;
+    for (const Json& s : floorStates(info)) {
+        if (intField(s, "PassLevel").value_or(0) != -1) return floor;
+        ++floor;
+    }
     return 0;
 }
 
-namespace {
+const Json& floorOf(const Json& fixture, long long floor) {
+    static const Json none = Json::object();
+    const Json& floors = fixture.value("YuanZheng", Json::object()).contains("Floors") ? fixture["YuanZheng"]["Floors"] : none;
+    if (!floors.is_array() || floor < 1 || floor > static_cast<long long>(floors.size())) return none;
+    return floors[static_cast<size_t>(floor - 1)];
+}
+
+// The rival at a gate of a floor, or null.
+const Json* rivalAt(const Json& fixture, long long floor, long long gate) {
+    const auto y = fixture.find("YuanZheng");
+    if (y == fixture.end() || !y->is_object()) return nullptr;
+    const auto rivals = y->find("Rivals");
+    if (rivals == y->end() || !rivals->is_array() || rivals->empty()) return nullptr;
+    const size_t at = static_cast<size_t>((floor - 1) * kExpeditionGates + gate - 1) % rivals->size();
+    return (*rivals)[at].is_object() ? &(*rivals)[at] : nullptr;
+}
+
+std::string gateKey(long long floor, long long gate) { return std::to_string(floor) + ":" + std::to_string(gate); }
+
+long long rivalIdOf(const Json& rival) {
+    return intField(rival.value("PlayerInfo", Json::object()).value("ArenaBaseInfo", Json::object()), "PlayerId").value_or(0);
+}
+
+bool gateClosed(Json& info, long long gate) {
+    for (const Json& g : arrayMember(objectMember(info, "LevelIndexInfo"), "LevelIndexList"))
+        if (intField(g, "BaseIndex") == gate) return true;
+    return false;
+}
+
+// A gate of the current floor that can be fought now: in 1 to 8, not closed, and the floor's
+// chest not waiting.
+std::optional<long long> openGate(Json& info, const Json& msg) {
+    const auto gate = intField(msg, "BaseIndex");
+    const long long floor = currentFloor(info);
+    if (!gate || *gate < 1 || *gate > kExpeditionGates || floor == 0 || gateClosed(info, *gate)) return std::nullopt;
+    if (intField(floorStates(info)[static_cast<size_t>(floor - 1)], "PassLevel").value_or(0) != 0) return std::nullopt;
+    return gate;
+}
+
+// The chest of the floor being climbed (the last floor's once all are claimed), as the window
+// shows it before it is claimed.
+Json chestOf(const Json& fixture, long long floor) {
+    return {{"AwardItemList", floorOf(fixture, floor == 0 ? kExpeditionFloors : floor).value("Box", Json::array())}};
+}
 
 // A state list of the result request ([template, HP %, MP %] entries) as answer entries, each
 // percent held to 0 to 100; nothing for a list that is not one.
@@ -537,37 +603,50 @@ std::optional<Json> heroStates(const Json& list) {
 
 }  // namespace
 
+Json BattleDesk::expeditionView(Json& fixture) {
+    Json& info = expeditionInfo(fixture);
+    floorStates(info);
+    arrayMember(objectMember(info, "LevelIndexInfo"), "LevelIndexList");
+    info["RewardBoxData"] = chestOf(fixture, currentFloor(info));
+    return info;
+}
+
 FeatureAnswer BattleDesk::expeditionRival(Json& fixture, const Json& msg) {
-    const auto base = intField(msg, "BaseIndex");
-    if (!base || *base != currentBase(fixture)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-    const Json b = fixture["YuanZheng"].value("Bases", Json::object()).value(std::to_string(*base), Json());
-    if (!b.is_object()) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    Json& info = expeditionInfo(fixture);
+    const long long floor = currentFloor(info);
+    const std::optional<long long> gate = openGate(info, msg);
+    const Json* rival = gate && intField(msg, "Level") == floor ? rivalAt(fixture, floor, *gate) : nullptr;
+    if (!rival) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
     FeatureAnswer a;
-    a.retData["BaseIndex"] = *base;
-    a.retData["PlayerInfo"] = b.value("PlayerInfo", Json::object());
-    a.retData["PlayerHeroStateListInfo"] = {{"HeroStateList", b.value("HeroStateList", Json::array())}};
+    a.retData["BaseIndex"] = *gate;
+    a.retData["PlayerInfo"] = rival->value("PlayerInfo", Json::object());
+    a.retData["PlayerHeroStateListInfo"] = {
+        {"HeroStateList", objectMember(fixture["YuanZheng"], "RivalStates").value(gateKey(floor, *gate), Json::array())}};
     return a;
 }
 
 FeatureAnswer BattleDesk::expeditionFight(Json& fixture, const Json& msg) {
     const auto bad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-    const auto base = intField(msg, "BaseIndex");
-    if (!base || *base != currentBase(fixture)) return bad;
-    const Json b = fixture["YuanZheng"].value("Bases", Json::object()).value(std::to_string(*base), Json());
-    if (!b.is_object()) return bad;
-    const Json rival = intField(b.value("PlayerInfo", Json::object()), "PlayerId").value_or(0);
-    if (intField(msg, "RivalId") != rival.get<long long>()) return bad;
-    std::optional<Json> battle = battleInfo(fixture, b.value("Waves", Json()), msg);
+    Json& info = expeditionInfo(fixture);
+    const long long floor = currentFloor(info);
+    const std::optional<long long> gate = openGate(info, msg);
+    const Json* rivalRecord = gate ? rivalAt(fixture, floor, *gate) : nullptr;
+    if (!rivalRecord) return bad;
+    const Json rival = *rivalRecord;
+    if (intField(msg, "RivalId") != rivalIdOf(rival)) return bad;
+    std::optional<Json> battle = battleInfo(fixture, rival.value("Waves", Json()), msg);
     if (!battle) return bad;
-    (*battle)["EnemyRoleId"] = rival;
+    (*battle)["EnemyRoleId"] = rivalIdOf(rival);
     (*battle)["Ticket"] = startTicket(*battle, m_loginTicket);
     Json own = objectMember(expeditionInfo(fixture), "HeroStateListInfo");
     if (!own.contains("HeroStateList")) own["HeroStateList"] = Json::array();
-    const Json other = {{"HeroStateList", b.value("HeroStateList", Json::array())}};
-    m_expedition = PataStarted{*battle, *base, rival.get<long long>()};
+    const Json other = {
+        {"HeroStateList", objectMember(fixture["YuanZheng"], "RivalStates").value(gateKey(floor, *gate), Json::array())}};
+    m_expedition = PataStarted{*battle, *gate, rivalIdOf(rival)};
+    m_expeditionFloor = floor;
     m_expeditionStates = {{"HeroStateListInfo", own}, {"PlayerHeroStateListInfo", other}};
     FeatureAnswer a;
-    a.retData["BaseIndex"] = *base;
+    a.retData["BaseIndex"] = *gate;
     a.retData["BattleInfo"] = *battle;
     a.retData["HeroStateListInfo"] = own;
     a.retData["PlayerHeroStateListInfo"] = other;
@@ -582,30 +661,38 @@ FeatureAnswer BattleDesk::expeditionResult(Json& fixture, const Json& msg) {
     const std::optional<Json> own = heroStates(msg.value("HpMpState", Json()));
     const std::optional<Json> other = heroStates(msg.value("PlayerHpMpState", Json()));
     if (!own || !other) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-    const long long base = m_expedition->floor;
+    const long long gate = m_expedition->floor, floor = m_expeditionFloor;
     long long stars = 0;
     // The server's own run starts from the same carried states.
-    std::optional<FeatureAnswer> refused = checkReport(m_expedition->battleInfo, kCombatTypeYuanZheng, msg, base,
+    std::optional<FeatureAnswer> refused = checkReport(m_expedition->battleInfo, kCombatTypeYuanZheng, msg, gate,
                                                        m_expedition->levelIndex, stars, m_expeditionStates);
     if (refused) return *refused;
     m_expedition.reset();
 
     Json& info = expeditionInfo(fixture);
     Json& game = fixture["EnterGame"];
-    const Json b = fixture["YuanZheng"]["Bases"][std::to_string(base)];
+    const Json floorRecord = floorOf(fixture, floor);
     info["HeroStateListInfo"] = {{"HeroStateList", *own}};
-    if (stars > 0) {
-        for (Json& s : arrayMember(objectMember(info, "LevelListInfo"), "LevelStateList"))
-            if (s.is_object() && intField(s, "BaseIndex") == base) s["PassLevel"] = 1;
-        objectMember(info, "LevelIndexInfo")["CurLevel"] = base + 1;
+    long long verdict = 0;
+    if (stars > 0 && intField(floorRecord, "RightGate") == gate) {
+        floorStates(info)[static_cast<size_t>(floor - 1)] = {{"BaseIndex", gate}, {"PassLevel", 1}};
+        // Each won floor adds its score by the win's stars: a half, three quarters or all of it.
+        const double rate = stars >= 3 ? 1.0 : stars == 2 ? 0.75 : 0.5;
+        const long long gained = std::llround(static_cast<double>(intField(floorRecord, "Score").value_or(0)) * rate);
         Json& score = objectMember(info, "ScoreInfo");
-        score["TotalScore"] = intField(score, "TotalScore").value_or(0) + intField(b, "Score").value_or(0);
+        score["TodayScore"] = intField(score, "TodayScore").value_or(0) + gained;
+        score["TotalScore"] = intField(score, "TotalScore").value_or(0) + gained;
+        verdict = floor == kExpeditionFloors ? EYuanzhengBattleResult::EYuanzhengBattleResult_rightAndOver
+                                              : EYuanzhengBattleResult::EYuanzhengBattleResult_winAndRight;
+    } else if (stars > 0) {
+        arrayMember(objectMember(info, "LevelIndexInfo"), "LevelIndexList").push_back({{"BaseIndex", gate}});
+        verdict = EYuanzhengBattleResult::EYuanzhengBattleResult_winButWrong;
     } else {
-        fixture["YuanZheng"]["Bases"][std::to_string(base)]["HeroStateList"] = *other;
+        objectMember(fixture["YuanZheng"], "RivalStates")[gateKey(floor, gate)] = *other;
     }
     FeatureAnswer a;
     a.retData["Result"] = stars;
-    a.retData["YuanZhengResult"] = stars > 0 ? 1 : 3;
+    if (verdict) a.retData["YuanZhengResult"] = verdict;
     a.retData["LevelListInfo"] = info["LevelListInfo"];
     a.retData["LevelIndexInfo"] = info["LevelIndexInfo"];
     a.retData["HeroStateListInfo"] = info["HeroStateListInfo"];
@@ -615,22 +702,22 @@ FeatureAnswer BattleDesk::expeditionResult(Json& fixture, const Json& msg) {
 }
 
 FeatureAnswer BattleDesk::expeditionBox(Json& fixture, const Json& msg) {
-    const auto base = intField(msg, "BaseIndex");
     Json& info = expeditionInfo(fixture);
-    Json* state = nullptr;
-    for (Json& s : arrayMember(objectMember(info, "LevelListInfo"), "LevelStateList"))
-        if (s.is_object() && base && intField(s, "BaseIndex") == *base) state = &s;
-    // A box opens once, for a base passed.
-    if (!state || intField(*state, "PassLevel").value_or(0) != 1) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
-    (*state)["PassLevel"] = 2;
+    const long long floor = currentFloor(info);
+    // A chest opens once, for the floor climbed, at the gate that passed it.
+    if (floor == 0 || intField(msg, "Level") != floor) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+    Json& state = floorStates(info)[static_cast<size_t>(floor - 1)];
+    if (intField(state, "PassLevel").value_or(0) != 1 || intField(state, "BaseIndex") != intField(msg, "BaseIndex"))
+        return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+    state["PassLevel"] = -1;
+    objectMember(info, "LevelIndexInfo")["LevelIndexList"] = Json::array();
     Json& game = fixture["EnterGame"];
     DataChange change;
-    const Json given =
-        grantAll(game, fixture["YuanZheng"]["Bases"].value(std::to_string(*base), Json::object()).value("Box", Json::array()), change);
-    info["RewardBoxData"] = {{"BaseIndex", *base}, {"RewardData", given}};
+    grantAll(game, floorOf(fixture, floor).value("Box", Json::array()), change);
+    expeditionView(fixture);
     FeatureAnswer a;
     a.retData["LevelListInfo"] = info["LevelListInfo"];
-    a.retData["LevelIndexInfo"] = objectMember(info, "LevelIndexInfo");
+    a.retData["LevelIndexInfo"] = info["LevelIndexInfo"];
     a.retData["RewardBoxData"] = info["RewardBoxData"];
     a.retData["Wealth"] = wealthOf(game);
     a.retData["DataChange"] = change.json();
@@ -647,17 +734,19 @@ FeatureAnswer BattleDesk::expeditionScoreAward(Json& fixture, const Json& msg) {
 FeatureAnswer BattleDesk::expeditionReset(Json& fixture) {
     Json& info = expeditionInfo(fixture);
     Json& baseInfo = objectMember(info, "YuanZhengBaseInfo");
-    if (intField(baseInfo, "ResetCount").value_or(0) >= intField(baseInfo, "MaxResetCount").value_or(0))
-        return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+    // The VIP table's resets a day for the player's VIP level.
+    static const TableRows vip = readTable("config/vip.csv");
+    const long long allowed =
+        std::llround(cell(vip, intField(fixture["EnterGame"]["BaseInfo"], "VipLevel").value_or(0), "bgzReset"));
+    if (intField(baseInfo, "ResetCount").value_or(0) >= allowed) return FeatureAnswer::refuse(EErrorCode_LevelLimit);
     baseInfo["ResetCount"] = intField(baseInfo, "ResetCount").value_or(0) + 1;
-    for (Json& s : arrayMember(objectMember(info, "LevelListInfo"), "LevelStateList"))
-        if (s.is_object()) s["PassLevel"] = 0;
-    objectMember(info, "LevelIndexInfo")["CurLevel"] = 1;
+    objectMember(info, "LevelListInfo")["LevelStateList"] = Json::array();
+    objectMember(info, "LevelIndexInfo")["LevelIndexList"] = Json::array();
     info["HeroStateListInfo"] = {{"HeroStateList", Json::array()}};
-    info["RewardBoxData"] = Json::object();
+    objectMember(fixture, "YuanZheng")["RivalStates"] = Json::object();
     m_expedition.reset();
     FeatureAnswer a;
-    a.retData = info;
+    a.retData = expeditionView(fixture);
     return a;
 }
 

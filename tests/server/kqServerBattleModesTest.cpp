@@ -143,42 +143,72 @@ TEST_F(ServerBattleModesTest, ACampaignWinRecordsItsStarsAndAnEliteAttempt) {
 }
 
 TEST_F(ServerBattleModesTest, AnExpeditionResultIsCheckedFromTheCarriedStatesAndCarriesItsOwn) {
-    Json& bases = const_cast<Json&>(state.fixture())["YuanZheng"]["Bases"];
-    bases["1"]["HeroStateList"] = Json::parse(R"([{"HeroTemplateId": 100, "CurHp": 40, "CurMp": 0}])");
-    EXPECT_EQ(code(send(MSG_ID::YuanZhengLevelRival_Req, Json{{"Level", 1}, {"BaseIndex", 2}})), EErrorCode_InvalidRequest);
-    EXPECT_EQ(send(MSG_ID::YuanZhengLevelRival_Req, Json{{"Level", 1}, {"BaseIndex", 1}})["RetData"]["PlayerInfo"]["PlayerId"],
-              200001);
-    const Json fightMsg = {{"BaseIndex", 1}, {"FormationId", 0}, {"RivalId", 200001}, {"LayOut", Json::array({0, 1001})}};
-    EXPECT_EQ(code(send(MSG_ID::YuanZhengLevelFight_Req, Json{{"BaseIndex", 1}, {"RivalId", 9}, {"LayOut", Json::array({0, 1001})}})),
+    // Floor 1's right gate is 3; gate 2 is held by the fixture's second rival.
+    Json& yuanZheng = const_cast<Json&>(state.fixture())["YuanZheng"];
+    yuanZheng["RivalStates"]["1:3"] = Json::parse(R"([{"HeroTemplateId": 1006, "CurHp": 40, "CurMp": 0}])");
+    EXPECT_EQ(code(send(MSG_ID::YuanZhengLevelRival_Req, Json{{"Level", 2}, {"BaseIndex", 3}})), EErrorCode_InvalidRequest);
+    EXPECT_EQ(code(send(MSG_ID::YuanZhengLevelRival_Req, Json{{"Level", 1}, {"BaseIndex", 9}})), EErrorCode_InvalidRequest);
+    const Json rival = send(MSG_ID::YuanZhengLevelRival_Req, Json{{"Level", 1}, {"BaseIndex", 3}})["RetData"];
+    EXPECT_EQ(rival["BaseIndex"], 3);
+    EXPECT_EQ(rival["PlayerInfo"]["ArenaBaseInfo"]["PlayerId"], 200003);
+    EXPECT_FALSE(rival["PlayerInfo"]["FormationHeroInfo"]["HeroList"].empty());
+    EXPECT_EQ(rival["PlayerHeroStateListInfo"]["HeroStateList"][0]["CurHp"], 40);
+    const Json fightMsg = {{"BaseIndex", 3}, {"FormationId", 0}, {"RivalId", 200003}, {"LayOut", Json::array({0, 1001})}};
+    EXPECT_EQ(code(send(MSG_ID::YuanZhengLevelFight_Req, Json{{"BaseIndex", 3}, {"RivalId", 9}, {"LayOut", Json::array({0, 1001})}})),
               EErrorCode_InvalidRequest);
     const Json ready = send(MSG_ID::YuanZhengLevelFight_Req, fightMsg);
     ASSERT_EQ(ready["Ret"], 0) << ready.dump();
-    EXPECT_EQ(ready["RetData"]["BattleInfo"]["EnemyRoleId"], 200001);
+    EXPECT_EQ(ready["RetData"]["BattleInfo"]["EnemyRoleId"], 200003);
     EXPECT_EQ(ready["RetData"]["PlayerHeroStateListInfo"]["HeroStateList"][0]["CurHp"], 40);
-    const auto result = [&](long long ticketPlayer, Json states) {
+    const auto result = [&](long long gate, long long rivalId, long long ticketPlayer, Json states) {
         return send(MSG_ID::YuanZhengFightResultSyn_Req,
-                    Json{{"BaseIndex", 1}, {"PlayerId", 200001}, {"RandomSeed", kModesSeed}, {"HpMpState", states},
+                    Json{{"BaseIndex", gate}, {"PlayerId", rivalId}, {"RandomSeed", kModesSeed}, {"HpMpState", states},
                          {"PlayerHpMpState", Json::array()},
                          {"BattleResult",
                           {{"Result", 3}, {"Energy", 0},
-                           {"Ticket", kqserver::resultTicket(3, 0, kModesSeed, 1, ticketPlayer, kLoginTicket)}}}});
+                           {"Ticket", kqserver::resultTicket(3, 0, kModesSeed, gate, ticketPlayer, kLoginTicket)}}}});
     };
-    EXPECT_EQ(code(result(0, Json::parse("[[1001, 50, 20]]"))), EErrorCode_BattleTicketWrong);
-    EXPECT_EQ(code(result(200001, Json::parse("[[1001, 50]]"))), EErrorCode_InvalidRequest);
-    const Json won = result(200001, Json::parse("[[1001, 150, -3]]"));
+    EXPECT_EQ(code(result(3, 200003, 0, Json::parse("[[1001, 50, 20]]"))), EErrorCode_BattleTicketWrong);
+    EXPECT_EQ(code(result(3, 200003, 200003, Json::parse("[[1001, 50]]"))), EErrorCode_InvalidRequest);
+    const Json won = result(3, 200003, 200003, Json::parse("[[1001, 150, -3]]"));
     ASSERT_EQ(won["Ret"], 0) << won.dump();
     // The server's own run started from the same states.
     EXPECT_EQ(runs.back()["PlayerHeroStateListInfo"]["HeroStateList"][0]["CurHp"], 40);
     EXPECT_EQ(runs.back()["combatType"], 3);
     EXPECT_EQ(won["RetData"]["HeroStateListInfo"]["HeroStateList"][0],
               Json::parse(R"({"HeroTemplateId": 1001, "CurHp": 100, "CurMp": 0})"));
-    EXPECT_EQ(won["RetData"]["LevelIndexInfo"]["CurLevel"], 2);
-    // The box of the base passed opens once; the reset starts the chain again, once a day.
-    EXPECT_EQ(send(MSG_ID::YuanZhengLevelBoxAward_Req, Json{{"Level", 2}, {"BaseIndex", 1}})["Ret"], 0);
-    EXPECT_EQ(code(send(MSG_ID::YuanZhengLevelBoxAward_Req, Json{{"Level", 2}, {"BaseIndex", 1}})), EErrorCode_AwardNotDue);
+    // The right gate passes floor 1 with its chest waiting and the floor's whole score (three stars).
+    EXPECT_EQ(won["RetData"]["YuanZhengResult"], 1);
+    EXPECT_EQ(won["RetData"]["LevelListInfo"]["LevelStateList"][0], Json::parse(R"({"BaseIndex": 3, "PassLevel": 1})"));
+    EXPECT_EQ(won["RetData"]["ScoreInfo"]["TodayScore"], 500);
+    // While the chest waits no gate is fought; the chest opens once, at the gate that passed it.
+    EXPECT_EQ(code(send(MSG_ID::YuanZhengLevelRival_Req, Json{{"Level", 1}, {"BaseIndex", 1}})), EErrorCode_InvalidRequest);
+    EXPECT_EQ(code(send(MSG_ID::YuanZhengLevelBoxAward_Req, Json{{"Level", 1}, {"BaseIndex", 2}})), EErrorCode_AwardNotDue);
+    const Json box = send(MSG_ID::YuanZhengLevelBoxAward_Req, Json{{"Level", 1}, {"BaseIndex", 3}});
+    ASSERT_EQ(box["Ret"], 0) << box.dump();
+    EXPECT_EQ(box["RetData"]["LevelListInfo"]["LevelStateList"][0]["PassLevel"], -1);
+    EXPECT_EQ(box["RetData"]["RewardBoxData"]["AwardItemList"][0]["AwardCount"], 20000);  // floor 2's chest
+    EXPECT_EQ(code(send(MSG_ID::YuanZhengLevelBoxAward_Req, Json{{"Level", 1}, {"BaseIndex", 3}})), EErrorCode_AwardNotDue);
+
+    // Floor 2: a win at a wrong gate closes it and passes nothing.
+    ASSERT_EQ(send(MSG_ID::YuanZhengLevelFight_Req,
+                   Json{{"BaseIndex", 1}, {"FormationId", 0}, {"RivalId", 200003}, {"LayOut", Json::array({0, 1001})}})["Ret"],
+              0);
+    const Json wrong = result(1, 200003, 200003, Json::parse("[[1001, 90, 10]]"));
+    ASSERT_EQ(wrong["Ret"], 0) << wrong.dump();
+    EXPECT_EQ(wrong["RetData"]["YuanZhengResult"], 2);
+    EXPECT_EQ(wrong["RetData"]["LevelIndexInfo"]["LevelIndexList"], Json::parse(R"([{"BaseIndex": 1}])"));
+    EXPECT_EQ(wrong["RetData"]["LevelListInfo"]["LevelStateList"][1]["PassLevel"], 0);
+    EXPECT_EQ(code(send(MSG_ID::YuanZhengLevelRival_Req, Json{{"Level", 2}, {"BaseIndex", 1}})), EErrorCode_InvalidRequest);
+
+    // The reset is the VIP table's: none below VIP 11, one a day from it.
+    EXPECT_EQ(code(send(MSG_ID::YuanZhengReset_Req, Json::object())), EErrorCode_LevelLimit);
+    const_cast<Json&>(state.fixture())["EnterGame"]["BaseInfo"]["VipLevel"] = 11;
     const Json reset = send(MSG_ID::YuanZhengReset_Req, Json::object());
     ASSERT_EQ(reset["Ret"], 0);
-    EXPECT_EQ(reset["RetData"]["LevelIndexInfo"]["CurLevel"], 1);
+    EXPECT_EQ(reset["RetData"]["LevelListInfo"]["LevelStateList"][0]["PassLevel"], 0);
+    EXPECT_TRUE(reset["RetData"]["LevelIndexInfo"]["LevelIndexList"].empty());
+    EXPECT_EQ(reset["RetData"]["YuanZhengBaseInfo"]["ResetCount"], 1);
     EXPECT_EQ(code(send(MSG_ID::YuanZhengReset_Req, Json::object())), EErrorCode_LevelLimit);
 }
 

@@ -8,6 +8,7 @@
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/world/kqWorldScreens.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
 #include "game/gamelogic/battle/kqBalanceLoseWnd.hpp"
 #include "game/gamelogic/battle/kqBalanceWinWnd.hpp"
@@ -126,6 +127,8 @@ void registerBattleScreens() {
         [](kqWndStack& stack, const kqShowFormationEdit& request) { showFormationEdit(stack, request.lineupType); });
     openOnWndStack<kqShowEmbattlePata>(
         [](kqWndStack& stack, const kqShowEmbattlePata& request) { showEmbattlePata(stack, request.levelIndex); });
+    openOnWndStack<kqShowEmbattleYuanzheng>(
+        [](kqWndStack& stack, const kqShowEmbattleYuanzheng& request) { showEmbattleYuanzheng(stack, request.rival); });
     kqEmbattleModeNow = [] {
         auto* embattle = kqWndStack::runningWnd<kqEmbattleWnd>(Embattle);
         return embattle ? embattle->battleMode() : 0;

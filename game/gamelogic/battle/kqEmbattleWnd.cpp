@@ -592,8 +592,9 @@ const kqEmbattleWnd::ModeRow* kqEmbattleWnd::modeRow(int mode) {
              kqNetMsgYuanZheng::YuanZhengLevelFight_Req(intAt(w.target(), {"BaseIndex"}).value_or(0), formationId,
                                                         Json(layOut), rivalId.value_or(0));
          },
-         .back = [](W, kqWndStack* main) {
-             if (main) kqWnd::showYuanZheng(*main);
+         .back = [](W, kqWndStack*) {
+             // The way back passes the closed hours as every opening does.
+             if (g_Self && g_Self->kYuanZhengHandler) g_Self->kYuanZhengHandler->openYuanzhengWnd();
          }},
         {.mode = EMBATTLE_TYPE_FUBEN_PATA,
          .covers = {kqWnd::Pata},

@@ -4,6 +4,8 @@
 // defines these (campaign/kqWarForceWnd.cpp, campaign/kqLevelWnd.cpp).
 #include <optional>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
 class kqWndStack;
@@ -25,4 +27,14 @@ void showHeroTrialWnd(kqWndStack& stack);
 inline constexpr kqWndId HeroTrialDetail{"wndHeroTrialDetail"};
 // A trial type's difficulties (made once and kept, modal, refreshed on the type).
 void showHeroTrialDetailWnd(kqWndStack& stack, int trialType);
+
+// The expedition's windows, defined in yuanzheng/kqYuanZhengWnds.cpp.
+inline constexpr kqWndId YuanZheng{"wndYuanZheng"};
+inline constexpr kqWndId YuanZhengEnemy{"wndYuanZhengEnemy"};
+// The expedition window, made on first use and kept, modal, refreshed.
+void showYuanZheng(kqWndStack& stack);
+// The rival window with a rival answer and the gate touched, made on first use and kept, modal.
+void showYuanZhengEnemy(kqWndStack& stack, const nlohmann::ordered_json& rival, int gate);
+// The expedition's score-award window, modal, refreshed.
+void showYuanZhengJiFen(kqWndStack& stack);
 }  // namespace kqWnd

@@ -22,8 +22,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
         {YuanZhengJiFen, "kqYuanZhengJiFenWnd", kNotBuiltYet, {.update = 53, .heavy = 38, .fullScreen = true}},
         {YuanZhengRank, "kqYuanZhengRankWnd", kNotBuiltYet, {}},
-        {YuanZheng, "kqYuanZhengWnd", kNotBuiltYet, {.fullScreen = true}},
-        {YuanZhengEnemy, "kqYuanZhengEnemyWnd", kNotBuiltYet, {}},
         {PatajifenRank, "kqPatajifenRankWnd", kNotBuiltYet, {}},
         {PatajifenAward, "kqPatajifenAwardWnd", kNotBuiltYet, {.update = 52, .heavy = 37, .fullScreen = true}},
         // hero/: heroes, their training, rebirth and the tavern
@@ -128,7 +126,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
 }
 
 
-void showYuanZheng(kqWndStack& stack) { openPlaceholder(stack, YuanZheng, {"refresh"}); }
 void showPatajifenAward(kqWndStack& stack) { openPlaceholder(stack, PatajifenAward, {"refresh"}); }
 void showEmbattleGodSelect(kqWndStack& stack, int type) {
     (void)type;
@@ -202,8 +199,6 @@ void registerPlaceholderScreens() {
             if (request.onClose) whenPlaceholderClosed(wnd, request.onClose);
         });
     });
-    // campaign/
-    openOnWndStack<kqShowYuanZheng>([](kqWndStack& stack, auto&) { showYuanZheng(stack); });
     // legion/
     opensAndRefreshes<kqShowLegionBoss>(LegionBoss);
     // world/: the map has its own opener (no modal layer, the map redrawn).

@@ -16,8 +16,6 @@ namespace kqWnd {
 // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
 inline constexpr kqWndId YuanZhengJiFen{"wndYuanZhengJiFen"};
 inline constexpr kqWndId YuanZhengRank{"wndYuanZhengRank"};
-inline constexpr kqWndId YuanZheng{"wndYuanZheng"};
-inline constexpr kqWndId YuanZhengEnemy{"wndYuanZhengEnemy"};
 inline constexpr kqWndId PatajifenRank{"wndPatajifenRank"};
 inline constexpr kqWndId PatajifenAward{"wndPatajifenAward"};
 
@@ -135,7 +133,6 @@ void registerPlaceholderScreens();
 // Each opens its row's window and asks it what the real opener will (the placeholder logs it).
 //
 // campaign/: the expedition, the tower, hero trials.
-void showYuanZheng(kqWndStack& stack);
 void showPatajifenAward(kqWndStack& stack);
 // battle/: the god equipment choice of the embattle window (type 0) or of the lineup editor.
 void showEmbattleGodSelect(kqWndStack& stack, int type);

@@ -533,12 +533,13 @@ TEST_F(CampaignTowerTest, AnExpeditionBaseIsFoughtWithCarriedStatesAndTheChainRe
     flush();
     ASSERT_TRUE(h.levelListInfo().has_value());
     EXPECT_TRUE(saw("Event_YuanZhengWnd_Open", from));
-    kqNetMsgYuanZheng::YuanZhengLevelRival_Req(1, 1);
+    // Gate 3, the right gate of floor 1.
+    kqNetMsgYuanZheng::YuanZhengLevelRival_Req(1, 3);
     flush();
     ASSERT_TRUE(h.yuanZhengLevelRivalAckData().has_value());
-    const int rival = (*h.yuanZhengLevelRivalAckData()).at("PlayerInfo").at("PlayerId").get<int>();
+    const int rival = (*h.yuanZhengLevelRivalAckData()).at("PlayerInfo").at("ArenaBaseInfo").at("PlayerId").get<int>();
 
-    kqNetMsgYuanZheng::YuanZhengLevelFight_Req(1, 6, kGuanYu, rival);
+    kqNetMsgYuanZheng::YuanZhengLevelFight_Req(3, 6, kGuanYu, rival);
     flush();
     ASSERT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_YUANZHENG);
     EXPECT_TRUE(saw("Event_YuanZhengFight_Ack", from));
@@ -562,7 +563,7 @@ TEST_F(CampaignTowerTest, AnExpeditionBaseIsFoughtWithCarriedStatesAndTheChainRe
     const Json seed = (*battle)["BattleInfo"]["RandomSeed"];
     EXPECT_EQ(sent["BattleResult"]["Ticket"],
               upperMd5("Result:" + std::to_string(result) + ";Energy:0;RandomSeed:" + seed.dump() +
-                       ";LevelId:1;PlayerId:" + std::to_string(rival) + ";Ticket:" + kCampaignLoginTicket));
+                       ";LevelId:3;PlayerId:" + std::to_string(rival) + ";Ticket:" + kCampaignLoginTicket));
     ASSERT_EQ(sent["HpMpState"].size(), 1u);
     EXPECT_EQ(sent["HpMpState"][0][0], 1001);
     flush();
@@ -573,22 +574,26 @@ TEST_F(CampaignTowerTest, AnExpeditionBaseIsFoughtWithCarriedStatesAndTheChainRe
 
     if (result > 0) {
         const size_t popups = modes.popups.size();
-        kqNetMsgYuanZheng::YuanZhengLevelBoxAward_Req(1, 1);
+        kqNetMsgYuanZheng::YuanZhengLevelBoxAward_Req(1, 3);
         flush();
         EXPECT_EQ(modes.popups.size(), popups + 1);
     }
+    // Resets open at VIP 11.
+    serverFixture()["EnterGame"]["BaseInfo"]["VipLevel"] = 11;
     kqNetMsgYuanZheng::YuanZhengReset_Req();
     flush();
     EXPECT_EQ(lastBubble(), getStringTable(500042));
     EXPECT_EQ(modes.stepResets, 1);
-    EXPECT_EQ((*h.levelIndexInfo()).at("CurLevel"), 1);
+    EXPECT_TRUE((*h.levelIndexInfo()).at("LevelIndexList").empty());
+    h.refreshYuanzhengData();
+    EXPECT_EQ(h.curLevel(), 1);
     kqNetMsgYuanZheng::TopBgzScoreList_Req();
     flush();
     EXPECT_EQ(modes.expeditionRanks, 1);
 }
 
 TEST_F(CampaignTowerTest, TheExpeditionResultReportsHeroStatesInWholePercentRoundedUp) {
-    kqNetMsgYuanZheng::YuanZhengLevelFight_Req(1, 0, kGuanYu, 200001);
+    kqNetMsgYuanZheng::YuanZhengLevelFight_Req(3, 0, kGuanYu, 200003);
     flush();
     ASSERT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_YUANZHENG);
     kqCombatPlayer* own = g_CombatSystem->getCombatPlayer(ForceType::Left);
@@ -604,7 +609,7 @@ TEST_F(CampaignTowerTest, TheExpeditionResultReportsHeroStatesInWholePercentRoun
 }
 
 TEST_F(CampaignTowerTest, CarriedStatesAboveTheirMaximumStartAtTheMaximum) {
-    kqNetMsgYuanZheng::YuanZhengLevelFight_Req(1, 0, kGuanYu, 200001);
+    kqNetMsgYuanZheng::YuanZhengLevelFight_Req(3, 0, kGuanYu, 200003);
     ASSERT_EQ(server->answers.size(), 1u);
     Json answer = Json::parse(server->answers[0].second);
     server->answers.clear();

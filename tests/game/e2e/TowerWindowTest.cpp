@@ -23,6 +23,7 @@
 #include "protocol/MsgIds.hpp"
 #include "server/kqServerAnswers.hpp"
 #include "server/kqGameServer.hpp"
+#include "server/kqServerAnswers.hpp"
 #include "server/kqServerClock.hpp"
 #include "tests/game/e2e/ClientServerTestSupport.hpp"
 

@@ -6,7 +6,9 @@
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/world/kqYuanZhengHandler.hpp"
 #include "protocol/MsgIds.hpp"
 #include "game/gamebase/net/kqMsgTemplates.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
@@ -103,6 +105,13 @@ void kqItemAwardCommonWnd::onGetAward() {
         case EGiftBoxAwardType::WorldTask: onGetAwardWorldTask(); break;
         default: break;
     }
+}
+
+std::pair<int, int> kqItemAwardCommonWnd::yuanZhengStep() const {
+    kqYuanZhengHandler* h = g_Self ? g_Self->kYuanZhengHandler.get() : nullptr;
+    if (!h) return {0, 0};
+    h->refreshYuanzhengData();
+    return {h->curLevel(), h->curAwardIndex()};
 }
 
 void kqItemAwardCommonWnd::onGetAwardYuanzheng() {

@@ -33,9 +33,9 @@ public:
     void onGetAwardYuanzheng();
     void onGetAwardRewardTask();
     void onGetAwardWorldTask();
-    // The expedition's current step and the base whose box is open. The expedition handler
-    // keeps no step yet, so the box counts as not reached (index 0).
-    virtual std::pair<int, int> yuanZhengStep() const { return {0, 0}; }
+    // The expedition's current floor and the gate whose floor chest waits (0: none), as the
+    // expedition handler last worked them out.
+    virtual std::pair<int, int> yuanZhengStep() const;
 
     engine::ControlButton* btnGet() const { return m_btnGet; }
     engine::ControlButton* btnClose() const { return m_btnClose; }

@@ -32,6 +32,7 @@
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
 #include "game/gamelogic/pata/kqPataWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/yuanzheng/kqYuanZhengWnds.hpp"
 #include "game/gamemain/kqGame.hpp"
 #include "native/kqGameCore.hpp"
 #include "protocol/MsgIds.hpp"
@@ -207,6 +208,7 @@ TEST_F(EmbattleWndTest, TheFriendDuelSendsItsRequestWithTheLineup) {
 }
 
 TEST_F(EmbattleWndTest, ShowingHidesTheScreenOfTheModeAndGoingBackReopensIt) {
+    const auto askEvent = kqYuanZhengHandler::requestBgzEventInfo, askInfo = kqYuanZhengHandler::requestYuanZhengInfo;
     struct Case {
         const char* name;
         std::function<void(kqEmbattleWnd&)> enter;
@@ -224,7 +226,14 @@ TEST_F(EmbattleWndTest, ShowingHidesTheScreenOfTheModeAndGoingBackReopensIt) {
              w.refreshPata(3);
          },
          kqWnd::Pata},
-        {"expedition", [](kqEmbattleWnd& w) { w.refreshYuanzheng(Json::object()); }, kqWnd::YuanZheng},
+        // The expedition's way back is its own door too; its info is held, so it asks for nothing.
+        {"expedition",
+         [](kqEmbattleWnd& w) {
+             kqYuanZhengHandler::requestBgzEventInfo = nullptr;
+             kqYuanZhengHandler::requestYuanZhengInfo = nullptr;
+             w.refreshYuanzheng(Json::object());
+         },
+         kqWnd::YuanZheng},
         {"hero trial", [](kqEmbattleWnd& w) { w.refreshHeroTrial(4, 2); }, kqWnd::HeroTrialDetail},
     };
     for (const Case& c : cases) {
@@ -238,6 +247,8 @@ TEST_F(EmbattleWndTest, ShowingHidesTheScreenOfTheModeAndGoingBackReopensIt) {
         EXPECT_TRUE(scene->getWnd(c.screen)->isShow()) << c.name;
         scene->getWnd(c.screen)->hide();
     }
+    kqYuanZhengHandler::requestBgzEventInfo = askEvent;
+    kqYuanZhengHandler::requestYuanZhengInfo = askInfo;
 }
 
 TEST_F(EmbattleWndTest, TheExpeditionTaskOnlyCoversTheWorldAndUncoversItOnTheWayBack) {

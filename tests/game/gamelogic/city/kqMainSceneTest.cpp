@@ -204,12 +204,12 @@ TEST_F(MainSceneTest, EveryRowOpensItsWindowOnceAndHoldsIt) {
 }
 
 TEST_F(MainSceneTest, OpeningTwiceRefreshesOneWindowInOneSlot) {
-    kqWnd::showYuanZheng(*scene);
-    kqPlaceholderWnd* expedition = held(kqWnd::YuanZheng);
-    kqWnd::showYuanZheng(*scene);
-    EXPECT_EQ(held(kqWnd::YuanZheng), expedition);
-    EXPECT_EQ(listed(expedition), 1u);
-    EXPECT_EQ(expedition->calls(), (std::vector<std::string>{"refresh", "refresh"}));
+    kqWnd::showEmbattleGodSelect(*scene, 1);
+    kqPlaceholderWnd* godSelect = held(kqWnd::GodSelect);
+    kqWnd::showEmbattleGodSelect(*scene, 1);
+    EXPECT_EQ(held(kqWnd::GodSelect), godSelect);
+    EXPECT_EQ(listed(godSelect), 1u);
+    EXPECT_EQ(godSelect->calls(), (std::vector<std::string>{"refresh", "refresh"}));
     // Two openers of one window share it and switch its page.
     kqWnd::showVipSpecial(*scene);
     kqPlaceholderWnd* vip = held(kqWnd::VipRecharge);

@@ -15,6 +15,7 @@
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/wnd/kqQuickLink.hpp"
 #include "game/gamelogic/city/kqTaskWnd.hpp"
+#include "game/gamelogic/yuanzheng/kqYuanZhengWnds.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
 

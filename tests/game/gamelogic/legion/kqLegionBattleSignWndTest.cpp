@@ -12,6 +12,7 @@
 #include "engine/Texture.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/formation/kqFormation.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"

@@ -31,6 +31,7 @@
 #include "game/gamelogic/widgets/getway/kqGetWayWnds.hpp"
 #include "game/gamelogic/widgets/getway/kqHeroSkillCard.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamelogic/yuanzheng/kqYuanZhengWnds.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 #include "game/gamecore/bag/kqGetWayHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
