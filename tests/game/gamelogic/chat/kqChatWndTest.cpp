@@ -9,6 +9,7 @@
 
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
+#include "engine/ScrollView.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -176,6 +177,20 @@ TEST_F(ChatWndTest, The31stWorldLineDropsTheOldestWorldLineOnly) {
     EXPECT_EQ(texts(wnd.channel(EChatTab::Legion)), std::vector<std::string>{"quân đoàn"});
     EXPECT_EQ(texts(wnd.channel(EChatTab::System)), std::vector<std::string>{"hệ thống"});
     EXPECT_EQ(wnd.channel(EChatTab::World)->currCount(), 31);
+}
+
+TEST_F(ChatWndTest, WithFourLinesOrMoreAnyArrivingLineScrollsThePageBackToItsNewestLine) {
+    kqChatWnd& wnd = open();
+    for (int i = 1; i <= 4; ++i) chat().pushLine(line(WS_EChatType::EWorld, std::to_string(i)));
+    engine::ScrollView* world = wnd.channel(EChatTab::World)->tableView();
+    ASSERT_NE(world, nullptr);
+    EXPECT_FLOAT_EQ(world->getContentOffset().y, world->maxContainerOffset().y) << "the newest at the bottom";
+    // The player reads back to the oldest line; a line of another page brings him to the end.
+    world->setContentOffset(world->minContainerOffset());
+    ASSERT_LT(world->getContentOffset().y, world->maxContainerOffset().y);
+    chat().pushLine(line(WS_EChatType::ESystem, "hệ thống"));
+    EXPECT_FLOAT_EQ(world->getContentOffset().y, world->maxContainerOffset().y);
+    EXPECT_EQ(wnd.channel(EChatTab::System)->currCount(), 1);
 }
 
 TEST_F(ChatWndTest, ALineShowsItsSenderAndTimeOfDayAndASystemLineNoName) {
