@@ -58,6 +58,7 @@ public:
     void refresh(const Json& godEquip);
     void onUpgrade();
     engine::Node* layer() const { return m_layer; }
+    engine::Label* number() const { return m_number; }
     const std::optional<double>& price() const { return m_price; }
     engine::ControlButton* btnUpgrade() const { return m_btnUpgrade; }
 

@@ -2,14 +2,25 @@
 // the first card of the roster, an experience item fed to the next hero from the
 // add-experience window, the right arrow on to the role's own hero, the worn mount's tip and
 // its take-off, after which the slot is empty, the piece lies in the bag and the weapon
-// slot's hint still shows the bag's weapon.
+// slot's hint still shows the bag's weapon; the attribute tab filled from the stand-in's record
+// and its explanation page; a skill raised from the hero's points, then from the books the
+// upgrade popup asks for; and the popup's god-equipment layer raising a held god equipment's
+// quality.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
 
 #include "engine/ControlButton.hpp"
 #include "engine/Director.hpp"
 #include "engine/Touch.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/bag/kqBagHandler.hpp"
+#include "game/gamecore/data/kqGodEquipTables.hpp"
+#include "game/gamecore/hero/kqGodEquipHandler.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/city/kqMainMenu.hpp"
@@ -18,6 +29,8 @@
 #include "game/gamelogic/hero/kqAttrExplainWnd.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Detail.hpp"
+#include "game/gamelogic/hero/kqHeroDetailWnd_Skill.hpp"
+#include "game/gamelogic/hero/kqWndCommonWnd.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_AddExp.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Base.hpp"
 #include "game/gamelogic/hero/kqHeroEquipSlot.hpp"
@@ -27,12 +40,16 @@
 #include "engine/Label.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "protocol/MsgIds.hpp"
+#include "server/kqGameServer.hpp"
+#include "server/kqServerAnswers.hpp"
 #include "tests/game/e2e/ClientServerTestSupport.hpp"
 
 namespace {
 
 class HeroDetailWindowTest : public e2etest::ClientServerTest {
 protected:
+    HeroDetailWindowTest() = default;
+    explicit HeroDetailWindowTest(kqserver::GameServer::Options options) : ClientServerTest(std::move(options)) {}
     static kqHeroDetailWnd* detail() {
         return g_MainScene ? g_MainScene->getWnd<kqHeroDetailWnd>(kqWnd::HeroDetail) : nullptr;
     }
@@ -126,6 +143,94 @@ TEST_F(HeroDetailWindowTest, TheAttributeTabShowsTheServersHeroAndOpensTheExplan
     ASSERT_TRUE(tapWhenShown([&] { return page()->btnClose(); }));
     ASSERT_TRUE(pumpUntil([&] { return !page()->isShow(); }));
     EXPECT_TRUE(detail()->isShow());
+}
+
+TEST_F(HeroDetailWindowTest, ASkillRisesFromThePointsThenFromTheBooksThePopupAsksFor) {
+    ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay());
+    ASSERT_TRUE(tapWhenShown([]() -> engine::Node* {
+        kqMainWnd* city = g_MainScene->mainWnd();
+        return city && city->mainMenu() ? city->mainMenu()->menuHero().get() : nullptr;
+    }));
+    ASSERT_TRUE(pumpUntil([] { return roster() && roster()->isShow(); }));
+    ASSERT_TRUE(tapWhenShown([]() -> engine::Node* { return roster()->list(EHeroTab::All)->items()[0]->button(); }));
+    ASSERT_TRUE(pumpUntil([] { return detail() && detail()->isShow(); })) << lastBubble();
+    // On to the fixture's Sunjian, who holds his own skills, 7 points and level 1 of each.
+    for (int step = 0; step < 11 && detail()->hero().value("TemplateId", 0) != 1029; ++step) {
+        ASSERT_TRUE(pumpUntil(touchesOn));
+        ASSERT_TRUE(tapWhenShown([] { return detail()->arrows()[3]; }));
+        h.stepFrames(1);
+    }
+    ASSERT_EQ(detail()->hero().value("TemplateId", 0), 1029);
+    ASSERT_TRUE(pumpUntil(touchesOn));
+    ASSERT_TRUE(tapWhenShown([] {
+        return detail()->layer()->getChildByTag(kqHeroDetailWnd::kTagTabButton + EHeroDetailTab::Skill - 1);
+    }));
+    ASSERT_TRUE(pumpUntil([] { return detail()->currTab() == EHeroDetailTab::Skill; }));
+    auto* skills = dynamic_cast<kqHeroDetailWnd_Skill*>(detail()->panel(EHeroDetailTab::Skill));
+    ASSERT_NE(skills, nullptr);
+    auto level = [] { return detail()->hero().value("Skill0Level", 0); };
+    ASSERT_EQ(level(), 1);
+
+    // Level 2 costs 5 of the 7 points: raised from the points alone.
+    ASSERT_TRUE(tapWhenShown([&] { return skills->slots()[0]->btnUpgrade(); }));
+    ASSERT_TRUE(pumpUntil([&] { return level() == 2; })) << lastBubble();
+    EXPECT_EQ(detail()->hero().value("SkillPoint", -1), 2);
+    EXPECT_EQ(g_Self->kBagHandler->getItemCountByTemplateId(4009001), 3);
+
+    // Level 3 costs 10: the 8 short are two books, which the popup asks and the server takes.
+    ASSERT_TRUE(tapWhenShown([&] { return skills->slots()[0]->btnUpgrade(); }));
+    auto popup = [] { return g_MainScene->getWnd<kqWndCommonWnd>(kqWnd::CommomWnd); };
+    ASSERT_TRUE(pumpUntil([&] { return popup() && popup()->isShow(); })) << lastBubble();
+    EXPECT_EQ(popup()->layerSkill()->number()->getString(), "2");
+    ASSERT_TRUE(tapWhenShown([&] { return popup()->layerSkill()->btnUpgrade(); }));
+    ASSERT_TRUE(pumpUntil([&] { return level() == 3; })) << lastBubble();
+    EXPECT_FALSE(popup()->isShow());
+    EXPECT_EQ(detail()->hero().value("SkillPoint", -1), 2);
+    EXPECT_EQ(g_Self->kBagHandler->getItemCountByTemplateId(4009001), 1);
+    EXPECT_EQ(requestsOf(MSG_ID::UpgradeSkill_Req), 2u);
+}
+
+// The stand-in's player whose second god equipment (quality 2) holds the four parts of its next
+// grade, which the stand-in asks before it raises the grade.
+class HeroGodGradeTest : public HeroDetailWindowTest {
+protected:
+    HeroGodGradeTest() : HeroDetailWindowTest(options()) {}
+    ~HeroGodGradeTest() override { std::filesystem::remove(fixtureFile()); }
+    static std::filesystem::path fixtureFile() {
+        return std::filesystem::temp_directory_path() / ("kq-god-grade-" + std::to_string(::getpid()) + ".json");
+    }
+    static kqserver::GameServer::Options options() {
+        nlohmann::ordered_json fixture = kqserver::loadFixture(kqserver::defaultFixturePath());
+        for (auto& god : fixture["EnterGame"]["GodEquipsInfo"]["GodEquipList"])
+            if (god.value("TemplateId", 0) == 2)
+                for (int part = 1; part <= 4; ++part)
+                    god["EquipPartsInfo"]["EquipPartList"].push_back({{"PartType", part}, {"PartTid", 5001300 + part}});
+        std::ofstream(fixtureFile()) << fixture.dump();
+        kqserver::GameServer::Options o = defaultOptions();
+        o.fixturePath = fixtureFile().string();
+        return o;
+    }
+};
+
+TEST_F(HeroGodGradeTest, TheUpgradePopupRaisesAHeldGodEquipmentsQualityForItsGold) {
+    ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay());
+    const nlohmann::ordered_json* god = g_Self->kGodEquipHandler->getGodEquipData(2);
+    ASSERT_NE(god, nullptr);
+    ASSERT_EQ(god->value("Quality", 0), 2);
+    kqWnd::showGodUpCommonWnd(*g_MainScene, *god);
+    auto popup = [] { return g_MainScene->getWnd<kqWndCommonWnd>(kqWnd::CommomWnd); };
+    ASSERT_TRUE(popup() && popup()->isShow());
+    const std::optional<double> price = kqTables::get<kqGodEquipTable>().getRecord(2)->goldToLeaveGrade(2);
+    ASSERT_TRUE(price.has_value());
+    EXPECT_EQ(popup()->layerGodup()->number()->getString(), std::to_string(static_cast<long long>(*price)));
+    EXPECT_FALSE(popup()->layerSkill()->layer()->isVisible());
+    ASSERT_TRUE(tapWhenShown([&] { return popup()->layerGodup()->btnUpgrade(); }));
+    ASSERT_TRUE(pumpUntil([] {
+        const nlohmann::ordered_json* now = g_Self->kGodEquipHandler->getGodEquipData(2);
+        return now && now->value("Quality", 0) == 3;
+    })) << lastBubble();
+    EXPECT_EQ(requestsOf(MSG_ID::UpGodEquipQuality_Req), 1u);
+    EXPECT_FALSE(popup()->isShow());
 }
 
 }  // namespace
