@@ -17,3 +17,8 @@ inline constexpr int OneTime = 1, TenTime = 2;
 namespace EShopItemState {
 inline constexpr int EShopItemState_Sale = 0, EShopItemState_Saleout = 1;
 }
+// A friendly action on a friend, as the game's action table (friendsAction) and the server
+// number them: five free ones and two paid in diamonds.
+namespace EFriendsActionType {
+inline constexpr int EAction4 = 4, EAction5 = 5, EAction6 = 6, EAction7 = 7, EAction8 = 8, EAction9 = 9, EAction10 = 10;
+}

@@ -1,13 +1,16 @@
 // The stand-in's friends: the friend list with intimacy, the applications, the players to
 // find and recommend (the fixture's "Players"), friendly actions, and the duel against a
 // friend's lineup, whose result ticket is checked.
+#include <map>
 #include <string>
 
 #include "protocol/EErrorCode.hpp"
+#include "protocol/kqJsonLimit.hpp"
 #include "protocol/MsgIds.hpp"
 #include "server/kqLoginService.hpp"
 #include "server/kqServerBattle.hpp"
 #include "server/kqServerClock.hpp"
+#include "server/kqServerData.hpp"
 #include "server/kqServerSocial.hpp"
 
 namespace kqserver {
@@ -34,6 +37,28 @@ Json* profile(Json& fixture, long long playerId) {
     return it == players.end() || !it->is_object() ? nullptr : &*it;
 }
 
+// The game's friend actions (friendsAction of config/game_common.json): each type's price in
+// diamonds.
+const std::map<long long, long long>& actionPrices() {
+    static const std::map<long long, long long> prices = [] {
+        std::map<long long, long long> read;
+        const std::optional<Json> common = kqParseJson(readSourceFile("config/game_common.json"));
+        const Json config = common && common->is_object() ? common->value("friendsConfig", Json::object()) : Json::object();
+        for (const Json& row : config.value("friendsAction", Json::array()))
+            if (const std::optional<long long> type = intField(row, "actionType"))
+                read[*type] = intField(row, "needDiamond").value_or(0);
+        return read;
+    }();
+    return prices;
+}
+
+// The actions a VIP level may make a day (friendsActionNum of config/vip.csv); 0 for a level
+// the table lacks.
+long long actionsAllowed(long long vipLevel) {
+    static const TableRows vip = readTable("config/vip.csv");
+    return static_cast<long long>(cell(vip, vipLevel, "friendsActionNum"));
+}
+
 Json playerInfo(const Json& profile) {
     Json info = Json::object();
     for (const char* key : {"PlayerId", "RoleName", "Level", "VipLevel", "HeadIconId", "FightValue", "LastUpdateTm"})
@@ -49,7 +74,7 @@ std::optional<FeatureAnswer> answerFriendRequest(Json& fixture, int msgId, const
     Json& game = fixture["EnterGame"];
     Json& friends = part(fixture, "Friends");
     // The members of the part made before any reference into it is held.
-    for (const char* key : {"ActionCosts", "ActionIntimacy", "FriendsBaseInfo", "Lineups"}) part(friends, key);
+    for (const char* key : {"ActionIntimacy", "FriendsBaseInfo", "Lineups"}) part(friends, key);
     friendList(friends);
     applyList(friends);
     FeatureAnswer a;
@@ -105,9 +130,13 @@ std::optional<FeatureAnswer> answerFriendRequest(Json& fixture, int msgId, const
             Json& list = friendList(friends);
             const std::optional<size_t> at = playerId ? indexOf(list, *playerId) : std::nullopt;
             const std::string key = type ? std::to_string(*type) : "";
-            if (!at || !friends["ActionCosts"].contains(key)) return bad;
-            const long long cost = intField(friends["ActionCosts"], key).value_or(0);
-            if (!spend(game, "MoneyDiamond", cost)) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+            const auto price = type ? actionPrices().find(*type) : actionPrices().end();
+            if (!at || price == actionPrices().end()) return bad;
+            // The day's actions over all friends, as many as the VIP level allows.
+            if (intField(friends["FriendsBaseInfo"], "ActionCount").value_or(0) >=
+                actionsAllowed(intField(part(game, "BaseInfo"), "VipLevel").value_or(0)))
+                return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+            if (!spend(game, "MoneyDiamond", price->second)) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
             Json& entry = list[*at];
             if (!entry["FriendsData"].is_object()) entry["FriendsData"] = Json::object();
             entry["FriendsData"]["CurFriendly"] = intField(entry["FriendsData"], "CurFriendly").value_or(0) +

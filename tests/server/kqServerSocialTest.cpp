@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "protocol/EErrorCode.hpp"
+#include "protocol/ERequestTypes.hpp"
 #include "protocol/MsgIds.hpp"
 #include "server/kqGameServer.hpp"
 #include "server/kqLoginService.hpp"
@@ -74,6 +75,24 @@ TEST_F(ServerDuel, OnlyAFriendIsDuelled) {
         const Json answer = ask(MSG_ID::FriendPlayFight_Req, {{"FormationId", 1}, {"LayOut", layOut}, {"PlayerId", id}});
         EXPECT_EQ(answer["Msg"]["RetCode"], EErrorCode_InvalidRequest) << id;
     }
+}
+
+// A friendly action costs its price in the game's action table and counts towards the day's
+// actions, as many as the VIP level allows (10 at VIP 0, 15 at VIP 3).
+TEST_F(ServerDuel, AnActionCostsTheTablesPriceAndTheDaysActionsStopAtTheVipLimit) {
+    Json& game = const_cast<Json&>(state.fixture())["EnterGame"];
+    const auto diamonds = [&] { return game["BaseInfo"]["Wealth"]["MoneyDiamond"].get<long long>(); };
+    const auto act = [&](int type) { return ask(MSG_ID::FriendsAction_Req, {{"PlayerId", 100002}, {"ActionType", type}}); };
+    const long long before = diamonds();
+    const Json gold = act(EFriendsActionType::EAction10);
+    ASSERT_EQ(gold["Msg"].value("Ret", 0), 0) << gold.dump();
+    EXPECT_EQ(diamonds(), before - 50);
+    EXPECT_EQ(gold["Msg"]["RetData"]["FriendsBaseInfo"]["ActionCount"], 1);
+    EXPECT_EQ(act(3)["Msg"]["Ret"], EErrorCode_InvalidRequest) << "no such action";
+    for (int i = 1; i < 10; ++i) ASSERT_EQ(act(EFriendsActionType::EAction4)["Msg"].value("Ret", 0), 0) << i;
+    EXPECT_EQ(act(EFriendsActionType::EAction4)["Msg"]["Ret"], EErrorCode_LevelLimit) << "the eleventh at VIP 0";
+    game["BaseInfo"]["VipLevel"] = 3;
+    EXPECT_EQ(act(EFriendsActionType::EAction4)["Msg"].value("Ret", 0), 0);
 }
 
 TEST(ServerPayment, AQueuedPaymentNoticeRidesTheNextAnswerAndTheConfirmationCreditsThePayment) {

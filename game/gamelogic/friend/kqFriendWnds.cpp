@@ -2,6 +2,7 @@
 
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/social/kqSocialScreens.hpp"
+#include "game/gamelogic/friend/kqFriendJiaohuWnd.hpp"
 #include "game/gamelogic/friend/kqFriendWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
@@ -13,6 +14,8 @@ namespace kqWnd {
 void registerFriendWnds(kqWndTable& table) {
     table.add({
         {Friend, "kqFriendWnd", kqMadeBy<kqFriendWnd>, {.heavy = 3}},
+        // Its friend is set before it shows.
+        {FriendJiaohu, "kqFriendJiaohuWnd", kqMadeBy<kqFriendJiaohuWnd>, {.heavy = 5}},
     });
 }
 
@@ -36,8 +39,13 @@ void showFriendpalyerTouchPopTip(kqWndStack& stack, long long, engine::Vec2 at) 
     if (kqBaseWnd* wnd = openPlaceholder(stack, TipfriendtouchPop, {"refreshPos"}, {"initPlayerId"})) wnd->setPosition(at);
 }
 
-void showFriendJiaohuWnd(kqWndStack& stack, long long) {
-    openPlaceholder(stack, FriendJiaohu, {"refresh"}, {"initPlayerId"});
+void showFriendJiaohuWnd(kqWndStack& stack, long long playerId) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    auto* wnd = stack.getOrMakeWnd<kqFriendJiaohuWnd>(FriendJiaohu);
+    if (!wnd) return;
+    engine::RefPtr<kqFriendJiaohuWnd> keep(wnd);
+    keep->initPlayerId(playerId);
+    stack.openWnd(FriendJiaohu);
 }
 
 void showFriendInfoWnd(kqWndStack& stack) { openPlaceholder(stack, FriendInfo, {"refresh"}); }

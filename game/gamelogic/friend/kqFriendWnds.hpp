@@ -1,7 +1,7 @@
 #pragma once
 // The friends windows: their ids in the window table, their rows and the openers the other
-// features call. The friends window is built with its five tabs; the interaction window, the
-// friend popup and the friend detail still open their titled placeholders (wnd/kqPlaceholderWnds).
+// features call. The friends window and the interaction window are built; the friend popup and
+// the friend detail still open their titled placeholders (wnd/kqPlaceholderWnds).
 #include "engine/Geometry.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
@@ -10,6 +10,7 @@ class kqWndStack;
 namespace kqWnd {
 
 inline constexpr kqWndId Friend{"wndFriend"};
+inline constexpr kqWndId FriendJiaohu{"wndFriendJiaohu"};
 
 void registerFriendWnds(kqWndTable& table);
 // Registers what opens the friends screens that the model asks for (kqScreens), at start-up.

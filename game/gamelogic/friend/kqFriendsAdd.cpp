@@ -30,22 +30,22 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 constexpr int kStrEnterName = 400455, kStrNoOneFound = 500166, kStrNoOneRecommended = 500167;
-constexpr const char* kEntryBackground = "image/common/button_transparent.png";
+constexpr const char* kAddEntryBackground = "image/common/button_transparent.png";
 
-kqFriendHandler* friendsOfSelf() { return g_Self ? g_Self->kFriendHandler.get() : nullptr; }
+kqFriendHandler* addFriendsHandler() { return g_Self ? g_Self->kFriendHandler.get() : nullptr; }
 
-void bubbleText(int id) {
+void addBubble(int id) {
     if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(id));
 }
 
-std::string cutBlanks(const std::string& text) {
+std::string addCutBlanks(const std::string& text) {
     const char* blanks = " \t\r\n";
     const size_t first = text.find_first_not_of(blanks);
     if (first == std::string::npos) return "";
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-std::string powerText(const Json& player) {
+std::string addPowerText(const Json& player) {
     return std::to_string(static_cast<long long>(kqRecord::number(player, "FightValue")));
 }
 
@@ -63,8 +63,8 @@ void kqFriendsAddCell::refresh(const Json& entry) {
     m_entry = entry;
     fillPlayer(entry);
     setText(level, "lv." + std::to_string(kqRecord::intNumber(entry, "Level")));
-    if (power) power->setString(powerText(entry));
-    const kqFriendHandler* h = friendsOfSelf();
+    if (power) power->setString(addPowerText(entry));
+    const kqFriendHandler* h = addFriendsHandler();
     const Json& id = kqRecord::at(entry, "PlayerId");
     const bool taken = (h && h->isFriend(id)) || (g_Self && kqRecord::id(entry, "PlayerId") == g_Self->getPlayerId());
     if (m_btnAdd) {
@@ -85,7 +85,7 @@ void kqFriendsTuijianListCell::bind(engine::Node* row) {
 void kqFriendsTuijianListCell::refresh(const Json& entry) {
     m_entry = entry;
     fillPlayer(entry);
-    if (power) power->setString(powerText(entry));
+    if (power) power->setString(addPowerText(entry));
     fillTime(kqRecord::number(entry, "LastUpdateTm"));
 }
 
@@ -96,7 +96,7 @@ void kqFriendsTuijianListCell::onAdd() { kqNetMsgFriend::FriendsApply_Req(kqReco
 kqFriendsAdd::kqFriendsAdd(engine::Node* layer) {
     bindLayer(layer);
     if (engine::Node* place = layer ? layer->getChildByTag(kTagEntry) : nullptr) {
-        m_entry = kqUtil::createEditBox(place, getStringTable(kStrEnterName), kMaxNameChars, kEntryBackground, 22,
+        m_entry = kqUtil::createEditBox(place, getStringTable(kStrEnterName), kMaxNameChars, kAddEntryBackground, 22,
                                         FONT_COLOR_WHITE);
         if (m_entry) place->addChild(m_entry.get());
     }
@@ -106,8 +106,8 @@ kqFriendsAdd::kqFriendsAdd(engine::Node* layer) {
 
 void kqFriendsAdd::onSearch() {
     const std::string text = m_entry ? m_entry->getText() : std::string();
-    if (text.empty()) return bubbleText(kStrEnterName);
-    kqNetMsgFriend::SearchFriends_Req(cutBlanks(text));
+    if (text.empty()) return addBubble(kStrEnterName);
+    kqNetMsgFriend::SearchFriends_Req(addCutBlanks(text));
 }
 
 void kqFriendsAdd::refreshList() {
@@ -116,10 +116,10 @@ void kqFriendsAdd::refreshList() {
     if (m_list) m_list->removeFromParentAndCleanup(true);
     m_list = nullptr;
     m_rows = 0;
-    const kqFriendHandler* h = friendsOfSelf();
+    const kqFriendHandler* h = addFriendsHandler();
     const Json* hits = h ? h->searchList() : nullptr;
     if (!hits) return;
-    if (hits->empty()) return bubbleText(kStrNoOneFound);
+    if (hits->empty()) return addBubble(kStrNoOneFound);
     if (!m_area) return;
     const engine::Size area = m_area->getContentSize();
     m_helper = kqTableViewHelper::create();
@@ -159,15 +159,15 @@ kqFriendsTuijianList::kqFriendsTuijianList(engine::Node* layer) {
 }
 
 void kqFriendsTuijianList::refreshList() {
-    if (kqFriendHandler* h = friendsOfSelf()) h->forgetRecommendedAnswer();
+    if (kqFriendHandler* h = addFriendsHandler()) h->forgetRecommendedAnswer();
     kqNetMsgFriend::FriendSelectList_Req();
 }
 
 void kqFriendsTuijianList::refresh() {
-    const kqFriendHandler* h = friendsOfSelf();
+    const kqFriendHandler* h = addFriendsHandler();
     const Json* players = h ? h->recommendedList() : nullptr;
     if (!players) return;
-    if (players->empty()) bubbleText(kStrNoOneRecommended);
+    if (players->empty()) addBubble(kStrNoOneRecommended);
     rebuild(*players, kqFriendsTuijianListCell::kLayout);
 }
 

@@ -55,7 +55,7 @@ kqLogin::RunSettings& runSettings() {
     return settings;
 }
 
-std::string textOf(const Json& v) {
+std::string loginTextOf(const Json& v) {
     if (v.is_string()) return v.get<std::string>();
     if (v.is_number_integer()) return std::to_string(v.get<long long>());
     if (v.is_number()) return kqGameCore::formatNumber(v.get<double>());
@@ -195,13 +195,13 @@ const Json* kqLogin::getServerById(int id) const {
 std::string kqLogin::getGameServerUrl() const {
     const Json* server = getCurServer();
     if (!server) return "";
-    return textOf(server->value("IP", Json())) + ":" + textOf(server->value("Port", Json())) + "/index.php?data=";
+    return loginTextOf(server->value("IP", Json())) + ":" + loginTextOf(server->value("Port", Json())) + "/index.php?data=";
 }
 
 std::string kqLogin::getWSGameServerUrl() const {
     const Json* server = getCurServer();
     if (!server) return "";
-    return "ws://" + textOf(server->value("WSIP", Json())) + ":" + textOf(server->value("WSPort", Json()));
+    return "ws://" + loginTextOf(server->value("WSIP", Json())) + ":" + loginTextOf(server->value("WSPort", Json()));
 }
 
 int kqLogin::areaId() const {

@@ -67,7 +67,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {DecomposeList, "kqDecomposeListWnd", kNotBuiltYet, {}},
         {DecomposeAward, "kqDecomposeAward", kNotBuiltYet, {}},
         // friend/: friends
-        {FriendJiaohu, "kqFriendJiaohuWnd", kNotBuiltYet, {.heavy = 5}},  // filled before it shows
         {FriendInfo, "kqFriendInfoWnd", kNotBuiltYet, {.heavy = 6}},
         {TipfriendtouchPop, "kqTipFriendTouchPopWnd", kNotBuiltYet, {}},
         {Selfriend, "kqSelFriendWnd", kNotBuiltYet, {.heavy = 18}},

@@ -64,7 +64,6 @@ inline constexpr kqWndId DecomposeList{"wndDecomposeList"};
 inline constexpr kqWndId DecomposeAward{"wndDecomposeAward"};
 
 // friend/: friends
-inline constexpr kqWndId FriendJiaohu{"wndFriendJiaohu"};
 inline constexpr kqWndId FriendInfo{"wndFriendInfo"};
 inline constexpr kqWndId TipfriendtouchPop{"wndTipfriendtouchPop"};
 inline constexpr kqWndId Selfriend{"wndSelfriend"};

@@ -14,6 +14,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamebase/net/ENoticeEvent.hpp"
 #include "game/gamelogic/friend/kqNetMsgFriendFight.hpp"
+#include "protocol/ERequestTypes.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/e2e/FeatureRequestsSupport.hpp"
 
@@ -46,7 +47,7 @@ TEST_F(SocialRequestsTest, FriendRequestsChangeTheHeldDataAsTheServerDid) {
          [](SocialRequestsTest& t) { EXPECT_EQ(t.ui.bubbles.back(), "Bạn và Tôn Quyền đã trở thành bạn bè"); }},
         {"refuse the application", [] { kqNetMsgFriend::FriendsApplyDel_Req(100003); }, "Event_Friend_Apply", 1, 0, nullptr},
         {"remove the friend", [] { kqNetMsgFriend::FriendDel_Req(100002); }, "Event_Friend_Del", 0, 1, nullptr},
-        {"paid action", [] { kqNetMsgFriend::FriendsAction_Req(Json{{"id", 100002}, {"actionType", 2}}); },
+        {"paid action", [] { kqNetMsgFriend::FriendsAction_Req(Json{{"id", 100002}, {"actionType", EFriendsActionType::EAction9}}); },
          "Event_Friend_ActionAck", 1, 1,
          [](SocialRequestsTest& t) {
              EXPECT_EQ((*t.friends().friends())[0]["FriendsData"]["CurFriendly"], 170);
