@@ -6,6 +6,7 @@
 #include "engine/Action.hpp"
 #include "engine/Scale9Sprite.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqLayout.hpp"
 #include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/battle/kqBattleScreens.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
@@ -415,6 +416,9 @@ bool kqWarForceWnd::init() {
     m_moneyPanel = createMoneyPanel({EResIconType::SaoDang, EResIconType::Tili, EResIconType::Nightmare, EResIconType::Diamond},
                                   [this] { onCustomHide(); });
     if (m_moneyPanel && m_moneyPanel->node()) addChild(m_moneyPanel->node().get(), 5);
+    // On the 960 x 640 frame the star boxes leave it no room.
+    const bool frame960 = g_Layout && g_Layout->FRAME_WIDTH == 960 && g_Layout->FRAME_HEIGHT == 640;
+    if (m_starLayer && !frame960) addBtnChat(m_starLayer);
     if (g_GameEventMgr) {
         g_GameEventMgr->registerEvent(this, [this] { onBattleEnd(); }, kqGameEvent::Event_LevelBattleEnd);
         g_GameEventMgr->registerEvent(this, [this] { updateStarPanel(); }, kqGameEvent::Event_ForceStarAwardObtain_Ack);
@@ -545,7 +549,9 @@ kqWarForceStarItem* kqWarForceWnd::starBox(int starCount) const {
     }
 }
 
-void kqWarForceWnd::onFrameUpdate(double) {}
+void kqWarForceWnd::onFrameUpdate(double) {
+    if (isShow()) updateChatNotify();
+}
 
 void kqWarForceWnd::doDestroy() {
     if (g_GameEventMgr) {

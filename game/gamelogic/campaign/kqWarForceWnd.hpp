@@ -157,6 +157,7 @@ public:
     // The box of the nominal count 5, 10 or 15; null for any other.
     kqWarForceStarItem* starBox(int starCount) const;
     engine::Sprite* background() const { return m_background; }
+    engine::Node* starLayer() const { return m_starLayer; }
     engine::Label* title() const { return m_title; }
     engine::ControlButton* btnLeft() const { return m_btnLeft; }
     engine::ControlButton* btnRight() const { return m_btnRight; }

@@ -164,6 +164,7 @@ bool kqWarPathWnd::init() {
                                       hide();
                                   });
     if (m_moneyPanel && m_moneyPanel->node()) addChild(m_moneyPanel->node().get(), 5);
+    addBtnChat(this);
     // One card per force of the table, in force order, built once.
     if (const kqForceTable* table = kqTables::find<kqForceTable>()) {
         for (const auto& [forceId, record] : table->records) {
@@ -240,7 +241,9 @@ engine::Node* kqWarPathWnd::doubleBadge(int playMode) const {
     return it == m_bgDouble.end() ? nullptr : it->second;
 }
 
-void kqWarPathWnd::onFrameUpdate(double) {}
+void kqWarPathWnd::onFrameUpdate(double) {
+    if (isShow()) updateChatNotify();
+}
 
 void kqWarPathWnd::doDestroy() {
     if (m_moneyPanel) {

@@ -10,7 +10,9 @@
 #include "game/gamecore/campaign/kqWarPathHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/campaign/kqWarForceWnd.hpp"
 #include "game/gamelogic/campaign/kqWarPathWnd.hpp"
+#include "game/gamelogic/wnd/kqSceneWndIds.hpp"
 #include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "tests/game/gamecore/campaign/CampaignRecordsSupport.hpp"
@@ -167,4 +169,25 @@ TEST_F(WarPathWndTest, ACardsTapChecksTheOpenForcesTheEliteBossStageAndVisibilit
     }
 }
 
+TEST_F(WarPathWndTest, TheChapterListAndTheForceMapEachOpenTheChatFromTheirChatButton) {
+    kqWarPathWnd* list = open();
+    kqWnd::showWarForce(*scene, ELevelMode_Normal, 1);
+    auto* map = scene->getWnd<kqWarForceWnd>(kqWnd::WarForce);
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->btnChat()->getParent(), map->starLayer()) << "beside the star boxes";
+    for (kqBaseWnd* wnd : {static_cast<kqBaseWnd*>(map), static_cast<kqBaseWnd*>(list)}) {
+        SCOPED_TRACE(wnd->kindName());
+        if (kqBaseWnd* chat = scene->getWnd(kqWnd::Chat)) chat->hide();
+        if (wnd == list) {
+            map->hide();
+            kqWnd::showWarPath(*scene, ELevelMode_Normal);
+        }
+        h.stepFrames(1);
+        ASSERT_TRUE(wnd->isShow() && wnd->btnChat());
+        h.tapNode(wnd->btnChat());
+        EXPECT_TRUE(shown(kqWnd::Chat));
+    }
+}
+
 }  // namespace
+
