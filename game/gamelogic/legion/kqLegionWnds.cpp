@@ -4,6 +4,7 @@
 
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/legion/kqLegionScreens.hpp"
+#include "game/gamelogic/legion/kqLegionBattleBalanceWnd.hpp"
 #include "game/gamelogic/legion/kqLegionBattleFightWnd.hpp"
 #include "game/gamelogic/legion/kqLegionBattleSetTeamWnd.hpp"
 #include "game/gamelogic/legion/kqLegionBattleSignWnd.hpp"
@@ -21,7 +22,7 @@ void registerLegionWnds(kqWndTable& table) {
         {LegionBattleLog, "kqLegionBattleLogWnd", kNotBuiltYet, {.heavy = 43}},
         {LegionBattleMemberRank, "kqLegionBattleMemberRankWnd", kNotBuiltYet, {.heavy = 44}},
         {LegionBattleLastweekRank, "kqLegionBattleLastweekRankWnd", kNotBuiltYet, {.heavy = 45}},
-        {LegionBattleBalanceLose, "kqLegionBattleBalanceWnd", kNotBuiltYet, {.heavy = 46}},
+        {LegionBattleBalanceLose, "kqLegionBattleBalanceWnd", kqMadeBy<kqLegionBattleBalanceWnd>, {.heavy = 46}},
     });
 }
 
@@ -67,8 +68,12 @@ void showLegionBattleLastweekRankWnd(kqWndStack& stack, const nlohmann::ordered_
     openPlaceholder(stack, LegionBattleLastweekRank, {"refresh"});
 }
 
-void showLegionBattleBalance(kqWndStack& stack, const nlohmann::ordered_json&, double) {
-    openPlaceholder(stack, LegionBattleBalanceLose, {"refreshResultData"});
+void showLegionBattleBalance(kqWndStack& stack, const nlohmann::ordered_json& answer, double scoreChange) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqLegionBattleBalanceWnd>(LegionBattleBalanceLose)) {
+        engine::RefPtr<kqLegionBattleBalanceWnd> keep(wnd);
+        keep->refreshResultData(answer, scoreChange);
+    }
 }
 
 }  // namespace kqWnd
