@@ -85,19 +85,38 @@ FeatureAnswer scoreAward(Json& game, Json& scoreInfo, const Json& awards, const 
     return a;
 }
 
-// A score ranking: the fixture's entries and the player's own, best first, ranked from 1.
-FeatureAnswer scoreRank(Json list, const Json& base, long long ownScore) {
+// A score ranking: the fixture's entries ({PlayerId, RoleName, Level, VipLevel, HeadIconId,
+// TotalScore, TopLevel}) and the player's own once it has a score, best first, the first ten
+// listed (RankList) and the player's own place (SelfRankInfo, RankValue -1 outside the list).
+FeatureAnswer scoreRank(Json list, const Json& base, long long ownScore, long long ownTopLevel) {
+    constexpr size_t kListed = 10;
     if (!list.is_array()) list = Json::array();
-    list.push_back({{"PlayerId", base.value("PlayerId", Json(0))}, {"RoleName", base.value("RoleName", Json(""))},
-                    {"Level", base.value("Level", Json(1))}, {"TotalScore", ownScore}});
+    const Json ownId = base.value("PlayerId", Json(0));
+    if (ownScore > 0)
+        list.push_back({{"PlayerId", ownId}, {"RoleName", base.value("RoleName", Json(""))},
+                        {"Level", base.value("Level", Json(1))}, {"VipLevel", base.value("VipLevel", Json(0))},
+                        {"HeadIconId", base.value("HeadIconId", Json(0))}, {"TotalScore", ownScore},
+                        {"TopLevel", ownTopLevel}});
     std::stable_sort(list.begin(), list.end(), [](const Json& a, const Json& b) {
         return intField(a, "TotalScore").value_or(0) > intField(b, "TotalScore").value_or(0);
     });
-    long long rank = 0;
-    for (Json& e : list) e["Rank"] = ++rank;
+    Json ranked = Json::array();
+    Json self = {{"Rank", 0}, {"RankValue", -1}};
+    for (size_t i = 0; i < list.size() && i < kListed; ++i) {
+        const Json& e = list[i];
+        const long long rank = static_cast<long long>(i) + 1;
+        ranked.push_back({{"Rank", rank},
+                          {"RankValue", e.value("TotalScore", Json(0))},
+                          {"Level", e.value("TopLevel", Json(0))},
+                          {"PlayerInfo",
+                           {{"PlayerId", e.value("PlayerId", Json(0))}, {"HeadIconId", e.value("HeadIconId", Json(0))},
+                            {"RoleName", e.value("RoleName", Json(""))}, {"VipLevel", e.value("VipLevel", Json(0))},
+                            {"Level", e.value("Level", Json(1))}}}});
+        if (e.value("PlayerId", Json(0)) == ownId) self = {{"Rank", rank}, {"RankValue", ownScore}};
+    }
     FeatureAnswer a;
-    a.retData["TopListLen"] = list.size();
-    a.retData["TopList"] = list;
+    a.retData["SelfRankInfo"] = self;
+    a.retData["RankList"] = ranked;
     return a;
 }
 
@@ -362,7 +381,8 @@ FeatureAnswer BattleDesk::pataCard(Json& fixture, const Json& msg) {
 
 FeatureAnswer BattleDesk::pataRank(Json& fixture) {
     const long long own = intField(objectMember(pataInfo(fixture), "PataScoreInfo"), "TotalScore").value_or(0);
-    return scoreRank(fixture["Pata"].value("Rank", Json::array()), fixture["EnterGame"]["BaseInfo"], own);
+    const long long best = intField(pataInfo(fixture), "HistoryMaxLevel").value_or(0);
+    return scoreRank(fixture["Pata"].value("Rank", Json::array()), fixture["EnterGame"]["BaseInfo"], own, best);
 }
 
 // ---- hero trials ----------------------------------------------------------------------------
@@ -752,7 +772,12 @@ FeatureAnswer BattleDesk::expeditionReset(Json& fixture) {
 
 FeatureAnswer BattleDesk::expeditionRank(Json& fixture) {
     const long long own = intField(objectMember(expeditionInfo(fixture), "ScoreInfo"), "TotalScore").value_or(0);
-    return scoreRank(fixture["YuanZheng"].value("Rank", Json::array()), fixture["EnterGame"]["BaseInfo"], own);
+    // The floor reached: 1 plus the floors passed, at most the eighth.
+    long long passed = 0;
+    for (const Json& st : floorStates(expeditionInfo(fixture)))
+        if (intField(st, "PassLevel").value_or(0) != 0) ++passed;
+    return scoreRank(fixture["YuanZheng"].value("Rank", Json::array()), fixture["EnterGame"]["BaseInfo"], own,
+                     std::min(passed + 1, kExpeditionFloors));
 }
 
 }  // namespace kqserver

@@ -212,6 +212,25 @@ TEST_F(ServerBattleModesTest, AnExpeditionResultIsCheckedFromTheCarriedStatesAnd
     EXPECT_EQ(code(send(MSG_ID::YuanZhengReset_Req, Json::object())), EErrorCode_LevelLimit);
 }
 
+TEST_F(ServerBattleModesTest, AScoreRankingListsTenWithTheOwnPlaceOrNone) {
+    // The fixture's ten expedition entries all score above a role without a score.
+    const Json outside = send(MSG_ID::TopBgzScoreList_Req, Json::object())["RetData"];
+    EXPECT_EQ(outside["SelfRankInfo"]["RankValue"], -1);
+    ASSERT_EQ(outside["RankList"].size(), 10u);
+    EXPECT_EQ(outside["RankList"][0]["Rank"], 1);
+    EXPECT_EQ(outside["RankList"][0]["PlayerInfo"]["RoleName"], "Tào Tháo");
+    EXPECT_TRUE(outside["RankList"][0].contains("Level"));
+    const_cast<Json&>(state.fixture())["YuanZheng"]["Info"]["ScoreInfo"]["TotalScore"] = 18000;
+    const Json inside = send(MSG_ID::TopBgzScoreList_Req, Json::object())["RetData"];
+    EXPECT_EQ(inside["SelfRankInfo"], Json::parse(R"({"Rank": 3, "RankValue": 18000})"));
+    EXPECT_EQ(inside["RankList"].size(), 10u);
+    EXPECT_EQ(inside["RankList"][2]["PlayerInfo"]["PlayerId"], state.fixture()["EnterGame"]["BaseInfo"]["PlayerId"]);
+    // The tower's three, the role not among them before it scores.
+    const Json tower = send(MSG_ID::TopPataScoreList_Req, Json::object())["RetData"];
+    EXPECT_EQ(tower["RankList"].size(), 3u);
+    EXPECT_EQ(tower["SelfRankInfo"]["RankValue"], -1);
+}
+
 TEST_F(ServerBattleModesTest, AHeroTrialResultIsSignedOverItsLevel) {
     const Json body = {{"HeroTrialType", 1}, {"Level", 2}, {"FormationId", 0}, {"LayOut", Json::array({0, 1001})}};
     EXPECT_EQ(code(send(MSG_ID::HeroTrialFight_Req, Json{{"HeroTrialType", 1}, {"Level", 3}, {"LayOut", Json::array({0, 1001})}})),

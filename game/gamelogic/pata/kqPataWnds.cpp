@@ -5,11 +5,14 @@
 #include "game/gamecore/battle/kqBattleOutcome.hpp"
 #include "game/gamecore/battle/kqBattleScreens.hpp"
 #include "game/gamecore/campaign/kqCampaignScreens.hpp"
+#include "game/gamecore/campaign/kqFubenHandler.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqScreens.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/pata/kqPataBalanceWinWnd.hpp"
 #include "game/gamelogic/pata/kqPataWnd.hpp"
+#include "game/gamelogic/pata/kqPatajifenRankWnd.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 
@@ -19,6 +22,7 @@ void registerPataWnds(kqWndTable& table) {
     table.add({
         {Pata, "kqPataWnd", kqMadeBy<kqPataWnd>, {.update = 23, .heavy = 36, .fullScreen = true}},
         {PataBalanceWin, "kqPataBalanceWinWnd", kqMadeBy<kqPataBalanceWinWnd>, {.heavy = 39, .fullScreen = true}},
+        {PatajifenRank, "kqPatajifenRankWnd", kqMadeBy<kqPatajifenRankWnd>, {}},
     });
 }
 
@@ -30,6 +34,11 @@ void showPata(kqWndStack& stack) {
 void showPataBalanceWin(kqWndStack& stack, const nlohmann::ordered_json& result, bool isSweep) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
     if (auto* wnd = stack.openWnd<kqPataBalanceWinWnd>(PataBalanceWin)) wnd->refreshResultData(result, isSweep);
+}
+
+void showPatajifenRank(kqWndStack& stack, const nlohmann::ordered_json& data) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqPatajifenRankWnd>(PatajifenRank)) wnd->refresh(data);
 }
 
 void showPataBalance(kqWndStack& stack, const nlohmann::ordered_json& answer) {
@@ -47,6 +56,10 @@ void registerPataScreens() {
     openOnWndStack<kqShowPata>([](kqWndStack& stack, auto&) { showPata(stack); });
     openOnWndStack<kqShowPataBalanceWin>([](kqWndStack& stack, const kqShowPataBalanceWin& request) {
         showPataBalanceWin(stack, request.answer, request.sweep);
+    });
+    openOnWndStack<kqShowPataScoreRank>([](kqWndStack& stack, auto&) {
+        const kqFubenHandler* h = g_Self ? g_Self->kFubenHandler.get() : nullptr;
+        showPatajifenRank(stack, h && h->topScoreListAckData() ? *h->topScoreListAckData() : nlohmann::ordered_json());
     });
     openOnWndStack<kqShowPataBalance>(
         [](kqWndStack& stack, const kqShowPataBalance& request) { showPataBalance(stack, request.answer); });

@@ -31,10 +31,13 @@ void showHeroTrialDetailWnd(kqWndStack& stack, int trialType);
 // The expedition's windows, defined in yuanzheng/kqYuanZhengWnds.cpp.
 inline constexpr kqWndId YuanZheng{"wndYuanZheng"};
 inline constexpr kqWndId YuanZhengEnemy{"wndYuanZhengEnemy"};
+inline constexpr kqWndId YuanZhengRank{"wndYuanZhengRank"};
 // The expedition window, made on first use and kept, modal, refreshed.
 void showYuanZheng(kqWndStack& stack);
 // The rival window with a rival answer and the gate touched, made on first use and kept, modal.
 void showYuanZhengEnemy(kqWndStack& stack, const nlohmann::ordered_json& rival, int gate);
 // The expedition's score-award window, modal, refreshed.
 void showYuanZhengJiFen(kqWndStack& stack);
+// The expedition's score ranking from the ranking answer the expedition handler holds, modal.
+void showYuanZhengRank(kqWndStack& stack);
 }  // namespace kqWnd

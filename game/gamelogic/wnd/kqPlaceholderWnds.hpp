@@ -15,8 +15,6 @@ namespace kqWnd {
 
 // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
 inline constexpr kqWndId YuanZhengJiFen{"wndYuanZhengJiFen"};
-inline constexpr kqWndId YuanZhengRank{"wndYuanZhengRank"};
-inline constexpr kqWndId PatajifenRank{"wndPatajifenRank"};
 inline constexpr kqWndId PatajifenAward{"wndPatajifenAward"};
 
 // hero/: heroes, their training, rebirth and the tavern

@@ -107,6 +107,8 @@ public:
     engine::Node* chestIdle() const;
     engine::ControlButton* btnChest() const { return m_btnChest; }
     engine::ControlButton* btnReset() const { return m_btnReset; }
+    engine::ControlButton* btnRank() const { return m_btnRank; }
+    engine::ControlButton* btnJiFen() const { return m_btnJiFen; }
     engine::Label* lbReset() const { return m_lbReset; }
     engine::LabelAtlas* lbFloor() const { return m_lbFloor; }
     engine::Label* lbFloorScore() const { return m_lbFloorScore; }

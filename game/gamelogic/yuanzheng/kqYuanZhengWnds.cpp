@@ -9,6 +9,7 @@
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/yuanzheng/kqYuanZhengEnemyWnd.hpp"
+#include "game/gamelogic/yuanzheng/kqYuanZhengRankWnd.hpp"
 #include "game/gamelogic/yuanzheng/kqYuanZhengWnd.hpp"
 
 namespace kqWnd {
@@ -17,6 +18,7 @@ void registerYuanZhengWnds(kqWndTable& table) {
     table.add({
         {YuanZheng, "kqYuanZhengWnd", kqMadeBy<kqYuanZhengWnd>, {.fullScreen = true}},
         {YuanZhengEnemy, "kqYuanZhengEnemyWnd", kqMadeBy<kqYuanZhengEnemyWnd>, {}},
+        {YuanZhengRank, "kqYuanZhengRankWnd", kqMadeBy<kqYuanZhengRankWnd>, {}},
     });
 }
 
@@ -30,10 +32,16 @@ void showYuanZhengEnemy(kqWndStack& stack, const nlohmann::ordered_json& rival, 
     if (auto* wnd = stack.openWnd<kqYuanZhengEnemyWnd>(YuanZhengEnemy)) wnd->refresh(rival, gate);
 }
 
+void showYuanZhengRank(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqYuanZhengRankWnd>(YuanZhengRank)) wnd->refresh();
+}
+
 void showYuanZhengJiFen(kqWndStack& stack) { openPlaceholder(stack, YuanZhengJiFen, {"refresh"}); }
 
 void registerYuanZhengScreens() {
     openOnWndStack<kqShowYuanZheng>([](kqWndStack& stack, auto&) { showYuanZheng(stack); });
+    openOnWndStack<kqShowYuanZhengRank>([](kqWndStack& stack, auto&) { showYuanZhengRank(stack); });
     kqScreens::handle<kqResetYuanZhengStep>([](const kqResetYuanZhengStep&) {
         if (auto* wnd = kqWndStack::runningWnd<kqYuanZhengWnd>(YuanZheng)) wnd->resetStep();
     });

@@ -436,7 +436,7 @@ TEST_F(CampaignTowerTest, ATowerFloorIsFoughtEndToEnd) {
     flush();
     EXPECT_EQ(modes.ranks, 1);
     ASSERT_TRUE(fuben().topScoreListAckData().has_value());
-    EXPECT_EQ((*fuben().topScoreListAckData()).at("TopList").at(0).at("RoleName"), "Tào Tháo");
+    EXPECT_EQ((*fuben().topScoreListAckData()).at("RankList").at(0).at("PlayerInfo").at("RoleName"), "Tào Tháo");
 }
 
 TEST_F(CampaignTowerTest, ATowerReadyAnswerWithABadTicketStartsNothing) {

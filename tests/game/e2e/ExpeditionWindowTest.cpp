@@ -3,7 +3,7 @@
 // floor 1's clue on its right gate; that gate's rival opened and handed to the lineup window,
 // the battle fought and checked by the server, the result window's way back onto the expedition
 // with the right-gate bubble, and the floor's chest claimed from the chest button, after which
-// floor 2 is current.
+// floor 2 is current; its rank button then shows the server's ranking.
 #include <gtest/gtest.h>
 
 #include "engine/ControlButton.hpp"
@@ -24,6 +24,7 @@
 #include "game/gamelogic/wnd/kqQuickLink.hpp"
 #include "game/gamelogic/wnd/kqSceneWndIds.hpp"
 #include "game/gamelogic/yuanzheng/kqYuanZhengEnemyWnd.hpp"
+#include "game/gamelogic/yuanzheng/kqYuanZhengRankWnd.hpp"
 #include "game/gamelogic/yuanzheng/kqYuanZhengWnd.hpp"
 #include "game/gamelogic/yuanzheng/kqYuanZhengWnds.hpp"
 #include "protocol/MsgIds.hpp"
@@ -106,6 +107,16 @@ TEST_F(ExpeditionWindowTest, TheRightGateIsFoughtAndItsChestClaimed) {
     EXPECT_EQ(requestsOf(MSG_ID::YuanZhengLevelBoxAward_Req), 1u);
     EXPECT_FALSE(onScreen(w.gate(3).node()));
     EXPECT_EQ(w.lbFloor()->getString(), "2");
+
+    // The rank button, once the chest's award toast has gone: the server's ten, the role's 500
+    // outside them.
+    h.stepSeconds(3);
+    h.tapNode(w.btnRank());
+    kqYuanZhengRankWnd* rank = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (rank = g_MainScene->getWnd<kqYuanZhengRankWnd>(kqWnd::YuanZhengRank)) && rank->isShow(); }));
+    EXPECT_EQ(rank->linesShown(), 10u);
+    EXPECT_TRUE(onScreen(rank->lbNotRanked()));
+    EXPECT_TRUE(onScreen(rank->cells()[0]->medal()));
 }
 
 }  // namespace
