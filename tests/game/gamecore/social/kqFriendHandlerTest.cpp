@@ -225,7 +225,7 @@ TEST_F(FriendHandlerTest, TheLastSearchRecommendationAndDuelAnswersAreHeldTyped)
         ASSERT_NE(friends().recommendedList(), nullptr);
         ASSERT_EQ(friends().recommended().size(), c.recommended);
         if (c.recommended == 0) continue;
-        const kqFriendHandler::Candidate& p = friends().recommended()[0];
+        const kqFriendHandler::Candidate p = friends().recommended()[0];
         EXPECT_EQ(p.playerId, 100004);
         EXPECT_EQ(p.roleName, "Tào Tháo");
         EXPECT_EQ(p.level, 31);
