@@ -79,4 +79,5 @@ void kqRankHandler::holdArenaRecord(const Json& answer) {
                             kqRecord::intNumber(h, "Star")});
     });
     arenaRecord_ = std::move(r);
+    m_arenaPlayerInfo = answer.is_object() ? answer : Json();
 }

@@ -87,6 +87,9 @@ public:
     const List& fightValueList() const { return fightValue_; }
     const List& heroList() const { return hero_; }
     const ArenaRecord& arenaRecord() const { return arenaRecord_; }
+    // The last player-info answer as it came, which the friend detail window shows; null
+    // before the first.
+    const Json& arenaPlayerInfo() const { return m_arenaPlayerInfo; }
 
     // Keeps the legion fight-value rank list of the top-legion answer (its RankList), in order.
     void updateLegionList(const Json& rankList);
@@ -99,6 +102,7 @@ public:
 private:
     List arena_, fightValue_, hero_;
     ArenaRecord arenaRecord_;
+    Json m_arenaPlayerInfo;
     std::vector<LegionEntry> legions_;
     std::optional<RankedHero> rankedHero_;
 };

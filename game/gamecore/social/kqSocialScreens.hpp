@@ -31,6 +31,12 @@ struct kqIsGuidePlotShowing {
     using Answer = bool;
 };
 
+// The lineup window for a friendly duel against a friend's team (his player-info record).
+struct kqShowEmbattleFriend {
+    static constexpr const char* kName = "kqShowEmbattleFriend";
+    nlohmann::ordered_json playerInfo;
+};
+
 // The popup of another player's base info (the answer's record), moved to the screen point
 // where the player's name was touched.
 struct kqShowChatpalyerTouchPopTip {

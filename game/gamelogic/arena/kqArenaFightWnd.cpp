@@ -14,7 +14,7 @@
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqScreens.hpp"
-#include "game/gamelogic/arena/kqArenaHeroItem.hpp"
+#include "game/gamelogic/widgets/cell/kqArenaHeroItem.hpp"
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"

@@ -39,7 +39,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqUIAnimation2.hpp"
-#include "game/gamelogic/arena/kqArenaHeroItem.hpp"
+#include "game/gamelogic/widgets/cell/kqArenaHeroItem.hpp"
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
 #include "game/gamelogic/arena/kqNetMsgArena.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"

@@ -10,7 +10,7 @@
 #include "game/gamebase/kqLayout.hpp"
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamebase/kqUtil.hpp"
-#include "game/gamelogic/arena/kqArenaHeroItem.hpp"
+#include "game/gamelogic/widgets/cell/kqArenaHeroItem.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 

@@ -6,6 +6,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqBattleOutcome.hpp"
 #include "game/gamecore/kqScreens.hpp"
+#include "game/gamecore/social/kqSocialScreens.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/world/kqWorldScreens.hpp"
@@ -125,6 +126,8 @@ void registerBattleScreens() {
     openOnWndStack<kqShowArenaShieldFormation>([](kqWndStack& stack, auto&) { showArenaShieldFormation(stack); });
     openOnWndStack<kqShowFormationEdit>(
         [](kqWndStack& stack, const kqShowFormationEdit& request) { showFormationEdit(stack, request.lineupType); });
+    openOnWndStack<kqShowEmbattleFriend>(
+        [](kqWndStack& stack, const kqShowEmbattleFriend& request) { showEmbattleFriend(stack, request.playerInfo); });
     openOnWndStack<kqShowEmbattlePata>(
         [](kqWndStack& stack, const kqShowEmbattlePata& request) { showEmbattlePata(stack, request.levelIndex); });
     openOnWndStack<kqShowEmbattleYuanzheng>(

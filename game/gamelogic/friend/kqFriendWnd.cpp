@@ -21,6 +21,7 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/social/kqFriendHandler.hpp"
 #include "game/gamecore/social/kqNetMsgFriend.hpp"
+#include "game/gamecore/social/kqRankHandler.hpp"
 #include "game/gamelogic/friend/kqFriendWnds.hpp"
 #include "game/gamelogic/friend/kqFriendsAdd.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
@@ -376,7 +377,9 @@ bool kqFriendWnd::init() {
         });
         on(kqGameEvent::Event_Friend_Apply, [this] { onApplyChanged(); });
         on(kqGameEvent::Event_Friend_InfoAck, [] {
-            onWndStack([](kqWndStack& stack) { kqWnd::showFriendInfoWnd(stack); });
+            if (!g_Self || !g_Self->kRankHandler) return;
+            const Json record = g_Self->kRankHandler->arenaPlayerInfo();
+            onWndStack([&record](kqWndStack& stack) { kqWnd::showFriendInfoWnd(stack, record); });
         });
         on(kqGameEvent::Event_FriendTuijian, [this] {
             if (auto* p = dynamic_cast<kqFriendsTuijianList*>(panel(E_FRIEND_TUIJIAN))) p->refresh();

@@ -2,10 +2,12 @@
 
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/social/kqSocialScreens.hpp"
+#include <nlohmann/json.hpp>
+
+#include "game/gamelogic/friend/kqFriendInfoWnd.hpp"
 #include "game/gamelogic/friend/kqFriendJiaohuWnd.hpp"
+#include "game/gamelogic/friend/kqTipFriendTouchPopWnd.hpp"
 #include "game/gamelogic/friend/kqFriendWnd.hpp"
-#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
-#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 
@@ -16,6 +18,8 @@ void registerFriendWnds(kqWndTable& table) {
         {Friend, "kqFriendWnd", kqMadeBy<kqFriendWnd>, {.heavy = 3}},
         // Its friend is set before it shows.
         {FriendJiaohu, "kqFriendJiaohuWnd", kqMadeBy<kqFriendJiaohuWnd>, {.heavy = 5}},
+        {FriendInfo, "kqFriendInfoWnd", kqMadeBy<kqFriendInfoWnd>, {.heavy = 6}},
+        {TipfriendtouchPop, "kqTipFriendTouchPopWnd", kqMadeBy<kqTipFriendTouchPopWnd>, {}},
     });
 }
 
@@ -34,9 +38,13 @@ void showFriendWnd(kqWndStack& stack) {
     }
 }
 
-void showFriendpalyerTouchPopTip(kqWndStack& stack, long long, engine::Vec2 at) {
+void showFriendpalyerTouchPopTip(kqWndStack& stack, long long playerId, engine::Vec2 at) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
-    if (kqBaseWnd* wnd = openPlaceholder(stack, TipfriendtouchPop, {"refreshPos"}, {"initPlayerId"})) wnd->setPosition(at);
+    if (auto* wnd = stack.openWnd<kqTipFriendTouchPopWnd>(TipfriendtouchPop)) {
+        engine::RefPtr<kqTipFriendTouchPopWnd> keep(wnd);
+        keep->refresh(playerId);
+        keep->refreshPos(at);
+    }
 }
 
 void showFriendJiaohuWnd(kqWndStack& stack, long long playerId) {
@@ -48,6 +56,12 @@ void showFriendJiaohuWnd(kqWndStack& stack, long long playerId) {
     stack.openWnd(FriendJiaohu);
 }
 
-void showFriendInfoWnd(kqWndStack& stack) { openPlaceholder(stack, FriendInfo, {"refresh"}); }
+void showFriendInfoWnd(kqWndStack& stack, const nlohmann::ordered_json& playerInfo) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqFriendInfoWnd>(FriendInfo)) {
+        engine::RefPtr<kqFriendInfoWnd> keep(wnd);
+        keep->refresh(playerInfo);
+    }
+}
 
 }  // namespace kqWnd

@@ -1,7 +1,8 @@
 #pragma once
 // The friends windows: their ids in the window table, their rows and the openers the other
-// features call. The friends window and the interaction window are built; the friend popup and
-// the friend detail still open their titled placeholders (wnd/kqPlaceholderWnds).
+// features call.
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/Geometry.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
@@ -11,6 +12,8 @@ namespace kqWnd {
 
 inline constexpr kqWndId Friend{"wndFriend"};
 inline constexpr kqWndId FriendJiaohu{"wndFriendJiaohu"};
+inline constexpr kqWndId FriendInfo{"wndFriendInfo"};
+inline constexpr kqWndId TipfriendtouchPop{"wndTipfriendtouchPop"};
 
 void registerFriendWnds(kqWndTable& table);
 // Registers what opens the friends screens that the model asks for (kqScreens), at start-up.
@@ -22,7 +25,7 @@ void showFriendWnd(kqWndStack& stack);
 void showFriendpalyerTouchPopTip(kqWndStack& stack, long long playerId, engine::Vec2 at);
 // The interaction window of a friend (its player id set before it refreshes).
 void showFriendJiaohuWnd(kqWndStack& stack, long long playerId);
-// The friend detail window from the player-info answer the friend handler holds.
-void showFriendInfoWnd(kqWndStack& stack);
+// The friend detail window on a player-info record.
+void showFriendInfoWnd(kqWndStack& stack, const nlohmann::ordered_json& playerInfo);
 
 }  // namespace kqWnd

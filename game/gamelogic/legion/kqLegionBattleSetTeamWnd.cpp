@@ -18,7 +18,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/legion/kqLegionBattleHandler.hpp"
-#include "game/gamelogic/arena/kqArenaHeroItem.hpp"
+#include "game/gamelogic/widgets/cell/kqArenaHeroItem.hpp"
 #include "game/gamelogic/legion/kqLegionBattleLooks.hpp"
 #include "game/gamelogic/legion/kqNetMsgLegionBattle.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"

@@ -65,8 +65,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {DecomposeList, "kqDecomposeListWnd", kNotBuiltYet, {}},
         {DecomposeAward, "kqDecomposeAward", kNotBuiltYet, {}},
         // friend/: friends
-        {FriendInfo, "kqFriendInfoWnd", kNotBuiltYet, {.heavy = 6}},
-        {TipfriendtouchPop, "kqTipFriendTouchPopWnd", kNotBuiltYet, {}},
         {Selfriend, "kqSelFriendWnd", kNotBuiltYet, {.heavy = 18}},
         // arena/: the rankings
         {RankSingleHeroTips, "kqRankSingleHeroDetail", kNotBuiltYet, {}},

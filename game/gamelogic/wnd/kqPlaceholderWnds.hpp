@@ -62,8 +62,6 @@ inline constexpr kqWndId DecomposeList{"wndDecomposeList"};
 inline constexpr kqWndId DecomposeAward{"wndDecomposeAward"};
 
 // friend/: friends
-inline constexpr kqWndId FriendInfo{"wndFriendInfo"};
-inline constexpr kqWndId TipfriendtouchPop{"wndTipfriendtouchPop"};
 inline constexpr kqWndId Selfriend{"wndSelfriend"};
 
 // arena/: the rankings (the arena's own windows are in arena/kqArenaWnds)

@@ -25,7 +25,7 @@
 #include "game/gamecore/kqUIAnimation2.hpp"
 #include "game/gamelogic/arena/kqArenaFightRecordWnd.hpp"
 #include "game/gamelogic/arena/kqArenaFightWnd.hpp"
-#include "game/gamelogic/arena/kqArenaHeroItem.hpp"
+#include "game/gamelogic/widgets/cell/kqArenaHeroItem.hpp"
 #include "game/gamelogic/arena/kqArenaRankUpWnd.hpp"
 #include "game/gamelogic/arena/kqArenaRuleWnd.hpp"
 #include "game/gamelogic/arena/kqArenaWnd.hpp"

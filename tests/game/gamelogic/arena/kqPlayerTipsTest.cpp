@@ -11,7 +11,7 @@
 #include "engine/Sprite.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqTables.hpp"
-#include "game/gamelogic/arena/kqArenaHeroItem.hpp"
+#include "game/gamelogic/widgets/cell/kqArenaHeroItem.hpp"
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
 #include "game/gamelogic/arena/kqPlayerTipsWnd.hpp"
 #include "game/gamelogic/widgets/tip/kqTipWnds.hpp"

@@ -15,7 +15,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/legion/kqLegionBattleHandler.hpp"
-#include "game/gamelogic/arena/kqArenaHeroItem.hpp"
+#include "game/gamelogic/widgets/cell/kqArenaHeroItem.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/legion/kqLegionBattleSetTeamWnd.hpp"
 #include "game/gamelogic/legion/kqLegionWnds.hpp"

@@ -1,4 +1,4 @@
-#include "game/gamelogic/arena/kqArenaHeroItem.hpp"
+#include "game/gamelogic/widgets/cell/kqArenaHeroItem.hpp"
 
 #include <vector>
 
