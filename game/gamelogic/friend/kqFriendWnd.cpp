@@ -113,25 +113,25 @@ void kqFriendCell::bind(engine::Node* row) {
     if (!row) return;
     setContentSize(row->getContentSize());
     addChild(row);
-    intimacy = child<engine::Sprite>(row, kTagIntimacy);
-    headFrame = child<engine::Sprite>(row, kTagHeadFrame);
-    head = child<engine::Sprite>(row, kTagHead);
-    name = child<engine::Label>(row, kTagName);
-    level = child<engine::Label>(row, kTagLevel);
-    time = child<engine::Label>(row, kTagTime);
-    vip = friendDigitsOver(child<engine::Label>(row, kTagVip));
-    power = friendDigitsOver(child<engine::Label>(row, kTagPower));
+    m_intimacy = child<engine::Sprite>(row, kTagIntimacy);
+    m_headFrame = child<engine::Sprite>(row, kTagHeadFrame);
+    m_head = child<engine::Sprite>(row, kTagHead);
+    m_name = child<engine::Label>(row, kTagName);
+    m_level = child<engine::Label>(row, kTagLevel);
+    m_time = child<engine::Label>(row, kTagTime);
+    m_vip = friendDigitsOver(child<engine::Label>(row, kTagVip));
+    m_power = friendDigitsOver(child<engine::Label>(row, kTagPower));
 }
 
 void kqFriendCell::fillPlayer(const Json& playerInfo) {
-    kqUIEffect::refreshHeadFrameIcon(kqRecord::intNumber(playerInfo, "HeadIconId"), headFrame, head);
-    setText(name, friendTextOf(playerInfo, "RoleName"));
-    setText(level, std::to_string(kqRecord::intNumber(playerInfo, "Level")));
-    if (vip) vip->setString(std::to_string(kqRecord::intNumber(playerInfo, "VipLevel")));
+    kqUIEffect::refreshHeadFrameIcon(kqRecord::intNumber(playerInfo, "HeadIconId"), m_headFrame, m_head);
+    setText(m_name, friendTextOf(playerInfo, "RoleName"));
+    setText(m_level, std::to_string(kqRecord::intNumber(playerInfo, "Level")));
+    if (m_vip) m_vip->setString(std::to_string(kqRecord::intNumber(playerInfo, "VipLevel")));
 }
 
 void kqFriendCell::fillTime(double stamp) {
-    setText(time, kqUtil::getPassTime(std::max(friendsServerTime() - stamp - TIME_DELT, 0.0)));
+    setText(m_time, kqUtil::getPassTime(std::max(friendsServerTime() - stamp - TIME_DELT, 0.0)));
 }
 
 void kqFriendCell::letListScroll(engine::ControlButton* button) {
@@ -142,13 +142,13 @@ void kqFriendCell::letListScroll(engine::ControlButton* button) {
 
 void kqFriendsListCell::bind(engine::Node* row) {
     kqFriendCell::bind(row);
-    btnTouch = child<engine::ControlButton>(row, kTagTouch);
-    if (!btnTouch) return;
-    letListScroll(btnTouch);
-    onClick(btnTouch, [this] {
+    m_btnTouch = child<engine::ControlButton>(row, kTagTouch);
+    if (!m_btnTouch) return;
+    letListScroll(m_btnTouch);
+    onClick(m_btnTouch, [this] {
         engine::RefPtr<kqFriendsListCell> hold(this);
         const long long id = kqRecord::id(kqRecord::at(m_entry, "PlayerInfo"), "PlayerId");
-        const engine::Vec2 at = btnTouch->convertToWorldSpaceAR({0, 0});
+        const engine::Vec2 at = m_btnTouch->convertToWorldSpaceAR({0, 0});
         onWndStack([&](kqWndStack& stack) { kqWnd::showFriendpalyerTouchPopTip(stack, id, at); });
     });
 }
@@ -156,21 +156,21 @@ void kqFriendsListCell::bind(engine::Node* row) {
 void kqFriendsListCell::refresh(const Json& entry) {
     m_entry = entry;
     const Json& player = kqRecord::at(entry, "PlayerInfo");
-    kqFriendHandler::setIntimacyTexture(intimacy, kqRecord::intNumber(kqRecord::at(entry, "FriendsData"), "Level"));
+    kqFriendHandler::setIntimacyTexture(m_intimacy, kqRecord::intNumber(kqRecord::at(entry, "FriendsData"), "Level"));
     fillPlayer(player);
-    if (power) power->setString(std::to_string(static_cast<long long>(kqRecord::number(player, "FightValue"))));
+    if (m_power) m_power->setString(std::to_string(static_cast<long long>(kqRecord::number(player, "FightValue"))));
     fillTime(kqRecord::number(player, "LastUpdateTm"));
 }
 
 void kqFriendJiaohuCell::bind(engine::Node* row) {
     kqFriendCell::bind(row);
-    btnAction = child<engine::ControlButton>(row, kTagAction);
-    actionText = child<engine::Label>(row, kTagActionText);
-    onClick(btnAction, [this] {
+    m_btnAction = child<engine::ControlButton>(row, kTagAction);
+    m_actionText = child<engine::Label>(row, kTagActionText);
+    onClick(m_btnAction, [this] {
         engine::RefPtr<kqFriendJiaohuCell> hold(this);
         kqFriendHandler* h = heldFriendHandler();
-        if (!h || !h->isFriend(Json(playerId))) return;
-        const long long id = playerId;
+        if (!h || !h->isFriend(Json(m_playerId))) return;
+        const long long id = m_playerId;
         onWndStack([id](kqWndStack& stack) { kqWnd::showFriendJiaohuWnd(stack, id); });
     });
 }
@@ -178,32 +178,32 @@ void kqFriendJiaohuCell::bind(engine::Node* row) {
 void kqFriendJiaohuCell::refresh(const Json& entry) {
     m_entry = entry;
     const Json& player = kqRecord::at(entry, "PlayerInfo");
-    playerId = kqRecord::id(player, "PlayerId");
+    m_playerId = kqRecord::id(player, "PlayerId");
     kqFriendHandler* h = heldFriendHandler();
     const bool isFriend = h && h->isFriend(kqRecord::at(player, "PlayerId"));
-    if (btnAction) {
-        btnAction->setEnabled(isFriend);
-        greyButton(btnAction, !isFriend);
+    if (m_btnAction) {
+        m_btnAction->setEnabled(isFriend);
+        greyButton(m_btnAction, !isFriend);
     }
     int intimacyLevel = 0;
     if (isFriend)
         if (const Json* data = h->getIntimacyInfoByPlayerid(kqRecord::at(player, "PlayerId")))
             intimacyLevel = kqRecord::intNumber(*data, "Level");
-    kqFriendHandler::setIntimacyTexture(intimacy, intimacyLevel);
+    kqFriendHandler::setIntimacyTexture(m_intimacy, intimacyLevel);
     fillPlayer(player);
-    setText(actionText, h ? h->getActionDesbyActionType(kqRecord::intNumber(entry, "ActionType")) : std::string());
+    setText(m_actionText, h ? h->getActionDesbyActionType(kqRecord::intNumber(entry, "ActionType")) : std::string());
     fillTime(kqRecord::number(entry, "ActionTm"));
 }
 
 void kqFriendReqCell::bind(engine::Node* row) {
     kqFriendCell::bind(row);
-    btnAgree = child<engine::ControlButton>(row, kTagAgree);
-    btnRefuse = child<engine::ControlButton>(row, kTagRefuse);
+    m_btnAgree = child<engine::ControlButton>(row, kTagAgree);
+    m_btnRefuse = child<engine::ControlButton>(row, kTagRefuse);
     // Agreeing asks nothing and leaves the friend limit to the server.
-    onClick(btnAgree, [this] {
+    onClick(m_btnAgree, [this] {
         kqNetMsgFriend::FriendsApplyAdd_Req(kqRecord::id(kqRecord::at(m_entry, "PlayerInfo"), "PlayerId"));
     });
-    onClick(btnRefuse, [this] {
+    onClick(m_btnRefuse, [this] {
         const Json& player = kqRecord::at(m_entry, "PlayerInfo");
         const long long id = kqRecord::id(player, "PlayerId");
         if (!g_MessageBox) return;
@@ -366,8 +366,8 @@ bool kqFriendWnd::init() {
         auto on = [this](const char* name, std::function<void()> what) {
             g_GameEventMgr->registerEvent(this, std::move(what), name);
         };
-        on(kqGameEvent::Event_FriendData_Notify, [this] { newFriendsNotify = true; });
-        on(kqGameEvent::Event_FriendAction_Notify, [this] { newActionNotify = true; });
+        on(kqGameEvent::Event_FriendData_Notify, [this] { m_newFriendsNotify = true; });
+        on(kqGameEvent::Event_FriendAction_Notify, [this] { m_newActionNotify = true; });
         on(kqGameEvent::Event_Friend_refreshIntimacy, [this] {
             if (auto* p = panel(E_FRIEND_LIST)) p->refreshList();
         });
@@ -414,13 +414,13 @@ void kqFriendWnd::doSelectTab() {
     kqFriendHandler* h = heldFriendHandler();
     switch (m_currTab) {
         case E_FRIEND_LIST:
-            if (!newFriendsNotify && h) {
+            if (!m_newFriendsNotify && h) {
                 h->clearNotice(kqFriendHandler::Notice::Friends);
                 refreshFriendNoticeFlags();
             }
             break;
         case E_JIAOHU_INFO:
-            if (!newActionNotify && h) {
+            if (!m_newActionNotify && h) {
                 h->clearNotice(kqFriendHandler::Notice::Action);
                 refreshFriendNoticeFlags();
             }
@@ -457,8 +457,8 @@ void kqFriendWnd::refresh() {
         setShown(m_dotRequest.get(), true);
     else if (h && h->hasNotice(kqFriendHandler::Notice::Action))
         setShown(m_dotAction.get(), true);
-    newFriendsNotify = false;
-    newActionNotify = false;
+    m_newFriendsNotify = false;
+    m_newActionNotify = false;
 }
 
 void kqFriendWnd::refreshAddFriend() {

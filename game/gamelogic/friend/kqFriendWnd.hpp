@@ -53,15 +53,18 @@ public:
     // The row's button lets touches through to its list; a move beyond the threshold is a drag.
     static void letListScroll(engine::ControlButton* button);
 
-    engine::Sprite* intimacy = nullptr;
-    engine::Sprite* headFrame = nullptr;
-    engine::Sprite* head = nullptr;
-    engine::Label* name = nullptr;
-    engine::Label* level = nullptr;
-    engine::Label* time = nullptr;
-    engine::RefPtr<engine::LabelAtlas> vip, power;
+    engine::Label* name() const { return m_name; }
+    engine::Label* level() const { return m_level; }
+    engine::Label* time() const { return m_time; }
 
 protected:
+    engine::Sprite* m_intimacy = nullptr;
+    engine::Sprite* m_headFrame = nullptr;
+    engine::Sprite* m_head = nullptr;
+    engine::Label* m_name = nullptr;
+    engine::Label* m_level = nullptr;
+    engine::Label* m_time = nullptr;
+    engine::RefPtr<engine::LabelAtlas> m_vip, m_power;
     // Head, name, level and VIP level of a PlayerInfo.
     void fillPlayer(const Json& playerInfo);
     // The elapsed time since a stamp, on the friends' time base.
@@ -75,7 +78,10 @@ public:
     void bind(engine::Node* row) override;
     static constexpr const char* kLayout = "tb_friendlist_cell";
     void refresh(const Json& entry) override;
-    engine::ControlButton* btnTouch = nullptr;
+    engine::ControlButton* btnTouch() const { return m_btnTouch; }
+
+private:
+    engine::ControlButton* m_btnTouch = nullptr;
 };
 
 class kqFriendJiaohuCell : public kqFriendCell {
@@ -83,9 +89,13 @@ public:
     void bind(engine::Node* row) override;
     static constexpr const char* kLayout = "tb_friendjiaohuinfo_cell";
     void refresh(const Json& entry) override;
-    engine::ControlButton* btnAction = nullptr;
-    engine::Label* actionText = nullptr;
-    long long playerId = 0;
+    engine::ControlButton* btnAction() const { return m_btnAction; }
+    engine::Label* actionText() const { return m_actionText; }
+
+private:
+    engine::ControlButton* m_btnAction = nullptr;
+    engine::Label* m_actionText = nullptr;
+    long long m_playerId = 0;
 };
 
 class kqFriendReqCell : public kqFriendCell {
@@ -93,8 +103,12 @@ public:
     void bind(engine::Node* row) override;
     static constexpr const char* kLayout = "tb_friendreq_cell";
     void refresh(const Json& entry) override;
-    engine::ControlButton* btnAgree = nullptr;
-    engine::ControlButton* btnRefuse = nullptr;
+    engine::ControlButton* btnAgree() const { return m_btnAgree; }
+    engine::ControlButton* btnRefuse() const { return m_btnRefuse; }
+
+private:
+    engine::ControlButton* m_btnAgree = nullptr;
+    engine::ControlButton* m_btnRefuse = nullptr;
 };
 
 // A list panel of one tab.
@@ -190,10 +204,11 @@ public:
     engine::Sprite* requestDot() const { return m_dotRequest.get(); }
     // The touch priority the lists take inside the modal window.
     int listPriority() const;
-    bool newFriendsNotify = false;
-    bool newActionNotify = false;
 
 private:
+    // A notice came while the window was open: its tab keeps the handler's flag.
+    bool m_newFriendsNotify = false;
+    bool m_newActionNotify = false;
     void refreshCount();
     void onApplyChanged();
     engine::RefPtr<engine::LayoutReader> m_reader;

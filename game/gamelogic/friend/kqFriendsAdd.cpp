@@ -62,8 +62,8 @@ void kqFriendsAddCell::bind(engine::Node* row) {
 void kqFriendsAddCell::refresh(const Json& entry) {
     m_entry = entry;
     fillPlayer(entry);
-    setText(level, "lv." + std::to_string(kqRecord::intNumber(entry, "Level")));
-    if (power) power->setString(addPowerText(entry));
+    setText(m_level, "lv." + std::to_string(kqRecord::intNumber(entry, "Level")));
+    if (m_power) m_power->setString(addPowerText(entry));
     const kqFriendHandler* h = addFriendsHandler();
     const Json& id = kqRecord::at(entry, "PlayerId");
     const bool taken = (h && h->isFriend(id)) || (g_Self && kqRecord::id(entry, "PlayerId") == g_Self->getPlayerId());
@@ -85,7 +85,7 @@ void kqFriendsTuijianListCell::bind(engine::Node* row) {
 void kqFriendsTuijianListCell::refresh(const Json& entry) {
     m_entry = entry;
     fillPlayer(entry);
-    if (power) power->setString(addPowerText(entry));
+    if (m_power) m_power->setString(addPowerText(entry));
     fillTime(kqRecord::number(entry, "LastUpdateTm"));
 }
 

@@ -54,7 +54,7 @@ TEST_F(FriendWindowsTest, ASearchByNameListsThePlayerAndTheRecommendedTabListsTh
     add->entry()->setText(" Quan Vũ ");
     ASSERT_TRUE(tapWhenShown([&] { return add->btnSearch(); }));
     ASSERT_TRUE(pumpUntil([&] { return add->shownRows() == 1; })) << lastBubble();
-    EXPECT_EQ(add->cells()[0]->name->getString(), "Quan Vũ");
+    EXPECT_EQ(add->cells()[0]->name()->getString(), "Quan Vũ");
     auto* hit = dynamic_cast<kqFriendsAddCell*>(add->cells()[0].get());
     ASSERT_TRUE(hit && hit->btnAdd());
     ASSERT_TRUE(hit->btnAdd()->isEnabled());
@@ -67,16 +67,16 @@ TEST_F(FriendWindowsTest, ASearchByNameListsThePlayerAndTheRecommendedTabListsTh
     ASSERT_NE(recommended, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return recommended->cells().size() == 2; })) << lastBubble();
     EXPECT_EQ(requestsOf(MSG_ID::FriendSelectList_Req), 1u);
-    EXPECT_EQ(recommended->cells()[0]->name->getString(), "Tôn Quyền");
+    EXPECT_EQ(recommended->cells()[0]->name()->getString(), "Tôn Quyền");
 }
 
 TEST_F(FriendWindowsTest, AFriendsRowLeadsThroughHisPopupToTheInteractionAndToHisTeamAndADuel) {
     kqFriendWnd* wnd = openFriends();
     ASSERT_NE(wnd, nullptr) << lastBubble();
     auto* row = dynamic_cast<kqFriendsListCell*>(wnd->panel(E_FRIEND_LIST)->cells().at(0).get());
-    ASSERT_TRUE(row && row->btnTouch);
+    ASSERT_TRUE(row && row->btnTouch());
     auto popup = [] { return g_MainScene->getWnd<kqTipFriendTouchPopWnd>(kqWnd::TipfriendtouchPop); };
-    ASSERT_TRUE(tapWhenShown([&] { return row->btnTouch; }));
+    ASSERT_TRUE(tapWhenShown([&] { return row->btnTouch(); }));
     ASSERT_TRUE(pumpUntil([&] { return popup() && popup()->isShow(); }));
     EXPECT_EQ(popup()->playerId(), 100002);
 
@@ -90,7 +90,7 @@ TEST_F(FriendWindowsTest, AFriendsRowLeadsThroughHisPopupToTheInteractionAndToHi
     ASSERT_TRUE(tapWhenShown([&] { return jiaohu()->btnClose(); }));
 
     // His details: the team the stand-in answers, and the duel's lineup window.
-    ASSERT_TRUE(tapWhenShown([&] { return row->btnTouch; }));
+    ASSERT_TRUE(tapWhenShown([&] { return row->btnTouch(); }));
     ASSERT_TRUE(tapWhenShown([&] { return popup()->btnDetail(); }));
     auto detail = [] { return g_MainScene->getWnd<kqFriendInfoWnd>(kqWnd::FriendInfo); };
     ASSERT_TRUE(pumpUntil([&] { return detail() && detail()->isShow(); })) << lastBubble();

@@ -117,7 +117,7 @@ TEST_F(FriendWndTest, DeletingTheLastFriendShowsZeroAndTheHint) {
     ASSERT_NE(list->emptyHint(), nullptr);
     EXPECT_FALSE(list->emptyHint()->isVisible());
     ASSERT_EQ(list->cells().size(), 1u);
-    EXPECT_EQ(text(list->cells()[0]->name), "Bạn 0");
+    EXPECT_EQ(text(list->cells()[0]->name()), "Bạn 0");
     friends().delFriend(Json(100));
     EXPECT_EQ(text(wnd.countLabel()), "0/30");
     EXPECT_TRUE(list->emptyHint()->isVisible());
@@ -134,7 +134,7 @@ TEST_F(FriendWndTest, AListOfTheSameLengthIsRefilledNotRebuilt) {
     open(fresh);
     EXPECT_EQ(list->listView(), view);
     EXPECT_EQ(list->cells()[0].get(), first);
-    EXPECT_EQ(text(first->name), "Lưu Bị") << "fresh data shows although the tab was current";
+    EXPECT_EQ(text(first->name()), "Lưu Bị") << "fresh data shows although the tab was current";
     open(record(3, 0));
     EXPECT_EQ(list->cells().size(), 3u);
     EXPECT_EQ(text(wnd.countLabel()), "3/30");
@@ -149,10 +149,10 @@ TEST_F(FriendWndTest, AFormerFriendsLogRowHasADeadButtonAndNoIntimacy) {
     ASSERT_EQ(cells.size(), 2u);
     auto* friendRow = dynamic_cast<kqFriendJiaohuCell*>(cells[0].get());
     auto* strangerRow = dynamic_cast<kqFriendJiaohuCell*>(cells[1].get());
-    ASSERT_TRUE(friendRow && strangerRow && friendRow->btnAction && strangerRow->btnAction);
-    EXPECT_TRUE(friendRow->btnAction->isEnabled());
-    EXPECT_EQ(text(friendRow->actionText), "") << "an action type missing from the table";
-    EXPECT_FALSE(strangerRow->btnAction->isEnabled());
+    ASSERT_TRUE(friendRow && strangerRow && friendRow->btnAction() && strangerRow->btnAction());
+    EXPECT_TRUE(friendRow->btnAction()->isEnabled());
+    EXPECT_EQ(text(friendRow->actionText()), "") << "an action type missing from the table";
+    EXPECT_FALSE(strangerRow->btnAction()->isEnabled());
 }
 
 TEST_F(FriendWndTest, RefusingAsksWithTheNameAsTypedAgreeingAndRefusingAllDoNot) {
@@ -161,9 +161,9 @@ TEST_F(FriendWndTest, RefusingAsksWithTheNameAsTypedAgreeingAndRefusingAllDoNot)
     kqFriendWnd& wnd = open(r);
     wnd.selectTab(E_FRIEND_REQ);
     auto* row = dynamic_cast<kqFriendReqCell*>(wnd.panel(E_FRIEND_REQ)->cells().at(0).get());
-    ASSERT_TRUE(row && row->btnAgree && row->btnRefuse);
+    ASSERT_TRUE(row && row->btnAgree() && row->btnRefuse());
 
-    h.tapNode(row->btnRefuse);
+    h.tapNode(row->btnRefuse());
     h.stepFrames(1);
     ASSERT_TRUE(boxShown());
     EXPECT_EQ(sent(MSG_ID::FriendsApplyDel_Req), 0u);
@@ -177,7 +177,7 @@ TEST_F(FriendWndTest, RefusingAsksWithTheNameAsTypedAgreeingAndRefusingAllDoNot)
     EXPECT_EQ(lastSentMsg()["PlayerId"], 200);
     // Agreeing asks nothing, even at 30 friends: the limit is the server's to test. (A sent
     // request holds touches until its answer, so this one is pressed in place.)
-    row->btnAgree->sendActionsForControlEvents(engine::eventMask(engine::ControlEvent::TouchUpInside));
+    row->btnAgree()->sendActionsForControlEvents(engine::eventMask(engine::ControlEvent::TouchUpInside));
     EXPECT_EQ(sent(MSG_ID::FriendsApplyAdd_Req), 1u);
     h.stepFrames(1);
     EXPECT_FALSE(boxShown());
@@ -273,7 +273,7 @@ TEST_F(FriendsAddTest, TheHitsShowWithAGreyAddForAFriendAndForThePlayerHimself) 
         auto* cell = dynamic_cast<kqFriendsAddCell*>(add.cells()[i].get());
         ASSERT_TRUE(cell && cell->btnAdd());
         EXPECT_EQ(cell->btnAdd()->isEnabled(), enabled[i]) << i;
-        EXPECT_EQ(text(cell->level), "lv.18");
+        EXPECT_EQ(text(cell->level()), "lv.18");
     }
     // The stranger's add asks for friendship; the answer only bubbles.
     h.tapNode(dynamic_cast<kqFriendsAddCell*>(add.cells()[2].get())->btnAdd());
@@ -293,7 +293,7 @@ TEST_F(FriendsAddTest, TheHitsShowWithAGreyAddForAFriendAndForThePlayerHimself) 
     h.stepFrames(1);
     EXPECT_EQ(add.shownRows(), 1u);
     EXPECT_EQ(add.cells()[0].get(), first);
-    EXPECT_EQ(text(add.cells()[0]->name), "Khác");
+    EXPECT_EQ(text(add.cells()[0]->name()), "Khác");
 }
 
 TEST_F(FriendsAddTest, TheRecommendedTabAsksEachTimeAndAnEmptyAnswerBubblesEachTime) {
@@ -327,7 +327,7 @@ TEST_F(FriendsAddTest, TheRecommendedTabAsksEachTimeAndAnEmptyAnswerBubblesEachT
         EXPECT_EQ(sent(MSG_ID::FriendsApply_Req), before + 1);
         answer(MSG_ID::FriendsApply_Ack, Json{{"Ret", 0}, {"RetData", Json::object()}});
     }
-    EXPECT_EQ(text(recommended.cells()[0]->time), kqUtil::getPassTime(3600));
+    EXPECT_EQ(text(recommended.cells()[0]->time()), kqUtil::getPassTime(3600));
 }
 
 }  // namespace
