@@ -773,3 +773,30 @@ TEST_F(ClientRunTest, TheMenusMailButtonOpensTheBoxAndTheFiveAttachmentMailShows
     // The common award window over the box, with the five gains in a row.
     EXPECT_GT(countPixels(*taken, 245, 262, 895, 348, gold), 1000) << "the gains' frames";
 }
+
+TEST_F(ClientRunTest, TheBagButtonOpensTheBagWhoseFirstCellShowsInTheDetailPanel) {
+    startServer(false);
+    const fs::path shot = dir / "bag.png";
+    // The picture page closes; then the bag button of the menu and the grid's first cell.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 443 573\nwait 30\ntap 115 190\nwait 10\nshot " + shot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqBagWnd is not built yet")) << r.output;
+    auto image = engine::Texture::loadFromFile(shot.string(), "bag");
+    ASSERT_TRUE(image) << r.output;
+    auto count = [&](int x0, int y0, int x1, int y1, auto&& is) { return countPixels(*image, x0, y0, x1, y1, is); };
+    auto light = [](int r, int g, int b) { return r > 230 && g > 220 && b < 150; };
+    auto gold = [](int r, int g, int b) { return r > 170 && g > 120 && g < 190 && b < 90; };
+    auto bright = [](int r, int g, int b) { return r > 200 && g > 180 && b > 100; };
+    // The fixture's first consumable, 20 small experience pills: highlighted, with its count.
+    EXPECT_GT(count(55, 130, 175, 250, light), 1000) << "the highlighted first cell";
+    EXPECT_GT(count(140, 215, 165, 240, bright), 15) << "its count";
+    EXPECT_GT(count(180, 130, 300, 250, [](int r, int g, int b) { return r + g + b > 200; }), 1000) << "a second cell";
+    // The panel: owned count and price beside the icon, Use and Sell below.
+    EXPECT_GT(count(776, 163, 900, 187, bright), 30) << "the owned count";
+    EXPECT_GT(count(815, 218, 900, 242, bright), 15) << "the price";
+    EXPECT_GT(count(666, 525, 806, 575, gold), 2000) << "Sell";
+    EXPECT_GT(count(896, 525, 1036, 575, gold), 2000) << "Use";
+}

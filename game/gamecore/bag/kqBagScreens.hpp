@@ -9,3 +9,9 @@ struct kqShowUseItemResult {
     double count = 0;
     double delay = 0;
 };
+
+// The bag window, made once and kept, shown modal; every opening after a bag change lands on
+// its first tab.
+struct kqShowBag {
+    static constexpr const char* kName = "kqShowBag";
+};

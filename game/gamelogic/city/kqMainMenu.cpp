@@ -30,6 +30,8 @@
 #include "game/gamelogic/hero/kqHeroWnds.hpp"
 #include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
+#include "game/gamecore/bag/kqBagScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
@@ -247,7 +249,7 @@ void kqMainMenu::onHero() {
 }
 
 void kqMainMenu::onBag() {
-    onWndStack([](kqWndStack& s) { kqWnd::showBag(s); });
+    kqScreens::show(kqShowBag{});
 }
 
 void kqMainMenu::onEquip() {

@@ -30,6 +30,8 @@
 #include "game/gamelogic/hero/kqHeroWnds.hpp"
 #include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
+#include "game/gamecore/bag/kqBagScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/legion/kqLegionHandler.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 
@@ -112,7 +114,7 @@ const std::vector<LinkRow>& linkRows() {
              if (g_Self && g_Self->kYuanZhengHandler) g_Self->kYuanZhengHandler->openYuanzhengWnd();
          }},
         {"HeroList", 0, 0, [](kqMainScene& s) { kqWnd::showHero(s); }},
-        {"Bag", 0, 0, [](kqMainScene& s) { kqWnd::showBag(s); }},
+        {"Bag", 0, 0, [](kqMainScene&) { kqScreens::show(kqShowBag{}); }},
         {"Formation", 0, 0, [](kqMainScene& s) { kqWnd::showFormation(s); }},
         {"Mail", 0, 0,
          [](kqMainScene&) {

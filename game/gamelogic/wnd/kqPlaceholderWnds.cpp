@@ -45,7 +45,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {EquipDecomposeSelect, "kqEquipDecomposeSelectWnd", kNotBuiltYet, {.update = 44}},
         {GemsDecomposeSelect, "kqGemsDecomposeSelectWnd", kNotBuiltYet, {.update = 46}},
         {GemsSelect, "kqGemsSelectWnd", kNotBuiltYet, {.update = 34}},
-        {Bag, "kqBagWnd", kNotBuiltYet, {.fullScreen = true}},
         {BagPreShow, "kqBagPreShowWnd", kNotBuiltYet, {.update = 47}},
         {EquipForge, "kqEquipForgeDetailWnd", kNotBuiltYet, {.fullScreen = true}},
         {EquipForgeTip, "kqEquipForge_Gem_Item_Tip", kNotBuiltYet, {}},
@@ -219,7 +218,6 @@ void showRankList(kqWndStack& stack, int rankKind) {
     (void)rankKind;
     openPlaceholder(stack, RankList, {"refresh"});
 }
-void showBag(kqWndStack& stack) { openPlaceholder(stack, Bag, {"refresh"}); }
 void showEquipForgeBag(kqWndStack& stack) { openPlaceholder(stack, EquipForgeBag, {"refresh"}); }
 void openDailyRewardWnd(kqWndStack& stack) { openPlaceholder(stack, DailyReward, {"refresh"}); }
 void openActiveness(kqWndStack& stack) { openPlaceholder(stack, Activeness, {"refresh"}); }

@@ -41,7 +41,6 @@ inline constexpr kqWndId GemsDecompose{"wndGemsDecompose"};
 inline constexpr kqWndId EquipDecomposeSelect{"wndEquipDecomposeSelect"};
 inline constexpr kqWndId GemsDecomposeSelect{"wndGemsDecomposeSelect"};
 inline constexpr kqWndId GemsSelect{"wndGemsSelect"};
-inline constexpr kqWndId Bag{"wndBag"};
 inline constexpr kqWndId BagPreShow{"wndBagPreShow"};
 inline constexpr kqWndId EquipForge{"wndEquipForge"};
 inline constexpr kqWndId EquipForgeTip{"wndEquipForgeTip"};
@@ -160,13 +159,12 @@ void showWorld(kqWndStack& stack);
 void showActivity(kqWndStack& stack);
 // guide/: the guide overlay.
 void showGuide(kqWndStack& stack);
-// What the city's buildings, main menu and shortcut bar open: the decomposition list, the god equipment, the rank lists on the arena list, the bag,
+// What the city's buildings, main menu and shortcut bar open: the decomposition list, the god equipment, the rank lists on the arena list,
 // the equipment forge, the bounty tasks and the activeness.
 void showDecomposeList(kqWndStack& stack);
 void openGodEquipWnd(kqWndStack& stack);
 // The rank list on a ranking (ERankListType); its stand-in opens on none in particular.
 void showRankList(kqWndStack& stack, int rankKind);
-void showBag(kqWndStack& stack);
 void showEquipForgeBag(kqWndStack& stack);
 void openDailyRewardWnd(kqWndStack& stack);
 void openActiveness(kqWndStack& stack);

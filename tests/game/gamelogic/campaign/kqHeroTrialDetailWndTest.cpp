@@ -8,6 +8,7 @@
 
 #include "engine/LabelAtlas.hpp"
 #include "game/gamecore/campaign/kqHeroTrialHandler.hpp"
+#include "game/gamecore/formation/kqFormation.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"

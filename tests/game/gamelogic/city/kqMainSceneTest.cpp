@@ -69,7 +69,7 @@ TEST_F(MainSceneTest, TheHeadPanelShowsOnlyWhenEveryDarkeningWindowKeepsIt) {
     kqPlaceholderWnd* keeps = open(kqWnd::ShopList);  // darkens, keeps head and money bar
     ASSERT_NE(keeps, nullptr);
     EXPECT_EQ(city->last(), "dark head=1 res=1");
-    kqPlaceholderWnd* hides = open(kqWnd::Bag);  // darkens, hides both
+    kqPlaceholderWnd* hides = open(kqWnd::EquipForgeBag);  // darkens, hides both
     ASSERT_NE(hides, nullptr);
     EXPECT_EQ(city->last(), "dark head=0 res=0");
     hides->hide();
@@ -82,7 +82,7 @@ TEST_F(MainSceneTest, TheHeadPanelShowsOnlyWhenEveryDarkeningWindowKeepsIt) {
 }
 
 TEST_F(MainSceneTest, ACoveredOpenerStopsDarkeningAndComesBackOnceWhenTheNewWindowHides) {
-    kqPlaceholderWnd* opener = open(kqWnd::Bag);
+    kqPlaceholderWnd* opener = open(kqWnd::EquipForgeBag);
     kqPlaceholderWnd* next = open(kqWnd::ShopList);
     opener->setVisibleWithBackGround(false);
     next->setPrevWnd(opener);
@@ -274,7 +274,7 @@ TEST_F(MainSceneTest, WithoutTheCityNothingDarkensAndTheCityCountsAsCovered) {
     city->hide();
     scene->setWnd(kqWnd::Main, nullptr);
     const size_t before = city->calls.size();
-    kqPlaceholderWnd* task = open(kqWnd::Bag);
+    kqPlaceholderWnd* task = open(kqWnd::EquipForgeBag);
     EXPECT_EQ(listed(task), 1u);
     EXPECT_EQ(city->calls.size(), before);
     EXPECT_FALSE(scene->isShowMain());

@@ -1,0 +1,40 @@
+#include "game/gamelogic/bag/kqBagWnds.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "game/gamecore/bag/kqBagScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
+#include "game/gamelogic/bag/kqBagWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqScreenOpeners.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
+
+namespace kqWnd {
+
+void registerBagWnds(kqWndTable& table) {
+    table.add({
+        {Bag, "kqBagWnd", kqMadeBy<kqBagWnd>, {.fullScreen = true}},
+    });
+}
+
+void registerBagScreens() {
+    openOnWndStack<kqShowBag>([](kqWndStack& stack, auto&) { showBag(stack); });
+}
+
+void showBag(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    stack.openWnd(Bag);
+}
+
+void showBagPreShow(kqWndStack& stack, const kqAwardList&) { openPlaceholder(stack, BagPreShow, {"refresh"}); }
+
+void showItemCountSelcetWnd(kqWndStack& stack, int, std::optional<int>, int) {
+    openPlaceholder(stack, ItemCountSelect, {"refresh"});
+}
+
+void showFragCompose(kqWndStack& stack, const nlohmann::ordered_json&) {
+    openPlaceholder(stack, FragCompose, {"refresh"});
+}
+
+}  // namespace kqWnd
