@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "protocol/MsgIds.hpp"
 #include "protocol/kqJsonLimit.hpp"
 #include "server/kqLoginService.hpp"
+#include "server/kqServerData.hpp"
 
 extern char** environ;
 
@@ -459,14 +461,46 @@ std::optional<FeatureAnswer> BattleDesk::confirmRun(const Json& battleInfo, int 
     return std::nullopt;
 }
 
+Json BattleDesk::campaignLevel(const Json& fixture, long long levelId, long long levelMode) {
+    const Json levels = fixture.value("Levels", Json::object());
+    if (levels.is_object() && levels.contains(std::to_string(levelId))) return levels[std::to_string(levelId)];
+    // The shipped stage: its lineup of the mode is a row of five enemies, each at the stand-in's
+    // own numbers for its level, weakened by its difficulty.
+    static const TableRows stages = readTable("config/force/force_set.csv");
+    static const TableRows lineups = readTable("config/force/force_hero.csv");
+    static const char* const kModes[] = {"Normal", "Elite", "Nightmare"};
+    if (levelMode < 1 || levelMode > 3 || !stages.count(levelId)) return Json();
+    const std::string mode = kModes[levelMode - 1];
+    const long long npc = static_cast<long long>(cell(stages, levelId, ("heroList" + mode).c_str()));
+    if (npc <= 0 || !lineups.count(npc)) return Json();
+    Json wave = Json::array();
+    for (int k = 1; k <= kMaxFighters; ++k) {
+        const auto at = [&](const char* column) { return cell(lineups, npc, (column + std::to_string(k)).c_str()); };
+        const long long templateId = static_cast<long long>(at("templateId")), lv = static_cast<long long>(at("level"));
+        if (templateId <= 0) continue;
+        const double weight = at("difficult") > 0 ? at("difficult") : 1;
+        wave.push_back({{"TemplateId", templateId},
+                        {"Level", lv},
+                        {"FormationIndex", static_cast<long long>(at("formationIndex"))},
+                        {"HP", std::llround(static_cast<double>(kHpBase + kHpPerLevel * lv) * weight)},
+                        {"Attack", std::llround(static_cast<double>(kAttackBase + kAttackPerLevel * lv) * weight)},
+                        {"Defend", std::llround(static_cast<double>(kDefendBase + kDefendPerLevel * lv) * weight)},
+                        {"IsBoss", at("boss") > 0 ? 1 : 0}});
+    }
+    if (wave.empty()) return Json();
+    return {{"Waves", Json::array({wave})},
+            {"AwardList", Json::array({{{"AwardType", kAwardGold}, {"AwardId", -1},
+                                        {"AwardCount", static_cast<long long>(cell(stages, levelId, ("awardGold" + mode).c_str()))}}})},
+            {"RoleExp", static_cast<long long>(cell(stages, levelId, ("awardExp" + mode).c_str()))}};
+}
+
 FeatureAnswer BattleDesk::ready(Json& fixture, const Json& msg) {
     const auto bad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
     const std::optional<long long> levelId = intField(msg, "ForceLevelId");
     const std::optional<long long> levelMode = intField(msg, "LevelMode");
     const std::optional<long long> forceMapId = intField(msg, "ForceMapId");
     if (!levelId || !levelMode || !forceMapId) return bad;
-    const Json levels = fixture.value("Levels", Json::object());
-    const Json level = levels.is_object() ? levels.value(std::to_string(*levelId), Json()) : Json();
+    const Json level = campaignLevel(fixture, *levelId, *levelMode);
     if (!level.is_object()) return bad;
     std::optional<Json> info = battleInfo(fixture, level.value("Waves", Json()), msg);
     if (!info) return bad;

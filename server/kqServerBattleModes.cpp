@@ -134,7 +134,7 @@ FeatureAnswer BattleDesk::sweep(Json& fixture, const Json& msg) {
                levelId = intField(msg, "ForceLevelId"), count = intField(msg, "Count");
     if (!mode || !force || !levelId || !count || *count < 1 || *count > kMaxSweeps || *mode < 1 || *mode > 3)
         return bad;
-    const Json level = fixture.value("Levels", Json::object()).value(std::to_string(*levelId), Json());
+    const Json level = campaignLevel(fixture, *levelId, *mode);
     if (!level.is_object()) return bad;
     Json& progress = levelProgress(fixture, *mode);
     Json& info = progress[std::to_string(*levelId)];

@@ -231,6 +231,41 @@ TEST_F(ServerBattleModesTest, AScoreRankingListsTenWithTheOwnPlaceOrNone) {
     EXPECT_EQ(tower["SelfRankInfo"]["RankValue"], -1);
 }
 
+TEST_F(ServerBattleModesTest, EveryShippedStageIsFoughtInItsModesAgainstItsOwnLineup) {
+    const auto ready = [&](long long mode, long long levelId) {
+        return send(MSG_ID::LevelBattleReady_Req, Json{{"LevelMode", mode}, {"ForceMapId", levelId / 10000}, {"ForceLevelId", levelId},
+                                                       {"FormationId", 0}, {"LayOut", Json::array({0, 1001})}});
+    };
+    struct Case {
+        long long mode, levelId;
+        std::vector<long long> enemies;  // template ids of the shipped lineup, by cell order
+        bool boss;
+    };
+    // Stage 10 of force 1 (soldiers of lineup 101101, the first a boss), the nightmare place 9.
+    for (const Case& c : {Case{1, 10010, {10, 13, 16, 19}, true}, Case{3, 10009, {10, 12, 14, 16, 18}, true}}) {
+        SCOPED_TRACE(c.levelId);
+        const Json answer = ready(c.mode, c.levelId);
+        ASSERT_EQ(answer["Ret"], 0) << answer.dump();
+        const Json& waves = answer["RetData"]["BattleInfo"]["EnemyHeroList"]["FightSideList"];
+        ASSERT_EQ(waves.size(), 1u) << waves.dump();
+        std::vector<long long> ids;
+        for (const Json& h : waves[0]["BattleHeroList"]) ids.push_back(h["HeroBaseInfo"]["TemplateId"].get<long long>());
+        EXPECT_EQ(ids, c.enemies) << waves.dump();
+        EXPECT_EQ(waves[0]["BattleHeroList"][0]["HeroBaseInfo"]["IsBoss"], c.boss ? 1 : 0);
+    }
+    // Won, the shipped stage keeps its stars like a fixture's.
+    const Json won = send(MSG_ID::LevelBattleResultSyn_Req,
+                          Json{{"LevelMode", 3}, {"ForceMapId", 1}, {"ForceLevelId", 10009}, {"RandomSeed", kModesSeed},
+                               {"BattleResult",
+                                {{"Result", 3}, {"Energy", 0},
+                                 {"Ticket", kqserver::resultTicket(3, 0, kModesSeed, 10009, 0, kLoginTicket)}}}});
+    ASSERT_EQ(won["Ret"], 0) << won.dump();
+    EXPECT_EQ(won["RetData"]["LevelInfo"]["ObtainStar"], 3);
+    // Elite offers no soldier stage; a level the tables lack is refused.
+    EXPECT_EQ(code(ready(2, 10010)), EErrorCode_InvalidRequest);
+    EXPECT_EQ(code(ready(1, 19999)), EErrorCode_InvalidRequest);
+}
+
 TEST_F(ServerBattleModesTest, AHeroTrialResultIsSignedOverItsLevel) {
     const Json body = {{"HeroTrialType", 1}, {"Level", 2}, {"FormationId", 0}, {"LayOut", Json::array({0, 1001})}};
     EXPECT_EQ(code(send(MSG_ID::HeroTrialFight_Req, Json{{"HeroTrialType", 1}, {"Level", 3}, {"LayOut", Json::array({0, 1001})}})),
