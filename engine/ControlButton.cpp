@@ -190,6 +190,7 @@ bool Control::onTouchBegan(Touch& t) {
     m_pressLost = false;
     m_wasInside = true;
     m_touchStart = t.location;
+    m_touchLocation = t.location;
     setHighlighted(true);
     sendActionsForControlEvents(eventMask(ControlEvent::TouchDown));
     return true;
@@ -198,6 +199,7 @@ bool Control::onTouchBegan(Touch& t) {
 void Control::onTouchMoved(Touch& t) {
     if (!m_tracking) return;
     RefPtr<Control> hold(this);
+    m_touchLocation = t.location;
     bool beyond = m_moveThreshold > 0 && squaredDistance(t.location, m_touchStart) > m_moveThreshold;
     if (!m_pressLost && (beyond || !m_enabled)) {
         m_pressLost = true;
@@ -221,6 +223,7 @@ void Control::onTouchMoved(Touch& t) {
 void Control::onTouchEnded(Touch& t) {
     if (!m_tracking) return;
     RefPtr<Control> hold(this);
+    m_touchLocation = t.location;
     // A release far from the start counts as a move even when no move was reported.
     bool lost = m_pressLost || !m_enabled ||
                 (m_moveThreshold > 0 && squaredDistance(t.location, m_touchStart) > m_moveThreshold);

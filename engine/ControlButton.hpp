@@ -95,6 +95,9 @@ public:
     bool isTouchInside(Vec2 world) const;
     // The touch is down on the control and its press has not been given up.
     bool isPressed() const { return m_tracking && !m_pressLost; }
+    // Where the touch in progress (or the last one) is now, in world points: its handlers read
+    // it to tell a tap from a drag by their own rule.
+    Vec2 getTouchLocation() const { return m_touchLocation; }
 
     // --- events -----------------------------------------------------------------------
     // Returns an id for removeHandler.
@@ -148,6 +151,7 @@ private:
     bool m_pressLost = false;  // moved past the threshold, or the control was disabled
     bool m_wasInside = false;
     Vec2 m_touchStart;
+    Vec2 m_touchLocation;
 };
 
 // A button: a background and a title label per state, zooming while pressed.

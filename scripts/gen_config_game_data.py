@@ -1865,7 +1865,7 @@ def world_tables():
     level_of = {a: lv for lv, areas in WORLD_AREA_LEVELS.items() for a in areas}
     positions = world_area_positions()
     rows = []
-    offsets = [(-50, 0), (40, 20), (0, 40), (-80, 10), (60, -30), (20, 80), (-40, -60), (80, 0), (-60, 50)]
+    offsets = [(-50, 0), (40, 20), (0, 40), (-30, 10), (30, -30), (20, 30), (-40, -20), (40, 0), (-20, 30)]
     shifted = 0
     for area in range(1, 60):
         level = level_of[area]

@@ -1,5 +1,8 @@
 #include "game/gamecore/kqGuideHelper.hpp"
 
+#include "engine/Action.hpp"
+#include "engine/Node.hpp"
+
 #include <map>
 
 #include "game/gamecore/campaign/kqLevelMode.hpp"
@@ -20,6 +23,17 @@ int checkCurForceState(int forceId, int levelId) {
         if (levelId == normal.curLevelId()) return 2;
     }
     return 0;
+}
+
+void createArrowMoveAction(engine::Node* sprite, engine::Vec2 pos) {
+    if (!sprite) return;
+    using namespace engine;
+    sprite->setScale(0.7f);
+    sprite->setRotation(-30);
+    sprite->runAction(RepeatForever::create(Sequence::create({MoveTo::create(0.45f, {pos.x + 9, pos.y - 15}),
+                                                              DelayTime::create(0.12f),
+                                                              MoveTo::create(0.45f, {pos.x + 27, pos.y - 38})}))
+                          .get());
 }
 
 }  // namespace kqGuideHelper

@@ -1,6 +1,12 @@
 #pragma once
 #include <optional>
 
+#include "engine/Geometry.hpp"
+
+namespace engine {
+class Node;
+}
+
 // Questions the tutorial asks about the player's progress; they read the player model alone.
 namespace kqGuideHelper {
 
@@ -11,5 +17,9 @@ int checkCurForceState(int forceId, int levelId);
 // The tutorial guide that presents a newly opened function (a row of openfunc): a guide id,
 // -1 for a function the tutorial leaves unannounced, or none for a row without an entry.
 std::optional<int> getGuideIdByNewFuncId(int rowId);
+
+// The guide finger's motion on a sprite at pos: turned and shrunk once, then for ever down to
+// pos + (9, -15) and on to pos + (27, -38).
+void createArrowMoveAction(engine::Node* sprite, engine::Vec2 pos);
 
 }  // namespace kqGuideHelper

@@ -156,6 +156,7 @@ struct kqEmbattleWnd::ModeRow {
     // The scene a fight of the mode is fought on, where it is no scene id of its own.
     static constexpr int kSceneOfLevel = -1;  // the campaign level's row names it (and the talk)
     static constexpr int kSceneDrawn = 0;     // drawn among kTaskScenes
+    static constexpr int kSceneOfWorld = -2;  // the world handler's, set by the node window that opened it
 
     int mode = 0;
     // The screens of the mode under the window: hidden while it shows or, where they keep
@@ -462,6 +463,9 @@ void kqEmbattleWnd::onFight() {
         // battle's, so it cannot move a battle draw.
         m_combatSceneId = kTaskScenes[kqUtil::random(0, static_cast<int>(std::size(kTaskScenes)) - 1)];
         break;
+    case ModeRow::kSceneOfWorld:
+        m_combatSceneId = g_Self && g_Self->kWorldHandler ? g_Self->kWorldHandler->worldResSceneId() : kDefaultSceneId;
+        break;
     default: m_combatSceneId = row->scene; break;
     }
     kqCombatCalls::setSceneAndTalk(m_combatSceneId, m_combatTalkId);
@@ -622,18 +626,21 @@ const kqEmbattleWnd::ModeRow* kqEmbattleWnd::modeRow(int mode) {
          }},
         {.mode = EMBATTLE_TYPE_OCCUPY_RES,
          .covers = {kqWnd::World},
+         .scene = ModeRow::kSceneOfWorld,
          .fight = [](W w, int formationId, const std::vector<int>& layOut) {
              kqNetMsgWorld::NpcResourceFight_Req(formationId, Json(layOut), w.target());
          },
          .back = openWorld},
         {.mode = EMBATTLE_TYPE_OCCUPY_PLAYER,
          .covers = {kqWnd::World},
+         .scene = ModeRow::kSceneOfWorld,
          .fight = [](W w, int formationId, const std::vector<int>& layOut) {
              kqNetMsgWorld::PlayerResourceFight_Req(formationId, Json(layOut), w.target());
          },
          .back = openWorld},
         {.mode = EMBATTLE_TYPE_RAND_ROB,
          .covers = {kqWnd::World},
+         .scene = ModeRow::kSceneOfWorld,
          .fight = [](W w, int formationId, const std::vector<int>& layOut) {
              kqNetMsgWorld::RandResourceFight_Req(formationId, Json(layOut), w.target());
          },

@@ -1,4 +1,5 @@
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
+#include "game/gamecore/world/kqWorldScreens.hpp"
 
 #include <initializer_list>
 
@@ -8,7 +9,6 @@
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/legion/kqLegionScreens.hpp"
 #include "game/gamecore/social/kqSocialScreens.hpp"
-#include "game/gamecore/world/kqWorldScreens.hpp"
 #include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqSceneWndIds.hpp"
@@ -87,7 +87,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {LegionBless, "kqLegionBless", kNotBuiltYet, {.update = 56, .heavy = 52}},
         {LegionBossBalanceLose, "kqLegionBossBalanceWnd", kNotBuiltYet, {}},
         // world/: the world map
-        {World, "kqWorldWnd", kNotBuiltYet, {.update = 6, .heavy = 13, .fullScreen = true, .modal = false}},
         {WorldNodeOccupResult, "kqWorldDlgOccupyResult", kNotBuiltYet, {.heavy = 20, .modal = false}},
         {WorldTaskList, "kqWorldTaskListWnd", kNotBuiltYet, {.update = 8, .heavy = 24}},
         {WorldTaskDetail, "kqWorldTaskDetailWnd", kNotBuiltYet, {.heavy = 25}},
@@ -155,7 +154,6 @@ void showHeroDecompose(kqWndStack& stack) { openPlaceholder(stack, HeroDecompose
 void showHeroBack(kqWndStack& stack) { openPlaceholder(stack, HeroBack, {}); }
 void showEquipDecompose(kqWndStack& stack) { openPlaceholder(stack, EquipDecompose, {}); }
 void showLegionNoJoinWnd(kqWndStack& stack) { openPlaceholder(stack, LegionNo, {"refresh"}); }
-void showWorld(kqWndStack& stack) { openPlaceholder(stack, World, {"refreshWorldMap"}); }
 namespace {
 
 // Registers the opener of a request that opens one of these windows and refreshes it.
@@ -195,8 +193,6 @@ void registerPlaceholderScreens() {
     });
     // legion/
     opensAndRefreshes<kqShowLegionBoss>(LegionBoss);
-    // world/: the map has its own opener (no modal layer, the map redrawn).
-    openOnWndStack<kqShowWorld>([](kqWndStack& stack, auto&) { showWorld(stack); });
     // activity/
     opensAndRefreshes<kqShowActSeven>(ActSeven);
     opensAndRefreshes<kqShowActivityComm>(ActivityComm);

@@ -153,8 +153,6 @@ void showHeroBack(kqWndStack& stack);
 void showEquipDecompose(kqWndStack& stack);
 // legion/: the no-legion window.
 void showLegionNoJoinWnd(kqWndStack& stack);
-// world/: the world map (no modal layer).
-void showWorld(kqWndStack& stack);
 // activity/: the welfare window.
 void showActivity(kqWndStack& stack);
 // guide/: the guide overlay.

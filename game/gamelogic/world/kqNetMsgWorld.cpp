@@ -23,6 +23,9 @@
 #include "game/gamecore/world/kqWorldHandler.hpp"
 #include "game/gamelogic/net/kqBattleExchange.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamelogic/world/kqWorldNodeMgr.hpp"
+#include "game/gamelogic/world/kqWorldWnd.hpp"
+#include "game/gamelogic/world/kqWorldWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "protocol/MsgIds.hpp"
@@ -279,7 +282,9 @@ void PlayerCityFightResult_Ack(const Json& msg) {
 void CityBoxAward_Ack(const Json& msg) {
     const Json& data = retData(msg);
     kqAwardGet::showAwardGet(data);
-    if (kqBaseWnd* map = heldWnd(kqWnd::World)) ask(map, "nodeMgr.setnodeNotifyVisible");
+    // The city's box mark on the map goes with its award.
+    if (kqWorldWnd* map = kqWnd::worldWnd(); map && map->nodeMgr())
+        map->nodeMgr()->setnodeNotifyVisible(static_cast<int>(kqRecord::number(msgTemplate("CityBoxAwardReq"), "NodeId")), false);
     refreshOrShow(kqWnd::WorldSelfCityInfo);
 }
 

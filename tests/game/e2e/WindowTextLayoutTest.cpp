@@ -55,6 +55,14 @@ bool inScrollingList(const engine::Node* node) {
     return false;
 }
 
+// On a map the player drags both ways (the world map): its places' labels are its scenery, cut
+// at the view's edge until scrolled in and lying over the map's own pictures.
+bool onMap(const engine::Node* node) {
+    for (; node; node = node->getParent())
+        if (auto* view = dynamic_cast<const engine::ScrollView*>(node)) return view->getDirection() == engine::ScrollDirection::Both;
+    return false;
+}
+
 // The part of a text command's box its letters take, in the world.
 Rect inkOf(const DrawCommand& c) {
     const engine::TextMetrics m = engine::font::measureText(c.text, c.font, c.fontSize, c.wrapWidth);
@@ -112,6 +120,10 @@ std::vector<std::string> layoutFaults(const std::vector<DrawCommand>& all, const
         if ((c.wrapWidth > 0 && m.size.width > c.wrapWidth + 1) || (c.boxHeight > 0 && m.size.height > c.boxHeight + 1))
             faults.push_back(name + " is cut by its box");
         const Rect ink = inkOf(c);
+        if (onMap(c.node)) {
+            if (inside(ink, screen)) texts.push_back({i, &c, ink});
+            continue;
+        }
         if (!inside(ink, screen)) faults.push_back(name + " runs off the screen " + str(ink));
         else if (c.clip && !inside(ink, *c.clip) && !inScrollingList(c.node))
             faults.push_back(name + " is clipped " + str(ink));
@@ -130,6 +142,7 @@ std::vector<std::string> layoutFaults(const std::vector<DrawCommand>& all, const
                c.texturePath.find("transparent") == std::string::npos;
     };
     for (const Text& t : texts) {
+        if (onMap(t.cmd->node)) continue;
         size_t from = 0;
         for (size_t k = 0; k < t.at; ++k)
             if (whole(*cmds[k]) && inside(t.ink, cmds[k]->worldRect, 2)) from = k + 1;
@@ -141,7 +154,7 @@ std::vector<std::string> layoutFaults(const std::vector<DrawCommand>& all, const
         }
     }
     for (const Text& t : texts)
-        for (size_t k = t.at + 1; k < cmds.size(); ++k) {
+        for (size_t k = onMap(t.cmd->node) ? cmds.size() : t.at + 1; k < cmds.size(); ++k) {
             const DrawCommand& c = *cmds[k];
             // A picture that draws nothing (a button's bare touch area) covers nothing.
             if (c.kind != DrawCommand::Kind::Image || c.color.a == 0 || c.texturePath.find("transparent") != std::string::npos)

@@ -1,0 +1,73 @@
+#include "game/gamelogic/world/kqWorldWnds.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "game/gamecore/data/kqTables.hpp"
+#include "game/gamecore/data/kqWorldTables.hpp"
+#include "game/gamecore/world/kqWorldScreens.hpp"
+#include "game/gamelogic/world/kqWorldWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqScreenOpeners.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
+
+namespace kqWnd {
+
+void registerWorldWnds(kqWndTable& table) {
+    table.add({
+        {World, "kqWorldWnd", kqMadeBy<kqWorldWnd>, {.update = 6, .heavy = 13, .fullScreen = true, .modal = false}},
+    });
+}
+
+void showWorld(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqWorldWnd>(World)) wnd->refreshWorldMap();
+}
+
+const kqWorldAreaTable& worldAreaTable() {
+    static const kqWorldAreaTable none;
+    const kqWorldAreaTable* t = kqTables::find<kqWorldAreaTable>();
+    return t ? *t : none;
+}
+
+const kqWorldNodeTable& worldNodeTable() {
+    static const kqWorldNodeTable none;
+    const kqWorldNodeTable* t = kqTables::find<kqWorldNodeTable>();
+    return t ? *t : none;
+}
+
+kqWorldWnd* worldWnd() { return kqWndStack::runningWnd<kqWorldWnd>(World); }
+
+void showWorldMainCity(kqWndStack& stack) { openPlaceholder(stack, WorldMainCity, {"refresh"}); }
+
+void showWorldNodeEmpty(kqWndStack& stack, const rvWorldNodeRecord&, const nlohmann::ordered_json&, int) {
+    openPlaceholder(stack, WorldNEmpty, {"refresh"});
+}
+
+void showWorldNodeResInfo(kqWndStack& stack, const rvWorldNodeRecord&, const nlohmann::ordered_json&) {
+    openPlaceholder(stack, WorldNodeResInfo, {"refresh"});
+}
+
+void refreshWorldNodeResInfo(const rvWorldNodeRecord&, const nlohmann::ordered_json&) {
+    if (auto* stand = kqWndStack::runningWnd<kqPlaceholderWnd>(WorldNodeResInfo)) stand->call("refresh");
+}
+
+void showWorldResPopWnd(kqWndStack& stack, const nlohmann::ordered_json&) { openPlaceholder(stack, WorldResPop, {"refresh"}); }
+
+void showWorldNodeOccupyResult(kqWndStack& stack, const kqWorldOccupyResult&) {
+    openPlaceholder(stack, WorldNodeOccupResult, {"refresh"});
+}
+
+void showWorldPlayerCityInfo(kqWndStack& stack, const rvWorldNodeRecord&, const nlohmann::ordered_json&) {
+    openPlaceholder(stack, WorldPlayerCityInfo, {"refresh"});
+}
+
+void showWorldTaskList(kqWndStack& stack, int) { openPlaceholder(stack, WorldTaskList, {"refresh"}); }
+
+void showWorldYuanzhengTaskList(kqWndStack& stack, int) { openPlaceholder(stack, WorldYuanzhengTask, {"refresh"}); }
+
+void registerWorldScreens() {
+    // The map has no modal layer; it is redrawn on every opening.
+    openOnWndStack<kqShowWorld>([](kqWndStack& stack, auto&) { showWorld(stack); });
+}
+
+}  // namespace kqWnd

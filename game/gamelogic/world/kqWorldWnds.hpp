@@ -1,0 +1,48 @@
+#pragma once
+// The world map's windows: their rows in the main scene's window table and their openers. The
+// ids of the world windows not built yet stay with the placeholders (wnd/kqPlaceholderWnds.hpp).
+#include <nlohmann/json_fwd.hpp>
+
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqWndTable.hpp"
+
+class kqWndStack;
+class kqWorldAreaTable;
+class kqWorldNodeTable;
+class kqWorldWnd;
+struct rvWorldNodeRecord;
+
+namespace kqWnd {
+
+void registerWorldWnds(kqWndTable& table);
+// Registers what opens the world windows when the model asks for them (kqScreens), at start-up.
+void registerWorldScreens();
+
+// The map, made on first use and kept, shown without a modal layer, then redrawn.
+void showWorld(kqWndStack& stack);
+// The world's area and node tables; empty ones while the data configuration holds none (the map
+// then shows no areas or nodes).
+const kqWorldAreaTable& worldAreaTable();
+const kqWorldNodeTable& worldNodeTable();
+// The map while it is held, shown or not; nullptr otherwise.
+kqWorldWnd* worldWnd();
+// The world's own windows, each made on first use and kept, modal, refreshed with what it shows.
+void showWorldMainCity(kqWndStack& stack);
+void showWorldNodeEmpty(kqWndStack& stack, const rvWorldNodeRecord& record, const nlohmann::ordered_json& info, int state);
+void showWorldNodeResInfo(kqWndStack& stack, const rvWorldNodeRecord& record, const nlohmann::ordered_json& entry);
+void showWorldResPopWnd(kqWndStack& stack, const nlohmann::ordered_json& list);
+// The result toast of an occupation, a resource fight or a rob: {type, info, record}.
+struct kqWorldOccupyResult {
+    int type = 0;
+    const nlohmann::ordered_json* info = nullptr;
+    const rvWorldNodeRecord* record = nullptr;
+};
+void showWorldNodeOccupyResult(kqWndStack& stack, const kqWorldOccupyResult& result);
+// The own-resource window redrawn after a harvest, shown or not; nothing while it is not held.
+void refreshWorldNodeResInfo(const rvWorldNodeRecord& record, const nlohmann::ordered_json& entry);
+// The windows the map's markers open that are built elsewhere or later.
+void showWorldPlayerCityInfo(kqWndStack& stack, const rvWorldNodeRecord& record, const nlohmann::ordered_json& entry);
+void showWorldTaskList(kqWndStack& stack, int nodeId);
+void showWorldYuanzhengTaskList(kqWndStack& stack, int nodeId);
+
+}  // namespace kqWnd
