@@ -1,6 +1,6 @@
 #pragma once
 // The screens of the world map and the expedition that the model asks for (kqScreens::show),
-// and the lineup window the expedition asks the battle windows for.
+// and the lineup windows the expedition and the world battles ask the battle windows for.
 #include <nlohmann/json.hpp>
 
 // The world map, made on first use, and redrawn.
@@ -27,4 +27,12 @@ struct kqResetYuanZhengStep {
 struct kqShowEmbattleYuanzheng {
     static constexpr const char* kName = "kqShowEmbattleYuanzheng";
     nlohmann::ordered_json rival;
+};
+
+// The lineup window for a world battle (EMBATTLE_TYPE_OCCUPY_RES, _OCCUPY_PLAYER or _RAND_ROB)
+// over its target {nodeId or AreaId, FormationHeroInfo}.
+struct kqShowEmbattleWorld {
+    static constexpr const char* kName = "kqShowEmbattleWorld";
+    int mode = 0;
+    nlohmann::ordered_json target;
 };

@@ -1,5 +1,8 @@
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/world/kqWorldScreens.hpp"
+
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/arena/kqArenaScreens.hpp"
 #include "game/gamecore/battle/kqBattleScreens.hpp"
@@ -128,6 +131,14 @@ void registerBattleScreens() {
         [](kqWndStack& stack, const kqShowFormationEdit& request) { showFormationEdit(stack, request.lineupType); });
     openOnWndStack<kqShowEmbattleFriend>(
         [](kqWndStack& stack, const kqShowEmbattleFriend& request) { showEmbattleFriend(stack, request.playerInfo); });
+    openOnWndStack<kqShowEmbattleWorld>([](kqWndStack& stack, const kqShowEmbattleWorld& request) {
+        switch (request.mode) {
+        case EMBATTLE_TYPE_OCCUPY_RES: showEmbattleOccupyRes(stack, request.target); break;
+        case EMBATTLE_TYPE_OCCUPY_PLAYER: showEmbattleOccupyPlayer(stack, request.target); break;
+        case EMBATTLE_TYPE_RAND_ROB: showEmbattleRandRob(stack, request.target); break;
+        default: break;
+        }
+    });
     openOnWndStack<kqShowEmbattlePata>(
         [](kqWndStack& stack, const kqShowEmbattlePata& request) { showEmbattlePata(stack, request.levelIndex); });
     openOnWndStack<kqShowEmbattleYuanzheng>(

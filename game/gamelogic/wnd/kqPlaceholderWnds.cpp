@@ -87,7 +87,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {LegionBless, "kqLegionBless", kNotBuiltYet, {.update = 56, .heavy = 52}},
         {LegionBossBalanceLose, "kqLegionBossBalanceWnd", kNotBuiltYet, {}},
         // world/: the world map
-        {WorldNodeOccupResult, "kqWorldDlgOccupyResult", kNotBuiltYet, {.heavy = 20, .modal = false}},
         {WorldTaskList, "kqWorldTaskListWnd", kNotBuiltYet, {.update = 8, .heavy = 24}},
         {WorldTaskDetail, "kqWorldTaskDetailWnd", kNotBuiltYet, {.heavy = 25}},
         {WorldYuanzhengTask, "kqWorldTaskYuanzhengWnd", kNotBuiltYet, {.heavy = 27}},
@@ -99,10 +98,8 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {WorldPlayerCityInfo, "kqWorldPlayerCityNodeInfoWnd", kNotBuiltYet, {.update = 29, .heavy = 16}},
         {WorldCitySetTeam, "kqWorldCitySetTeamWnd", kNotBuiltYet, {.heavy = 17}},
         {WorldPlayerCityFormation, "kqWorldPlayerCityFormationWnd", kNotBuiltYet, {.heavy = 19}},
-        {WorldNEmpty, "kqWorldNodeEmptyWnd", kNotBuiltYet, {.heavy = 23}},
         {WorldPlayerInfo, "kqWorldPlayerNodeInfoWnd", kNotBuiltYet, {.update = 30, .heavy = 22}},
         {WorldResPop, "kqWorldResPopWnd", kNotBuiltYet, {.heavy = 33}},
-        {WorldMainCity, "kqWorldNodeMainCityWnd", kNotBuiltYet, {}},
         // activity/: the activities and daily rewards
         {Activity, "kqActivityWnd", kNotBuiltYet, {.update = 24, .heavy = 47, .fullScreen = true}},
         {ActSeven, "kqActSevenWnd", kNotBuiltYet, {.update = 50, .heavy = 49, .fullScreen = true}},

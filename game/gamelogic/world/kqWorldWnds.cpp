@@ -5,6 +5,8 @@
 #include "game/gamecore/data/kqTables.hpp"
 #include "game/gamecore/data/kqWorldTables.hpp"
 #include "game/gamecore/world/kqWorldScreens.hpp"
+#include "game/gamelogic/world/kqWorldDlgOccupyResult.hpp"
+#include "game/gamelogic/world/kqWorldNodeWnds.hpp"
 #include "game/gamelogic/world/kqWorldWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
@@ -15,6 +17,9 @@ namespace kqWnd {
 void registerWorldWnds(kqWndTable& table) {
     table.add({
         {World, "kqWorldWnd", kqMadeBy<kqWorldWnd>, {.update = 6, .heavy = 13, .fullScreen = true, .modal = false}},
+        {WorldNodeOccupResult, "kqWorldDlgOccupyResult", kqMadeBy<kqWorldDlgOccupyResult>, {.heavy = 20, .modal = false}},
+        {WorldNEmpty, "kqWorldNodeEmptyWnd", kqMadeBy<kqWorldNodeEmptyWnd>, {.heavy = 23}},
+        {WorldMainCity, "kqWorldNodeMainCityWnd", kqMadeBy<kqWorldNodeMainCityWnd>, {}},
     });
 }
 
@@ -37,10 +42,14 @@ const kqWorldNodeTable& worldNodeTable() {
 
 kqWorldWnd* worldWnd() { return kqWndStack::runningWnd<kqWorldWnd>(World); }
 
-void showWorldMainCity(kqWndStack& stack) { openPlaceholder(stack, WorldMainCity, {"refresh"}); }
+void showWorldMainCity(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqWorldNodeMainCityWnd>(WorldMainCity)) wnd->refresh();
+}
 
-void showWorldNodeEmpty(kqWndStack& stack, const rvWorldNodeRecord&, const nlohmann::ordered_json&, int) {
-    openPlaceholder(stack, WorldNEmpty, {"refresh"});
+void showWorldNodeEmpty(kqWndStack& stack, const rvWorldNodeRecord& record, const nlohmann::ordered_json& info, int state) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqWorldNodeEmptyWnd>(WorldNEmpty)) wnd->refresh(record, info, state);
 }
 
 void showWorldNodeResInfo(kqWndStack& stack, const rvWorldNodeRecord&, const nlohmann::ordered_json&) {
@@ -53,8 +62,9 @@ void refreshWorldNodeResInfo(const rvWorldNodeRecord&, const nlohmann::ordered_j
 
 void showWorldResPopWnd(kqWndStack& stack, const nlohmann::ordered_json&) { openPlaceholder(stack, WorldResPop, {"refresh"}); }
 
-void showWorldNodeOccupyResult(kqWndStack& stack, const kqWorldOccupyResult&) {
-    openPlaceholder(stack, WorldNodeOccupResult, {"refresh"});
+void showWorldNodeOccupyResult(kqWndStack& stack, const kqWorldOccupyResult& result) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqWorldDlgOccupyResult>(WorldNodeOccupResult)) wnd->refresh(result.type, result.info, result.record);
 }
 
 void showWorldPlayerCityInfo(kqWndStack& stack, const rvWorldNodeRecord&, const nlohmann::ordered_json&) {

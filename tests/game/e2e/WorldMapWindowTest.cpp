@@ -12,10 +12,21 @@
 #include "engine/ScrollView.hpp"
 #include "engine/Sprite.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/EAwardType.hpp"
+#include "game/gamecore/world/kqWorldScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/data/kqTables.hpp"
 #include "game/gamecore/data/kqWorldTables.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/world/kqWorldHandler.hpp"
+#include "engine/LabelAtlas.hpp"
+#include "engine/ProgressTimer.hpp"
+#include "game/gamelogic/world/kqWorldDlgOccupyResult.hpp"
+#include "game/gamelogic/world/kqWorldNodeWnds.hpp"
 #include "game/gamelogic/world/kqWorldAreaMgr.hpp"
 #include "game/gamelogic/world/kqWorldDlgOpenAreaNode.hpp"
 #include "game/gamelogic/world/kqWorldNodeMgr.hpp"
@@ -208,6 +219,122 @@ TEST_F(WorldMapWindowTest, AnAreaOpensThroughItsPopupForItsFood) {
     ASSERT_TRUE(pumpUntil([&] { return requestsOf(MSG_ID::OpenArea_Req) == 1u && !area(28).fog()->isVisible(); })) << lastBubble();
     EXPECT_FALSE(area(28).selectButton()->isVisible());
     EXPECT_FALSE(area(28).costValue()->isVisible());
+}
+
+TEST_F(WorldMapWindowTest, AGuardedNodeIsFoughtFromItsWindowAndAWinMakesItTheLords) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    kqWorldWnd& w = *map();
+    lookAt(14);
+    // The gold mine the guards hold opens the empty-node window over the map.
+    h.tapNode(res(2011).button());
+    auto* empty = g_MainScene->getWnd<kqWorldNodeEmptyWnd>(kqWnd::WorldNEmpty);
+    ASSERT_TRUE(pumpUntil([&] { return (empty = g_MainScene->getWnd<kqWorldNodeEmptyWnd>(kqWnd::WorldNEmpty)) && empty->isShow(); }));
+    const rvWorldNodeRecord& mine = res(2011).record();
+    EXPECT_EQ(empty->title()->getString(), mine.name);
+    EXPECT_EQ(empty->description()->getString(), mine.description);
+    EXPECT_EQ(empty->info()->getString(), getStringTable(400723));
+    h.stepFrames(1);
+    EXPECT_FALSE(w.nodeMgr()->layer()->isVisible());  // a world window covers the map
+
+    // Occupy: the lineup window faces the node's guard lineup 1 (fighter 12 in cells 7 and 9,
+    // fighter 8 in cells 1, 3 and 5); the fight goes to the node's battle scene.
+    h.tapNode(empty->btnOccupy());
+    auto* embattle = g_MainScene->getWnd<kqEmbattleWnd>(kqWnd::Embattle);
+    ASSERT_TRUE(pumpUntil([&] { return (embattle = g_MainScene->getWnd<kqEmbattleWnd>(kqWnd::Embattle)) && embattle->isShow(); }));
+    EXPECT_FALSE(empty->isShow());
+    EXPECT_EQ(embattle->battleMode(), EMBATTLE_TYPE_OCCUPY_RES);
+    const int guards[10] = {0, 8, 0, 8, 0, 8, 0, 12, 0, 12};
+    for (int cell = 1; cell <= 9; ++cell) EXPECT_EQ(embattle->shownEnemy(cell), guards[cell]) << cell;
+    EXPECT_EQ(g_Self->kWorldHandler->worldResSceneId(), mine.sceneId);
+    embattle->onAutoFormation();  // the strongest heroes into the lineup
+    h.stepFrames(1);
+    h.tapNode(embattle->btnFight());
+    ASSERT_TRUE(pumpUntil([] { return g_CombatSystem && g_CombatSystem->combatType == COMBAT_TYPE_OCCUPY_RES; })) << lastBubble();
+    EXPECT_EQ(requestsOf(MSG_ID::NpcResourceFight_Req), 1u);
+    EXPECT_EQ(embattle->combatSceneId(), mine.sceneId);
+
+    // The won fight's result answer, as the battle's end brings it, then the result window left:
+    // the toast tells what was taken, the effect plays, the marker is the lord's and the
+    // counters count it.
+    kqWorldHandler& world = *g_Self->kWorldHandler;
+    const nlohmann::ordered_json won = {{"Result", 3}, {"NodeId", 2011}, {"OccupyRes", {{"NodeId", 2011}, {"LastGainTm", 0}, {"OccupyTm", 0}}}};
+    world.holdAnswer(kqWorldHandler::Answer::NpcResourceFightResult, won);
+    world.updateNodeInfoById(2011, E_WORLD_NODE_TYPE::E_NPC_OCCUPY_RES, won["OccupyRes"]);
+    // The result window's way back: the lineup window opens the map again, then the outcome.
+    embattle->gotoPrevWnd();
+    h.stepFrames(1);
+    ASSERT_TRUE(w.isShow());
+    w.onBalanceOver();
+    h.stepFrames(1);
+    auto* toast = g_MainScene->getWnd<kqWorldDlgOccupyResult>(kqWnd::WorldNodeOccupResult);
+    ASSERT_TRUE(toast && toast->isShow());
+    ASSERT_TRUE(toast->panel(kqWorldDlgOccupyResult::NodeSuccess)->isVisible());
+    EXPECT_EQ(toast->nodeLine()->getString(),
+              getStringTable(400720) + mine.name + getStringTable(400721) + "4000" + getStringTable(400043));
+    EXPECT_TRUE(res(2011).effectLayer()->isVisible());
+    EXPECT_EQ(res(2011).state(), E_WORLD_NODE_TYPE::E_SELF_OCCUPY_RES);
+    EXPECT_EQ(w.maincityOccupyRes()->getString(), "2/4");
+    // The toast rises away after 2.3 s; the effect is gone sooner.
+    h.stepSeconds(2.5);
+    EXPECT_FALSE(toast->isShow());
+    EXPECT_FALSE(res(2011).effectLayer()->isVisible());
+}
+
+TEST_F(WorldMapWindowTest, AFailedFightShowsTheToastAloneAndTheMainCityTellsItsStanding) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    kqWorldWnd& w = *map();
+    kqWorldHandler& world = *g_Self->kWorldHandler;
+    world.holdAnswer(kqWorldHandler::Answer::NpcResourceFightResult, {{"Result", 0}, {"NodeId", 2011}});
+    kqScreens::show(kqShowEmbattleWorld{EMBATTLE_TYPE_OCCUPY_RES, {{"nodeId", 2011}}});
+    h.stepFrames(1);
+    w.onBalanceOver();
+    h.stepFrames(1);
+    auto* toast = g_MainScene->getWnd<kqWorldDlgOccupyResult>(kqWnd::WorldNodeOccupResult);
+    ASSERT_TRUE(toast && toast->isShow());
+    EXPECT_TRUE(toast->panel(kqWorldDlgOccupyResult::NodeFail)->isVisible());
+    EXPECT_FALSE(res(2011).effectLayer()->isVisible());
+    EXPECT_EQ(res(2011).state(), E_WORLD_NODE_TYPE::E_NPC_OCCUPY_RES);
+    if (kqBaseWnd* embattle = g_MainScene->getWnd(kqWnd::Embattle)) embattle->hide();
+
+    // A won player resource that gained four currencies lists the first three.
+    g_Self->setAwardListGet({{EAwardType_Gold, -1, {100}}, {EAwardType_Diamond, -1, {2}}, {EAwardType_Food, -1, {300}}, {EAwardType_Gold, -1, {4}}});
+    const nlohmann::ordered_json win = {{"Result", 2}};
+    toast->refresh(E_WORLD_NODE_TYPE::E_PLAYER_OCCUPY_RES, &win, &res(2021).record());
+    ASSERT_TRUE(toast->panel(kqWorldDlgOccupyResult::ResSuccess)->isVisible());
+    EXPECT_FALSE(toast->panel(kqWorldDlgOccupyResult::NodeFail)->isVisible());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(toast->row(kqWorldDlgOccupyResult::ResSuccess, i)->isVisible()) << i;
+    EXPECT_EQ(dynamic_cast<engine::Label*>(toast->row(kqWorldDlgOccupyResult::ResSuccess, 2)->getChildByTag(2))->getString(), "300");
+    g_Self->setAwardListGet({});
+
+    // A guard lineup the shipped table lacks: no fight, the window closes.
+    kqWnd::showWorldNodeEmpty(*g_MainScene, res(2011).record(), {{"NodeId", 2011}, {"NpcIndex", 16}}, E_WORLD_NODE_TYPE::E_NPC_OCCUPY_RES);
+    auto* empty = g_MainScene->getWnd<kqWorldNodeEmptyWnd>(kqWnd::WorldNEmpty);
+    ASSERT_TRUE(empty && empty->isShow());
+    const size_t fights = requestsOf(MSG_ID::NpcResourceFight_Req);
+    empty->onOccupy();
+    h.stepFrames(1);
+    EXPECT_FALSE(empty->isShow());
+    auto* embattle = g_MainScene->getWnd(kqWnd::Embattle);
+    EXPECT_FALSE(embattle && embattle->isShow());
+    EXPECT_EQ(requestsOf(MSG_ID::NpcResourceFight_Req), fights);
+
+    // World level 1 with 150 prestige: 150/200, three quarters, +0 now and lv.2+120 next on the
+    // gold row; one city held of prestige.
+    kqWnd::showWorldMainCity(*g_MainScene);
+    auto* city = g_MainScene->getWnd<kqWorldNodeMainCityWnd>(kqWnd::WorldMainCity);
+    ASSERT_TRUE(city && city->isShow());
+    EXPECT_EQ(city->progress()->getString(), "150/200");
+    EXPECT_FLOAT_EQ(city->bar()->getPercentage(), 75);
+    EXPECT_EQ(city->currentGrowth(kqWorldNodeMainCityWnd::Gold)->getString(), "+0");
+    EXPECT_EQ(city->nextGrowth(kqWorldNodeMainCityWnd::Gold)->getString(), "(lv.2+120)");
+    EXPECT_EQ(city->worldLevel()->getString(), "1");
+    EXPECT_EQ(city->nextLevel()->getString(), "2");
+    ASSERT_NE(city->richText(), nullptr);
+    // Back to the city: both windows hide.
+    city->goBackMainCity();
+    h.stepFrames(1);
+    EXPECT_FALSE(city->isShow());
+    EXPECT_FALSE(w.isShow());
 }
 
 }  // namespace
