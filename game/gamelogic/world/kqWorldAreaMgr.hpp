@@ -12,6 +12,7 @@
 
 #include "engine/Geometry.hpp"
 #include "engine/Ref.hpp"
+#include "game/gamelogic/world/kqWorldNodeRob.hpp"
 
 namespace engine {
 class ControlButton;
@@ -22,7 +23,6 @@ class Sprite;
 }  // namespace engine
 struct rvWorldAreaRecord;
 class kqWorldAreaMgr;
-class kqWorldNodeRob;
 class kqWorldWnd;
 
 class kqWorldArea {

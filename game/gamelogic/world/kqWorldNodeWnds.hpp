@@ -9,17 +9,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/LabelAtlas.hpp"
 #include "engine/LayoutReader.hpp"
+#include "engine/ProgressTimer.hpp"
+#include "game/gamelogic/ui/RichLabelTTF.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 
 namespace engine {
 class ControlButton;
 class Label;
-class LabelAtlas;
-class ProgressTimer;
 }  // namespace engine
 struct rvWorldNodeRecord;
-class RichLabelTTF;
 
 class kqWorldNodeEmptyWnd : public kqBaseWnd {
 public:
