@@ -12,6 +12,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/pata/kqPataBalanceWinWnd.hpp"
 #include "game/gamelogic/pata/kqPataWnd.hpp"
+#include "game/gamelogic/pata/kqPatajifenAwardWnd.hpp"
 #include "game/gamelogic/pata/kqPatajifenRankWnd.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
@@ -23,6 +24,7 @@ void registerPataWnds(kqWndTable& table) {
         {Pata, "kqPataWnd", kqMadeBy<kqPataWnd>, {.update = 23, .heavy = 36, .fullScreen = true}},
         {PataBalanceWin, "kqPataBalanceWinWnd", kqMadeBy<kqPataBalanceWinWnd>, {.heavy = 39, .fullScreen = true}},
         {PatajifenRank, "kqPatajifenRankWnd", kqMadeBy<kqPatajifenRankWnd>, {}},
+        {PatajifenAward, "kqPatajifenAwardWnd", kqMadeBy<kqPatajifenAwardWnd>, {.update = 52, .heavy = 37, .fullScreen = true}},
     });
 }
 
@@ -34,6 +36,11 @@ void showPata(kqWndStack& stack) {
 void showPataBalanceWin(kqWndStack& stack, const nlohmann::ordered_json& result, bool isSweep) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
     if (auto* wnd = stack.openWnd<kqPataBalanceWinWnd>(PataBalanceWin)) wnd->refreshResultData(result, isSweep);
+}
+
+void showPatajifenAward(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqPatajifenAwardWnd>(PatajifenAward)) wnd->refresh();
 }
 
 void showPatajifenRank(kqWndStack& stack, const nlohmann::ordered_json& data) {

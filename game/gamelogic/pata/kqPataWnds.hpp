@@ -11,6 +11,7 @@ namespace kqWnd {
 inline constexpr kqWndId Pata{"wndPata"};
 inline constexpr kqWndId PataBalanceWin{"wndPataBalanceWin"};
 inline constexpr kqWndId PatajifenRank{"wndPatajifenRank"};
+inline constexpr kqWndId PatajifenAward{"wndPatajifenAward"};
 
 void registerPataWnds(kqWndTable& table);
 // Registers what opens the tower's windows when the model asks for them (kqScreens), at start-up.
@@ -24,6 +25,8 @@ void showPata(kqWndStack& stack);
 // modal, its cards face down again.
 void showPataBalanceWin(kqWndStack& stack, const nlohmann::ordered_json& result, bool isSweep);
 void showPataBalance(kqWndStack& stack, const nlohmann::ordered_json& answer);
+// The tower's score awards, made on first use and kept (with its cards), modal, refreshed.
+void showPatajifenAward(kqWndStack& stack);
 // The tower's score ranking with the ranking answer, made on first use and kept, modal.
 void showPatajifenRank(kqWndStack& stack, const nlohmann::ordered_json& data);
 // True while the lineup window exists in its tower mode.

@@ -32,6 +32,7 @@ void showHeroTrialDetailWnd(kqWndStack& stack, int trialType);
 inline constexpr kqWndId YuanZheng{"wndYuanZheng"};
 inline constexpr kqWndId YuanZhengEnemy{"wndYuanZhengEnemy"};
 inline constexpr kqWndId YuanZhengRank{"wndYuanZhengRank"};
+inline constexpr kqWndId YuanZhengJiFen{"wndYuanZhengJiFen"};
 // The expedition window, made on first use and kept, modal, refreshed.
 void showYuanZheng(kqWndStack& stack);
 // The rival window with a rival answer and the gate touched, made on first use and kept, modal.

@@ -20,8 +20,6 @@ namespace kqWnd {
 void registerPlaceholderWnds(kqWndTable& table) {
     table.add({
         // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
-        {YuanZhengJiFen, "kqYuanZhengJiFenWnd", kNotBuiltYet, {.update = 53, .heavy = 38, .fullScreen = true}},
-        {PatajifenAward, "kqPatajifenAwardWnd", kNotBuiltYet, {.update = 52, .heavy = 37, .fullScreen = true}},
         // hero/: heroes, their training, rebirth and the tavern
         {HeroNewShow, "kqHeroNewShowWnd", kNotBuiltYet, {.fullScreen = true}},
         {SelHero, "kqHeroSelectWnd", kNotBuiltYet, {.update = 35}},
@@ -116,7 +114,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
 }
 
 
-void showPatajifenAward(kqWndStack& stack) { openPlaceholder(stack, PatajifenAward, {"refresh"}); }
 void showEmbattleGodSelect(kqWndStack& stack, int type) {
     (void)type;
     openPlaceholder(stack, GodSelect, {"refresh"});

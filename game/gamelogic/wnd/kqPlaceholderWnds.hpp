@@ -14,8 +14,6 @@ namespace kqWnd {
 
 
 // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
-inline constexpr kqWndId YuanZhengJiFen{"wndYuanZhengJiFen"};
-inline constexpr kqWndId PatajifenAward{"wndPatajifenAward"};
 
 // hero/: heroes, their training, rebirth and the tavern
 inline constexpr kqWndId HeroNewShow{"wndHeroNewShow"};
@@ -127,7 +125,6 @@ void registerPlaceholderScreens();
 // Each opens its row's window and asks it what the real opener will (the placeholder logs it).
 //
 // campaign/: the expedition, the tower, hero trials.
-void showPatajifenAward(kqWndStack& stack);
 // battle/: the god equipment choice of the embattle window (type 0) or of the lineup editor.
 void showEmbattleGodSelect(kqWndStack& stack, int type);
 // legion/: the legion boss window.

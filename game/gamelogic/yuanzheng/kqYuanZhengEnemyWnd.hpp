@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/LayoutReader.hpp"
+#include "game/gamelogic/widgets/cell/kqRewardSingleItem.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 
 namespace engine {
@@ -18,7 +19,6 @@ class LabelAtlas;
 class ProgressTimer;
 class Sprite;
 }  // namespace engine
-class kqRewardSingleItem;
 
 // One enemy hero card over the layout "tb_yuanzheng_levelhero".
 class kqYuanZhengLevelHero : public engine::Node {

@@ -4,11 +4,10 @@
 
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/world/kqWorldScreens.hpp"
-#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
-#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/yuanzheng/kqYuanZhengEnemyWnd.hpp"
+#include "game/gamelogic/yuanzheng/kqYuanZhengJiFenWnd.hpp"
 #include "game/gamelogic/yuanzheng/kqYuanZhengRankWnd.hpp"
 #include "game/gamelogic/yuanzheng/kqYuanZhengWnd.hpp"
 
@@ -19,6 +18,7 @@ void registerYuanZhengWnds(kqWndTable& table) {
         {YuanZheng, "kqYuanZhengWnd", kqMadeBy<kqYuanZhengWnd>, {.fullScreen = true}},
         {YuanZhengEnemy, "kqYuanZhengEnemyWnd", kqMadeBy<kqYuanZhengEnemyWnd>, {}},
         {YuanZhengRank, "kqYuanZhengRankWnd", kqMadeBy<kqYuanZhengRankWnd>, {}},
+        {YuanZhengJiFen, "kqYuanZhengJiFenWnd", kqMadeBy<kqYuanZhengJiFenWnd>, {.update = 53, .heavy = 38, .fullScreen = true}},
     });
 }
 
@@ -37,7 +37,10 @@ void showYuanZhengRank(kqWndStack& stack) {
     if (auto* wnd = stack.openWnd<kqYuanZhengRankWnd>(YuanZhengRank)) wnd->refresh();
 }
 
-void showYuanZhengJiFen(kqWndStack& stack) { openPlaceholder(stack, YuanZhengJiFen, {"refresh"}); }
+void showYuanZhengJiFen(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqYuanZhengJiFenWnd>(YuanZhengJiFen)) wnd->refresh();
+}
 
 void registerYuanZhengScreens() {
     openOnWndStack<kqShowYuanZheng>([](kqWndStack& stack, auto&) { showYuanZheng(stack); });

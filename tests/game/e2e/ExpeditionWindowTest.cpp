@@ -6,6 +6,9 @@
 // floor 2 is current; its rank button then shows the server's ranking.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
 #include "engine/LabelAtlas.hpp"
@@ -24,15 +27,19 @@
 #include "game/gamelogic/wnd/kqQuickLink.hpp"
 #include "game/gamelogic/wnd/kqSceneWndIds.hpp"
 #include "game/gamelogic/yuanzheng/kqYuanZhengEnemyWnd.hpp"
+#include "game/gamelogic/yuanzheng/kqYuanZhengJiFenWnd.hpp"
 #include "game/gamelogic/yuanzheng/kqYuanZhengRankWnd.hpp"
 #include "game/gamelogic/yuanzheng/kqYuanZhengWnd.hpp"
 #include "game/gamelogic/yuanzheng/kqYuanZhengWnds.hpp"
 #include "protocol/MsgIds.hpp"
 #include "server/kqGameServer.hpp"
+#include "server/kqServerAnswers.hpp"
 #include "server/kqServerClock.hpp"
 #include "tests/game/e2e/ClientServerTestSupport.hpp"
 
 namespace {
+
+using kqserver::Json;
 
 // A level-30 role at ten in the morning: the expedition is open.
 kqserver::GameServer::Options expeditionDay() {
@@ -117,6 +124,49 @@ TEST_F(ExpeditionWindowTest, TheRightGateIsFoughtAndItsChestClaimed) {
     EXPECT_EQ(rank->linesShown(), 10u);
     EXPECT_TRUE(onScreen(rank->lbNotRanked()));
     EXPECT_TRUE(onScreen(rank->cells()[0]->medal()));
+}
+
+// A role with 9500 expedition points: the score button's window offers the first threshold, and
+// its claim answer takes the card out and adds its awards to the claimed sum.
+kqserver::GameServer::Options scoredDay() {
+    Json fixture = kqserver::loadFixture(kqserver::defaultFixturePath());
+    fixture["YuanZheng"]["Info"]["ScoreInfo"]["TotalScore"] = 9500;
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "kq-expedition-score-fixture.json";
+    std::ofstream(path) << fixture.dump();
+    kqserver::GameServer::Options options = expeditionDay();
+    options.fixturePath = path.string();
+    return options;
+}
+
+class ExpeditionScoreTest : public e2etest::ClientServerTest {
+protected:
+    ExpeditionScoreTest() : e2etest::ClientServerTest(scoredDay()) {}
+    ~ExpeditionScoreTest() override { kqserver::ServerClock::shared().reset(); }
+};
+
+TEST_F(ExpeditionScoreTest, TheScoreButtonsFirstThresholdIsClaimed) {
+    ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay());
+    ASSERT_TRUE(g_QuickLink->execLink("BaGuaZhen")) << lastBubble();
+    kqYuanZhengWnd* w = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        w = g_MainScene->getWnd<kqYuanZhengWnd>(kqWnd::YuanZheng);
+        return w && w->isShow() && g_Self->kYuanZhengHandler->scoreInfo();
+    }));
+    EXPECT_TRUE(onScreen(w->scoreNotify()));
+    h.tapNode(w->btnJiFen());
+    kqYuanZhengJiFenWnd* awards = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (awards = g_MainScene->getWnd<kqYuanZhengJiFenWnd>(kqWnd::YuanZhengJiFen)) && awards->isShow(); }));
+    ASSERT_GE(awards->cardsListed(), 2u);
+    const kqYuanZhengJiFenLine& first = *awards->cards()[0];
+    EXPECT_EQ(first.score(), 9000);
+    ASSERT_TRUE(first.canGet());
+    EXPECT_FALSE(awards->cards()[1]->canGet());
+    h.tapNode(first.btnClaim());
+    ASSERT_TRUE(pumpUntil([&] { return awards->cards()[0]->score() == 11000; })) << lastBubble();
+    EXPECT_EQ(requestsOf(MSG_ID::YuanZhengScoreAward_Req), 1u);
+    EXPECT_TRUE(onScreen(awards->sumSlot(4)));
+    EXPECT_DOUBLE_EQ(awards->sumCell(3)->awardNum(), 20000);
+    EXPECT_FALSE(onScreen(w->scoreNotify()));
 }
 
 }  // namespace
