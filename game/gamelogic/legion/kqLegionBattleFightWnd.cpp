@@ -49,12 +49,6 @@ void fightBubble(const std::string& text) {
 
 const Json& fightSelf(const Json& state) { return kqRecord::at(state, "LegionFightSelf"); }
 
-std::string fightText(const Json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number()) return looks::wholeNumber(value.get<double>());
-    return "";
-}
-
 double fightDiamonds() {
     return g_GameData ? kqRecord::number(kqRecord::at(*g_GameData, {"BaseInfo", "Wealth"}), "MoneyDiamond") : 0;
 }
@@ -142,8 +136,8 @@ void kqLegionBattle_Fight::refresh(const Json& answer) {
     m_secondsLeft = std::max(0.0, kqRecord::number(m_state, "EndFightTime") - currentServerTime() + TIME_DELT);
     showTimeLeft();
     const Json& legion = kqRecord::at(mine, "SelfLegionData");
-    setText(m_lbLegionRank, fightText(kqRecord::at(legion, "LegionRank")));
-    setText(m_lbLegionScore, fightText(kqRecord::at(legion, "LegionGrade")));
+    setText(m_lbLegionRank, looks::text(kqRecord::at(legion, "LegionRank")));
+    setText(m_lbLegionScore, looks::text(kqRecord::at(legion, "LegionGrade")));
     refreshFightLegionList(kqRecord::at(answer, "LegionList"));
 }
 
@@ -161,11 +155,11 @@ void kqLegionBattle_Fight::refreshFightLegionList(const Json& list) {
         const Opponent& o = m_opponents[i];
         setShown(o.panel, true);
         looks::setEmblem(o.emblem, kqRecord::at(legion, "LegionIconId"));
-        setText(o.name, fightText(kqRecord::at(legion, "LegionName")));
-        setText(o.level, "(" + fightText(kqRecord::at(legion, "LegionLvl")) + getStringTable(kStrFightLevel));
-        setText(o.rank, fightText(kqRecord::at(legion, "LegionRank")));
-        setText(o.winGrade, fightText(kqRecord::at(legion, "WinGetGrade")));
-        if (o.grade) o.grade->setString(fightText(kqRecord::at(legion, "LegionGrade")));
+        setText(o.name, looks::text(kqRecord::at(legion, "LegionName")));
+        setText(o.level, "(" + looks::text(kqRecord::at(legion, "LegionLvl")) + getStringTable(kStrFightLevel));
+        setText(o.rank, looks::text(kqRecord::at(legion, "LegionRank")));
+        setText(o.winGrade, looks::text(kqRecord::at(legion, "WinGetGrade")));
+        if (o.grade) o.grade->setString(looks::text(kqRecord::at(legion, "LegionGrade")));
     }
 }
 

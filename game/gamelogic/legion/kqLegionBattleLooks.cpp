@@ -74,6 +74,12 @@ engine::LabelAtlas* digitsInPlace(engine::Label* place, float scale) {
 
 std::string wholeNumber(double value) { return std::to_string(std::llround(value)); }
 
+std::string text(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number()) return wholeNumber(value.get<double>());
+    return "";
+}
+
 void openOver(kqBaseWnd& under, kqWndId id, const std::function<void(kqWndStack&)>& open) {
     engine::RefPtr<kqBaseWnd> keep(&under);
     onWndStack([&](kqWndStack& stack) {

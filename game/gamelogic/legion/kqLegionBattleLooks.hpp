@@ -42,6 +42,8 @@ std::string emblemPath(const nlohmann::ordered_json& legionIconId);
 engine::LabelAtlas* digitsInPlace(engine::Label* place, float scale);
 // A whole number as the labels show it: 2150, -5.
 std::string wholeNumber(double value);
+// A record's field as a label shows it: a text as it is, a number as a whole number, "" else.
+std::string text(const nlohmann::ordered_json& value);
 
 // Opens the window of `id` with `open` over `under`, which hides keeping its background and
 // becomes the new window's previous one (shown again as it closes).

@@ -40,12 +40,6 @@ constexpr int kStrSlotLevel = 600195;
 
 const Json& signSelf(const Json& state) { return kqRecord::at(state, "LegionFightSelf"); }
 
-std::string signText(const Json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number()) return looks::wholeNumber(value.get<double>());
-    return "";
-}
-
 void setSignTitle(engine::ControlButton* button, const std::string& title) {
     if (!button) return;
     for (auto state : {engine::ControlState::Normal, engine::ControlState::Highlighted, engine::ControlState::Disabled})
@@ -128,8 +122,8 @@ void kqLegionBattle_Sign::showSignUp() {
         const Json& legion = list[i];
         const Slot& s = m_slots[i];
         setShown(s.node, true);
-        setText(s.name, signText(kqRecord::at(legion, "LegionName")));
-        setText(s.level, signText(kqRecord::at(legion, "LegionLvl")) + getStringTable(kStrSlotLevel));
+        setText(s.name, looks::text(kqRecord::at(legion, "LegionName")));
+        setText(s.level, looks::text(kqRecord::at(legion, "LegionLvl")) + getStringTable(kStrSlotLevel));
         looks::setEmblem(s.emblem, kqRecord::at(legion, "LegionIconId"));
     }
 }

@@ -6,9 +6,10 @@
 #include "game/gamecore/legion/kqLegionScreens.hpp"
 #include "game/gamelogic/legion/kqLegionBattleBalanceWnd.hpp"
 #include "game/gamelogic/legion/kqLegionBattleFightWnd.hpp"
+#include "game/gamelogic/legion/kqLegionBattleLogWnd.hpp"
+#include "game/gamelogic/legion/kqLegionBattleRankWnds.hpp"
 #include "game/gamelogic/legion/kqLegionBattleSetTeamWnd.hpp"
 #include "game/gamelogic/legion/kqLegionBattleSignWnd.hpp"
-#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 
@@ -19,9 +20,9 @@ void registerLegionWnds(kqWndTable& table) {
         {LegionBattleSign, "kqLegionBattle_Sign", kqMadeBy<kqLegionBattle_Sign>, {.update = 54, .heavy = 40, .fullScreen = true}},
         {LegionBattleFight, "kqLegionBattle_Fight", kqMadeBy<kqLegionBattle_Fight>, {.update = 55, .heavy = 41}},
         {LegionBattleSetteam, "kqLegionBattleSetTeamWnd", createLegionBattleSetTeamWnd, {.heavy = 42}},
-        {LegionBattleLog, "kqLegionBattleLogWnd", kNotBuiltYet, {.heavy = 43}},
-        {LegionBattleMemberRank, "kqLegionBattleMemberRankWnd", kNotBuiltYet, {.heavy = 44}},
-        {LegionBattleLastweekRank, "kqLegionBattleLastweekRankWnd", kNotBuiltYet, {.heavy = 45}},
+        {LegionBattleLog, "kqLegionBattleLogWnd", kqMadeBy<kqLegionBattleLogWnd>, {.heavy = 43}},
+        {LegionBattleMemberRank, "kqLegionBattleMemberRankWnd", kqMadeBy<kqLegionBattleMemberRankWnd>, {.heavy = 44}},
+        {LegionBattleLastweekRank, "kqLegionBattleLastweekRankWnd", kqMadeBy<kqLegionBattleLastweekRankWnd>, {.heavy = 45}},
         {LegionBattleBalanceLose, "kqLegionBattleBalanceWnd", kqMadeBy<kqLegionBattleBalanceWnd>, {.heavy = 46}},
     });
 }
@@ -56,16 +57,30 @@ void showLegionBattleSetteamWnd(kqWndStack& stack) {
     }
 }
 
-void showLegionBattleLogWnd(kqWndStack& stack, const nlohmann::ordered_json&) {
-    openPlaceholder(stack, LegionBattleLog, {"refresh"});
+namespace {
+
+// Opens the window of `id`, of class W, and refreshes it with the answer.
+template <class W>
+void openWithAnswer(kqWndStack& stack, kqWndId id, const nlohmann::ordered_json& answer) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<W>(id)) {
+        engine::RefPtr<W> keep(wnd);
+        keep->refresh(answer);
+    }
 }
 
-void showLegionBattleMemberRankWnd(kqWndStack& stack, const nlohmann::ordered_json&) {
-    openPlaceholder(stack, LegionBattleMemberRank, {"refresh"});
+}  // namespace
+
+void showLegionBattleLogWnd(kqWndStack& stack, const nlohmann::ordered_json& answer) {
+    openWithAnswer<kqLegionBattleLogWnd>(stack, LegionBattleLog, answer);
 }
 
-void showLegionBattleLastweekRankWnd(kqWndStack& stack, const nlohmann::ordered_json&) {
-    openPlaceholder(stack, LegionBattleLastweekRank, {"refresh"});
+void showLegionBattleMemberRankWnd(kqWndStack& stack, const nlohmann::ordered_json& answer) {
+    openWithAnswer<kqLegionBattleMemberRankWnd>(stack, LegionBattleMemberRank, answer);
+}
+
+void showLegionBattleLastweekRankWnd(kqWndStack& stack, const nlohmann::ordered_json& answer) {
+    openWithAnswer<kqLegionBattleLastweekRankWnd>(stack, LegionBattleLastweekRank, answer);
 }
 
 void showLegionBattleBalance(kqWndStack& stack, const nlohmann::ordered_json& answer, double scoreChange) {

@@ -1,7 +1,6 @@
 #pragma once
 // The legion battle's windows: their ids in the window table, their rows, and the openers the
-// answers and the other features call. The windows not built yet have no factory, so the
-// titled placeholder stands in for each (wnd/kqPlaceholderWnd).
+// answers and the other features call.
 #include <nlohmann/json_fwd.hpp>
 
 #include "game/gamelogic/wnd/kqWndTable.hpp"
