@@ -1,5 +1,6 @@
 // The stand-in's hero answers.
 #include <algorithm>
+#include <string>
 
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
@@ -13,8 +14,7 @@ namespace {
 // The stand-in's own rules.
 constexpr long long kExpPerLevel = 1000;       // a hero level, without the shipped curve
 constexpr long long kExpPerItem = 100;         // an experience item without its contains
-constexpr long long kFragsPerStar = 10;        // fragments a star (or the compose) takes
-constexpr long long kStarGold = 1000;          // gold per star of a star-up
+constexpr long long kFragsPerStar = 10;        // fragments of a hero the hero table lacks
 constexpr long long kSoalPerHero = 100;        // soul of a hero given up
 constexpr long long kSoalPerFrag = 10;         // soul of one hero fragment
 constexpr long long kHeroResetDiamonds = 50;       // a reset of type 1
@@ -27,6 +27,34 @@ constexpr int kSkillSlots = 6;
 constexpr long long kBookItem = 4009001, kPointsPerBook = 5;  // a skill book stands for five points
 
 long long heroLevel(const Json& hero) { return intField(hero, "Level").value_or(1); }
+
+// A star step to `star` (1 to 5) of a hero, from the shipped tables: the hero's fragments of
+// that star (config/hero.csv) and the gold of that star (config/herostar.csv).
+struct StarStep {
+    long long frags = kFragsPerStar, gold = 0;
+};
+StarStep starStep(long long templateId, long long star) {
+    static const TableRows heroes = readTable("config/hero.csv");
+    static const TableRows stars = readTable("config/herostar.csv");
+    StarStep step;
+    const std::string column = "upStarFrag" + std::to_string(star);
+    if (heroes.contains(templateId) && star >= 1 && star <= 5)
+        step.frags = static_cast<long long>(cell(heroes, templateId, column.c_str()));
+    step.gold = static_cast<long long>(cell(stars, star, "needGold"));
+    return step;
+}
+// The highest star of a hero (config/hero.csv), 5 for one the table lacks.
+long long starMax(long long templateId) {
+    static const TableRows heroes = readTable("config/hero.csv");
+    const double max = cell(heroes, templateId, "starMax");
+    return max > 0 ? static_cast<long long>(max) : 5;
+}
+// The star a recruited hero starts at (config/hero.csv), 1 for one the table lacks.
+long long starNum(long long templateId) {
+    static const TableRows heroes = readTable("config/hero.csv");
+    const double start = cell(heroes, templateId, "starNum");
+    return start > 0 ? static_cast<long long>(start) : 1;
+}
 
 // The experience a hero level takes, from the shipped curve (config/heroexp.csv: the row of
 // the next level); the last row's beyond its end.
@@ -192,11 +220,15 @@ std::optional<FeatureAnswer> answerHeroRequest(Json& game, int msgId, const Json
             if (!templateId) return bad;
             Json& frags = heroFragList(game);
             const long long star = hero ? intField(*hero, "Star").value_or(1) : 0;
-            const long long need = hero ? kFragsPerStar * star : kFragsPerStar;
+            if (hero && star >= starMax(*templateId)) return bad;
+            // A star-up takes the next star's fragments and gold; a compose the start star's
+            // fragments only.
+            const StarStep step = starStep(*templateId, hero ? star + 1 : starNum(*templateId));
+            const long long need = step.frags;
             const Json* held = fragOf(frags, *templateId);
             if (!held || intField(*held, "Count").value_or(0) < need)
                 return FeatureAnswer::refuse(EErrorCode_MaterialNotEnough);
-            if (hero && !spend(game, "MoneyGold", kStarGold * star)) return FeatureAnswer::refuse(EErrorCode_GoldNotEnough);
+            if (hero && !spend(game, "MoneyGold", step.gold)) return FeatureAnswer::refuse(EErrorCode_GoldNotEnough);
             changeFrag(game, heroFragList(game), *templateId, -need, change, true);
             if (hero) {
                 hero = heroOf(game, *templateId);

@@ -22,6 +22,7 @@
 #include "game/gamelogic/hero/kqHeroDetailWnd_Base.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Detail.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Skill.hpp"
+#include "game/gamelogic/hero/kqHeroDetailWnd_Starup.hpp"
 #include "game/gamelogic/hero/kqHeroEquipSlot.hpp"
 #include "game/gamelogic/hero/kqHeroEquipSlotTips.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
@@ -86,6 +87,8 @@ bool kqHeroDetailWnd::init() {
             m_module[tab - 1] = std::make_unique<kqHeroDetailWnd_Detail>(layers.back());
         else if (tab == EHeroDetailTab::Skill)
             m_module[tab - 1] = std::make_unique<kqHeroDetailWnd_Skill>(layers.back());
+        else if (tab == EHeroDetailTab::StarUp)
+            m_module[tab - 1] = std::make_unique<kqHeroDetailWnd_Starup>(layers.back());
         else
             m_module[tab - 1] = std::make_unique<kqHeroDetailStubPanel>();
     }
@@ -123,6 +126,7 @@ bool kqHeroDetailWnd::init() {
             },
             kqGameEvent::Event_Update_HeroFragInfo);
         g_GameEventMgr->registerEvent(this, [this] { onSkillLevelUp(); }, kqGameEvent::Event_HeroAddSkillLevelUp);
+        g_GameEventMgr->registerEvent(this, [this] { onHeroStarUp(); }, kqGameEvent::Event_HeroStarUp);
     }
     return true;
 }
@@ -236,6 +240,12 @@ void kqHeroDetailWnd::onSkillLevelUp() {
     setShown(m_btnskill_Tag, handler->getHeroCanskillUp(&m_hero));
 }
 
+void kqHeroDetailWnd::onHeroStarUp() {
+    if (!isShow()) return;
+    if (auto* starUp = dynamic_cast<kqHeroDetailWnd_Starup*>(panel(EHeroDetailTab::StarUp))) starUp->refreshStarUp();
+    visibleNotify();
+}
+
 void kqHeroDetailWnd::setWndVisible(bool visible) {
     setShown(m_layer, visible);
     if (m_moneyPanel && m_moneyPanel->node()) m_moneyPanel->node()->setVisible(visible);
@@ -274,7 +284,7 @@ void kqHeroDetailWnd::doDestroy() {
     if (m_layerAvatar) m_layerAvatar->free();
     if (g_GameEventMgr) {
         for (const char* name : {kqGameEvent::Event_Update_Hero, kqGameEvent::Event_Update_HeroFragInfo,
-                                 kqGameEvent::Event_HeroAddSkillLevelUp})
+                                 kqGameEvent::Event_HeroAddSkillLevelUp, kqGameEvent::Event_HeroStarUp})
             g_GameEventMgr->unregisterEvent(this, name);
     }
 }

@@ -104,5 +104,6 @@ private:
     void requestFullData(int templateId);
     void onUpdateHero();
     void onSkillLevelUp();
+    void onHeroStarUp();
     engine::RefPtr<engine::LayoutReader> m_reader;
 };

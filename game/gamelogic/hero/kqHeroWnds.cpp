@@ -3,6 +3,7 @@
 #include "game/gamelogic/hero/kqAttrExplainWnd.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_AddExp.hpp"
+#include "game/gamelogic/hero/kqHeroDetailWnd_Starup.hpp"
 #include "game/gamelogic/hero/kqHeroWnd.hpp"
 #include "game/gamelogic/hero/kqWndCommonWnd.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
@@ -16,6 +17,7 @@ void registerHeroWnds(kqWndTable& table) {
         {HeroAddExp, "kqHeroDetailWnd_AddExp", kqMadeBy<kqHeroDetailWnd_AddExp>, {.fullScreen = true}},
         {CommomWnd, "kqWndCommonWnd", kqMadeBy<kqWndCommonWnd>, {}},
         {AttrExplain, "kqAttrExplainWnd", kqMadeBy<kqAttrExplainWnd>, {}},
+        {HeroStarUp, "kqHeroDetailWnd_HeroStarUp", kqMadeBy<kqHeroDetailWnd_HeroStarUp>, {.heavy = 4}},
     });
 }
 
@@ -63,5 +65,13 @@ void showGodUpCommonWnd(kqWndStack& stack, const nlohmann::ordered_json& godEqui
 }
 
 void showAttrExplainWnd(kqWndStack& stack) { stack.openWnd(AttrExplain); }
+
+void showHeroStarUp(kqWndStack& stack, const kqHeroStarUpRecord& record) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqHeroDetailWnd_HeroStarUp>(HeroStarUp)) {
+        engine::RefPtr<kqHeroDetailWnd_HeroStarUp> keep(wnd);
+        keep->refresh(&record);
+    }
+}
 
 }  // namespace kqWnd

@@ -6,6 +6,7 @@
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
 class kqBaseWnd;
+struct kqHeroStarUpRecord;
 class kqWndStack;
 
 namespace kqWnd {
@@ -15,6 +16,7 @@ inline constexpr kqWndId HeroDetail{"wndHeroDetail"};
 inline constexpr kqWndId HeroAddExp{"wndHeroAddExp"};
 inline constexpr kqWndId CommomWnd{"wndCommomWnd"};
 inline constexpr kqWndId AttrExplain{"wndAttrExplain"};
+inline constexpr kqWndId HeroStarUp{"wndHeroStarUp"};
 
 void registerHeroWnds(kqWndTable& table);
 
@@ -31,5 +33,7 @@ void showSkillCommonWnd(kqWndStack& stack, const nlohmann::ordered_json& hero, i
 void showGodUpCommonWnd(kqWndStack& stack, const nlohmann::ordered_json& godEquip);
 // The attribute explanation page, at its top.
 void showAttrExplainWnd(kqWndStack& stack);
+// The star-up result, made on first use and kept: the record's stars and values play.
+void showHeroStarUp(kqWndStack& stack, const kqHeroStarUpRecord& record);
 
 }  // namespace kqWnd

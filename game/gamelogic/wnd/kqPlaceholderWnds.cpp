@@ -27,7 +27,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {FragHeroCompose, "kqFragHeroComposeWnd", kNotBuiltYet, {}},
         {HeroPreview, "kqHeroPreviewWnd", kNotBuiltYet, {}},
         {HeroXilianResult, "kqHeroDetailWnd_XiliangResult", kNotBuiltYet, {}},
-        {HeroStarUp, "kqHeroDetailWnd_HeroStarUp", kNotBuiltYet, {.heavy = 4}},
         {HeroTrainNew, "kqHeroTrainNewWnd", kNotBuiltYet, {.update = 14, .heavy = 8, .fullScreen = true}},
         {SelHeroTrain, "kqHeroTrainSelectWnd", kNotBuiltYet, {.update = 36}},
         {HeroDecompose, "kqHeroDecomposeWnd", kNotBuiltYet, {.heavy = 31, .fullScreen = true}},

@@ -22,7 +22,6 @@ inline constexpr kqWndId FragCompose{"wndFragCompose"};
 inline constexpr kqWndId FragHeroCompose{"wndFragHeroCompose"};
 inline constexpr kqWndId HeroPreview{"wndHeroPreview"};
 inline constexpr kqWndId HeroXilianResult{"wndHeroXilianResult"};
-inline constexpr kqWndId HeroStarUp{"wndHeroStarUp"};
 inline constexpr kqWndId HeroTrainNew{"wndHeroTrainNew"};
 inline constexpr kqWndId SelHeroTrain{"wndSelHeroTrain"};
 inline constexpr kqWndId HeroDecompose{"wndHeroDecompose"};

@@ -55,6 +55,12 @@ protected:
     }
     static bool touchesOn() { return engine::Director::getInstance()->getTouchDispatcher()->isDispatchEvents(); }
     static kqHeroWnd* roster() { return g_MainScene ? g_MainScene->getWnd<kqHeroWnd>(kqWnd::Hero) : nullptr; }
+    // The card of the first owned hero (fragments enough for a new hero come before it).
+    static engine::Node* firstHeroCard() {
+        for (const auto& card : roster()->list(EHeroTab::All)->items())
+            if (!card->heroDesc().isFrag && card->heroDesc().heroTemplateId > 0) return card->button();
+        return nullptr;
+    }
 };
 
 TEST_F(HeroDetailWindowTest, TheFirstCardOpensTheHeroExperienceIsFedAndTakingOffTheMountPutsItInTheBag) {
@@ -65,7 +71,7 @@ TEST_F(HeroDetailWindowTest, TheFirstCardOpensTheHeroExperienceIsFedAndTakingOff
     }));
     ASSERT_TRUE(pumpUntil([] { return roster() && roster()->isShow(); }));
     // The first card, then the card of the role's own hero, which wears the fixture's pieces.
-    ASSERT_TRUE(tapWhenShown([]() -> engine::Node* { return roster()->list(EHeroTab::All)->items()[0]->button(); }));
+    ASSERT_TRUE(tapWhenShown(firstHeroCard));
     ASSERT_TRUE(pumpUntil([] { return detail() && detail()->isShow(); })) << lastBubble();
     ASSERT_TRUE(pumpUntil([&] { return requestsOf(MSG_ID::GetHeroData_Req) == 1; }));
     ASSERT_TRUE(pumpUntil(touchesOn));
@@ -125,7 +131,7 @@ TEST_F(HeroDetailWindowTest, TheAttributeTabShowsTheServersHeroAndOpensTheExplan
         return city && city->mainMenu() ? city->mainMenu()->menuHero().get() : nullptr;
     }));
     ASSERT_TRUE(pumpUntil([] { return roster() && roster()->isShow(); }));
-    ASSERT_TRUE(tapWhenShown([]() -> engine::Node* { return roster()->list(EHeroTab::All)->items()[0]->button(); }));
+    ASSERT_TRUE(tapWhenShown(firstHeroCard));
     ASSERT_TRUE(pumpUntil([] { return detail() && detail()->isShow(); })) << lastBubble();
     ASSERT_TRUE(pumpUntil([&] { return requestsOf(MSG_ID::GetHeroData_Req) == 1 && touchesOn(); }));
     // The window opens on its attribute tab, filled from the record the stand-in sent.
@@ -152,7 +158,7 @@ TEST_F(HeroDetailWindowTest, ASkillRisesFromThePointsThenFromTheBooksThePopupAsk
         return city && city->mainMenu() ? city->mainMenu()->menuHero().get() : nullptr;
     }));
     ASSERT_TRUE(pumpUntil([] { return roster() && roster()->isShow(); }));
-    ASSERT_TRUE(tapWhenShown([]() -> engine::Node* { return roster()->list(EHeroTab::All)->items()[0]->button(); }));
+    ASSERT_TRUE(tapWhenShown(firstHeroCard));
     ASSERT_TRUE(pumpUntil([] { return detail() && detail()->isShow(); })) << lastBubble();
     // On to the fixture's Sunjian, who holds his own skills, 7 points and level 1 of each.
     for (int step = 0; step < 11 && detail()->hero().value("TemplateId", 0) != 1029; ++step) {

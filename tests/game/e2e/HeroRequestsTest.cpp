@@ -17,13 +17,13 @@ using standin::Json;
 
 const char* const kHeroes = R"({
     "BaseInfo": {"PlayerId": 100001, "Level": 20,
-                 "Wealth": {"MoneyDiamond": 100, "MoneyGold": 5000, "Food": 0, "Junling": 3600, "Soal": 0}},
+                 "Wealth": {"MoneyDiamond": 100, "MoneyGold": 15000, "Food": 0, "Junling": 3600, "Soal": 0}},
     "HeroList": {"HeroDataList": [
         {"TemplateId": 1001, "Level": 10, "Exp": 0, "Star": 1, "SkillPoint": 1, "Skill0Level": 0, "Skill1Level": 2,
          "EquipData": {"EquipCount": 1, "EquipDatas": [{"ItemId": 7, "TemplateId": 1001001, "Count": 1, "Level": 1}]}},
         {"TemplateId": 1002, "Level": 5, "Exp": 0, "Star": 2, "SkillPoint": 0}]},
     "BagInfo": {"BagItemInfo": {"BagEquipList": [{"ItemId": 1, "TemplateId": 4001001, "Count": 3}]},
-                "HeroFragInfo": {"HeroFragList": [{"TemplateId": 1003, "Count": 10}, {"TemplateId": 1002, "Count": 30}]},
+                "HeroFragInfo": {"HeroFragList": [{"TemplateId": 1003, "Count": 20}, {"TemplateId": 1002, "Count": 50}]},
                 "EquipFragInfo": {"EquipFragList": []}},
     "TrainRoomInfo": {"TrainingRoomList": [{"Index": 1, "IsOpen": 1, "TemplateId": 0, "TrainMode": 0, "LeftTm": 0}]},
     "CommonInfo": {"HeroResetLeftTm": 0}
@@ -61,7 +61,7 @@ TEST_F(HeroRequestsTest, EachRequestAgainstTheStandIn) {
         {"gold refinement", [](auto&) { kqNetMsgHero::RefreshHeroAttr_Req(1001, 1); }, 0,
          {"Event_Update_Hero", "Event_Update_Wealth"},
          [](auto& t) {
-             EXPECT_EQ(t.wealth("MoneyGold"), 3000) << "ceil((10 + 1) / 10) x 1000";
+             EXPECT_EQ(t.wealth("MoneyGold"), 13000) << "ceil((10 + 1) / 10) x 1000";
              ASSERT_EQ(t.shown.refinements.size(), 1u);
              EXPECT_TRUE(t.shown.refinements[0]["ExtraAttrData"].contains("NewForceEx"));
          }},
@@ -93,7 +93,7 @@ TEST_F(HeroRequestsTest, EachRequestAgainstTheStandIn) {
           "Event_HeroStarUp"},
          [](auto& t) {
              EXPECT_EQ(t.hero(1002)["Star"], 3);
-             EXPECT_EQ(t.wealth("MoneyGold"), 1000) << "1000 gold a star held";
+             EXPECT_EQ(t.wealth("MoneyGold"), 3000) << "the star table's 10000 gold of star 3";
          }},
         {"star-up without fragments", [](auto&) { kqNetMsgHero::UpgradeHeroStar_Req(1001); }, 1018, {}, nullptr},
         {"skill without points", [](auto& t) {
