@@ -563,7 +563,7 @@ std::optional<FeatureAnswer> answerWorld(Json& fixture, int msgId, const Json& m
             if (!res) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
             Json data = Json::object();
             data["PlayerRes"] = *res;
-            data["FormationHeroInfo"] = {{"HeroList", part(world, "Guards").value("Heroes", Json::array())}};
+            data["FormationHeroInfo"] = {{"HeroList", placedHeroes(part(world, "Guards").value("Heroes", Json::array()), part(world, "Guards").value("LayOut", Json::array()))}};
             return answerWith(std::move(data));
         }
         case MSG_ID::RandResourceInfo_Req: {
@@ -573,7 +573,7 @@ std::optional<FeatureAnswer> answerWorld(Json& fixture, int msgId, const Json& m
             if (!point) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
             Json data = Json::object();
             data["AreaRandRes"] = *point;
-            data["FormationHeroInfo"] = {{"HeroList", part(world, "Guards").value("Heroes", Json::array())}};
+            data["FormationHeroInfo"] = {{"HeroList", placedHeroes(part(world, "Guards").value("Heroes", Json::array()), part(world, "Guards").value("LayOut", Json::array()))}};
             return answerWith(std::move(data));
         }
         case MSG_ID::OccupyEmptyCity_Req: {

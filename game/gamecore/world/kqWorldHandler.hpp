@@ -156,8 +156,9 @@ public:
         PlayerCityFightResult,      // PlayerCityFightResult_Ack
         RandResourceFightResult,    // RandResourceFightResult_Ack (area)
         GiveUpRandResource,         // GiveupRandResource_Ack (area)
+        RandResourceInfo,           // RandResourceInfo_Ack: the rob point's holder and team
     };
-    static constexpr int kAnswerKinds = 10;
+    static constexpr int kAnswerKinds = 11;
     // What such an answer says: the node or area it is about (0 when it names none), its battle
     // grade (a fail when it gives none), whether it brought wealth, and the answer as it came,
     // which the result windows show.

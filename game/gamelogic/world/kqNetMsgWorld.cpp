@@ -24,6 +24,7 @@
 #include "game/gamelogic/net/kqBattleExchange.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/world/kqWorldNodeMgr.hpp"
+#include "game/gamelogic/world/kqWorldResWnds.hpp"
 #include "game/gamelogic/world/kqWorldWnd.hpp"
 #include "game/gamelogic/world/kqWorldWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
@@ -162,10 +163,12 @@ void PlayerResource_Ack(const Json& msg) {
     const Json& data = retData(msg);
     holdAnswer(kqWorldHandler::Answer::PlayerResource, data);
     // A second look while the window shows only redraws the holder's lineup.
-    if (kqBaseWnd* w = shownWnd(kqWnd::WorldPlayerInfo))
-        ask(w, "refreshPlayerFormation");
-    else
-        showWnd(kqWnd::WorldPlayerInfo);
+    if (auto* w = dynamic_cast<kqWorldPlayerNodeInfoWnd*>(shownWnd(kqWnd::WorldPlayerInfo))) {
+        const Json& team = kqRecord::at(data, "FormationHeroInfo");
+        w->refreshPlayerFormation(team.is_object() ? &team : nullptr);
+    } else {
+        onWndStack([&](kqWndStack& stack) { kqWnd::showWorldPlayerInfo(stack, data); });
+    }
 }
 
 void ChangeResPlayer_Ack(const Json& msg) {
@@ -173,7 +176,7 @@ void ChangeResPlayer_Ack(const Json& msg) {
     holdAnswer(kqWorldHandler::Answer::PlayerResource, data);
     if (auto* w = world()) w->updatePlayerResData(data);
     sendEvent(kqGameEvent::Event_Wolrd_RefreshPlayerResNode);
-    refreshOrShow(kqWnd::WorldPlayerInfo);
+    onWndStack([&](kqWndStack& stack) { kqWnd::showWorldPlayerInfo(stack, data); });
 }
 
 void GainResource_Ack(const Json& msg) {
@@ -300,7 +303,11 @@ void FriendsHelpList_Ack(const Json&) {
     if (picker) picker->setPrevWnd(own);
 }
 
-void RandResourceInfo_Ack(const Json&) { refreshOrShow(kqWnd::WorldNodeRobInfo); }
+void RandResourceInfo_Ack(const Json& msg) {
+    const Json& data = retData(msg);
+    holdAnswer(kqWorldHandler::Answer::RandResourceInfo, data);
+    onWndStack([&](kqWndStack& stack) { kqWnd::showWorldNodeRobInfo(stack, data); });
+}
 
 void GiveupRandResource_Ack(const Json& msg) {
     const Json& data = retData(msg);

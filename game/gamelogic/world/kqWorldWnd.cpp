@@ -30,6 +30,7 @@
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "game/gamelogic/world/kqWorldAreaMgr.hpp"
 #include "game/gamelogic/world/kqWorldDlgOpenAreaNode.hpp"
+#include "game/gamelogic/world/kqWorldLogWnd.hpp"
 #include "game/gamelogic/world/kqWorldNodeMgr.hpp"
 #include "game/gamelogic/world/kqWorldWnds.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
@@ -45,7 +46,7 @@ using kqNodeKit::setText;
 
 namespace {
 // The map's layout: its scroll view holds the map's layers as its content.
-constexpr int kTagScroll = 1, kTagUi = 3, kTagLblInfo = 4;
+constexpr int kTagScroll = 1, kTagUi = 3, kTagLblInfo = 4, kTagLogDrawer = 5, kTagRuleGroup = 6;
 constexpr int kTagTiles = 10, kTagMainCity = 11, kTagNodes = 12, kTagAreas = 13, kTagMapUi = 14, kTagFinger = 15;
 constexpr int kTagPopup = 1;
 constexpr int kTagClose = 1, kTagZoomIn = 2, kTagZoomOut = 3;
@@ -113,6 +114,8 @@ bool kqWorldWnd::init() {
     m_lblTask = child<engine::Label>(m_lblInfo, 4);
     for (engine::Label* l : {m_lblRes, m_lblCity, m_lblEvent, m_lblTask})
         if (l) ui::setTTFStroke(l);
+
+    m_panelShortcut = std::make_unique<kqWorldLogWnd>(root->getChildByTag(kTagLogDrawer), root->getChildByTag(kTagRuleGroup), *this);
 
     // The focus halo, on the map.
     m_uiEffect = createUIAnimation2();
@@ -227,6 +230,7 @@ void kqWorldWnd::doDestroy() {
     }
     if (m_areaMgr) m_areaMgr->free();
     if (m_nodeMgr) m_nodeMgr->free();
+    if (m_panelShortcut) m_panelShortcut->free();
     if (!g_GameEventMgr) return;
     for (auto event : {kqGameEvent::Event_World_RefreshWorldMap, kqGameEvent::Event_World_OpenAreaAck, kqGameEvent::Event_BalanceOver_Win,
                        kqGameEvent::Event_BalanceOver_Lose, kqGameEvent::Event_World_OccupyPlayerCityAck})
@@ -270,6 +274,7 @@ engine::Vec2 kqWorldWnd::gotoPosition(float x, float y, bool keepHalo) {
     oy = std::clamp(oy, std::min(lowest.y, 0.f), 0.f);
     const float s = static_cast<float>(m_curScale);
     m_scroll->setContentOffsetInDuration({ox * s, oy * s}, 0.3f);
+    if (m_panelShortcut) m_panelShortcut->immediateCollapse();
     const engine::Vec2 at{x, kMapHeight - y};
     if (m_uiEffect) {
         m_uiEffect->setPosition(at);
@@ -344,6 +349,7 @@ void kqWorldWnd::onFrameUpdate(double) {
     if (!isShow()) return;
     m_areaMgr->onFrameUpdate();
     m_nodeMgr->onFrameUpdate();
+    if (m_panelShortcut) setShown(m_panelShortcut->redTag(), mapWorld() && mapWorld()->hasNotice(kqWorldHandler::Notice::Log));
     const bool covered = isWndVisible();
     m_areaMgr->showTitle(!covered);
     m_nodeMgr->showNode(!covered);
@@ -378,6 +384,13 @@ bool kqWorldWnd::isTouchOnUI(float x, float y) {
     if (m_dlgOpenAreaInfo && m_dlgOpenAreaInfo->isTouchOnUI(x, y)) return true;
     for (engine::Node* n : {static_cast<engine::Node*>(m_zoomIn), static_cast<engine::Node*>(m_zoomOut)})
         if (n && n->isVisible() && kqUtil::PointInCtrl(n, x, y)) return true;
+    if (m_panelShortcut) {
+        for (engine::Node* n : {static_cast<engine::Node*>(m_panelShortcut->ruleBtn()), static_cast<engine::Node*>(m_panelShortcut->infoBtn()),
+                                static_cast<engine::Node*>(m_panelShortcut->btnExpand())})
+            if (n && kqUtil::PointInCtrl(n, x, y)) return true;
+        // A tap on the open map closes the drawer.
+        m_panelShortcut->immediateCollapse();
+    }
     return false;
 }
 

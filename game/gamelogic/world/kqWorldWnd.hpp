@@ -25,6 +25,7 @@ class kqMoneyPanel;
 class kqUIAnimation2;
 class kqWorldAreaMgr;
 class kqWorldDlgOpenAreaNode;
+class kqWorldLogWnd;
 
 class kqWorldWnd : public kqBaseWnd {
 public:
@@ -74,6 +75,7 @@ public:
     kqWorldAreaMgr* areaMgr() const { return m_areaMgr.get(); }
     kqWorldNodeMgr* nodeMgr() const { return m_nodeMgr.get(); }
     kqWorldDlgOpenAreaNode* dlgOpenAreaInfo() const { return m_dlgOpenAreaInfo.get(); }
+    kqWorldLogWnd* panelShortcut() const { return m_panelShortcut.get(); }
     engine::ScrollView* scrollView() const { return m_scroll; }
     engine::Node* mapContainer() const;
     engine::Node* tileLayer() const { return m_tileLayer; }
@@ -104,6 +106,7 @@ private:
     std::unique_ptr<kqWorldAreaMgr> m_areaMgr;
     std::unique_ptr<kqWorldNodeMgr> m_nodeMgr;
     std::unique_ptr<kqWorldDlgOpenAreaNode> m_dlgOpenAreaInfo;
+    std::unique_ptr<kqWorldLogWnd> m_panelShortcut;
     engine::RefPtr<kqMoneyPanel> m_moneyPanel;
     engine::RefPtr<kqUIAnimation2> m_uiEffect;
     engine::ScrollView* m_scroll = nullptr;

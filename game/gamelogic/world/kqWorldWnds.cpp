@@ -7,6 +7,7 @@
 #include "game/gamecore/world/kqWorldScreens.hpp"
 #include "game/gamelogic/world/kqWorldDlgOccupyResult.hpp"
 #include "game/gamelogic/world/kqWorldNodeWnds.hpp"
+#include "game/gamelogic/world/kqWorldResWnds.hpp"
 #include "game/gamelogic/world/kqWorldWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
@@ -20,6 +21,10 @@ void registerWorldWnds(kqWndTable& table) {
         {WorldNodeOccupResult, "kqWorldDlgOccupyResult", kqMadeBy<kqWorldDlgOccupyResult>, {.heavy = 20, .modal = false}},
         {WorldNEmpty, "kqWorldNodeEmptyWnd", kqMadeBy<kqWorldNodeEmptyWnd>, {.heavy = 23}},
         {WorldMainCity, "kqWorldNodeMainCityWnd", kqMadeBy<kqWorldNodeMainCityWnd>, {}},
+        {WorldNodeResInfo, "kqWorldResNodeInfoWnd", kqMadeBy<kqWorldResNodeInfoWnd>, {.heavy = 21}},
+        {WorldNodeRobInfo, "kqWorldRobNodeInfoWnd", kqMadeBy<kqWorldRobNodeInfoWnd>, {}},
+        {WorldPlayerInfo, "kqWorldPlayerNodeInfoWnd", kqMadeBy<kqWorldPlayerNodeInfoWnd>, {.update = 30, .heavy = 22}},
+        {WorldResPop, "kqWorldResPopWnd", kqMadeBy<kqWorldResPopWnd>, {.heavy = 33}},
     });
 }
 
@@ -52,15 +57,29 @@ void showWorldNodeEmpty(kqWndStack& stack, const rvWorldNodeRecord& record, cons
     if (auto* wnd = stack.openWnd<kqWorldNodeEmptyWnd>(WorldNEmpty)) wnd->refresh(record, info, state);
 }
 
-void showWorldNodeResInfo(kqWndStack& stack, const rvWorldNodeRecord&, const nlohmann::ordered_json&) {
-    openPlaceholder(stack, WorldNodeResInfo, {"refresh"});
+void showWorldNodeResInfo(kqWndStack& stack, const rvWorldNodeRecord& record, const nlohmann::ordered_json& entry) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqWorldResNodeInfoWnd>(WorldNodeResInfo)) wnd->refresh(record, entry);
 }
 
-void refreshWorldNodeResInfo(const rvWorldNodeRecord&, const nlohmann::ordered_json&) {
-    if (auto* stand = kqWndStack::runningWnd<kqPlaceholderWnd>(WorldNodeResInfo)) stand->call("refresh");
+void refreshWorldNodeResInfo(const rvWorldNodeRecord& record, const nlohmann::ordered_json& entry) {
+    if (auto* wnd = kqWndStack::runningWnd<kqWorldResNodeInfoWnd>(WorldNodeResInfo)) wnd->refresh(record, entry);
 }
 
-void showWorldResPopWnd(kqWndStack& stack, const nlohmann::ordered_json&) { openPlaceholder(stack, WorldResPop, {"refresh"}); }
+void showWorldResPopWnd(kqWndStack& stack, const nlohmann::ordered_json& list) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqWorldResPopWnd>(WorldResPop)) wnd->refresh(list);
+}
+
+void showWorldPlayerInfo(kqWndStack& stack, const nlohmann::ordered_json& data) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqWorldPlayerNodeInfoWnd>(WorldPlayerInfo)) wnd->refresh(data);
+}
+
+void showWorldNodeRobInfo(kqWndStack& stack, const nlohmann::ordered_json& data) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqWorldRobNodeInfoWnd>(WorldNodeRobInfo)) wnd->refresh(data);
+}
 
 void showWorldNodeOccupyResult(kqWndStack& stack, const kqWorldOccupyResult& result) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());

@@ -31,6 +31,10 @@ void showWorldMainCity(kqWndStack& stack);
 void showWorldNodeEmpty(kqWndStack& stack, const rvWorldNodeRecord& record, const nlohmann::ordered_json& info, int state);
 void showWorldNodeResInfo(kqWndStack& stack, const rvWorldNodeRecord& record, const nlohmann::ordered_json& entry);
 void showWorldResPopWnd(kqWndStack& stack, const nlohmann::ordered_json& list);
+// Another player's resource with the answer of PlayerResource_Req or ChangeResPlayer_Req.
+void showWorldPlayerInfo(kqWndStack& stack, const nlohmann::ordered_json& data);
+// A rob point with the answer of RandResourceInfo_Req.
+void showWorldNodeRobInfo(kqWndStack& stack, const nlohmann::ordered_json& data);
 // The result toast of an occupation, a resource fight or a rob: {type, info, record}.
 struct kqWorldOccupyResult {
     int type = 0;

@@ -29,6 +29,7 @@
 #include "game/gamelogic/world/kqWorldNodeWnds.hpp"
 #include "game/gamelogic/world/kqWorldAreaMgr.hpp"
 #include "game/gamelogic/world/kqWorldDlgOpenAreaNode.hpp"
+#include "game/gamelogic/world/kqWorldLogWnd.hpp"
 #include "game/gamelogic/world/kqWorldNodeMgr.hpp"
 #include "game/gamelogic/world/kqWorldNodeRob.hpp"
 #include "game/gamelogic/world/kqWorldWnd.hpp"
@@ -335,6 +336,50 @@ TEST_F(WorldMapWindowTest, AFailedFightShowsTheToastAloneAndTheMainCityTellsItsS
     h.stepFrames(1);
     EXPECT_FALSE(city->isShow());
     EXPECT_FALSE(w.isShow());
+}
+
+TEST_F(WorldMapWindowTest, TheLogDrawerAsksOnceAndTellsEachEntry) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    kqWorldLogWnd& log = *map()->panelShortcut();
+    EXPECT_FALSE(log.isOpen());
+    // The first expand asks for the log and opens on its answer.
+    h.tapNode(log.btnExpand());
+    ASSERT_TRUE(pumpUntil([&] { return requestsOf(MSG_ID::GetWorldLog_Req) == 1u && log.rowsShown() == 4u; })) << lastBubble();
+    h.stepSeconds(0.3);
+    EXPECT_TRUE(log.isOpen());
+    EXPECT_TRUE(log.btnCollapse()->isVisible());
+    EXPECT_FALSE(onScreen(log.ruleBtn()));
+    const rvWorldNodeRecord& food = *kqTables::get<kqWorldNodeTable>().getRecord(2001);
+    const rvWorldNodeRecord& post = *kqTables::get<kqWorldNodeTable>().getRecord(5001);
+    const rvWorldNodeRecord& city = *kqTables::get<kqWorldNodeTable>().getRecord(3001);
+    // 300 gold robbed; a city fight won by a player; a task; a city box.
+    EXPECT_EQ(log.items()[0]->nameLabel()->getString(), food.name + getStringTable(400731) + "300" + getStringTable(400043));
+    EXPECT_EQ(log.items()[1]->nameLabel()->getString(),
+              city.name + getStringTable(400732) + "Viên Thiệu" + "]" + getStringTable(400725));
+    EXPECT_EQ(log.items()[2]->nameLabel()->getString(), post.name + getStringTable(400728));
+    EXPECT_EQ(log.items()[3]->nameLabel()->getString(), city.name + getStringTable(400734));
+    // A robbery that took nothing names no amount; a node without a record keeps the row.
+    const nlohmann::ordered_json none = {{"LogType", 1}, {"NodeId", 2001}, {"EventTm", 0}, {"ExtraInfo", {{"Result", 0}, {"RobType", 1}, {"RobCount", 0}}}};
+    log.items()[0]->refresh(&none);
+    EXPECT_EQ(log.items()[0]->nameLabel()->getString(), food.name + getStringTable(400731));
+    const nlohmann::ordered_json unknown = {{"LogType", 9}, {"NodeId", 77}, {"EventTm", 0}};
+    log.items()[0]->refresh(&unknown);
+    EXPECT_EQ(log.items()[0]->worldNode(), nullptr);
+    EXPECT_EQ(log.items()[0]->nameLabel()->getString(), food.name + getStringTable(400731));
+
+    // Closed, and opened again without a request while no new entry was announced.
+    log.onCollapse();
+    h.stepSeconds(0.3);
+    EXPECT_FALSE(log.isOpen());
+    log.onExpand();
+    h.stepSeconds(0.3);
+    EXPECT_TRUE(log.isOpen());
+    EXPECT_EQ(requestsOf(MSG_ID::GetWorldLog_Req), 1u);
+    // A tap on a row moves the map to its node's area and closes the drawer at once.
+    log.items()[1]->refresh(&g_Self->kWorldHandler->getWorldLogData()[1]);
+    log.items()[1]->onTouch();
+    EXPECT_FALSE(log.isOpen());
+    EXPECT_TRUE(log.btnExpand()->isVisible());
 }
 
 }  // namespace
