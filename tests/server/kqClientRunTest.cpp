@@ -743,6 +743,39 @@ TEST_F(ClientRunTest, TheLegionBattleOpensOnTheFightWindowWhileTheFightsAreOpen)
     EXPECT_GT(count(262, 105, 285, 130, gold), 20) << "the legion's rank";
 }
 
+TEST_F(ClientRunTest, TheLegionBossWindowShowsTheBossesWithTheFirstOpenOneSelected) {
+    // A member of a legion of level 3 (the legion scene is not built: the script opens the
+    // bosses as its building would).
+    startServer(false, "", "", "mid");
+    const fs::path shot = dir / "legion_boss.png";
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\nrun openLegionBoss\nwait 60\nshot " + shot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqLegionBoss is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::LegionBossList_Req), 1u);
+    auto image = engine::Texture::loadFromFile(shot.string(), "legion_boss");
+    ASSERT_TRUE(image) << r.output;
+    auto count = [&](int x0, int y0, int x1, int y1, auto&& is) { return countPixels(*image, x0, y0, x1, y1, is); };
+    auto frameGold = [](int r, int g, int b) { return r > 235 && g > 195 && g < 235 && b < 90; };
+    auto bar = [](int r, int g, int b) { return std::abs(r - 220) < 12 && std::abs(g - 60) < 12 && std::abs(b - 40) < 12; };
+    auto white = [](int r, int g, int b) { return r > 240 && g > 240 && b > 240; };
+    auto gold = [](int r, int g, int b) { return r > 230 && g > 200 && b > 120 && b < 180; };
+    // Boss 1, the first open one, selected, its portrait (the legion's level reaches it) with
+    // the damage the legion has done: 36.5 % of the bar.
+    EXPECT_GT(count(62, 86, 308, 96, frameGold), 1000) << "the selection frame on the first cell";
+    EXPECT_EQ(count(318, 86, 560, 96, frameGold), 0) << "no frame on the second";
+    EXPECT_GT(count(90, 180, 270, 290, white), 1500) << "boss 1's portrait";
+    EXPECT_GT(count(87, 314, 165, 332, bar), 800) << "the damage bar";
+    EXPECT_EQ(count(165, 314, 290, 332, bar), 0) << "the bar ends at 36.5 %";
+    // Its clear award in three cells, and the fights left, (3/3).
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GT(count(418 + 110 * i, 440, 498 + 110 * i, 446, [](int r, int g, int b) { return r > 220 && g > 140 && g < 200 && b < 60; }), 150)
+            << "award cell " << i + 1;
+    EXPECT_GT(count(866, 510, 915, 534, gold), 40) << "(3/3)";
+}
+
 TEST_F(ClientRunTest, TheMenusMailButtonOpensTheBoxAndTheFiveAttachmentMailShowsThreeCellsAndIsTaken) {
     startServer(false);
     const fs::path mailShot = dir / "mail.png", takenShot = dir / "taken.png";

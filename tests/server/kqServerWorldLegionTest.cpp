@@ -231,7 +231,7 @@ TEST_F(ServerWorldLegion, TheJoinedLegionRecordCarriesThePlayerAsItsMember) {
     EXPECT_EQ(state.fixture()["EnterGame"]["LegionId"], 7);
     const Json bosses = outcome(ask(MSG_ID::LegionBossList_Req));
     EXPECT_EQ(bosses["LegionBossList"][1]["State"], 3);
-    EXPECT_EQ(bosses["LegionBossList"][0]["LeftHP"], 100);
+    EXPECT_EQ(bosses["LegionBossList"][0]["LeftHP"], 63.5);
     // A beaten boss's award is taken once; a party's stamina once it has ended.
     Json& kept = const_cast<Json&>(state.fixture())["Legion"];
     kept["Boss"]["LegionBossList"][0]["State"] = 1;
@@ -313,7 +313,7 @@ TEST_F(ServerWorldLegion, AWorldBattlesResultIsTakenOnceWithTheTicketOverItsLeve
         res["BattleResult"] = {{"Result", 2}, {"Energy", 0}, {"Ticket", kqserver::resultTicket(Json(2), Json(0), seed, levelId, playerId, "LT-1")}};
         EXPECT_EQ(outcome(ask(c.result, res))["RetCode"], EErrorCode_BattleTicketWrong);
         if (c.boss) {
-            EXPECT_EQ(won["LegionBossListData"]["LegionBossList"][0]["LeftHP"], 87.5);
+            EXPECT_EQ(won["LegionBossListData"]["LegionBossList"][0]["LeftHP"], 51);
         }
     }
     const Json map = outcome(ask(MSG_ID::WorldMap_Req));

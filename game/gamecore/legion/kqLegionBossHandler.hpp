@@ -48,6 +48,8 @@ public:
 
     // The boss whose award is being taken; -1 for none.
     int getAwardbossId() const { return m_awardBossId; }
+    // The boss window names the boss whose award it asks for.
+    void setAwardBossId(int bossId) { m_awardBossId = bossId; }
 
     // How the handler sends its list request (the legion boss family's builder).
     static std::function<void()> sendListRequest;

@@ -18,3 +18,10 @@ struct kqShowLegionBattleFight {
 struct kqShowLegionBoss {
     static constexpr const char* kName = "kqShowLegionBoss";
 };
+
+// The lineup screen in its boss mode, against a boss's record of the boss table ({bossId,
+// templateId1, ...}).
+struct kqShowEmbattleLegionBoss {
+    static constexpr const char* kName = "kqShowEmbattleLegionBoss";
+    nlohmann::ordered_json boss;
+};

@@ -12,6 +12,7 @@
 #include "game/gamecore/social/kqSocialScreens.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/legion/kqLegionScreens.hpp"
 #include "game/gamecore/world/kqWorldScreens.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
 #include "game/gamelogic/battle/kqBalanceLoseWnd.hpp"
@@ -143,6 +144,8 @@ void registerBattleScreens() {
         [](kqWndStack& stack, const kqShowEmbattlePata& request) { showEmbattlePata(stack, request.levelIndex); });
     openOnWndStack<kqShowEmbattleYuanzheng>(
         [](kqWndStack& stack, const kqShowEmbattleYuanzheng& request) { showEmbattleYuanzheng(stack, request.rival); });
+    openOnWndStack<kqShowEmbattleLegionBoss>(
+        [](kqWndStack& stack, const kqShowEmbattleLegionBoss& request) { showEmbattleLegionBoss(stack, request.boss); });
     kqEmbattleModeNow = [] {
         auto* embattle = kqWndStack::runningWnd<kqEmbattleWnd>(Embattle);
         return embattle ? embattle->battleMode() : 0;

@@ -25,6 +25,7 @@
 #include "game/gamecore/hero/kqGodEquipHandler.hpp"
 #include "game/gamecore/hero/kqHeroHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/legion/kqLegionBossHandler.hpp"
 #include "game/gamecore/social/kqFriendHandler.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/world/kqWorldHandler.hpp"
@@ -584,8 +585,9 @@ const kqEmbattleWnd::ModeRow* kqEmbattleWnd::modeRow(int mode) {
          .fight = [](W w, int formationId, const std::vector<int>& layOut) {
              kqNetMsgLegionBoss::LegionBossFight_Req(formationId, Json(layOut), w.target());
          },
-         .back = [](W, kqWndStack* main) {
-             if (main) kqWnd::openLegionBoss(*main);
+         // Back to the boss window through the list request, whose answer shows it refreshed.
+         .back = [](W, kqWndStack*) {
+             if (g_Self && g_Self->kLegionBossHandler) g_Self->kLegionBossHandler->openLegionBoss();
          }},
         {.mode = EMBATTLE_TYPE_YUANZHENG,
          .covers = {kqWnd::YuanZheng},

@@ -32,6 +32,8 @@
 #include "game/gamecore/campaign/kqHeroTrialHandler.hpp"
 #include "game/gamecore/campaign/kqFubenHandler.hpp"
 #include "game/gamecore/legion/kqLegionBattleHandler.hpp"
+#include "game/gamecore/legion/kqLegionBossHandler.hpp"
+#include "game/gamecore/legion/kqLegionHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/city/kqTechHandler.hpp"
@@ -477,6 +479,16 @@ bool runOperation(kqWndStack& stack, const std::string& name) {
         {"openLegionBattle",
          [](kqWndStack&) {
              if (g_Self && g_Self->kLegionBattleHandler) g_Self->kLegionBattleHandler->openLegionBattle();
+         }},
+        // The legion scene's boss building, while the scene is not built: the legion is entered
+        // first when its record is not held, as the boss cells read its level.
+        {"openLegionBoss",
+         [](kqWndStack&) {
+             if (!g_Self || !g_Self->kLegionBossHandler) return;
+             if (g_Self->kLegionHandler && !g_Self->kLegionHandler->legionData().is_object() &&
+                 kqLegionHandler::inLegion())
+                 kqLegionHandler::requestLegionInfo();
+             g_Self->kLegionBossHandler->openLegionBoss();
          }},
     };
     auto it = operations.find(name);

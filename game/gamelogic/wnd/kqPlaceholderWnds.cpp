@@ -79,10 +79,8 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {LegionMemberInfo, "kqLegionMemberInfoWnd", kNotBuiltYet, {}},
         {LegionMemberManage, "kqLegionMemberManage", kNotBuiltYet, {}},
         {LegionHeadIcon, "kqLegionHeadIconWnd", kNotBuiltYet, {}},
-        {LegionBoss, "kqLegionBoss", kNotBuiltYet, {.heavy = 50, .fullScreen = true}},
         {LegionBossRank, "kqLegionBossRank", kNotBuiltYet, {.heavy = 51}},
         {LegionBless, "kqLegionBless", kNotBuiltYet, {.update = 56, .heavy = 52}},
-        {LegionBossBalanceLose, "kqLegionBossBalanceWnd", kNotBuiltYet, {}},
         // world/: the world map
         {WorldTaskList, "kqWorldTaskListWnd", kNotBuiltYet, {.update = 8, .heavy = 24}},
         {WorldTaskDetail, "kqWorldTaskDetailWnd", kNotBuiltYet, {.heavy = 25}},
@@ -113,8 +111,6 @@ void showEmbattleGodSelect(kqWndStack& stack, int type) {
     (void)type;
     openPlaceholder(stack, GodSelect, {"refresh"});
 }
-void openLegionBoss(kqWndStack& stack) { openPlaceholder(stack, LegionBoss, {"refresh"}); }
-void showLegionBossBalance(kqWndStack& stack) { openPlaceholder(stack, LegionBossBalanceLose, {"refreshResultData"}); }
 void showHeroSelectWnd(kqWndStack& stack, int useFor) {
     (void)useFor;
     openPlaceholder(stack, SelHero, {"refresh"});
@@ -180,8 +176,6 @@ void registerPlaceholderScreens() {
             if (request.onClose) whenPlaceholderClosed(wnd, request.onClose);
         });
     });
-    // legion/
-    opensAndRefreshes<kqShowLegionBoss>(LegionBoss);
     // activity/
     opensAndRefreshes<kqShowActSeven>(ActSeven);
     opensAndRefreshes<kqShowActivityComm>(ActivityComm);

@@ -78,10 +78,8 @@ inline constexpr kqWndId LegionClearCd{"wndLegionClearCd"};
 inline constexpr kqWndId LegionMemberInfo{"wndLegionMemberInfo"};
 inline constexpr kqWndId LegionMemberManage{"wndLegionMemberManage"};
 inline constexpr kqWndId LegionHeadIcon{"wndLegionHeadIcon"};
-inline constexpr kqWndId LegionBoss{"wndLegionBoss"};
 inline constexpr kqWndId LegionBossRank{"wndLegionBossRank"};
 inline constexpr kqWndId LegionBless{"wndLegionBless"};
-inline constexpr kqWndId LegionBossBalanceLose{"wndLegionBossBalanceLose"};
 
 // world/: the world map
 inline constexpr kqWndId World{"wndWorld"};
@@ -127,9 +125,7 @@ void registerPlaceholderScreens();
 // battle/: the god equipment choice of the embattle window (type 0) or of the lineup editor.
 void showEmbattleGodSelect(kqWndStack& stack, int type);
 // legion/: the legion boss window.
-void openLegionBoss(kqWndStack& stack);
 // legion/: the result window of a legion boss fight, for wins and losses alike.
-void showLegionBossBalance(kqWndStack& stack);
 // hero/: the hero detail window of an owned hero (filled before it shows), the hero fragment
 // compose window, hero training, the tavern, hero rebirth.
 void showFragHeroCompose(kqWndStack& stack, int heroTemplateId);

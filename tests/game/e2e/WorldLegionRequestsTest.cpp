@@ -132,7 +132,7 @@ TEST_F(WorldLegionRequestsTest, ALegionIsFoundJoinedServedAndLeft) {
          }},
         {"the bosses", [] { g_Self->kLegionBossHandler->openLegionBoss(); },
          [](WorldLegionRequestsTest& t) {
-             EXPECT_EQ(g_Self->kLegionBossHandler->bossInfo()["LegionBossList"].size(), 2u);
+             EXPECT_EQ(g_Self->kLegionBossHandler->bossInfo()["LegionBossList"].size(), 5u);
              EXPECT_EQ(t.ui.opened.back(), "LegionBoss");
          }},
         {"the legion battle",

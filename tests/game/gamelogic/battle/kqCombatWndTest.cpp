@@ -21,6 +21,7 @@
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/pata/kqPataWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/legion/kqLegionBossBalanceWnd.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 
@@ -202,9 +203,9 @@ TEST_F(CombatWndTest, TheTowerHasItsOwnWinWindowAndNoLevelUpBeforeIt) {
 }
 
 TEST_F(CombatWndTest, TheLegionBossResultWindowServesWinsAndLosses) {
-    kqWnd::showLegionBossBalance(*scene);
-    ASSERT_TRUE(held(kqWnd::LegionBossBalanceLose));
-    EXPECT_TRUE(held(kqWnd::LegionBossBalanceLose)->isShow());
+    kqWnd::showLegionBossBalance(*scene, Json::object());
+    ASSERT_TRUE(scene->getWnd(kqWnd::LegionBossBalanceLose));
+    EXPECT_TRUE(scene->getWnd(kqWnd::LegionBossBalanceLose)->isShow());
 }
 
 TEST_F(CombatWndTest, TheAutomaticBattleButtonRefusesWithABubbleAndSaysWhenItSwitches) {

@@ -16,6 +16,7 @@
 #include "game/gamecore/legion/kqLegionTables.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/legion/kqLegionBossWnd.hpp"
 #include "game/gamelogic/legion/kqLegionWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/legion/kqNetMsgLegionBattle.hpp"
