@@ -833,3 +833,24 @@ TEST_F(ClientRunTest, TheBagButtonOpensTheBagWhoseFirstCellShowsInTheDetailPanel
     EXPECT_GT(count(666, 525, 806, 575, gold), 2000) << "Sell";
     EXPECT_GT(count(896, 525, 1036, 575, gold), 2000) << "Use";
 }
+
+TEST_F(ClientRunTest, TheBagsGodPartTabListsThePartThenItsFragmentsTheComposableOneWithItsArrowAndTheDot) {
+    startServer(false);
+    const fs::path shot = dir / "godparts.png";
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 443 573\nwait 30\ntap 380 80\nwait 10\nshot " + shot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    auto image = engine::Texture::loadFromFile(shot.string(), "godparts");
+    ASSERT_TRUE(image) << r.output;
+    auto count = [&](int x0, int y0, int x1, int y1, auto&& is) { return countPixels(*image, x0, y0, x1, y1, is); };
+    auto red = [](int r, int g, int b) { return r > 200 && g < 60 && b < 60; };
+    auto green = [](int r, int g, int b) { return g > 180 && r < 120 && b < 120; };
+    // The fixture's god part, then its fragments: 10 of the 10 a piece needs, and 3.
+    EXPECT_GT(count(432, 95, 458, 121, red), 150) << "the god-part tab's dot";
+    // The same corner of the next cell holds only its green frame's edge.
+    EXPECT_GT(count(272, 148, 298, 182, green), count(402, 148, 428, 182, green) + 300)
+        << "the composable fragment's arrow, none on 3 of 10";
+    EXPECT_GT(count(330, 145, 420, 235, [](int r, int g, int b) { return r + g + b > 150; }), 3000) << "a third cell";
+    EXPECT_LT(count(460, 145, 550, 235, [](int r, int g, int b) { return r + g + b > 150; }), 200) << "no fourth";
+}

@@ -811,7 +811,8 @@ engine::RefPtr<engine::Sprite> addBagTabDot(engine::Node* button) {
     auto dot = engine::Sprite::create(NOTIFY_TAG_PATH);
     if (!dot) return nullptr;
     const engine::Size size = button->getContentSize();
-    dot->setPosition({size.width - kqBagWnd::kDotInset, size.height - kqBagWnd::kDotInset});
+    // On the button's lower right corner: the money bar runs above the tabs.
+    dot->setPosition({size.width - kqBagWnd::kDotInset, kqBagWnd::kDotInset});
     button->addChild(dot.get(), 10);
     kqUIEffect::createNotifyTagScaleAction(dot.get());
     dot->setVisible(false);

@@ -255,7 +255,7 @@ public:
     static constexpr const char* kLayout = "bag";
     static constexpr int kTagTabButton = 11, kTagTabLayer = 21, kTagClose = 30, kTagDetail = 40;
     static constexpr int kTabs = 4;
-    static constexpr float kDotInset = 12;
+    static constexpr float kDotInset = 0;
 
     static engine::RefPtr<kqBagWnd> create();
     ~kqBagWnd() override;
