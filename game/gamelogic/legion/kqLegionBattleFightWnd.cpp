@@ -47,8 +47,6 @@ void fightBubble(const std::string& text) {
     if (g_Bubble) g_Bubble->bubbleInfo(text);
 }
 
-const Json& fightSelf(const Json& state) { return kqRecord::at(state, "LegionFightSelf"); }
-
 double fightDiamonds() {
     return g_GameData ? kqRecord::number(kqRecord::at(*g_GameData, {"BaseInfo", "Wealth"}), "MoneyDiamond") : 0;
 }
@@ -119,7 +117,7 @@ void kqLegionBattle_Fight::refresh(const Json& answer) {
     const kqLegionBattleHandler* h = looks::handler();
     if (!h || !h->legionFightStateInfo().is_object()) return;
     m_state = h->legionFightStateInfo();
-    const Json& mine = fightSelf(m_state);
+    const Json& mine = looks::selfPart(m_state);
     const int made = kqRecord::intNumber(mine, "SelfCount");
     const int free = looks::rule("dayfightcount");
     const bool freeLeft = made < free;
@@ -183,7 +181,7 @@ void kqLegionBattle_Fight::onFight(int opponent) {
     if (!looks::anyTeamFields()) return fightBubble(getStringTable(looks::kStrNoTeams));
     if (opponent < 1 || opponent > static_cast<int>(m_legions.size())) return;
     const long long legionId = kqRecord::id(m_legions[static_cast<size_t>(opponent - 1)], "LegionId");
-    const int made = kqRecord::intNumber(fightSelf(m_state), "SelfCount");
+    const int made = kqRecord::intNumber(looks::selfPart(m_state), "SelfCount");
     const int free = looks::rule("dayfightcount");
     if (made < free) return sendFight(legionId);
     const int most = looks::rule("buyfightcountmax");
@@ -208,14 +206,14 @@ void kqLegionBattle_Fight::onFight(int opponent) {
 void kqLegionBattle_Fight::sendFight(long long legionId) { kqNetMsgLegionBattle::LegionFightMatchingMember_Req(legionId); }
 
 void kqLegionBattle_Fight::onRule() {
-    looks::openOver(*this, kqWnd::RuleLegion, [](kqWndStack& stack) { kqWnd::showRuleLegionWnd(stack, RuleType_LegionBattle); });
+    looks::openRule(*this);
 }
 
 void kqLegionBattle_Fight::onSetTeam() {
     kqLegionBattleHandler* h = looks::handler();
     if (!h) return;
     h->note(kqLegionBattleHandler::Note::SetTeam);
-    if (kqRecord::intNumber(fightSelf(m_state), "SelfApplyState") == 0) {
+    if (kqRecord::intNumber(looks::selfPart(m_state), "SelfApplyState") == 0) {
         looks::openOver(*this, kqWnd::LegionBattleSetteam, kqWnd::showLegionBattleSetteamWnd);
         return;
     }

@@ -13,10 +13,12 @@
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/data/kqTables.hpp"
 #include "game/gamecore/formation/kqFormation.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/legion/kqLegionBattleHandler.hpp"
 #include "game/gamecore/legion/kqLegionTables.hpp"
+#include "game/gamelogic/widgets/rule/kqRuleWnds.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 
@@ -90,6 +92,12 @@ void openOver(kqBaseWnd& under, kqWndId id, const std::function<void(kqWndStack&
         opened->setPrevWnd(&under);
     });
 }
+
+void openRule(kqBaseWnd& under) {
+    openOver(under, kqWnd::RuleLegion, [](kqWndStack& stack) { kqWnd::showRuleLegionWnd(stack, RuleType_LegionBattle); });
+}
+
+const nlohmann::ordered_json& selfPart(const nlohmann::ordered_json& state) { return kqRecord::at(state, "LegionFightSelf"); }
 
 void greyButton(engine::ControlButton* button, bool grey) {
     if (!button) return;

@@ -49,6 +49,11 @@ std::string text(const nlohmann::ordered_json& value);
 // becomes the new window's previous one (shown again as it closes).
 void openOver(kqBaseWnd& under, kqWndId id, const std::function<void(kqWndStack&)>& open);
 
+// The legion battle's rule window over `under`.
+void openRule(kqBaseWnd& under);
+// The member's own part of the battle's state answer (LegionFightSelf), null when missing.
+const nlohmann::ordered_json& selfPart(const nlohmann::ordered_json& state);
+
 // Greys the button's looks and disables it, or the other way round.
 void greyButton(engine::ControlButton* button, bool grey);
 

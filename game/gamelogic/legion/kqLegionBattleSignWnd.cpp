@@ -38,8 +38,6 @@ constexpr int kStrSignUp = 600483, kStrChangeTeams = 600484;
 constexpr int kStrSignedFrom = 400676, kStrSignedAt = 400677;
 constexpr int kStrSlotLevel = 600195;
 
-const Json& signSelf(const Json& state) { return kqRecord::at(state, "LegionFightSelf"); }
-
 void setSignTitle(engine::ControlButton* button, const std::string& title) {
     if (!button) return;
     for (auto state : {engine::ControlState::Normal, engine::ControlState::Highlighted, engine::ControlState::Disabled})
@@ -101,7 +99,7 @@ void kqLegionBattle_Sign::refresh() {
     if (!h || !h->legionFightStateInfo().is_object()) return;
     m_state = h->legionFightStateInfo();
     const int state = kqRecord::intNumber(m_state, "State");
-    const int applied = kqRecord::intNumber(signSelf(m_state), "SelfApplyState");
+    const int applied = kqRecord::intNumber(looks::selfPart(m_state), "SelfApplyState");
     setShown(m_signedPart, applied == 1);
     setShown(m_signUpPart, state == 0 && applied == 0);
     if (state == 0 && applied == 0) {
@@ -160,7 +158,7 @@ void kqLegionBattle_Sign::onFrameUpdate(double) {
     if (!isShow()) return;
     const double now = os_timenow();
     if (now - m_lastStep < 1) return;
-    if (!m_state.is_object() || kqRecord::intNumber(signSelf(m_state), "SelfApplyState") != 1 ||
+    if (!m_state.is_object() || kqRecord::intNumber(looks::selfPart(m_state), "SelfApplyState") != 1 ||
         kqRecord::intNumber(m_state, "State") == 2 || !m_counting)
         return;
     m_secondsLeft -= now - m_lastStep;
@@ -175,7 +173,7 @@ void kqLegionBattle_Sign::onFrameUpdate(double) {
 void kqLegionBattle_Sign::onSign() {
     kqLegionBattleHandler* h = looks::handler();
     if (!h || !m_state.is_object()) return;
-    if (kqRecord::intNumber(signSelf(m_state), "SelfApplyState") == 0) {
+    if (kqRecord::intNumber(looks::selfPart(m_state), "SelfApplyState") == 0) {
         looks::openOver(*this, kqWnd::LegionBattleSetteam, kqWnd::showLegionBattleSetteamWnd);
         return;
     }
@@ -185,5 +183,5 @@ void kqLegionBattle_Sign::onSign() {
 }
 
 void kqLegionBattle_Sign::onRule() {
-    looks::openOver(*this, kqWnd::RuleLegion, [](kqWndStack& stack) { kqWnd::showRuleLegionWnd(stack, RuleType_LegionBattle); });
+    looks::openRule(*this);
 }
