@@ -2,6 +2,8 @@
 
 #include "engine/ControlButton.hpp"
 #include "engine/Director.hpp"
+#include "engine/Label.hpp"
+#include "engine/Sprite.hpp"
 #include "engine/Touch.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
@@ -37,6 +39,24 @@ kqAwardCell::HideTip& hideTip() {
 void kqAwardCell::setAwardTipHandlers(ShowTip show, HideTip hide) {
     showTip() = show ? std::move(show) : ShowTip(showMainSceneTip);
     hideTip() = hide ? std::move(hide) : HideTip(hideMainSceneTip);
+}
+
+kqAwardCell::FrameControls kqAwardCell::bindFrameLayout(engine::Node* layoutNode) {
+    FrameControls f;
+    f.content = layoutNode->getChildByTag(1);
+    if (engine::Node* c = f.content) {
+        f.button = dynamic_cast<engine::ControlButton*>(c->getChildByTag(1));
+        f.icon = dynamic_cast<engine::Sprite*>(c->getChildByTag(2));
+        f.heroFrag = c->getChildByTag(3);
+        f.equipFrag = c->getChildByTag(4);
+        f.count = dynamic_cast<engine::Label*>(c->getChildByTag(5));
+        f.last = c->getChildByTag(6);
+        setContentSize(c->getContentSize());
+    }
+    m_tipAnchor = f.content;
+    wireFrameButton(f.button);
+    addChild(layoutNode);
+    return f;
 }
 
 void kqAwardCell::wireFrameButton(engine::ControlButton* button) {

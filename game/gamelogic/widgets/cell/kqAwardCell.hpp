@@ -12,6 +12,8 @@
 
 namespace engine {
 class ControlButton;
+class Label;
+class Sprite;
 }
 
 class kqAwardCell : public engine::Node {
@@ -30,6 +32,22 @@ public:
     virtual void onTouchEnd();
 
 protected:
+    // The controls of the award-cell layouts, whose child tagged 1 holds the frame button (1),
+    // icon (2), hero and equipment fragment marks (3, 4), a count (5) and a last control (6: a
+    // name or a mark, as the layout has it). Each is null where the layout lacks it.
+    struct FrameControls {
+        engine::Node* content = nullptr;
+        engine::ControlButton* button = nullptr;
+        engine::Sprite* icon = nullptr;
+        engine::Node* heroFrag = nullptr;
+        engine::Node* equipFrag = nullptr;
+        engine::Label* count = nullptr;
+        engine::Node* last = nullptr;
+    };
+    // Reads those controls from `layoutNode`, takes the content's size, anchors the tip on the
+    // content, wires the frame button and adds the layout to the cell.
+    FrameControls bindFrameLayout(engine::Node* layoutNode);
+
     // Makes the button tolerate a small move and let touches through to an enclosing list,
     // and routes its touch-down and touch-end to the tip.
     void wireFrameButton(engine::ControlButton* button);

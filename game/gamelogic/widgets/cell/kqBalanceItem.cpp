@@ -11,20 +11,9 @@
 engine::RefPtr<kqBalanceItem> kqBalanceItem::create(engine::Node* layoutNode) {
     if (!layoutNode) return nullptr;
     auto cell = engine::make<kqBalanceItem>();
-    cell->m_layerContent = layoutNode->getChildByTag(1);
-    if (engine::Node* c = cell->m_layerContent) {
-        cell->m_btnFrame = dynamic_cast<engine::ControlButton*>(c->getChildByTag(1));
-        cell->m_spriteIcon = dynamic_cast<engine::Sprite*>(c->getChildByTag(2));
-        cell->m_spriteHeroFrag = c->getChildByTag(3);
-        cell->m_spriteEquipFrag = c->getChildByTag(4);
-        cell->m_lbCount = dynamic_cast<engine::Label*>(c->getChildByTag(5));
-        cell->m_lbName = dynamic_cast<engine::Label*>(c->getChildByTag(6));
-        cell->setContentSize(c->getContentSize());
-    }
-    if (cell->m_lbCount) cell->m_lbCount->setVisible(false);
-    cell->m_tipAnchor = cell->m_layerContent;
-    cell->wireFrameButton(cell->m_btnFrame);
-    cell->addChild(layoutNode);
+    cell->m_frame = cell->bindFrameLayout(layoutNode);
+    cell->m_lbName = dynamic_cast<engine::Label*>(cell->m_frame.last);
+    if (cell->m_frame.count) cell->m_frame.count->setVisible(false);
     return cell;
 }
 
@@ -53,8 +42,8 @@ bool kqBalanceItem::placeOnPlaceholders(engine::Node* parent, int count, bool re
 void kqBalanceItem::refresh(int type, int id, std::optional<double> count) {
     m_awardType = type;
     m_awardId = id;
-    kqAwardHelper::refreshAwardIcon(type, id, m_btnFrame, m_spriteIcon, m_lbName, nullptr, nullptr, count, m_spriteHeroFrag,
-                                    m_spriteEquipFrag);
+    kqAwardHelper::refreshAwardIcon(type, id, m_frame.button, m_frame.icon, m_lbName, nullptr, nullptr, count, m_frame.heroFrag,
+                                    m_frame.equipFrag);
     // The name and count share one line of the cell's box: a long one shrinks to it.
     if (m_lbName) ui::fitLabelWidth(m_lbName, m_lbName->getDimensions().width, kNameFontSize, kNameFontSize - 5);
     setVisible(true);

@@ -30,16 +30,11 @@ public:
     // Draws the award and shows the cell.
     void refresh(int awardType, int awardId, std::optional<double> count);
 
-    engine::ControlButton* btnFrame() const { return m_btnFrame; }
-    engine::Node* spriteEquipFrag() const { return m_spriteEquipFrag; }
+    engine::ControlButton* btnFrame() const { return m_frame.button; }
+    engine::Node* spriteEquipFrag() const { return m_frame.equipFrag; }
     engine::Label* lbName() const { return m_lbName; }
 
 private:
-    engine::Node* m_layerContent = nullptr;
-    engine::ControlButton* m_btnFrame = nullptr;
-    engine::Sprite* m_spriteIcon = nullptr;
-    engine::Node* m_spriteHeroFrag = nullptr;
-    engine::Node* m_spriteEquipFrag = nullptr;
-    engine::Label* m_lbCount = nullptr;
+    FrameControls m_frame;
     engine::Label* m_lbName = nullptr;
 };

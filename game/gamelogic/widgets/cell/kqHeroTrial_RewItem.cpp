@@ -16,21 +16,10 @@
 engine::RefPtr<kqHeroTrial_RewItem> kqHeroTrial_RewItem::create(engine::Node* layoutNode) {
     if (!layoutNode) return nullptr;
     auto cell = engine::make<kqHeroTrial_RewItem>();
-    cell->m_layerContent = layoutNode->getChildByTag(1);
-    if (engine::Node* c = cell->m_layerContent) {
-        cell->m_btnFrame = dynamic_cast<engine::ControlButton*>(c->getChildByTag(1));
-        cell->m_spriteIcon = dynamic_cast<engine::Sprite*>(c->getChildByTag(2));
-        cell->m_spriteHeroFrag = c->getChildByTag(3);
-        cell->m_spriteEquipFrag = c->getChildByTag(4);
-        cell->m_lbCount = dynamic_cast<engine::Label*>(c->getChildByTag(5));
-        cell->m_lbName = dynamic_cast<engine::Label*>(c->getChildByTag(6));
-        cell->setContentSize(c->getContentSize());
-    }
+    cell->m_frame = cell->bindFrameLayout(layoutNode);
+    cell->m_lbName = dynamic_cast<engine::Label*>(cell->m_frame.last);
     // The name is the callers' to show.
     if (cell->m_lbName) cell->m_lbName->setVisible(false);
-    cell->m_tipAnchor = cell->m_layerContent;
-    cell->wireFrameButton(cell->m_btnFrame);
-    cell->addChild(layoutNode);
     return cell;
 }
 
@@ -57,7 +46,7 @@ void kqHeroTrial_RewItem::refresh(const nlohmann::ordered_json& awardInfo) {
     m_hasAward = true;
     m_awardType = type;
     m_awardId = id;
-    if (m_lbCount) m_lbCount->setVisible(counted);
+    if (m_frame.count) m_frame.count->setVisible(counted);
     if (m_texiao) {
         m_texiao->removeFromParent();
         m_texiao = nullptr;
@@ -66,16 +55,16 @@ void kqHeroTrial_RewItem::refresh(const nlohmann::ordered_json& awardInfo) {
         const bool fragment = type == EAwardType_HeroFrag || type == EAwardType_ItemFrag;
         const std::string base = fragment ? kFragmentGlow : kAwardGlow;
         m_texiao = engine::SkeletonAnimation::create(base + ".json", base + ".atlas");
-        if (m_texiao && m_btnFrame && m_layerContent) {
-            m_texiao->setPosition(m_btnFrame->getPosition());
-            m_texiao->setContentSize(m_btnFrame->getContentSize());
+        if (m_texiao && m_frame.button && m_frame.content) {
+            m_texiao->setPosition(m_frame.button->getPosition());
+            m_texiao->setContentSize(m_frame.button->getContentSize());
             m_texiao->setScale(kGlowScale);
             m_texiao->setAnimation(0, "animation", true);
-            m_layerContent->addChild(m_texiao.get());
+            m_frame.content->addChild(m_texiao.get());
         }
     }
-    kqAwardHelper::refreshAwardIcon(type, id, m_btnFrame, m_spriteIcon, nullptr, nullptr, nullptr, count, m_spriteHeroFrag,
-                                    m_spriteEquipFrag, m_lbCount);
+    kqAwardHelper::refreshAwardIcon(type, id, m_frame.button, m_frame.icon, nullptr, nullptr, nullptr, count, m_frame.heroFrag,
+                                    m_frame.equipFrag, m_frame.count);
 }
 
 void kqHeroTrial_RewItem::onTouchDown() {

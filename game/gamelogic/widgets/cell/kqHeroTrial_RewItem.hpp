@@ -41,11 +41,12 @@ public:
     bool hasAward() const { return m_hasAward; }
     // The glow shown, or null.
     engine::SkeletonAnimation* texiao() const { return m_texiao.get(); }
-    engine::ControlButton* btnFrame() const { return m_btnFrame; }
-    engine::Label* lbCount() const { return m_lbCount; }
+    engine::ControlButton* btnFrame() const { return m_frame.button; }
+    engine::Label* lbCount() const { return m_frame.count; }
     engine::Label* lbName() const { return m_lbName; }
 
 private:
+    FrameControls m_frame;
     // Whether the award is worth a glow: a hero or hero fragment from purple, an item or item
     // fragment from purple, a god-equipment part only from golden.
     static bool worthGlow(int awardType, int awardId);
@@ -53,11 +54,5 @@ private:
     bool m_hasAward = false;
     bool m_texiaoVisible = false;
     engine::RefPtr<engine::SkeletonAnimation> m_texiao;
-    engine::Node* m_layerContent = nullptr;
-    engine::ControlButton* m_btnFrame = nullptr;
-    engine::Sprite* m_spriteIcon = nullptr;
-    engine::Node* m_spriteHeroFrag = nullptr;
-    engine::Node* m_spriteEquipFrag = nullptr;
-    engine::Label* m_lbCount = nullptr;
     engine::Label* m_lbName = nullptr;
 };

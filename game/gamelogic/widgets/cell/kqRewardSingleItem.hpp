@@ -21,19 +21,14 @@ public:
 
     double awardNum() const { return m_awardNum; }
     int type() const { return m_type; }
-    engine::ControlButton* btnFrame() const { return m_btnFrame; }
-    engine::Node* spriteFragHeroTag() const { return m_spriteFragHeroTag; }
-    engine::Node* spriteFragEquipTag() const { return m_spriteFragEquipTag; }
-    engine::Label* lbCount() const { return m_lbCount; }
+    engine::ControlButton* btnFrame() const { return m_frame.button; }
+    engine::Node* spriteFragHeroTag() const { return m_frame.heroFrag; }
+    engine::Node* spriteFragEquipTag() const { return m_frame.equipFrag; }
+    engine::Label* lbCount() const { return m_frame.count; }
 
 
 private:
+    FrameControls m_frame;
     double m_awardNum = 0;
     int m_type = 0;
-    engine::Node* m_layerContent = nullptr;
-    engine::ControlButton* m_btnFrame = nullptr;
-    engine::Sprite* m_spriteIcon = nullptr;
-    engine::Node* m_spriteFragHeroTag = nullptr;
-    engine::Node* m_spriteFragEquipTag = nullptr;
-    engine::Label* m_lbCount = nullptr;
 };

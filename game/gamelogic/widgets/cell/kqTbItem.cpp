@@ -21,21 +21,10 @@ std::string fullCount(double n) {
 engine::RefPtr<kqTbItem> kqTbItem::create(engine::Node* layoutNode, std::optional<int> ownerTouchPriority) {
     if (!layoutNode) return nullptr;
     auto cell = engine::make<kqTbItem>();
-    cell->m_layerContent = layoutNode->getChildByTag(1);
-    if (engine::Node* c = cell->m_layerContent) {
-        cell->m_btnFrame = dynamic_cast<engine::ControlButton*>(c->getChildByTag(1));
-        cell->m_spriteIcon = dynamic_cast<engine::Sprite*>(c->getChildByTag(2));
-        cell->m_spriteHeroFrag = c->getChildByTag(3);
-        cell->m_spriteEquipFrag = c->getChildByTag(4);
-        cell->m_lbNum = dynamic_cast<engine::Label*>(c->getChildByTag(5));
-        cell->m_spriteDouble = c->getChildByTag(6);
-    }
-    cell->m_tipAnchor = cell->m_layerContent;
-    cell->wireFrameButton(cell->m_btnFrame);
-    if (cell->m_layerContent) cell->setContentSize(cell->m_layerContent->getContentSize());
-    cell->addChild(layoutNode);
-    if (cell->m_lbNum) ui::setTTFStroke(cell->m_lbNum);
-    if (ownerTouchPriority && cell->m_btnFrame) cell->m_btnFrame->setTouchPriority(*ownerTouchPriority);
+    cell->m_frame = cell->bindFrameLayout(layoutNode);
+    cell->m_spriteDouble = cell->m_frame.last;
+    if (cell->m_frame.count) ui::setTTFStroke(cell->m_frame.count);
+    if (ownerTouchPriority && cell->m_frame.button) cell->m_frame.button->setTouchPriority(*ownerTouchPriority);
     return cell;
 }
 
@@ -47,20 +36,20 @@ void kqTbItem::refresh(std::optional<int> type, int id, std::optional<double> co
     }
     m_awardType = *type;
     m_awardId = id;
-    kqAwardHelper::refreshAwardIcon(*type, id, m_btnFrame, m_spriteIcon, nullptr, nullptr, nullptr, count, m_spriteHeroFrag,
-                                    m_spriteEquipFrag);
+    kqAwardHelper::refreshAwardIcon(*type, id, m_frame.button, m_frame.icon, nullptr, nullptr, nullptr, count, m_frame.heroFrag,
+                                    m_frame.equipFrag);
     setVisible(true);
-    if (m_lbNum) m_lbNum->setString(fullCount(count.value_or(0)));
+    if (m_frame.count) m_frame.count->setString(fullCount(count.value_or(0)));
     refreshDouble(*type, dropInfo);
 }
 
 void kqTbItem::refreshGold(double amount, const nlohmann::ordered_json* dropInfo) {
     m_awardType = EAwardType_Gold;
     m_awardId = 0;
-    kqAwardHelper::refreshAwardIcon(EAwardType_Gold, -1, m_btnFrame, m_spriteIcon, nullptr, nullptr, nullptr, amount,
-                                    m_spriteHeroFrag, m_spriteEquipFrag);
+    kqAwardHelper::refreshAwardIcon(EAwardType_Gold, -1, m_frame.button, m_frame.icon, nullptr, nullptr, nullptr, amount,
+                                    m_frame.heroFrag, m_frame.equipFrag);
     setVisible(amount > 0);
-    if (m_lbNum) m_lbNum->setString(fullCount(amount));
+    if (m_frame.count) m_frame.count->setString(fullCount(amount));
     refreshDouble(EAwardType_Gold, dropInfo);
 }
 

@@ -31,19 +31,14 @@ public:
     // Experience is not shown by this cell.
     void refreshExp(double) {}
 
-    engine::ControlButton* btnFrame() const { return m_btnFrame; }
-    engine::Label* lbNum() const { return m_lbNum; }
+    engine::ControlButton* btnFrame() const { return m_frame.button; }
+    engine::Label* lbNum() const { return m_frame.count; }
     engine::Node* spriteDouble() const { return m_spriteDouble; }
 
 
 private:
+    FrameControls m_frame;
     void refreshDouble(int type, const nlohmann::ordered_json* dropInfo);
     int m_itemTemplateId = -1;
-    engine::Node* m_layerContent = nullptr;
-    engine::ControlButton* m_btnFrame = nullptr;
-    engine::Sprite* m_spriteIcon = nullptr;
-    engine::Node* m_spriteHeroFrag = nullptr;
-    engine::Node* m_spriteEquipFrag = nullptr;
-    engine::Label* m_lbNum = nullptr;
     engine::Node* m_spriteDouble = nullptr;
 };
