@@ -21,7 +21,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
     table.add({
         // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
         // hero/: heroes, their training, rebirth and the tavern
-        {HeroNewShow, "kqHeroNewShowWnd", kNotBuiltYet, {.fullScreen = true}},
         {SelHero, "kqHeroSelectWnd", kNotBuiltYet, {.update = 35}},
         {FragCompose, "kqFragComposeWnd", kNotBuiltYet, {}},
         {FragHeroCompose, "kqFragHeroComposeWnd", kNotBuiltYet, {}},
@@ -166,16 +165,6 @@ void registerPlaceholderScreens() {
     openOnWndStack<kqShowHeroDeatilXilianResult>([](kqWndStack& stack, auto&) { stack.openWnd(HeroXilianResult); });
     openOnWndStack<kqShowGodEquip>([](kqWndStack& stack, auto&) { stack.openWnd(GodEquip); });
     openOnWndStack<kqShowGodequipUpgrade>([](kqWndStack& stack, auto&) { stack.openWnd(GodEquipUpgrade); });
-    kqScreens::handle<kqShowHeroNewShowWnd>([](const kqShowHeroNewShowWnd& request) {
-        if (!kqWndStack::running()) {
-            kqScreens::unshown(request);
-            return;
-        }
-        onWndStack([&](kqWndStack& stack) {
-            kqBaseWnd* wnd = stack.openWnd(HeroNewShow);
-            if (request.onClose) whenPlaceholderClosed(wnd, request.onClose);
-        });
-    });
     // activity/
     opensAndRefreshes<kqShowActSeven>(ActSeven);
     opensAndRefreshes<kqShowActivityComm>(ActivityComm);

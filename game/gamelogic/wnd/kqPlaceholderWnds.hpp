@@ -16,7 +16,6 @@ namespace kqWnd {
 // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
 
 // hero/: heroes, their training, rebirth and the tavern
-inline constexpr kqWndId HeroNewShow{"wndHeroNewShow"};
 inline constexpr kqWndId SelHero{"wndSelHero"};
 inline constexpr kqWndId FragCompose{"wndFragCompose"};
 inline constexpr kqWndId FragHeroCompose{"wndFragHeroCompose"};

@@ -14,6 +14,8 @@
 #include "game/gamelogic/city/kqNewFuncOpenWnd.hpp"
 #include "game/gamelogic/city/kqNewRoleLevelWnd.hpp"
 #include "game/gamelogic/city/kqNewFuncWnds.hpp"
+#include "game/gamelogic/hero/kqHeroNewShowWnd.hpp"
+#include "game/gamelogic/wnd/kqHeroOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "tests/game/GameTestSupport.hpp"
@@ -60,15 +62,21 @@ TEST_F(FeatureWndsTest, FeatureWindowsOpenAsTheirRowsAndAnswerWhetherTheyShow) {
 
 TEST_F(FeatureWndsTest, TheRevealsCloseLeadsOnOnceAndOnlyForItsOwnOpening) {
     int closed = 0;
-    kqScreens::show(kqShowHeroNewShowWnd{nlohmann::ordered_json::parse(R"([{"TemplateId": 1005, "Star": 1}])"), [&] { ++closed; }});
-    ASSERT_NE(held(kqWnd::HeroNewShow), nullptr);
+    kqScreens::show(kqShowHeroNewShowWnd{
+        nlohmann::ordered_json::parse(R"([{"TemplateId": 1005, "Star": 1, "IsFrag": false}])"), [&] { ++closed; }});
+    auto* reveal = scene->getWnd<kqHeroNewShowWnd>(kqWnd::HeroNewShow);
+    ASSERT_NE(reveal, nullptr);
+    h.stepSeconds(1.3);
     EXPECT_EQ(closed, 0) << "the popup waits for the last hero";
-    close(kqWnd::HeroNewShow);
+    h.tapNode(reveal->touchButton());
     EXPECT_EQ(closed, 1);
 
     // Another opener's reveal of the same window leads nowhere.
-    kqScreens::show(kqShowHeroNewShowWnd{nlohmann::ordered_json::parse(R"([{"TemplateId": 1006, "Star": 1}])"), nullptr});
-    close(kqWnd::HeroNewShow);
+    kqScreens::show(kqShowHeroNewShowWnd{
+        nlohmann::ordered_json::parse(R"([{"TemplateId": 1006, "Star": 1, "IsFrag": false}])"), nullptr});
+    h.stepSeconds(1.3);
+    h.tapNode(reveal->touchButton());
+    EXPECT_FALSE(reveal->isShow());
     EXPECT_EQ(closed, 1);
 
     int levelUps = 0;

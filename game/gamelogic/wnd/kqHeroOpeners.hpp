@@ -1,0 +1,22 @@
+#pragma once
+// What the other features open of the hero windows through which heroes and equipment come to
+// the player. The bag, the forge and the tavern open these and cannot include the hero folder:
+// the hero folder defines them (hero/kqHeroGainWnds.cpp). The reveal of new heroes is also the
+// screen request kqShowHeroNewShowWnd, which the model sends.
+#include <functional>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "game/gamelogic/wnd/kqWndTable.hpp"
+
+class kqWndStack;
+
+namespace kqWnd {
+
+inline constexpr kqWndId HeroNewShow{"wndHeroNewShow"};
+
+// The reveal of [{TemplateId, Star, IsFrag?}], made once and kept, modal; onEnd, when given,
+// runs after its last hero.
+void showHeroNewShowWnd(kqWndStack& stack, const nlohmann::ordered_json& list, std::function<void()> onEnd);
+
+}  // namespace kqWnd
