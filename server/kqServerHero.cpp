@@ -221,21 +221,22 @@ std::optional<FeatureAnswer> answerHeroRequest(Json& game, int msgId, const Json
             Json& frags = heroFragList(game);
             const long long star = hero ? intField(*hero, "Star").value_or(1) : 0;
             if (hero && star >= starMax(*templateId)) return bad;
-            // A star-up takes the next star's fragments and gold; a compose the start star's
-            // fragments only.
+            // A star-up takes the next star's fragments and gold, a compose the start star's
+            // (the client shows that price before either).
             const StarStep step = starStep(*templateId, hero ? star + 1 : starNum(*templateId));
             const long long need = step.frags;
             const Json* held = fragOf(frags, *templateId);
             if (!held || intField(*held, "Count").value_or(0) < need)
                 return FeatureAnswer::refuse(EErrorCode_MaterialNotEnough);
-            if (hero && !spend(game, "MoneyGold", step.gold)) return FeatureAnswer::refuse(EErrorCode_GoldNotEnough);
+            if (!spend(game, "MoneyGold", step.gold)) return FeatureAnswer::refuse(EErrorCode_GoldNotEnough);
             changeFrag(game, heroFragList(game), *templateId, -need, change, true);
             if (hero) {
                 hero = heroOf(game, *templateId);
                 (*hero)["Star"] = star + 1;
                 change.heroChanged(*hero);
             } else {
-                addHero(game, *templateId, change);
+                // The fragments taken were those of the hero's start star, which it is born with.
+                addHero(game, *templateId, change, starNum(*templateId));
             }
             a.retData["Wealth"] = wealthOf(game);
             break;

@@ -184,12 +184,12 @@ bool takeFromBag(Json& game, long long itemId, long long count, DataChange& chan
     return true;
 }
 
-void addHero(Json& game, long long templateId, DataChange& change) {
+void addHero(Json& game, long long templateId, DataChange& change, long long star) {
     Json hero = Json::object();
     hero["TemplateId"] = templateId;
     hero["Level"] = 1;
     hero["Exp"] = 0;
-    hero["Star"] = 1;
+    hero["Star"] = star;
     hero["Quality"] = 1;
     hero["SkillPoint"] = 0;
     heroList(game).push_back(hero);

@@ -100,8 +100,8 @@ private:
 // equipment (template ids from 1000000 to 1999999) never stacks.
 void addToBag(Json& game, long long templateId, long long count, DataChange& change);
 bool takeFromBag(Json& game, long long itemId, long long count, DataChange& change);
-// A hero new to the player: level 1, one star, white.
-void addHero(Json& game, long long templateId, DataChange& change);
+// A hero new to the player: level 1, white, with one star unless told.
+void addHero(Json& game, long long templateId, DataChange& change, long long star = 1);
 // An award as every answer carries it, {AwardType, AwardId, AwardCount}; the fixture's award
 // lists hold the same records.
 struct Award {

@@ -33,8 +33,4 @@ void showItemCountSelcetWnd(kqWndStack& stack, int, std::optional<int>, int) {
     openPlaceholder(stack, ItemCountSelect, {"refresh"});
 }
 
-void showFragCompose(kqWndStack& stack, const nlohmann::ordered_json&) {
-    openPlaceholder(stack, FragCompose, {"refresh"});
-}
-
 }  // namespace kqWnd

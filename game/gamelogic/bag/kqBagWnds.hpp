@@ -1,7 +1,8 @@
 #pragma once
 // The bag's windows: their ids in the window table, their rows and the openers the other
-// features call. The bag window is built; the gift preview, the sale count picker and the
-// fragment compose window still open their titled placeholders (wnd/kqPlaceholderWnd).
+// features call. The bag window is built; the gift preview and the sale count picker still
+// open their titled placeholders (wnd/kqPlaceholderWnd). The fragment compose window is the
+// hero folder's (wnd/kqHeroOpeners.hpp).
 #include <optional>
 
 #include <nlohmann/json_fwd.hpp>
@@ -26,7 +27,5 @@ void showBag(kqWndStack& stack);
 void showBagPreShow(kqWndStack& stack, const kqAwardList& contains);
 // The count picker of a sale (showType 1) or of a hero's use (heroTemplateId given).
 void showItemCountSelcetWnd(kqWndStack& stack, int templateId, std::optional<int> heroTemplateId, int showType);
-// The compose window of an equipment fragment entry {TemplateId, Count}.
-void showFragCompose(kqWndStack& stack, const nlohmann::ordered_json& fragEntry);
 
 }  // namespace kqWnd

@@ -4,6 +4,7 @@
 
 #include "game/gamecore/hero/kqHeroScreens.hpp"
 #include "game/gamecore/kqScreens.hpp"
+#include "game/gamelogic/hero/kqFragComposeWnd.hpp"
 #include "game/gamelogic/hero/kqHeroNewShowWnd.hpp"
 #include "game/gamelogic/wnd/kqHeroOpeners.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
@@ -14,6 +15,8 @@ namespace kqWnd {
 void registerHeroGainWnds(kqWndTable& table) {
     table.add({
         {HeroNewShow, "kqHeroNewShowWnd", kqMadeBy<kqHeroNewShowWnd>, {.fullScreen = true}},
+        {FragCompose, "kqFragComposeWnd", kqMadeBy<kqFragComposeWnd>, {}},
+        {FragHeroCompose, "kqFragHeroComposeWnd", kqMadeBy<kqFragHeroComposeWnd>, {}},
     });
 }
 
@@ -35,6 +38,22 @@ void showHeroNewShowWnd(kqWndStack& stack, const nlohmann::ordered_json& list, s
         keep->refreshList(list, std::move(onEnd));
     } else if (onEnd) {
         onEnd();
+    }
+}
+
+void showFragCompose(kqWndStack& stack, const nlohmann::ordered_json& fragEntry) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqFragComposeWnd>(FragCompose)) {
+        engine::RefPtr<kqFragComposeWnd> keep(wnd);
+        keep->refresh(fragEntry);
+    }
+}
+
+void showFragHeroCompose(kqWndStack& stack, int heroTemplateId) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqFragHeroComposeWnd>(FragHeroCompose)) {
+        engine::RefPtr<kqFragHeroComposeWnd> keep(wnd);
+        keep->refresh(heroTemplateId);
     }
 }
 

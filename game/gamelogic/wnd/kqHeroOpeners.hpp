@@ -14,9 +14,16 @@ class kqWndStack;
 namespace kqWnd {
 
 inline constexpr kqWndId HeroNewShow{"wndHeroNewShow"};
+inline constexpr kqWndId FragCompose{"wndFragCompose"};
+inline constexpr kqWndId FragHeroCompose{"wndFragHeroCompose"};
 
 // The reveal of [{TemplateId, Star, IsFrag?}], made once and kept, modal; onEnd, when given,
 // runs after its last hero.
 void showHeroNewShowWnd(kqWndStack& stack, const nlohmann::ordered_json& list, std::function<void()> onEnd);
+// The compose window of an equipment fragment entry {TemplateId, Count}, made once and kept,
+// modal.
+void showFragCompose(kqWndStack& stack, const nlohmann::ordered_json& fragEntry);
+// The recruit window of a hero from its fragments, made once and kept, modal.
+void showFragHeroCompose(kqWndStack& stack, int heroTemplateId);
 
 }  // namespace kqWnd

@@ -22,8 +22,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
         // hero/: heroes, their training, rebirth and the tavern
         {SelHero, "kqHeroSelectWnd", kNotBuiltYet, {.update = 35}},
-        {FragCompose, "kqFragComposeWnd", kNotBuiltYet, {}},
-        {FragHeroCompose, "kqFragHeroComposeWnd", kNotBuiltYet, {}},
         {HeroPreview, "kqHeroPreviewWnd", kNotBuiltYet, {}},
         {HeroXilianResult, "kqHeroDetailWnd_XiliangResult", kNotBuiltYet, {}},
         {HeroTrainNew, "kqHeroTrainNewWnd", kNotBuiltYet, {.update = 14, .heavy = 8, .fullScreen = true}},
@@ -127,10 +125,6 @@ kqBaseWnd* showEquipForgeDetail(kqWndStack& stack, long long itemId, int heroTem
 void showAutoIntensify(kqWndStack& stack, int heroTemplateId) {
     (void)heroTemplateId;
     openPlaceholder(stack, AutoIntensify, {"refresh"});
-}
-void showFragHeroCompose(kqWndStack& stack, int heroTemplateId) {
-    (void)heroTemplateId;
-    openPlaceholder(stack, FragHeroCompose, {"refresh"});
 }
 void showHeroTrainNewWnd(kqWndStack& stack) { openPlaceholder(stack, HeroTrainNew, {}); }
 void showPub(kqWndStack& stack) { openPlaceholder(stack, Pub, {}); }

@@ -17,8 +17,6 @@ namespace kqWnd {
 
 // hero/: heroes, their training, rebirth and the tavern
 inline constexpr kqWndId SelHero{"wndSelHero"};
-inline constexpr kqWndId FragCompose{"wndFragCompose"};
-inline constexpr kqWndId FragHeroCompose{"wndFragHeroCompose"};
 inline constexpr kqWndId HeroPreview{"wndHeroPreview"};
 inline constexpr kqWndId HeroXilianResult{"wndHeroXilianResult"};
 inline constexpr kqWndId HeroTrainNew{"wndHeroTrainNew"};
@@ -125,9 +123,7 @@ void registerPlaceholderScreens();
 void showEmbattleGodSelect(kqWndStack& stack, int type);
 // legion/: the legion boss window.
 // legion/: the result window of a legion boss fight, for wins and losses alike.
-// hero/: the hero detail window of an owned hero (filled before it shows), the hero fragment
-// compose window, hero training, the tavern, hero rebirth.
-void showFragHeroCompose(kqWndStack& stack, int heroTemplateId);
+// hero/: hero training, the tavern, hero rebirth.
 // The hero picker for one use (E_HEROSELWND_USEFOR).
 void showHeroSelectWnd(kqWndStack& stack, int useFor);
 // The equipment selector of a hero's slot (EEquipType); the window shown.

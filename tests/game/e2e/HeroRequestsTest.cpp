@@ -17,7 +17,7 @@ using standin::Json;
 
 const char* const kHeroes = R"({
     "BaseInfo": {"PlayerId": 100001, "Level": 20,
-                 "Wealth": {"MoneyDiamond": 100, "MoneyGold": 15000, "Food": 0, "Junling": 3600, "Soal": 0}},
+                 "Wealth": {"MoneyDiamond": 100, "MoneyGold": 20000, "Food": 0, "Junling": 3600, "Soal": 0}},
     "HeroList": {"HeroDataList": [
         {"TemplateId": 1001, "Level": 10, "Exp": 0, "Star": 1, "SkillPoint": 1, "Skill0Level": 0, "Skill1Level": 2,
          "EquipData": {"EquipCount": 1, "EquipDatas": [{"ItemId": 7, "TemplateId": 1001001, "Count": 1, "Level": 1}]}},
@@ -61,7 +61,7 @@ TEST_F(HeroRequestsTest, EachRequestAgainstTheStandIn) {
         {"gold refinement", [](auto&) { kqNetMsgHero::RefreshHeroAttr_Req(1001, 1); }, 0,
          {"Event_Update_Hero", "Event_Update_Wealth"},
          [](auto& t) {
-             EXPECT_EQ(t.wealth("MoneyGold"), 13000) << "ceil((10 + 1) / 10) x 1000";
+             EXPECT_EQ(t.wealth("MoneyGold"), 18000) << "ceil((10 + 1) / 10) x 1000";
              ASSERT_EQ(t.shown.refinements.size(), 1u);
              EXPECT_TRUE(t.shown.refinements[0]["ExtraAttrData"].contains("NewForceEx"));
          }},
@@ -85,7 +85,8 @@ TEST_F(HeroRequestsTest, EachRequestAgainstTheStandIn) {
              kqNetMsgHero::UpgradeHeroStar_Req(1003);
          }, 0, {"Event_Update_Wealth", "Event_Update_HeroFragInfo", "Event_Update_Hero", "Event_Update_NewHero"},
          [](auto& t) {
-             EXPECT_EQ(t.hero(1003)["Star"], 1);
+             EXPECT_EQ(t.hero(1003)["Star"], 2) << "born at its start star, whose fragments it took";
+             EXPECT_EQ(t.wealth("MoneyGold"), 13000) << "the star table's 5000 gold of its start star 2";
              EXPECT_EQ(t.heroes().getNewHeroTemplateId(), 0);
          }},
         {"star-up", [](auto&) { kqNetMsgHero::UpgradeHeroStar_Req(1002); }, 0,

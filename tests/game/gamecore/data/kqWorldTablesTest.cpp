@@ -9,6 +9,8 @@
 #include <memory>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/data/kqGetWayItemTable.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"

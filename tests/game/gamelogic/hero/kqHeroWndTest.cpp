@@ -19,11 +19,13 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/city/kqMainMenu.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
+#include "game/gamelogic/hero/kqFragComposeWnd.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd.hpp"
 #include "game/gamelogic/hero/kqHeroWnd.hpp"
 #include "game/gamelogic/hero/kqHeroWnds.hpp"
 #include "game/gamelogic/widgets/getway/kqGetWayWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqHeroOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
@@ -242,9 +244,10 @@ TEST_F(HeroWndTest, ACardTapOpensTheDetailTheComposeOrWhereToObtain) {
 
     h.tapNode(cardOf(1003)->button());
     h.stepFrames(1);
-    auto* compose = scene->getWnd<kqPlaceholderWnd>(kqWnd::FragHeroCompose);
+    auto* compose = scene->getWnd<kqFragHeroComposeWnd>(kqWnd::FragHeroCompose);
     ASSERT_NE(compose, nullptr);
     EXPECT_TRUE(compose->isShow());
+    EXPECT_EQ(compose->heroTemplateId(), 1003);
     compose->hide();
     h.stepFrames(1);
 
