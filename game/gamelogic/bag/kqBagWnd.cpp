@@ -36,7 +36,6 @@
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/widgets/getway/kqGetWayWnds.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
-#include "game/gamelogic/widgets/tip/kqEquipForgeDetail_Gem_Item.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqHeroOpeners.hpp"
 #include "game/gamelogic/wnd/kqMessageBox.hpp"
@@ -65,11 +64,6 @@ bool isBagFragEntry(const Json& entry) { return !entry.is_object() || !entry.con
 kqBagHandler* bagOfSelf() { return g_Self ? g_Self->kBagHandler.get() : nullptr; }
 kqFragHandler* fragsOfSelf() { return g_Self ? g_Self->kFragHandler.get() : nullptr; }
 
-engine::Texture* bagTexture(const std::string& path) {
-    auto* director = engine::Director::getInstance();
-    return director ? director->getTextureCache()->addImage(path).get() : nullptr;
-}
-
 // Numbers of up to 14 significant digits, without trailing zeros or point.
 std::string bagNumber(double v) {
     std::ostringstream out;
@@ -84,21 +78,6 @@ std::string bagWithName(std::string text, const std::string& name) {
     return text;
 }
 
-// A gem's frame and shape mark; an unknown shape keeps the placeholder frame and says so.
-void bagDrawGem(engine::ControlButton* frame, engine::Sprite* icon, const rvItemRecord& record) {
-    const int shape = bagWhole(record.gemShape);
-    const char* prefix = kqEquipForgeDetail_Gem_Item::framePrefix(shape);
-    if (!*prefix) {
-        engine::logLine("kqBagItem: gem shape out of range: " + std::to_string(shape));
-        kqColor::refreshEquipFrameTex(frame, bagWhole(record.quality));
-        if (icon) icon->setMaskTexture(MASK_NOMRML_TEX);
-        return;
-    }
-    const std::string pic = "image/icon/gemstone/frame/" + std::string(prefix) + std::to_string(bagWhole(record.quality)) + ".png";
-    if (frame) ui::setButtonPic(frame, pic, pic);
-    if (icon) icon->setMaskTexture(bagTexture(kqEquipForgeDetail_Gem_Item::markImage(shape)));
-}
-
 void bagSetIcon(engine::Sprite* icon, const std::string& path) {
     if (icon && !path.empty()) icon->setTexture(path);
 }
@@ -110,120 +89,6 @@ void bagNameInQuality(engine::Label* label, const std::string& name, int quality
 }
 
 }  // namespace
-
-// ---- item icon cell ------------------------------------------------------------------------
-
-engine::RefPtr<kqBagDetailItem> kqBagDetailItem::create(engine::Node* layoutNode) {
-    auto cell = engine::make<kqBagDetailItem>();
-    if (!layoutNode) return cell;
-    cell->m_btnFrame = child<engine::ControlButton>(layoutNode, kTagFrame);
-    cell->m_spriteIcon = child<engine::Sprite>(layoutNode, kTagIcon);
-    cell->m_spriteFragHeroTag = layoutNode->getChildByTag(kTagHeroFrag);
-    cell->m_spriteFragEquipTag = layoutNode->getChildByTag(kTagEquipFrag);
-    cell->m_lbCount = child<engine::Label>(layoutNode, kTagCount);
-    cell->m_lbLevel = child<engine::Label>(layoutNode, kTagLevel);
-    cell->m_tipAnchor = layoutNode;
-    cell->setContentSize(layoutNode->getContentSize());
-    cell->hideMarks();
-    setShown(cell->m_lbCount, false);
-    if (cell->m_spriteIcon) cell->m_spriteIcon->setMaskTexture(MASK_NOMRML_TEX);
-    cell->routeFrameTouches(cell->m_btnFrame);
-    return cell;
-}
-
-void kqBagDetailItem::hideMarks() {
-    setShown(m_spriteFragHeroTag, false);
-    setShown(m_spriteFragEquipTag, false);
-}
-
-void kqBagDetailItem::refreshItemData(const Json& entry, int awardType) {
-    hideMarks();
-    m_awardType = awardType;
-    m_isItem = true;
-    const int tid = kqRecord::intNumber(entry, "TemplateId");
-    if (awardType == EAwardType_Hero || awardType == EAwardType_HeroFrag) {
-        const rvHeroRecord* hero = kqModelTables::hero(tid);
-        if (!hero) return;
-        const int quality = bagWhole(hero->quality);
-        if (awardType == EAwardType_Hero) {
-            kqColor::refreshEquipFrameTex(m_btnFrame, quality);
-            if (m_spriteIcon) m_spriteIcon->setMaskTexture(MASK_NOMRML_TEX);
-        } else {
-            kqColor::refreshEquipFragFrameTex(m_btnFrame, quality);
-            if (m_spriteIcon) m_spriteIcon->setMaskTexture(MASK_FRAG_TEX);
-            setShown(m_spriteFragHeroTag, true);
-        }
-        bagSetIcon(m_spriteIcon, hero->getIconPath());
-    } else {
-        const rvItemRecord* item = kqModelTables::item(tid);
-        if (!item) return;
-        if (awardType == EAwardType_Item && bagWhole(item->itemClass) == EItemType::EItemType_Gem) {
-            bagDrawGem(m_btnFrame, m_spriteIcon, *item);
-        } else if (awardType == EAwardType_Item) {
-            kqColor::refreshEquipFrameTex(m_btnFrame, bagWhole(item->quality));
-            if (m_spriteIcon) m_spriteIcon->setMaskTexture(MASK_NOMRML_TEX);
-        } else {
-            kqColor::refreshEquipFragFrameTex(m_btnFrame, bagWhole(item->quality));
-            if (m_spriteIcon) m_spriteIcon->setMaskTexture(MASK_FRAG_TEX);
-            setShown(m_spriteFragEquipTag, true);
-        }
-        bagSetIcon(m_spriteIcon, item->getIconPath());
-    }
-    m_templateId = tid;
-    m_awardId = tid;
-}
-
-void kqBagDetailItem::refreshEquip(const Json& entry) {
-    if (isBagFragEntry(entry)) return;
-    m_equip = entry;
-    m_isItem = false;
-    hideMarks();
-    setText(m_lbLevel, std::to_string(kqRecord::intNumber(entry, "Level")));
-    setShown(m_lbLevel, false);
-    const rvItemRecord* item = kqModelTables::item(kqRecord::intNumber(entry, "TemplateId"));
-    if (!item) return;
-    if (bagWhole(item->itemClass) == EItemType::EItemType_Gem) {
-        bagDrawGem(m_btnFrame, m_spriteIcon, *item);
-    } else {
-        kqColor::refreshEquipFrameTex(m_btnFrame, bagWhole(item->quality));
-        if (m_spriteIcon) m_spriteIcon->setMaskTexture(MASK_NOMRML_TEX);
-    }
-    bagSetIcon(m_spriteIcon, item->getIconPath());
-    // The tip of a bag entry is the tip of its template.
-    m_awardType = EAwardType_Item;
-    m_awardId = kqRecord::intNumber(entry, "TemplateId");
-}
-
-// ---- attribute line ------------------------------------------------------------------------
-
-engine::RefPtr<kqAttributeLine> kqAttributeLine::create(engine::Node* layoutNode) {
-    auto line = engine::make<kqAttributeLine>();
-    line->m_layer = layoutNode;
-    if (!layoutNode) return line;
-    line->addChild(layoutNode);
-    line->m_name = child<engine::Label>(layoutNode, kTagName);
-    line->m_mark = layoutNode->getChildByTag(kTagMark);
-    setShown(layoutNode->getChildByTag(kTagValue), false);
-    setShown(layoutNode->getChildByTag(kTagAddValue), false);
-    if (auto* touch = child<engine::ControlButton>(layoutNode, kTagTouch)) {
-        touch->setMoveThreshold(MOVE_TEST_DELTA);
-        touch->setSwallowsTouches(false);
-    }
-    line->setContentSize({layoutNode->getContentSize().width, kHeight});
-    line->setAnchorPoint({0, 0});
-    return line;
-}
-
-void kqAttributeLine::refreshLable(const std::string& text, int markFlag, engine::Color3B colour) {
-    setShown(m_mark, markFlag == 1);
-    if (m_name) {
-        m_name->setString(text);
-        m_name->setColor(colour);
-        m_name->setVisible(true);
-        m_name->setPosition({markFlag == 1 ? kMarkOffset : 0.f, 0});
-    }
-    setVisible(true);
-}
 
 // ---- bag cell ------------------------------------------------------------------------------
 
@@ -301,7 +166,7 @@ void kqBagItem::refresh(const Json* entry) {
     if (count > 1) setText(m_lbCount, bagNumber(count));
     if (!record) return;
     if (bagWhole(record->itemClass) == EItemType::EItemType_Gem) {
-        bagDrawGem(m_btnFrame, m_spriteIcon, *record);
+        kqBagDetailItem::drawGem(m_btnFrame, m_spriteIcon, *record);
     } else {
         kqColor::refreshEquipFrameTex(m_btnFrame, bagWhole(record->quality));
         if (m_spriteIcon) m_spriteIcon->setMaskTexture(MASK_NOMRML_TEX);

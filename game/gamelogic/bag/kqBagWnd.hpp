@@ -18,7 +18,8 @@
 #include "engine/LayoutReader.hpp"
 #include "engine/Sprite.hpp"
 #include "game/gamecore/kqEnums.hpp"
-#include "game/gamelogic/widgets/cell/kqAwardCell.hpp"
+#include "game/gamelogic/widgets/cell/kqAttributeLine.hpp"
+#include "game/gamelogic/widgets/cell/kqBagDetailItem.hpp"
 #include "game/gamelogic/wnd/kqTabWnd.hpp"
 
 class kqBagWnd;
@@ -29,56 +30,6 @@ class Label;
 class ScrollView;
 }  // namespace engine
 
-
-// The framed icon of one thing (item, gem, equipment, fragment, hero) over a layout node whose
-// children are tagged like the item cell: frame button 1, icon 2, hero and equipment fragment
-// marks 3 and 4, count 5, level 6. A finger held on the frame shows the shared award tip.
-class kqBagDetailItem : public kqAwardCell {
-public:
-    static constexpr int kTagFrame = 1, kTagIcon = 2, kTagHeroFrag = 3, kTagEquipFrag = 4, kTagCount = 5, kTagLevel = 6;
-    static engine::RefPtr<kqBagDetailItem> create(engine::Node* layoutNode);
-    const char* kindName() const override { return "kqBagDetailItem"; }
-
-    // A template as an award type (EAwardType_Item, _ItemFrag, _Hero, _HeroFrag).
-    void refreshItemData(const nlohmann::ordered_json& entry, int awardType);
-    // A bag entry or a worn piece; an entry without ItemId is ignored.
-    void refreshEquip(const nlohmann::ordered_json& entry);
-
-    engine::ControlButton* btnFrame() const { return m_btnFrame; }
-    engine::Sprite* spriteIcon() const { return m_spriteIcon; }
-    bool isItem() const { return m_isItem; }
-    int templateId() const { return m_templateId; }
-
-private:
-    void hideMarks();
-    engine::ControlButton* m_btnFrame = nullptr;
-    engine::Sprite* m_spriteIcon = nullptr;
-    engine::Node* m_spriteFragHeroTag = nullptr;
-    engine::Node* m_spriteFragEquipTag = nullptr;
-    engine::Label* m_lbCount = nullptr;
-    engine::Label* m_lbLevel = nullptr;
-    nlohmann::ordered_json m_equip;
-    int m_templateId = -1;
-    bool m_isItem = false;
-};
-
-// One row of an attribute list over a node of layout "commonTextLine": a text with an optional
-// gem mark in front (the text then starts 25 to the right).
-class kqAttributeLine : public engine::Node {
-public:
-    static constexpr int kTagName = 1, kTagValue = 2, kTagAddValue = 3, kTagTouch = 4, kTagMark = 5;
-    static constexpr float kHeight = 30, kMarkOffset = 25;
-    static engine::RefPtr<kqAttributeLine> create(engine::Node* layoutNode);
-    const char* kindName() const override { return "kqAttributeLine"; }
-    void refreshLable(const std::string& text, int markFlag, engine::Color3B colour);
-    engine::Label* lbAttributName() const { return m_name; }
-    engine::Node* tagAttribute() const { return m_mark; }
-
-private:
-    engine::Node* m_layer = nullptr;
-    engine::Label* m_name = nullptr;
-    engine::Node* m_mark = nullptr;
-};
 
 // One cell of a bag grid over a node of layout "tb_bag".
 class kqBagList;

@@ -75,14 +75,20 @@ void kqAwardCell::routeFrameTouches(engine::ControlButton* button) {
                        [this](engine::Control*, engine::ControlEvent) { onTouchEnd(); });
 }
 
-void kqAwardCell::onTouchDown() {
+engine::Vec2 kqAwardCell::tipPoint() {
     m_lastDownTouch = engine::Director::getInstance()->getTouchDispatcher()->getCurrentTouch().getLocation();
     engine::Node* top = m_tipAnchor ? m_tipAnchor : this;
     while (top->getParent()) top = top->getParent();
-    const engine::Vec2 point = top->convertToNodeSpace(m_lastDownTouch);
-    engine::RefPtr<kqAwardCell> keep(this);
-    if (showTip()) showTip()(m_awardType, m_awardId, point);
+    return top->convertToNodeSpace(m_lastDownTouch);
 }
+
+void kqAwardCell::showAwardTip(int awardType, int awardId) {
+    const engine::Vec2 point = tipPoint();
+    engine::RefPtr<kqAwardCell> keep(this);
+    if (showTip()) showTip()(awardType, awardId, point);
+}
+
+void kqAwardCell::onTouchDown() { showAwardTip(m_awardType, m_awardId); }
 
 void kqAwardCell::onTouchEnd() {
     if (hideTip()) hideTip()();

@@ -54,6 +54,11 @@ protected:
     // Only the routing of touch-down and touch-end to the tip, for cells that keep the
     // button's own touch handling.
     void routeFrameTouches(engine::ControlButton* button);
+    // Keeps the point of the touch now down and gives it in the space of the anchor's top-most
+    // ancestor, where the tip stands.
+    engine::Vec2 tipPoint();
+    // The tip of an award beside that point.
+    void showAwardTip(int awardType, int awardId);
     // The node the tip's point is converted from (the cell's content node).
     engine::Node* m_tipAnchor = nullptr;
     int m_awardType = -1;
