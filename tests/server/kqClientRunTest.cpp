@@ -834,6 +834,32 @@ TEST_F(ClientRunTest, TheBagButtonOpensTheBagWhoseFirstCellShowsInTheDetailPanel
     EXPECT_GT(count(896, 525, 1036, 575, gold), 2000) << "Use";
 }
 
+TEST_F(ClientRunTest, AHerosEmptyWeaponSlotOpensThePickerWhoseEquipPutsTheSwordOnAndGivesTheDetailBack) {
+    startServer(false);
+    const fs::path picker = dir / "picker.png", back = dir / "back.png";
+    // The heroes button, Luu Bi, his empty weapon slot; the bag's sword, its equip button.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 338 573\nwait 40\ntap 265 335\nwait 40\ntap 62 200\nwait 30\n"
+              "tap 153 172\nwait 10\nshot " + picker.string() + "\ntap 810 555\nwait 30\nshot " + back.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqEquipSelectWnd is not built yet")) << r.output;
+    EXPECT_TRUE(says(r, "SwapEquip_Ack")) << r.output;
+    auto shown = engine::Texture::loadFromFile(picker.string(), "picker");
+    auto after = engine::Texture::loadFromFile(back.string(), "back");
+    ASSERT_TRUE(shown && after) << r.output;
+    auto gold = [](int r, int g, int b) { return r > 170 && g > 120 && g < 190 && b < 90; };
+    auto green = [](int r, int g, int b) { return r < 160 && g > 200 && b < 160; };
+    // The picker: the chosen sword's mark, the panel's equip button; the detail's buttons hidden.
+    EXPECT_GT(countPixels(*shown, 95, 115, 210, 230, green), 300) << "the selection mark";
+    EXPECT_GT(countPixels(*shown, 735, 530, 885, 580, gold), 2000) << "the equip button";
+    EXPECT_LT(countPixels(*shown, 305, 595, 475, 630, gold), 200) << "the detail's content is hidden";
+    // After the answer: the picker is gone and the hero detail shows again.
+    EXPECT_GT(countPixels(*after, 305, 595, 475, 630, gold), 2000) << "the detail's swap button";
+    EXPECT_LT(countPixels(*after, 735, 530, 885, 580, gold), 200) << "no equip button";
+}
+
 TEST_F(ClientRunTest, TheBagsGodPartTabListsThePartThenItsFragmentsTheComposableOneWithItsArrowAndTheDot) {
     startServer(false);
     const fs::path shot = dir / "godparts.png";

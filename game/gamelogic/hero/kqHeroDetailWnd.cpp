@@ -28,6 +28,7 @@
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamelogic/wnd/kqEquipOpeners.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
@@ -256,10 +257,9 @@ void kqHeroDetailWnd::openEquipSelect(int itemSubType) {
     const int id = templateOf(m_hero);
     setWndVisible(false);
     onWndStack([this, id, itemSubType](kqWndStack& stack) {
-        kqBaseWnd* selector = kqWnd::showEquipSelect(stack, id, itemSubType);
-        // The selector gives the content back when it closes.
+        // The picker gives the content back when it closes.
         engine::RefPtr<kqHeroDetailWnd> self(this);
-        whenPlaceholderClosed(selector, [self] { self->setWndVisible(true); });
+        kqWnd::showEquipSelect(stack, id, itemSubType, [self] { self->setWndVisible(true); });
     });
 }
 

@@ -32,7 +32,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {Pub, "kqPubWnd", kNotBuiltYet, {.update = 4, .fullScreen = true}},
         {LegionHeroTrain, "kqLegionHeroTrainWnd", kNotBuiltYet, {.update = 15, .fullScreen = true}},
         // bag/: the bag, equipment, gems and god equipment
-        {EquipSelect, "kqEquipSelectWnd", kNotBuiltYet, {}},
         {EquipShow, "kqEquipShowWnd", kNotBuiltYet, {.update = 45}},
         {EquipDecompose, "kqEquipDecomposeWnd", kNotBuiltYet, {.heavy = 30, .fullScreen = true}},
         {GemsDecompose, "kqGemsDecomposeWnd", kNotBuiltYet, {.heavy = 29, .fullScreen = true}},
@@ -111,11 +110,6 @@ void showEmbattleGodSelect(kqWndStack& stack, int type) {
 void showHeroSelectWnd(kqWndStack& stack, int useFor) {
     (void)useFor;
     openPlaceholder(stack, SelHero, {"refresh"});
-}
-kqBaseWnd* showEquipSelect(kqWndStack& stack, int heroTemplateId, int itemSubType) {
-    (void)heroTemplateId;
-    (void)itemSubType;
-    return openPlaceholder(stack, EquipSelect, {"refresh"});
 }
 kqBaseWnd* showEquipForgeDetail(kqWndStack& stack, long long itemId, int heroTemplateId) {
     (void)itemId;

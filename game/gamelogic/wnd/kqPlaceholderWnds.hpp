@@ -28,7 +28,6 @@ inline constexpr kqWndId Pub{"wndPub"};
 inline constexpr kqWndId LegionHeroTrain{"wndLegionHeroTrain"};
 
 // bag/: the bag, equipment, gems and god equipment
-inline constexpr kqWndId EquipSelect{"wndEquipSelect"};
 inline constexpr kqWndId EquipShow{"wndEquipShow"};
 inline constexpr kqWndId EquipDecompose{"wndEquipDecompose"};
 inline constexpr kqWndId GemsDecompose{"wndGemsDecompose"};
@@ -126,8 +125,6 @@ void showEmbattleGodSelect(kqWndStack& stack, int type);
 // hero/: hero training, the tavern, hero rebirth.
 // The hero picker for one use (E_HEROSELWND_USEFOR).
 void showHeroSelectWnd(kqWndStack& stack, int useFor);
-// The equipment selector of a hero's slot (EEquipType); the window shown.
-kqBaseWnd* showEquipSelect(kqWndStack& stack, int heroTemplateId, int itemSubType);
 // The forge window on its upgrade tab for a worn piece; the window shown.
 kqBaseWnd* showEquipForgeDetail(kqWndStack& stack, long long itemId, int heroTemplateId);
 // The automatic upgrade of a hero's equipment.

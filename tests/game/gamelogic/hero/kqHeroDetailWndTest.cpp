@@ -21,6 +21,8 @@
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/hero/kqHeroHandler.hpp"
+#include "game/gamelogic/equip/kqEquipSelectWnd.hpp"
+#include "game/gamelogic/wnd/kqEquipOpeners.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_AddExp.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Avatar.hpp"
@@ -360,11 +362,12 @@ TEST_F(HeroEquipTipTest, TakeOffSendsTheWornPieceToTheBagAndAnEmptySlotOpensTheS
     EXPECT_FALSE(slot(EEquipType::EEquipType_Mount).badge()->isVisible());
 
     pressSlot(EEquipType::EEquipType_Weapon);
-    auto* selector = scene->getWnd<kqPlaceholderWnd>(kqWnd::EquipSelect);
+    auto* selector = scene->getWnd<kqEquipSelectWnd>(kqWnd::EquipSelect);
     ASSERT_NE(selector, nullptr);
     EXPECT_TRUE(selector->isShow());
+    EXPECT_EQ(selector->itemSubType(), EEquipType::EEquipType_Weapon);
     EXPECT_FALSE(detail()->layer()->isVisible()) << "the selector hides the detail's content";
-    h.tapNode(selector->closeButton());
+    h.tapNode(selector->btnClose());
     h.stepFrames(1);
     EXPECT_TRUE(detail()->layer()->isVisible());
 }
