@@ -70,7 +70,7 @@ protected:
         kqserver::GameServer::Options options;
         options.fixturePath = fixture;
         options.stage = stage;
-        options.lifetime = 120s;
+        options.lifetime = runLimit;
         options.newRole = newRole;
         options.accountsPath = accounts;
         options.publisherSecret = kPublisherSecret;
@@ -88,10 +88,20 @@ protected:
         // headless runs check the client's leaks.
         return kqtest::runShell(shellPrefix + "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy " +
                                 (windowed ? "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 " : "") + "KQ_PUBLISHER_APP_ID=a1b2c3d4e5f6 "
-                                "KQ_PUBLISHER_SECRET=" + std::string(kPublisherSecret) + " timeout 120 " +
+                                "KQ_PUBLISHER_SECRET=" + std::string(kPublisherSecret) + " timeout " + std::to_string(runLimit.count()) + " " +
                                 quoted(client.string()) + (windowed ? " --frames 100000" : " --headless") + " --data-dir " + quoted((dir / "data").string()) +
                                 " --server http://127.0.0.1:" + std::to_string(server->port()) + " --input " +
                                 quoted(file.string()) + options);
+    }
+    // A member of the mid stage's legion (of level 3), the legion battle in `phase`, logs in
+    // and opens the battle, then plays `script` in a window (the legion scene is not built: the
+    // script opens the battle as its building would).
+    kqtest::ProgramRun playLegionBattle(const std::string& phase, const std::string& script) {
+        kqserver::setLegionBattlePhase(phase);
+        startServer(false, "", "", "mid");
+        kqtest::ProgramRun r = play(std::string(kQuickPlay) + "tap 1000 570\nwait 60\nrun openLegionBattle\n" + script, "", true);
+        kqserver::setLegionBattlePhase("");
+        return r;
     }
     static constexpr const char* kPublisherSecret = "0123456789abcd";
     size_t requestsOf(int msgId) const {
@@ -119,6 +129,8 @@ protected:
     std::unique_ptr<kqserver::GameServer> server;
     // Shell commands run before the client's, in its shell (limits).
     std::string shellPrefix;
+    // How long the client and the server started by startServer may run.
+    std::chrono::seconds runLimit = 120s;
 };
 
 TEST_F(ClientRunTest, QuickPlayEntersTheCityAndLogsInOnTheChannel) {
@@ -708,15 +720,9 @@ TEST_F(ClientRunTest, TheChatButtonOpensTheChatWithOthersLinesAndAWorldMessageGo
 }
 
 TEST_F(ClientRunTest, TheLegionBattleOpensOnTheFightWindowWhileTheFightsAreOpen) {
-    // A member of a legion of level 3, the fights open (the legion scene is not built: the
-    // script opens the battle as its building would).
-    kqserver::setLegionBattlePhase("fights");
-    startServer(false, "", "", "mid");
+    // The fights open.
     const fs::path shot = dir / "legion_fight.png";
-    std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 60\nrun openLegionBattle\nwait 400\nshot " + shot.string() + "\n";
-    kqtest::ProgramRun r = play(script, "", true);
-    kqserver::setLegionBattlePhase("");
+    kqtest::ProgramRun r = playLegionBattle("fights", "wait 400\nshot " + shot.string() + "\n");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
     EXPECT_FALSE(says(r, "kqLegionBattle_Fight is not built yet")) << r.output;
@@ -741,6 +747,141 @@ TEST_F(ClientRunTest, TheLegionBattleOpensOnTheFightWindowWhileTheFightsAreOpen)
     EXPECT_GT(count(878, 105, 975, 130, gold), 100) << "the time left";
     EXPECT_GT(count(246, 148, 285, 172, gold), 30) << "the free fights, 3/3";
     EXPECT_GT(count(262, 105, 285, 130, gold), 20) << "the legion's rank";
+}
+
+namespace {
+
+// The player's heroes on a lineup's battle cells (the first nine of its twelve slots).
+int battleCellHeroes(const Json& layOut) {
+    int n = 0;
+    for (size_t cell = 0; cell < 9 && layOut.is_array() && cell < layOut.size(); ++cell)
+        if (layOut[cell].is_number_integer() && layOut[cell].get<int>() != 0) ++n;
+    return n;
+}
+
+const Json* lastRequestOf(const std::vector<kqserver::ReceivedRequest>& requests, int msgId) {
+    const Json* last = nullptr;
+    for (const auto& r : requests)
+        if (r.msgId == msgId) last = &r.envelope;
+    return last;
+}
+
+}  // namespace
+
+TEST_F(ClientRunTest, SigningUpForTheLegionBattleHandsInATeamFromTheEditorAndCountsDownToTheFights) {
+    // Sign-up open, not signed up, a device without teams: the sign-up window; its sign button
+    // opens the set-team window, whose first set button opens the lineup editor on team 1; the
+    // editor's quick lineup and close; the set-team window's fight button hands the teams in,
+    // and the sign-up window shows again in its signed part, counting down.
+    const fs::path signUp = dir / "sign_up.png", teams = dir / "teams.png", signed1 = dir / "signed1.png",
+                   signed2 = dir / "signed2.png";
+    const std::string script = "wait 200\nshot " + signUp.string() +
+              "\n# the sign button\ntap 868 540\nwait 60\n# team 1's set button, quick lineup, close\n"
+              "tap 948 153\nwait 60\ntap 970 400\nwait 60\ntap 1090 50\nwait 60\nshot " + teams.string() +
+              "\n# the fight button\ntap 828 545\nwait 200\nshot " + signed1.string() + "\nwait 60\nshot " +
+              signed2.string() + "\n";
+    kqtest::ProgramRun r = playLegionBattle("sign-up", script);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::LegionFightStateInfo_Req), 1u);
+    EXPECT_EQ(requestsOf(MSG_ID::LegionFightMatchingLegion_Req), 0u) << "no fight window before the fights";
+    ASSERT_EQ(requestsOf(MSG_ID::LegionFightApply_Req), 1u) << r.output;
+    const auto requests = server->requests();
+    const Json& apply = lastRequestOf(requests, MSG_ID::LegionFightApply_Req)->at("Msg");
+    EXPECT_EQ(battleCellHeroes(apply.value("LayOut1", Json())), 5) << apply.dump();
+    EXPECT_EQ(battleCellHeroes(apply.value("LayOut2", Json())), 0) << apply.dump();
+    EXPECT_EQ(battleCellHeroes(apply.value("LayOut3", Json())), 0) << apply.dump();
+    EXPECT_EQ(server->player()["Legion"]["FightState"]["LegionFightSelf"].value("SelfApplyState", 0), 1);
+
+    auto a = engine::Texture::loadFromFile(signUp.string(), "sign up");
+    auto t = engine::Texture::loadFromFile(teams.string(), "teams");
+    auto s1 = engine::Texture::loadFromFile(signed1.string(), "signed");
+    auto s2 = engine::Texture::loadFromFile(signed2.string(), "signed later");
+    ASSERT_TRUE(a && t && s1 && s2) << r.output;
+    auto onPanel = [](int r, int g, int b) { return std::abs(r - 52) + std::abs(g - 38) + std::abs(b - 26) < 20; };
+    auto drawn = [&](const engine::Texture& image, int x0, int y0, int x1, int y1) {
+        return countPixels(image, x0, y0, x1, y1, [&](int r, int g, int b) { return !onPanel(r, g, b); });
+    };
+    auto gold = [](int r, int g, int b) { return r > 230 && g > 200 && b > 120 && b < 180; };
+    // Last week's three best legions, each slot's emblem 300 apart.
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_GT(drawn(*a, 232 + 300 * slot, 222, 305 + 300 * slot, 296), 4000) << "last week's legion " << slot + 1;
+    // Team 1 holds the five heroes of the quick lineup, each in its card; teams 2 and 3 none.
+    auto teamPanel = [](int r, int g, int b) { return std::abs(r - 69) + std::abs(g - 52) + std::abs(b - 36) < 20; };
+    for (int card = 0; card < 5; ++card)
+        EXPECT_GT(countPixels(*t, 288 + 100 * card, 120, 348 + 100 * card, 180, [&](int r, int g, int b) { return !teamPanel(r, g, b); }), 2500)
+            << "team 1's card " << card + 1;
+    for (int team = 2; team <= 3; ++team) {
+        const int top = 255 + (team - 2) * 135;
+        EXPECT_LT(countPixels(*t, 288, top, 348, top + 60, [&](int r, int g, int b) { return !teamPanel(r, g, b); }), 50)
+            << "no card in team " << team;
+    }
+    // The signed part: no slot, the count-down to the fights, a second less two seconds later.
+    EXPECT_LT(drawn(*s1, 232, 222, 305, 296), 50) << "no slot once signed up";
+    EXPECT_GT(countPixels(*s1, 485, 295, 655, 337, gold), 300) << "the count-down";
+    int moved = 0;
+    for (int y = 295; y < 337; ++y)
+        for (int x = 485; x < 655; ++x) {
+            const size_t at = (static_cast<size_t>(y) * 1136 + x) * 4;
+            if (s1->getPixels()[at] != s2->getPixels()[at]) ++moved;
+        }
+    EXPECT_GT(moved, 20) << "the count-down moves on";
+}
+
+TEST_F(ClientRunTest, ALegionBattleFightIsFoughtThroughToItsResultAndReturnsToTheFightWindow) {
+    // The fights open, a device without teams: the fight window's set-team button asks for the
+    // teams held, whose answer opens the set-team window; team 1 from the editor's quick lineup,
+    // handed in; back on the fight window, the first matched legion's fight button. The battle
+    // plays itself, the stand-in checks it, the result window shows the score and the awards,
+    // and its return asks for the matched legions again, one free fight fewer.
+    // Some five thousand frames in a window: slow on a busy machine.
+    runLimit = 240s;
+    const fs::path before = dir / "fight_before.png", result = dir / "result.png", after = dir / "fight_after.png";
+    const std::string script = "wait 300\nshot " + before.string() +
+              "\n# the set-team button; team 1's set button, quick lineup, close; the fight button\n"
+              "tap 933 565\nwait 100\ntap 948 153\nwait 60\ntap 970 400\nwait 60\ntap 1090 50\nwait 60\n"
+              "tap 828 545\nwait 200\n# the first matched legion's fight button\ntap 243 492\nwait 2600\nshot " +
+              result.string() + "\n# the result window's return\ntap 568 505\nwait 300\nshot " + after.string() + "\n";
+    kqtest::ProgramRun r = playLegionBattle("fights", script);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::LegionFightMemberState_Req), 1u) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::LegionFightApply_Req), 1u) << r.output;
+    ASSERT_EQ(requestsOf(MSG_ID::LegionFightMatchingMember_Req), 1u) << r.output;
+    ASSERT_EQ(requestsOf(MSG_ID::LegionFightMatchingMemberFightSys_Req), 1u) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::LegionFightMatchingLegion_Req), 2u) << "the return asks for the matched legions again";
+    const auto requests = server->requests();
+    const Json& fight = lastRequestOf(requests, MSG_ID::LegionFightMatchingMember_Req)->at("Msg");
+    EXPECT_EQ(fight.value("LegionId", 0), 8) << fight.dump();
+    EXPECT_EQ(battleCellHeroes(fight.value("LayOut1", Json())), 5) << fight.dump();
+    // The stand-in took the result (it re-ran the battle): the fight counted, the score moved.
+    const Json self = server->player()["Legion"]["FightState"]["LegionFightSelf"];
+    EXPECT_EQ(self.value("SelfCount", 0), 1);
+    EXPECT_EQ(self.value("SelfGrade", 0), 10) << "the fixture's battle is won";
+
+    auto b = engine::Texture::loadFromFile(before.string(), "before");
+    auto res = engine::Texture::loadFromFile(result.string(), "result");
+    auto a = engine::Texture::loadFromFile(after.string(), "after");
+    ASSERT_TRUE(b && res && a) << r.output;
+    auto gold = [](int r, int g, int b) { return r > 230 && g > 200 && b > 120 && b < 180; };
+    auto frame = [](int r, int g, int b) { return r > 230 && g > 160 && g < 200 && b < 60; };
+    // The result: the score 10, the two awards that grew (nightmare money and gold), no third.
+    EXPECT_GT(countPixels(*res, 488, 245, 540, 277, [](int r, int g, int b) { return r > 200 && g > 170 && b < 170; }), 80)
+        << "the score gained";
+    EXPECT_GT(countPixels(*res, 288, 360, 368, 440, frame), 300) << "the first award's cell";
+    EXPECT_GT(countPixels(*res, 408, 360, 488, 440, frame), 300) << "the second award's cell";
+    EXPECT_EQ(countPixels(*res, 528, 360, 608, 440, frame), 0) << "no third award";
+    // Back on the fight window: the free fights read 2/3 where they read 3/3.
+    int changed = 0;
+    for (int y = 148; y < 172; ++y)
+        for (int x = 246; x < 285; ++x) {
+            const size_t at = (static_cast<size_t>(y) * 1136 + x) * 4;
+            if (std::abs(a->getPixels()[at] - b->getPixels()[at]) > 40) ++changed;
+        }
+    EXPECT_GT(changed, 10) << "one free fight fewer";
+    EXPECT_GT(countPixels(*a, 262, 148, 285, 172, gold), 20) << "the free fights' count";
 }
 
 TEST_F(ClientRunTest, TheLegionBossWindowShowsTheBossesWithTheFirstOpenOneSelected) {

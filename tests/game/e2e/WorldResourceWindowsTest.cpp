@@ -181,8 +181,11 @@ TEST_F(WorldResourceWindowsTest, ARobPointOpensItsWindowAndATeamOfSupportHeroesS
     Json data = rob->data();
     data.erase("FormationHeroInfo");
     rob->refresh(data);
-    for (int i = 0; i < kqWorldHolderInfoWnd::kCards; ++i)
-        if (rob->card(i)) EXPECT_FALSE(rob->card(i)->isVisible()) << i;
+    for (int i = 0; i < kqWorldHolderInfoWnd::kCards; ++i) {
+        if (rob->card(i)) {
+            EXPECT_FALSE(rob->card(i)->isVisible()) << i;
+        }
+    }
     EXPECT_EQ(rob->fightValue()->getString(), "4300");
     // A team whose second hero sits in support slot 11 leaves card 2 hidden and adds nothing.
     const Json team = {{"HeroList", Json::array({{{"FormationIndex", 2}, {"TemplateId", 1003}, {"FightValue", 100}, {"Level", 5}},
