@@ -48,6 +48,7 @@
 #include "game/gamelogic/battle/kqFormationSlotPanel.hpp"
 #include "game/gamelogic/battle/kqFormationTips.hpp"
 #include "game/gamelogic/battle/kqHeroListPanel.hpp"
+#include "game/gamelogic/wnd/kqHeroOpeners.hpp"
 #include "game/gamelogic/wnd/kqSceneWndIds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
@@ -475,6 +476,8 @@ bool runOperation(kqWndStack& stack, const std::string& name) {
         {"showEmbattleFormation", showEmbattleFormation},
         {"showPataFormation", showPataFormation},
         {"showHeroTrialFormation", showHeroTrialFormation},
+        // The tavern's preview button, while the tavern is not built.
+        {"showHeroPreview", showHeroPreview},
         // The legion scene's battle building, while the scene is not built.
         {"openLegionBattle",
          [](kqWndStack&) {

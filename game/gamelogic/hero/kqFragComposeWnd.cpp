@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/Action.hpp"
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
 #include "engine/Sprite.hpp"
@@ -54,10 +53,7 @@ bool kqFragComposeLayout::initLayout() {
     m_priceCaption = m_panel ? m_panel->getChildByTag(kTagPriceCaption) : nullptr;
     m_priceIcon = m_panel ? m_panel->getChildByTag(kTagPriceIcon) : nullptr;
     ui::setTTFStroke(m_name);
-    if (engine::Node* glow = m_panel ? m_panel->getChildByTag(kTagGlow) : nullptr)
-        glow->runAction(engine::RepeatForever::create(engine::Sequence::create({engine::FadeTo::create(1.0f, 255),
-                                                                                engine::FadeTo::create(0.7f, 20)}))
-                            .get());
+    kqHeroKit::glowForever(m_panel ? m_panel->getChildByTag(kTagGlow) : nullptr);
     m_btnCompose = child<engine::ControlButton>(m_panel, kTagCompose);
     ui::setButtonStroke(m_btnCompose, BTN_YELLOW_STOKE_COLOR);
     kqNodeKit::onClick(m_btnCompose, [this] {

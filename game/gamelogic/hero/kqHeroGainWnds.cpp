@@ -6,6 +6,7 @@
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamelogic/hero/kqFragComposeWnd.hpp"
 #include "game/gamelogic/hero/kqHeroNewShowWnd.hpp"
+#include "game/gamelogic/hero/kqHeroPreviewWnd.hpp"
 #include "game/gamelogic/wnd/kqHeroOpeners.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
@@ -17,6 +18,7 @@ void registerHeroGainWnds(kqWndTable& table) {
         {HeroNewShow, "kqHeroNewShowWnd", kqMadeBy<kqHeroNewShowWnd>, {.fullScreen = true}},
         {FragCompose, "kqFragComposeWnd", kqMadeBy<kqFragComposeWnd>, {}},
         {FragHeroCompose, "kqFragHeroComposeWnd", kqMadeBy<kqFragHeroComposeWnd>, {}},
+        {HeroPreview, "kqHeroPreviewWnd", kqMadeBy<kqHeroPreviewWnd>, {}},
     });
 }
 
@@ -55,6 +57,11 @@ void showFragHeroCompose(kqWndStack& stack, int heroTemplateId) {
         engine::RefPtr<kqFragHeroComposeWnd> keep(wnd);
         keep->refresh(heroTemplateId);
     }
+}
+
+void showHeroPreview(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    stack.openWnd(HeroPreview);
 }
 
 }  // namespace kqWnd

@@ -16,6 +16,7 @@ namespace kqWnd {
 inline constexpr kqWndId HeroNewShow{"wndHeroNewShow"};
 inline constexpr kqWndId FragCompose{"wndFragCompose"};
 inline constexpr kqWndId FragHeroCompose{"wndFragHeroCompose"};
+inline constexpr kqWndId HeroPreview{"wndHeroPreview"};
 
 // The reveal of [{TemplateId, Star, IsFrag?}], made once and kept, modal; onEnd, when given,
 // runs after its last hero.
@@ -25,5 +26,8 @@ void showHeroNewShowWnd(kqWndStack& stack, const nlohmann::ordered_json& list, s
 void showFragCompose(kqWndStack& stack, const nlohmann::ordered_json& fragEntry);
 // The recruit window of a hero from its fragments, made once and kept, modal.
 void showFragHeroCompose(kqWndStack& stack, int heroTemplateId);
+// The heroes of the tavern's two pools, made once and kept, modal; it is not refreshed, so it
+// keeps the pool last chosen.
+void showHeroPreview(kqWndStack& stack);
 
 }  // namespace kqWnd

@@ -22,7 +22,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
         // hero/: heroes, their training, rebirth and the tavern
         {SelHero, "kqHeroSelectWnd", kNotBuiltYet, {.update = 35}},
-        {HeroPreview, "kqHeroPreviewWnd", kNotBuiltYet, {}},
         {HeroXilianResult, "kqHeroDetailWnd_XiliangResult", kNotBuiltYet, {}},
         {HeroTrainNew, "kqHeroTrainNewWnd", kNotBuiltYet, {.update = 14, .heavy = 8, .fullScreen = true}},
         {SelHeroTrain, "kqHeroTrainSelectWnd", kNotBuiltYet, {.update = 36}},

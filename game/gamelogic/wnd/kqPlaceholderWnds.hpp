@@ -17,7 +17,6 @@ namespace kqWnd {
 
 // hero/: heroes, their training, rebirth and the tavern
 inline constexpr kqWndId SelHero{"wndSelHero"};
-inline constexpr kqWndId HeroPreview{"wndHeroPreview"};
 inline constexpr kqWndId HeroXilianResult{"wndHeroXilianResult"};
 inline constexpr kqWndId HeroTrainNew{"wndHeroTrainNew"};
 inline constexpr kqWndId SelHeroTrain{"wndSelHeroTrain"};
