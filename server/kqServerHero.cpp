@@ -1,5 +1,6 @@
 // The stand-in's hero answers.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "protocol/EErrorCode.hpp"
@@ -54,6 +55,31 @@ long long starNum(long long templateId) {
     static const TableRows heroes = readTable("config/hero.csv");
     const double start = cell(heroes, templateId, "starNum");
     return start > 0 ? static_cast<long long>(start) : 1;
+}
+
+// A hero raised to `star`: its three growths become its quality's growths times the star's
+// factor (config/hero.csv), and its fight value gains what the level and quality's value
+// (config/heroFightValue.csv) gains by the factor's change, as the star-up tab foretells. A hero
+// the table lacks keeps its values.
+void applyStar(Json& hero, long long star) {
+    static const TableRows heroes = readTable("config/hero.csv");
+    static const TableRows fights = readTable("config/heroFightValue.csv");
+    static const char* const kQualities[] = {"White", "Green", "Blue", "Purple", "Golden", "Red"};
+    const long long id = intField(hero, "TemplateId").value_or(0);
+    const long long before = intField(hero, "Star").value_or(1);
+    hero["Star"] = star;
+    if (!heroes.contains(id) || star < 1 || star > 5) return;
+    const long long quality = std::clamp(intField(hero, "Quality").value_or(1), 1LL, 6LL);
+    const auto factor = [&](long long s) {
+        return s >= 1 && s <= 5 ? cell(heroes, id, ("attrStar" + std::to_string(s)).c_str()) : 0.0;
+    };
+    const std::string q = kQualities[quality - 1];
+    hero["ForceGrowth"] = cell(heroes, id, ("force" + q + "Growth").c_str()) * factor(star);
+    hero["IntelligenceGrowth"] = cell(heroes, id, ("intelligence" + q + "Growth").c_str()) * factor(star);
+    hero["TiliGrowth"] = cell(heroes, id, ("tili" + q + "Growth").c_str()) * factor(star);
+    const double base = cell(fights, heroLevel(hero), std::to_string(quality).c_str());
+    const double fight = hero.contains("FightValue") && hero["FightValue"].is_number() ? hero["FightValue"].get<double>() : 0;
+    hero["FightValue"] = std::llround(fight + base * (factor(star) - factor(before)));
 }
 
 // The experience a hero level takes, from the shipped curve (config/heroexp.csv: the row of
@@ -232,7 +258,7 @@ std::optional<FeatureAnswer> answerHeroRequest(Json& game, int msgId, const Json
             changeFrag(game, heroFragList(game), *templateId, -need, change, true);
             if (hero) {
                 hero = heroOf(game, *templateId);
-                (*hero)["Star"] = star + 1;
+                applyStar(*hero, star + 1);
                 change.heroChanged(*hero);
             } else {
                 // The fragments taken were those of the hero's start star, which it is born with.

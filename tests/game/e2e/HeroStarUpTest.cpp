@@ -3,6 +3,7 @@
 // yes; the stand-in takes the fragments and gold and the result window plays the new stars.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "engine/ControlButton.hpp"
@@ -23,6 +24,7 @@
 #include "game/gamelogic/hero/kqHeroDetailWnd_Starup.hpp"
 #include "game/gamelogic/hero/kqHeroWnd.hpp"
 #include "game/gamelogic/hero/kqHeroWnds.hpp"
+#include "game/gamelogic/widgets/getway/kqGetWayWnds.hpp"
 #include "game/gamelogic/wnd/kqMessageBox.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/e2e/ClientServerTestSupport.hpp"
@@ -45,6 +47,29 @@ protected:
         return g_MainScene ? g_MainScene->getWnd<kqHeroDetailWnd_HeroStarUp>(kqWnd::HeroStarUp) : nullptr;
     }
     static bool touchesOn() { return engine::Director::getInstance()->getTouchDispatcher()->isDispatchEvents(); }
+    // From the city: the hero button, the first hero's card, the arrows to the hero, its star-up
+    // tab.
+    kqHeroDetailWnd_Starup* openStarUpTab(int hero) {
+        EXPECT_TRUE(tapWhenShown([]() -> engine::Node* {
+            kqMainWnd* city = g_MainScene->mainWnd();
+            return city && city->mainMenu() ? city->mainMenu()->menuHero().get() : nullptr;
+        }));
+        if (!pumpUntil([] { return roster() && roster()->isShow(); })) return nullptr;
+        EXPECT_TRUE(tapWhenShown(firstHeroCard));
+        if (!pumpUntil([] { return detail() && detail()->isShow(); })) return nullptr;
+        for (int step = 0; step < 11 && detail()->hero().value("TemplateId", 0) != hero; ++step) {
+            EXPECT_TRUE(pumpUntil(touchesOn));
+            EXPECT_TRUE(tapWhenShown([] { return detail()->arrows()[3]; }));
+            h.stepFrames(1);
+        }
+        EXPECT_TRUE(pumpUntil(touchesOn));
+        if (detail()->hero().value("TemplateId", 0) != hero) return nullptr;
+        EXPECT_TRUE(tapWhenShown([] {
+            return detail()->layer()->getChildByTag(kqHeroDetailWnd::kTagTabButton + EHeroDetailTab::StarUp - 1);
+        }));
+        if (!pumpUntil([] { return detail()->currTab() == EHeroDetailTab::StarUp; })) return nullptr;
+        return dynamic_cast<kqHeroDetailWnd_Starup*>(detail()->panel(EHeroDetailTab::StarUp));
+    }
 };
 
 // The fixture's hero 1002 stands at 2 stars with 60 of its fragments; star 3 takes 50 and
@@ -52,24 +77,7 @@ protected:
 TEST_F(HeroStarUpTest, AStarIsRaisedFromTheTabAndTheResultPlaysTheNewStars) {
     constexpr int kHero = 1002;
     ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay());
-    ASSERT_TRUE(tapWhenShown([]() -> engine::Node* {
-        kqMainWnd* city = g_MainScene->mainWnd();
-        return city && city->mainMenu() ? city->mainMenu()->menuHero().get() : nullptr;
-    }));
-    ASSERT_TRUE(pumpUntil([] { return roster() && roster()->isShow(); }));
-    ASSERT_TRUE(tapWhenShown(firstHeroCard));
-    ASSERT_TRUE(pumpUntil([] { return detail() && detail()->isShow(); })) << lastBubble();
-    // The arrows step from the first hero to the one with enough fragments.
-    for (int step = 0; step < 11 && detail()->hero().value("TemplateId", 0) != kHero; ++step) {
-        ASSERT_TRUE(pumpUntil(touchesOn));
-        ASSERT_TRUE(tapWhenShown([] { return detail()->arrows()[3]; }));
-        h.stepFrames(1);
-    }
-    ASSERT_TRUE(pumpUntil(touchesOn));
-    ASSERT_EQ(detail()->hero().value("TemplateId", 0), kHero);
-    ASSERT_TRUE(tapWhenShown([] { return detail()->layer()->getChildByTag(kqHeroDetailWnd::kTagTabButton + EHeroDetailTab::StarUp - 1); }));
-    ASSERT_TRUE(pumpUntil([] { return detail()->currTab() == EHeroDetailTab::StarUp; }));
-    auto* tab = dynamic_cast<kqHeroDetailWnd_Starup*>(detail()->panel(EHeroDetailTab::StarUp));
+    kqHeroDetailWnd_Starup* tab = openStarUpTab(kHero);
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->starNow()->getString(), "2");
     EXPECT_EQ(tab->starNext()->getString(), "3");
@@ -77,6 +85,8 @@ TEST_F(HeroStarUpTest, AStarIsRaisedFromTheTabAndTheResultPlaysTheNewStars) {
     EXPECT_EQ(tab->fragNeed()->getString(), "/50");
     EXPECT_EQ(tab->fragHeld()->getColor(), FONT_COLOR_GREEN);
     EXPECT_EQ(tab->gold()->getString(), "10000");
+    std::array<std::string, 4> foretold;
+    for (int row = 1; row <= 4; ++row) foretold[row - 1] = tab->rowNext(row)->getString();
 
     ASSERT_TRUE(tapWhenShown([&] { return tab->button(); }));
     ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* {
@@ -91,10 +101,34 @@ TEST_F(HeroStarUpTest, AStarIsRaisedFromTheTabAndTheResultPlaysTheNewStars) {
     // The tab now shows the next step, short of fragments.
     EXPECT_EQ(tab->starNow()->getString(), "3");
     EXPECT_EQ(tab->fragHeld()->getColor(), FONT_COLOR_RED);
+    // The stand-in's hero is the one the tab foretold: its fight value and growths at 3 stars.
+    for (int row = 1; row <= 4; ++row) EXPECT_EQ(tab->rowNow(row)->getString(), foretold[row - 1]) << row;
+    // The green growths 1.6, 0.96 and 0.96 by the factors 0.6 and 0.75; 520 + 175 x 0.15.
+    EXPECT_DOUBLE_EQ(tab->record().wuli1, 0.96);
+    EXPECT_DOUBLE_EQ(tab->record().wuli2, 1.2);
+    EXPECT_DOUBLE_EQ(tab->record().zhili2, 0.72);
+    EXPECT_DOUBLE_EQ(tab->record().tili2, 0.72);
+    EXPECT_EQ(tab->record().fight2, 546);
     ASSERT_TRUE(pumpUntil([] { return result()->star(3)->isVisible() && result()->rowNew(4)->isVisible(); }));
     EXPECT_FALSE(result()->star(4)->isVisible());
     ASSERT_TRUE(tapWhenShown([] { return result()->btnClose(); }));
     ASSERT_TRUE(pumpUntil([] { return !result()->isShow(); }));
+}
+
+// The fixture's hero 1001 stands at 1 star with 19 of the 20 fragments star 2 takes.
+TEST_F(HeroStarUpTest, OneFragmentShortTheCountIsRedAndThePressOpensWhereToObtain) {
+    ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay());
+    kqHeroDetailWnd_Starup* tab = openStarUpTab(1001);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->fragHeld()->getString(), "19");
+    EXPECT_EQ(tab->fragNeed()->getString(), "/20");
+    EXPECT_EQ(tab->fragHeld()->getColor(), FONT_COLOR_RED);
+    ASSERT_TRUE(tapWhenShown([&] { return tab->button(); }));
+    ASSERT_TRUE(pumpUntil([] {
+        const kqBaseWnd* way = g_MainScene->getWnd(kqWnd::NewHeroGetWay);
+        return way && way->isShow();
+    }));
+    EXPECT_EQ(requestsOf(MSG_ID::UpgradeHeroStar_Req), 0u);
 }
 
 }  // namespace
