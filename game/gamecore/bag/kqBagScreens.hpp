@@ -15,3 +15,10 @@ struct kqShowUseItemResult {
 struct kqShowBag {
     static constexpr const char* kName = "kqShowBag";
 };
+
+// The bag detail feeds one of the experience item whose use opened the hero picker to a hero
+// (or bubbles that the detail no longer shows that item); nothing while the bag is not made.
+struct kqBagUseExpOnHero {
+    static constexpr const char* kName = "kqBagUseExpOnHero";
+    int heroTemplateId = 0;
+};

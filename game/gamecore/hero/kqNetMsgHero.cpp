@@ -283,6 +283,12 @@ void HeroUpgrade_Req(int templateId) {
 
 void setSwapSourceHero(int templateId) { msgTemplate("SwapHeroAllEquipReq")["SrcHero"] = templateId; }
 
+std::optional<int> swapSourceHero() {
+    const Json& body = msgTemplate("SwapHeroAllEquipReq");
+    if (!body.contains("SrcHero") || !body["SrcHero"].is_number()) return std::nullopt;
+    return body["SrcHero"].get<int>();
+}
+
 void SwapHeroAllEquip_Req(int dstHero) {
     Json& body = msgTemplate("SwapHeroAllEquipReq");
     if (!body.contains("SrcHero")) {

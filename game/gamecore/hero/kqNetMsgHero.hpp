@@ -3,6 +3,7 @@
 // exchange for soul, reset, the training rooms, the guided level-up and moving all equipment
 // from one hero to another. The hero windows call the builders; the answers update the hero
 // handler and the game data and raise the events the hero windows refresh on.
+#include <optional>
 #include <vector>
 #include <utility>
 
@@ -32,6 +33,8 @@ void HeroCompleteTrain_Req(int index);
 void HeroUpgrade_Req(int templateId);
 // The hero detail writes the source hero before the hero select window opens.
 void setSwapSourceHero(int templateId);
+// The source hero written for the coming swap, if any (the hero select window leaves it out).
+std::optional<int> swapSourceHero();
 // Sends the source hero written for this swap with the chosen hero, then forgets the source:
 // a swap without one written sends nothing and logs.
 void SwapHeroAllEquip_Req(int dstHero);

@@ -33,6 +33,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/bag/kqBagWnds.hpp"
+#include "game/gamelogic/hero/kqHeroWnds.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/widgets/getway/kqGetWayWnds.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"

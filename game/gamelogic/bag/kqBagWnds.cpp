@@ -20,6 +20,10 @@ void registerBagWnds(kqWndTable& table) {
 
 void registerBagScreens() {
     openOnWndStack<kqShowBag>([](kqWndStack& stack, auto&) { showBag(stack); });
+    kqScreens::handle<kqBagUseExpOnHero>([](const kqBagUseExpOnHero& request) {
+        kqBagWnd* bag = kqWndStack::runningWnd<kqBagWnd>(Bag);
+        if (kqBagDetail* detail = bag ? bag->panelDetail() : nullptr) detail->SendMsgReqUseExp(request.heroTemplateId);
+    });
 }
 
 void showBag(kqWndStack& stack) {

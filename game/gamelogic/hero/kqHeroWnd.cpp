@@ -131,6 +131,38 @@ double heroFragBarPercent(double count, double need) {
     return need > 0 ? std::min(std::ceil(100 * count / need), 100.0) : 0;
 }
 
+engine::ProgressTimer* heroCardBarAtPlace(engine::Node* parent, engine::Node* place) {
+    if (!parent || !place) return nullptr;
+    place->setVisible(false);
+    auto picture = engine::Sprite::create("image/herodetail/exp_pre.png");
+    auto bar = picture ? engine::ProgressTimer::create(picture.get()) : nullptr;
+    if (!bar) return nullptr;
+    bar->setMidpoint({0, 0.5f});
+    bar->setBarChangeRate({1, 0});
+    bar->setAnchorPoint(place->getAnchorPoint());
+    bar->setPosition(place->getPosition());
+    parent->addChild(bar.get(), place->getLocalZOrder());
+    return bar.get();
+}
+
+void heroCardCentreStars(engine::Node* stars) {
+    if (!stars) return;
+    std::vector<engine::Node*> shown;
+    for (int i = 1; i <= 5; ++i)
+        if (engine::Node* s = stars->getChildByTag(i); s && s->isVisible()) shown.push_back(s);
+    if (engine::Node* middle = stars->getChildByTag(3)) kqUIEffect::centerStar(shown, middle->getPosition().x);
+}
+
+void detachHeroListView(const std::vector<engine::RefPtr<engine::Node>>& lines, engine::ScrollView*& tableView,
+                        kqTableViewHelper* helper) {
+    for (const auto& line : lines)
+        if (line->getParent()) line->removeFromParentAndCleanup(false);
+    if (!tableView) return;
+    if (helper) helper->clear();
+    tableView->removeFromParentAndCleanup(true);
+    tableView = nullptr;
+}
+
 // ---- the card ------------------------------------------------------------------------------
 
 engine::RefPtr<kqHeroCard> kqHeroCard::create(engine::Node* layoutNode) {
@@ -162,19 +194,8 @@ engine::RefPtr<kqHeroCard> kqHeroCard::create(engine::Node* layoutNode) {
         place->setVisible(false);
     }
     card->m_fragIcon = content ? content->getChildByTag(kTagFrag) : nullptr;
-    if (engine::Node* place = card->m_fragIcon ? card->m_fragIcon->getChildByTag(kTagBar) : nullptr) {
-        if (auto picture = engine::Sprite::create("image/herodetail/exp_pre.png")) {
-            if (auto bar = engine::ProgressTimer::create(picture.get())) {
-                bar->setMidpoint({0, 0.5f});
-                bar->setBarChangeRate({1, 0});
-                bar->setAnchorPoint(place->getAnchorPoint());
-                bar->setPosition(place->getPosition());
-                card->m_fragIcon->addChild(bar.get(), place->getLocalZOrder());
-                card->m_fragBar = bar.get();
-            }
-        }
-        place->setVisible(false);
-    }
+    card->m_fragBar =
+        heroCardBarAtPlace(card->m_fragIcon, card->m_fragIcon ? card->m_fragIcon->getChildByTag(kTagBar) : nullptr);
     card->m_fragCount = child<engine::Label>(card->m_fragIcon, kTagCount);
     card->m_tip = child<engine::Sprite>(content, kTagTip);
     if (engine::Node* place = content ? content->getChildByTag(kTagDot) : nullptr) {
@@ -281,12 +302,7 @@ void kqHeroCard::refresh(const kqHeroDesc& desc) {
     }
     setTreeGray(m_background, gray);
     setTreeGray(m_head, gray);
-    if (m_stars) {
-        std::vector<engine::Node*> shown;
-        for (int i = 1; i <= 5; ++i)
-            if (engine::Node* s = m_stars->getChildByTag(i); s && s->isVisible()) shown.push_back(s);
-        if (engine::Node* middle = m_stars->getChildByTag(3)) kqUIEffect::centerStar(shown, middle->getPosition().x);
-    }
+    heroCardCentreStars(m_stars);
 
     bool dot = false;
     if (hero && handler) {
@@ -395,13 +411,7 @@ void kqHeroList::drawCards(int from, int to) {
 }
 
 void kqHeroList::refresh() {
-    for (auto& line : m_lines)
-        if (line->getParent()) line->removeFromParentAndCleanup(false);
-    if (m_tableView) {
-        if (m_tableViewHelper) m_tableViewHelper->clear();
-        m_tableView->removeFromParentAndCleanup(true);
-        m_tableView = nullptr;
-    }
+    detachHeroListView(m_lines, m_tableView, m_tableViewHelper.get());
     if (!m_layerContent) return;
     m_heroDescList = getHeroDescList();
     refreshLoadItems(true);

@@ -59,6 +59,17 @@ bool heroListLoadRule(int& loaded, int rows, bool rebuild);
 // 100; 0 for a template whose star cost is empty or 0.
 double heroFragBarPercent(double count, double need);
 
+// What the hero cards and lists share. The bar of a card ("image/herodetail/exp_pre.png",
+// filling from the left) in place of its layout's placeholder `place`, which hides; nullptr
+// without a place.
+engine::ProgressTimer* heroCardBarAtPlace(engine::Node* parent, engine::Node* place);
+// The shown stars of a card's star row (children 1 to 5) centred on the third's place.
+void heroCardCentreStars(engine::Node* stars);
+// Takes a list's lines out of its table view (they are kept for the next build) and removes
+// the view.
+void detachHeroListView(const std::vector<engine::RefPtr<engine::Node>>& lines, engine::ScrollView*& tableView,
+                        kqTableViewHelper* helper);
+
 // One card of the roster, over the layout "tb_herocard7".
 class kqHeroCard : public engine::Node {
 public:

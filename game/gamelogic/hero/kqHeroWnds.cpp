@@ -4,6 +4,7 @@
 #include "game/gamelogic/hero/kqHeroDetailWnd.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_AddExp.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Starup.hpp"
+#include "game/gamelogic/hero/kqHeroSelectWnd.hpp"
 #include "game/gamelogic/hero/kqHeroWnd.hpp"
 #include "game/gamelogic/hero/kqWndCommonWnd.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
@@ -18,6 +19,7 @@ void registerHeroWnds(kqWndTable& table) {
         {CommomWnd, "kqWndCommonWnd", kqMadeBy<kqWndCommonWnd>, {}},
         {AttrExplain, "kqAttrExplainWnd", kqMadeBy<kqAttrExplainWnd>, {}},
         {HeroStarUp, "kqHeroDetailWnd_HeroStarUp", kqMadeBy<kqHeroDetailWnd_HeroStarUp>, {.heavy = 4}},
+        {SelHero, "kqHeroSelectWnd", kqMadeBy<kqHeroSelectWnd>, {.update = 35}},
     });
 }
 
@@ -71,6 +73,14 @@ void showHeroStarUp(kqWndStack& stack, const kqHeroStarUpRecord& record) {
     if (auto* wnd = stack.openWnd<kqHeroDetailWnd_HeroStarUp>(HeroStarUp)) {
         engine::RefPtr<kqHeroDetailWnd_HeroStarUp> keep(wnd);
         keep->refresh(&record);
+    }
+}
+
+void showHeroSelectWnd(kqWndStack& stack, int usefor) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqHeroSelectWnd>(SelHero)) {
+        engine::RefPtr<kqHeroSelectWnd> keep(wnd);
+        keep->refresh(usefor);
     }
 }
 

@@ -17,6 +17,7 @@ inline constexpr kqWndId HeroAddExp{"wndHeroAddExp"};
 inline constexpr kqWndId CommomWnd{"wndCommomWnd"};
 inline constexpr kqWndId AttrExplain{"wndAttrExplain"};
 inline constexpr kqWndId HeroStarUp{"wndHeroStarUp"};
+inline constexpr kqWndId SelHero{"wndSelHero"};
 
 void registerHeroWnds(kqWndTable& table);
 
@@ -35,5 +36,8 @@ void showGodUpCommonWnd(kqWndStack& stack, const nlohmann::ordered_json& godEqui
 void showAttrExplainWnd(kqWndStack& stack);
 // The star-up result, made on first use and kept: the record's stars and values play.
 void showHeroStarUp(kqWndStack& stack, const kqHeroStarUpRecord& record);
+// The hero picker for one use (E_HEROSELWND_USEFOR), made on first use and kept: shown modal,
+// then given the use.
+void showHeroSelectWnd(kqWndStack& stack, int usefor);
 
 }  // namespace kqWnd

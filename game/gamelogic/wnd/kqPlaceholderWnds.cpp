@@ -21,7 +21,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
     table.add({
         // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
         // hero/: heroes, their training, rebirth and the tavern
-        {SelHero, "kqHeroSelectWnd", kNotBuiltYet, {.update = 35}},
         {HeroXilianResult, "kqHeroDetailWnd_XiliangResult", kNotBuiltYet, {}},
         {HeroTrainNew, "kqHeroTrainNewWnd", kNotBuiltYet, {.update = 14, .heavy = 8, .fullScreen = true}},
         {SelHeroTrain, "kqHeroTrainSelectWnd", kNotBuiltYet, {.update = 36}},
@@ -105,10 +104,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
 void showEmbattleGodSelect(kqWndStack& stack, int type) {
     (void)type;
     openPlaceholder(stack, GodSelect, {"refresh"});
-}
-void showHeroSelectWnd(kqWndStack& stack, int useFor) {
-    (void)useFor;
-    openPlaceholder(stack, SelHero, {"refresh"});
 }
 kqBaseWnd* showEquipForgeDetail(kqWndStack& stack, long long itemId, int heroTemplateId) {
     (void)itemId;

@@ -16,7 +16,6 @@ namespace kqWnd {
 // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
 
 // hero/: heroes, their training, rebirth and the tavern
-inline constexpr kqWndId SelHero{"wndSelHero"};
 inline constexpr kqWndId HeroXilianResult{"wndHeroXilianResult"};
 inline constexpr kqWndId HeroTrainNew{"wndHeroTrainNew"};
 inline constexpr kqWndId SelHeroTrain{"wndSelHeroTrain"};
@@ -122,8 +121,6 @@ void showEmbattleGodSelect(kqWndStack& stack, int type);
 // legion/: the legion boss window.
 // legion/: the result window of a legion boss fight, for wins and losses alike.
 // hero/: hero training, the tavern, hero rebirth.
-// The hero picker for one use (E_HEROSELWND_USEFOR).
-void showHeroSelectWnd(kqWndStack& stack, int useFor);
 // The forge window on its upgrade tab for a worn piece; the window shown.
 kqBaseWnd* showEquipForgeDetail(kqWndStack& stack, long long itemId, int heroTemplateId);
 // The automatic upgrade of a hero's equipment.
