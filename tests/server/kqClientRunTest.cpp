@@ -884,6 +884,46 @@ TEST_F(ClientRunTest, ALegionBattleFightIsFoughtThroughToItsResultAndReturnsToTh
     EXPECT_GT(countPixels(*a, 262, 148, 285, 172, gold), 20) << "the free fights' count";
 }
 
+TEST_F(ClientRunTest, TheWorldButtonOpensTheMapOnItsTilesMainCityFoggedAreasAndNodeMarkers) {
+    // A lord of level 30 (the world opens at 15) with the scouting science at 3.
+    kqserver::GameServer::Options options;
+    options.lifetime = runLimit;
+    options.roleLevel = 30;
+    server = std::make_unique<kqserver::GameServer>(options);
+    server->start();
+    const fs::path shot = dir / "world.png";
+    std::string script = kQuickPlay;
+    // The picture page of the entry; the world button, lowest of the menu's column; the leftovers
+    // of robberies that pop up over the map, collected.
+    script += "tap 1000 570\nwait 60\ntap 1073 465\nwait 200\ntap 568 440\nwait 60\nshot " + shot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::WorldMap_Req), 1u);
+    EXPECT_EQ(requestsOf(MSG_ID::GainRobLeftResource_Req), 1u);
+    auto image = engine::Texture::loadFromFile(shot.string(), "world");
+    ASSERT_TRUE(image) << r.output;
+    auto count = [&](int x0, int y0, int x1, int y1, auto&& is) { return countPixels(*image, x0, y0, x1, y1, is); };
+    auto near = [](int r, int g, int b, int r0, int g0, int b0) { return std::abs(r - r0) + std::abs(g - g0) + std::abs(b - b0) < 16; };
+    // The map opens on the main city: its tiles, the city itself above the fog, the money bar.
+    EXPECT_GT(count(660, 190, 790, 215, [&](int r, int g, int b) { return near(r, g, b, 70, 130, 92); }), 2500) << "an open area's tile";
+    EXPECT_GT(count(205, 295, 335, 395, [&](int r, int g, int b) { return near(r, g, b, 104, 190, 131) || near(r, g, b, 66, 105, 34); }), 8000)
+        << "the main city";
+    EXPECT_GT(count(230, 15, 320, 45, [](int r, int g, int b) { return r > 230 && g > 220 && b > 180; }), 50) << "the food in the money bar";
+    // Locked areas under fog, with what opens them: the food of one the scouting science reaches,
+    // the scouting level another asks for.
+    EXPECT_GT(count(800, 190, 1050, 250, [&](int r, int g, int b) { return near(r, g, b, 171, 184, 191); }), 10000) << "the fog";
+    EXPECT_GT(count(165, 90, 215, 108, [](int r, int g, int b) { return g > 200 && r < 130 && b < 130; }), 15) << "an area's food";
+    EXPECT_GT(count(815, 90, 975, 108, [](int r, int g, int b) { return r < 200 && g > 215 && b > 215; }), 30) << "the scouting level asked";
+    // Node markers with their name plates (a held resource's, the guards' post's) and pops (the
+    // guards' mark, another holder's level).
+    EXPECT_GT(count(652, 140, 768, 162, [&](int r, int g, int b) { return near(r, g, b, 189, 165, 72); }), 1000) << "a held node's plate";
+    EXPECT_GT(count(652, 308, 768, 332, [&](int r, int g, int b) { return near(r, g, b, 160, 67, 54); }), 1000) << "another node's plate";
+    EXPECT_GT(count(180, 195, 212, 218, [&](int r, int g, int b) { return near(r, g, b, 152, 178, 98); }), 100) << "the guards' pop";
+    EXPECT_GT(count(365, 48, 410, 72, [&](int r, int g, int b) { return near(r, g, b, 60, 90, 160); }), 600) << "a holder's level";
+}
+
 TEST_F(ClientRunTest, TheLegionBossWindowShowsTheBossesWithTheFirstOpenOneSelected) {
     // A member of a legion of level 3 (the legion scene is not built: the script opens the
     // bosses as its building would).

@@ -80,7 +80,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {WorldTaskDetail, "kqWorldTaskDetailWnd", kNotBuiltYet, {.heavy = 25}},
         {WorldYuanzhengTask, "kqWorldTaskYuanzhengWnd", kNotBuiltYet, {.heavy = 27}},
         {WorldTaskHeroSelect, "kqWorldTaskHeroSelectWnd", kNotBuiltYet, {.update = 49, .heavy = 26}},
-        {OccupyResult, "kqOccupyResultWnd", kNotBuiltYet, {}},
         {WorldSelfCityInfo, "kqWorldSelfCityNodeInfoWnd", kNotBuiltYet, {.update = 28, .heavy = 15}},
         {WorldPlayerCityInfo, "kqWorldPlayerCityNodeInfoWnd", kNotBuiltYet, {.update = 29, .heavy = 16}},
         {WorldCitySetTeam, "kqWorldCitySetTeamWnd", kNotBuiltYet, {.heavy = 17}},

@@ -279,7 +279,7 @@ void PlayerCityFightResult_Ack(const Json& msg) {
         if (auto* w = world())
             w->updateNodeInfoById(kqRecord::number(data, "NodeId"), E_WORLD_NODE_TYPE::E_PLAYER_OCCUPY_CITY,
                                   kqRecord::at(data, "OccupyCityBaseInfo"));
-    showWnd(kqWnd::OccupyResult);
+    onWndStack([&](kqWndStack& stack) { kqWnd::showCityOccupyResult(stack, data); });
 }
 
 void CityBoxAward_Ack(const Json& msg) {

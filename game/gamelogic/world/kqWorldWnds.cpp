@@ -6,6 +6,7 @@
 #include "game/gamecore/data/kqWorldTables.hpp"
 #include "game/gamecore/world/kqWorldScreens.hpp"
 #include "game/gamelogic/world/kqWorldDlgOccupyResult.hpp"
+#include "game/gamelogic/world/kqOccupyResultWnd.hpp"
 #include "game/gamelogic/world/kqWorldNodeWnds.hpp"
 #include "game/gamelogic/world/kqWorldResWnds.hpp"
 #include "game/gamelogic/world/kqWorldWnd.hpp"
@@ -25,6 +26,7 @@ void registerWorldWnds(kqWndTable& table) {
         {WorldNodeRobInfo, "kqWorldRobNodeInfoWnd", kqMadeBy<kqWorldRobNodeInfoWnd>, {}},
         {WorldPlayerInfo, "kqWorldPlayerNodeInfoWnd", kqMadeBy<kqWorldPlayerNodeInfoWnd>, {.update = 30, .heavy = 22}},
         {WorldResPop, "kqWorldResPopWnd", kqMadeBy<kqWorldResPopWnd>, {.heavy = 33}},
+        {OccupyResult, "kqOccupyResultWnd", kqMadeBy<kqOccupyResultWnd>, {}},
     });
 }
 
@@ -84,6 +86,11 @@ void showWorldNodeRobInfo(kqWndStack& stack, const nlohmann::ordered_json& data)
 void showWorldNodeOccupyResult(kqWndStack& stack, const kqWorldOccupyResult& result) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
     if (auto* wnd = stack.openWnd<kqWorldDlgOccupyResult>(WorldNodeOccupResult)) wnd->refresh(result.type, result.info, result.record);
+}
+
+void showCityOccupyResult(kqWndStack& stack, const nlohmann::ordered_json& data) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqOccupyResultWnd>(OccupyResult)) wnd->refresh(&data);
 }
 
 void showWorldPlayerCityInfo(kqWndStack& stack, const rvWorldNodeRecord&, const nlohmann::ordered_json&) {

@@ -42,6 +42,8 @@ struct kqWorldOccupyResult {
     const rvWorldNodeRecord* record = nullptr;
 };
 void showWorldNodeOccupyResult(kqWndStack& stack, const kqWorldOccupyResult& result);
+// The result of a city battle with its result answer; it ends the battle.
+void showCityOccupyResult(kqWndStack& stack, const nlohmann::ordered_json& data);
 // The own-resource window redrawn after a harvest, shown or not; nothing while it is not held.
 void refreshWorldNodeResInfo(const rvWorldNodeRecord& record, const nlohmann::ordered_json& entry);
 // The windows the map's markers open that are built elsewhere or later.

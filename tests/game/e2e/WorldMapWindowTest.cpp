@@ -5,6 +5,10 @@
 // harvest from the map.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/ControlButton.hpp"
@@ -20,11 +24,24 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatPlayer.hpp"
+#include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/city/kqTechHandler.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/hero/kqHeroHandler.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/world/kqWorldHandler.hpp"
 #include "engine/LabelAtlas.hpp"
 #include "engine/ProgressTimer.hpp"
+#include "game/gamelogic/world/kqNetMsgWorld.hpp"
+#include "game/gamelogic/world/kqOccupyResultWnd.hpp"
 #include "game/gamelogic/world/kqWorldDlgOccupyResult.hpp"
 #include "game/gamelogic/world/kqWorldNodeWnds.hpp"
 #include "game/gamelogic/world/kqWorldAreaMgr.hpp"
@@ -40,15 +57,17 @@
 
 namespace {
 
-kqserver::GameServer::Options atLevel30() {
+using Json = nlohmann::ordered_json;
+
+kqserver::GameServer::Options atLevel(int level) {
     kqserver::GameServer::Options options = e2etest::ClientServerTest::defaultOptions();
-    options.roleLevel = 30;
+    options.roleLevel = level;
     return options;
 }
 
 class WorldMapWindowTest : public e2etest::ClientServerTest {
 protected:
-    WorldMapWindowTest() : e2etest::ClientServerTest(atLevel30()) {}
+    explicit WorldMapWindowTest(int roleLevel = 30) : e2etest::ClientServerTest(atLevel(roleLevel)) {}
     static kqWorldWnd* map() { return kqWnd::worldWnd(); }
 
     void openMap() {
@@ -69,6 +88,17 @@ protected:
         map()->gotoPosition(static_cast<float>(r->pos.x), static_cast<float>(r->pos.y));
         h.stepSeconds(0.5);
     }
+    static bool battleShown() {
+        kqBaseWnd* screen = g_MainScene->getWnd(kqWnd::Combat);
+        return screen && screen->isShow();
+    }
+    static bool battleOver() { return g_CombatStateMachine && g_CombatStateMachine->getCurrStateId() == CombatState_Finish; }
+};
+
+// A lord one level below the event post's.
+class WorldMapBelowTheEventLevelTest : public WorldMapWindowTest {
+protected:
+    WorldMapBelowTheEventLevelTest() : WorldMapWindowTest(27) {}
 };
 
 TEST_F(WorldMapWindowTest, TheMapShowsItsAreasByTheScoutingScienceAndItsNodesByTheirState) {
@@ -380,6 +410,144 @@ TEST_F(WorldMapWindowTest, TheLogDrawerAsksOnceAndTellsEachEntry) {
     log.items()[1]->onTouch();
     EXPECT_FALSE(log.isOpen());
     EXPECT_TRUE(log.btnExpand()->isVisible());
+}
+
+TEST_F(WorldMapWindowTest, AWonCityBattleEndsInItsResultWindowAndTheCityBecomesTheLords) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    kqWorldWnd& w = *map();
+    EXPECT_EQ(res(3003).state(), E_WORLD_NODE_TYPE::E_PLAYER_OCCUPY_CITY);
+    // The city attack's team window (not built yet) sends the fight of Viên Thiệu's city with the
+    // lord's five strongest heroes in its first team, as its fight button would.
+    Json layOut = Json::array({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), none = layOut;
+    const std::vector<Json> heroes = g_Self->kHeroHandler->getSortedHerosByFight(EHeroType::EHeroType_All);
+    for (size_t i = 0; i < 5 && i < heroes.size(); ++i) layOut[i] = heroes[i]["TemplateId"];
+    kqNetMsgWorld::PlayerCityFight_Req({{"NodeId", 3003}, {"FormationId1", 0}, {"LayOut1", layOut}, {"FormationId2", 0},
+                                        {"LayOut2", none}, {"FormationId3", 0}, {"LayOut3", none}});
+    ASSERT_TRUE(pumpUntil([] { return g_CombatSystem && g_CombatSystem->combatType == COMBAT_TYPE_OCCUPY_CITY && battleShown(); }))
+        << lastBubble();
+    // The battle plays itself; the stand-in runs it again before it answers.
+    for (int frame = 0; frame < 30 * 600 && !battleOver(); ++frame) h.stepFrames(1);
+    ASSERT_TRUE(battleOver());
+    kqOccupyResultWnd* result = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (result = g_MainScene->getWnd<kqOccupyResultWnd>(kqWnd::OccupyResult)) && result->isShow(); }))
+        << lastBubble();
+    EXPECT_EQ(requestsOf(MSG_ID::PlayerCityFightResult_Req), 1u);
+    // Won (the guards stand no chance): the win picture under its glow, the win node; the battle
+    // over and its screen gone, as no other result window follows.
+    ASSERT_GT(kqRecord::number(result->data(), "Result"), 0) << result->data().dump();
+    EXPECT_TRUE(result->glow()->isVisible());
+    EXPECT_EQ(result->picture()->getTexture()->getKey(), kqOccupyResultWnd::kWinPicture);
+    EXPECT_TRUE(result->winNode()->isVisible());
+    EXPECT_FALSE(result->loseNode()->isVisible());
+    for (int side : {ForceType::Left, ForceType::Right})
+        EXPECT_EQ(g_CombatSystem->getCombatPlayer(side)->getTotalHeroCount(), 0) << "the heroes left the field";
+    kqBaseWnd* screen = g_MainScene->getWnd(kqWnd::Combat);
+    EXPECT_FALSE(screen && screen->isShow());
+    // The map was told: the city is the lord's, with its effect, and the counters count it.
+    EXPECT_EQ(res(3003).state(), E_WORLD_NODE_TYPE::E_SELF_OCCUPY_CITY);
+    EXPECT_TRUE(res(3003).effectLayer()->isVisible());
+    EXPECT_EQ(w.maincityOccupyCity()->getString(), "2/3");
+    // The glow turns a full turn in 5 s.
+    const float angle = result->glow()->getRotation();
+    h.stepSeconds(1.25);
+    EXPECT_NEAR(std::fmod(result->glow()->getRotation() - angle + 360, 360), 90, 3);
+    h.tapNode(result->btnWinReturn());
+    h.stepFrames(1);
+    EXPECT_FALSE(result->isShow());
+    EXPECT_TRUE(w.isShow()) << "back on the map";
+
+    // A lost city battle: the lose picture and node, no glow, no word to the map; the battle ends.
+    int told = 0;
+    g_GameEventMgr->registerEvent(this, [&] { ++told; }, kqGameEvent::Event_World_OccupyPlayerCityAck);
+    const Json lost = {{"Result", 0}, {"NodeId", 3003}};
+    kqWnd::showCityOccupyResult(*g_MainScene, lost);
+    EXPECT_TRUE(result->isShow());
+    EXPECT_FALSE(result->glow()->isVisible());
+    EXPECT_EQ(result->picture()->getTexture()->getKey(), kqOccupyResultWnd::kLosePicture);
+    EXPECT_TRUE(result->loseNode()->isVisible());
+    EXPECT_FALSE(result->winNode()->isVisible());
+    EXPECT_EQ(told, 0);
+    h.tapNode(result->btnLoseReturn());
+    h.stepFrames(1);
+    EXPECT_FALSE(result->isShow());
+    // Without data both nodes hide and nothing else changes.
+    result->refresh(nullptr);
+    EXPECT_FALSE(result->winNode()->isVisible());
+    EXPECT_FALSE(result->loseNode()->isVisible());
+    g_GameEventMgr->unregisterEvent(this, kqGameEvent::Event_World_OccupyPlayerCityAck);
+}
+
+TEST_F(WorldMapWindowTest, WithoutTheScoutingScienceOnlyTheAreasOfNoOrOneScoutingLevelTellWhatOpensThem) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    // A role that never learnt the scouting science: its record gone, the labels told at once.
+    Json& sciences = (*g_GameData)["ScienceInfo"]["ScienceInfoList"];
+    for (auto it = sciences.begin(); it != sciences.end();) it = (*it).value("ScienceId", 0) == 3006 ? sciences.erase(it) : it + 1;
+    ASSERT_EQ(g_Self->kTechHandler->getStudyedTech(3006), nullptr);
+    g_GameEventMgr->sendEvent(kqGameEvent::Event_Science_Upgrade);
+    h.stepFrames(1);
+    const std::string scouting1 = getStringTable(400709) + "1" + getStringTable(400405);
+    // Areas 33 and 36 ask for scouting level 1: its title; 28 (level 2), 5 (3) and 44 (4) only fog.
+    for (int id : {33, 36}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(area(id).title()->isVisible());
+        EXPECT_EQ(area(id).title()->getString(), scouting1);
+        EXPECT_FALSE(area(id).costValue()->isVisible());
+    }
+    for (int id : {28, 5, 44}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(area(id).fog()->isVisible());
+        EXPECT_FALSE(area(id).title()->isVisible());
+        EXPECT_FALSE(area(id).costValue()->isVisible());
+        EXPECT_FALSE(area(id).onSelect());
+    }
+    // An area of no scouting level (the shipped one, 15, is open): its food while the lord's level
+    // reaches it, the lord level it asks for while it does not.
+    rvWorldAreaRecord& record = g_DataConfig->edit<kqWorldAreaTable>().records.at(33);
+    const rvWorldAreaRecord shipped = record;
+    record.unlockTechLevel = 0;
+    record.unlockRoleLevel = 30;
+    area(33).refreshState();
+    EXPECT_TRUE(area(33).costValue()->isVisible());
+    EXPECT_EQ(area(33).costValue()->getString(), "2000");
+    EXPECT_FALSE(area(33).title()->isVisible());
+    record.unlockRoleLevel = 31;
+    area(33).refreshState();
+    EXPECT_FALSE(area(33).costValue()->isVisible());
+    EXPECT_EQ(area(33).title()->getString(), getStringTable(400708) + "31" + getStringTable(400405));
+    EXPECT_FALSE(area(33).onSelect());
+    record = shipped;
+    area(33).refreshState();
+}
+
+TEST_F(WorldMapWindowTest, TheLogTellsHowLongAgoAndACollapseDuringItsSlideDoesNothing) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    kqWorldLogWnd& log = *map()->panelShortcut();
+    h.tapNode(log.btnExpand());
+    ASSERT_TRUE(pumpUntil([&] { return log.rowsShown() == 4u; })) << lastBubble();
+    // The drawer slides in for 0.25 s: a collapse meanwhile is ignored.
+    ASSERT_TRUE(log.isMoving());
+    log.onCollapse();
+    h.stepSeconds(0.3);
+    EXPECT_TRUE(log.isOpen());
+    // Entries 90 minutes and 80 hours old by the server time last received (hours stop at 72).
+    const double server = g_Self->kSeasonHandler->qwServerTime();
+    for (const auto& [ago, text] : {std::pair<double, const char*>{90 * 60, "1 giờ 30 phút trước"}, {80 * 3600, "3 ngày trước"}}) {
+        const nlohmann::ordered_json entry = {{"LogType", 5}, {"NodeId", 3001}, {"EventTm", server - TIME_DELT - ago}};
+        log.items()[0]->refresh(&entry);
+        EXPECT_EQ(log.items()[0]->timeLabel()->getString(), text) << ago;
+    }
+}
+
+TEST_F(WorldMapBelowTheEventLevelTest, TheEventPostShowsFromLevel28) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    kqWorldNodeMarker* post = map()->nodeMgr()->getNodeInfo(4001);
+    ASSERT_NE(post, nullptr);
+    // At level 27 it stays hidden, though the clue event sits on it.
+    EXPECT_FALSE(post->layer()->isVisible());
+    // Level 28 reached, the markers set again: it shows.
+    (*g_GameData)["BaseInfo"]["Level"] = 28;
+    map()->nodeMgr()->resetNodes();
+    EXPECT_TRUE(post->layer()->isVisible());
 }
 
 }  // namespace

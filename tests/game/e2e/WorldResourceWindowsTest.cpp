@@ -26,6 +26,7 @@
 #include "game/gamelogic/world/kqWorldResWnds.hpp"
 #include "game/gamelogic/world/kqWorldWnd.hpp"
 #include "game/gamelogic/world/kqWorldWnds.hpp"
+#include "game/gamelogic/wnd/kqMessageBox.hpp"
 #include "game/gamelogic/wnd/kqQuickLink.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/e2e/ClientServerTestSupport.hpp"
@@ -194,6 +195,15 @@ TEST_F(WorldResourceWindowsTest, ARobPointOpensItsWindowAndATeamOfSupportHeroesS
     EXPECT_TRUE(rob->card(0)->isVisible());
     EXPECT_FALSE(rob->card(1)->isVisible());
     EXPECT_EQ(rob->fightValue()->getString(), "100");
+    // Giving the point up asks first; its no leaves the window open and sends nothing.
+    rob->onLetgo();
+    ASSERT_TRUE(tapWhenShown([]() -> engine::Node* {
+        return g_MessageBox->m_yesnoMsgBox ? g_MessageBox->m_yesnoMsgBox->_baseBoxInfo._frame->getChildByTag(3) : nullptr;
+    }));
+    h.stepFrames(2);
+    EXPECT_TRUE(rob->isShow());
+    EXPECT_EQ(requestsOf(MSG_ID::GiveupRandResource_Req), 0u);
+    ASSERT_NE(map()->areaMgr()->getAreaInfo(33)->robNode(), nullptr);
     // The fight: the rob scene and the lineup window in its rob mode.
     rob->btnOccupy();
     h.stepFrames(1);
