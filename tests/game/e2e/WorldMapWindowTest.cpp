@@ -22,6 +22,8 @@
 #include "game/gamecore/data/kqTables.hpp"
 #include "game/gamecore/data/kqWorldTables.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/battle/kqBalanceWinWnd.hpp"
+#include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
@@ -309,6 +311,43 @@ TEST_F(WorldMapWindowTest, AGuardedNodeIsFoughtFromItsWindowAndAWinMakesItTheLor
     h.stepSeconds(2.5);
     EXPECT_FALSE(toast->isShow());
     EXPECT_FALSE(res(2011).effectLayer()->isVisible());
+}
+
+TEST_F(WorldMapWindowTest, AGuardedNodeFoughtToItsEndComesBackToTheMapAsTheLords) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    kqWorldWnd& w = *map();
+    lookAt(14);
+    // The gold mine the guards hold: its window's occupy, the lineup window's strongest heroes
+    // and fight.
+    h.tapNode(res(2011).button());
+    kqWorldNodeEmptyWnd* empty = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (empty = g_MainScene->getWnd<kqWorldNodeEmptyWnd>(kqWnd::WorldNEmpty)) && empty->isShow(); }));
+    h.tapNode(empty->btnOccupy());
+    kqEmbattleWnd* embattle = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (embattle = g_MainScene->getWnd<kqEmbattleWnd>(kqWnd::Embattle)) && embattle->isShow(); }));
+    embattle->onAutoFormation();
+    h.stepFrames(1);
+    h.tapNode(embattle->btnFight());
+    ASSERT_TRUE(pumpUntil([] { return battleShown(); })) << lastBubble();
+    // The battle plays itself to its end; the stand-in runs it again before it answers, and the
+    // win window shows.
+    for (int frame = 0; frame < 30 * 600 && !battleOver(); ++frame) h.stepFrames(1);
+    ASSERT_TRUE(battleOver());
+    kqBalanceWinWnd* won = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (won = g_MainScene->getWnd<kqBalanceWinWnd>(kqWnd::BalanceWin)) && won->isShow(); }))
+        << lastBubble();
+    EXPECT_EQ(requestsOf(MSG_ID::NpcResourceFightResult_Req), 1u);
+    // Its way back leads to the map, whose toast tells what was taken; the node is the lord's,
+    // with its effect, and the counters count it.
+    ASSERT_TRUE(tapWhenShown([&] { return won->btnReturn(); }));
+    ASSERT_TRUE(pumpUntil([&] { return w.isShow(); }));
+    h.stepFrames(2);
+    auto* toast = g_MainScene->getWnd<kqWorldDlgOccupyResult>(kqWnd::WorldNodeOccupResult);
+    ASSERT_TRUE(toast && toast->isShow());
+    EXPECT_TRUE(toast->panel(kqWorldDlgOccupyResult::NodeSuccess)->isVisible());
+    EXPECT_EQ(res(2011).state(), E_WORLD_NODE_TYPE::E_SELF_OCCUPY_RES);
+    EXPECT_TRUE(res(2011).effectLayer()->isVisible());
+    EXPECT_EQ(w.maincityOccupyRes()->getString(), "2/4");
 }
 
 TEST_F(WorldMapWindowTest, AFailedFightShowsTheToastAloneAndTheMainCityTellsItsStanding) {

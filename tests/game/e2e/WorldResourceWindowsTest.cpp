@@ -133,7 +133,9 @@ TEST_F(WorldResourceWindowsTest, AnotherPlayersResourceShowsItsHolderAndIsRobbed
     // Changed long ago: no cool-down, and the change is asked for.
     EXPECT_FALSE(holder->cooldownLabel()->isVisible());
     h.tapNode(holder->btnSecond());
-    ASSERT_TRUE(pumpUntil([&] { return requestsOf(MSG_ID::ChangeResPlayer_Req) == 1u; }));
+    // Its answer, which names the new holder, comes before anything else is done here (a late one
+    // would show the window again over the lineup window).
+    ASSERT_TRUE(pumpUntil([&] { return requestsOf(MSG_ID::ChangeResPlayer_Req) == 1u && holder->nameLabel()->getString() != "Tào Tháo"; }));
     h.stepFrames(5);
 
     // Changed 600 s ago: 50:00 to wait and the change refused with its bubble; a full hour to
