@@ -483,6 +483,17 @@ def items():
          "Nhận 100 điểm kỹ năng.", "bingShu2", 4, 3, 100, 500),
         (4009001, "战斗心得", "Tâm Đắc Chiến Đấu", "使用后获得10点技能点。", "Nhận 10 điểm kỹ năng.",
          "zhanDouXinDe", 2, 3, 10, 50),
+        # The experience items the awards and the hero's experience window give.
+        (4004000, "小经验丹", "Kinh Nghiệm Đan (nhỏ)", "使用后武将获得100点经验。", "Võ tướng nhận 100 kinh nghiệm.",
+         "jingYanDan1", 1, 1, 100, 50),
+        (4004001, "中经验丹", "Kinh Nghiệm Đan (vừa)", "使用后武将获得500点经验。", "Võ tướng nhận 500 kinh nghiệm.",
+         "jingYanDan2", 2, 1, 500, 200),
+        (4004002, "大经验丹", "Kinh Nghiệm Đan (lớn)", "使用后武将获得2000点经验。",
+         "Võ tướng nhận 2000 kinh nghiệm.", "jingYanDan3", 3, 1, 2000, 800),
+        (4004003, "特级经验丹", "Kinh Nghiệm Đan (đặc biệt)", "使用后武将获得10000点经验。",
+         "Võ tướng nhận 10000 kinh nghiệm.", "jingYanDan4", 4, 1, 10000, 3000),
+        (4004004, "极品经验丹", "Kinh Nghiệm Đan (cực phẩm)", "使用后武将获得50000点经验。",
+         "Võ tướng nhận 50000 kinh nghiệm.", "jingYanDan5", 5, 1, 50000, 10000),
         (9000007, "初级神兵石", "Thần Binh Thạch (sơ cấp)", "为神器提供10点经验。", "Cung cấp 10 kinh nghiệm cho thần khí.",
          "shenBingShi1", 2, 4, 10, 100),
         (9000008, "中级神兵石", "Thần Binh Thạch (trung cấp)", "为神器提供50点经验。",
@@ -492,19 +503,27 @@ def items():
     ]
     for tid, name, vn, desc, desc_vn, icon, q, kind, amount, price in res:
         add_item(tid, name, vn, desc, desc_vn, icon, q, 4, kind, 1, sell=price, contains=amount, stacks=999)
-    gifts = [  # id, name, Vietnamese, description, Vietnamese, icon, quality, contents, key
-        (4004001, "新手礼包", "Quà Tân Thủ", "打开后随机获得经验丹、军令或金币。",
-         "Mở ra nhận ngẫu nhiên kinh nghiệm đan, quân lệnh hoặc vàng.", "xinShouLiBao", 2, "[[6,2001,1]]", 0),
-        (4004002, "宝石箱", "Rương Bảo Thạch", "打开后随机获得一颗宝石。", "Mở ra nhận ngẫu nhiên một viên bảo thạch.",
-         "baoShiXiang", 3, "[[6,2002,1]]", 0),
-        (4004003, "名将宝箱", "Rương Danh Tướng", "需要铜钥匙开启，随机获得武将或武将碎片。",
-         "Cần chìa khóa đồng để mở, nhận ngẫu nhiên võ tướng hoặc mảnh võ tướng.", "mingJiangBaoXiang", 4,
-         "[[6,2003,1]]", 9000010),
-        (4004004, "测试随机箱", "Rương Thử Nghiệm", "测试用的随机箱。", "Rương ngẫu nhiên dùng để thử nghiệm.",
-         "ceShiXiang", 1, "[[6,1001,1]]", 0),
+    gifts = [  # id, name, Vietnamese, description, Vietnamese, icon, quality, sub class, contents, key, price
+        # Sub class 1: boxes, opened (some with a key) into one draw of their award box.
+        (4005001, "新手礼包", "Quà Tân Thủ", "打开后随机获得经验丹、军令或金币。",
+         "Mở ra nhận ngẫu nhiên kinh nghiệm đan, quân lệnh hoặc vàng.", "xinShouLiBao", 2, 1, "[[6,2001,1]]", 0, 50),
+        (4005002, "宝石箱", "Rương Bảo Thạch", "打开后随机获得一颗宝石。", "Mở ra nhận ngẫu nhiên một viên bảo thạch.",
+         "baoShiXiang", 3, 1, "[[6,2002,1]]", 0, 200),
+        (4005003, "名将宝箱", "Rương Danh Tướng", "需要铜钥匙开启，随机获得武将或武将碎片。",
+         "Cần chìa khóa đồng để mở, nhận ngẫu nhiên võ tướng hoặc mảnh võ tướng.", "mingJiangBaoXiang", 4, 1,
+         "[[6,2003,1]]", 9000010, 500),
+        (4005004, "测试随机箱", "Rương Thử Nghiệm", "测试用的随机箱。", "Rương ngẫu nhiên dùng để thử nghiệm.",
+         "ceShiXiang", 1, 1, "[[6,1001,1]]", 0, 10),
+        # Sub class 2: keepsakes, only sold for gold.
+        (4005101, "铜制纪念章", "Huy Chương Đồng", "活动纪念品，只能出售换取金币。",
+         "Kỷ vật sự kiện, chỉ có thể bán lấy vàng.", "jiNianZhang", 2, 2, 0, 0, 1000),
+        # Any other sub class: a gift used as it is, never sold.
+        (4005201, "签到礼包", "Quà Điểm Danh", "使用后获得军令和金币。", "Dùng để nhận quân lệnh và vàng.",
+         "qianDaoLiBao", 2, 3, "[[6,2001,1]]", 0, 0),
     ]
-    for tid, name, vn, desc, desc_vn, icon, q, contents, key in gifts:
-        add_item(tid, name, vn, desc, desc_vn, icon, q, 3, 0, 1, contains=contents, stacks=999, cost_item=key)
+    for tid, name, vn, desc, desc_vn, icon, q, sub, contents, key, price in gifts:
+        add_item(tid, name, vn, desc, desc_vn, icon, q, 3, sub, 1, sell=price, contains=contents, stacks=999,
+                 cost_item=key)
     others = [  # id, name, Vietnamese, description, Vietnamese, icon, quality, other kind, price
         (9000001, "扫荡令", "Lệnh Càn Quét", "扫荡关卡时消耗。", "Tiêu hao khi càn quét ải.", "saoDangLing", 2, 1, 10),
         (9000002, "开光符", "Khai Quang Phù", "开启装备附加属性的材料。", "Nguyên liệu mở thuộc tính phụ của trang bị.",

@@ -135,6 +135,54 @@ TEST_F(ServerFeaturesTest, BadInputIsRefusedAndChangesNothing) {
     }
 }
 
+long long goldOf(const Json& answer) { return answer["Msg"]["RetData"]["Wealth"].value("MoneyGold", -1LL); }
+
+TEST_F(ServerFeaturesTest, TheBagPaysTheTablesPricesOpensBoxesWithTheirKeyAndComposesAtTheQualitysCost) {
+    auto sale = [&](long long itemId, long long tid, long long count) {
+        return state.answerHttp(MSG_ID::SaleItem_Req, Json{{"SaleItemListInfo", Json::array({Json::array({itemId, tid, count})})}}, {});
+    };
+    auto use = [&](long long itemId, long long tid) {
+        return state.answerHttp(MSG_ID::UseBagItem_Req, Json{{"ItemId", itemId}, {"TemplateId", tid}, {"Count", 1}}, {});
+    };
+    auto refused = [](const Json& answer) { return answer["Msg"].value("RetCode", 0); };
+    // The sweep ticket sells at its table price of 10 a piece.
+    const long long gold = game()["BaseInfo"]["Wealth"]["MoneyGold"];
+    EXPECT_EQ(goldOf(sale(5090, 9000001, 3)), gold + 30);
+    // A god-equipment part is not for sale, and nothing changes.
+    Json before = game();
+    EXPECT_EQ(refused(sale(5111, 5001201, 1)), EErrorCode_InvalidRequest);
+    EXPECT_EQ(game(), before);
+    // A keepsake is sold, never used.
+    EXPECT_EQ(refused(use(5124, 4005101)), EErrorCode_InvalidRequest);
+    // The hero box needs its copper key, which the player lacks.
+    before = game();
+    EXPECT_EQ(refused(use(5123, 4005003)), EErrorCode_MaterialNotEnough);
+    EXPECT_EQ(game(), before);
+    // With the key it opens, taking the box and the key, and gives its award box's first row.
+    kqserver::DataChange none;
+    kqserver::addToBag(game(), 9000010, 1, none);
+    const Json opened = use(5123, 4005003);
+    ASSERT_EQ(opened["Header"]["MsgID"], MSG_ID::UseBagItem_Req + 1) << opened.dump();
+    EXPECT_EQ(kqserver::bagItemOfTemplate(game(), 9000010), nullptr);
+    EXPECT_EQ(kqserver::bagItemOfTemplate(game(), 4005003), nullptr);
+    EXPECT_NE(kqserver::heroOf(game(), 1022), nullptr) << "the first row of award box 2003: the hero 1022";
+    // A box without key opens its rows in turn: four experience pills of box 2001's first row.
+    const Json* pills = kqserver::bagItemOfTemplate(game(), 4001001);
+    const long long pillsBefore = pills ? (*pills)["Count"].get<long long>() : 0;
+    ASSERT_EQ(use(5121, 4005001)["Header"]["MsgID"], MSG_ID::UseBagItem_Req + 1);
+    ASSERT_NE(kqserver::bagItemOfTemplate(game(), 4001001), nullptr);
+    EXPECT_EQ((*kqserver::bagItemOfTemplate(game(), 4001001))["Count"].get<long long>(), pillsBefore + 5);
+    EXPECT_EQ((*kqserver::bagItemOfTemplate(game(), 4005001))["Count"], 1);
+    // The god part's ten fragments at the green quality's 10 and 5000 gold.
+    const long long purse = game()["BaseInfo"]["Wealth"]["MoneyGold"];
+    const Json composed = state.answerHttp(MSG_ID::EquipFragCompose_Req, Json{{"TemplateId", 5001101}}, {});
+    EXPECT_EQ(goldOf(composed), purse - 5000) << composed.dump();
+    EXPECT_EQ(kqserver::fragOf(kqserver::equipFragList(game()), 5001101), nullptr);
+    EXPECT_EQ(refused(state.answerHttp(MSG_ID::EquipFragCompose_Req, Json{{"TemplateId", 5001102}}, {})),
+              EErrorCode_MaterialNotEnough)
+        << "3 of 10";
+}
+
 TEST_F(ServerFeaturesTest, WhatTheLordsLevelOrPurseDoesNotAllowIsRefused) {
     game()["BaseInfo"]["Level"] = 8;  // the farm's level (the main city is rising already)
     EXPECT_EQ(run({"", MSG_ID::UpgradeBuilding_Req, R"({"BuildingId": 5})", 0})["Msg"]["RetCode"], EErrorCode_LevelLimit);

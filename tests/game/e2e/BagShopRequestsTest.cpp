@@ -29,7 +29,7 @@ const char* const kPlayer = R"({
                     {"ItemId": 5, "TemplateId": 4001001, "Count": 10},
                     {"ItemId": 7, "TemplateId": 9000001, "Count": 2},
                     {"ItemId": 9, "TemplateId": 4002002, "Count": 3}]},
-                "EquipFragInfo": {"EquipFragList": [{"TemplateId": 1001002, "Count": 25}]},
+                "EquipFragInfo": {"EquipFragList": [{"TemplateId": 1001002, "Count": 13}]},
                 "HeroFragInfo": {"HeroFragList": []}},
     "Shops": {"1": {"ShopType": 1, "ShopItemList": [
         {"ShopIndex": 1, "TemplateId": 4001001, "ItemType": 6, "MoneyType": 1, "DiscountPrice": 1000, "Count": 5, "SaleState": 0},
@@ -58,7 +58,8 @@ TEST_F(BagShopRequestsTest, SaleGoesOutHighestItemIdFirst) {
     EXPECT_EQ(lastBody()["SaleItemListInfo"], Json::parse("[[9, 4002002, 1], [7, 9000001, 2], [5, 4001001, 1]]"));
     flush();
     ASSERT_EQ(shown.popups.size(), 1u);
-    EXPECT_EQ(shown.popups[0], (kqAwardGetList{{EAwardType_Gold, -1, {400}}})) << "the gold only, not the items";
+    // The item table's prices: 400, 2 x 10 and 50.
+    EXPECT_EQ(shown.popups[0], (kqAwardGetList{{EAwardType_Gold, -1, {470}}})) << "the gold only, not the items";
     EXPECT_EQ(shown.events.back(), "Event_SaleItem_Ack");
 }
 
@@ -122,7 +123,7 @@ TEST_F(BagShopRequestsTest, FragmentComposeFromTheStoveAndFromTheBag) {
               std::vector<std::string>{"Event_EquipFragCompose_Ack"});
     kqNetMsgBag::EquipFragCompose_Req(1001002);
     flush();
-    EXPECT_TRUE(refusedWith(1018)) << "five fragments left";
+    EXPECT_TRUE(refusedWith(1018)) << "three fragments left, of the five a white piece asks";
 }
 
 TEST_F(BagShopRequestsTest, ShopListBuyAndRefresh) {
