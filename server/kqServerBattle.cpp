@@ -402,6 +402,17 @@ std::optional<Json> waveFighters(const Json& waves) {
     return fighters;
 }
 
+Json standInEnemy(long long templateId, long long level, long long cell, double weight, bool boss) {
+    const auto weighed = [&](long long value) { return std::llround(static_cast<double>(value) * weight); };
+    return {{"TemplateId", templateId},
+            {"Level", level},
+            {"FormationIndex", cell},
+            {"HP", weighed(kHpBase + kHpPerLevel * level)},
+            {"Attack", weighed(kAttackBase + kAttackPerLevel * level)},
+            {"Defend", weighed(kDefendBase + kDefendPerLevel * level)},
+            {"IsBoss", boss ? 1 : 0}};
+}
+
 std::optional<Json> BattleDesk::battleInfo(Json& fixture, const Json& waves, const Json& msg) {
     if (!waves.is_array() || !msg.is_object() || !msg.contains("LayOut")) return std::nullopt;
     // The player's lineup: owned heroes in cells 1 to 9, five at most.
@@ -478,14 +489,8 @@ Json BattleDesk::campaignLevel(const Json& fixture, long long levelId, long long
         const auto at = [&](const char* column) { return cell(lineups, npc, (column + std::to_string(k)).c_str()); };
         const long long templateId = static_cast<long long>(at("templateId")), lv = static_cast<long long>(at("level"));
         if (templateId <= 0) continue;
-        const double weight = at("difficult") > 0 ? at("difficult") : 1;
-        wave.push_back({{"TemplateId", templateId},
-                        {"Level", lv},
-                        {"FormationIndex", static_cast<long long>(at("formationIndex"))},
-                        {"HP", std::llround(static_cast<double>(kHpBase + kHpPerLevel * lv) * weight)},
-                        {"Attack", std::llround(static_cast<double>(kAttackBase + kAttackPerLevel * lv) * weight)},
-                        {"Defend", std::llround(static_cast<double>(kDefendBase + kDefendPerLevel * lv) * weight)},
-                        {"IsBoss", at("boss") > 0 ? 1 : 0}});
+        wave.push_back(standInEnemy(templateId, lv, static_cast<long long>(at("formationIndex")),
+                                    at("difficult") > 0 ? at("difficult") : 1, at("boss") > 0));
     }
     if (wave.empty()) return Json();
     return {{"Waves", Json::array({wave})},

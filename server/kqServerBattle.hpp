@@ -23,8 +23,10 @@
 // - The tower (Pata*_Req, TopPataScoreList_Req) from the fixture's "Pata": its record, the
 //   floors' two levels, score awards, cards and ranking; a tower result is checked as a
 //   campaign result is, with the level index as the ticket's level id.
-// - The hero trials (HeroTrial*_Req) from the fixture's "HeroTrials": the record, each type's
-//   levels and the daily count; a result's ticket is over the trial level and player 0.
+// - The hero trials (HeroTrial*_Req) from the fixture's "HeroTrials": the record and the daily
+//   count; each difficulty fights the shipped table's lineup that its EnemyIndex names (the one
+//   the lineup window shows) for its awards, where the fixture's "Levels" give none of their
+//   own; a result's ticket is over the trial level and player 0.
 // - The expedition (YuanZheng*_Req, BgzEventInfo_Req, TopBgzScoreList_Req) from the fixture's
 //   "YuanZheng": eight floors of eight gates, one of them right, each gate a rival's lineup; the
 //   fight carries both sides' hero states, the result's ticket is over the gate and the rival's
@@ -86,6 +88,9 @@ std::optional<Json> lineupFighters(const Json& heroes, const Json& layOut);
 // The waves of fighters of a fixture's waves (lists of TemplateId, Level, FormationIndex and the
 // HP, Attack, Defend and IsBoss the level gives them); nothing for a malformed one.
 std::optional<Json> waveFighters(const Json& waves);
+// An enemy of a shipped lineup as a fixture's wave holds it: the stand-in's own numbers for its
+// level, times the lineup's weight.
+Json standInEnemy(long long templateId, long long level, long long cell, double weight = 1, bool boss = false);
 // A side of a BattleInfo, {FightSideListLen, FightSideList}, of waves of fighters.
 Json battleSide(const Json& waves);
 // The BattleInfo of a one-wave fight of two lineups' fighters (lineupFighters) with their
@@ -181,8 +186,11 @@ private:
     FeatureAnswer arenaReportList(Json& fixture, const Json& msg);
     FeatureAnswer arenaReport(Json& fixture, const Json& msg);
     static Json& arenaInfo(Json& fixture);
-    // The trial entry of the request's HeroTrialType whose Level the fixture has (*level set).
-    static Json* trialOf(Json& fixture, const Json& msg, const Json** level);
+    // Today's trial entry of the request's HeroTrialType, and its Level as it is fought
+    // (`level`: the shipped difficulty's lineup, awards and experience, the fixture's
+    // "HeroTrials"."Levels" entry taking their place where it has them); nothing when the type
+    // is not open today or neither has the level.
+    static Json* trialOf(Json& fixture, const Json& msg, Json& level);
     // A won trial level's (or sweep's) awards and experience, and the answer's parts.
     static FeatureAnswer trialGain(Json& fixture, Json& trial, const Json& level, long long stars, FeatureAnswer a);
     // "Campaign"."Progress" of a mode: level records by level id.

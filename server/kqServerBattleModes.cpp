@@ -389,18 +389,66 @@ FeatureAnswer BattleDesk::pataRank(Json& fixture) {
 
 Json& BattleDesk::trialInfo(Json& fixture) { return objectMember(objectMember(fixture, "HeroTrials"), "Info"); }
 
-Json* BattleDesk::trialOf(Json& fixture, const Json& msg, const Json** level) {
+namespace {
+
+// The shipped trial table (config/heroTrial.json): a list of the four types in order.
+const Json& shippedTrials() {
+    static const Json trials = kqParseJson(readSourceFile("config/heroTrial.json")).value_or(Json::array());
+    return trials;
+}
+
+const Json* shippedTrial(long long type) {
+    const Json& trials = shippedTrials();
+    if (!trials.is_array() || type < 1 || type > static_cast<long long>(trials.size())) return nullptr;
+    return &trials[static_cast<size_t>(type - 1)];
+}
+
+// A shipped difficulty as the stand-in fights it: the lineup of its `npcInfo` that EnemyIndex
+// names (the one the lineup window shows), its awards and the type's role experience of a win.
+Json shippedTrialLevel(long long type, long long number, long long enemyIndex) {
+    const Json* trial = shippedTrial(type);
+    if (!trial) return Json();
+    const Json levels = trial->value("trialLevelInfo", Json::array());
+    if (!levels.is_array() || number < 1 || number > static_cast<long long>(levels.size())) return Json();
+    const Json& level = levels[static_cast<size_t>(number - 1)];
+    const Json lineups = level.value("npcInfo", Json::array());
+    if (!lineups.is_array() || lineups.empty()) return Json();
+    const size_t pick = enemyIndex >= 1 && enemyIndex <= static_cast<long long>(lineups.size()) ? static_cast<size_t>(enemyIndex - 1) : 0;
+    Json wave = Json::array();
+    for (const Json& npc : lineups[pick].value("npcList", Json::array()))
+        wave.push_back(standInEnemy(intField(npc, "templateId").value_or(0), intField(npc, "level").value_or(1),
+                                    intField(npc, "formationIndex").value_or(0)));
+    Json awards = Json::array();
+    for (const Json& a : level.value("awardInfo", Json::array()))
+        awards.push_back({{"AwardType", a.value("awardType", Json(0))}, {"AwardId", a.value("awardId", Json(-1))},
+                          {"AwardCount", a.value("awardCount", Json(0))}});
+    return {{"Waves", Json::array({std::move(wave)})}, {"Awards", std::move(awards)},
+            {"RoleExp", intField(*trial, "winRoleExp").value_or(0)}};
+}
+
+}  // namespace
+
+Json* BattleDesk::trialOf(Json& fixture, const Json& msg, Json& level) {
     const auto type = intField(msg, "HeroTrialType"), number = intField(msg, "Level");
     if (!type || !number) return nullptr;
-    const Json& levels = objectMember(objectMember(fixture, "HeroTrials"), "Levels");
-    const auto ofType = levels.find(std::to_string(*type));
-    if (ofType == levels.end() || !ofType->is_object()) return nullptr;
-    const auto entry = ofType->find(std::to_string(*number));
-    if (entry == ofType->end() || !entry->is_object()) return nullptr;
-    *level = &*entry;
+    Json* today = nullptr;
     for (Json& trial : arrayMember(trialInfo(fixture), "HeroTrialList"))
-        if (trial.is_object() && intField(trial, "HeroTrialType") == type) return &trial;
-    return nullptr;
+        if (trial.is_object() && intField(trial, "HeroTrialType") == type) today = &trial;
+    if (!today) return nullptr;
+    long long enemyIndex = 1;
+    for (const Json& l : today->value("HeroTrialLevelList", Json::array()))
+        if (l.is_object() && intField(l, "Level") == number) enemyIndex = intField(l, "EnemyIndex").value_or(1);
+    level = shippedTrialLevel(*type, *number, enemyIndex);
+    const Json& given = objectMember(objectMember(fixture, "HeroTrials"), "Levels");
+    const auto ofType = given.find(std::to_string(*type));
+    if (ofType != given.end() && ofType->is_object()) {
+        const auto entry = ofType->find(std::to_string(*number));
+        if (entry != ofType->end() && entry->is_object()) {
+            if (!level.is_object()) level = Json::object();
+            for (const auto& [key, value] : entry->items()) level[key] = value;
+        }
+    }
+    return level.is_object() ? today : nullptr;
 }
 
 namespace {
@@ -423,24 +471,23 @@ bool trialCountLeft(Json& fixture, const Json& trial) {
 
 // The stamina a trial's fight or sweep takes: its entering and its winning (config/heroTrial.json).
 long long trialCost(long long type) {
-    static const Json trials = kqParseJson(readSourceFile("config/heroTrial.json")).value_or(Json::array());
-    if (!trials.is_array() || type < 1 || type > static_cast<long long>(trials.size())) return 0;
-    const Json& t = trials[static_cast<size_t>(type - 1)];
-    return intField(t, "loginUseJunLing").value_or(0) + intField(t, "winUseJunLing").value_or(0);
+    const Json* t = shippedTrial(type);
+    if (!t) return 0;
+    return intField(*t, "loginUseJunLing").value_or(0) + intField(*t, "winUseJunLing").value_or(0);
 }
 
 }  // namespace
 
 FeatureAnswer BattleDesk::trialFight(Json& fixture, const Json& msg) {
-    const Json* level = nullptr;
-    Json* trial = trialOf(fixture, msg, &level);
+    Json level;
+    Json* trial = trialOf(fixture, msg, level);
     if (!trial) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
     if (!trialCountLeft(fixture, *trial)) return FeatureAnswer::refuse(EErrorCode_LevelLimit);
     const long long number = *intField(msg, "Level");
     // A level opens once the one before it is won.
     if (number > 1 && intField(trialLevel(*trial, number - 1), "StartCount").value_or(0) == 0)
         return FeatureAnswer::refuse(EErrorCode_LevelLimit);
-    std::optional<Json> battle = battleInfo(fixture, level->value("Waves", Json()), msg);
+    std::optional<Json> battle = battleInfo(fixture, level.value("Waves", Json()), msg);
     if (!battle) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
     m_trial = PataStarted{*battle, *intField(msg, "HeroTrialType"), number};
     FeatureAnswer a;
@@ -456,7 +503,10 @@ FeatureAnswer BattleDesk::trialGain(Json& fixture, Json& trial, const Json& leve
     DataChange change;
     Json rewards = Json::array();
     if (stars > 0) {
-        rewards = grantAll(game, level.value("Awards", Json::array()), change);
+        // The win window reads the battle's rewards as [type, id, count].
+        for (const Json& given : grantAll(game, level.value("Awards", Json::array()), change))
+            rewards.push_back(Json::array({given.value("AwardType", Json(0)), given.value("AwardId", Json(-1)),
+                                           given.value("AwardCount", Json(0))}));
         addRoleExp(game["BaseInfo"], intField(level, "RoleExp").value_or(0));
         trial["CombatCount"] = intField(trial, "CombatCount").value_or(0) + 1;
     }
@@ -476,19 +526,19 @@ FeatureAnswer BattleDesk::trialResult(Json& fixture, const Json& msg) {
     if (std::optional<FeatureAnswer> refused = checkReport(m_trial->battleInfo, kCombatTypeHeroTrial, msg, number, 0, stars))
         return *refused;
     m_trial.reset();
-    const Json* level = nullptr;
-    Json* trial = trialOf(fixture, msg, &level);
+    Json level;
+    Json* trial = trialOf(fixture, msg, level);
     if (!trial) return wrong;
     Json& entry = trialLevel(*trial, number);
     entry["StartCount"] = std::max(intField(entry, "StartCount").value_or(0), stars);
     FeatureAnswer a;
     a.retData["Result"] = stars;
-    return trialGain(fixture, *trial, *level, stars, std::move(a));
+    return trialGain(fixture, *trial, level, stars, std::move(a));
 }
 
 FeatureAnswer BattleDesk::trialSweep(Json& fixture, const Json& msg) {
-    const Json* level = nullptr;
-    Json* trial = trialOf(fixture, msg, &level);
+    Json level;
+    Json* trial = trialOf(fixture, msg, level);
     if (!trial) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
     const long long type = *intField(msg, "HeroTrialType"), number = *intField(msg, "Level");
     // Only a level won with three stars is swept, on a count left.
@@ -506,11 +556,11 @@ FeatureAnswer BattleDesk::trialSweep(Json& fixture, const Json& msg) {
     // One round: its gold apart, the other awards (and the role's experience) as items.
     Json items = Json::array();
     long long gold = 0;
-    for (const Json& given : grantAll(game, level->value("Awards", Json::array()), change)) {
+    for (const Json& given : grantAll(game, level.value("Awards", Json::array()), change)) {
         if (intField(given, "AwardType") == kAwardGold) gold += intField(given, "AwardCount").value_or(0);
         else items.push_back(given);
     }
-    const long long exp = intField(*level, "RoleExp").value_or(0);
+    const long long exp = intField(level, "RoleExp").value_or(0);
     if (exp > 0) items.push_back(awardRecord({kAwardRoleExp, -1, exp}));
     addRoleExp(game["BaseInfo"], exp);
     trial->operator[]("CombatCount") = intField(*trial, "CombatCount").value_or(0) + 1;

@@ -408,6 +408,42 @@ TEST_F(ClientRunTest, ForceOnesCurrentStageOpensItsDialogWhoseAttackOpensTheLine
     EXPECT_LT(countPixels(*lineup, 300, 200, 840, 420, panel), 50000) << "the dialog closed for the lineup";
 }
 
+// The talk of a battle moved on by taps, the battle playing itself, then time for its result.
+std::string playTheBattle(int talkLines, int frames) {
+    std::string s;
+    for (int i = 0; i < talkLines; ++i) s += "tap 568 320\nwait 150\n";
+    return s + "wait " + std::to_string(frames) + "\n";
+}
+
+TEST_F(ClientRunTest, ForceOnesFirstStageIsWonFromItsMapThroughTheLineupAndTheWinLeadsBackToTheMap) {
+    startServer(false);
+    const fs::path winShot = dir / "won.png", mapShot = dir / "map_after.png";
+    // Campaign button, force 1's card, its current stage (10001), the dialog's attack, the
+    // lineup's quick lineup and fight; the battle; the win window's return.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 150 330\nwait 30\ntap 170 185\nwait 20\ntap 498 520\n"
+              "wait 40\ntap 300 550\nwait 30\ntap 570 550\nwait 200\n" +
+              playTheBattle(8, 1500) + "shot " + winShot.string() + "\ntap 363 481\nwait 60\nshot " + mapShot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::LevelBattleReady_Req), 1u) << r.output;
+    ASSERT_EQ(requestsOf(MSG_ID::LevelBattleResultSyn_Req), 1u) << r.output;
+    // The server's own run of the battle agreed, and its answer opened the win window.
+    EXPECT_FALSE(says(r, "ErrorCode_Ack")) << r.output;
+    EXPECT_TRUE(says(r, "kqBalanceWinWnd.refreshResultData(")) << r.output;
+    auto won = engine::Texture::loadFromFile(winShot.string(), "won");
+    auto map = engine::Texture::loadFromFile(mapShot.string(), "map after");
+    ASSERT_TRUE(won && map) << r.output;
+    // The win window's title and stars in yellow over the battle.
+    auto yellow = [](int r, int g, int b) { return r > 230 && g > 190 && b < 110; };
+    EXPECT_GT(countPixels(*won, 400, 110, 740, 250, yellow), 5000) << "the win window's title and stars";
+    // Back on force 1's map: stage 1 passed (green), the window gone.
+    auto green = [](int r, int g, int b) { return g > 140 && r < 120 && b < 120; };
+    EXPECT_GT(countPixels(*map, 140, 165, 200, 225, green), 1500) << "stage 1 passed";
+    EXPECT_LT(countPixels(*map, 400, 110, 740, 250, yellow), 3000) << "the win window closed";
+}
+
 TEST_F(ClientRunTest, AThreeStarStageIsSweptFromItsDialogAndTheResultsReturnToIt) {
     // The player of the fixture with force 1's first three stages won and ten sweep tokens; the
     // sweep gives too little experience for a new level (whose window would come first).
@@ -521,6 +557,34 @@ TEST_F(ClientRunTest, AThreeStarTrialDifficultyIsSweptAndTheResultsReturnToTheDi
     // Closed: the difficulties again, the result window gone.
     EXPECT_LT(countPixels(*back, 270, 150, 870, 280, roundRow), 500);
     EXPECT_GT(countPixels(*back, 200, 510, 295, 545, green), 1500) << "difficulty 1's fight button";
+}
+
+TEST_F(ClientRunTest, ATrialDifficultyIsWonAgainstItsShownEnemiesAndTheWinLeadsBackToTheDifficulties) {
+    // A level-30 role; today's trial of women is open, difficulty 1 won with three stars. The
+    // fight lasts some thirteen rounds, so the run is headless.
+    startServer(false, "", "", "mid");
+    // The trial button, the hub's trial card, trial type 1, difficulty 1's fight; the lineup's
+    // quick lineup and fight; the battle; the win window's return, then difficulty 1's sweep on
+    // the difficulties shown again.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 1070 360\nwait 40\ntap 568 330\nwait 40\ntap 172 320\nwait 30\ntap 247 527\n"
+              "wait 40\ntap 300 550\nwait 30\ntap 570 550\nwait 200\n" +
+              playTheBattle(3, 5000) + "tap 363 481\nwait 60\ntap 138 525\nwait 400\n";
+    kqtest::ProgramRun r = play(script);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::HeroTrialFight_Req), 1u) << r.output;
+    ASSERT_EQ(requestsOf(MSG_ID::HeroTrialFightResult_Req), 1u) << r.output;
+    EXPECT_FALSE(says(r, "ErrorCode_Ack")) << r.output;
+    // The enemies fought are the two the lineup shows (the difficulty's shipped lineup).
+    EXPECT_TRUE(says(r, "Quân địchĐại Kiều")) << r.output;
+    EXPECT_TRUE(says(r, "Quân địchChân Cơ")) << r.output;
+    EXPECT_FALSE(says(r, "Quân địchHoàng Cân")) << r.output;
+    // The result answer's record opened the win window, not the lose one.
+    EXPECT_TRUE(says(r, "kqBalanceWinWnd.refreshResultData(")) << r.output;
+    EXPECT_FALSE(says(r, "kqBalanceLoseWnd.refreshResultData(")) << r.output;
+    // The win window's return showed the difficulties again, whose sweep answers a tap.
+    EXPECT_EQ(requestsOf(MSG_ID::HeroTrialSaoDang_Req), 1u) << r.output;
 }
 
 TEST_F(ClientRunTest, TheLineupEditorShowsTheCampaignLineupAfterOneAutoFormation) {

@@ -310,6 +310,51 @@ TEST_F(ServerBattleModesTest, AHeroTrialResultIsSignedOverItsLevel) {
     EXPECT_EQ(code(send(MSG_ID::HeroTrialSaoDang_Req, Json{{"HeroTrialType", 1}, {"Level", 1}})), EErrorCode_LevelLimit);
 }
 
+TEST_F(ServerBattleModesTest, ATrialDifficultyIsFoughtAgainstTheShippedLineupItsEnemyIndexNamesForItsAwards) {
+    // Today's trial of women: difficulty 1 (fixture awards) and difficulty 4 (none: the shipped
+    // table's), won at level 30 (difficulty 4 needs 55, a rule the client keeps).
+    Json& game = const_cast<Json&>(state.fixture())["EnterGame"];
+    const auto enemies = [](const Json& answer) {
+        std::vector<std::pair<long long, long long>> found;
+        for (const Json& h : answer["RetData"]["BattleInfo"]["EnemyHeroList"]["FightSideList"][0]["BattleHeroList"])
+            found.emplace_back(h["HeroBaseInfo"]["TemplateId"].get<long long>(), h["HeroBaseInfo"]["FormationIndex"].get<long long>());
+        return found;
+    };
+    const auto fight = [&](long long level) {
+        return send(MSG_ID::HeroTrialFight_Req,
+                    Json{{"HeroTrialType", 1}, {"Level", level}, {"FormationId", 0}, {"LayOut", Json::array({0, 1001})}});
+    };
+    const auto result = [&](long long level) {
+        return send(MSG_ID::HeroTrialFightResult_Req,
+                    Json{{"HeroTrialType", 1}, {"Level", level}, {"RandomSeed", kModesSeed},
+                         {"BattleResult",
+                          {{"Result", 3}, {"Energy", 0},
+                           {"Ticket", kqserver::resultTicket(3, 0, kModesSeed, level, 0, kLoginTicket)}}}});
+    };
+    const Json first = fight(1);
+    ASSERT_EQ(first["Ret"], 0) << first.dump();
+    EXPECT_EQ(enemies(first), (std::vector<std::pair<long long, long long>>{{1022, 2}, {1025, 5}}));
+    const Json won = result(1);
+    ASSERT_EQ(won["Ret"], 0) << won.dump();
+    // The win window's rewards as [type, id, count]: the fixture's 400 gold.
+    EXPECT_EQ(won["RetData"]["RewardData"], Json::parse("[[1, -1, 400]]"));
+    // Difficulties 2 and 3 won, difficulty 4's shipped lineup and awards.
+    Json& levels = const_cast<Json&>(state.fixture())["HeroTrials"]["Info"]["HeroTrialList"][0]["HeroTrialLevelList"];
+    levels.push_back({{"Level", 2}, {"StartCount", 3}, {"EnemyIndex", 1}});
+    levels.push_back({{"Level", 3}, {"StartCount", 3}, {"EnemyIndex", 1}});
+    const double gold = game["BaseInfo"]["Wealth"]["MoneyGold"].get<double>();
+    const Json fourth = fight(4);
+    ASSERT_EQ(fourth["Ret"], 0) << fourth.dump();
+    EXPECT_EQ(enemies(fourth), (std::vector<std::pair<long long, long long>>{{1005, 2}, {1022, 5}, {1025, 8}}));
+    const Json wonFourth = result(4);
+    ASSERT_EQ(wonFourth["Ret"], 0) << wonFourth.dump();
+    EXPECT_EQ(wonFourth["RetData"]["RewardData"][0], Json::parse("[1, -1, 40000]"));
+    EXPECT_EQ(game["BaseInfo"]["Wealth"]["MoneyGold"].get<double>() - gold, 40000);
+    // A type not open today is not fought.
+    EXPECT_EQ(code(send(MSG_ID::HeroTrialFight_Req, Json{{"HeroTrialType", 2}, {"Level", 1}, {"LayOut", Json::array({0, 1001})}})),
+              EErrorCode_InvalidRequest);
+}
+
 TEST_F(ServerBattleModesTest, ADuelResultStandsOnlyWithTheTicketOverLevelZeroAndTheOpponent) {
     const auto duel = [&](long long playerId) {
         return send(MSG_ID::ArenaFight_Req, Json{{"FormationId", 0}, {"LayOut", Json::array({0, 1001})}, {"PlayerId", playerId},

@@ -98,6 +98,8 @@ void HeroTrialFightResult_Req(int result) {
 void HeroTrialFightResult_Ack(const Json& msg) {
     echoInfo("HeroTrialFightResult_Ack");
     const Json& data = retData(msg);
+    // The difficulty window shows the battle's result window from the answer kept here.
+    kqCombatResult::answerArrived(data);
     // The battle's finish state waits for the result event, whatever the answer holds.
     if (kqHeroTrialHandler* h = trials()) h->HeroTrialFightResult_Ack(data.is_object() ? data : Json::object());
 }
