@@ -233,6 +233,34 @@ FeatureAnswer BattleDesk::resetElite(Json& fixture, const Json& msg) {
 
 // ---- the tower ----------------------------------------------------------------------------------
 
+namespace {
+
+// A door's enemies in the shipped tower table (config/pataNpc.json): the lineup of its door type
+// that its EnemyIndex names, as the lineup window shows it, at the floor's level and weight
+// (npcHeroGrowthAttr, a row a floor); null when the table has none.
+Json shippedPataWaves(const Json& door, long long floor) {
+    static const Json table = kqParseJson(readSourceFile("config/pataNpc.json")).value_or(Json::object());
+    if (!table.is_object() || !door.is_object()) return Json();
+    const Json npcInfo = table.value("npcInfo", Json::object());
+    const Json growth = npcInfo.value("npcHeroGrowthAttr", Json::array());
+    if (!growth.is_array() || floor < 1 || floor > static_cast<long long>(growth.size())) return Json();
+    const Json& row = growth[static_cast<size_t>(floor - 1)];
+    const long long type = intField(door, "LevelType").value_or(0), index = intField(door, "EnemyIndex").value_or(0);
+    for (const Json& kind : npcInfo.value("npcType", Json::array())) {
+        if (intField(kind, "pataType") != type) continue;
+        const Json lineups = kind.value("npcList", Json::array());
+        if (!lineups.is_array() || index < 1 || index > static_cast<long long>(lineups.size())) return Json();
+        Json wave = Json::array();
+        for (const Json& npc : lineups[static_cast<size_t>(index - 1)])
+            wave.push_back(standInEnemy(intField(npc, "templateId").value_or(0), intField(row, "level").value_or(1),
+                                        intField(npc, "formationIndex").value_or(0), row.value("difficult", 1.0)));
+        return Json::array({std::move(wave)});
+    }
+    return Json();
+}
+
+}  // namespace
+
 Json& BattleDesk::pataInfo(Json& fixture) {
     Json& info = objectMember(objectMember(fixture, "Pata"), "Info");
     // The current floor's doors carry that floor's awards, as its fights and sweeps grant them.
@@ -244,6 +272,7 @@ Json& BattleDesk::pataInfo(Json& fixture) {
     Json& doors = objectMember(info, "CurLevelInfo")["LevelList"];
     if (!doors.is_array()) doors = Json::array();
     for (size_t k = 0; k < levels.size(); ++k) {
+        if (!levels[k].is_object()) continue;
         if (doors.size() <= k) doors.push_back({{"LevelType", levels[k].value("LevelType", 1)}, {"EnemyIndex", 1}});
         doors[k]["AwardItemList"] = levels[k].value("Awards", Json::array());
     }
@@ -260,8 +289,14 @@ FeatureAnswer BattleDesk::pataFight(Json& fixture, const Json& msg) {
         return FeatureAnswer::refuse(EErrorCode_LevelLimit);
     const Json levels =
         fixture["Pata"].value("Floors", Json::object()).value(std::to_string(*floor), Json::object()).value("Levels", Json());
-    if (!levels.is_array() || static_cast<long long>(levels.size()) < *side) return bad;
-    std::optional<Json> battle = battleInfo(fixture, levels[*side - 1].value("Waves", Json()), msg);
+    const Json doors = objectMember(info, "CurLevelInfo").value("LevelList", Json::array());
+    if (!doors.is_array() || static_cast<long long>(doors.size()) < *side) return bad;
+    // The fixture's waves of the door, else the door's lineup of the shipped table.
+    Json waves = levels.is_array() && static_cast<long long>(levels.size()) >= *side
+                     ? levels[*side - 1].value("Waves", Json())
+                     : Json();
+    if (waves.is_null()) waves = shippedPataWaves(doors[*side - 1], *floor);
+    std::optional<Json> battle = battleInfo(fixture, waves, msg);
     if (!battle) return bad;
     m_pata = PataStarted{*battle, *floor, *side};
     FeatureAnswer a;
@@ -283,7 +318,11 @@ FeatureAnswer BattleDesk::pataResult(Json& fixture, const Json& msg) {
 
     Json& game = fixture["EnterGame"];
     Json& info = pataInfo(fixture);
-    const Json level = fixture["Pata"]["Floors"][std::to_string(floor)]["Levels"][side - 1];
+    const Json levels =
+        fixture["Pata"].value("Floors", Json::object()).value(std::to_string(floor), Json::object()).value("Levels", Json());
+    const Json level = levels.is_array() && static_cast<long long>(levels.size()) >= side && levels[side - 1].is_object()
+                           ? levels[side - 1]
+                           : Json::object();
     DataChange change;
     Json rewards = Json::array();
     if (stars > 0) {
@@ -338,9 +377,34 @@ FeatureAnswer BattleDesk::pataSweep(Json& fixture, const Json& msg) {
     return a;
 }
 
+namespace {
+
+// The tower's score awards of the shipped table (config/pataScoreAward.csv: score, awardList of
+// [type, id, count]), as records by threshold.
+const Json& shippedPataScoreAwards() {
+    static const Json awards = [] {
+        Json byScore = Json::object();
+        forEachCsvRow(readSourceFile("config/pataScoreAward.csv"),
+                      [&](const std::vector<std::string>&, const std::vector<std::string>& cells) {
+                          if (cells.size() < 2 || cells[0].empty()) return;
+                          const Json list = kqParseJson(cells[1]).value_or(Json::array());
+                          Json records = Json::array();
+                          for (const Json& a : list)
+                              if (a.is_array() && a.size() >= 3)
+                                  records.push_back({{"AwardType", a[0]}, {"AwardId", a[1]}, {"AwardCount", a[2]}});
+                          byScore[cells[0]] = std::move(records);
+                      });
+        return byScore;
+    }();
+    return awards;
+}
+
+}  // namespace
+
 FeatureAnswer BattleDesk::pataScoreAward(Json& fixture, const Json& msg) {
-    // The lookups first: each may add a member, which moves the others.
-    const Json awards = objectMember(fixture, "Pata").value("ScoreAwards", Json::object());
+    // The lookups first: each may add a member, which moves the others. The fixture's own
+    // thresholds stand in for the shipped ones where it gives them.
+    const Json awards = objectMember(fixture, "Pata").value("ScoreAwards", shippedPataScoreAwards());
     Json& scoreInfo = objectMember(pataInfo(fixture), "PataScoreInfo");
     return scoreAward(fixture["EnterGame"], scoreInfo, awards, msg);
 }

@@ -587,6 +587,48 @@ TEST_F(ClientRunTest, ATrialDifficultyIsWonAgainstItsShownEnemiesAndTheWinLeadsB
     EXPECT_EQ(requestsOf(MSG_ID::HeroTrialSaoDang_Req), 1u) << r.output;
 }
 
+TEST_F(ClientRunTest, TheTowerCardOpensTheDaysFloorWithItsTwoDoorsTheirAwardsAndTheMoneyBar) {
+    // The level-30 role's tower day: floor 5 of 60, sweepable to 3, two failures of three, the
+    // best floor 8, a gold door (gold and a sweep token) and a food door; 1000 points unclaimed.
+    startServer(false, "", "", "mid");
+    const fs::path shot = dir / "tower.png";
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 1070 360\nwait 40\ntap 280 330\nwait 60\nshot " + shot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqPataWnd is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::PataInfo_Req), 1u) << r.output;
+    auto image = engine::Texture::loadFromFile(shot.string(), "tower");
+    ASSERT_TRUE(image) << r.output;
+    auto count = [&](int x0, int y0, int x1, int y1, auto&& is) { return countPixels(*image, x0, y0, x1, y1, is); };
+    // The door titles: the gold door's blue-striped placeholder, the food door's green one.
+    auto titleGreen = [](int r, int g, int b) { return g > 140 && r < 120 && b < 140 && g - r > 40; };
+    EXPECT_GT(count(700, 125, 910, 175, titleGreen), 2000) << "the food door's title";
+    // The gold door's two award cells side by side about its centre (330), the food door's one
+    // at its centre (806): their quality frames' orange and green.
+    auto frame = [](int r, int g, int b) { return (r > 230 && g > 150 && g < 200 && b < 80) || (g > 180 && r < 120 && b < 100); };
+    EXPECT_GT(count(245, 295, 325, 375, frame), 150) << "the first gold-door cell, left of the centre";
+    EXPECT_GT(count(335, 295, 415, 375, frame), 150) << "the second, right of it";
+    EXPECT_GT(count(766, 295, 846, 375, frame), 150) << "the food door's cell at its centre";
+    // One fight button a door (floor 5 above the sweepable 3), no sweep button.
+    auto button = [](int r, int g, int b) { return r > 135 && r < 165 && g > 75 && g < 105 && b < 45; };
+    EXPECT_GT(count(250, 435, 410, 485, button), 3000) << "the gold door's fight button";
+    EXPECT_GT(count(726, 435, 886, 485, button), 3000) << "the food door's fight button";
+    EXPECT_LT(count(190, 440, 245, 480, button), 100) << "no sweep button left of the fight button";
+    // The money bar along the top, over which no label stands: the floor and failure labels
+    // below it, the floor record in the digit font's yellow between the doors.
+    auto light = [](int r, int g, int b) { return r > 200 && g > 180 && b > 100; };
+    EXPECT_GT(count(10, 75, 390, 100, light), 300) << "the best floor and the sweepable floor";
+    EXPECT_GT(count(870, 75, 1000, 100, light), 150) << "the failures";
+    EXPECT_GT(count(530, 125, 605, 155, [](int r, int g, int b) { return r > 200 && g > 150 && b < 120; }), 150)
+        << "the floor record";
+    EXPECT_GT(count(190, 10, 710, 50, light), 300) << "the money bar's counts";
+    // The award button's red dot: 1000 points with 300, 500 and 1000 unclaimed.
+    EXPECT_GT(count(1100, 528, 1132, 560, [](int r, int g, int b) { return r > 200 && g < 60 && b < 60; }), 200)
+        << "the award button's dot";
+}
+
 TEST_F(ClientRunTest, TheLineupEditorShowsTheCampaignLineupAfterOneAutoFormation) {
     startServer(false);
     const fs::path before = dir / "editor_before.png", after = dir / "editor_after.png";

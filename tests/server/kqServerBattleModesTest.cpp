@@ -78,6 +78,38 @@ TEST_F(ServerBattleModesTest, ATowerResultStandsOnlyWithTheLevelIndexTicketOfThe
     EXPECT_EQ(code(report(2, 2, 1, 2)), EErrorCode_BattleTicketWrong);
 }
 
+TEST_F(ServerBattleModesTest, ATowerDoorWithoutItsOwnWavesFightsItsShippedLineupAtTheFloorsLevel) {
+    // Floor 1's right door (type 2, lineup 1) loses its fixture waves; floor 12 is in no fixture.
+    Json& floors = const_cast<Json&>(state.fixture())["Pata"]["Floors"];
+    floors["1"]["Levels"][1].erase("Waves");
+    const auto heroes = [](const Json& answer) {
+        std::vector<std::vector<long long>> found;
+        for (const Json& h : answer["RetData"]["BattleInfo"]["EnemyHeroList"]["FightSideList"][0]["BattleHeroList"])
+            found.push_back({h["HeroBaseInfo"]["TemplateId"].get<long long>(), h["HeroBaseInfo"]["FormationIndex"].get<long long>(),
+                             h["HeroBaseInfo"]["Level"].get<long long>()});
+        return found;
+    };
+    const Json right = fight(1, 2);
+    ASSERT_EQ(right["Ret"], 0) << right.dump();
+    EXPECT_EQ(heroes(right), (std::vector<std::vector<long long>>{
+                                 {1021, 1, 10}, {1022, 2, 10}, {1025, 4, 10}, {1001, 5, 10}, {1002, 7, 10}}));
+    // Floor 12 (growth level 26, weight 3.05): the gold door's second lineup, stronger.
+    pata()["CurLevel"] = 12;
+    pata()["CurLevelInfo"]["LevelList"] = Json::parse(R"([{"LevelType": 1, "EnemyIndex": 2}, {"LevelType": 9, "EnemyIndex": 1}])");
+    const Json twelfth = fight(12, 1);
+    ASSERT_EQ(twelfth["Ret"], 0) << twelfth.dump();
+    const std::vector<std::vector<long long>> found = heroes(twelfth);
+    ASSERT_EQ(found.size(), 5u);
+    EXPECT_EQ(found[0], (std::vector<long long>{1007, 2, 26}));
+    const auto hp = [](const Json& answer) {
+        return answer["RetData"]["BattleInfo"]["EnemyHeroList"]["FightSideList"][0]["BattleHeroList"][0]["HeroExtraAttrInfo"]["HP"]
+            .get<double>();
+    };
+    EXPECT_GT(hp(twelfth), 3 * hp(right));
+    // A door type the table lacks is not fought.
+    EXPECT_EQ(code(fight(12, 2)), EErrorCode_InvalidRequest);
+}
+
 TEST_F(ServerBattleModesTest, ALostFloorCountsAFailureUntilNoneIsLeft) {
     outcome = 0;
     for (int i = 0; i < 3; ++i) {
@@ -96,15 +128,23 @@ TEST_F(ServerBattleModesTest, TowerSweepsAndScoreAwardsHoldToTheRecord) {
     pata()["CurLevel"] = 3;
     EXPECT_EQ(code(send(MSG_ID::PataSaoDang_Req, Json{{"CurLevel", 3}, {"LevelIndex", 1}})), EErrorCode_LevelLimit);
     pata()["CurLevel"] = 1;
-    EXPECT_EQ(code(send(MSG_ID::PataScoreAward_Req, Json{{"Score", 10}})), EErrorCode_AwardNotDue);
+    EXPECT_EQ(code(send(MSG_ID::PataScoreAward_Req, Json{{"Score", 300}})), EErrorCode_AwardNotDue);
     const Json swept = send(MSG_ID::PataSaoDang_Req, Json{{"CurLevel", 1}, {"LevelIndex", 1}});
     ASSERT_EQ(swept["Ret"], 0) << swept.dump();
     EXPECT_EQ(swept["RetData"]["PataInfo"]["CurLevel"], 3);
     EXPECT_EQ(swept["RetData"]["PataInfo"]["PataScoreInfo"]["TotalScore"], 30);
     EXPECT_EQ(swept["RetData"]["RewardData"], Json::parse(R"([{"AwardType": 1, "AwardId": -1, "AwardCount": 500}, {"AwardType": 1, "AwardId": -1, "AwardCount": 700}])"));
-    EXPECT_EQ(send(MSG_ID::PataScoreAward_Req, Json{{"Score", 30}})["Ret"], 0);
-    EXPECT_EQ(code(send(MSG_ID::PataScoreAward_Req, Json{{"Score", 30}})), EErrorCode_AwardNotDue);
-    EXPECT_EQ(code(send(MSG_ID::PataScoreAward_Req, Json{{"Score", 20}})), EErrorCode_InvalidRequest);
+    // The shipped thresholds (300, 500, 1000, ...): 30 points claim none, 500 claim the first two.
+    EXPECT_EQ(code(send(MSG_ID::PataScoreAward_Req, Json{{"Score", 300}})), EErrorCode_AwardNotDue);
+    pata()["PataScoreInfo"]["TotalScore"] = 500;
+    const double diamonds = state.fixture()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyDiamond"].get<double>();
+    const Json claimed = send(MSG_ID::PataScoreAward_Req, Json{{"Score", 300}});
+    ASSERT_EQ(claimed["Ret"], 0) << claimed.dump();
+    EXPECT_EQ(claimed["RetData"]["Wealth"]["MoneyDiamond"].get<double>() - diamonds, 10) << "the threshold's 10 diamonds";
+    EXPECT_EQ(code(send(MSG_ID::PataScoreAward_Req, Json{{"Score", 300}})), EErrorCode_AwardNotDue);
+    EXPECT_EQ(send(MSG_ID::PataScoreAward_Req, Json{{"Score", 500}})["Ret"], 0);
+    EXPECT_EQ(code(send(MSG_ID::PataScoreAward_Req, Json{{"Score", 1000}})), EErrorCode_AwardNotDue);
+    EXPECT_EQ(code(send(MSG_ID::PataScoreAward_Req, Json{{"Score", 30}})), EErrorCode_InvalidRequest);
 }
 
 TEST_F(ServerBattleModesTest, ACampaignWinRecordsItsStarsAndAnEliteAttempt) {

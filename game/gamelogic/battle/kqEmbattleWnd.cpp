@@ -333,6 +333,20 @@ void kqEmbattleWnd::refreshYuanzhengTaskNode(const Json& node) {
 void kqEmbattleWnd::refreshPata(int levelIndex) {
     m_pataLevelIndex = levelIndex;
     enterMode(EMBATTLE_TYPE_FUBEN_PATA, kqPataFormation::create());
+    // The door's lineup: its type's and enemy index's entry of the tower's lineup table (an
+    // empty grid when the table has none, or the floor no such door).
+    std::vector<EnemyHero> enemies;
+    const kqFubenHandler* tower = g_Self ? g_Self->kFubenHandler.get() : nullptr;
+    if (tower && tower->pataInfo() && levelIndex >= 1) {
+        const Json& doors = at(*tower->pataInfo(), {"CurLevelInfo", "LevelList"});
+        if (doors.is_array() && static_cast<size_t>(levelIndex) <= doors.size()) {
+            const Json& door = doors[static_cast<size_t>(levelIndex) - 1];
+            if (std::optional<Json> lineup = tower->getEnemyData(intAt(door, {"LevelType"}).value_or(0),
+                                                                 intAt(door, {"EnemyIndex"}).value_or(0)))
+                enemies = enemiesOf(*lineup);
+        }
+    }
+    setEnemies(enemies);
 }
 
 void kqEmbattleWnd::refreshHeroTrial(int type, int level) {

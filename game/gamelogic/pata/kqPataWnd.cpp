@@ -5,7 +5,10 @@
 
 #include "engine/Action.hpp"
 #include "engine/ControlButton.hpp"
+#include "engine/Director.hpp"
 #include "engine/Label.hpp"
+#include "engine/LabelAtlas.hpp"
+#include "engine/Texture.hpp"
 #include "engine/Sprite.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamecore/bag/kqBagHandler.hpp"
@@ -22,7 +25,9 @@
 #include "game/gamelogic/pata/kqNetMsgPata.hpp"
 #include "game/gamelogic/pata/kqPataWnds.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
+#include "game/gamelogic/widgets/cell/kqRankDigits.hpp"
 #include "game/gamelogic/widgets/cell/kqRewardSingleItem.hpp"
+#include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "game/gamelogic/widgets/rule/kqRuleWnds.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
@@ -40,7 +45,11 @@ constexpr int kTagBestLevel = 10, kTagTodayScore = 11, kTagFloor = 12, kTagFaile
 constexpr int kTagRule = 20, kTagRank = 21, kTagAward = 22, kTagAwardNotify = 23, kTagClose = 24;
 // Parts of a door.
 constexpr int kTagLight = 1, kTagTitle = 2, kTagAwardRow = 3, kTagSweep = 4, kTagFight = 5, kTagFightSingle = 6;
-constexpr float kCellScale = 0.7f;
+constexpr int kTagDoorBack = 7;
+constexpr float kCellScale = 0.7f, kFloorDigitScale = 0.5f;
+constexpr const char* kDoorMask = "image/fuben/pata/door_mask.jpg";
+constexpr const char* kPassedMask = "image/fuben/pata/success_mask.jpg";
+constexpr const char* kEndedMask = "image/fuben/pata/fail_mask.jpg";
 constexpr const char* kCellLayout = "tb_rewardItem";
 
 constexpr int kStrClosed = 500002, kStrBestLevel = 400624, kStrSweepable = 400625, kStrFailed = 400626;
@@ -55,6 +64,15 @@ long long number(const Json& record, const char* key) {
 
 void bubble(int stringId) {
     if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(stringId));
+}
+
+// Gives a sprite its mask picture, or takes its mask away for none.
+void setMask(engine::Node* node, const char* mask) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(node);
+    if (!sprite) return;
+    engine::TextureCache* textures = engine::Director::getInstance()->getTextureCache();
+    engine::RefPtr<engine::Texture> texture = mask && *mask && textures ? textures->addImage(mask) : nullptr;
+    sprite->setMaskTexture(texture.get());
 }
 }  // namespace
 
@@ -76,6 +94,16 @@ const char* kqPataWnd::titlePicture(int levelType) {
     }
 }
 
+const char* kqPataWnd::titleMask(int levelType) {
+    switch (levelType) {
+        case EPataType::EGold: return "image/fuben/pata/title_gold_mask.jpg";
+        case EPataType::EExp: return "image/fuben/pata/title_exp_mask.jpg";
+        case EPataType::EFood: return "image/fuben/pata/title_food_mask.jpg";
+        case EPataType::EItem: return "image/fuben/pata/title_secret_mask.jpg";
+        default: return "";
+    }
+}
+
 bool kqPataWnd::init() {
     LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
@@ -87,9 +115,11 @@ bool kqPataWnd::init() {
     m_spriteEnded = panel->getChildByTag(kTagEnded);
     setShown(m_spritePassed, false);
     setShown(m_spriteEnded, false);
+    setMask(m_spritePassed, kPassedMask);
+    setMask(m_spriteEnded, kEndedMask);
     m_lbBestLevel = child<engine::Label>(panel, kTagBestLevel);
     m_lbTodayScore = child<engine::Label>(panel, kTagTodayScore);
-    m_lbFloor = child<engine::Label>(panel, kTagFloor);
+    m_lbFloor = kqRankDigits::replace(child<engine::Label>(panel, kTagFloor), kFloorDigitScale);
     m_lbFailed = child<engine::Label>(panel, kTagFailed);
     m_btnRule = child<engine::ControlButton>(panel, kTagRule);
     m_btnRank = child<engine::ControlButton>(panel, kTagRank);
@@ -101,6 +131,7 @@ bool kqPataWnd::init() {
         Door& door = m_doors[d];
         door.node = panel->getChildByTag(doorTags[d]);
         if (!door.node) return false;
+        setMask(door.node->getChildByTag(kTagDoorBack), kDoorMask);
         door.light = child<engine::Sprite>(door.node, kTagLight);
         door.title = child<engine::Sprite>(door.node, kTagTitle);
         door.awardRow = door.node->getChildByTag(kTagAwardRow);
@@ -130,9 +161,19 @@ bool kqPataWnd::init() {
     onClick(m_btnRule, [this] { onRule(); });
     onClick(m_btnRank, [this] { onRank(); });
     onClick(m_btnAward, [this] { onAward(); });
-    onClick(m_btnClose, [this] { hide(); });
     if (m_awardNotify) kqUIEffect::createNotifyTagScaleAction(m_awardNotify);
     addChild(layout.root.get());
+    // The money bar's own close button closes the window; the layout's stands in without one.
+    m_moneyPanel = createMoneyPanel({EResIconType::Food, EResIconType::Gold, EResIconType::SaoDang}, [this] {
+        engine::RefPtr<kqPataWnd> hold(this);
+        hide();
+    });
+    if (m_moneyPanel && m_moneyPanel->node()) {
+        addChild(m_moneyPanel->node().get(), 5);
+        setShown(m_btnClose, false);
+    } else {
+        onClick(m_btnClose, [this] { hide(); });
+    }
     startAnimations();
 
     if (g_GameEventMgr) {
@@ -173,6 +214,11 @@ void kqPataWnd::startAnimations() {
 }
 
 void kqPataWnd::doDestroy() {
+    if (m_moneyPanel) {
+        m_moneyPanel->free();
+        if (m_moneyPanel->node()) m_moneyPanel->node()->removeFromParent();
+        m_moneyPanel = nullptr;
+    }
     if (!g_GameEventMgr) return;
     for (auto event : {kqGameEvent::Event_PataSaoDang_Ack, kqGameEvent::Event_PataBattleEnd,
                        kqGameEvent::Event_BalanceOver_Win, kqGameEvent::Event_BalanceOver_Lose,
@@ -205,7 +251,7 @@ void kqPataWnd::refresh() {
     setText(m_lbBestLevel, std::to_string(number(info, "HistoryMaxLevel")) + getStringTable(kStrBestLevel) +
                              getStringTable(kStrSweepable) + std::to_string(number(info, "SaoDangLevel")) +
                              getStringTable(kStrFloorSuffix));
-    setText(m_lbFloor, std::to_string(std::min(cur, max)) + "/" + std::to_string(max));
+    if (m_lbFloor) m_lbFloor->setString(std::to_string(std::min(cur, max)) + "/" + std::to_string(max));
     setText(m_lbFailed, getStringTable(kStrFailed) + std::to_string(number(info, "FailedCount")) + "/" +
                           std::to_string(number(info, "FailedMaxCount")));
 
@@ -234,8 +280,11 @@ void kqPataWnd::fillDoor(Door& door, const Json& level) {
         setShown(door.awardRow, false);
     }
     if (door.title) {
-        const std::string picture = titlePicture(static_cast<int>(kqRecord::number(level, "LevelType")));
+        // A type the tower does not know keeps its picture and loses its mask.
+        const int type = static_cast<int>(kqRecord::number(level, "LevelType"));
+        const std::string picture = titlePicture(type);
         if (!picture.empty()) door.title->setTexture(picture);
+        setMask(door.title, titleMask(type));
     }
 }
 

@@ -16,8 +16,10 @@
 namespace engine {
 class ControlButton;
 class Label;
+class LabelAtlas;
 class Sprite;
 }  // namespace engine
+class kqMoneyPanel;
 class kqRewardSingleItem;
 
 // The door type a door's LevelType carries, numbered as the tower's tables number it.
@@ -43,8 +45,10 @@ public:
     void doDestroy() override;
     void onFrameUpdate(double dt) override;
 
-    // The title picture of a door type; empty for a type the tower does not know.
+    // The title picture of a door type, and its mask (empty for none); empty for a type the
+    // tower does not know.
     static const char* titlePicture(int levelType);
+    static const char* titleMask(int levelType);
 
     struct Door {
         engine::Node* node = nullptr;
@@ -61,7 +65,9 @@ public:
     engine::Node* spriteEnded() const { return m_spriteEnded; }
     engine::Label* lbBestLevel() const { return m_lbBestLevel; }
     engine::Label* lbTodayScore() const { return m_lbTodayScore; }
-    engine::Label* lbFloor() const { return m_lbFloor; }
+    // The floor record in the digit font, in place of the layout's label.
+    engine::LabelAtlas* lbFloor() const { return m_lbFloor; }
+    kqMoneyPanel* moneyPanel() const { return m_moneyPanel.get(); }
     engine::Label* lbFailed() const { return m_lbFailed; }
 
 private:
@@ -77,7 +83,8 @@ private:
     engine::Node* m_spriteEnded = nullptr;
     engine::Label* m_lbBestLevel = nullptr;
     engine::Label* m_lbTodayScore = nullptr;
-    engine::Label* m_lbFloor = nullptr;
+    engine::LabelAtlas* m_lbFloor = nullptr;
+    engine::RefPtr<kqMoneyPanel> m_moneyPanel;
     engine::Label* m_lbFailed = nullptr;
     engine::ControlButton* m_btnRule = nullptr;
     engine::ControlButton* m_btnRank = nullptr;

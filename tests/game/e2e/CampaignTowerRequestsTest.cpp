@@ -422,10 +422,12 @@ TEST_F(CampaignTowerTest, ATowerFloorIsFoughtEndToEnd) {
     flush();
     EXPECT_TRUE(refusedWith(EErrorCode_AwardNotDue)) << lastBubble();
 
-    // The score award of 10, then the sweep of floor 2 and the ranking.
-    kqNetMsgPata::PataScoreAward_Req(10);
+    // The score award of 300 (the first shipped threshold, reached here by the server's own
+    // total), then the sweep of floor 2 and the ranking.
+    serverFixture()["Pata"]["Info"]["PataScoreInfo"]["TotalScore"] = 315;
+    kqNetMsgPata::PataScoreAward_Req(300);
     flush();
-    EXPECT_EQ((*fuben().pataInfo()).at("PataScoreInfo").at("ScoreAwardList"), Json::array({10}));
+    EXPECT_EQ((*fuben().pataInfo()).at("PataScoreInfo").at("ScoreAwardList"), Json::array({300}));
     EXPECT_EQ(modes.popups.size(), popups + 1);
     kqNetMsgPata::PataSaoDang_Req(2, EPataLevelIndex::Left);
     flush();
@@ -436,7 +438,9 @@ TEST_F(CampaignTowerTest, ATowerFloorIsFoughtEndToEnd) {
     flush();
     EXPECT_EQ(modes.ranks, 1);
     ASSERT_TRUE(fuben().topScoreListAckData().has_value());
-    EXPECT_EQ((*fuben().topScoreListAckData()).at("RankList").at(0).at("PlayerInfo").at("RoleName"), "Tào Tháo");
+    // The role's 335 points (315, then the sweep's 20) put it above the fixture's best, Tào Tháo's 120.
+    EXPECT_EQ((*fuben().topScoreListAckData()).at("RankList").at(0).at("RankValue"), 335);
+    EXPECT_EQ((*fuben().topScoreListAckData()).at("RankList").at(1).at("PlayerInfo").at("RoleName"), "Tào Tháo");
 }
 
 TEST_F(CampaignTowerTest, ATowerReadyAnswerWithABadTicketStartsNothing) {

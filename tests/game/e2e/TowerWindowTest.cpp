@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "engine/Label.hpp"
+#include "engine/LabelAtlas.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"

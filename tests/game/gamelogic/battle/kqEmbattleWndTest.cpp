@@ -178,6 +178,29 @@ TEST_F(EmbattleWndTest, TheEnemyCellsShowTheRivalsHeroesAtTheirCells) {
     for (int cell = 1; cell <= 9; ++cell) EXPECT_EQ(wnd->shownEnemy(cell), cell == 5 ? 1101 : 0) << cell;
 }
 
+TEST_F(EmbattleWndTest, ATowerDoorShowsItsTypesLineupThatItsEnemyIndexNames) {
+    // The shipped table: the gold door's second lineup (1007, 1009, 1010, 1011, 1013 at cells 2,
+    // 3, 5, 6, 8); the food door's first (1013, 1014, 1015, 1016, 1018 at cells 1, 2, 4, 5, 7).
+    for (int id : {1007, 1009, 1010, 1011, 1013, 1014, 1015, 1016, 1018}) hero(id, 1);
+    g_Self->kFubenHandler->updateFightPataInfo(Json::parse(R"({"CurLevel": 5, "MaxLevel": 60,
+        "CurLevelInfo": {"LevelList": [{"LevelType": 1, "EnemyIndex": 2}, {"LevelType": 4, "EnemyIndex": 1},
+                                       {"LevelType": 6, "EnemyIndex": 1}]}})"));
+    const auto grid = [&] {
+        std::array<int, 9> cells{};
+        for (int cell = 1; cell <= 9; ++cell) cells[cell - 1] = wnd->shownEnemy(cell);
+        return cells;
+    };
+    wnd->refreshPata(1);
+    EXPECT_EQ(grid(), (std::array<int, 9>{0, 1007, 1009, 0, 1010, 1011, 0, 1013, 0}));
+    wnd->refreshPata(2);
+    EXPECT_EQ(grid(), (std::array<int, 9>{1013, 1014, 0, 1015, 1016, 0, 1018, 0, 0}));
+    // A door type the table lacks, and a door the floor lacks: an empty grid.
+    for (int door : {3, 4}) {
+        wnd->refreshPata(door);
+        EXPECT_EQ(grid(), (std::array<int, 9>{})) << door;
+    }
+}
+
 TEST_F(EmbattleWndTest, TheCellsFollowTheLineupAndShowItsCombatPower) {
     wnd->refreshPata(2);
     wnd->tmpFormation()->reset();

@@ -8,6 +8,7 @@
 
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
+#include "engine/LabelAtlas.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Texture.hpp"
 #include "game/gamecore/battle/kqBattleScreens.hpp"
@@ -21,6 +22,7 @@
 #include "game/gamelogic/pata/kqPataWnd.hpp"
 #include "game/gamelogic/pata/kqPataWnds.hpp"
 #include "game/gamelogic/widgets/cell/kqRewardSingleItem.hpp"
+#include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/gamelogic/RecordingBubble.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
@@ -66,6 +68,7 @@ protected:
     }
     static bool shown(const engine::Node* node) { return node && node->isVisible(); }
     static std::string textOf(const engine::Label* label) { return label ? label->getString() : "<none>"; }
+    static std::string textOf(const engine::LabelAtlas* label) { return label ? label->getString() : "<none>"; }
     static std::string picture(const engine::Sprite* sprite) {
         return sprite && sprite->getTexture() ? sprite->getTexture()->getKey() : "";
     }
@@ -135,6 +138,14 @@ TEST_F(PataWndTest, DoorAwardsAreCentredAndAtMostThree) {
     EXPECT_EQ(right.cells[2]->awardId(), 4004000);
     EXPECT_DOUBLE_EQ(right.cells[2]->awardNum(), 3);
 
+    // Two awards stand side by side, one slot apart, about the door's centre.
+    levels[0]["AwardItemList"] = Json::array({award(1, -1, 10000), award(6, 9000001, 1)});
+    open(info);
+    const float centre = left.node->getContentSize().width / 2;
+    const float first = left.awardRow->getChildByTag(1)->getPositionX(), second = left.awardRow->getChildByTag(2)->getPositionX();
+    EXPECT_GT(second - first, 60.0f);
+    EXPECT_FLOAT_EQ((first + second) / 2, centre);
+
     // A door without awards hides its row.
     levels[0]["AwardItemList"] = Json::array();
     levels[1].erase("AwardItemList");
@@ -146,20 +157,44 @@ TEST_F(PataWndTest, DoorAwardsAreCentredAndAtMostThree) {
 TEST_F(PataWndTest, EachDoorTypeHasItsTitle) {
     Json info = towerDay();
     Json& levels = info["CurLevelInfo"]["LevelList"];
-    const std::pair<int, const char*> cases[] = {
-        {EPataType::EGold, "title_gold.jpg"},  {EPataType::EExp, "title_exp.jpg"},
-        {EPataType::EDiamond, "diamond_door.png"}, {EPataType::EFood, "title_food.jpg"},
-        {EPataType::EItem, "title_secret.jpg"},
+    struct Case {
+        int type;
+        const char* file;
+        const char* mask;  // "" for none
     };
-    for (auto [type, file] : cases) {
-        SCOPED_TRACE(file);
-        levels[1]["LevelType"] = type;
-        EXPECT_TRUE(endsWith(picture(open(info).doors()[1].title), std::string("image/fuben/pata/") + file));
+    // The diamond door follows a masked one: its title loses the mask.
+    const Case cases[] = {
+        {EPataType::EGold, "title_gold.jpg", "title_gold_mask.jpg"},
+        {EPataType::EDiamond, "diamond_door.png", ""},
+        {EPataType::EExp, "title_exp.jpg", "title_exp_mask.jpg"},
+        {EPataType::EFood, "title_food.jpg", "title_food_mask.jpg"},
+        {EPataType::EItem, "title_secret.jpg", "title_secret_mask.jpg"},
+    };
+    const auto mask = [](const engine::Sprite* s) {
+        return s && s->getMaskTexture() ? s->getMaskTexture()->getKey() : std::string();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        levels[1]["LevelType"] = c.type;
+        const engine::Sprite* title = open(info).doors()[1].title;
+        EXPECT_TRUE(endsWith(picture(title), std::string("image/fuben/pata/") + c.file));
+        if (*c.mask) EXPECT_TRUE(endsWith(mask(title), std::string("image/fuben/pata/") + c.mask)) << mask(title);
+        else EXPECT_EQ(mask(title), "");
     }
-    // A type the tower does not know leaves the picture as it was.
+    // A type the tower does not know leaves the picture as it was, without its mask.
     levels[1]["LevelType"] = 9;
     EXPECT_TRUE(endsWith(picture(open(info).doors()[1].title), "title_secret.jpg"));
+    EXPECT_EQ(mask(open(info).doors()[1].title), "");
     EXPECT_EQ(kqPataWnd::titlePicture(0), std::string());
+}
+
+TEST_F(PataWndTest, TheMoneyBarsCloseButtonClosesTheWindowInPlaceOfTheLayouts) {
+    kqPataWnd& w = open(towerDay());
+    ASSERT_TRUE(w.moneyPanel() && w.moneyPanel()->btnClose());
+    EXPECT_TRUE(w.moneyPanel()->btnClose()->isVisible());
+    h.tapNode(w.moneyPanel()->btnClose());
+    h.stepFrames(1);
+    EXPECT_FALSE(w.isShow());
 }
 
 TEST_F(PataWndTest, SweepRefusalsSendNothing) {
