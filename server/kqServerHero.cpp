@@ -1,9 +1,11 @@
 // The stand-in's hero answers.
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "protocol/EErrorCode.hpp"
+#include "protocol/kqJsonLimit.hpp"
 #include "protocol/MsgIds.hpp"
 #include "server/kqServerData.hpp"
 #include "server/kqServerFeatures.hpp"
@@ -28,6 +30,46 @@ constexpr int kSkillSlots = 6;
 constexpr long long kBookItem = 4009001, kPointsPerBook = 5;  // a skill book stands for five points
 
 long long heroLevel(const Json& hero) { return intField(hero, "Level").value_or(1); }
+
+// Refinement (config/heroRefreshAttr.json): the ordinary kind a few times, each roll a share
+// of the most that the hero's quality and stage allow, the share's band drawn by the bands'
+// chances of the kind (gold or diamonds), then the share within the band.
+constexpr long long kOrdinaryRefinements = 3;
+constexpr int kTopRefineStage = 9;
+const Json& refineConfig() {
+    static const Json config = [] {
+        std::optional<Json> parsed = kqParseJson(readSourceFile("config/heroRefreshAttr.json"));
+        return parsed && parsed->is_object() ? *parsed : Json::object();
+    }();
+    return config;
+}
+double refineMost(long long templateId, long long level) {
+    static const TableRows heroes = readTable("config/hero.csv");
+    const long long quality = static_cast<long long>(cell(heroes, templateId, "quality"));
+    const long long stage = std::min<long long>(std::max<long long>((level + 1 + 9) / 10, 1), kTopRefineStage);
+    for (const Json& entry : refineConfig().value("heroQualitys", Json::array())) {
+        if (entry.value("heroQuality", 0LL) != quality) continue;
+        const Json levels = entry.value("levels", Json::array());
+        if (stage - 1 < static_cast<long long>(levels.size())) return levels[stage - 1].value("tiliMax", 0.0);
+    }
+    return 0;
+}
+// The same hero's rolls come again in the same order every run, so a test can name them.
+long long refineRoll(std::minstd_rand& generator, double most, bool diamonds) {
+    const Json bands = refineConfig().value("randRange", Json::object()).value(diamonds ? "diamondRange" : "glodRange", Json::array());
+    std::uniform_real_distribution<double> unit(0, 1);
+    double draw = unit(generator);
+    Json band = bands.empty() ? Json::object() : bands.back();
+    for (const Json& b : bands) {
+        draw -= b.value("percent", 0.0);
+        if (draw < 0) {
+            band = b;
+            break;
+        }
+    }
+    const double low = band.value("min", 0.0), high = band.value("max", 0.0);
+    return std::llround(most * (low + (high - low) * unit(generator)));
+}
 
 // A star step to `star` (1 to 5) of a hero, from the shipped tables: the hero's fragments of
 // that star (config/hero.csv) and the gold of that star (config/herostar.csv).
@@ -178,17 +220,22 @@ std::optional<FeatureAnswer> answerHeroRequest(Json& game, int msgId, const Json
 
         case MSG_ID::RefreshHeroAttr_Req: {
             const std::optional<long long> type = intField(msg, "RefreshHeroAttrType");
-            if (!hero || !type) return bad;
+            if (!hero || !type || (*type != 1 && *type != 2)) return bad;
+            Json& extra = (*hero)["ExtraAttrData"];
+            if (!extra.is_object()) extra = Json::object();
+            const long long used = intField(extra, "RefreshCount").value_or(0);
+            if (*type == 1 && used >= kOrdinaryRefinements) return bad;
             // Gold refinement (type 1) or diamonds, by tens of hero levels.
             const long long tens = (heroLevel(*hero) + 1 + 9) / 10;
             if (*type == 1 ? !spend(game, "MoneyGold", tens * 1000) : !spend(game, "MoneyDiamond", tens * 10))
                 return FeatureAnswer::refuse(*type == 1 ? EErrorCode_GoldNotEnough : EErrorCode_DiamondNotEnough);
-            Json& extra = (*hero)["ExtraAttrData"];
-            if (!extra.is_object()) extra = Json::object();
-            for (const char* key : {"Force", "Tili", "Intelligence"}) {
-                const std::string base = key;
-                extra["New" + base + "Ex"] = intField(*hero, base + "Ex").value_or(0) + 1;
-            }
+            if (*type == 1) extra["RefreshCount"] = used + 1;
+            const long long rolls = intField(extra, "Rolls").value_or(0);
+            extra["Rolls"] = rolls + 1;
+            std::minstd_rand generator(static_cast<std::minstd_rand::result_type>(*templateId * 131 + rolls + 1));
+            const double most = refineMost(*templateId, heroLevel(*hero));
+            for (const char* key : {"Force", "Tili", "Intelligence"})
+                extra[std::string("New") + key + "Ex"] = refineRoll(generator, most, *type == 2);
             a = withHero(*hero);
             a.retData["Wealth"] = wealthOf(game);
             return a;
@@ -200,7 +247,13 @@ std::optional<FeatureAnswer> answerHeroRequest(Json& game, int msgId, const Json
             if (!extra.is_object() || !extra.contains("NewForceEx")) return bad;  // nothing refined
             for (const char* key : {"Force", "Tili", "Intelligence"}) {
                 const std::string proposal = std::string("New") + key + "Ex";
-                if (msgId == MSG_ID::ReplaceHeroAttr_Req) (*hero)[std::string(key) + "Ex"] = extra[proposal];
+                if (msgId == MSG_ID::ReplaceHeroAttr_Req) {
+                    const std::string exKey = std::string(key) + "Ex";
+                    const long long before = intField(*hero, exKey).value_or(0);
+                    const long long after = intField(extra, proposal).value_or(0);
+                    (*hero)[key] = intField(*hero, key).value_or(0) - before + after;
+                    (*hero)[exKey] = after;
+                }
                 extra.erase(proposal);
             }
             return withHero(*hero);

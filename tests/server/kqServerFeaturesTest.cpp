@@ -213,3 +213,40 @@ TEST(ServerDataChangeTest, OneRecordPerEntryAndNewFragmentsStayNew) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hero 1001 of the fixture is golden (quality 5) at level 12: stage 2, whose most is 57.
+TEST_F(ServerFeaturesTest, RefinementsRollWithinTheMostOfTheStageAndTheOrdinaryOnesStopAtThree) {
+    constexpr long long kMost = 57;
+    auto refine = [this](int type) {
+        return run({"", MSG_ID::RefreshHeroAttr_Req,
+                    type == 1 ? R"({"TemplateId": 1001, "RefreshHeroAttrType": 1})" : R"({"TemplateId": 1001, "RefreshHeroAttrType": 2})",
+                    0})["Msg"];
+    };
+    std::vector<long long> rolls;
+    for (int n = 1; n <= 3; ++n) {
+        const Json msg = refine(1);
+        ASSERT_FALSE(msg.contains("RetCode") && msg["RetCode"] != 0) << n;
+        const Json& extra = msg["RetData"]["HeroData"]["ExtraAttrData"];
+        EXPECT_EQ(extra["RefreshCount"], n);
+        for (const char* key : {"NewForceEx", "NewTiliEx", "NewIntelligenceEx"}) {
+            const long long v = extra[key].get<long long>();
+            EXPECT_GE(v, 1) << key;
+            EXPECT_LE(v, kMost) << key;
+            rolls.push_back(v);
+        }
+    }
+    EXPECT_EQ(refine(1)["RetCode"], EErrorCode_InvalidRequest) << "a fourth ordinary one";
+    const Json reinforced = refine(2);
+    EXPECT_EQ(reinforced["RetData"]["HeroData"]["ExtraAttrData"]["RefreshCount"], 3) << "not counted";
+    // The same player gets the same rolls in the same order.
+    kqserver::PlayerState again(kqserver::loadFixture(kqserver::defaultFixturePath()));
+    for (int n = 0; n < 3; ++n) {
+        const Json extra = again.answerHttp(MSG_ID::RefreshHeroAttr_Req, Json::parse(R"({"TemplateId": 1001, "RefreshHeroAttrType": 1})"),
+                                            {})["Msg"]["RetData"]["HeroData"]["ExtraAttrData"];
+        EXPECT_EQ(extra["NewForceEx"], rolls[n * 3]) << n;
+    }
+}
+
+}  // namespace

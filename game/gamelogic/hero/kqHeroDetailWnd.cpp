@@ -22,7 +22,9 @@
 #include "game/gamelogic/hero/kqHeroDetailWnd_Base.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Detail.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Skill.hpp"
+#include "game/gamelogic/hero/kqHeroDetailWnd_Fate.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Starup.hpp"
+#include "game/gamelogic/hero/kqHeroDetailWnd_Xiliang.hpp"
 #include "game/gamelogic/hero/kqHeroEquipSlot.hpp"
 #include "game/gamelogic/hero/kqHeroEquipSlotTips.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
@@ -90,8 +92,12 @@ bool kqHeroDetailWnd::init() {
             m_module[tab - 1] = std::make_unique<kqHeroDetailWnd_Skill>(layers.back());
         else if (tab == EHeroDetailTab::StarUp)
             m_module[tab - 1] = std::make_unique<kqHeroDetailWnd_Starup>(layers.back());
+        else if (tab == EHeroDetailTab::XiLian)
+            m_module[tab - 1] = std::make_unique<kqHeroDetailWnd_Xiliang>(layers.back());
         else
-            m_module[tab - 1] = std::make_unique<kqHeroDetailStubPanel>();
+            m_module[tab - 1] = std::make_unique<kqHeroDetailWnd_Fate>(
+                layers.back(), child<engine::ControlButton>(root, kTagTouch),
+                [this] { return m_layerTips && m_layerTips->isShown(); });
     }
     m_btnskill_Tag = dotOn(buttons[EHeroDetailTab::Skill - 1]);
     m_btnstarup_Tag = dotOn(buttons[EHeroDetailTab::StarUp - 1]);

@@ -32,17 +32,6 @@ public:
     virtual void free() {}
 };
 
-// A tab whose panel comes later: the layer's own title stands in, and refreshes are counted.
-class kqHeroDetailStubPanel : public kqHeroDetailPanel {
-public:
-    void refresh(const nlohmann::ordered_json* hero) override {
-        if (hero) ++m_refreshes;
-    }
-
-private:
-    int m_refreshes = 0;
-};
-
 class kqHeroDetailWnd : public kqTabWnd {
 public:
     using Json = nlohmann::ordered_json;

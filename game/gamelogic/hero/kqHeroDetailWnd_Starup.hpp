@@ -12,7 +12,7 @@
 #include "game/gamelogic/hero/kqHeroDetailWnd.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 
-class kqHeroTrial_RewItem;
+#include "game/gamelogic/widgets/cell/kqHeroTrial_RewItem.hpp"
 namespace engine {
 class ControlButton;
 class Label;

@@ -18,6 +18,7 @@ inline constexpr kqWndId CommomWnd{"wndCommomWnd"};
 inline constexpr kqWndId AttrExplain{"wndAttrExplain"};
 inline constexpr kqWndId HeroStarUp{"wndHeroStarUp"};
 inline constexpr kqWndId SelHero{"wndSelHero"};
+inline constexpr kqWndId HeroXilianResult{"wndHeroXilianResult"};
 
 void registerHeroWnds(kqWndTable& table);
 
@@ -39,5 +40,8 @@ void showHeroStarUp(kqWndStack& stack, const kqHeroStarUpRecord& record);
 // The hero picker for one use (E_HEROSELWND_USEFOR), made on first use and kept: shown modal,
 // then given the use.
 void showHeroSelectWnd(kqWndStack& stack, int usefor);
+// The refinement result of a hero record (its roll in ExtraAttrData), made on first use and
+// kept: shown modal, then filled.
+void showHeroDeatilXilianResult(kqWndStack& stack, const nlohmann::ordered_json& heroData);
 
 }  // namespace kqWnd

@@ -21,7 +21,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
     table.add({
         // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
         // hero/: heroes, their training, rebirth and the tavern
-        {HeroXilianResult, "kqHeroDetailWnd_XiliangResult", kNotBuiltYet, {}},
         {HeroTrainNew, "kqHeroTrainNewWnd", kNotBuiltYet, {.update = 14, .heavy = 8, .fullScreen = true}},
         {SelHeroTrain, "kqHeroTrainSelectWnd", kNotBuiltYet, {.update = 36}},
         {HeroDecompose, "kqHeroDecomposeWnd", kNotBuiltYet, {.heavy = 31, .fullScreen = true}},
@@ -143,7 +142,6 @@ void answersShowing(kqWndId id) {
 // The windows below open as the real windows will, and take their records when they are built.
 void registerPlaceholderScreens() {
     // hero/
-    openOnWndStack<kqShowHeroDeatilXilianResult>([](kqWndStack& stack, auto&) { stack.openWnd(HeroXilianResult); });
     openOnWndStack<kqShowGodEquip>([](kqWndStack& stack, auto&) { stack.openWnd(GodEquip); });
     openOnWndStack<kqShowGodequipUpgrade>([](kqWndStack& stack, auto&) { stack.openWnd(GodEquipUpgrade); });
     // activity/

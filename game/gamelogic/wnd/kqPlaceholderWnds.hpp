@@ -16,7 +16,6 @@ namespace kqWnd {
 // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
 
 // hero/: heroes, their training, rebirth and the tavern
-inline constexpr kqWndId HeroXilianResult{"wndHeroXilianResult"};
 inline constexpr kqWndId HeroTrainNew{"wndHeroTrainNew"};
 inline constexpr kqWndId SelHeroTrain{"wndSelHeroTrain"};
 inline constexpr kqWndId HeroDecompose{"wndHeroDecompose"};

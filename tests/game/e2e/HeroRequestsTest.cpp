@@ -67,7 +67,10 @@ TEST_F(HeroRequestsTest, EachRequestAgainstTheStandIn) {
          }},
         {"take the refinement", [](auto&) { kqNetMsgHero::ReplaceHeroAttr_Req(1001); }, 0,
          {"Event_Update_Hero", "Event_HeroXilianResult"},
-         [](auto& t) { EXPECT_EQ(t.hero(1001)["ForceEx"], 1); }},
+         [](auto& t) {
+             ASSERT_FALSE(t.shown.refinements.empty());
+             EXPECT_EQ(t.hero(1001)["ForceEx"], t.shown.refinements.back()["ExtraAttrData"]["NewForceEx"]);
+         }},
         {"keep attributes with nothing refined", [](auto&) { kqNetMsgHero::KeepHeroOldAttr_Req(1001); }, 1003,
          {"Event_HeroXilianResult"}, nullptr},
         {"experience", [](auto&) { kqNetMsgHero::EatExp_Req(1001, 1, 4001001, 2); }, 0,

@@ -21,19 +21,14 @@
 #include "game/gamelogic/hero/kqHeroWnd.hpp"
 #include "game/gamelogic/hero/kqHeroWnds.hpp"
 #include "protocol/MsgIds.hpp"
-#include "tests/game/e2e/ClientServerTestSupport.hpp"
+#include "tests/game/e2e/HeroWindowsSupport.hpp"
 
 namespace {
 
-class HeroSelectTest : public e2etest::ClientServerTest {
+class HeroSelectTest : public e2etest::HeroWindowsTest {
 protected:
     static kqHeroSelectWnd* picker() { return g_MainScene ? g_MainScene->getWnd<kqHeroSelectWnd>(kqWnd::SelHero) : nullptr; }
     static kqBagWnd* bag() { return g_MainScene ? g_MainScene->getWnd<kqBagWnd>(kqWnd::Bag) : nullptr; }
-    static kqHeroDetailWnd* detail() {
-        return g_MainScene ? g_MainScene->getWnd<kqHeroDetailWnd>(kqWnd::HeroDetail) : nullptr;
-    }
-    static kqHeroWnd* roster() { return g_MainScene ? g_MainScene->getWnd<kqHeroWnd>(kqWnd::Hero) : nullptr; }
-    static bool touchesOn() { return engine::Director::getInstance()->getTouchDispatcher()->isDispatchEvents(); }
     // The picker's card of a hero on its current tab.
     static engine::Node* cardOf(int templateId) {
         kqHeroListSelect* list = picker() ? picker()->list(picker()->currTab()) : nullptr;
@@ -96,25 +91,7 @@ TEST_F(HeroSelectTest, TheMoveAllButtonGivesThePickedHeroEveryPieceOfTheShownOne
     ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay());
     ASSERT_EQ(equipCount(kSource), 3u);
     ASSERT_EQ(equipCount(kTarget), 0u);
-    ASSERT_TRUE(tapWhenShown([]() -> engine::Node* {
-        kqMainWnd* city = g_MainScene->mainWnd();
-        return city && city->mainMenu() ? city->mainMenu()->menuHero().get() : nullptr;
-    }));
-    ASSERT_TRUE(pumpUntil([] { return roster() && roster()->isShow(); }));
-    ASSERT_TRUE(tapWhenShown([]() -> engine::Node* {
-        for (const auto& card : roster()->list(EHeroTab::All)->items())
-            if (!card->heroDesc().isFrag && card->heroDesc().heroTemplateId > 0) return card->button();
-        return nullptr;
-    }));
-    ASSERT_TRUE(pumpUntil([] { return detail() && detail()->isShow(); })) << lastBubble();
-    // The arrows step from the first hero to the source.
-    for (int step = 0; step < 11 && detail()->hero().value("TemplateId", 0) != kSource; ++step) {
-        ASSERT_TRUE(pumpUntil(touchesOn));
-        ASSERT_TRUE(tapWhenShown([] { return detail()->arrows()[3]; }));
-        h.stepFrames(1);
-    }
-    ASSERT_TRUE(pumpUntil(touchesOn));
-    ASSERT_EQ(detail()->hero().value("TemplateId", 0), kSource);
+    ASSERT_NO_FATAL_FAILURE(openHeroDetail(kSource));
     ASSERT_TRUE(tapWhenShown([] {
         engine::Node* base = detail()->layer()->getChildByTag(kqHeroDetailWnd::kTagBase);
         return base ? base->getChildByTag(kqHeroDetailWnd_Base::kTagSwapAll) : nullptr;
