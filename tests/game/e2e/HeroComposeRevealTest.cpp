@@ -1,7 +1,8 @@
-// A hero recruited from its fragments as a player does it against the stand-in: the hero
-// button, the card of the fragments that suffice, compose; the stand-in takes the fragments and
-// gold the shipped tables ask, the window closes and the reveal shows the new hero, which the
-// roster then lists as owned.
+// Fragments composed as a player does it against the stand-in. A hero: the hero button, the
+// card of the fragments that suffice, compose; the stand-in takes the fragments and gold the
+// shipped tables ask, the window closes and the reveal shows the new hero, which the roster
+// then lists as owned. A god part: the bag, its god-part tab, the fragment that suffices,
+// compose, and the same window's compose for its quality's fragments and gold.
 #include <gtest/gtest.h>
 
 #include "engine/ControlButton.hpp"
@@ -15,6 +16,8 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqWealthHandler.hpp"
+#include "game/gamelogic/bag/kqBagWnd.hpp"
+#include "game/gamelogic/bag/kqBagWnds.hpp"
 #include "game/gamelogic/city/kqMainMenu.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
@@ -80,6 +83,43 @@ TEST_F(HeroComposeRevealTest, AHeroComposedFromItsFragmentsIsRevealedAndJoinsThe
     ASSERT_TRUE(pumpUntil([] { return !reveal()->isShow(); }));
     ASSERT_TRUE(pumpUntil([] { return roster()->visibleState() && cardOf(kHero, false) != nullptr; }));
     EXPECT_EQ(cardOf(kHero, true), nullptr);
+}
+
+// The fixture holds 10 fragments of the god part 5001101, a green piece: 10 fragments and 5000
+// gold make it.
+TEST_F(HeroComposeRevealTest, AGodPartIsComposedFromTheBagThroughTheComposeWindow) {
+    constexpr int kPart = 5001101;
+    ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay());
+    const double gold = kqWealthHandler::getWealthMoneyByType(EAwardType_Gold).first;
+    ASSERT_TRUE(tapWhenShown([]() -> engine::Node* {
+        kqMainWnd* city = g_MainScene->mainWnd();
+        return city && city->mainMenu() ? city->mainMenu()->menuBag().get() : nullptr;
+    }));
+    auto bag = [] { return g_MainScene->getWnd<kqBagWnd>(kqWnd::Bag); };
+    ASSERT_TRUE(pumpUntil([&] { return bag() && bag()->isShow(); }));
+    // The tab's button in the bag's layout.
+    ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* {
+        for (const auto& layout : bag()->getChildren())
+            if (engine::Node* b = layout->getChildByTag(kqBagWnd::kTagTabButton + EBagTab::GodPart - 1)) return b;
+        return nullptr;
+    }));
+    ASSERT_TRUE(pumpUntil([&] { return bag()->currTab() == EBagTab::GodPart; }));
+    auto partCell = [&]() -> engine::Node* {
+        for (const auto& cell : bag()->list(EBagTab::GodPart)->items())
+            if (cell->entry() && cell->entry()->value("TemplateId", 0) == kPart) return cell->btnFrame();
+        return nullptr;
+    };
+    ASSERT_TRUE(tapWhenShown(partCell));
+    ASSERT_TRUE(tapWhenShown([&] { return bag()->panelDetail()->btnCompose(); }));
+    auto equip = [] { return g_MainScene->getWnd<kqFragComposeWnd>(kqWnd::FragCompose); };
+    ASSERT_TRUE(pumpUntil([&] { return equip() && equip()->isShow(); }));
+    EXPECT_EQ(equip()->count()->getString(), "10/10");
+    EXPECT_EQ(equip()->price()->getString(), "5000");
+    ASSERT_TRUE(tapWhenShown([&] { return equip()->btnCompose(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !equip()->isShow(); })) << lastBubble();
+    EXPECT_EQ(requestsOf(MSG_ID::EquipFragCompose_Req), 1u);
+    EXPECT_EQ(g_Self->kFragHandler->getEquipFragCount(kPart), 0);
+    EXPECT_EQ(kqWealthHandler::getWealthMoneyByType(EAwardType_Gold).first, gold - 5000);
 }
 
 }  // namespace
