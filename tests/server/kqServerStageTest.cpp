@@ -46,8 +46,8 @@ TEST(ServerStageTest, EachStageHoldsTheRoleOfItsPointInTheGame) {
     const Case cases[] = {
         {"new", 1, 0, 0, false, 0, 0},
         {"early", 12, 0, 0, true, 2, 1},
-        {"mid", 30, 4, 7, true, 30, 15},
-        {"late", 60, 8, 9, true, 30, 15},
+        {"mid", 30, 4, 7, true, 44, 15},
+        {"late", 60, 8, 9, true, 45, 15},
     };
     EXPECT_EQ(kqserver::stageNames(), (std::vector<std::string>{"early", "late", "mid", "new"}));
     for (const Case& c : cases) {
@@ -149,7 +149,7 @@ TEST(ServerStageTest, TheCampaignRecordsCarryEveryLevelPlayedPerForceAndMode) {
     ASSERT_EQ(info["ForceRecordList"].size(), 3u);
     const Json& second = info["ForceRecordList"][1];
     EXPECT_EQ(second["ForceId"], 2);
-    EXPECT_EQ(second["ForceRecord"]["ForceLevelList"].size(), 10u);
+    EXPECT_EQ(second["ForceRecord"]["ForceLevelList"].size(), 15u);  // force 2 won whole
     EXPECT_EQ(second["EliteForceRecord"]["ForceLevelList"].size(), 5u);
     EXPECT_FALSE(second.contains("NightmareForceRecord"));
     const Json& boxes = second["ForceRecord"]["StarAwardList"];

@@ -127,6 +127,17 @@ TEST_F(MidStageTest, TheLegionBuildingOpensTheRolesLegionAndTheArenaAndWorldOpen
     EXPECT_TRUE(pumpUntil([&] { return shownWindows().size() > before + 1; })) << lastBubble();
 }
 
+TEST_F(MidStageTest, ForcesOneAndTwoAreWonInNormalModeSoTheEliteModeIsOpen) {
+    ASSERT_TRUE(enter()) << lastBubble();
+    kqWarPathHandler& campaign = *g_Self->kWarPathHandler;
+    // Every stage of forces 1 and 2, the boss stages among them; elite opens with 20015's star.
+    for (int force : {1, 2})
+        for (int place = 1; place <= 15; ++place)
+            EXPECT_EQ(campaign.getLevelStar(1, force, force * 10000 + place), 3) << force << " " << place;
+    EXPECT_GT(campaign.getLevelStar(1, 3, 30012), 0);
+    EXPECT_EQ(campaign.getLevelStar(1, 3, 30015), 0) << "force 3's last stage is the current one";
+}
+
 class RoleLevelTest : public StagedClientTest {
 protected:
     RoleLevelTest() : StagedClientTest(staged("early", 18)) {}
