@@ -1,22 +1,22 @@
 // The stand-in's answers of the forge: equipment worn and taken off, upgrades, gem holes and
 // gems, gem compose, decomposition, and god equipment.
 #include <algorithm>
+#include <string>
 
 #include "protocol/EErrorCode.hpp"
 #include "protocol/ERequestTypes.hpp"
 #include "protocol/MsgIds.hpp"
+#include "server/kqServerData.hpp"
 #include "server/kqServerFeatures.hpp"
 
 namespace kqserver {
 
 namespace {
 
-// The stand-in's own rules.
-constexpr long long kUpgradeGoldPerLevel = 100;
-constexpr int kMaxHoles = 3;
-constexpr long long kHoleGoldPerIndex = 2000;
+// The stand-in's own rules; upgrades and holes cost what the shipped tables ask.
 constexpr long long kGemGold = 1000;           // changing or removing a gem, composing gems
-constexpr long long kHoleRefreshDiamonds = 20;
+constexpr long long kHoleMaterial = 9000006;   // the hole-opening material (other items, sub kind 6)
+constexpr long long kPurple = 4;               // holes open on purple equipment and better
 constexpr int kGemsPerCompose = 3;             // three gems of one kind make one of the next level
 constexpr int kTopGemLevel = 6;
 constexpr long long kPieceEquipMoney = 50, kPieceGold = 100, kFragEquipMoney = 10;
@@ -25,6 +25,41 @@ constexpr long long kGodGradeGold = 10000;
 constexpr int kGodParts = 4;
 
 bool isGem(long long tid) { return tid >= 3000000 && tid < 4000000; }
+
+const TableRows& itemRows() {
+    static const TableRows rows = readTable("config/item.csv");
+    return rows;
+}
+const TableRows& upgradeRows() {
+    static const TableRows rows = readTable("config/equip_upgrade.csv");
+    return rows;
+}
+const TableRows& holeRows() {
+    static const TableRows rows = readTable("config/openHoleCost.csv");
+    return rows;
+}
+double itemCell(const Json& piece, const char* column) {
+    return cell(itemRows(), intField(piece, "TemplateId").value_or(0), column);
+}
+long long qualityOf(const Json& piece) { return static_cast<long long>(itemCell(piece, "color")); }
+
+// The gold a level of a piece costs at its quality; 0 for a level the table lacks.
+long long upgradeGold(const Json& piece, long long level) {
+    static const char* const columns[] = {"writeNextMoney", "greenNextMoney", "blueNextMoney",
+                                          "purpleNextMoney", "goldenNextMoney", "redNextMoney"};
+    const long long quality = std::clamp(qualityOf(piece), 1LL, 6LL);
+    return static_cast<long long>(cell(upgradeRows(), level, columns[quality - 1]));
+}
+
+// The hole-opening material held, and paying it.
+long long holeMaterial(Json& game) {
+    const Json* stack = bagItemOfTemplate(game, kHoleMaterial);
+    return stack ? intField(*stack, "Count").value_or(0) : 0;
+}
+bool payHoleMaterial(Json& game, long long count, DataChange& change) {
+    const Json* stack = bagItemOfTemplate(game, kHoleMaterial);
+    return stack && takeFromBag(game, intField(*stack, "ItemId").value_or(0), count, change);
+}
 // The part a piece of equipment is worn on (the thousands digit of its template id).
 long long partOf(const Json& piece) {
     if (auto sub = intField(piece, "ItemSubType")) return *sub;
@@ -103,8 +138,13 @@ long long upgradePiece(Json& game, Json& piece, long long times) {
     long long gained = 0;
     for (; gained < times; ++gained) {
         const long long level = intField(piece, "Level").value_or(1);
-        if (level >= playerLevel(game) || !spend(game, "MoneyGold", kUpgradeGoldPerLevel * level)) break;
+        const long long gold = upgradeGold(piece, level);
+        if (level >= playerLevel(game) || gold <= 0 || !spend(game, "MoneyGold", gold)) break;
         piece["Level"] = level + 1;
+        const double value = piece.contains("MainAttributeValue") && piece["MainAttributeValue"].is_number()
+                                 ? piece["MainAttributeValue"].get<double>()
+                                 : itemCell(piece, "initialAttributeValue");
+        piece["MainAttributeValue"] = value + itemCell(piece, "attributeGrowth");
     }
     return gained;
 }
@@ -128,6 +168,8 @@ std::optional<FeatureAnswer> answerEquipRequest(Json& game, int msgId, const Jso
                 // Putting on: what the hero wears on that part goes back to the bag.
                 Piece p = pieceAt(game, src);
                 if (!p.record || !heroOf(game, *dstHeroId)) return bad;
+                if (intField(*heroOf(game, *dstHeroId), "Level").value_or(1) < itemCell(*p.record, "needLevel"))
+                    return FeatureAnswer::refuse(EErrorCode_LevelLimit);
                 Json piece = *p.record;
                 takeFromBag(game, intField(piece, "ItemId").value_or(0), 1, change);
                 Json& hero = *heroOf(game, *dstHeroId);
@@ -174,7 +216,8 @@ std::optional<FeatureAnswer> answerEquipRequest(Json& game, int msgId, const Jso
             if (upgradePiece(game, *p.record, opt == EEquipUpgradeType::Once ? 1 : 10) == 0)
                 return FeatureAnswer::refuse(EErrorCode_GoldNotEnough);
             report(p, change);
-            a.retData["Crit"] = 1;
+            // A critical upgrade only where the player's state marks one.
+            a.retData["Crit"] = intField(*p.record, "UpgradeCrit").value_or(0);
             a.retData["Wealth"] = wealthOf(game);
             break;
         }
@@ -192,9 +235,15 @@ std::optional<FeatureAnswer> answerEquipRequest(Json& game, int msgId, const Jso
         case MSG_ID::EquipOpenHole_Req: {
             Piece p = pieceAt(game, slot);
             const std::optional<long long> index = intField(msg, "HoleIndex");
-            if (!p.record || !index || *index < 1 || *index > kMaxHoles) return bad;
+            if (!p.record || !index || *index < 1 || *index > itemCell(*p.record, "maxGemHole")) return bad;
+            if (qualityOf(*p.record) < kPurple) return bad;
             if (static_cast<long long>(holes(*p.record).size()) + 1 != *index) return bad;  // holes open in order
-            if (!spend(game, "MoneyGold", kHoleGoldPerIndex * *index)) return FeatureAnswer::refuse(EErrorCode_GoldNotEnough);
+            if (intField(*p.record, "Level").value_or(1) < cell(holeRows(), *index, "needEquipLevel"))
+                return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+            const std::string costColumn = "equipQuality" + std::to_string(std::clamp(qualityOf(*p.record), 3LL, 6LL));
+            const long long cost = static_cast<long long>(cell(holeRows(), *index, costColumn.c_str()));
+            if (holeMaterial(game) < cost || !payHoleMaterial(game, cost, change))
+                return FeatureAnswer::refuse(EErrorCode_MaterialNotEnough);
             p = pieceAt(game, slot);
             Json hole = Json::object();
             hole["HoleShape"] = *index;
@@ -232,7 +281,10 @@ std::optional<FeatureAnswer> answerEquipRequest(Json& game, int msgId, const Jso
         case MSG_ID::EquipGemHoleRefresh_Req: {
             Piece p = pieceAt(game, slot);
             if (!p.record || holes(*p.record).empty()) return bad;
-            if (!spend(game, "MoneyDiamond", kHoleRefreshDiamonds)) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+            const long long cost =
+                static_cast<long long>(cell(holeRows(), static_cast<long long>(holes(*p.record).size()), "refreshNeed"));
+            if (holeMaterial(game) < cost || !payHoleMaterial(game, cost, change))
+                return FeatureAnswer::refuse(EErrorCode_MaterialNotEnough);
             p = pieceAt(game, slot);
             std::vector<long long> back;
             for (Json& hole : holes(*p.record)) {

@@ -139,6 +139,23 @@ void DataChange::frag(const char* part, const char* list, const Json& entry, boo
     add(part, isNew ? "New" : "Change", list, entry);
 }
 
+Json newEquipment(long long itemId, long long templateId) {
+    static const TableRows items = readTable("config/item.csv");
+    Json entry = Json::object();
+    entry["ItemId"] = itemId;
+    entry["TemplateId"] = templateId;
+    entry["Count"] = 1;
+    entry["Level"] = 1;
+    entry["ItemType"] = static_cast<long long>(cell(items, templateId, "type"));
+    entry["ItemSubType"] = static_cast<long long>(cell(items, templateId, "subType"));
+    entry["Quality"] = static_cast<long long>(cell(items, templateId, "color"));
+    entry["MainAttribute"] = static_cast<long long>(cell(items, templateId, "attributeType"));
+    entry["MainAttributeValue"] = cell(items, templateId, "initialAttributeValue");
+    entry["GemListLen"] = 0;
+    entry["GemList"] = Json::array();
+    return entry;
+}
+
 void addToBag(Json& game, long long templateId, long long count, DataChange& change) {
     if (count <= 0) return;
     if (!isEquipment(templateId))
@@ -157,10 +174,13 @@ void addToBag(Json& game, long long templateId, long long count, DataChange& cha
     const long long pieces = isEquipment(templateId) ? count : 1;
     for (long long i = 0; i < pieces; ++i) {
         Json entry = Json::object();
-        entry["ItemId"] = next++;
-        entry["TemplateId"] = templateId;
-        entry["Count"] = isEquipment(templateId) ? 1 : count;
-        if (isEquipment(templateId)) entry["Level"] = 1;
+        if (isEquipment(templateId)) {
+            entry = newEquipment(next++, templateId);
+        } else {
+            entry["ItemId"] = next++;
+            entry["TemplateId"] = templateId;
+            entry["Count"] = count;
+        }
         list.push_back(entry);
         change.bagNew(entry);
     }

@@ -56,6 +56,9 @@ long long playerLevel(Json& game);
 // ---- bag, heroes, fragments ------------------------------------------------------------------
 // A piece of equipment: template ids from 1000000 to 1999999.
 inline constexpr bool isEquipment(long long templateId) { return templateId >= 1000000 && templateId < 2000000; }
+// A new piece of equipment of a template as the bag holds it: its kind, slot, quality, main
+// attribute and value at level 1 from the shipped item table, no holes open.
+Json newEquipment(long long itemId, long long templateId);
 // A lineup's LayOut holds one entry per cell of the formation.
 inline constexpr size_t kLayoutSlots = 12;
 // BagInfo.BagItemInfo.BagEquipList, HeroList.HeroDataList, the two fragment lists: as arrays.

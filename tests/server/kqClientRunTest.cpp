@@ -1124,10 +1124,11 @@ TEST_F(ClientRunTest, TheBagButtonOpensTheBagWhoseFirstCellShowsInTheDetailPanel
 TEST_F(ClientRunTest, AHerosEmptyWeaponSlotOpensThePickerWhoseEquipPutsTheSwordOnAndGivesTheDetailBack) {
     startServer(false);
     const fs::path picker = dir / "picker.png", back = dir / "back.png";
-    // The heroes button, Luu Bi, his empty weapon slot; the bag's sword, its equip button.
+    // The heroes button, Luu Bi, his empty weapon slot; the bag's white sword (after the golden and
+    // the purple one, which he is too low for), its equip button.
     std::string script = kQuickPlay;
     script += "tap 1000 570\nwait 60\ntap 338 573\nwait 40\ntap 265 335\nwait 40\ntap 62 200\nwait 30\n"
-              "tap 153 172\nwait 10\nshot " + picker.string() + "\ntap 810 555\nwait 30\nshot " + back.string() + "\n";
+              "tap 437 172\nwait 10\nshot " + picker.string() + "\ntap 810 555\nwait 30\nshot " + back.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
@@ -1139,12 +1140,39 @@ TEST_F(ClientRunTest, AHerosEmptyWeaponSlotOpensThePickerWhoseEquipPutsTheSwordO
     auto gold = [](int r, int g, int b) { return r > 170 && g > 120 && g < 190 && b < 90; };
     auto green = [](int r, int g, int b) { return r < 160 && g > 200 && b < 160; };
     // The picker: the chosen sword's mark, the panel's equip button; the detail's buttons hidden.
-    EXPECT_GT(countPixels(*shown, 95, 115, 210, 230, green), 300) << "the selection mark";
+    EXPECT_GT(countPixels(*shown, 380, 115, 495, 230, green), 300) << "the selection mark";
     EXPECT_GT(countPixels(*shown, 735, 530, 885, 580, gold), 2000) << "the equip button";
     EXPECT_LT(countPixels(*shown, 305, 595, 475, 630, gold), 200) << "the detail's content is hidden";
     // After the answer: the picker is gone and the hero detail shows again.
     EXPECT_GT(countPixels(*after, 305, 595, 475, 630, gold), 2000) << "the detail's swap button";
     EXPECT_LT(countPixels(*after, 735, 530, 885, 580, gold), 200) << "no equip button";
+}
+
+TEST_F(ClientRunTest, AWornPiecesForgeButtonOpensTheForgeWhoseUpgradeRaisesItForTheTablesGold) {
+    startServer(false);
+    const fs::path forge = dir / "forge.png", gems = dir / "forge_gems.png";
+    // The heroes button, Tu Ma Y, the tip of his staff, its forge button; upgrade once, the gem tab.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 338 573\nwait 40\ntap 878 190\nwait 40\ntap 62 200\nwait 20\n"
+              "tap 250 585\nwait 30\ntap 720 530\nwait 30\nshot " + forge.string() + "\ntap 850 80\nwait 20\nshot " +
+              gems.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqEquipForgeDetailWnd is not built yet")) << r.output;
+    EXPECT_TRUE(says(r, "UpgradeEquip_Ack")) << r.output;
+    auto shown = engine::Texture::loadFromFile(forge.string(), "forge");
+    auto gemTab = engine::Texture::loadFromFile(gems.string(), "forge_gems");
+    ASSERT_TRUE(shown && gemTab) << r.output;
+    auto gold = [](int r, int g, int b) { return r > 170 && g > 120 && g < 190 && b < 90; };
+    auto bright = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+    // The upgrade page: both buttons, the costs beside their gold icons.
+    EXPECT_GT(countPixels(*shown, 640, 505, 800, 555, gold), 2000) << "upgrade once";
+    EXPECT_GT(countPixels(*shown, 870, 505, 1030, 555, gold), 2000) << "upgrade ten times";
+    EXPECT_GT(countPixels(*shown, 690, 425, 760, 455, bright), 30) << "the cost of a level";
+    // The gem tab over a white staff: the notice instead of the holes.
+    EXPECT_GT(countPixels(*gemTab, 650, 330, 1030, 390, bright), 300) << "the gem tab's notice";
+    EXPECT_LT(countPixels(*gemTab, 640, 505, 800, 555, gold), 200) << "no upgrade button there";
 }
 
 TEST_F(ClientRunTest, TheBagsGodPartTabListsThePartThenItsFragmentsTheComposableOneWithItsArrowAndTheDot) {

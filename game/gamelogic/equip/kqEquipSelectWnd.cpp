@@ -289,11 +289,6 @@ void kqEquipSelectedItemDetail::placeBlocks(bool owned) {
     if (m_setBlock) m_setBlock->setPositionY(owned ? setTop : setTop + kNotOwnedSetLift);
 }
 
-std::string kqEquipSelectedItemDetail::setBonusText(int kind, int attrType, double v) {
-    if (kind == 2) return getItemPropStr(attrType) + "+" + kqEquipText::number(v * 100) + "%  ";
-    return getItemPropStr(attrType) + "+" + kqEquipText::number(v) + "  ";
-}
-
 void kqEquipSelectedItemDetail::refreshAtrribute() {
     const rvItemRecord* record = m_selectedEquip;
     if (!record) return;
@@ -330,7 +325,7 @@ void kqEquipSelectedItemDetail::refreshAtrribute() {
     for (int i = 0; i < kSetLines; ++i) {
         std::string line;
         for (const kqSetEffect& e : *bonuses[i])
-            line += setBonusText(selWhole(e.type), selWhole(e.attrType), selValue(e.value));
+            line += kqEquipText::setBonus(selWhole(e.type), selWhole(e.attrType), selValue(e.value));
         setText(m_setLines[i], line);
     }
 }

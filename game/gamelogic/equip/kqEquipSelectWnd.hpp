@@ -112,9 +112,6 @@ public:
     engine::ControlButton* btnGetWay() const { return m_btnGetWay; }
     engine::Vec2 initPos() const { return m_initPos; }
 
-    // "+N" of a bonus of a set: a fraction (kind 2) as a percentage, then two blanks.
-    static std::string setBonusText(int kind, int attrType, double value);
-
 private:
     bool show(int heroTemplateId, const rvItemRecord* record, std::optional<int> id);
     void placeBlocks(bool owned);

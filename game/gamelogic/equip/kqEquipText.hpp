@@ -33,4 +33,10 @@ inline std::string gemValue(double mainValue, double basePer, double growthPer) 
 // "<attribute name>+<value>".
 inline std::string attrLine(int attrType, const std::string& value) { return getItemPropStr(attrType) + "+" + value; }
 
+// A bonus of a set for some pieces worn: a fraction (kind 2) as a percentage, any other kind
+// as it is; then two blanks, as the lines join them.
+inline std::string setBonus(int kind, int attrType, double v) {
+    return getItemPropStr(attrType) + "+" + (kind == 2 ? percent(v) : number(v)) + "  ";
+}
+
 }  // namespace kqEquipText

@@ -1,6 +1,8 @@
 // The equipment windows' rows in the window table and their openers.
 #include <utility>
 
+#include "game/gamelogic/equip/kqEquipForgeDetailWnd.hpp"
+#include "game/gamelogic/equip/kqEquipForgeDetail_Upgrade.hpp"
 #include "game/gamelogic/equip/kqEquipSelectWnd.hpp"
 #include "game/gamelogic/wnd/kqEquipOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
@@ -10,6 +12,8 @@ namespace kqWnd {
 void registerEquipWnds(kqWndTable& table) {
     table.add({
         {EquipSelect, "kqEquipSelectWnd", kqMadeBy<kqEquipSelectWnd>, {}},
+        {EquipForge, "kqEquipForgeDetailWnd", kqMadeBy<kqEquipForgeDetailWnd>, {.fullScreen = true}},
+        {AutoIntensify, "kqAutoIntensifyWnd", kqMadeBy<kqAutoIntensifyWnd>, {}},
     });
 }
 
@@ -20,6 +24,18 @@ kqBaseWnd* showEquipSelect(kqWndStack& stack, int heroTemplateId, int itemSubTyp
     wnd->refresh(heroTemplateId, itemSubType);
     wnd->setCloseWndCallBack(std::move(onClose));
     return wnd;
+}
+
+kqBaseWnd* showEquipForgeDetail(kqWndStack& stack, long long itemId, int heroTemplateId) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    auto* wnd = stack.openWnd<kqEquipForgeDetailWnd>(EquipForge);
+    if (wnd) wnd->refresh(itemId, heroTemplateId);
+    return wnd;
+}
+
+void showAutoIntensify(kqWndStack& stack, int heroTemplateId) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqAutoIntensifyWnd>(AutoIntensify)) wnd->refresh(heroTemplateId);
 }
 
 }  // namespace kqWnd

@@ -10,6 +10,7 @@
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/kqConstants.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameText.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqScreens.hpp"

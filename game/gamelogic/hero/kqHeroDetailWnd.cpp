@@ -25,6 +25,7 @@
 #include "game/gamelogic/hero/kqHeroDetailWnd_Fate.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Starup.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Xiliang.hpp"
+#include "game/gamelogic/widgets/cell/kqHeroTrial_RewItem.hpp"
 #include "game/gamelogic/hero/kqHeroEquipSlot.hpp"
 #include "game/gamelogic/hero/kqHeroEquipSlotTips.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"

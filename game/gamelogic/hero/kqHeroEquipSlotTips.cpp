@@ -27,6 +27,7 @@
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/widgets/tip/kqItemAttrTexts.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
+#include "game/gamelogic/wnd/kqEquipOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "protocol/ERequestTypes.hpp"

@@ -36,12 +36,10 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {GemsDecomposeSelect, "kqGemsDecomposeSelectWnd", kNotBuiltYet, {.update = 46}},
         {GemsSelect, "kqGemsSelectWnd", kNotBuiltYet, {.update = 34}},
         {BagPreShow, "kqBagPreShowWnd", kNotBuiltYet, {.update = 47}},
-        {EquipForge, "kqEquipForgeDetailWnd", kNotBuiltYet, {.fullScreen = true}},
         {EquipForgeTip, "kqEquipForge_Gem_Item_Tip", kNotBuiltYet, {}},
         {EquipShowTip, "kqEquipShowTip", kNotBuiltYet, {}},
         {EquipForgeBag, "kqEquipForgeBagWnd", kNotBuiltYet, {.fullScreen = true}},
         {GodSelect, "kqGodSelectWnd", kNotBuiltYet, {}},
-        {AutoIntensify, "kqAutoIntensifyWnd", kNotBuiltYet, {}},
         {GodEquip, "kqGodEquipViewWnd", kNotBuiltYet, {.heavy = 9, .fullScreen = true}},
         {GodEquipNewGet, "kqGodEquipNewWnd", kNotBuiltYet, {}},
         {GodEquipStove, "kqGodEquipStoveWnd", kNotBuiltYet, {.heavy = 35}},
@@ -102,15 +100,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
 void showEmbattleGodSelect(kqWndStack& stack, int type) {
     (void)type;
     openPlaceholder(stack, GodSelect, {"refresh"});
-}
-kqBaseWnd* showEquipForgeDetail(kqWndStack& stack, long long itemId, int heroTemplateId) {
-    (void)itemId;
-    (void)heroTemplateId;
-    return openPlaceholder(stack, EquipForge, {"refresh"});
-}
-void showAutoIntensify(kqWndStack& stack, int heroTemplateId) {
-    (void)heroTemplateId;
-    openPlaceholder(stack, AutoIntensify, {"refresh"});
 }
 void showHeroTrainNewWnd(kqWndStack& stack) { openPlaceholder(stack, HeroTrainNew, {}); }
 void showPub(kqWndStack& stack) { openPlaceholder(stack, Pub, {}); }

@@ -32,12 +32,10 @@ inline constexpr kqWndId EquipDecomposeSelect{"wndEquipDecomposeSelect"};
 inline constexpr kqWndId GemsDecomposeSelect{"wndGemsDecomposeSelect"};
 inline constexpr kqWndId GemsSelect{"wndGemsSelect"};
 inline constexpr kqWndId BagPreShow{"wndBagPreShow"};
-inline constexpr kqWndId EquipForge{"wndEquipForge"};
 inline constexpr kqWndId EquipForgeTip{"wndEquipForgeTip"};
 inline constexpr kqWndId EquipShowTip{"wndEquipShowTip"};
 inline constexpr kqWndId EquipForgeBag{"wndEquipForgeBag"};
 inline constexpr kqWndId GodSelect{"wndGodSelect"};
-inline constexpr kqWndId AutoIntensify{"wndAutoIntensify"};
 inline constexpr kqWndId GodEquip{"wndGodEquip"};
 inline constexpr kqWndId GodEquipNewGet{"wndGodEquipNewGet"};
 inline constexpr kqWndId GodEquipStove{"wndGodEquipStove"};
@@ -120,10 +118,6 @@ void showEmbattleGodSelect(kqWndStack& stack, int type);
 // legion/: the legion boss window.
 // legion/: the result window of a legion boss fight, for wins and losses alike.
 // hero/: hero training, the tavern, hero rebirth.
-// The forge window on its upgrade tab for a worn piece; the window shown.
-kqBaseWnd* showEquipForgeDetail(kqWndStack& stack, long long itemId, int heroTemplateId);
-// The automatic upgrade of a hero's equipment.
-void showAutoIntensify(kqWndStack& stack, int heroTemplateId);
 void showHeroTrainNewWnd(kqWndStack& stack);
 void showPub(kqWndStack& stack);
 void showHeroDecompose(kqWndStack& stack);

@@ -23,10 +23,11 @@ const char* const kForge = R"({
     "BaseInfo": {"PlayerId": 100001, "Level": 20,
                  "Wealth": {"MoneyDiamond": 100, "MoneyGold": 100000, "EquipMoney": 0, "Junling": 3600}},
     "HeroList": {"HeroDataList": [
-        {"TemplateId": 1001, "Level": 10, "Star": 1,
+        {"TemplateId": 1001, "Level": 30, "Star": 1,
          "EquipData": {"EquipCount": 1, "EquipDatas": [{"ItemId": 7, "TemplateId": 1001001, "Count": 1, "Level": 1}]}}]},
     "BagInfo": {"BagItemInfo": {"BagEquipList": [
-                    {"ItemId": 8, "TemplateId": 1002001, "Count": 1, "Level": 1},
+                    {"ItemId": 8, "TemplateId": 1002004, "Count": 1, "Level": 10, "UpgradeCrit": 1},
+                    {"ItemId": 13, "TemplateId": 9000006, "Count": 100},
                     {"ItemId": 9, "TemplateId": 3004001, "Count": 4},
                     {"ItemId": 10, "TemplateId": 3005001, "Count": 1},
                     {"ItemId": 11, "TemplateId": 4009001, "Count": 20},
@@ -117,9 +118,11 @@ TEST_F(EquipRequestsTest, ForgeAnswersPlayTheirEffectsAndSounds) {
         EXPECT_EQ(sawEvent(events, "Event_Gem_Notify"), c.gemNotify);
         EXPECT_EQ(sawEvent(events, "Event_EequipUpgrade"), std::string(c.name) == "upgrade once");
     }
-    EXPECT_EQ((*bagEntry(8))["Level"], 2);
+    EXPECT_EQ((*bagEntry(8))["Level"], 11);
     EXPECT_EQ((*bagEntry(9))["Count"], 4) << "inserted, changed back out, counted again";
-    EXPECT_EQ(game()["BaseInfo"]["Wealth"]["MoneyDiamond"], 80);
+    // The first hole cost 10 of the material, the re-roll of one open hole 5.
+    EXPECT_EQ((*bagEntry(13))["Count"], 85);
+    EXPECT_EQ(game()["BaseInfo"]["Wealth"]["MoneyDiamond"], 100);
 }
 
 TEST_F(EquipRequestsTest, RefusedForgeRequestsChangeNothing) {
@@ -164,10 +167,10 @@ TEST_F(EquipRequestsTest, GemComposeLeavesItsPopupToTheWindow) {
 TEST_F(EquipRequestsTest, DecompositionRowsAndTheirPopup) {
     const Json selection = Json::parse(R"({
         "1": {"isFrag": true, "equip": {"TemplateId": 1001003}, "count": 2},
-        "2": {"isFrag": false, "equip": {"ItemId": 8, "TemplateId": 1002001}, "count": 1}
+        "2": {"isFrag": false, "equip": {"ItemId": 8, "TemplateId": 1002004}, "count": 1}
     })");
     kqNetMsgGodEquip::EquipDecompose_Req(selection);
-    EXPECT_EQ(lastBody()["EquipList"], Json::parse("[[5, -1, 1001003, 2], [6, 8, 1002001, 1]]"));
+    EXPECT_EQ(lastBody()["EquipList"], Json::parse("[[5, -1, 1001003, 2], [6, 8, 1002004, 1]]"));
     flush();
     EXPECT_EQ(bagEntry(8), nullptr);
     EXPECT_TRUE(shown.popups.empty());

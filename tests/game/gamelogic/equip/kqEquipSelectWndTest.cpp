@@ -14,6 +14,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/equip/kqEquipSelectWnd.hpp"
+#include "game/gamelogic/equip/kqEquipText.hpp"
 #include "game/gamelogic/wnd/kqEquipOpeners.hpp"
 #include "protocol/ERequestTypes.hpp"
 #include "protocol/MsgIds.hpp"
@@ -24,7 +25,7 @@ namespace {
 
 using roletest::Json;
 
-constexpr int kMagicHero = 21, kPhysicHero = 1001;
+constexpr int kSelectMagicHero = 21, kSelectPhysicHero = 1001;
 
 Json piece(long long itemId, int templateId, int level, Json gems = Json::array()) {
     return {{"ItemId", itemId}, {"TemplateId", templateId}, {"Count", 1}, {"Level", level},
@@ -38,8 +39,8 @@ class EquipSelectWndTest : public roletest::RoleTest {
 protected:
     void SetUp() override {
         bubble = gametest::RecordingBubble::install();
-        setHero(kMagicHero, 10);
-        setHero(kPhysicHero, 30);
+        setHero(kSelectMagicHero, 10);
+        setHero(kSelectPhysicHero, 30);
     }
     void setHero(int id, int level) {
         g_Self->kHeroHandler->setHeroData({{"TemplateId", id}, {"Level", level}, {"Star", 1}, {"Quality", 2},
@@ -63,7 +64,7 @@ protected:
 TEST_F(EquipSelectWndTest, AMagicHerosWeaponSlotListsMagicPiecesInBothSectionsArmourEveryPiece) {
     // 1001001 is a physical-attack sword, 1001003 and 1001004 magic-attack ones.
     setBag(Json::array({piece(1, 1001001, 1), piece(2, 1001003, 1), piece(3, 1001004, 1), piece(4, 1002001, 1)}));
-    kqEquipSelectWnd& wnd = open(kMagicHero, EEquipType::EEquipType_Weapon);
+    kqEquipSelectWnd& wnd = open(kSelectMagicHero, EEquipType::EEquipType_Weapon);
     const auto& list = wnd.listEquip();
     ASSERT_GE(list.size(), 6u);
     EXPECT_TRUE(list[0].owned() && list[1].owned());
@@ -89,18 +90,18 @@ TEST_F(EquipSelectWndTest, AMagicHerosWeaponSlotListsMagicPiecesInBothSectionsAr
     EXPECT_FLOAT_EQ(wnd.line(1)->getContentSize().height, kqEquipSelectWnd::kSeparatorHeight);
     EXPECT_FLOAT_EQ(wnd.line(0)->getContentSize().height, kqEquipSelectWnd::kRowHeight);
 
-    kqEquipSelectWnd& armour = open(kMagicHero, EEquipType::EEquipType_Armor);
+    kqEquipSelectWnd& armour = open(kSelectMagicHero, EEquipType::EEquipType_Armor);
     EXPECT_TRUE(armour.listEquip()[0].owned());
     EXPECT_EQ(armour.separatorRow(), 2);
     // The physical hero's weapon slot takes the physical sword instead.
-    kqEquipSelectWnd& physic = open(kPhysicHero, EEquipType::EEquipType_Weapon);
+    kqEquipSelectWnd& physic = open(kSelectPhysicHero, EEquipType::EEquipType_Weapon);
     EXPECT_EQ(physic.listEquip()[0].equip["TemplateId"], 1001001);
     EXPECT_TRUE(physic.listEquip()[1].isEmpty);
 }
 
 TEST_F(EquipSelectWndTest, WithNothingHeldTheSeparatorIsRowOneAndAPieceNotOwnedLeadsToWhereToObtain) {
     setBag(Json::array());
-    kqEquipSelectWnd& wnd = open(kPhysicHero, EEquipType::EEquipType_Cloak);
+    kqEquipSelectWnd& wnd = open(kSelectPhysicHero, EEquipType::EEquipType_Cloak);
     ASSERT_EQ(wnd.separatorRow(), 1);
     EXPECT_TRUE(wnd.listEquip()[0].isSpeartor);
     EXPECT_TRUE(wnd.items()[0]->separator()->isVisible());
@@ -126,7 +127,7 @@ TEST_F(EquipSelectWndTest, AMountReadsItsShareByLevelGemsLineByLineAndASetItsBon
     // The mount 1003001: base 0.01 and growth 0.0016 of the hero's attribute; at level 10, 2.6%.
     const Json gems = Json::array({{{"HoleShape", 1}, {"TemplateId", 3004001}}, {{"HoleShape", 2}, {"TemplateId", 0}}});
     setBag(Json::array({piece(1, 1003001, 10, gems), piece(2, 1110001, 1)}));
-    kqEquipSelectWnd& wnd = open(kPhysicHero, EEquipType::EEquipType_Mount);
+    kqEquipSelectWnd& wnd = open(kSelectPhysicHero, EEquipType::EEquipType_Mount);
     wnd.items()[0]->onTouch();
     kqEquipSelectedItemDetail& panel = *wnd.panelDetail();
     const rvItemRecord& mount = *kqModelTables::item(1003001);
@@ -138,18 +139,18 @@ TEST_F(EquipSelectWndTest, AMountReadsItsShareByLevelGemsLineByLineAndASetItsBon
     EXPECT_FALSE(panel.gemLine(1)->isVisible()) << "an empty hole gives no line";
     EXPECT_FALSE(panel.setBlock()->isVisible()) << "the mount belongs to no set";
 
-    kqEquipSelectWnd& armour = open(kPhysicHero, EEquipType::EEquipType_Armor);
+    kqEquipSelectWnd& armour = open(kSelectPhysicHero, EEquipType::EEquipType_Armor);
     armour.items()[0]->onTouch();
     // Set 1001: [[1,9,70]] for two pieces: a flat bonus, two blanks after it.
     EXPECT_TRUE(panel.setBlock()->isVisible());
     EXPECT_EQ(text(panel.setLine(0)), getItemPropStr(9) + "+70  ");
-    EXPECT_EQ(kqEquipSelectedItemDetail::setBonusText(2, 9, 0.05), getItemPropStr(9) + "+5%  ");
+    EXPECT_EQ(kqEquipText::setBonus(2, 9, 0.05), getItemPropStr(9) + "+5%  ");
 }
 
 TEST_F(EquipSelectWndTest, AHeroBelowTheNeedIsToldTheLevelAnEquipSendsTheSwapAndItsAnswerClosesThePicker) {
     // The blue magic staff 1001011 needs level 20; the magic hero is at 10.
     setBag(Json::array({piece(77, 1001011, 1)}));
-    kqEquipSelectWnd& wnd = open(kMagicHero, EEquipType::EEquipType_Weapon);
+    kqEquipSelectWnd& wnd = open(kSelectMagicHero, EEquipType::EEquipType_Weapon);
     wnd.items()[0]->onTouch();
     kqEquipSelectedItemDetail& panel = *wnd.panelDetail();
     ASSERT_TRUE(panel.btnEquip()->isVisible());
@@ -161,18 +162,18 @@ TEST_F(EquipSelectWndTest, AHeroBelowTheNeedIsToldTheLevelAnEquipSendsTheSwapAnd
     EXPECT_EQ(sentIds().size(), sentBefore) << "nothing is sent";
     EXPECT_TRUE(panel.isShown());
 
-    setHero(kMagicHero, 25);
+    setHero(kSelectMagicHero, 25);
     h.tapNode(panel.btnEquip());
     h.stepFrames(1);
     ASSERT_EQ(sentIds().back(), MSG_ID::SwapEquip_Req);
     const Json sent = lastSentMsg();
     EXPECT_EQ(sent["SrcSlot"], Json({{"BagType", EBagType::EBagType_NormalBag}, {"BagParam", -1}, {"ItemId", 77}}));
-    EXPECT_EQ(sent["DstSlot"], Json({{"BagType", EBagType::EBagType_HeroEquip}, {"BagParam", kMagicHero}, {"ItemId", -1}}));
+    EXPECT_EQ(sent["DstSlot"], Json({{"BagType", EBagType::EBagType_HeroEquip}, {"BagParam", kSelectMagicHero}, {"ItemId", -1}}));
     EXPECT_FALSE(panel.isShown()) << "the panel hides at once";
     EXPECT_TRUE(wnd.isShow());
     EXPECT_EQ(closed, 0);
 
-    answer(MSG_ID::SwapEquip_Ack, {{"RetData", {{"HeroData", *g_Self->kHeroHandler->getHeroByTemplateId(kMagicHero)}}}});
+    answer(MSG_ID::SwapEquip_Ack, {{"RetData", {{"HeroData", *g_Self->kHeroHandler->getHeroByTemplateId(kSelectMagicHero)}}}});
     h.stepFrames(1);
     EXPECT_FALSE(wnd.isShow());
     EXPECT_EQ(closed, 1) << "the hero detail gets its content back";
