@@ -1,10 +1,16 @@
 // The stand-in's answers of the shops, the tavern and gold touch, from the goods, the draw
 // pool and the counters of its record.
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "protocol/EErrorCode.hpp"
 #include "protocol/ERequestTypes.hpp"
 #include "protocol/MsgIds.hpp"
+#include "protocol/kqJsonLimit.hpp"
+#include "server/kqServerClock.hpp"
+#include "server/kqServerData.hpp"
 #include "server/kqServerFeatures.hpp"
 
 namespace kqserver {
@@ -13,11 +19,54 @@ namespace {
 
 // The stand-in's own rules.
 constexpr long long kShopRefreshDiamonds = 20;
-// Draw prices: the common draw in gold, the advanced one in diamonds; ten draws cost nine.
-constexpr long long kCommonGold = 10000, kAdvanceDiamonds = 100;
+// After a free draw the next one waits: ten minutes for the common draw, two days for the
+// advanced one.
+constexpr long long kCommonFreeWait = 600, kAdvanceFreeWait = 172800;
 constexpr long long kGoldTouchGold = 10000, kGoldTouchFood = 10000, kGoldTouchStamina = 100;
 constexpr long long kSkillBook = 4003001;
 constexpr long long kBarCommon = 1, kBarAdvance = 2, kBarHero = 3;
+constexpr long long kAwardHero = 4;
+
+// A draw's price from the game's common configuration (`bar`): the currency (0 gold, 1
+// diamonds) and the price of one draw, and ten draws at ten prices times the table's discount.
+struct DrawPrice {
+    const char* money = nullptr;
+    long long one = 0, ten = 0;
+};
+std::optional<DrawPrice> drawPrice(long long kind) {
+    static const std::optional<Json> common = kqParseJson(readSourceFile("config/game_common.json"));
+    if (!common || !common->is_object() || !(*common)["bar"].is_object()) return std::nullopt;
+    const Json& bar = (*common)["bar"];
+    const char* one = kind == kBarCommon ? "commonCostForOne" : "advanceCostForOne";
+    const char* ten = kind == kBarCommon ? "commonCostForTen" : "advanceCostForTen";
+    if (!bar[one].is_object() || !bar[one]["value"].is_number()) return std::nullopt;
+    DrawPrice p;
+    p.money = bar[one].value("type", 0) == 0 ? "MoneyGold" : "MoneyDiamond";
+    const double value = bar[one]["value"].get<double>();
+    const double discount = bar[ten].is_object() ? bar[ten].value("discount", 1.0) : 1.0;
+    p.one = static_cast<long long>(std::llround(value));
+    p.ten = static_cast<long long>(std::llround(value * 10 * discount));
+    return p;
+}
+
+// The fragments an owned hero drawn at a star turns into: seven tenths of what the hero's next
+// star asks at that star (config/hero.csv), rounded up, of ten where the table says nothing;
+// none for a star outside 1 to 5. The client shows the same count.
+long long dupFrags(long long templateId, long long star) {
+    static const TableRows heroes = readTable("config/hero.csv");
+    if (star < 1 || star > 5) return 0;
+    const std::string column = "upStarFrag" + std::to_string(star);
+    const double need = cell(heroes, templateId, column.c_str());
+    return static_cast<long long>(std::ceil(0.7 * (need > 0 ? need : 10)));
+}
+
+// The free draw's count-down of a kind as of now, from the end its last free draw set.
+void settleFreeWait(Json& game, const char* kind) {
+    Json& draw = game["BarInfo"][kind];
+    const std::optional<long long> end = intField(game["BarFreeEnd"], kind);
+    if (!end) return;
+    draw["FreeCountdown"] = std::max(0LL, *end - ServerClock::shared().utcNow());
+}
 
 const char* currencyName(long long moneyType) {
     switch (moneyType) {
@@ -85,34 +134,59 @@ std::optional<FeatureAnswer> answerShopRequest(Json& game, int msgId, const Json
             if (!type || *type < kBarCommon || *type > kBarHero) return bad;
             if (time != EBarGameTimeType::OneTime && time != EBarGameTimeType::TenTime) return bad;
             const long long draws = time == EBarGameTimeType::OneTime ? 1 : 10;
-            if (!game["BarPool"].is_array() || game["BarPool"].empty()) return bad;
+            if (*type == kBarHero && draws != 1) return bad;  // the featured hero is drawn once at a time
+            // A pool per kind ({"1": [...], ...}), or one pool for every kind.
+            const std::string kindKey = std::to_string(*type);
+            Json pool = game["BarPool"].is_object() ? game["BarPool"].value(kindKey, Json()) : game["BarPool"];
+            if (!pool.is_array() || pool.empty()) return bad;
             Json& bar = game["BarInfo"];
             if (!bar.is_object()) bar = Json::object();
-            const char* kind = *type == kBarCommon ? "Common" : "Advance";
-            if (!bar[kind].is_object()) bar[kind] = Json::object();
-            const bool free = draws == 1 && *type != kBarHero && intField(bar[kind], "FreeCount").value_or(0) > 0;
-            if (free) {
-                bar[kind]["FreeCount"] = intField(bar[kind], "FreeCount").value_or(0) - 1;
-            } else if (*type == kBarCommon) {
-                if (!spend(game, "MoneyGold", kCommonGold * (draws == 1 ? 1 : 9)))
-                    return FeatureAnswer::refuse(EErrorCode_GoldNotEnough);
-            } else {
-                const long long each = *type == kBarHero ? intField(bar["BarHero"], "NeedDiamond").value_or(0) : kAdvanceDiamonds;
-                if (*type == kBarHero && each <= 0) return bad;  // no hero offered
-                if (!spend(game, "MoneyDiamond", each * (draws == 1 ? 1 : 9)))
-                    return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+            for (const char* k : {"Common", "Advance"}) {
+                if (!bar[k].is_object()) bar[k] = Json::object();
+                settleFreeWait(game, k);
             }
-            // The pool in turn, from where the last draw stopped.
-            const Json pool = game["BarPool"];
-            long long next = intField(game, "BarPoolNext").value_or(0);
+            const char* kind = *type == kBarCommon ? "Common" : "Advance";
+            const bool free = draws == 1 && *type != kBarHero && intField(bar[kind], "FreeCount").value_or(0) > 0 &&
+                              intField(bar[kind], "FreeCountdown").value_or(0) <= 0;
+            if (*type == kBarHero) {
+                const Json& hero = bar["BarHero"];
+                const long long price = hero.is_object() ? intField(hero, "NeedDiamond").value_or(0) : 0;
+                if (price <= 0) return bad;  // no hero offered
+                if (intField(game["BaseInfo"], "VipLevel").value_or(0) < intField(hero, "NeedVipLevel").value_or(0))
+                    return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+                if (!spend(game, "MoneyDiamond", price)) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+            } else if (free) {
+                // The common draw counts its free draws down; the advanced one only waits again.
+                if (*type == kBarCommon) bar[kind]["FreeCount"] = intField(bar[kind], "FreeCount").value_or(0) - 1;
+                const long long wait = *type == kBarCommon ? kCommonFreeWait : kAdvanceFreeWait;
+                if (!game["BarFreeEnd"].is_object()) game["BarFreeEnd"] = Json::object();
+                game["BarFreeEnd"][kind] = ServerClock::shared().utcNow() + wait;
+                bar[kind]["FreeCountdown"] = wait;
+            } else {
+                const std::optional<DrawPrice> price = drawPrice(*type);
+                if (!price) return bad;
+                if (!spend(game, price->money, draws == 1 ? price->one : price->ten))
+                    return FeatureAnswer::refuse(std::string(price->money) == "MoneyGold" ? EErrorCode_GoldNotEnough
+                                                                                          : EErrorCode_DiamondNotEnough);
+            }
+            bar[kind]["ForOnTimeCount"] = intField(bar[kind], "ForOnTimeCount").value_or(0) + draws;
+            // The pool in turn, from where the last draw of the kind stopped.
+            Json& nextOf = game["BarPoolNext"];
+            if (!nextOf.is_object()) nextOf = Json::object();
+            long long next = intField(nextOf, kindKey).value_or(0);
             Json awards = Json::array();
             for (long long i = 0; i < draws; ++i, ++next) {
                 const std::optional<Award> e = awardOf(pool[static_cast<size_t>(next % static_cast<long long>(pool.size()))]);
                 if (!e) return bad;
-                grantAward(game, e->type, e->id, e->count, change);
+                if (e->type == kAwardHero && heroOf(game, e->id)) {
+                    // An owned hero comes as the fragments the client shows for it.
+                    changeFrag(game, heroFragList(game), e->id, dupFrags(e->id, e->count), change, true);
+                } else {
+                    grantAward(game, e->type, e->id, e->count, change);
+                }
                 awards.push_back(awardRecord(*e));
             }
-            game["BarPoolNext"] = next;
+            nextOf[kindKey] = next;
             a.retData["BarInfo"] = game["BarInfo"];
             a.retData["Wealth"] = wealthOf(game);
             a.retData["AwardItemListLen"] = awards.size();

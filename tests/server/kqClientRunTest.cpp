@@ -1121,6 +1121,44 @@ TEST_F(ClientRunTest, TheBagButtonOpensTheBagWhoseFirstCellShowsInTheDetailPanel
     EXPECT_GT(count(896, 525, 1036, 575, gold), 2000) << "Use";
 }
 
+TEST_F(ClientRunTest, TheTavernBuildingOpensTheTavernWhoseFreeCommonDrawShowsItsCardAndTheDrawAgainBar) {
+    startServer(false);
+    const fs::path pub = dir / "pub.png", result = dir / "pub_result.png";
+    // The picture page closes; the tavern building, then the common panel's one-draw, free.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 640 335\nwait 40\nshot " + pub.string() + "\ntap 98 460\nwait 90\nshot " +
+              result.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqPubWnd is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::BarGame_Req), 1u);
+    auto panels = engine::Texture::loadFromFile(pub.string(), "pub");
+    auto shown = engine::Texture::loadFromFile(result.string(), "pub_result");
+    ASSERT_TRUE(panels && shown) << r.output;
+    auto near = [](int r0, int g0, int b0) {
+        return [=](int r, int g, int b) { return std::abs(r - r0) + std::abs(g - g0) + std::abs(b - b0) < 30; };
+    };
+    auto red = [](int r, int g, int b) { return r > 200 && g < 80 && b < 80; };
+    auto green = [](int r, int g, int b) { return r < 160 && g > 200 && b < 160; };
+    // The three panels in their colours; the common and the advanced draws free, with their dots.
+    EXPECT_GT(countPixels(*panels, 30, 120, 320, 500, near(110, 80, 50)), 40000) << "the common panel";
+    EXPECT_GT(countPixels(*panels, 420, 120, 710, 500, near(90, 60, 110)), 40000) << "the advanced panel";
+    EXPECT_GT(countPixels(*panels, 810, 120, 1100, 500, near(120, 40, 40)), 20000) << "the featured panel";
+    EXPECT_GT(countPixels(*panels, 40, 372, 140, 398, green), 60) << "the free word";
+    EXPECT_GT(countPixels(*panels, 140, 410, 166, 436, red), 100) << "the common draw's dot";
+    // The result: the card in the middle, off the background, and the bar with both draws again.
+    EXPECT_GT(countPixels(*shown, 520, 182, 616, 278, [](int r, int g, int b) {
+                  return std::abs(r - 70) + std::abs(g - 45) + std::abs(b - 30) > 60;
+              }),
+              6000)
+        << "the drawn card";
+    auto gold = [](int r, int g, int b) { return r > 170 && g > 120 && g < 190 && b < 90; };
+    EXPECT_GT(countPixels(*shown, 262, 505, 398, 555, gold), 2000) << "draw once again";
+    EXPECT_GT(countPixels(*shown, 738, 505, 874, 555, gold), 2000) << "draw ten times";
+    EXPECT_LT(countPixels(*shown, 30, 120, 320, 500, near(110, 80, 50)), 1000) << "the panels gave way";
+}
+
 TEST_F(ClientRunTest, AHerosEmptyWeaponSlotOpensThePickerWhoseEquipPutsTheSwordOnAndGivesTheDetailBack) {
     startServer(false);
     const fs::path picker = dir / "picker.png", back = dir / "back.png";

@@ -191,6 +191,47 @@ TEST_F(ServerFeaturesTest, TheBagPaysTheTablesPricesOpensBoxesWithTheirKeyAndCom
         << "3 of 10";
 }
 
+TEST_F(ServerFeaturesTest, TheTavernChargesTheTablesPricesWaitsAfterAFreeDrawAndTurnsOwnedHeroesIntoFragments) {
+    auto draw = [&](int type, int time) {
+        return state.answerHttp(MSG_ID::BarGame_Req, Json{{"Type", type}, {"Time", time}}, {});
+    };
+    auto refusal = [](const Json& answer) { return answer["Msg"].value("RetCode", 0); };
+    Json& wealth = game()["BaseInfo"]["Wealth"];
+    const long long gold = wealth["MoneyGold"];
+    // The common draw is free while it has free draws and no wait; then it waits ten minutes.
+    Json answer = draw(1, 1);
+    EXPECT_EQ(goldOf(answer), gold);
+    EXPECT_EQ(answer["Msg"]["RetData"]["BarInfo"]["Common"]["FreeCount"], 2);
+    EXPECT_EQ(answer["Msg"]["RetData"]["BarInfo"]["Common"]["FreeCountdown"], 600);
+    // The next one pays the table's 10000 gold, and draws the held hero 1002 at star 2: seven
+    // tenths of the 20 fragments its third star asks.
+    const Json* frags = kqserver::fragOf(kqserver::heroFragList(game()), 1002);
+    const long long before = frags ? (*frags)["Count"].get<long long>() : 0;
+    answer = draw(1, 1);
+    EXPECT_EQ(goldOf(answer), gold - 10000);
+    EXPECT_EQ(answer["Msg"]["RetData"]["AwardItemList"][0]["AwardId"], 1002);
+    ASSERT_NE(kqserver::fragOf(kqserver::heroFragList(game()), 1002), nullptr);
+    EXPECT_EQ((*kqserver::fragOf(kqserver::heroFragList(game()), 1002))["Count"].get<long long>(), before + 14);
+    // Ten advanced draws: 280 x 10 x 0.85.
+    wealth["MoneyDiamond"] = 2379;
+    EXPECT_EQ(refusal(draw(2, 2)), EErrorCode_DiamondNotEnough);
+    wealth["MoneyDiamond"] = 2380;
+    answer = draw(2, 2);
+    ASSERT_EQ(answer["Header"]["MsgID"], MSG_ID::BarGame_Req + 1) << answer.dump();
+    EXPECT_EQ(answer["Msg"]["RetData"]["Wealth"]["MoneyDiamond"], 0);
+    EXPECT_EQ(answer["Msg"]["RetData"]["AwardItemListLen"], 10);
+    EXPECT_EQ(answer["Msg"]["RetData"]["AwardItemList"][2]["AwardId"], 1016) << "the third of the pool of four";
+    EXPECT_EQ(answer["Msg"]["RetData"]["AwardItemList"][6]["AwardId"], 1016);
+    EXPECT_EQ(answer["Msg"]["RetData"]["BarInfo"]["Advance"]["ForOnTimeCount"], 10);
+    // The featured hero asks VIP 5 of the player.
+    wealth["MoneyDiamond"] = 5000;
+    EXPECT_EQ(refusal(draw(3, 1)), EErrorCode_LevelLimit);
+    game()["BaseInfo"]["VipLevel"] = 5;
+    const long long purse = wealth["MoneyGold"];
+    EXPECT_EQ(goldOf(draw(3, 1)), purse) << "diamonds only";
+    EXPECT_EQ(wealth["MoneyDiamond"], 5000 - 360);
+}
+
 TEST_F(ServerFeaturesTest, WhatTheLordsLevelOrPurseDoesNotAllowIsRefused) {
     game()["BaseInfo"]["Level"] = 8;  // the farm's level (the main city is rising already)
     EXPECT_EQ(run({"", MSG_ID::UpgradeBuilding_Req, R"({"BuildingId": 5})", 0})["Msg"]["RetCode"], EErrorCode_LevelLimit);
@@ -198,6 +239,7 @@ TEST_F(ServerFeaturesTest, WhatTheLordsLevelOrPurseDoesNotAllowIsRefused) {
     game()["BaseInfo"]["Wealth"]["MoneyGold"] = 10;
     EXPECT_EQ(run({"", MSG_ID::UpgradeBuilding_Req, R"({"BuildingId": 5})", 0})["Msg"]["RetCode"], EErrorCode_GoldNotEnough);
     game()["BaseInfo"]["Wealth"]["MoneyDiamond"] = 0;
+    game()["BarInfo"]["Advance"]["FreeCountdown"] = 100;  // its free draw waits
     EXPECT_EQ(run({"", MSG_ID::BarGame_Req, R"({"Type": 2, "Time": 1})", 0})["Msg"]["RetCode"], EErrorCode_DiamondNotEnough);
     EXPECT_EQ(game()["BaseInfo"]["Wealth"]["MoneyGold"], 10) << "a refusal takes nothing";
 }

@@ -12,6 +12,7 @@
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
 #include "game/gamelogic/hero/kqHeroWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqPubOpeners.hpp"
 
 namespace {
 constexpr int kLosePanelTag = 1, kLoseReturnTag = 1, kRetryTag = 2, kRecruitTag = 3, kHeroesTag = 4, kForgeTag = 5,

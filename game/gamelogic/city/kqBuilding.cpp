@@ -48,6 +48,7 @@
 #include "game/gamecore/world/kqWorldHandler.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamelogic/wnd/kqPubOpeners.hpp"
 
 using Json = nlohmann::ordered_json;
 

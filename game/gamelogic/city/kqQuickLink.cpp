@@ -34,6 +34,7 @@
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/legion/kqLegionHandler.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamelogic/wnd/kqPubOpeners.hpp"
 
 namespace {
 

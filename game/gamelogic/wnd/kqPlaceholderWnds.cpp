@@ -26,7 +26,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {HeroDecompose, "kqHeroDecomposeWnd", kNotBuiltYet, {.heavy = 31, .fullScreen = true}},
         {HeroDecomposeHeroSelect, "kqHeroDecomposeHeroSelectWnd", kNotBuiltYet, {.update = 48}},
         {HeroBack, "kqHeroBackWnd", kNotBuiltYet, {.heavy = 32, .fullScreen = true}},
-        {Pub, "kqPubWnd", kNotBuiltYet, {.update = 4, .fullScreen = true}},
         {LegionHeroTrain, "kqLegionHeroTrainWnd", kNotBuiltYet, {.update = 15, .fullScreen = true}},
         // bag/: the bag, equipment, gems and god equipment
         {EquipShow, "kqEquipShowWnd", kNotBuiltYet, {.update = 45}},
@@ -102,7 +101,6 @@ void showEmbattleGodSelect(kqWndStack& stack, int type) {
     openPlaceholder(stack, GodSelect, {"refresh"});
 }
 void showHeroTrainNewWnd(kqWndStack& stack) { openPlaceholder(stack, HeroTrainNew, {}); }
-void showPub(kqWndStack& stack) { openPlaceholder(stack, Pub, {}); }
 void showHeroDecompose(kqWndStack& stack) { openPlaceholder(stack, HeroDecompose, {}); }
 void showHeroBack(kqWndStack& stack) { openPlaceholder(stack, HeroBack, {}); }
 void showEquipDecompose(kqWndStack& stack) { openPlaceholder(stack, EquipDecompose, {}); }

@@ -21,7 +21,6 @@ inline constexpr kqWndId SelHeroTrain{"wndSelHeroTrain"};
 inline constexpr kqWndId HeroDecompose{"wndHeroDecompose"};
 inline constexpr kqWndId HeroDecomposeHeroSelect{"wndHeroDecomposeHeroSelect"};
 inline constexpr kqWndId HeroBack{"wndHeroBack"};
-inline constexpr kqWndId Pub{"wndPub"};
 inline constexpr kqWndId LegionHeroTrain{"wndLegionHeroTrain"};
 
 // bag/: the bag, equipment, gems and god equipment
@@ -119,7 +118,6 @@ void showEmbattleGodSelect(kqWndStack& stack, int type);
 // legion/: the result window of a legion boss fight, for wins and losses alike.
 // hero/: hero training, the tavern, hero rebirth.
 void showHeroTrainNewWnd(kqWndStack& stack);
-void showPub(kqWndStack& stack);
 void showHeroDecompose(kqWndStack& stack);
 void showHeroBack(kqWndStack& stack);
 // bag/: equipment decomposition.

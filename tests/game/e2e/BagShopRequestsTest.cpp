@@ -173,6 +173,8 @@ TEST_F(BagShopRequestsTest, ShopListBuyAndRefresh) {
 }
 
 TEST_F(BagShopRequestsTest, TenDrawsUpdateTheBagBeforeTheResultView) {
+    // Ten advanced draws cost 280 x 10 x 0.85 diamonds.
+    serverGame()["BaseInfo"]["Wealth"]["MoneyDiamond"] = 2480;
     const size_t first = shown.events.size();
     kqNetMsgShop::BarGame_Req(EBarGameType::Advance, EBarGameTimeType::TenTime);
     flush();

@@ -31,6 +31,7 @@
 #include "game/gamecore/kqColor.hpp"
 #include "game/gamelogic/widgets/getway/kqGetWay_Sub.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamelogic/wnd/kqPubOpeners.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "game/gamelogic/wnd/kqQuickLink.hpp"
 #include "game/gamelogic/city/kqTaskWnd.hpp"
 #include "game/gamelogic/yuanzheng/kqYuanZhengWnds.hpp"
+#include "game/gamelogic/wnd/kqPubOpeners.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
 

@@ -38,6 +38,7 @@
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/campaign/kqFubenHandler.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamelogic/wnd/kqPubOpeners.hpp"
 #include "tests/game/gamelogic/RecordingBubble.hpp"
 
 using namespace engine;
