@@ -629,6 +629,29 @@ TEST_F(ClientRunTest, TheTowerCardOpensTheDaysFloorWithItsTwoDoorsTheirAwardsAnd
         << "the award button's dot";
 }
 
+TEST_F(ClientRunTest, ATowerDoorIsFoughtAgainstItsShippedLineupItsCardsTurnedAndTheWayBackLeadsToTheTower) {
+    // The mid role's floor 5: the gold door's fight, the lineup's quick lineup and fight, the
+    // battle on automatic (the server re-runs it so); the result's free middle card, then the
+    // left one for 10 diamonds; its return, and the tower's rank button answers.
+    startServer(false, "", "", "mid");
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 1070 360\nwait 40\ntap 280 330\nwait 60\ntap 330 460\nwait 40\n"
+              "tap 300 550\nwait 30\ntap 570 550\nwait 120\ntap 1060 590\nwait 6000\n"
+              "tap 568 390\nwait 150\ntap 328 390\nwait 150\ntap 668 590\nwait 100\ntap 568 580\nwait 200\n";
+    kqtest::ProgramRun r = play(script);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::PataFight_Req), 1u) << r.output;
+    ASSERT_EQ(requestsOf(MSG_ID::PataFightResult_Req), 1u) << r.output;
+    EXPECT_FALSE(says(r, "ErrorCode_Ack")) << r.output;
+    // The gold door's second lineup of the tower table, as the lineup window showed it.
+    EXPECT_TRUE(says(r, "Quân địch")) << r.output;
+    EXPECT_FALSE(says(r, "Quân địchHoàng Cân")) << r.output;
+    EXPECT_TRUE(says(r, "recv msg: PataFightResult_Ack")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::PataRandAward_Req), 2u) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::TopPataScoreList_Req), 1u) << r.output;
+}
+
 TEST_F(ClientRunTest, TheLineupEditorShowsTheCampaignLineupAfterOneAutoFormation) {
     startServer(false);
     const fs::path before = dir / "editor_before.png", after = dir / "editor_after.png";
