@@ -27,6 +27,7 @@
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/data/kqTables.hpp"
+#include "game/gamelogic/hero/kqHeroList_Formation.hpp"
 #include "game/gamelogic/hero/kqHeroWnds.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/widgets/getway/kqGetWayWnds.hpp"
@@ -458,6 +459,7 @@ engine::RefPtr<kqHeroWnd> kqHeroWnd::create() {
 
 kqHeroWnd::~kqHeroWnd() { kqGameEventMgr::unregisterAllEvents(this); }
 
+
 kqHeroList* kqHeroWnd::list(int tab) const { return tab >= 1 && tab <= 4 ? m_module[tab - 1].get() : nullptr; }
 
 bool kqHeroWnd::init() {
@@ -479,6 +481,12 @@ bool kqHeroWnd::init() {
         buttons.push_back(button);
         layers.push_back(layer);
         m_module[tab - 1] = std::make_unique<kqHeroList>(layer, kTypes[tab - 1], m_btnClose);
+    }
+    if (auto* button = child<engine::ControlButton>(root, kTagTabButton + kTabFormation - 1)) {
+        button->setZoomOnTouchDown(true);
+        buttons.push_back(button);
+        layers.push_back(root->getChildByTag(kTagTabLayer + kTabFormation - 1));
+        m_formationList = std::make_unique<kqHeroList_FormationList>(layers.back(), m_btnClose);
     }
     initTab(buttons, layers);
     m_moneyPanel = createMoneyPanel({EResIconType::Food, EResIconType::Gold, EResIconType::Diamond}, [this] {
@@ -528,6 +536,10 @@ void kqHeroWnd::refreshNew() {
 
 void kqHeroWnd::doSelectTab() {
     const int tab = m_currTab;
+    if (tab == kTabFormation) {
+        if (m_formationList) m_formationList->refresh();
+        return;
+    }
     kqHeroList* l = list(tab);
     if (!l || !m_refreshTag[tab - 1]) return;
     l->refresh();

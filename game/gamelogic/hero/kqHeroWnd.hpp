@@ -17,6 +17,7 @@
 #include "engine/Node.hpp"
 #include "game/gamelogic/wnd/kqTabWnd.hpp"
 
+class kqHeroList_FormationList;
 class kqMoneyPanel;
 class kqTableViewHelper;
 class Scrollbar;
@@ -171,6 +172,8 @@ class kqHeroWnd : public kqTabWnd {
 public:
     static constexpr const char* kLayout = "hero_list";
     static constexpr int kTagTabButton = 1, kTagTabLayer = 11, kTagClose = 31;
+    // After the four kinds' tabs, the player's lineups.
+    static constexpr int kTabFormation = 5;
 
     static engine::RefPtr<kqHeroWnd> create();
     ~kqHeroWnd() override;
@@ -185,10 +188,15 @@ public:
     void doDestroy() override;
     bool isAllHeroPanelShow() const;
     kqHeroList* list(int tab) const;
+    kqHeroList_FormationList* formationList() const { return m_formationList.get(); }
+    engine::ControlButton* tabButton(int tab) const {
+        return tab >= 1 && tab <= static_cast<int>(m_tabButtons.size()) ? m_tabButtons[tab - 1].get() : nullptr;
+    }
     const std::array<bool, 4>& refreshTag() const { return m_refreshTag; }
 
 private:
     std::array<std::unique_ptr<kqHeroList>, 4> m_module;
+    std::unique_ptr<kqHeroList_FormationList> m_formationList;
     std::array<bool, 4> m_refreshTag{true, true, true, true};
     engine::ControlButton* m_btnClose = nullptr;
     engine::RefPtr<kqMoneyPanel> m_moneyPanel;

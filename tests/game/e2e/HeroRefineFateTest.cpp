@@ -8,6 +8,7 @@
 #include "engine/ControlButton.hpp"
 #include "engine/Director.hpp"
 #include "engine/Label.hpp"
+#include "engine/LabelAtlas.hpp"
 #include "engine/Touch.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/hero/kqHeroHandler.hpp"

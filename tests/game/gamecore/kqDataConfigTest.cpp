@@ -46,6 +46,8 @@ using datatest::kBom;
 
 namespace {
 
+using Json = nlohmann::ordered_json;
+
 // The file of a module of the load list under a data root.
 std::filesystem::path moduleFile(const std::string& root, const std::string& module) {
     std::string base = root + "/" + normalizeModuleName(module);
