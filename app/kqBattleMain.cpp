@@ -3,9 +3,11 @@
 //
 //   input:  {"BattleInfo": <the battle-ready answer's form>, "combatType": <int, the local test
 //           battle by default>, "auto": <bool>, "roleName": <text, a name by default; "" plays
-//           the first battle's rules, fought before the player has a role>}
+//           the first battle's rules, fought before the player has a role>, "LegionBossLeftHP":
+//           <number, 0 to 100: the share of its health a legion boss comes back with>}
 //   output: {"result", "winSide", "rounds", "seed", "energy", "log": [{"round", "actions":
-//           [{"side", "cell", "skill", "targets", "damage", "kills"}], "draws"}]}
+//           [{"side", "cell", "skill", "targets", "damage", "kills"}], "draws"}], and for a
+//           legion boss battle "legionBoss": {"HpValue", "HpPercent"}}
 //
 // Bad input gets one line naming the field on stderr and exit code 2, and nothing runs.
 #include <cstdio>

@@ -451,7 +451,7 @@ std::optional<FeatureAnswer> BattleDesk::checkReport(const Json& battleInfo, int
 }
 
 std::optional<FeatureAnswer> BattleDesk::confirmRun(const Json& battleInfo, int combatType, const Json& battleResult,
-                                                    const Json& extra) {
+                                                    const Json& extra, Json* outcome) {
     const std::optional<long long> reported = intField(battleResult, "Result");
     const Json energy = battleResult.is_object() ? battleResult.value("Energy", Json()) : Json();
     if (!reported || *reported < 0 || *reported > 3 || !energy.is_number() || energy.get<double>() < 0 ||
@@ -469,6 +469,7 @@ std::optional<FeatureAnswer> BattleDesk::confirmRun(const Json& battleInfo, int 
         return FeatureAnswer::refuse(EErrorCode_UnknownError);
     }
     if (intField(*run.outcome, "result") != reported) return FeatureAnswer::refuse(EErrorCode_BattleResultRefused);
+    if (outcome) *outcome = *run.outcome;
     return std::nullopt;
 }
 

@@ -142,8 +142,9 @@ public:
     // reported BattleResult's Result, with an Energy of 0 to 100: nothing when it does, else
     // the refusal (the caller keeps the battle then, so that its true result may still come).
     // Deferred without the run given: BattleCheckNeeded.
+    // `run`, when given, receives the program's outcome of a confirmed result.
     std::optional<FeatureAnswer> confirmRun(const Json& battleInfo, int combatType, const Json& battleResult,
-                                            const Json& extra = Json::object());
+                                            const Json& extra = Json::object(), Json* run = nullptr);
 
 private:
     std::optional<FeatureAnswer> answerOnce(Json& fixture, int msgId, const Json& msg);

@@ -12,16 +12,21 @@
 //  its most frequent head), "TrainModes" ({<mode>: {Currency, Price, Hours, Exp}}),
 //  "DinnerPrices" and "DinnerJunling" (by party type), "DinnerMinutes", "JustGetDiamond"}.
 //
+// A killed boss's award is its passAward of config/legion/legion_boss.csv, taken once.
+//
 // Times the client reads (QuitTime, the party's times) are written as the server clock less
 // TIME_DELT, as the client compares them; the server keeps its own ends beside them in real
 // seconds ("QuitCdEnd", "DinnerEndsAt", "TrainEnds": {<room>: end}). QuitTime is the end of the
 // cooldown in that form, so that the client's test (QuitTime + TIME_DELT later than its clock)
 // holds exactly while the server refuses a join.
 #include <algorithm>
+#include <map>
 #include <random>
 
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
+#include "protocol/kqJsonLimit.hpp"
+#include "server/kqServerData.hpp"
 #include "server/kqServerRole.hpp"
 #include "server/kqServerSocial.hpp"
 
@@ -383,6 +388,30 @@ FeatureAnswer dinnerStart(Json& legion, Json& game, const Json& msg) {
 
 }  // namespace
 
+Json legionBossAwards(long long bossId, const char* column) {
+    static const std::map<long long, std::map<std::string, Json>> awards = [] {
+        std::map<long long, std::map<std::string, Json>> out;
+        forEachCsvRow(readSourceFile("config/legion/legion_boss.csv"),
+                      [&](const std::vector<std::string>& names, const std::vector<std::string>& cells) {
+                          if (cells.empty() || names.empty()) return;
+                          const std::optional<Json> id = kqParseJson(cells[0]);
+                          if (!id || !id->is_number_integer()) return;
+                          for (size_t i = 1; i < names.size() && i < cells.size(); ++i) {
+                              if (names[i] != "combatAward" && names[i] != "passAward") continue;
+                              Json list = Json::array();
+                              for (const Json& entry : kqParseJson(cells[i]).value_or(Json::array()))
+                                  if (entry.is_array() && entry.size() == 3)
+                                      list.push_back({{"AwardType", entry[0]}, {"AwardId", entry[1]}, {"AwardCount", entry[2]}});
+                              out[id->get<long long>()][names[i]] = std::move(list);
+                          }
+                      });
+        return out;
+    }();
+    const auto row = awards.find(bossId);
+    if (row == awards.end() || !row->second.count(column)) return Json::array();
+    return row->second.at(column);
+}
+
 std::optional<FeatureAnswer> answerLegionRequest(Json& fixture, int msgId, const Json& msg) {
     Json& game = fixture["EnterGame"];
     Json& legion = legionPart(fixture);
@@ -566,10 +595,11 @@ std::optional<FeatureAnswer> answerLegionRequest(Json& fixture, int msgId, const
             Json* boss = id && inLegion(legion) ? entryWith(listPart(bossInfo, "LegionBossList"), "BossId", *id) : nullptr;
             if (!boss || intField(*boss, "State") != 1) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
             (*boss)["State"] = 2;
-            earn(game, "LegionMoney", 50);
+            DataChange change;
+            grantAwards(game, legionBossAwards(*id, "passAward"), change);
             FeatureAnswer a;
             a.retData["LegionBossListData"] = bossInfo;
-            putGains(a, game, DataChange());
+            putGains(a, game, change);
             return a;
         }
         case MSG_ID::LegionBossHurtRank_Req:

@@ -54,6 +54,10 @@ void putGains(FeatureAnswer& a, Json& game, const DataChange& change);
 FeatureAnswer answerWith(Json retData);
 // A record's integer member, or the fallback.
 long long numberIn(const Json& record, const char* key, long long fallback = 0);
+// A legion boss's award of config/legion/legion_boss.csv (column "combatAward", paid by every
+// fight, or "passAward", by the kill) as {AwardType, AwardId, AwardCount} records; none for a
+// boss the table lacks (kqServerLegion.cpp).
+Json legionBossAwards(long long bossId, const char* column);
 // Takes the entry (a pointer into the list) out of the list; nothing for another.
 void eraseEntry(Json& list, const Json* entry);
 

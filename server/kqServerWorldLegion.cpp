@@ -16,7 +16,10 @@
 //
 // The world battles and the boss fight: the ready request is answered with both sides (the
 // player's heroes from the request's LayOut, the guards from "World": {"Guards": {Heroes,
-// LayOut, FormationId}}), a fresh seed and the start ticket, and the battle is kept in the
+// LayOut, FormationId}}; a boss is its row of config/legion/legion_boss.csv, templateId1 at
+// level1 in its cell, its health weighted by its difficulty and "Legion": {"BossHpTimes"} (the
+// battle doubles its attack), and is fought only while the member has fights left), a fresh seed and the
+// start ticket, and the battle is kept in the
 // session by kind; its result is taken once, for the kept battle's seed and lineup, with the
 // ticket over the kind's level id (the node, the rob point's area, the expedition task, 0 with
 // the matched member for the legion battle, or for a boss the damage with the share in the
@@ -350,13 +353,32 @@ std::optional<Json> npcGuards(const Json& guards, const Json& entry) {
     return lineupFighters(heroes, layOut);
 }
 
-std::optional<Json> readyInfo(Json& fixture, const Json& msg, const char* layOut, const Json* npcEntry) {
+// A legion boss as its row of the shipped table gives it, or nothing for a boss the table lacks.
+std::optional<Json> bossFighters(const Json& legion, long long bossId) {
+    static const TableRows bosses = readTable("config/legion/legion_boss.csv");
+    const long long templateId = static_cast<long long>(cell(bosses, bossId, "templateId1"));
+    if (templateId <= 0) return std::nullopt;
+    const double difficulty = cell(bosses, bossId, "difficult1") > 0 ? cell(bosses, bossId, "difficult1") : 1;
+    const long long cellIndex = static_cast<long long>(cell(bosses, bossId, "formationIndex1"));
+    Json boss = standInEnemy(templateId, static_cast<long long>(cell(bosses, bossId, "level1")), cellIndex > 0 ? cellIndex : 5,
+                             1, cell(bosses, bossId, "boss1") > 0);
+    // Its health only is weighted: the battle doubles its attack.
+    boss["HP"] = std::llround(boss["HP"].get<double>() * difficulty * static_cast<double>(numberIn(legion, "BossHpTimes", 2)));
+    const Json wave = Json::array({boss});
+    const std::optional<Json> waves = waveFighters(Json::array({wave}));
+    if (!waves) return std::nullopt;
+    return (*waves)[0];
+}
+
+std::optional<Json> readyInfo(Json& fixture, const Json& msg, const char* layOut, const Json* npcEntry,
+                              std::optional<long long> bossId) {
     Json& game = fixture["EnterGame"];
     const Json& guards = part(part(fixture, "World"), "Guards");
     const std::optional<Json> own = lineupFighters(heroList(game), msg.value(layOut, Json()));
     const std::optional<Json> enemy =
-        npcEntry ? npcGuards(guards, *npcEntry)
-                 : lineupFighters(guards.value("Heroes", Json::array()), guards.value("LayOut", Json::array()));
+        bossId   ? bossFighters(part(fixture, "Legion"), *bossId)
+        : npcEntry ? npcGuards(guards, *npcEntry)
+                   : lineupFighters(guards.value("Heroes", Json::array()), guards.value("LayOut", Json::array()));
     if (!own || !enemy) return std::nullopt;
     return lineupBattleInfo(*own, *enemy, intField(msg, "FormationId").value_or(0),
                             intField(guards, "FormationId").value_or(0), loginTicket(fixture));
@@ -387,7 +409,11 @@ FeatureAnswer ready(Json& fixture, const FightKind& kind, const Json& msg) {
     const Json* target = id ? fightTarget(fixture, kind, *id) : nullptr;
     if (!target) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
     const std::string name = kind.name;
-    std::optional<Json> info = readyInfo(fixture, msg, kind.layOut, name == "NpcResource" ? target : nullptr);
+    const bool boss = name == "LegionBoss";
+    if (boss && intField(part(part(part(fixture, "Legion"), "Boss"), "LegionBossBaseInfo"), "LeftCount").value_or(0) <= 0)
+        return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    std::optional<Json> info = readyInfo(fixture, msg, kind.layOut, name == "NpcResource" ? target : nullptr,
+                                         boss ? id : std::nullopt);
     if (!info) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
     Json& game = fixture["EnterGame"];
     // The city battle and the fights over resource nodes are paid in food before they are
@@ -402,6 +428,8 @@ FeatureAnswer ready(Json& fixture, const FightKind& kind, const Json& msg) {
     kept["BattleInfo"] = *info;
     kept["LayOut"] = msg[kind.layOut];
     kept["PlayerId"] = 0;
+    // The boss comes back with the health the legion left it when the fight began.
+    if (boss) kept["LeftHP"] = target->value("LeftHP", Json(100));
     FeatureAnswer a;
     a.retData["BattleInfo"] = std::move(*info);
     if (name == "PlayerResource" || name == "PlayerCity") a.retData["Wealth"] = wealthOf(game);
@@ -409,6 +437,16 @@ FeatureAnswer ready(Json& fixture, const FightKind& kind, const Json& msg) {
     if (name == "BgzTask") a.retData["WealthInfo"] = wealthOf(game);
     part(part(fixture, "Session"), "WorldBattles")[kind.name] = std::move(kept);
     return a;
+}
+
+// Whether both records' member `key` are numbers at most `within` apart.
+bool sameNumber(const Json& a, const Json& b, const char* key, double within) {
+    const auto number = [&](const Json& r) -> std::optional<double> {
+        if (!r.is_object() || !r.contains(key) || !r[key].is_number()) return std::nullopt;
+        return r[key].get<double>();
+    };
+    const std::optional<double> x = number(a), y = number(b);
+    return x && y && std::abs(*x - *y) <= within;
 }
 
 FeatureAnswer result(Json& fixture, const FightKind& kind, const Json& msg, BattleDesk& desk) {
@@ -427,8 +465,16 @@ FeatureAnswer result(Json& fixture, const FightKind& kind, const Json& msg, Batt
     const Json ticket = battle.value("Ticket", Json());
     if (!same || !ticket.is_string() || !sameBytes(ticket.get<std::string>(), expected))
         return FeatureAnswer::refuse(EErrorCode_BattleTicketWrong);
-    // The same seed and lineups give the same fight: the reported outcome must be the run's.
-    if (std::optional<FeatureAnswer> refused = desk.confirmRun(kept["BattleInfo"], kind.combatType, battle)) return *refused;
+    // The same seed and lineups give the same fight: the reported outcome must be the run's, and
+    // for a boss, which fights automatically, the damage and the share of its health it lost too.
+    Json run;
+    const Json extra = boss ? Json{{"LegionBossLeftHP", kept.value("LeftHP", Json(100))}} : Json::object();
+    if (std::optional<FeatureAnswer> refused = desk.confirmRun(kept["BattleInfo"], kind.combatType, battle, extra, &run))
+        return *refused;
+    const Json runBoss = run.is_object() ? run.value("legionBoss", Json::object()) : Json::object();
+    if (boss && !(sameNumber(runBoss, msg, "HpPercent", 0.0005) && sameNumber(runBoss, msg, "HpValue", 0.5)))
+        return FeatureAnswer::refuse(EErrorCode_BattleResultRefused);
+    const double runShare = runBoss.value("HpPercent", Json(0)).is_number() ? runBoss["HpPercent"].get<double>() : 0.0;
     battles.erase(kind.name);
     const long long id = *intField(kept, "Target");
     const long long outcome = intField(battle, "Result").value_or(0);
@@ -440,19 +486,22 @@ FeatureAnswer result(Json& fixture, const FightKind& kind, const Json& msg, Batt
     Json* target = fightTarget(fixture, kind, id);
     Json& map = worldMap(fixture);
     if (boss) {
-        const double share = std::clamp(msg.value("HpPercent", Json(0)).is_number() ? msg["HpPercent"].get<double>() : 0.0, 0.0, 100.0);
+        const double share = std::clamp(runShare, 0.0, 100.0);
         if (target) {
-            const double left = std::max(0.0, (*target).value("LeftHP", Json(100)).get<double>() - share);
+            // Two decimals are what the legion's list keeps of the share left.
+            const double left = std::max(0.0, std::round(((*target).value("LeftHP", Json(100)).get<double>() - share) * 100) / 100);
             (*target)["LeftHP"] = left;
             if (left <= 0) (*target)["State"] = 1;
         }
         Json& bossInfo = part(part(fixture, "Legion"), "Boss");
         Json& base = part(bossInfo, "LegionBossBaseInfo");
         base["LeftCount"] = std::max<long long>(0, intField(base, "LeftCount").value_or(0) - 1);
-        earn(game, "LegionMoney", 10);
+        // Every fight pays the boss's combatAward.
+        DataChange change;
+        grantAwards(game, legionBossAwards(id, "combatAward"), change);
         a.retData["LegionBossListData"] = bossInfo;
-        a.retData["HpValue"] = msg.value("HpValue", Json(0));
-        putGains(a, game, DataChange());
+        a.retData["HpValue"] = runBoss.value("HpValue", Json(0));
+        putGains(a, game, change);
         return a;
     }
     if (name == "BgzTask") {

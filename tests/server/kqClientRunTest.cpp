@@ -1079,10 +1079,12 @@ TEST_F(ClientRunTest, TheLegionBossWindowShowsTheBossesWithTheFirstOpenOneSelect
     EXPECT_GT(count(90, 180, 270, 290, white), 1500) << "boss 1's portrait";
     EXPECT_GT(count(87, 314, 165, 332, bar), 800) << "the damage bar";
     EXPECT_EQ(count(165, 314, 290, 332, bar), 0) << "the bar ends at 36.5 %";
-    // Its clear award in three cells, and the fights left, (3/3).
-    for (int i = 0; i < 3; ++i)
+    // Its clear award in three cells (the diamonds and the gold in the currencies' frame, the
+    // legion token in its blue quality's), and the fights left, (3/3).
+    for (int i = 0; i < 2; ++i)
         EXPECT_GT(count(418 + 110 * i, 440, 498 + 110 * i, 446, [](int r, int g, int b) { return r > 220 && g > 140 && g < 200 && b < 60; }), 150)
             << "award cell " << i + 1;
+    EXPECT_GT(count(638, 440, 718, 446, [](int r, int g, int b) { return r < 140 && g > 150 && b > 200; }), 150) << "award cell 3";
     EXPECT_GT(count(866, 510, 915, 534, gold), 40) << "(3/3)";
 }
 

@@ -245,13 +245,42 @@ TEST_F(ServerWorldLegion, TheJoinedLegionRecordCarriesThePlayerAsItsMember) {
     EXPECT_EQ(outcome(ask(MSG_ID::LegionBossPassAward_Req, {{"BossId", 1}}))["RetCode"], EErrorCode_AwardNotDue);
 }
 
+TEST_F(ServerWorldLegion, ABossIsItsTableRowFoughtWhileFightsAreLeftAndItsKillPaysItsPassAward) {
+    ask(MSG_ID::LegionJoin_Req, {{"LegionId", 7}});
+    const Json layOut = Json::parse("[1001,0,0,0,0,0,0,0,0,0,0,0]");
+    const Json ready = outcome(ask(MSG_ID::LegionBossFight_Req, {{"BossId", 1}, {"FormationId", 0}, {"LayOut", layOut}}));
+    ASSERT_TRUE(ready.contains("BattleInfo")) << ready.dump();
+    // Boss 1 is hero 501 of level 55 alone in cell 5, however the world's guards stand.
+    const Json& enemies = ready["BattleInfo"]["EnemyHeroList"]["FightSideList"][0]["BattleHeroList"];
+    ASSERT_EQ(enemies.size(), 1u) << ready["BattleInfo"]["EnemyHeroList"].dump();
+    EXPECT_EQ(enemies[0]["HeroBaseInfo"]["TemplateId"], 501);
+    EXPECT_EQ(enemies[0]["HeroBaseInfo"]["Level"], 55);
+    EXPECT_EQ(enemies[0]["HeroBaseInfo"]["FormationIndex"], 5);
+
+    Json& kept = const_cast<Json&>(state.fixture())["Legion"];
+    kept["Boss"]["LegionBossBaseInfo"]["LeftCount"] = 0;
+    EXPECT_EQ(outcome(ask(MSG_ID::LegionBossFight_Req, {{"BossId", 1}, {"FormationId", 0}, {"LayOut", layOut}}))["RetCode"],
+              EErrorCode_InvalidRequest);
+
+    // Boss 3 is killed with its award waiting: 50 diamonds, 50000 gold and a legion token.
+    const long long diamonds = held("MoneyDiamond"), gold = held("MoneyGold");
+    const Json award = outcome(ask(MSG_ID::LegionBossPassAward_Req, {{"BossId", 3}}));
+    EXPECT_EQ(award["LegionBossListData"]["LegionBossList"][2]["State"], 2) << award.dump();
+    EXPECT_EQ(held("MoneyDiamond"), diamonds + 50);
+    EXPECT_EQ(held("MoneyGold"), gold + 50000);
+    EXPECT_EQ(award["DataChange"]["Bag"]["New"]["BagEquipList"][0]["TemplateId"], 2000042) << award.dump();
+}
+
 TEST_F(ServerWorldLegion, AWorldBattlesResultIsTakenOnceWithTheTicketOverItsLevelId) {
     const Json layOut = Json::parse("[1001,0,0,0,0,0,0,0,0,0,0,0]");
-    // The battle program's runs, as the server makes them: every battle is won with three stars.
+    // The battle program's runs, as the server makes them: every battle is won with three stars,
+    // and a boss loses an eighth of its health to 3457 damage.
     std::vector<Json> runs;
     state.battles().useRunner([&runs](const Json& input) {
         runs.push_back(input);
-        return kqserver::BattleRun{Json{{"result", 3}}, ""};
+        Json run = {{"result", 3}};
+        if (input["combatType"] == 17) run["legionBoss"] = {{"HpValue", 3457}, {"HpPercent", 12.5}};
+        return kqserver::BattleRun{run, ""};
     });
     ask(MSG_ID::LegionJoin_Req, {{"LegionId", 7}});
     struct Case {
@@ -305,6 +334,16 @@ TEST_F(ServerWorldLegion, AWorldBattlesResultIsTakenOnceWithTheTicketOverItsLeve
         ASSERT_FALSE(runs.empty());
         EXPECT_EQ(runs.back()["combatType"], c.combatType);
         EXPECT_EQ(runs.back()["BattleInfo"], info);
+        if (c.boss) {
+            // The boss is played from the health the legion left it, and a share of its health
+            // other than the run's is refused, however well signed.
+            EXPECT_EQ(runs.back()["LegionBossLeftHP"], 63.5);
+            Json claimed = res;
+            claimed["HpPercent"] = 40;
+            claimed["BattleResult"] = {{"Result", 3}, {"Energy", 0},
+                                       {"Ticket", kqserver::resultTicket(Json(3), Json(0), seed, levelId, Json(40), "LT-1")}};
+            EXPECT_EQ(outcome(ask(c.result, claimed))["RetCode"], EErrorCode_BattleResultRefused);
+        }
         res["BattleResult"] = {{"Result", 3}, {"Energy", 0}, {"Ticket", good}};
         const Json won = outcome(ask(c.result, res));
         EXPECT_EQ(won["Result"], 3) << won.dump();
@@ -314,6 +353,8 @@ TEST_F(ServerWorldLegion, AWorldBattlesResultIsTakenOnceWithTheTicketOverItsLeve
         EXPECT_EQ(outcome(ask(c.result, res))["RetCode"], EErrorCode_BattleTicketWrong);
         if (c.boss) {
             EXPECT_EQ(won["LegionBossListData"]["LegionBossList"][0]["LeftHP"], 51);
+            EXPECT_EQ(won["HpValue"], 3457);
+            EXPECT_EQ(won["LegionBossListData"]["LegionBossBaseInfo"]["LeftCount"], 2);
         }
     }
     const Json map = outcome(ask(MSG_ID::WorldMap_Req));

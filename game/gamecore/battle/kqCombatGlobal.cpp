@@ -1,6 +1,7 @@
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/legion/kqLegionBossHandler.hpp"
 
 kqLegendSkillSystem* g_LegendSkillSystem = nullptr;
 kqCombatLegend* g_CombatLegend = nullptr;
@@ -36,6 +37,7 @@ double pictureRandomReal(double low, double high) {
 
 namespace {
 std::optional<std::string> headlessRoleName;
+std::optional<double> headlessLegionBossLeftHp;
 }  // namespace
 
 bool isPrologueBattle() {
@@ -44,5 +46,14 @@ bool isPrologueBattle() {
 }
 
 void setHeadlessRoleName(std::optional<std::string> name) { headlessRoleName = std::move(name); }
+
+std::optional<double> legionBossLeftHp() {
+    if (!g_Self) return headlessLegionBossLeftHp;
+    if (!g_Self->kLegionBossHandler) return std::nullopt;
+    const auto& boss = g_Self->kLegionBossHandler->fightBoss();
+    return boss ? boss->leftHpPercent : std::nullopt;
+}
+
+void setHeadlessLegionBossLeftHp(std::optional<double> percent) { headlessLegionBossLeftHp = percent; }
 
 }  // namespace kqCombatGlobal

@@ -48,4 +48,10 @@ BattleRandom& pictureRandom();
 bool isPrologueBattle();
 void setHeadlessRoleName(std::optional<std::string> name);
 
+// The share of its health, in percent, a legion boss comes back with: the one the boss window
+// chose for the fight (the boss handler's), or without a player object the one the headless
+// runner's input gives while it plays; nothing for a fresh boss.
+std::optional<double> legionBossLeftHp();
+void setHeadlessLegionBossLeftHp(std::optional<double> percent);
+
 }  // namespace kqCombatGlobal

@@ -16,6 +16,7 @@
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqCombatKinds.hpp"
+#include "game/gamecore/battle/kqCombatPlayer.hpp"
 #include "game/gamecore/battle/kqCombatPlainStage.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
@@ -158,6 +159,13 @@ std::optional<kqCombatRunner::Input> kqCombatRunner::parseInput(const Json& inpu
             return std::nullopt;
         }
         out.roleName = name->get<std::string>();
+    }
+    if (auto left = input.find("LegionBossLeftHP"); left != input.end()) {
+        if (!left->is_number() || left->get<double>() < 0 || left->get<double>() > 100) {
+            error = "LegionBossLeftHP: not a number from 0 to 100";
+            return std::nullopt;
+        }
+        out.legionBossLeftHp = left->get<double>();
     }
     out.battleInfo = *info;
     return out;
@@ -388,12 +396,14 @@ Json kqCombatRunner::play(const Input& input, double maxSeconds) {
     m_state->battleTime = 0;
     g_CombatSystem->setAutoCombat(input.autoCombat);
     kqCombatGlobal::setHeadlessRoleName(input.roleName);
+    kqCombatGlobal::setHeadlessLegionBossLeftHp(input.legionBossLeftHp);
 
     Json record = input.heroStates;
     record["BattleInfo"] = input.battleInfo;
     g_CombatSystem->lastTime = -1;
     if (!g_CombatSystem->startBattle(input.combatType, record)) {
         kqCombatGlobal::setHeadlessRoleName(std::nullopt);
+        kqCombatGlobal::setHeadlessLegionBossLeftHp(std::nullopt);
         return Json{{"error", "the battle did not start"}};
     }
 
@@ -411,6 +421,7 @@ Json kqCombatRunner::play(const Input& input, double maxSeconds) {
     m_stage->unschedule(kTickKey);
     closeAction();
     kqCombatGlobal::setHeadlessRoleName(std::nullopt);
+    kqCombatGlobal::setHeadlessLegionBossLeftHp(std::nullopt);
 
     Json out = Json::object();
     if (!m_graded) out["error"] = "the battle did not end in time";
@@ -427,6 +438,15 @@ Json kqCombatRunner::play(const Input& input, double maxSeconds) {
         log.push_back(std::move(entry));
     }
     out["log"] = std::move(log);
+    if (input.combatType == COMBAT_TYPE_LEGIONBOSS) {
+        // What the boss battle's result request would carry, so that whoever checks a reported
+        // loss can hold it against the run's.
+        const int own = g_CombatSystem->getMyForceType();
+        const kqCombatPlayer* player = g_CombatSystem->getCombatPlayer(own);
+        const kqCombatPlayer* boss = g_CombatSystem->getCombatPlayer(kqCombatDefine::getFlipForceType(own));
+        out["legionBoss"] = {{"HpValue", player ? player->getBigBossHitHpStat() : 0.0},
+                             {"HpPercent", boss ? boss->getBigBossCurrHpPercent() : 0.0}};
+    }
     g_CombatSystem->finish();
     return out;
 }

@@ -30,13 +30,16 @@ public:
     // the local test by default>, "auto": <bool, false by default>, "roleName": <the player's
     // role name, a name by default; "" plays the battle by the first battle's rules, fought before
     // the player has a role>}, and for an expedition battle the hero states it starts with
-    // ("HeroStateListInfo", "PlayerHeroStateListInfo").
+    // ("HeroStateListInfo", "PlayerHeroStateListInfo"), and for a legion boss battle the share of
+    // its health, in percent (0 to 100), the boss comes back with ("LegionBossLeftHP"; a fresh
+    // boss without it).
     struct Input {
         nlohmann::ordered_json battleInfo;
         nlohmann::ordered_json heroStates = nlohmann::ordered_json::object();
         int combatType = 0;
         bool autoCombat = false;
         std::optional<std::string> roleName;
+        std::optional<double> legionBossLeftHp;
     };
     // The input, or the error naming the first bad field (nothing runs then).
     static std::optional<Input> parseInput(const nlohmann::ordered_json& input, std::string& error);
@@ -47,7 +50,8 @@ public:
     kqCombatRunner& operator=(const kqCombatRunner&) = delete;
 
     // Plays the battle to the finish state's grading (at most maxSeconds of battle time) and
-    // returns {"result", "winSide", "rounds", "seed", "energy", "log"}: the log holds one entry a
+    // returns {"result", "winSide", "rounds", "seed", "energy", "log"}, for a legion boss battle
+    // also "legionBoss": {"HpValue", "HpPercent"} as its result request reports them: the log holds one entry a
     // round with its actions (side, cell, skill, targets, damage, kills, events), the draws made
     // in it and the events outside any action. An event is, in order of happening, a blow
     // (target, ratio, result, damage, time: seconds of battle), a buff made (id, carrier), an

@@ -31,7 +31,6 @@
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/hero/kqHeroHandler.hpp"
-#include "game/gamecore/legion/kqLegionBossHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
@@ -177,10 +176,8 @@ void kqHero::caclServerProperty(const kqHeroBattleData& data) {
     m_state.startWithHp(e.HP);
     // A legion boss is fought down over many battles: it comes back with the share of its
     // health the legion has left it, which the boss window chose for this fight.
-    if (isBigBoss() && g_Self && g_Self->kLegionBossHandler) {
-        const auto& boss = g_Self->kLegionBossHandler->fightBoss();
-        if (boss && boss->leftHpPercent) m_state.setHp(m_state.maxHp() * *boss->leftHpPercent / 100);
-    }
+    if (isBigBoss())
+        if (const std::optional<double> left = kqCombatGlobal::legionBossLeftHp()) m_state.setHp(m_state.maxHp() * *left / 100);
 
     m_state.takeStartHp();
     m_state.startWithMp(isPvPCombat() ? 20 : 0);

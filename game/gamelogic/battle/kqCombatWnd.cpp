@@ -233,7 +233,9 @@ void kqCombatWnd::refresh() {
     if (g_CombatBubble) m_layerScene->addBubbleLayer(g_CombatBubble->getBubbleLayer());
     kqCombatCalls::attachSides(*m_layerScene);
 
-    if (!kqCombatCalls::isPvP()) {
+    // A legion boss always fights automatically, as its start set it: the loss the legion counts
+    // is the one the server's own replay of the fight gives.
+    if (!kqCombatCalls::isPvP() && kqCombatCalls::combatType() != COMBAT_TYPE_LEGIONBOSS) {
         if (named() && kqGuideHelper::checkCurForceState(kAutoCombatLevel / 10000, kAutoCombatLevel) != 1) {
             kqCombatCalls::setAutoCombat(false);
         } else {

@@ -344,6 +344,23 @@ TEST_F(RunnerTest, AFighterThatStartsDeadTakesNoTurnAndTheFightEndsNormally) {
     EXPECT_EQ(lost["result"], EBattleResult::EBattleResult_fail);
 }
 
+// Played without a player object, a legion boss comes back with the health the input gives it,
+// and the run reports what the boss's result request would carry.
+TEST_F(RunnerTest, ALegionBossStartsAtTheInputsShareAndTheRunReportsItsLoss) {
+    const Json info = fiveAgainstFive({2500, 400, 50}, 4711);
+    const Json fresh = play(Json{{"BattleInfo", info}, {"combatType", COMBAT_TYPE_LEGIONBOSS}, {"auto", true}});
+    const Json half = play(Json{{"BattleInfo", info}, {"combatType", COMBAT_TYPE_LEGIONBOSS}, {"auto", true}, {"LegionBossLeftHP", 50}});
+    ASSERT_FALSE(fresh.contains("error")) << fresh.dump();
+    ASSERT_TRUE(fresh.contains("legionBoss") && half.contains("legionBoss")) << half.dump();
+    EXPECT_GT(fresh["legionBoss"]["HpValue"].get<double>(), 0);
+    EXPECT_GT(fresh["legionBoss"]["HpPercent"].get<double>(), 0);
+    EXPECT_LE(half["legionBoss"]["HpPercent"].get<double>(), 50) << "no more than the half it came back with";
+    EXPECT_NE(half["log"], fresh["log"]) << "the weakened boss fights another fight";
+    // The share is the boss's alone: the next run without it fights the fresh boss again.
+    EXPECT_EQ(play(Json{{"BattleInfo", info}, {"combatType", COMBAT_TYPE_LEGIONBOSS}, {"auto", true}}), fresh);
+    EXPECT_FALSE(play(Json{{"BattleInfo", info}, {"combatType", COMBAT_TYPE_LEVEL}, {"auto", true}}).contains("legionBoss"));
+}
+
 TEST_F(RunnerTest, ALocalTestBattleIsAnsweredWithNothingLeftPending) {
     const Json out = play(Json{{"BattleInfo", fiveAgainstFive({})}});
     ASSERT_FALSE(out.contains("error")) << out.dump();
@@ -413,7 +430,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"RoundsAsFraction", withInfo([](Json& i) { i["MaxRoundNum"] = 30.5; }), "BattleInfo.MaxRoundNum"},
         BadInput{"TextSeed", withInfo([](Json& i) { i["RandomSeed"] = "4096"; }), "BattleInfo.RandomSeed"},
         BadInput{"NoSuchType", [] { Json j = withInfo([](Json&) {}); j["combatType"] = 99; return j; }(), "combatType"},
-        BadInput{"AutoAsText", [] { Json j = withInfo([](Json&) {}); j["auto"] = "yes"; return j; }(), "auto"}),
+        BadInput{"AutoAsText", [] { Json j = withInfo([](Json&) {}); j["auto"] = "yes"; return j; }(), "auto"},
+        BadInput{"BossHealthAboveFull", [] { Json j = withInfo([](Json&) {}); j["LegionBossLeftHP"] = 100.5; return j; }(),
+                 "LegionBossLeftHP"},
+        BadInput{"BossHealthAsText", [] { Json j = withInfo([](Json&) {}); j["LegionBossLeftHP"] = "50"; return j; }(),
+                 "LegionBossLeftHP"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/gamecore/battle/kqCombatTreasures.hpp"
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/legion/kqLegionBossHandler.hpp"
 #include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
@@ -109,17 +110,20 @@ protected:
 
     // The battle on the screen as a local test battle, each talk line held `holdFrames` before it
     // is tapped on; until the finish state has graded it.
-    Outcome onScreen(double speed, int talkId, int holdFrames) {
+    // `type`: the battle's kind; a local test battle is made automatic once the screen shows, another
+    // fights as the screen leaves it.
+    Outcome onScreen(double speed, int talkId, int holdFrames, int type = COMBAT_TYPE_LOCALTEST) {
         data().combatTalkId = talkId;
         data().combatSceneId = 1;
         g_CombatSystem->lastTime = -1;
         g_CombatSystem->setAutoCombat(true);
-        EXPECT_TRUE(g_CombatSystem->startBattle(COMBAT_TYPE_LOCALTEST, Json{{"BattleInfo", battle()}}));
+        EXPECT_TRUE(g_CombatSystem->startBattle(type, Json{{"BattleInfo", battle()}}));
         kqCombatWnd* wnd = screen();
         EXPECT_NE(wnd, nullptr);
         if (!wnd) return {};
         EXPECT_EQ(wnd->layerScene()->heroList().size(), 10u);
-        g_CombatSystem->setAutoCombat(true);
+        if (type == COMBAT_TYPE_LOCALTEST) g_CombatSystem->setAutoCombat(true);
+        autoOnScreen = g_CombatSystem->isAutoCombat();
         while (wnd->speed() != speed) wnd->onSpeed();
         EXPECT_DOUBLE_EQ(director()->getStepRate(), speed);
         int held = 0;
@@ -143,6 +147,7 @@ protected:
     }
 
     engine::RefPtr<kqMainScene> main;
+    bool autoOnScreen = false;
     Json battleInfo = battletest::fiveAgainstFive({.hp = 1200, .attack = 300, .defend = 60}, 777);
     int talkFrames = 0;
 };
@@ -159,6 +164,22 @@ TEST_F(CombatScreenTest, TheScreenFightsTheRunnersBattleAtEverySpeedAndThroughIt
     // A hidden screen puts the battle back to speed 1.
     screen()->hide();
     EXPECT_DOUBLE_EQ(director()->getStepRate(), 1);
+}
+
+// The server counts a boss's loss from its own automatic replay: the screen leaves the boss fight
+// automatic whatever the player chose for other fights, and it plays as the runner plays it.
+TEST_F(CombatScreenTest, ALegionBossFightsAutomaticallyOnTheScreenAsTheRunnerPlaysIt) {
+    g_Self->kLegionBossHandler->chooseFightBoss({{"BossId", 1}, {"State", 0}, {"LeftHP", 63.5}});
+    kqCombatRunner::Input input;
+    input.battleInfo = battle();
+    input.combatType = COMBAT_TYPE_LEGIONBOSS;
+    input.autoCombat = true;
+    input.legionBossLeftHp = 63.5;
+    const Json out = kqCombatRunner().play(input);
+    ASSERT_FALSE(out.contains("error")) << out.dump();
+    const Outcome expected{out["result"].get<int>(), out["winSide"].get<int>(), out["rounds"].get<int>(), out["energy"].get<int>()};
+    EXPECT_EQ(onScreen(1, 0, 0, COMBAT_TYPE_LEGIONBOSS), expected);
+    EXPECT_TRUE(autoOnScreen);
 }
 
 TEST_F(CombatScreenTest, CaocaoWithTheSpearmenAndThePhysicianFightsTheRunnersBattleAtEverySpeed) {
