@@ -1088,6 +1088,28 @@ TEST_F(ClientRunTest, TheLegionBossWindowShowsTheBossesWithTheFirstOpenOneSelect
     EXPECT_GT(count(866, 510, 915, 534, gold), 40) << "(3/3)";
 }
 
+TEST_F(ClientRunTest, ABossFightThroughTheBossLineupEndsInItsResultWithTheLossTheStandInsReplayConfirms) {
+    startServer(false, "", "", "mid");
+    const fs::path shot = dir / "legion_boss_result.png";
+    std::string script = kQuickPlay;
+    // The bosses, fight boss 1, the lineup's quick arrangement, fight, and the battle to its end.
+    script += "tap 1000 570\nwait 60\nrun openLegionBoss\nwait 60\ntap 885 580\nwait 60\ntap 300 550\nwait 20\n"
+              "tap 570 550\nwait 3000\nshot " + shot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::LegionBossFight_Req), 1u);
+    EXPECT_EQ(requestsOf(MSG_ID::LegionBossFightResult_Req), 1u);
+    EXPECT_TRUE(says(r, "recv msg: LegionBossFightResult_Ack")) << r.output;
+    EXPECT_FALSE(says(r, "the battle result was refused")) << r.output;
+    auto image = engine::Texture::loadFromFile(shot.string(), "legion_boss_result");
+    ASSERT_TRUE(image) << r.output;
+    // The result window: its damage in the digit font, and the fight's combat award in two cells.
+    EXPECT_GT(countPixels(*image, 565, 210, 700, 250, [](int r, int g, int b) { return r > 230 && g > 190 && b < 120; }), 200)
+        << "the damage dealt";
+    EXPECT_GT(countPixels(*image, 470, 325, 665, 330, [](int r, int g, int b) { return r > 220 && g > 140 && g < 200 && b < 60; }), 150)
+        << "two award cells";
+}
+
 TEST_F(ClientRunTest, TheMenusMailButtonOpensTheBoxAndTheFiveAttachmentMailShowsThreeCellsAndIsTaken) {
     startServer(false);
     const fs::path mailShot = dir / "mail.png", takenShot = dir / "taken.png";
