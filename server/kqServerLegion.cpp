@@ -10,7 +10,11 @@
 //  "BlessDiamond", "TreasureOpenTimes", "TreasureCostDiamond" (a re-roll's price by the re-rolls
 //  made, its last entry beyond), "TreasureGold" (gold an ended game gives for each reel showing
 //  its most frequent head), "TrainModes" ({<mode>: {Currency, Price, Hours, Exp}}),
-//  "DinnerPrices" and "DinnerJunling" (by party type), "DinnerMinutes", "JustGetDiamond"}.
+//  "DinnerPrices" and "DinnerJunling" (by party type), "DinnerMinutes", "JustGetDiamond"}; the
+//  bosses' rankings: "BossHurtRank" ([{HpValue, PlayerInfo}], the other members' damage to each
+//  boss, joined by the player's own from his fights, "BossDamage": {<boss id>: damage}) and
+//  "BossPassRank" ([{LegionIconId, LegionName, PassTm}], the legions that killed a boss, for a
+//  boss the legion has killed).
 //
 // A killed boss's award is its passAward of config/legion/legion_boss.csv, taken once.
 //
@@ -386,6 +390,39 @@ FeatureAnswer dinnerStart(Json& legion, Json& game, const Json& msg) {
     return answerWith(std::move(data));
 }
 
+// The damage ranking of a boss: the others' rows and the player's own damage, most first.
+Json hurtRank(Json& legion, Json& game, long long bossId) {
+    std::vector<Json> rows;
+    for (const Json& row : listPart(legion, "BossHurtRank")) rows.push_back(row);
+    const long long own = numberIn(part(legion, "BossDamage"), std::to_string(bossId).c_str());
+    if (own > 0) {
+        Json me = {{"PlayerId", myId(game)}};
+        const Json& base = part(game, "BaseInfo");
+        for (const char* key : {"RoleName", "Level", "VipLevel", "HeadIconId"}) me[key] = base.value(key, Json(0));
+        rows.push_back(Json{{"HpValue", own}, {"PlayerInfo", me}});
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Json& a, const Json& b) { return numberIn(a, "HpValue") > numberIn(b, "HpValue"); });
+    Json list = Json::array();
+    for (Json& row : rows) {
+        row["Rank"] = static_cast<long long>(list.size()) + 1;
+        list.push_back(std::move(row));
+    }
+    return Json{{"BossId", bossId}, {"LegionBossHurtRankList", std::move(list)}};
+}
+
+// The clear ranking of a boss: the legions that killed it, once the player's legion has.
+Json passRank(Json& legion, const Json& boss) {
+    Json list = Json::array();
+    const long long state = numberIn(boss, "State");
+    if (state == 1 || state == 2)
+        for (Json row : listPart(legion, "BossPassRank")) {
+            row["Rank"] = static_cast<long long>(list.size()) + 1;
+            list.push_back(std::move(row));
+        }
+    return Json{{"BossId", boss.value("BossId", Json(0))}, {"LegionBossPassRankList", std::move(list)}};
+}
+
 }  // namespace
 
 Json legionBossAwards(long long bossId, const char* column) {
@@ -603,9 +640,12 @@ std::optional<FeatureAnswer> answerLegionRequest(Json& fixture, int msgId, const
             return a;
         }
         case MSG_ID::LegionBossHurtRank_Req:
-        case MSG_ID::LegionBossPassRank_Req:
-            if (!inLegion(legion) || !intField(msg, "BossId")) return kBad;
-            return answerWith(Json{{"BossId", *intField(msg, "BossId")}, {"RankList", Json::array()}});
+        case MSG_ID::LegionBossPassRank_Req: {
+            const std::optional<long long> id = intField(msg, "BossId");
+            Json* boss = id && inLegion(legion) ? entryWith(listPart(legion["Boss"], "LegionBossList"), "BossId", *id) : nullptr;
+            if (!boss) return kBad;
+            return answerWith(msgId == MSG_ID::LegionBossHurtRank_Req ? hurtRank(legion, game, *id) : passRank(legion, *boss));
+        }
         default:
             return std::nullopt;
     }

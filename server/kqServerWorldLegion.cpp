@@ -474,7 +474,8 @@ FeatureAnswer result(Json& fixture, const FightKind& kind, const Json& msg, Batt
     const Json runBoss = run.is_object() ? run.value("legionBoss", Json::object()) : Json::object();
     if (boss && !(sameNumber(runBoss, msg, "HpPercent", 0.0005) && sameNumber(runBoss, msg, "HpValue", 0.5)))
         return FeatureAnswer::refuse(EErrorCode_BattleResultRefused);
-    const double runShare = runBoss.value("HpPercent", Json(0)).is_number() ? runBoss["HpPercent"].get<double>() : 0.0;
+    const Json share = runBoss.value("HpPercent", Json(0));
+    const double runShare = share.is_number() ? share.get<double>() : 0.0;
     battles.erase(kind.name);
     const long long id = *intField(kept, "Target");
     const long long outcome = intField(battle, "Result").value_or(0);
@@ -496,6 +497,9 @@ FeatureAnswer result(Json& fixture, const FightKind& kind, const Json& msg, Batt
         Json& bossInfo = part(part(fixture, "Legion"), "Boss");
         Json& base = part(bossInfo, "LegionBossBaseInfo");
         base["LeftCount"] = std::max<long long>(0, intField(base, "LeftCount").value_or(0) - 1);
+        // The member's damage counts in the boss's damage ranking.
+        Json& damage = part(part(fixture, "Legion"), "BossDamage");
+        damage[std::to_string(id)] = numberIn(damage, std::to_string(id).c_str()) + numberIn(runBoss, "HpValue");
         // Every fight pays the boss's combatAward.
         DataChange change;
         grantAwards(game, legionBossAwards(id, "combatAward"), change);

@@ -1088,6 +1088,23 @@ TEST_F(ClientRunTest, TheLegionBossWindowShowsTheBossesWithTheFirstOpenOneSelect
     EXPECT_GT(count(866, 510, 915, 534, gold), 40) << "(3/3)";
 }
 
+TEST_F(ClientRunTest, TheBossWindowsDamageRankingButtonOpensTheRankingOfTheLegionsMembers) {
+    startServer(false, "", "", "mid");
+    const fs::path shot = dir / "legion_boss_rank.png";
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\nrun openLegionBoss\nwait 60\ntap 250 580\nwait 30\nshot " + shot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "kqLegionBossRank is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::LegionBossHurtRank_Req), 1u);
+    auto image = engine::Texture::loadFromFile(shot.string(), "legion_boss_rank");
+    ASSERT_TRUE(image) << r.output;
+    // Four rows of the stand-in's members, one under the other: each row's background.
+    const auto row = [](int r, int g, int b) { return std::abs(r - 70) < 8 && std::abs(g - 52) < 8 && std::abs(b - 36) < 8; };
+    for (int k = 0; k < 4; ++k)
+        EXPECT_GT(countPixels(*image, 700, 140 + 110 * k, 760, 146 + 110 * k, row), 200) << "row " << k + 1;
+}
+
 TEST_F(ClientRunTest, ABossFightThroughTheBossLineupEndsInItsResultWithTheLossTheStandInsReplayConfirms) {
     startServer(false, "", "", "mid");
     const fs::path shot = dir / "legion_boss_result.png";

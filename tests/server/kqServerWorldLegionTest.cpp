@@ -271,6 +271,28 @@ TEST_F(ServerWorldLegion, ABossIsItsTableRowFoughtWhileFightsAreLeftAndItsKillPa
     EXPECT_EQ(award["DataChange"]["Bag"]["New"]["BagEquipList"][0]["TemplateId"], 2000042) << award.dump();
 }
 
+TEST_F(ServerWorldLegion, ABossesRankingsListTheMembersDamageWithThePlayersOwnAndTheLegionsThatKilledIt) {
+    ask(MSG_ID::LegionJoin_Req, {{"LegionId", 7}});
+    const Json hurt = outcome(ask(MSG_ID::LegionBossHurtRank_Req, {{"BossId", 1}}));
+    ASSERT_EQ(hurt["LegionBossHurtRankList"].size(), 4u) << hurt.dump();
+    EXPECT_EQ(hurt["LegionBossHurtRankList"][0]["Rank"], 1);
+    EXPECT_EQ(hurt["LegionBossHurtRankList"][0]["PlayerInfo"]["RoleName"], "Tào Tháo");
+    // The player's own damage takes its place among them.
+    const_cast<Json&>(state.fixture())["Legion"]["BossDamage"]["1"] = 25000;
+    const Json mine = outcome(ask(MSG_ID::LegionBossHurtRank_Req, {{"BossId", 1}}));
+    ASSERT_EQ(mine["LegionBossHurtRankList"].size(), 5u);
+    EXPECT_EQ(mine["LegionBossHurtRankList"][2]["HpValue"], 25000);
+    EXPECT_EQ(mine["LegionBossHurtRankList"][2]["Rank"], 3);
+    EXPECT_EQ(mine["LegionBossHurtRankList"][2]["PlayerInfo"]["PlayerId"], 100001);
+    EXPECT_EQ(mine["LegionBossHurtRankList"][3]["Rank"], 4);
+    // The legions that killed a boss, once this one has; none for an open boss.
+    const Json killed = outcome(ask(MSG_ID::LegionBossPassRank_Req, {{"BossId", 3}}));
+    ASSERT_EQ(killed["LegionBossPassRankList"].size(), 4u) << killed.dump();
+    EXPECT_EQ(killed["LegionBossPassRankList"][3]["Rank"], 4);
+    EXPECT_TRUE(outcome(ask(MSG_ID::LegionBossPassRank_Req, {{"BossId", 1}}))["LegionBossPassRankList"].empty());
+    EXPECT_EQ(outcome(ask(MSG_ID::LegionBossHurtRank_Req, {{"BossId", 40}}))["RetCode"], EErrorCode_InvalidRequest);
+}
+
 TEST_F(ServerWorldLegion, AWorldBattlesResultIsTakenOnceWithTheTicketOverItsLevelId) {
     const Json layOut = Json::parse("[1001,0,0,0,0,0,0,0,0,0,0,0]");
     // The battle program's runs, as the server makes them: every battle is won with three stars,

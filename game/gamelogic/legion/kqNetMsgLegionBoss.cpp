@@ -20,8 +20,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/net/kqBattleExchange.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
-#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
-#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/legion/kqLegionBossRankWnd.hpp"
 #include "protocol/MsgIds.hpp"
 
 using kqRecord::Json;
@@ -35,11 +34,8 @@ namespace {
 
 kqLegionBossHandler* boss() { return g_Self ? g_Self->kLegionBossHandler.get() : nullptr; }
 
-void showRank(int kind) {
-    onWndStack([&](kqWndStack& stack) {
-        if (auto* stand = dynamic_cast<kqPlaceholderWnd*>(stack.openWnd(kqWnd::LegionBossRank)))
-            stand->call(kind == ELegionBossRank::E_Damage ? "refresh(E_Damage)" : "refresh(E_Clear)");
-    });
+void showRank(int kind, const Json& msg) {
+    onWndStack([&](kqWndStack& stack) { kqWnd::showLegionBossRankWnd(stack, kind, retData(msg)); });
 }
 
 void LegionBossList_Ack(const Json& msg) {
@@ -153,8 +149,8 @@ void LegionBossFightResult_Req(int, const Json&, int bossId, const Json& randomS
 void registerHandlers(kqNetMsgHandler& net) {
     kqLegionBossHandler::sendListRequest = LegionBossList_Req;
     net.registerAck(MSG_ID::LegionBossList_Ack, LegionBossList_Ack);
-    net.registerAck(MSG_ID::LegionBossHurtRank_Ack, [](const Json&) { showRank(ELegionBossRank::E_Damage); });
-    net.registerAck(MSG_ID::LegionBossPassRank_Ack, [](const Json&) { showRank(ELegionBossRank::E_Clear); });
+    net.registerAck(MSG_ID::LegionBossHurtRank_Ack, [](const Json& msg) { showRank(ELegionBossRank::E_Damage, msg); });
+    net.registerAck(MSG_ID::LegionBossPassRank_Ack, [](const Json& msg) { showRank(ELegionBossRank::E_Clear, msg); });
     net.registerAck(MSG_ID::LegionBossPassAward_Ack, LegionBossPassAward_Ack);
     net.registerAck(MSG_ID::LegionBossFight_Ack, LegionBossFight_Ack);
     net.registerAck(MSG_ID::LegionBossFightResult_Ack, LegionBossFightResult_Ack);

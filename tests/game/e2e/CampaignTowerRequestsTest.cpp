@@ -717,14 +717,25 @@ TEST_F(CampaignTowerTest, EveryWorldAndLegionBattleIsPlayedHeadlessFromItsAnswer
         const Json* battle = g_CombatSystem->combatData->getRecord(c.combatType);
         ASSERT_NE(battle, nullptr);
         // The answer alone is the battle: the program plays it as the client would.
-        const kqserver::BattleRun run = kqserver::runBattleProgram(
-            program, Json{{"BattleInfo", (*battle)["BattleInfo"]}, {"combatType", c.combatType}, {"auto", true}});
+        // A boss comes back with the health the legion left it.
+        const bool boss = c.combatType == COMBAT_TYPE_LEGIONBOSS;
+        Json input = {{"BattleInfo", (*battle)["BattleInfo"]}, {"combatType", c.combatType}, {"auto", true}};
+        if (boss) input["LegionBossLeftHP"] = serverFixture()["Legion"]["Boss"]["LegionBossList"][0]["LeftHP"];
+        const kqserver::BattleRun run = kqserver::runBattleProgram(program, input);
         ASSERT_TRUE(run.outcome) << run.error;
         const int result = (*run.outcome)["result"].get<int>();
         EXPECT_EQ((*run.outcome)["seed"], (*battle)["BattleInfo"]["RandomSeed"]);
 
         g_CombatSystem->combatResult->clientBattleResult.Result = result;
-        g_CombatSystem->combatResult->sendServerResult();
+        if (boss) {
+            // The damage and the loss as the fight played them, which the server's own run confirms.
+            const Json& lost = (*run.outcome)["legionBoss"];
+            kqNetMsgLegionBoss::LegionBossFightResult_Req(0, Json::array(), 1, (*battle)["BattleInfo"]["RandomSeed"],
+                                                         Json{{"Result", result}}, lost["HpValue"].get<double>(),
+                                                         lost["HpPercent"].get<double>());
+        } else {
+            g_CombatSystem->combatResult->sendServerResult();
+        }
         ASSERT_EQ(server->sent.back()["Header"]["MsgID"], c.resultId);
         const Json sent = lastBody();
         const Json seed = (*battle)["BattleInfo"]["RandomSeed"];
