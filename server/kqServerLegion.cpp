@@ -7,7 +7,7 @@
 //  to join>], "Boss", "FightState", "Dinner", "Treasure" (the answers' records), and the
 //  stand-in's own prices and gains: "CreateDiamond", "QuitCd" (seconds before another legion
 //  may be joined), "EraseCdDiamond", "DonationGold", "DonationContribution", "DailyGold",
-//  "BlessDiamond", "TreasureOpenTimes", "TreasureCostDiamond" (a re-roll's price by the re-rolls
+//  "TreasureOpenTimes", "TreasureCostDiamond" (a re-roll's price by the re-rolls
 //  made, its last entry beyond), "TreasureGold" (gold an ended game gives for each reel showing
 //  its most frequent head), "TrainModes" ({<mode>: {Currency, Price, Hours, Exp}}),
 //  "DinnerPrices" and "DinnerJunling" (by party type), "DinnerMinutes", "JustGetDiamond"}; the
@@ -16,7 +16,8 @@
 //  "BossPassRank" ([{LegionIconId, LegionName, PassTm}], the legions that killed a boss, for a
 //  boss the legion has killed).
 //
-// A killed boss's award is its passAward of config/legion/legion_boss.csv, taken once.
+// A killed boss's award is its passAward of config/legion/legion_boss.csv, taken once; a
+// blessing is priced and lasts as config/legion/legion_bless_buff.json says.
 //
 // Times the client reads (QuitTime, the party's times) are written as the server clock less
 // TIME_DELT, as the client compares them; the server keeps its own ends beside them in real
@@ -390,6 +391,40 @@ FeatureAnswer dinnerStart(Json& legion, Json& game, const Json& msg) {
     return answerWith(std::move(data));
 }
 
+// config/legion/legion_bless_buff.json as shipped (attrList, needDiamond, expiresHours).
+const Json& blessTable() {
+    static const Json table = kqParseJson(readSourceFile("config/legion/legion_bless_buff.json")).value_or(Json::object());
+    return table;
+}
+
+// A blessing of one of the table's attributes, for its diamonds, while that attribute has none
+// running: {AttrType, Level (the legion's), LeftTm (its end, in the client's form)} joins the
+// player's BlessBuffList, whose ended entries go.
+FeatureAnswer blessBuy(Json& legion, Json& game, const Json& msg) {
+    const std::optional<long long> attr = intField(msg, "AttrType");
+    bool offered = false;
+    for (const Json& row : blessTable().value("attrList", Json::array()))
+        offered = offered || (attr && intField(row, "attrType") == attr);
+    if (!inLegion(legion) || !offered) return kBad;
+    Json& record = part(game, "LegionBlessInfo");
+    Json kept = Json::array();
+    for (const Json& entry : listPart(record, "BlessBuffList")) {
+        if (numberIn(entry, "LeftTm") + kTimeDelt <= secondsNow()) continue;
+        if (intField(entry, "AttrType") == attr) return kBad;
+        kept.push_back(entry);
+    }
+    if (!spend(game, "MoneyDiamond", numberIn(blessTable(), "needDiamond", 360)))
+        return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+    kept.push_back({{"AttrType", *attr},
+                    {"Level", numberIn(legion["Mine"]["LegionInfo"], "LegionLvl", 1)},
+                    {"LeftTm", secondsNow() + numberIn(blessTable(), "expiresHours", 24) * 3600 - kTimeDelt}});
+    record["BlessBuffList"] = std::move(kept);
+    Json data = Json::object();
+    data["Wealth"] = wealthOf(game);
+    data["LegionBlessInfo"] = record;
+    return answerWith(std::move(data));
+}
+
 // The damage ranking of a boss: the others' rows and the player's own damage, most first.
 Json hurtRank(Json& legion, Json& game, long long bossId) {
     std::vector<Json> rows;
@@ -610,19 +645,8 @@ std::optional<FeatureAnswer> answerLegionRequest(Json& fixture, int msgId, const
             return dinnerAward(legion, game, kDinnerGoing, numberIn(legion, "JustGetDiamond", 30));
         case MSG_ID::LegionDinnerGetAward_Req:
             return dinnerAward(legion, game, kDinnerEnd, 0);
-        case MSG_ID::LegionBlessBuy_Req: {
-            if (!inLegion(legion) || !intField(msg, "AttrType")) return kBad;
-            if (!spend(game, "MoneyDiamond", numberIn(legion, "BlessDiamond", 20)))
-                return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
-            Json bless = Json::object();
-            bless["AttrType"] = *intField(msg, "AttrType");
-            bless["LeftTm"] = 3600;
-            game["LegionBlessInfo"] = bless;
-            Json data = Json::object();
-            data["Wealth"] = wealthOf(game);
-            data["LegionBlessInfo"] = bless;
-            return answerWith(std::move(data));
-        }
+        case MSG_ID::LegionBlessBuy_Req:
+            return blessBuy(legion, game, msg);
         case MSG_ID::LegionBossList_Req:
             if (!inLegion(legion)) return kBad;
             return answerWith(legion["Boss"]);

@@ -1105,6 +1105,31 @@ TEST_F(ClientRunTest, TheBossWindowsDamageRankingButtonOpensTheRankingOfTheLegio
         EXPECT_GT(countPixels(*image, 700, 140 + 110 * k, 760, 146 + 110 * k, row), 200) << "row " << k + 1;
 }
 
+TEST_F(ClientRunTest, TheBlessingWindowBlessesTheFirstAttributeForItsDiamondsAndCountsItsDayDown) {
+    startServer(false, "", "", "mid");
+    const fs::path before = dir / "legion_bless.png", after = dir / "legion_bless_bought.png";
+    std::string script = kQuickPlay;
+    // The legion entered first (through its bosses), as its blessing building stands in it.
+    script += "tap 1000 570\nwait 60\nrun openLegionBoss\nwait 60\nrun showLegionBlessWnd\nwait 30\nshot " + before.string() +
+              "\ntap 158 480\nwait 30\nshot " + after.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "kqLegionBless is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::LegionBlessBuy_Req), 1u);
+    EXPECT_TRUE(says(r, "recv msg: LegionBlessBuy_Ack")) << r.output;
+    auto shotBefore = engine::Texture::loadFromFile(before.string(), "legion_bless");
+    auto shotAfter = engine::Texture::loadFromFile(after.string(), "legion_bless_bought");
+    ASSERT_TRUE(shotBefore && shotAfter) << r.output;
+    // The first cell's bless button gives way to its day's count-down, in green.
+    const auto button = [](int r, int g, int b) { return r > 185 && r < 205 && g > 132 && g < 152 && b < 70; };
+    const auto green = [](int r, int g, int b) { return r < 140 && g > 200 && b < 140; };
+    EXPECT_GT(countPixels(*shotBefore, 80, 460, 236, 500, button), 1500) << "the bless button";
+    EXPECT_LT(countPixels(*shotAfter, 80, 460, 236, 500, button), 100) << "no bless button once blessed";
+    EXPECT_GT(countPixels(*shotAfter, 100, 455, 220, 478, green), 60) << "the time left";
+    // The growth of the legion's level 3.
+    EXPECT_TRUE(says(r, "LegionInfo_Ack")) << r.output;
+}
+
 TEST_F(ClientRunTest, ABossFightThroughTheBossLineupEndsInItsResultWithTheLossTheStandInsReplayConfirms) {
     startServer(false, "", "", "mid");
     const fs::path shot = dir / "legion_boss_result.png";

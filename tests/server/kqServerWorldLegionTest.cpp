@@ -160,7 +160,8 @@ TEST_F(ServerWorldLegion, ALegionIsListedJoinedServedAndLeft) {
         Json msg;
         int refused;
     };
-    const long long gold = held("MoneyGold");
+    const_cast<Json&>(state.fixture())["EnterGame"]["BaseInfo"]["Wealth"]["MoneyDiamond"] = 5000;
+    const long long gold = held("MoneyGold"), diamondsBefore = held("MoneyDiamond");
     const Case cases[] = {
         {"info outside a legion", MSG_ID::LegionInfo_Req, Json::object(), EErrorCode_InvalidRequest},
         {"a donation outside a legion", MSG_ID::LegionDonation_Req, {{"DonationType", 1}}, EErrorCode_InvalidRequest},
@@ -179,7 +180,10 @@ TEST_F(ServerWorldLegion, ALegionIsListedJoinedServedAndLeft) {
         {"a search", MSG_ID::LegionBaseInfo_Req, {{"LegionName", "Tào Ngụy"}}, 0},
         {"a search for none", MSG_ID::LegionBaseInfo_Req, {{"LegionName", "' OR 1=1"}}, EErrorCode_InvalidRequest},
         {"the treasure game", MSG_ID::LegionJumpTreasureState_Req, Json::object(), 0},
-        {"a blessing", MSG_ID::LegionBlessBuy_Req, {{"AttrType", 2}}, 0},
+        {"a blessing", MSG_ID::LegionBlessBuy_Req, {{"AttrType", 5}}, 0},
+        {"the same blessing while it runs", MSG_ID::LegionBlessBuy_Req, {{"AttrType", 5}}, EErrorCode_InvalidRequest},
+        {"a blessing of no attribute", MSG_ID::LegionBlessBuy_Req, {{"AttrType", 2}}, EErrorCode_InvalidRequest},
+        {"another blessing", MSG_ID::LegionBlessBuy_Req, {{"AttrType", 4}}, 0},
         {"signing up", MSG_ID::LegionFightApply_Req, {{"LayOut1", {1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}, 0},
         {"the teams held", MSG_ID::LegionFightMemberState_Req, {{"PlayerId", 100001}, {"LegionId", 7}}, 0},
         {"the matched legions", MSG_ID::LegionFightMatchingLegion_Req, Json::object(), 0},
@@ -207,7 +211,14 @@ TEST_F(ServerWorldLegion, ALegionIsListedJoinedServedAndLeft) {
     const Json& legion = state.fixture()["Legion"];
     EXPECT_EQ(legion["FightState"]["LegionFightSelf"]["SelfApplyState"], 1);
     EXPECT_EQ(legion["Teams"]["FormationList"][0]["LayOut"][0], 1001);
-    EXPECT_EQ(state.fixture()["EnterGame"]["LegionBlessInfo"]["AttrType"], 2);
+    // Two blessings of 360 diamonds each, for the table's 24 hours, at the legion's level.
+    const Json& blessings = state.fixture()["EnterGame"]["LegionBlessInfo"]["BlessBuffList"];
+    ASSERT_EQ(blessings.size(), 2u);
+    EXPECT_EQ(blessings[0]["AttrType"], 5);
+    EXPECT_EQ(blessings[1]["AttrType"], 4);
+    EXPECT_EQ(blessings[0]["Level"], 3);
+    EXPECT_NEAR(blessings[0]["LeftTm"].get<long long>() + kqserver::kTimeDelt - kqserver::secondsNow(), 24 * 3600, 2);
+    EXPECT_EQ(held("MoneyDiamond"), diamondsBefore - 2 * 360);
     EXPECT_EQ(state.fixture()["EnterGame"]["LegionId"], 0);
     // Leaving starts the cooldown: no legion is joined until it runs out or is paid away.
     EXPECT_EQ(outcome(ask(MSG_ID::LegionJoinQuick_Req))["RetCode"], EErrorCode_InvalidRequest);

@@ -9,6 +9,7 @@
 // Operations that need the player's legion do nothing, or give none, without one.
 #include <map>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -122,6 +123,16 @@ public:
     void updateLegionDinnerState(const Json& state);
     const Json& trainRoomInfo() const { return TrainRoomInfo; }
     const Json& legionDinnerState() const { return LegionDinnerState; }
+
+    // --- blessings ---------------------------------------------------------------------------
+    // The growth and the attribute's name a blessing purchase was sent with, which its answer's
+    // bubble quotes.
+    void noteBlessPurchase(double growth, std::string desc) {
+        legionblessGrowth = growth;
+        legionblessGrowthDesc = std::move(desc);
+    }
+    double blessGrowth() const { return legionblessGrowth; }
+    const std::string& blessGrowthDesc() const { return legionblessGrowthDesc; }
 
     // --- the treasure game ------------------------------------------------------------------
     // The treasure state ({OpenCount, RefreshCount, ...}) as the last answer gave it.

@@ -25,3 +25,8 @@ struct kqShowEmbattleLegionBoss {
     static constexpr const char* kName = "kqShowEmbattleLegionBoss";
     nlohmann::ordered_json boss;
 };
+
+// The legion's blessing window.
+struct kqShowLegionBless {
+    static constexpr const char* kName = "kqShowLegionBless";
+};

@@ -34,6 +34,8 @@
 #include "game/gamecore/legion/kqLegionBattleHandler.hpp"
 #include "game/gamecore/legion/kqLegionBossHandler.hpp"
 #include "game/gamecore/legion/kqLegionHandler.hpp"
+#include "game/gamecore/legion/kqLegionScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/city/kqTechHandler.hpp"
@@ -493,6 +495,8 @@ bool runOperation(kqWndStack& stack, const std::string& name) {
                  kqLegionHandler::requestLegionInfo();
              g_Self->kLegionBossHandler->openLegionBoss();
          }},
+        // The legion scene's blessing building, while the scene is not built.
+        {"showLegionBlessWnd", [](kqWndStack&) { kqScreens::show(kqShowLegionBless{}); }},
     };
     auto it = operations.find(name);
     if (it == operations.end()) return false;

@@ -69,7 +69,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {LegionMemberInfo, "kqLegionMemberInfoWnd", kNotBuiltYet, {}},
         {LegionMemberManage, "kqLegionMemberManage", kNotBuiltYet, {}},
         {LegionHeadIcon, "kqLegionHeadIconWnd", kNotBuiltYet, {}},
-        {LegionBless, "kqLegionBless", kNotBuiltYet, {.update = 56, .heavy = 52}},
         // world/: the world map
         {WorldTaskList, "kqWorldTaskListWnd", kNotBuiltYet, {.update = 8, .heavy = 24}},
         {WorldTaskDetail, "kqWorldTaskDetailWnd", kNotBuiltYet, {.heavy = 25}},

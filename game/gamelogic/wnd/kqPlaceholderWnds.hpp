@@ -68,7 +68,6 @@ inline constexpr kqWndId LegionClearCd{"wndLegionClearCd"};
 inline constexpr kqWndId LegionMemberInfo{"wndLegionMemberInfo"};
 inline constexpr kqWndId LegionMemberManage{"wndLegionMemberManage"};
 inline constexpr kqWndId LegionHeadIcon{"wndLegionHeadIcon"};
-inline constexpr kqWndId LegionBless{"wndLegionBless"};
 
 // world/: the world map
 inline constexpr kqWndId World{"wndWorld"};
