@@ -36,32 +36,32 @@ using kqNodeKit::setText;
 
 namespace {
 
-constexpr int kStrBought = 600503, kStrBoughtGrows = 600504, kStrBoughtFor = 600505;
-constexpr int kAttrHp = 4;
+constexpr int kStrBlessBought = 600503, kStrBlessGrows = 600504, kStrBlessFor = 600505;
+constexpr int kBlessAttrHp = 4;
 
-const Json* blessTable() { return kqTables::json<kqLegionBlessCfg>(); }
+const Json* blessCfg() { return kqTables::json<kqLegionBlessCfg>(); }
 
-double needDiamond() { return blessTable() ? kqRecord::number(*blessTable(), "needDiamond", 0) : 0; }
+double blessPrice() { return blessCfg() ? kqRecord::number(*blessCfg(), "needDiamond", 0) : 0; }
 
-double diamonds() {
+double blessDiamondsHeld() {
     return g_GameData ? kqRecord::number(kqRecord::at(*g_GameData, {"BaseInfo", "Wealth"}), "MoneyDiamond") : 0;
 }
 
 // The growth the cells show and a purchase quotes. Before the player holds any blessing record
 // the growth of the legion's level stands in, so the cells never read an empty share.
-double growth() {
+double blessGrowthNow() {
     if (std::optional<double> g = kqLegionHelper::getBlessGrowth()) return *g;
     return kqLegionHelper::getOffLineBlessGrowth(kqLegionHelper::legionLevel()).value_or(0);
 }
 
 // 5 as "5", 2.5 as "2.5".
-std::string share(double value) {
+std::string blessShare(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", std::round(value * 100) / 100);
     return text;
 }
 
-std::string nameOf(const Json& row) {
+std::string blessName(const Json& row) {
     const Json& desc = kqRecord::at(row, "desc");
     return desc.is_string() ? desc.get<std::string>() : std::string();
 }
@@ -98,7 +98,7 @@ std::string kqLegionBlessItem::picture(int attrType) {
         case 6: return "image/legion_other/bless2.png";
         case 7: return "image/legion_other/bless3.png";
         case 8: return "image/legion_other/bless4.png";
-        case kAttrHp: return "image/legion_other/bless5.png";
+        case kBlessAttrHp: return "image/legion_other/bless5.png";
         default: return "";
     }
 }
@@ -110,8 +110,8 @@ void kqLegionBlessItem::refresh(const Json* row) {
     m_row = *row;
     const std::string path = picture(attrType());
     if (m_image && !path.empty()) m_image->setTexture(path);
-    setText(m_desc, nameOf(*row) + " +" + share(growth()) + "%");
-    setText(m_price, share(needDiamond()));
+    setText(m_desc, blessName(*row) + " +" + blessShare(blessGrowthNow()) + "%");
+    setText(m_price, blessShare(blessPrice()));
     const Json* bless = kqLegionHelper::getBlessInfo(attrType());
     m_secondsLeft = bless ? kqLegionHelper::secondsUntil(kqRecord::number(*bless, "LeftTm", 0)) : 0;
     if (m_secondsLeft > 0) setText(m_time, kqUtil::SprintfHHMMSSNo24(m_secondsLeft));
@@ -140,11 +140,11 @@ void kqLegionBlessItem::update() {
 
 void kqLegionBlessItem::onBless() {
     if (!m_row) return;
-    if (diamonds() < needDiamond()) {
+    if (blessDiamondsHeld() < blessPrice()) {
         onWndStack([](kqWndStack& stack) { kqWnd::popupTipBuyDiamond(stack); });
         return;
     }
-    if (g_Self && g_Self->kLegionHandler) g_Self->kLegionHandler->noteBlessPurchase(growth(), nameOf(*m_row));
+    if (g_Self && g_Self->kLegionHandler) g_Self->kLegionHandler->noteBlessPurchase(blessGrowthNow(), blessName(*m_row));
     kqNetMsgLegionActivity::LegionBlessBuy_Req(attrType());
 }
 
@@ -192,13 +192,13 @@ void kqLegionBless::refresh() {
     m_list = nullptr;
     // The attributes by type, HP last: attack, defence, magic attack, magic defence, HP.
     m_rows.clear();
-    const Json* table = blessTable();
+    const Json* table = blessCfg();
     const Json& list = table ? kqRecord::at(*table, "attrList") : Json();
     if (list.is_array())
         for (const Json& row : list) m_rows.push_back(row);
     std::stable_sort(m_rows.begin(), m_rows.end(), [](const Json& a, const Json& b) {
         const int x = kqRecord::intNumber(a, "attrType"), y = kqRecord::intNumber(b, "attrType");
-        if ((x == kAttrHp) != (y == kAttrHp)) return y == kAttrHp;
+        if ((x == kBlessAttrHp) != (y == kBlessAttrHp)) return y == kBlessAttrHp;
         return x < y;
     });
     if (!m_listArea) return;
@@ -232,8 +232,8 @@ void kqLegionBless::onBought() {
     refresh();
     const kqLegionHandler* legion = g_Self ? g_Self->kLegionHandler.get() : nullptr;
     if (!legion) return;
-    showToast(getStringTable(kStrBought) + legion->blessGrowthDesc() + getStringTable(kStrBoughtGrows) +
-                     share(legion->blessGrowth()) + " %," + getStringTable(kStrBoughtFor));
+    showToast(getStringTable(kStrBlessBought) + legion->blessGrowthDesc() + getStringTable(kStrBlessGrows) +
+                     blessShare(legion->blessGrowth()) + " %," + getStringTable(kStrBlessFor));
 }
 
 namespace kqWnd {

@@ -28,9 +28,9 @@ namespace looks = kqLegionBattleLooks;
 
 namespace {
 
-constexpr int kStrDamageTitle = 400622, kStrClearTitle = 400623;
+constexpr int kStrBossDamageRank = 400622, kStrBossClearRank = 400623;
 
-void setDigits(engine::LabelAtlas* digits, const Json& value) {
+void bossRankDigits(engine::LabelAtlas* digits, const Json& value) {
     if (digits) digits->setString(looks::text(value));
 }
 
@@ -54,10 +54,10 @@ engine::RefPtr<kqLegionbossHitRankItem> kqLegionbossHitRankItem::create(engine::
 void kqLegionbossHitRankItem::refresh(const Json& entry) {
     const Json& player = kqRecord::at(entry, "PlayerInfo");
     showRank(kqRecord::at(entry, "Rank"));
-    setDigits(m_damage, kqRecord::at(entry, "HpValue"));
+    bossRankDigits(m_damage, kqRecord::at(entry, "HpValue"));
     setText(m_level, looks::text(kqRecord::at(player, "Level")));
     setText(m_name, looks::text(kqRecord::at(player, "RoleName")));
-    setDigits(m_vip, kqRecord::at(player, "VipLevel"));
+    bossRankDigits(m_vip, kqRecord::at(player, "VipLevel"));
     kqUIEffect::refreshHeadFrameIcon(kqRecord::intNumber(player, "HeadIconId"), m_frame, m_head);
 }
 
@@ -121,7 +121,7 @@ void kqLegionBossRank::refresh(int kind, const Json& answer) {
     m_kind = kind;
     setShown(m_damageLayer, damage);
     setShown(m_clearLayer, !damage);
-    setText(m_title, getStringTable(damage ? kStrDamageTitle : kStrClearTitle));
+    setText(m_title, getStringTable(damage ? kStrBossDamageRank : kStrBossClearRank));
     const Json& list = kqRecord::at(answer, damage ? "LegionBossHurtRankList" : "LegionBossPassRankList");
     const size_t count = list.is_array() ? list.size() : 0;
 
