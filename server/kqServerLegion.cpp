@@ -6,7 +6,7 @@
 //  asks to join the legion the player is in), "Applied": [<ids of the legions the player asked
 //  to join>], "Boss", "FightState", "Dinner", "Treasure" (the answers' records), and the
 //  stand-in's own prices and gains: "CreateDiamond", "QuitCd" (seconds before another legion
-//  may be joined), "EraseCdDiamond", "DonationGold", "DonationContribution", "DailyGold",
+//  may be joined), "DailyGold",
 //  "TreasureOpenTimes", "TreasureCostDiamond" (a re-roll's price by the re-rolls
 //  made, its last entry beyond), "TreasureGold" (gold an ended game gives for each reel showing
 //  its most frequent head), "TrainModes" ({<mode>: {Currency, Price, Hours, Exp}}),
@@ -17,7 +17,9 @@
 //  boss the legion has killed).
 //
 // A killed boss's award is its passAward of config/legion/legion_boss.csv, taken once; a
-// blessing is priced and lasts as config/legion/legion_bless_buff.json says.
+// blessing is priced and lasts as config/legion/legion_bless_buff.json says, a donation as
+// config/legion/legion_contribution.json says, and erasing the quit cooldown costs
+// quite_cd_erasecost of config/legion/legion_base.json.
 //
 // Times the client reads (QuitTime, the party's times) are written as the server clock less
 // TIME_DELT, as the client compares them; the server keeps its own ends beside them in real
@@ -391,6 +393,52 @@ FeatureAnswer dinnerStart(Json& legion, Json& game, const Json& msg) {
     return answerWith(std::move(data));
 }
 
+// A shipped JSON table of config/legion.
+Json legionTable(const char* name) {
+    return kqParseJson(readSourceFile(std::string("config/legion/") + name)).value_or(Json::object());
+}
+
+// A donation of the kind's row of config/legion/legion_contribution.json (1 gold, 2 diamonds),
+// dayCount a day: its price, the member's contribution and, while the legion has donations of
+// the day left (MaxDonationTimes), its experience, the legion rising a level at each maxexp of
+// config/legion/legion_base.json's legionupgrade.
+FeatureAnswer donate(Json& legion, Json& game, const Json& msg) {
+    static const Json table = legionTable("legion_contribution.json");
+    static const Json base = legionTable("legion_base.json");
+    const std::optional<long long> kind = intField(msg, "DonationType");
+    const Json rows = table.value("dayContribution", Json::array());
+    if (!inLegion(legion) || !kind || *kind < 1 || *kind > static_cast<long long>(rows.size())) return kBad;
+    const Json& row = rows[*kind - 1];
+    Json& me = myInfo(legion);
+    if (numberIn(me, "DonationTimes") >= numberIn(table, "dayCount", 3)) return kBad;
+    if (!spend(game, *kind == 2 ? "MoneyDiamond" : "MoneyGold", numberIn(row, "costValue")))
+        return FeatureAnswer::refuse(*kind == 2 ? EErrorCode_DiamondNotEnough : EErrorCode_GoldNotEnough);
+    me["Contribution"] = numberIn(me, "Contribution") + numberIn(row, "getContribution");
+    me["DonationTimes"] = numberIn(me, "DonationTimes") + 1;
+    Json& info = legion["Mine"]["LegionInfo"];
+    const bool capped = info.contains("MaxDonationTimes") && numberIn(info, "DonationTimes") >= numberIn(info, "MaxDonationTimes");
+    info["DonationTimes"] = numberIn(info, "DonationTimes") + 1;
+    if (!capped) {
+        long long level = numberIn(info, "LegionLvl", 1), exp = numberIn(info, "LegionExp") + numberIn(row, "getExp");
+        // The last level has no next one to rise to.
+        const Json steps = base.value("legionupgrade", Json::array());
+        for (size_t k = 0; k + 1 < steps.size(); ++k)
+            if (numberIn(steps[k], "level") == level && numberIn(steps[k], "maxexp") > 0 && exp >= numberIn(steps[k], "maxexp")) {
+                exp -= numberIn(steps[k], "maxexp");
+                ++level;
+            }
+        info["LegionLvl"] = level;
+        info["LegionExp"] = exp;
+    }
+    recountMembers(legion);
+    syncList(legion);
+    Json data = Json::object();
+    data["LegionInfo"] = info;
+    data["MyMemberInfo"] = me;
+    data["Wealth"] = wealthOf(game);
+    return answerWith(std::move(data));
+}
+
 // config/legion/legion_bless_buff.json as shipped (attrList, needDiamond, expiresHours).
 const Json& blessTable() {
     static const Json table = kqParseJson(readSourceFile("config/legion/legion_bless_buff.json")).value_or(Json::object());
@@ -534,26 +582,13 @@ std::optional<FeatureAnswer> answerLegionRequest(Json& fixture, int msgId, const
             return answerWith(Json::object());
         case MSG_ID::LegionEraseCdTime_Req:
             if (inLegion(legion) || !coolingDown(legion)) return kBad;
-            if (!spend(game, "MoneyDiamond", numberIn(legion, "EraseCdDiamond", 50)))
+            if (!spend(game, "MoneyDiamond", numberIn(legionTable("legion_base.json"), "quite_cd_erasecost", 300)))
                 return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
             legion["QuitCdEnd"] = 0;
             legion["QuitTime"] = 0;
             return answerWith(Json{{"Wealth", wealthOf(game)}});
-        case MSG_ID::LegionDonation_Req: {
-            if (!inLegion(legion)) return kBad;
-            if (intField(msg, "DonationType") != 1) return kBad;
-            if (!spend(game, "MoneyGold", numberIn(legion, "DonationGold", 10000)))
-                return FeatureAnswer::refuse(EErrorCode_GoldNotEnough);
-            Json& me = myInfo(legion);
-            me["Contribution"] = numberIn(me, "Contribution") + numberIn(legion, "DonationContribution", 10);
-            me["DonationTimes"] = numberIn(me, "DonationTimes") + 1;
-            recountMembers(legion);
-            Json data = Json::object();
-            data["LegionInfo"] = legion["Mine"]["LegionInfo"];
-            data["MyMemberInfo"] = me;
-            data["Wealth"] = wealthOf(game);
-            return answerWith(std::move(data));
-        }
+        case MSG_ID::LegionDonation_Req:
+            return donate(legion, game, msg);
         case MSG_ID::LegionDailyAward_Req: {
             if (!inLegion(legion)) return kBad;
             Json& me = myInfo(legion);

@@ -1130,6 +1130,27 @@ TEST_F(ClientRunTest, TheBlessingWindowBlessesTheFirstAttributeForItsDiamondsAnd
     EXPECT_TRUE(says(r, "LegionInfo_Ack")) << r.output;
 }
 
+TEST_F(ClientRunTest, TheDonationWindowDonatesGoldOnceAndCountsTheDaysDonations) {
+    startServer(false, "", "", "mid");
+    const fs::path shot = dir / "legion_contribution.png";
+    std::string script = kQuickPlay;
+    // The legion entered first (through its bosses), as its science hall stands in it.
+    script += "tap 1000 570\nwait 60\nrun openLegionBoss\nwait 60\nrun showLegionContributeWnd\nwait 30\n"
+              "tap 398 490\nwait 30\nshot " + shot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "kqLegionContributeWnd is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::LegionDonation_Req), 1u);
+    EXPECT_TRUE(says(r, "recv msg: LegionDonation_Ack")) << r.output;
+    auto image = engine::Texture::loadFromFile(shot.string(), "legion_contribution");
+    ASSERT_TRUE(image) << r.output;
+    // The legion of level 3 rose to level 4 with the donation's experience: its bar holds 602 of
+    // the level's 900, two thirds of its width, in the placeholder's green.
+    const auto green = [](int r, int g, int b) { return std::abs(r - 90) < 12 && std::abs(g - 200) < 12 && std::abs(b - 90) < 12; };
+    EXPECT_GT(countPixels(*image, 392, 203, 585, 215, green), 1500) << "two thirds of the bar";
+    EXPECT_EQ(countPixels(*image, 600, 203, 688, 215, green), 0) << "the rest of the bar empty";
+}
+
 TEST_F(ClientRunTest, ABossFightThroughTheBossLineupEndsInItsResultWithTheLossTheStandInsReplayConfirms) {
     startServer(false, "", "", "mid");
     const fs::path shot = dir / "legion_boss_result.png";

@@ -207,7 +207,7 @@ TEST_F(ServerWorldLegion, ALegionIsListedJoinedServedAndLeft) {
         else
             EXPECT_FALSE(out.contains("RetCode")) << out.dump();
     }
-    EXPECT_EQ(held("MoneyGold"), gold - 1000 + 20000);
+    EXPECT_EQ(held("MoneyGold"), gold - 20000 + 20000) << "a gold donation's price and the daily award";
     const Json& legion = state.fixture()["Legion"];
     EXPECT_EQ(legion["FightState"]["LegionFightSelf"]["SelfApplyState"], 1);
     EXPECT_EQ(legion["Teams"]["FormationList"][0]["LayOut"][0], 1001);
@@ -216,7 +216,7 @@ TEST_F(ServerWorldLegion, ALegionIsListedJoinedServedAndLeft) {
     ASSERT_EQ(blessings.size(), 2u);
     EXPECT_EQ(blessings[0]["AttrType"], 5);
     EXPECT_EQ(blessings[1]["AttrType"], 4);
-    EXPECT_EQ(blessings[0]["Level"], 3);
+    EXPECT_EQ(blessings[0]["Level"], 4) << "the legion's level, risen with the gold donation";
     EXPECT_NEAR(blessings[0]["LeftTm"].get<long long>() + kqserver::kTimeDelt - kqserver::secondsNow(), 24 * 3600, 2);
     EXPECT_EQ(held("MoneyDiamond"), diamondsBefore - 2 * 360);
     EXPECT_EQ(state.fixture()["EnterGame"]["LegionId"], 0);
@@ -224,7 +224,7 @@ TEST_F(ServerWorldLegion, ALegionIsListedJoinedServedAndLeft) {
     EXPECT_EQ(outcome(ask(MSG_ID::LegionJoinQuick_Req))["RetCode"], EErrorCode_InvalidRequest);
     const long long diamonds = held("MoneyDiamond");
     EXPECT_FALSE(outcome(ask(MSG_ID::LegionEraseCdTime_Req)).contains("RetCode"));
-    EXPECT_EQ(held("MoneyDiamond"), diamonds - 50);
+    EXPECT_EQ(held("MoneyDiamond"), diamonds - 300);
     EXPECT_EQ(outcome(ask(MSG_ID::LegionEraseCdTime_Req))["RetCode"], EErrorCode_InvalidRequest);
     // The join limit set while in legion 7 holds for it in the list: no legion takes anyone at
     // once now. Quick joining finds the one that does.
@@ -302,6 +302,34 @@ TEST_F(ServerWorldLegion, ABossesRankingsListTheMembersDamageWithThePlayersOwnAn
     EXPECT_EQ(killed["LegionBossPassRankList"][3]["Rank"], 4);
     EXPECT_TRUE(outcome(ask(MSG_ID::LegionBossPassRank_Req, {{"BossId", 1}}))["LegionBossPassRankList"].empty());
     EXPECT_EQ(outcome(ask(MSG_ID::LegionBossHurtRank_Req, {{"BossId", 40}}))["RetCode"], EErrorCode_InvalidRequest);
+}
+
+TEST_F(ServerWorldLegion, ThreeDonationsADayGiveTheTablesContributionAndTheLegionsExperience) {
+    ask(MSG_ID::LegionJoin_Req, {{"LegionId", 7}});
+    Json& info = const_cast<Json&>(state.fixture())["Legion"]["Mine"]["LegionInfo"];
+    info["LegionLvl"] = 5;
+    info["LegionExp"] = 2295;
+    const long long gold = held("MoneyGold"), diamonds = held("MoneyDiamond");
+    const Json first = outcome(ask(MSG_ID::LegionDonation_Req, {{"DonationType", 2}}));
+    ASSERT_TRUE(first.contains("LegionInfo")) << first.dump();
+    EXPECT_EQ(held("MoneyDiamond"), diamonds - 60);
+    // 10 experience take the legion past level 5's 2300: level 6 with the 5 over.
+    EXPECT_EQ(first["LegionInfo"]["LegionLvl"], 6);
+    EXPECT_EQ(first["LegionInfo"]["LegionExp"], 5);
+    EXPECT_EQ(first["MyMemberInfo"]["DonationTimes"], 1);
+    const long long contribution = first["MyMemberInfo"]["Contribution"].get<long long>();
+    const Json second = outcome(ask(MSG_ID::LegionDonation_Req, {{"DonationType", 1}}));
+    EXPECT_EQ(held("MoneyGold"), gold - 20000);
+    EXPECT_EQ(second["MyMemberInfo"]["Contribution"], contribution + 10);
+    EXPECT_EQ(second["LegionInfo"]["LegionExp"], 7);
+    // The legion's own cap of the day: the member still gives, the legion gains nothing.
+    info["MaxDonationTimes"] = info["DonationTimes"];
+    const Json third = outcome(ask(MSG_ID::LegionDonation_Req, {{"DonationType", 1}}));
+    EXPECT_EQ(third["LegionInfo"]["LegionExp"], 7);
+    EXPECT_EQ(third["MyMemberInfo"]["DonationTimes"], 3);
+    EXPECT_EQ(outcome(ask(MSG_ID::LegionDonation_Req, {{"DonationType", 1}}))["RetCode"], EErrorCode_InvalidRequest)
+        << "a fourth donation of the day";
+    EXPECT_EQ(outcome(ask(MSG_ID::LegionDonation_Req, {{"DonationType", 3}}))["RetCode"], EErrorCode_InvalidRequest);
 }
 
 TEST_F(ServerWorldLegion, AWorldBattlesResultIsTakenOnceWithTheTicketOverItsLevelId) {

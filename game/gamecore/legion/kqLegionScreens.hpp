@@ -30,3 +30,8 @@ struct kqShowEmbattleLegionBoss {
 struct kqShowLegionBless {
     static constexpr const char* kName = "kqShowLegionBless";
 };
+
+// The legion's donation window.
+struct kqShowLegionContribute {
+    static constexpr const char* kName = "kqShowLegionContribute";
+};

@@ -28,13 +28,13 @@ namespace {
 
 using roletest::Json;
 
-constexpr double kNow = 1800000000;
+constexpr double kBlessNow = 1800000000;
 
 class LegionBlessWndTest : public roletest::RoleTest {
 protected:
     LegionBlessWndTest() {
         bubble = gametest::RecordingBubble::install();
-        g_Self->kSeasonHandler->setServerTime(kNow);
+        g_Self->kSeasonHandler->setServerTime(kBlessNow);
         setLegionLevel(12);
         setDiamonds(1000);
     }
@@ -44,7 +44,7 @@ protected:
     void setDiamonds(double n) { (*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"] = n; }
     // A blessing of the attribute with `left` seconds to run.
     static Json blessing(int attr, double left) {
-        return Json{{"AttrType", attr}, {"Level", 12}, {"LeftTm", kNow + left - TIME_DELT}};
+        return Json{{"AttrType", attr}, {"Level", 12}, {"LeftTm", kBlessNow + left - TIME_DELT}};
     }
     void holdBlessings(Json list) { (*g_GameData)["LegionBlessInfo"] = Json{{"BlessBuffList", std::move(list)}}; }
     kqLegionBless& open() {
