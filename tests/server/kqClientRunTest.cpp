@@ -1323,6 +1323,31 @@ TEST_F(ClientRunTest, AWornPiecesForgeButtonOpensTheForgeWhoseUpgradeRaisesItFor
     EXPECT_LT(countPixels(*gemTab, 640, 505, 800, 555, gold), 200) << "no upgrade button there";
 }
 
+TEST_F(ClientRunTest, TheForgesArrowReachesTheGoldenSwordWhoseGemTabShowsItsHolesTheReRollAndTheDot) {
+    startServer(false);
+    const fs::path shot = dir / "forge_holes.png";
+    // Tu Ma Y's staff in the forge, the right arrow to the bag's golden sword, its gem tab.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 338 573\nwait 40\ntap 878 190\nwait 40\ntap 62 200\nwait 20\n"
+              "tap 250 585\nwait 30\ntap 1116 340\nwait 20\ntap 850 80\nwait 20\nshot " + shot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    auto image = engine::Texture::loadFromFile(shot.string(), "forge_holes");
+    ASSERT_TRUE(image) << r.output;
+    auto gold = [](int r, int g, int b) { return r > 170 && g > 120 && g < 190 && b < 90; };
+    auto orange = [](int r, int g, int b) { return r > 200 && g > 120 && g < 200 && b < 60; };
+    auto red = [](int r, int g, int b) { return r > 200 && g < 60 && b < 60; };
+    auto bright = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+    // The detail page's golden name, the four holes' row, the re-roll button and its cost.
+    EXPECT_GT(countPixels(*image, 175, 80, 330, 110, orange), 100) << "the golden sword's name";
+    EXPECT_GT(countPixels(*image, 620, 290, 1080, 410, bright), 400) << "the holes";
+    EXPECT_GT(countPixels(*image, 640, 400, 1080, 430, bright), 100) << "the holes' states";
+    EXPECT_GT(countPixels(*image, 760, 515, 920, 565, gold), 2000) << "the re-roll button";
+    EXPECT_GT(countPixels(*image, 800, 465, 830, 495, bright), 15) << "its cost";
+    EXPECT_GT(countPixels(*image, 890, 20, 930, 55, red), 150) << "the gem tab's dot";
+}
+
 TEST_F(ClientRunTest, TheBagsGodPartTabListsThePartThenItsFragmentsTheComposableOneWithItsArrowAndTheDot) {
     startServer(false);
     const fs::path shot = dir / "godparts.png";

@@ -1,10 +1,15 @@
 // The equipment windows' rows in the window table and their openers.
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "game/gamelogic/equip/kqEquipForgeDetailWnd.hpp"
+#include "game/gamelogic/equip/kqEquipForge_Gem_Item_Tip.hpp"
 #include "game/gamelogic/equip/kqEquipForgeDetail_Upgrade.hpp"
 #include "game/gamelogic/equip/kqEquipSelectWnd.hpp"
 #include "game/gamelogic/wnd/kqEquipOpeners.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 
 namespace kqWnd {
@@ -14,6 +19,7 @@ void registerEquipWnds(kqWndTable& table) {
         {EquipSelect, "kqEquipSelectWnd", kqMadeBy<kqEquipSelectWnd>, {}},
         {EquipForge, "kqEquipForgeDetailWnd", kqMadeBy<kqEquipForgeDetailWnd>, {.fullScreen = true}},
         {AutoIntensify, "kqAutoIntensifyWnd", kqMadeBy<kqAutoIntensifyWnd>, {}},
+        {EquipForgeTip, "kqEquipForge_Gem_Item_Tip", kqMadeBy<kqEquipForge_Gem_Item_Tip>, {}},
     });
 }
 
@@ -36,6 +42,27 @@ kqBaseWnd* showEquipForgeDetail(kqWndStack& stack, long long itemId, int heroTem
 void showAutoIntensify(kqWndStack& stack, int heroTemplateId) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
     if (auto* wnd = stack.openWnd<kqAutoIntensifyWnd>(AutoIntensify)) wnd->refresh(heroTemplateId);
+}
+
+void showGemsSelect(kqWndStack& stack, const nlohmann::ordered_json& gem, const nlohmann::ordered_json& hero,
+                    const nlohmann::ordered_json& equip, int holeIndex, int status) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    kqBaseWnd* forge = stack.getWnd(EquipForge);
+    // The picker stands in until it is built; what it is asked is logged.
+    (void)gem, (void)hero, (void)equip, (void)holeIndex, (void)status;
+    kqBaseWnd* picker = openPlaceholder(stack, GemsSelect, {"setSelectdList"});
+    if (!picker || !forge || picker == forge) return;
+    forge->setVisibleWithBackGround(false);
+    picker->setPrevWnd(forge);
+}
+
+void showEquipForgeTipDetail(kqWndStack& stack, const nlohmann::ordered_json& gem, const nlohmann::ordered_json& hero,
+                             const nlohmann::ordered_json& equip, int holeIndex, engine::Vec2 point) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    auto* tip = stack.openWnd<kqEquipForge_Gem_Item_Tip>(EquipForgeTip);
+    if (!tip) return;
+    tip->refresh(gem, hero, equip, holeIndex);
+    tip->refreshPos(point);
 }
 
 }  // namespace kqWnd

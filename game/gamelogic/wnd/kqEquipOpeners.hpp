@@ -1,9 +1,13 @@
 #pragma once
 // What the other features open of the equipment windows: the picker of a hero's slot, the
-// forge and the upgrade-all window. The hero
+// forge, the upgrade-all window, the gem picker of a hole and the tip of a filled one. The hero
 // windows and the city reach the equipment folder only through these; it defines them
 // (equip/kqEquipWnds.cpp).
 #include <functional>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/Geometry.hpp"
 
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
@@ -28,5 +32,18 @@ inline constexpr kqWndId AutoIntensify{"wndAutoIntensify"};
 kqBaseWnd* showEquipForgeDetail(kqWndStack& stack, long long itemId, int heroTemplateId);
 // The upgrade-all window of a hero's worn pieces, with its total for the hero.
 void showAutoIntensify(kqWndStack& stack, int heroTemplateId);
+
+inline constexpr kqWndId EquipForgeTip{"wndEquipForgeTip"};
+// The gem picker's modes: a gem into an empty hole, or in place of the hole's gem.
+inline constexpr int kGemInsert = 2, kGemChange = 1;
+
+// The gem picker of one hole of a piece (its hole entry, wearer or null, the piece), over the
+// forge, which steps aside until the picker closes.
+void showGemsSelect(kqWndStack& stack, const nlohmann::ordered_json& gem, const nlohmann::ordered_json& hero,
+                    const nlohmann::ordered_json& equip, int holeIndex, int status);
+// The tip of a filled hole, beside the touch (a point in the touched cell's top-most ancestor's
+// space): made once and kept, shown modal.
+void showEquipForgeTipDetail(kqWndStack& stack, const nlohmann::ordered_json& gem, const nlohmann::ordered_json& hero,
+                             const nlohmann::ordered_json& equip, int holeIndex, engine::Vec2 point);
 
 }  // namespace kqWnd

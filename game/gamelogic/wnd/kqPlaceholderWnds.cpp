@@ -35,7 +35,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {GemsDecomposeSelect, "kqGemsDecomposeSelectWnd", kNotBuiltYet, {.update = 46}},
         {GemsSelect, "kqGemsSelectWnd", kNotBuiltYet, {.update = 34}},
         {BagPreShow, "kqBagPreShowWnd", kNotBuiltYet, {.update = 47}},
-        {EquipForgeTip, "kqEquipForge_Gem_Item_Tip", kNotBuiltYet, {}},
         {EquipShowTip, "kqEquipShowTip", kNotBuiltYet, {}},
         {EquipForgeBag, "kqEquipForgeBagWnd", kNotBuiltYet, {.fullScreen = true}},
         {GodSelect, "kqGodSelectWnd", kNotBuiltYet, {}},

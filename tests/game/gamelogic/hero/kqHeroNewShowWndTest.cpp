@@ -12,6 +12,8 @@
 #include "engine/LabelAtlas.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/testing/Harness.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/data/kqTables.hpp"
 #include "game/gamecore/hero/kqHeroScreens.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
