@@ -4,6 +4,7 @@
 
 #include "game/gamecore/bag/kqBagScreens.hpp"
 #include "game/gamecore/kqScreens.hpp"
+#include "game/gamelogic/bag/kqBagPreShowWnd.hpp"
 #include "game/gamelogic/bag/kqBagWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
@@ -15,6 +16,7 @@ namespace kqWnd {
 void registerBagWnds(kqWndTable& table) {
     table.add({
         {Bag, "kqBagWnd", kqMadeBy<kqBagWnd>, {.fullScreen = true}},
+        {BagPreShow, "kqBagPreShowWnd", kqMadeBy<kqBagPreShowWnd>, {.update = 47}},
     });
 }
 
@@ -31,7 +33,10 @@ void showBag(kqWndStack& stack) {
     stack.openWnd(Bag);
 }
 
-void showBagPreShow(kqWndStack& stack, const kqAwardList&) { openPlaceholder(stack, BagPreShow, {"refresh"}); }
+void showBagPreShow(kqWndStack& stack, const kqAwardList& contains) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqBagPreShowWnd>(BagPreShow)) wnd->refresh(contains);
+}
 
 void showItemCountSelcetWnd(kqWndStack& stack, int, std::optional<int>, int) {
     openPlaceholder(stack, ItemCountSelect, {"refresh"});

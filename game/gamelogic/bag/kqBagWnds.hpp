@@ -15,6 +15,7 @@ class kqWndStack;
 namespace kqWnd {
 
 inline constexpr kqWndId Bag{"wndBag"};
+inline constexpr kqWndId BagPreShow{"wndBagPreShow"};
 
 void registerBagWnds(kqWndTable& table);
 // Registers what opens the bag's screens that the model asks for (kqScreens), at start-up.

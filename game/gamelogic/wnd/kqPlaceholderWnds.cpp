@@ -34,7 +34,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {EquipDecomposeSelect, "kqEquipDecomposeSelectWnd", kNotBuiltYet, {.update = 44}},
         {GemsDecomposeSelect, "kqGemsDecomposeSelectWnd", kNotBuiltYet, {.update = 46}},
         {GemsSelect, "kqGemsSelectWnd", kNotBuiltYet, {.update = 34}},
-        {BagPreShow, "kqBagPreShowWnd", kNotBuiltYet, {.update = 47}},
         {EquipShowTip, "kqEquipShowTip", kNotBuiltYet, {}},
         {EquipForgeBag, "kqEquipForgeBagWnd", kNotBuiltYet, {.fullScreen = true}},
         {GodSelect, "kqGodSelectWnd", kNotBuiltYet, {}},

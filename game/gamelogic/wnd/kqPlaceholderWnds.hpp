@@ -30,7 +30,6 @@ inline constexpr kqWndId GemsDecompose{"wndGemsDecompose"};
 inline constexpr kqWndId EquipDecomposeSelect{"wndEquipDecomposeSelect"};
 inline constexpr kqWndId GemsDecomposeSelect{"wndGemsDecomposeSelect"};
 inline constexpr kqWndId GemsSelect{"wndGemsSelect"};
-inline constexpr kqWndId BagPreShow{"wndBagPreShow"};
 inline constexpr kqWndId EquipShowTip{"wndEquipShowTip"};
 inline constexpr kqWndId EquipForgeBag{"wndEquipForgeBag"};
 inline constexpr kqWndId GodSelect{"wndGodSelect"};
