@@ -264,6 +264,23 @@ std::optional<Json> lineupFighters(const Json& heroes, const Json& layOut) {
 
 Json battleSide(const Json& waves) { return side(waves); }
 
+std::optional<Json> teamWaves(const Json& heroes, const Json& teams) {
+    Json waves = Json::array();
+    for (int t = 1; t <= 3; ++t) {
+        const Json layOut = teams.is_object() ? teams.value("LayOut" + std::to_string(t), Json()) : Json();
+        if (!layOut.is_array()) continue;
+        bool empty = true;
+        for (size_t cell = 0; cell < layOut.size() && cell < 9; ++cell)
+            empty = empty && !(layOut[cell].is_number_integer() && layOut[cell].get<long long>() != 0);
+        if (empty) continue;
+        std::optional<Json> fighters = lineupFighters(heroes, layOut);
+        if (!fighters) return std::nullopt;
+        waves.push_back(std::move(*fighters));
+    }
+    if (waves.empty()) return std::nullopt;
+    return waves;
+}
+
 Json lineupBattleInfo(const Json& own, const Json& enemy, long long ownFormation, long long enemyFormation,
                       const std::string& loginTicket) {
     Json info = Json::object();

@@ -93,6 +93,9 @@ std::optional<Json> waveFighters(const Json& waves);
 Json standInEnemy(long long templateId, long long level, long long cell, double weight = 1, bool boss = false);
 // A side of a BattleInfo, {FightSideListLen, FightSideList}, of waves of fighters.
 Json battleSide(const Json& waves);
+// The fighters of three teams (LayOut1 to LayOut3 of `teams`), one wave a team that holds a
+// hero; nothing when a team names a hero `heroes` lacks or no team holds one.
+std::optional<Json> teamWaves(const Json& heroes, const Json& teams);
 // The BattleInfo of a one-wave fight of two lineups' fighters (lineupFighters) with their
 // formation ids: a fresh seed, 30 rounds, and the start ticket for the login ticket.
 Json lineupBattleInfo(const Json& own, const Json& enemy, long long ownFormation, long long enemyFormation,

@@ -93,25 +93,6 @@ Json reportedState(Json& legion) {
     return state;
 }
 
-// The fighters of the three teams (LayOut1 to LayOut3 of `teams`), one wave a team that holds
-// a hero; nothing when a team names a hero `heroes` lacks or no team holds one.
-std::optional<Json> teamWaves(const Json& heroes, const Json& teams) {
-    Json waves = Json::array();
-    for (int t = 1; t <= 3; ++t) {
-        const Json layOut = teams.is_object() ? teams.value("LayOut" + std::to_string(t), Json()) : Json();
-        if (!layOut.is_array()) continue;
-        bool empty = true;
-        for (size_t cell = 0; cell < layOut.size() && cell < 9; ++cell)
-            empty = empty && !(layOut[cell].is_number_integer() && layOut[cell].get<long long>() != 0);
-        if (empty) continue;
-        std::optional<Json> fighters = lineupFighters(heroes, layOut);
-        if (!fighters) return std::nullopt;
-        waves.push_back(std::move(*fighters));
-    }
-    if (waves.empty()) return std::nullopt;
-    return waves;
-}
-
 // The matched member's teams in the request's form.
 Json memberTeams(const Json& member) {
     Json teams = Json::object();

@@ -162,14 +162,20 @@ Json placedHeroes(const Json& heroes, const Json& layOut) {
     return placed;
 }
 
-// The guards' three lineups, as the defence of a city another player holds.
+// The guards' three lineups, as the defence of a city another player holds, with the fight
+// values of their battle cells.
 Json guardDefence(Json& fixture) {
     const Json& guards = fixture["World"]["Guards"];
     const Json heroes = placedHeroes(guards.value("Heroes", Json::array()), guards.value("LayOut", Json::array()));
-    Json list = Json::array();
-    for (int type = 1; type <= 3; ++type)
+    long long fightValue = 0;
+    for (const Json& h : heroes)
+        if (intField(h, "FormationIndex").value_or(0) <= 9) fightValue += intField(h, "FightValue").value_or(0);
+    Json list = Json::array(), values = Json::array();
+    for (int type = 1; type <= 3; ++type) {
         list.push_back({{"FormationType", type}, {"FormationHeroInfo", {{"HeroList", heroes}}}});
-    return {{"FormationList", std::move(list)}};
+        values.push_back({{"FormationType", type}, {"FightValue", fightValue}});
+    }
+    return {{"CityFormationInfo", {{"FormationList", std::move(list)}}}, {"CityFormationBaseInfo", {{"FormationList", std::move(values)}}}};
 }
 
 // The occupied-city record of one of the player's cities: its base record with the box's time
@@ -370,6 +376,23 @@ std::optional<Json> bossFighters(const Json& legion, long long bossId) {
     return (*waves)[0];
 }
 
+// A city battle: every attack team that holds a hero fights, one wave a team, against the
+// holder's three defence teams (the guards' lineup in each).
+std::optional<Json> cityReadyInfo(Json& fixture, const Json& msg) {
+    const Json& guards = part(part(fixture, "World"), "Guards");
+    const Json defence = {{"LayOut1", guards.value("LayOut", Json())}, {"LayOut2", guards.value("LayOut", Json())},
+                          {"LayOut3", guards.value("LayOut", Json())}};
+    const std::optional<Json> own = teamWaves(heroList(fixture["EnterGame"]), msg);
+    const std::optional<Json> enemy = teamWaves(guards.value("Heroes", Json::array()), defence);
+    if (!own || !enemy) return std::nullopt;
+    Json info = lineupBattleInfo((*own)[0], (*enemy)[0], intField(msg, "FormationId1").value_or(0),
+                                 intField(guards, "FormationId").value_or(0), loginTicket(fixture));
+    info["SelfHeroList"] = battleSide(*own);
+    info["EnemyHeroList"] = battleSide(*enemy);
+    info["Ticket"] = startTicket(info, loginTicket(fixture));
+    return info;
+}
+
 std::optional<Json> readyInfo(Json& fixture, const Json& msg, const char* layOut, const Json* npcEntry,
                               std::optional<long long> bossId) {
     Json& game = fixture["EnterGame"];
@@ -412,14 +435,14 @@ FeatureAnswer ready(Json& fixture, const FightKind& kind, const Json& msg) {
     const bool boss = name == "LegionBoss";
     if (boss && intField(part(part(part(fixture, "Legion"), "Boss"), "LegionBossBaseInfo"), "LeftCount").value_or(0) <= 0)
         return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-    std::optional<Json> info = readyInfo(fixture, msg, kind.layOut, name == "NpcResource" ? target : nullptr,
-                                         boss ? id : std::nullopt);
+    std::optional<Json> info = name == "PlayerCity" ? cityReadyInfo(fixture, msg)
+                                                    : readyInfo(fixture, msg, kind.layOut, name == "NpcResource" ? target : nullptr,
+                                                                boss ? id : std::nullopt);
     if (!info) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
     Json& game = fixture["EnterGame"];
     // The city battle and the fights over resource nodes are paid in food before they are
     // fought (a node's price is its needFood).
-    if (name == "PlayerCity" && !spend(game, "Food", 1000)) return FeatureAnswer::refuse(EErrorCode_ResourceNotEnough);
-    if ((name == "NpcResource" || name == "PlayerResource") &&
+    if ((name == "NpcResource" || name == "PlayerResource" || name == "PlayerCity") &&
         !spend(game, "Food", static_cast<long long>(cell(worldNodes(), *id, "needFood"))))
         return FeatureAnswer::refuse(EErrorCode_ResourceNotEnough);
     Json kept = Json::object();
@@ -427,6 +450,8 @@ FeatureAnswer ready(Json& fixture, const FightKind& kind, const Json& msg) {
     kept["RandomSeed"] = (*info)["RandomSeed"];
     kept["BattleInfo"] = *info;
     kept["LayOut"] = msg[kind.layOut];
+    if (name == "PlayerCity")
+        for (const char* key : {"LayOut2", "LayOut3"}) kept[key] = msg.value(key, Json());
     kept["PlayerId"] = 0;
     // The boss comes back with the health the legion left it when the fight began.
     if (boss) kept["LeftHP"] = target->value("LeftHP", Json(100));
@@ -460,8 +485,11 @@ FeatureAnswer result(Json& fixture, const FightKind& kind, const Json& msg, Batt
     const Json playerId = boss ? msg.value("HpPercent", Json(0)) : kept["PlayerId"];
     const std::string expected = resultTicket(battle.value("Result", Json(0)), battle.value("Energy", Json(0)),
                                               msg.value("RandomSeed", Json(0)), levelId, playerId, loginTicket(fixture));
-    const bool same = intField(msg, kind.target) == intField(kept, "Target") &&
+    bool same = intField(msg, kind.target) == intField(kept, "Target") &&
                       intField(msg, "RandomSeed") == intField(kept, "RandomSeed") && msg.value(kind.layOut, Json()) == kept["LayOut"];
+    // A city battle is fought by all three teams: the result names the same three.
+    for (const char* key : {"LayOut2", "LayOut3"})
+        if (kept.contains(key)) same = same && msg.value(key, Json()) == kept[key];
     const Json ticket = battle.value("Ticket", Json());
     if (!same || !ticket.is_string() || !sameBytes(ticket.get<std::string>(), expected))
         return FeatureAnswer::refuse(EErrorCode_BattleTicketWrong);
@@ -657,7 +685,9 @@ std::optional<FeatureAnswer> answerWorld(Json& fixture, int msgId, const Json& m
             const std::optional<long long> node = intField(msg, "NodeId");
             Json* city = node ? entryWith(worldMap(fixture)["PlayerCityInfo"]["PlayerCityList"], "NodeId", *node) : nullptr;
             if (!city || !heldByAnother(*city)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            return answerWith(Json{{"NodeId", *node}, {"CityFormationInfo", guardDefence(fixture)}});
+            Json data = guardDefence(fixture);
+            data["NodeId"] = *node;
+            return answerWith(std::move(data));
         }
         case MSG_ID::ChangeCityPlayer_Req: {
             const std::optional<long long> node = intField(msg, "NodeId");

@@ -71,9 +71,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {WorldYuanzhengTask, "kqWorldTaskYuanzhengWnd", kNotBuiltYet, {.heavy = 27}},
         {WorldTaskHeroSelect, "kqWorldTaskHeroSelectWnd", kNotBuiltYet, {.update = 49, .heavy = 26}},
         {WorldSelfCityInfo, "kqWorldSelfCityNodeInfoWnd", kNotBuiltYet, {.update = 28, .heavy = 15}},
-        {WorldPlayerCityInfo, "kqWorldPlayerCityNodeInfoWnd", kNotBuiltYet, {.update = 29, .heavy = 16}},
-        {WorldCitySetTeam, "kqWorldCitySetTeamWnd", kNotBuiltYet, {.heavy = 17}},
-        {WorldPlayerCityFormation, "kqWorldPlayerCityFormationWnd", kNotBuiltYet, {.heavy = 19}},
         // activity/: the activities and daily rewards
         {Activity, "kqActivityWnd", kNotBuiltYet, {.update = 24, .heavy = 47, .fullScreen = true}},
         {ActSeven, "kqActSevenWnd", kNotBuiltYet, {.update = 50, .heavy = 49, .fullScreen = true}},

@@ -237,7 +237,8 @@ void OccupyEmptyCity_Ack(const Json& msg) {
     sendEvent(kqGameEvent::Event_World_OccupyEmptyCityAck);
 }
 
-void PlayerCityFormation_Ack(const Json&) {
+void PlayerCityFormation_Ack(const Json& msg) {
+    const Json& data = retData(msg);
     auto* w = world();
     if (!w) return;
     kqBaseWnd* from = nullptr;
@@ -250,7 +251,9 @@ void PlayerCityFormation_Ack(const Json&) {
         return;
     }
     from->setVisibleWithBackGround(false);
-    kqBaseWnd* defence = refreshOrShow(kqWnd::WorldPlayerCityFormation);
+    kqBaseWnd* defence = nullptr;
+    onWndStack([&](kqWndStack& stack) { defence = kqWnd::showWorldPlayerCityFormation(stack, data); });
+    // Closing the holder's teams brings back the window that asked for them.
     if (defence) defence->setPrevWnd(from);
 }
 
@@ -259,7 +262,7 @@ void ChangeCityPlayer_Ack(const Json& msg) {
     holdAnswer(kqWorldHandler::Answer::PlayerCity, data);
     if (auto* w = world()) w->updatePlayerCityData(data);
     sendEvent(kqGameEvent::Event_Wolrd_RefreshPlayerCityNode);
-    refreshOrShow(kqWnd::WorldPlayerCityInfo, "refershBaseInfo");
+    kqWnd::refreshWorldPlayerCityInfo(data);
 }
 
 void PlayerCityFight_Ack(const Json& msg) {

@@ -53,14 +53,12 @@ constexpr int kResPlaceIcon = 1, kResPlaceCount = 2;
 constexpr int kResStrHourly = 600200, kResStrTenThousand = 600506, kResStrCooldown = 400710, kResStrHeldFor = 400714;
 constexpr int kResStrFoodShort = 400715, kResStrGiveUpText = 400716, kResStrGiveUpTitle = 400717, kResStrChangeWait = 500249;
 constexpr int kRobSceneId = 14;
-constexpr double kHolderChangeSeconds = 3600;  // PLAYER_RES_REFRESH_TM
 
 kqWorldHandler* resWndWorld() { return g_Self ? g_Self->kWorldHandler.get() : nullptr; }
 
 double resWndServerTime() { return g_Self && g_Self->kSeasonHandler ? g_Self->kSeasonHandler->getServerTime() : 0; }
 
-// Seconds since a world stamp, by the server clock less TIME_DELT.
-double resPassedSince(double stamp) { return resWndServerTime() - stamp - TIME_DELT; }
+double resPassedSince(double stamp) { return kqWorldPassedSince(stamp); }
 
 std::string resWhole(double v) { return std::to_string(static_cast<long long>(v)); }
 
@@ -68,6 +66,36 @@ double resPlayerFood() {
     return g_GameData ? kqRecord::number(kqRecord::at(kqRecord::at(*g_GameData, "BaseInfo"), "Wealth"), "Food") : 0;
 }
 }  // namespace
+
+double kqWorldPassedSince(double stamp) { return resWndServerTime() - stamp - TIME_DELT; }
+
+void kqWorldHolderCooldown::setLabel(engine::Label* label) {
+    m_label = label;
+    m_lastTick = os_timenow();
+}
+
+void kqWorldHolderCooldown::restart(double lastChangeTm) {
+    m_seconds = std::floor(std::max(kHour - kqWorldPassedSince(lastChangeTm), 0.0));
+    const bool show = m_seconds <= kHour && m_seconds > 1;
+    setShown(m_label, show);
+    if (show) setText(m_label, getStringTable(kResStrCooldown) + kqUtil::SprintfMMSSHave60(std::max(m_seconds, 0.0)));
+}
+
+void kqWorldHolderCooldown::tick() {
+    const double now = os_timenow();
+    const double passed = now - m_lastTick;
+    if (passed < 1) return;
+    m_lastTick = now;
+    if (m_seconds > kHour || m_seconds <= 1) {
+        setShown(m_label, false);
+        return;
+    }
+    m_seconds -= passed;
+    setShown(m_label, true);
+    setText(m_label, getStringTable(kResStrCooldown) + kqUtil::SprintfMMSSHave60(std::max(m_seconds, 0.0)));
+}
+
+bool kqWorldHolderCooldown::shown() const { return m_label && m_label->isVisible(); }
 
 const char* kqWorldYieldIcon(int awardType) {
     if (awardType == EAwardType_Diamond) return "image/common/diamond.png";
@@ -262,23 +290,15 @@ engine::RefPtr<kqWorldPlayerNodeInfoWnd> kqWorldPlayerNodeInfoWnd::create() {
     if (!wnd->initHolder(kLayoutName)) return nullptr;
     onClick(wnd->m_btnOccupy, [w = wnd.get()] { w->btnOccupy(); });
     onClick(wnd->m_btnSecond, [w = wnd.get()] { w->btnRefresh(); });
-    wnd->m_lastTick = os_timenow();
+    wnd->m_cooldown.setLabel(wnd->m_cooldownLabel);
     return wnd;
-}
-
-void kqWorldPlayerNodeInfoWnd::showCooldown() {
-    // Shown from one second short of the hour down to two seconds; 3600 s reads 60:00.
-    const bool shown = m_cooldown <= kHolderChangeSeconds && m_cooldown > 1;
-    setShown(m_cooldownLabel, shown);
-    if (shown) setText(m_cooldownLabel, getStringTable(kResStrCooldown) + kqUtil::SprintfMMSSHave60(std::max(m_cooldown, 0.0)));
 }
 
 void kqWorldPlayerNodeInfoWnd::refresh(const Json& data) {
     if (!data.is_object()) return;
     m_data = data;
     const Json& res = kqRecord::at(data, "PlayerRes");
-    m_cooldown = std::floor(std::max(kHolderChangeSeconds - resPassedSince(kqRecord::number(res, "LastChangeTm")), 0.0));
-    showCooldown();
+    m_cooldown.restart(kqRecord::number(res, "LastChangeTm"));
     m_record = kqWnd::worldNodeTable().getRecord(static_cast<int>(kqRecord::id(res, "NodeId")));
     if (m_record) {
         setText(m_title, m_record->name);
@@ -290,19 +310,7 @@ void kqWorldPlayerNodeInfoWnd::refresh(const Json& data) {
     fillHolder(kqRecord::at(res, "PlayerInfo"), kqRecord::at(res, "RobItemList"), team.is_object() ? &team : nullptr);
 }
 
-void kqWorldPlayerNodeInfoWnd::onFrameUpdate(double) {
-    const double now = os_timenow();
-    const double passed = now - m_lastTick;
-    if (passed < 1) return;
-    m_lastTick = now;
-    if (m_cooldown > kHolderChangeSeconds || m_cooldown <= 1) {
-        setShown(m_cooldownLabel, false);
-        return;
-    }
-    m_cooldown -= passed;
-    setShown(m_cooldownLabel, true);
-    setText(m_cooldownLabel, getStringTable(kResStrCooldown) + kqUtil::SprintfMMSSHave60(std::max(m_cooldown, 0.0)));
-}
+void kqWorldPlayerNodeInfoWnd::onFrameUpdate(double) { m_cooldown.tick(); }
 
 void kqWorldPlayerNodeInfoWnd::btnOccupy() {
     engine::RefPtr<kqWorldPlayerNodeInfoWnd> hold(this);
@@ -324,7 +332,7 @@ void kqWorldPlayerNodeInfoWnd::btnOccupy() {
 
 void kqWorldPlayerNodeInfoWnd::btnRefresh() {
     if (!m_data.is_object()) return;
-    if (m_cooldownLabel && m_cooldownLabel->isVisible()) {
+    if (m_cooldown.shown()) {
         showToast(kResStrChangeWait);
         return;
     }

@@ -28,6 +28,29 @@ struct rvWorldNodeRecord;
 
 // The picture of a yield (EAwardType): diamond, gold, else food.
 const char* kqWorldYieldIcon(int awardType);
+// Seconds since a world stamp, by the server clock less TIME_DELT.
+double kqWorldPassedSince(double stamp);
+
+// The hour a holder of another player's resource or city must wait between two changes: the
+// seconds left after the last change, shown on its label (text 400710 and MM:SS, 3600 s as
+// "60:00") from the full hour down to two seconds, and counted down once a second.
+class kqWorldHolderCooldown {
+public:
+    static constexpr double kHour = 3600;  // PLAYER_RES_REFRESH_TM, PLAYER_CITY_REFRESH_TM
+    void setLabel(engine::Label* label);
+    // Worked out again from the stamp of the last change.
+    void restart(double lastChangeTm);
+    // Called every frame; acts once a second.
+    void tick();
+    double seconds() const { return m_seconds; }
+    // While it shows, the holder may not be changed.
+    bool shown() const;
+
+private:
+    engine::Label* m_label = nullptr;
+    double m_seconds = 0;
+    double m_lastTick = 0;
+};
 
 class kqWorldResNodeInfoWnd : public kqBaseWnd {
 public:
@@ -153,15 +176,13 @@ public:
     void btnOccupy();
     void btnRefresh();
 
-    double cooldown() const { return m_cooldown; }
+    double cooldown() const { return m_cooldown.seconds(); }
     engine::Label* cooldownLabel() const { return m_cooldownLabel; }
     engine::Label* heldFor() const { return m_heldFor; }
 
 private:
-    void showCooldown();
     const rvWorldNodeRecord* m_record = nullptr;
-    double m_cooldown = 0;
-    double m_lastTick = 0;
+    kqWorldHolderCooldown m_cooldown;
 };
 
 class kqWorldRobNodeInfoWnd : public kqWorldHolderInfoWnd {

@@ -7,6 +7,7 @@
 #include "game/gamecore/world/kqWorldScreens.hpp"
 #include "game/gamelogic/world/kqWorldDlgOccupyResult.hpp"
 #include "game/gamelogic/world/kqOccupyResultWnd.hpp"
+#include "game/gamelogic/world/kqWorldCityWnds.hpp"
 #include "game/gamelogic/world/kqWorldNodeWnds.hpp"
 #include "game/gamelogic/world/kqWorldResWnds.hpp"
 #include "game/gamelogic/world/kqWorldWnd.hpp"
@@ -27,6 +28,9 @@ void registerWorldWnds(kqWndTable& table) {
         {WorldPlayerInfo, "kqWorldPlayerNodeInfoWnd", kqMadeBy<kqWorldPlayerNodeInfoWnd>, {.update = 30, .heavy = 22}},
         {WorldResPop, "kqWorldResPopWnd", kqMadeBy<kqWorldResPopWnd>, {.heavy = 33}},
         {OccupyResult, "kqOccupyResultWnd", kqMadeBy<kqOccupyResultWnd>, {}},
+        {WorldPlayerCityInfo, "kqWorldPlayerCityNodeInfoWnd", kqMadeBy<kqWorldPlayerCityNodeInfoWnd>, {.update = 29, .heavy = 16}},
+        {WorldCitySetTeam, "kqWorldCitySetTeamWnd", kqMadeBy<kqWorldCitySetTeamWnd>, {.heavy = 17}},
+        {WorldPlayerCityFormation, "kqWorldPlayerCityFormationWnd", kqMadeBy<kqWorldPlayerCityFormationWnd>, {.heavy = 19}},
     });
 }
 
@@ -93,8 +97,25 @@ void showCityOccupyResult(kqWndStack& stack, const nlohmann::ordered_json& data)
     if (auto* wnd = stack.openWnd<kqOccupyResultWnd>(OccupyResult)) wnd->refresh(&data);
 }
 
-void showWorldPlayerCityInfo(kqWndStack& stack, const rvWorldNodeRecord&, const nlohmann::ordered_json&) {
-    openPlaceholder(stack, WorldPlayerCityInfo, {"refresh"});
+void showWorldPlayerCityInfo(kqWndStack& stack, const rvWorldNodeRecord& record, const nlohmann::ordered_json& entry) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqWorldPlayerCityNodeInfoWnd>(WorldPlayerCityInfo)) wnd->refresh(record, entry);
+}
+
+void refreshWorldPlayerCityInfo(const nlohmann::ordered_json& entry) {
+    if (auto* wnd = kqWndStack::runningWnd<kqWorldPlayerCityNodeInfoWnd>(WorldPlayerCityInfo)) wnd->refershBaseInfo(entry);
+}
+
+void showWorldCitySetTeam(kqWndStack& stack, const rvWorldNodeRecord& record, const nlohmann::ordered_json& entry) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqWorldCitySetTeamWnd>(WorldCitySetTeam)) wnd->refresh(record, entry);
+}
+
+kqBaseWnd* showWorldPlayerCityFormation(kqWndStack& stack, const nlohmann::ordered_json& data) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    auto* wnd = stack.openWnd<kqWorldPlayerCityFormationWnd>(WorldPlayerCityFormation);
+    if (wnd) wnd->refresh(data);
+    return wnd;
 }
 
 void showWorldTaskList(kqWndStack& stack, int) { openPlaceholder(stack, WorldTaskList, {"refresh"}); }

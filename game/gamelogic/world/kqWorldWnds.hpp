@@ -6,6 +6,7 @@
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
+class kqBaseWnd;
 class kqWndStack;
 class kqWorldAreaTable;
 class kqWorldNodeTable;
@@ -46,8 +47,17 @@ void showWorldNodeOccupyResult(kqWndStack& stack, const kqWorldOccupyResult& res
 void showCityOccupyResult(kqWndStack& stack, const nlohmann::ordered_json& data);
 // The own-resource window redrawn after a harvest, shown or not; nothing while it is not held.
 void refreshWorldNodeResInfo(const rvWorldNodeRecord& record, const nlohmann::ordered_json& entry);
-// The windows the map's markers open that are built elsewhere or later.
+// Another player's city with its node record and its entry of the world data.
 void showWorldPlayerCityInfo(kqWndStack& stack, const rvWorldNodeRecord& record, const nlohmann::ordered_json& entry);
+// The city window's holder and cool-down redrawn from a new entry, shown or not; nothing while it
+// is not held.
+void refreshWorldPlayerCityInfo(const nlohmann::ordered_json& entry);
+// The attack teams against that city.
+void showWorldCitySetTeam(kqWndStack& stack, const rvWorldNodeRecord& record, const nlohmann::ordered_json& entry);
+// The holder's defence teams with the answer of PlayerCityFormation_Req; the window shown, or
+// nullptr.
+kqBaseWnd* showWorldPlayerCityFormation(kqWndStack& stack, const nlohmann::ordered_json& data);
+// The windows the map's markers open that are built later.
 void showWorldTaskList(kqWndStack& stack, int nodeId);
 void showWorldYuanzhengTaskList(kqWndStack& stack, int nodeId);
 

@@ -44,6 +44,11 @@
 #include "engine/ProgressTimer.hpp"
 #include "game/gamelogic/world/kqNetMsgWorld.hpp"
 #include "game/gamelogic/world/kqOccupyResultWnd.hpp"
+#include "game/gamelogic/world/kqWorldCityWnds.hpp"
+#include "game/gamelogic/battle/kqFormationWnd.hpp"
+#include "game/gamecore/formation/kqFormation.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamelogic/widgets/cell/kqArenaHeroItem.hpp"
 #include "game/gamelogic/world/kqWorldDlgOccupyResult.hpp"
 #include "game/gamelogic/world/kqWorldNodeWnds.hpp"
 #include "game/gamelogic/world/kqWorldAreaMgr.hpp"
@@ -95,6 +100,19 @@ protected:
         return screen && screen->isShow();
     }
     static bool battleOver() { return g_CombatStateMachine && g_CombatStateMachine->getCurrStateId() == CombatState_Finish; }
+    // The body of the last request of a kind the stand-in read.
+    Json lastBody(int msgId) const {
+        Json body;
+        for (const auto& r : server->requests())
+            if (r.msgId == msgId) body = r.envelope["Msg"];
+        return body;
+    }
+    static double food() { return kqRecord::number((*g_GameData)["BaseInfo"]["Wealth"], "Food"); }
+    template <class W>
+    static W* shown(kqWndId id) {
+        W* w = g_MainScene->getWnd<W>(id);
+        return w && w->isShow() && w->isVisible() ? w : nullptr;
+    }
 };
 
 // A lord one level below the event post's.
@@ -587,6 +605,129 @@ TEST_F(WorldMapBelowTheEventLevelTest, TheEventPostShowsFromLevel28) {
     (*g_GameData)["BaseInfo"]["Level"] = 28;
     map()->nodeMgr()->resetNodes();
     EXPECT_TRUE(post->layer()->isVisible());
+}
+
+
+TEST_F(WorldMapWindowTest, AnotherPlayersCityIsAttackedFromItsWindowWithTheTeamsOfTheEditor) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    lookAt(49);
+    const rvWorldNodeRecord& record = *kqTables::get<kqWorldNodeTable>().getRecord(3003);
+    // The holder's city: its name, the holder, his legion and rank; changed long ago, so no
+    // cool-down shows.
+    h.tapNode(res(3003).button());
+    kqWorldPlayerCityNodeInfoWnd* city = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (city = shown<kqWorldPlayerCityNodeInfoWnd>(kqWnd::WorldPlayerCityInfo)); }));
+    EXPECT_EQ(city->title()->getString(), record.name);
+    EXPECT_EQ(city->nameLabel()->getString(), "Viên Thiệu");
+    EXPECT_EQ(city->levelLabel()->getString(), "18");
+    EXPECT_EQ(city->legionLabel()->getString(), "Hà Bắc");
+    EXPECT_EQ(city->rankLabel()->getString(), "12");
+    EXPECT_FALSE(city->cooldownLabel()->isVisible());
+
+    // Changed 600 s ago (TIME_DELT taken off): 50:00, and the change only bubbles.
+    const double now = g_Self->kSeasonHandler->getServerTime();
+    Json entry = city->data();
+    entry["LastChangeTm"] = now - TIME_DELT - 600;
+    city->refershBaseInfo(entry);
+    EXPECT_TRUE(city->cooldownLabel()->isVisible());
+    EXPECT_EQ(city->cooldownLabel()->getString(), getStringTable(400710) + "50:00");
+    h.tapNode(city->btnChange());
+    h.stepFrames(1);
+    EXPECT_EQ(lastBubble(), getStringTable(500249));
+    EXPECT_EQ(requestsOf(MSG_ID::ChangeCityPlayer_Req), 0u);
+
+    // The holder's teams over the city window: the fight values of their battle cells, the
+    // guard of cell 2 on each first card; closing them brings the city window back.
+    h.tapNode(city->btnView());
+    kqWorldPlayerCityFormationWnd* enemy = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (enemy = shown<kqWorldPlayerCityFormationWnd>(kqWnd::WorldPlayerCityFormation)); }))
+        << lastBubble();
+    EXPECT_FALSE(city->isVisible());
+    for (int t = 1; t <= 3; ++t) {
+        EXPECT_EQ(enemy->panels().power(t)->getString(), "1500");
+        EXPECT_TRUE(enemy->panels().card(t, 1)->isVisible());
+        EXPECT_FALSE(enemy->panels().card(t, 2)->isVisible());
+    }
+    h.tapNode(enemy->btnClose());
+    h.stepFrames(1);
+    EXPECT_TRUE(city->isVisible());
+
+    // Changed one second short of the hour ago: no cool-down, the change goes out and the
+    // answer's holder shows.
+    entry["LastChangeTm"] = now - TIME_DELT - 3599;
+    city->refershBaseInfo(entry);
+    EXPECT_FALSE(city->cooldownLabel()->isVisible());
+    h.tapNode(city->btnChange());
+    ASSERT_TRUE(pumpUntil([&] { return city->nameLabel()->getString() == "Lã Bố"; })) << lastBubble();
+    EXPECT_EQ(requestsOf(MSG_ID::ChangeCityPlayer_Req), 1u);
+    EXPECT_TRUE(city->cooldownLabel()->isVisible()) << "a new holder starts the hour again";
+
+    // The attack: the city window goes, the teams window shows the city's food and three
+    // empty teams, and an attack without a hero only bubbles.
+    h.tapNode(city->btnFight());
+    kqWorldCitySetTeamWnd* teams = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (teams = shown<kqWorldCitySetTeamWnd>(kqWnd::WorldCitySetTeam)); }));
+    EXPECT_FALSE(city->isShow());
+    EXPECT_EQ(teams->foodLabel()->getString(), std::to_string(static_cast<long long>(record.needFood)));
+    for (int t = 1; t <= 3; ++t) {
+        EXPECT_TRUE(teams->panels().emptyLabel(t)->isVisible()) << t;
+        EXPECT_FALSE(teams->panels().power(t)->isVisible()) << t;
+    }
+    h.tapNode(teams->btnFight());
+    h.stepFrames(1);
+    EXPECT_EQ(lastBubble(), getStringTable(500240));
+    EXPECT_EQ(requestsOf(MSG_ID::PlayerCityFight_Req), 0u);
+
+    // Team 2 from the editor's quick lineup: its cards and fight value show at once.
+    h.tapNode(teams->panels().btnSet(2));
+    kqFormationWnd* editor = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (editor = shown<kqFormationWnd>(kqWnd::Formation)); }));
+    EXPECT_EQ(editor->editType(), FormationType_WorldCityFight2);
+    h.tapNode(editor->btnAutoFormation());
+    h.stepFrames(1);
+    h.tapNode(editor->btnClose());
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(teams->panels().card(2, 1)); }));
+    const kqBaseFormation& two = *g_Self->kWorldHandler->fightFormation2();
+    EXPECT_TRUE(teams->panels().power(2)->isVisible());
+    EXPECT_EQ(teams->panels().power(2)->getString(), std::to_string(static_cast<long long>(two.getCombatPower())));
+    EXPECT_FALSE(teams->panels().emptyLabel(2)->isVisible());
+    EXPECT_TRUE(teams->panels().emptyLabel(1)->isVisible());
+
+    // The enemy teams asked for from the teams window come back to it, not to the city window.
+    h.tapNode(teams->btnEnemyTeam());
+    ASSERT_TRUE(pumpUntil([&] { return shown<kqWorldPlayerCityFormationWnd>(kqWnd::WorldPlayerCityFormation) != nullptr; }));
+    EXPECT_FALSE(teams->isVisible());
+    h.tapNode(enemy->btnClose());
+    h.stepFrames(1);
+    EXPECT_TRUE(teams->isVisible());
+    EXPECT_FALSE(city->isShow());
+
+    // The attack goes out with team 2 alone: teams 1 and 3 formation 0 and twelve zeros. It
+    // costs the city's food, the window goes as the battle starts, and the battle plays to the
+    // city's result window.
+    const double before = food();
+    h.tapNode(teams->btnFight());
+    ASSERT_TRUE(pumpUntil([] { return g_CombatSystem && g_CombatSystem->combatType == COMBAT_TYPE_OCCUPY_CITY && battleShown(); }))
+        << lastBubble();
+    const Json sent = lastBody(MSG_ID::PlayerCityFight_Req);
+    const Json zeros = Json::array({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(sent["NodeId"], 3003);
+    EXPECT_EQ(sent["FormationId2"], two.techId);
+    EXPECT_EQ(sent["LayOut2"], Json(two.slots));
+    for (const char* id : {"FormationId1", "FormationId3"}) EXPECT_EQ(sent[id], 0) << id;
+    for (const char* layOut : {"LayOut1", "LayOut3"}) EXPECT_EQ(sent[layOut], zeros) << layOut;
+    EXPECT_EQ(food(), before - record.needFood);
+    EXPECT_FALSE(teams->isShow());
+    for (int frame = 0; frame < 30 * 600 && !battleOver(); ++frame) h.stepFrames(1);
+    ASSERT_TRUE(battleOver());
+    kqOccupyResultWnd* result = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (result = shown<kqOccupyResultWnd>(kqWnd::OccupyResult)); })) << lastBubble();
+    EXPECT_EQ(lastBody(MSG_ID::PlayerCityFightResult_Req)["LayOut2"], Json(two.slots));
+    EXPECT_GT(kqRecord::number(result->data(), "Result"), 0) << result->data().dump();
+    EXPECT_EQ(res(3003).state(), E_WORLD_NODE_TYPE::E_SELF_OCCUPY_CITY);
+    h.tapNode(result->btnWinReturn());
+    h.stepFrames(1);
+    EXPECT_TRUE(map()->isShow());
 }
 
 }  // namespace
