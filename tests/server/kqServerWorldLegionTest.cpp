@@ -683,6 +683,11 @@ TEST_F(ServerWorldLegion, HoldersCitiesTheirDefenceAndBoxesAndRobLeftovers) {
              ASSERT_EQ(list.size(), 3u);
              EXPECT_EQ(list[2]["FormationType"], 3);
              EXPECT_EQ(list[0]["FormationHeroInfo"]["HeroList"][0]["FormationIndex"], 2);
+             // Each team's fight value is that of its battle cells.
+             const Json& values = out["CityFormationBaseInfo"]["FormationList"];
+             ASSERT_EQ(values.size(), 3u);
+             EXPECT_EQ(values[1]["FormationType"], 2);
+             EXPECT_EQ(values[1]["FightValue"], 1500);
          }},
         {"an empty city's defence", MSG_ID::PlayerCityFormation_Req, {{"NodeId", 3002}}, EErrorCode_InvalidRequest},
         {"an empty city taken", MSG_ID::OccupyEmptyCity_Req, {{"NodeId", 3002}}, 0},
