@@ -70,7 +70,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {WorldTaskDetail, "kqWorldTaskDetailWnd", kNotBuiltYet, {.heavy = 25}},
         {WorldYuanzhengTask, "kqWorldTaskYuanzhengWnd", kNotBuiltYet, {.heavy = 27}},
         {WorldTaskHeroSelect, "kqWorldTaskHeroSelectWnd", kNotBuiltYet, {.update = 49, .heavy = 26}},
-        {WorldSelfCityInfo, "kqWorldSelfCityNodeInfoWnd", kNotBuiltYet, {.update = 28, .heavy = 15}},
         // activity/: the activities and daily rewards
         {Activity, "kqActivityWnd", kNotBuiltYet, {.update = 24, .heavy = 47, .fullScreen = true}},
         {ActSeven, "kqActSevenWnd", kNotBuiltYet, {.update = 50, .heavy = 49, .fullScreen = true}},

@@ -227,7 +227,7 @@ void PlayerResourceFightResult_Ack(const Json& msg) {
 void GetOccupyCity_Ack(const Json& msg) {
     const Json& data = retData(msg);
     if (auto* w = world()) w->updateOccupyCityData(data);
-    refreshOrShow(kqWnd::WorldSelfCityInfo);
+    onWndStack([&](kqWndStack& stack) { kqWnd::refreshOrShowWorldSelfCityInfo(stack, data); });
 }
 
 void OccupyEmptyCity_Ack(const Json& msg) {
@@ -291,7 +291,8 @@ void CityBoxAward_Ack(const Json& msg) {
     // The city's box mark on the map goes with its award.
     if (kqWorldWnd* map = kqWnd::worldWnd(); map && map->nodeMgr())
         map->nodeMgr()->setnodeNotifyVisible(static_cast<int>(kqRecord::number(msgTemplate("CityBoxAwardReq"), "NodeId")), false);
-    refreshOrShow(kqWnd::WorldSelfCityInfo);
+    const Json& city = kqRecord::at(data, "OccupyCityData");
+    if (city.is_object()) onWndStack([&](kqWndStack& stack) { kqWnd::refreshOrShowWorldSelfCityInfo(stack, city); });
 }
 
 void cityFormationSet(const Json& msg) {

@@ -1,15 +1,19 @@
 #include "game/gamelogic/world/kqWorldCityWnds.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
 #include "engine/LabelAtlas.hpp"
+#include "engine/ProgressTimer.hpp"
 #include "engine/Sprite.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqUtil.hpp"
+#include "game/gamebase/net/kqMsgTemplates.hpp"
 #include "game/gamebase/kqTimeUtil.hpp"
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/battle/kqBattleScreens.hpp"
@@ -20,15 +24,19 @@
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqGameText.hpp"
+#include "game/gamecore/kqNetMsgFamily.hpp"
+#include "game/gamecore/kqUIAnimation2.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/world/kqWorldHandler.hpp"
+#include "game/gamelogic/ui/RichLabelTTF.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 #include "game/gamelogic/widgets/cell/kqArenaHeroItem.hpp"
 #include "game/gamelogic/world/kqNetMsgWorld.hpp"
+#include "game/gamelogic/world/kqWorldLooks.hpp"
 #include "game/gamelogic/world/kqWorldWnds.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
@@ -84,6 +92,17 @@ std::vector<const Json*> pcOwnedCellHeroes(const kqBaseFormation* lineup) {
     return heroes;
 }
 
+// Card i of a team shows the i-th listed hero only when he stands on a battle cell; the others
+// and those after the fifth show none.
+std::vector<const Json*> pcBattleCellHeroes(const Json& list) {
+    std::vector<const Json*> heroes;
+    for (int i = 0; i < kqWorldCityTeamPanels::kCards; ++i) {
+        const Json* hero = list.is_array() && i < static_cast<int>(list.size()) ? &list[static_cast<size_t>(i)] : nullptr;
+        heroes.push_back(hero && kqRecord::number(*hero, "FormationIndex") <= kqArenaHeroItem::kLastBattleCell ? hero : nullptr);
+    }
+    return heroes;
+}
+
 const rvWorldNodeRecord* pcTableRecord(const rvWorldNodeRecord& record) {
     return kqWnd::worldNodeTable().getRecord(record.templateId);
 }
@@ -91,10 +110,10 @@ const rvWorldNodeRecord* pcTableRecord(const rvWorldNodeRecord& record) {
 
 // --- the team panels ---------------------------------------------------------------------------------
 
-void kqWorldCityTeamPanels::build(engine::Node* panel) {
+void kqWorldCityTeamPanels::build(engine::Node* panel, int firstTeam) {
     for (int i = 0; i < kTeams; ++i) {
         Team& t = m_teams[static_cast<size_t>(i)];
-        engine::Node* row = panel ? panel->getChildByTag(kFirstTeam + i) : nullptr;
+        engine::Node* row = panel ? panel->getChildByTag(firstTeam + i) : nullptr;
         if (!row) continue;
         if (engine::Label* old = child<engine::Label>(row, kTagPower)) {
             t.power = engine::LabelAtlas::create("", "font/rank_num.png", 31, 47, '+');
@@ -309,14 +328,7 @@ void kqWorldPlayerCityFormationWnd::refreshFormation(int type) {
         return;
     }
     const std::optional<double> value = getFightValue(type);
-    // Card i shows the i-th listed hero only when he stands on a battle cell.
-    std::vector<const Json*> heroes;
-    const Json& list = kqRecord::at(kqRecord::at(*team, "FormationHeroInfo"), "HeroList");
-    for (int i = 0; i < kqWorldCityTeamPanels::kCards; ++i) {
-        const Json* hero = list.is_array() && i < static_cast<int>(list.size()) ? &list[static_cast<size_t>(i)] : nullptr;
-        heroes.push_back(hero && kqRecord::number(*hero, "FormationIndex") <= kqArenaHeroItem::kLastBattleCell ? hero : nullptr);
-    }
-    m_panels.show(type, value ? &*value : nullptr, heroes);
+    m_panels.show(type, value ? &*value : nullptr, pcBattleCellHeroes(kqRecord::at(kqRecord::at(*team, "FormationHeroInfo"), "HeroList")));
 }
 
 // --- the attack teams ------------------------------------------------------------------------------------
@@ -411,4 +423,207 @@ void kqWorldCitySetTeamWnd::onEnemyTeam() {
         w->note(kqWorldHandler::Note::SetFightTeamWnd);
     }
     kqNetMsgWorld::PlayerCityFormation_Req(m_record->templateId);
+}
+
+// --- the lord's own city ---------------------------------------------------------------------------------
+
+namespace {
+// The own city window: the title, the description's panel (its label 1), the output, the
+// protection, the box's label, bar place and button, the close and info buttons; its teams from
+// tag 11.
+constexpr int kScTitle = 1, kScDescPanel = 2, kScOutput = 3, kScProtect = 4, kScBoxLabel = 5, kScBoxBar = 6,
+              kScBox = 7, kScClose = 8, kScInfo = 9, kScFirstTeam = 11;
+constexpr int kScStrProtect = 400711, kScStrOutput = 400712, kScStrOutputHour = 400713;
+constexpr const char* kScRichColour = "[color=0xFFF5AF]";
+constexpr const char* kScGlowJson = "effect/spine/ui_chonzhiguangxiao/ui_chonzhiguangxiao.json";
+constexpr const char* kScGlowAtlas = "effect/spine/ui_chonzhiguangxiao/ui_chonzhiguangxiao.atlas";
+}  // namespace
+
+engine::RefPtr<kqWorldSelfCityNodeInfoWnd> kqWorldSelfCityNodeInfoWnd::create() {
+    auto wnd = engine::make<kqWorldSelfCityNodeInfoWnd>();
+    wnd->initBase();
+    if (!wnd->init()) return nullptr;
+    return wnd;
+}
+
+bool kqWorldSelfCityNodeInfoWnd::init() {
+    engine::Node* root = LoadWndLayout(*this, kLayoutName, m_reader);
+    engine::Node* panel = root ? root->getChildByTag(kPcPanel) : nullptr;
+    if (!panel) return false;
+    m_title = child<engine::Label>(panel, kScTitle);
+    if (m_title) ui::setTTFStroke(m_title);
+    m_descPanel = panel->getChildByTag(kScDescPanel);
+    m_desc = child<engine::Label>(m_descPanel, 1);
+    setShown(m_descPanel, false);
+    m_output = child<engine::Label>(panel, kScOutput);
+    m_protect = child<engine::Label>(panel, kScProtect);
+    m_boxLabel = child<engine::Label>(panel, kScBoxLabel);
+    if (m_boxLabel) ui::setTTFStroke(m_boxLabel);
+    m_bar = kqWorldBarIn(panel->getChildByTag(kScBoxBar), "image/shared/bar_146_30_pre.png");
+    m_btnBox = child<engine::ControlButton>(panel, kScBox);
+    if (m_btnBox) {
+        engine::RefPtr<kqUIAnimation2> glow = createUIAnimation2();
+        glow->refresh(kScGlowJson, kScGlowAtlas);
+        glow->setAnimation("animation", true);
+        glow->setScale(0.9f);
+        const engine::Size s = m_btnBox->getContentSize();
+        glow->setPosition({s.width / 2, s.height / 2});
+        glow->setVisible(false);
+        m_btnBox->addChild(glow.get());
+        m_glow = glow.get();
+    }
+    m_panels.build(panel, kScFirstTeam);
+    for (int team = 1; team <= kqWorldCityTeamPanels::kTeams; ++team) {
+        engine::ControlButton* set = m_panels.btnSet(team);
+        ui::setButtonStroke(set);
+        kqUtil::setHighlightSprite(set, team == 1 ? "image/world/btn_setFriend2.png" : "image/world/btn_setInfomation1.png");
+        onClick(set, [this, team] { onSetInformation(team); });
+    }
+    onClick(m_btnBox, [this] { onAwardBox(); });
+    m_btnClose = child<engine::ControlButton>(panel, kScClose);
+    onClick(m_btnClose, [this] { hide(); });
+    m_btnInfo = child<engine::ControlButton>(panel, kScInfo);
+    if (m_btnInfo) {
+        m_btnInfo->addHandler(engine::eventMask(engine::ControlEvent::TouchDown),
+                              [this](engine::Control*, engine::ControlEvent) { onTouchDown(); });
+        m_btnInfo->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside) |
+                                  engine::eventMask(engine::ControlEvent::TouchUpOutside) |
+                                  engine::eventMask(engine::ControlEvent::TouchCancel),
+                              [this](engine::Control*, engine::ControlEvent) { onTouchEnd(); });
+    }
+    useBackground(false, false);
+    m_lastTick = os_timenow();
+    if (g_GameEventMgr)
+        g_GameEventMgr->registerEvent(this, [this] { setCityFormationAck(); }, kqGameEvent::Event_World_SetCityFormationAck);
+    return true;
+}
+
+void kqWorldSelfCityNodeInfoWnd::doDestroy() {
+    kqGameEventMgr::unregisterAllEvents(this);
+    m_panels.clear();
+}
+
+double kqWorldSelfCityNodeInfoWnd::boxPercent() const {
+    // A period of no length (or a count-down already over) is a full bar, never a division by 0.
+    if (m_boxTotalTm <= 0 || m_boxLeftTm <= 0) return 100;
+    return std::clamp((m_boxTotalTm - m_boxLeftTm) / m_boxTotalTm * 100, 0.0, 100.0);
+}
+
+void kqWorldSelfCityNodeInfoWnd::showProtection() {
+    const bool shown = m_timeGone <= kProtectSeconds && m_timeGone > 1;
+    setShown(m_protect, shown);
+    if (shown) setText(m_protect, getStringTable(kScStrProtect) + kqUtil::SprintfHHMMSSNo24(std::max(m_timeGone, 0.0)));
+}
+
+void kqWorldSelfCityNodeInfoWnd::refresh(const Json& cityData) {
+    if (!cityData.is_object()) return;
+    const Json& base = kqRecord::at(cityData, "OccupyCityBaseInfo");
+    // (1) The protection after the city was taken.
+    m_timeGone = std::floor(std::max(kProtectSeconds - kqWorldPassedSince(kqRecord::number(base, "OccupyTm")), 0.0));
+    showProtection();
+    // (2) The box.
+    m_boxLeftTm = kqRecord::number(base, "BoxLeftTm");
+    m_boxTotalTm = kqRecord::number(base, "BoxTotalTm");
+    showBox(boxPercent());
+    setShown(m_boxLabel, true);
+    setText(m_boxLabel, kqUtil::SprintfHHMMSSNo24(std::max(m_boxLeftTm, 0.0)));
+    // (3) The title, the description and the output line.
+    m_data = cityData;
+    if (const rvWorldNodeRecord* r = kqWnd::worldNodeTable().getRecord(static_cast<int>(kqRecord::id(base, "NodeId")))) {
+        m_record = r;
+        setText(m_title, r->name);
+        setText(m_desc, r->description);
+    }
+    if (m_richText) m_richText->removeFromParent();
+    m_richText = nullptr;
+    if (m_output && m_record) {
+        const std::string out = cityWhole(m_record->resOut);
+        setText(m_output, getStringTable(kScStrOutput) + out + getStringTable(kScStrOutputHour));
+        m_richText = kqWorldRichLineAt(m_output, std::string(kScRichColour) + getStringTable(kScStrOutput) + "[/color] " + out + " " +
+                                                     getStringTable(kScStrOutputHour),
+                                       22);
+    }
+    // (4) The three teams.
+    for (int team = 1; team <= kqWorldCityTeamPanels::kTeams; ++team) refreshFormation(team);
+}
+
+void kqWorldSelfCityNodeInfoWnd::refreshFormation(int team) {
+    if (team < 1 || team > kqWorldCityTeamPanels::kTeams) return;
+    const kqWorldHandler* w = cityWorld();
+    const Json* entry = w ? w->getCityFormationInfoByType(team) : nullptr;
+    const Json* list = entry ? &kqRecord::at(kqRecord::at(*entry, "FormationHeroInfo"), "HeroList") : nullptr;
+    if (!list || !list->is_array() || list->empty()) {
+        m_panels.show(team, nullptr, {});
+        setShown(m_panels.emptyLabel(team), true);
+        return;
+    }
+    const std::optional<double> value = w->getFormationFightValue(team);
+    m_panels.show(team, value ? &*value : nullptr, pcBattleCellHeroes(*list));
+    setShown(m_panels.emptyLabel(team), false);
+}
+
+void kqWorldSelfCityNodeInfoWnd::onSetInformation(int team) {
+    if (!m_record || team < 1 || team > kqWorldCityTeamPanels::kTeams) return;
+    m_curEdit = team;
+    if (team == EWorldFormationType::FormationType1) {
+        msgTemplate("SetCityFriendsFormationReq")["NodeId"] = m_record->templateId;
+        kqNetMsgWorld::FriendsHelpList_Req();
+        return;
+    }
+    if (kqWorldHandler* w = cityWorld()) w->copyDefenceFormation(team);
+    Json& body = msgTemplate("SetCityFormationReq");
+    body["NodeId"] = m_record->templateId;
+    body["GodEquipId"] = kqNetMsgFamily::currentGodEquipId();
+    kqScreens::show(kqShowFormationEdit{team == 2 ? FormationType_WorldCityDefence2 : FormationType_WorldCityDefence3});
+}
+
+void kqWorldSelfCityNodeInfoWnd::showBox(double percent) {
+    if (m_bar) m_bar->setPercentage(static_cast<float>(percent));
+}
+
+void kqWorldSelfCityNodeInfoWnd::onFrameUpdate(double) {
+    const double now = os_timenow();
+    const double passed = now - m_lastTick;
+    if (passed < 1) return;
+    if (m_boxLeftTm <= 1) {
+        m_boxLeftTm = 0;
+        setShown(m_boxLabel, false);
+        setShown(m_glow, true);
+        showBox(100);
+    } else {
+        setShown(m_boxLabel, true);
+        m_boxLeftTm -= passed;
+        setText(m_boxLabel, kqUtil::SprintfHHMMSSNo24(std::max(m_boxLeftTm, 0.0)));
+        showBox(boxPercent());
+        setShown(m_glow, false);
+    }
+    m_lastTick = now;
+    if (m_timeGone > kProtectSeconds || m_timeGone <= 1) {
+        setShown(m_protect, false);
+        return;
+    }
+    m_timeGone -= passed;
+    setShown(m_protect, true);
+    setText(m_protect, getStringTable(kScStrProtect) + kqUtil::SprintfHHMMSSNo24(std::max(m_timeGone, 0.0)));
+}
+
+void kqWorldSelfCityNodeInfoWnd::onAwardBox() {
+    engine::RefPtr<kqWorldSelfCityNodeInfoWnd> hold(this);
+    if (!m_record) return;
+    if (m_boxLeftTm <= 0) {
+        kqNetMsgWorld::CityBoxAward_Req(m_record->templateId);
+        return;
+    }
+    setVisibleWithBackGround(false);
+    const int nodeId = m_record->templateId;
+    onWndStack([&](kqWndStack& stack) {
+        kqWnd::showAwardboxView(stack, nodeId);
+        if (kqBaseWnd* preview = kqWndStack::runningWnd(kqWnd::AwardboxView)) preview->setPrevWnd(this);
+    });
+}
+
+void kqWorldSelfCityNodeInfoWnd::onTouchDown() { setShown(m_descPanel, true); }
+
+void kqWorldSelfCityNodeInfoWnd::onTouchEnd() {
+    if (m_descPanel && m_descPanel->isVisible()) m_descPanel->setVisible(false);
 }

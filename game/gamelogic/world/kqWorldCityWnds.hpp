@@ -6,6 +6,9 @@
 //   kqWorldPlayerCityFormationWnd  the holder's three defence teams, read only
 //   kqWorldCitySetTeamWnd          the lord's three attack teams, each edited in the lineup
 //                                  editor, the food the attack costs and the attack itself
+//   kqWorldSelfCityNodeInfoWnd     a city the lord holds: its protection and box count-downs,
+//                                  its output, the box's claim or preview, and its three defence
+//                                  teams (a friend's and two of his own) with their editing
 // Each is made on first use, kept, shown modal and refreshed on each opening.
 #include <array>
 #include <optional>
@@ -14,6 +17,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/LayoutReader.hpp"
+#include "engine/ProgressTimer.hpp"
+#include "game/gamelogic/ui/RichLabelTTF.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 #include "game/gamelogic/world/kqWorldResWnds.hpp"
 
@@ -31,10 +36,10 @@ struct rvWorldNodeRecord;
 class kqWorldCityTeamPanels {
 public:
     static constexpr int kTeams = 3, kCards = 5;
-    // The panels are children kFirstTeam.. of the layout's panel; in each, the fight value's
+    // The panels are children firstTeam.. of the layout's panel; in each, the fight value's
     // label (1), the card places (node 10, children 1 to 5), an empty label (3), a set button (2).
     static constexpr int kFirstTeam = 2, kTagPower = 1, kTagSet = 2, kTagEmpty = 3, kTagCards = 10;
-    void build(engine::Node* panel);
+    void build(engine::Node* panel, int firstTeam = kFirstTeam);
     // Team 1 to 3 shows a fight value (none: hidden) and the given heroes on its cards in turn.
     void show(int team, const double* fightValue, const std::vector<const nlohmann::ordered_json*>& heroes);
 
@@ -165,5 +170,69 @@ private:
     engine::Label* m_food = nullptr;
     engine::ControlButton* m_btnFight = nullptr;
     engine::ControlButton* m_btnEnemy = nullptr;
+    engine::ControlButton* m_btnClose = nullptr;
+};
+
+class kqWorldSelfCityNodeInfoWnd : public kqBaseWnd {
+public:
+    static constexpr const char* kLayoutName = "ccbi/world_city_resinfo.ccbi";
+    static constexpr double kProtectSeconds = 1800;  // PLAYER_CITY_PROTECT_TM
+    static engine::RefPtr<kqWorldSelfCityNodeInfoWnd> create();
+    const char* kindName() const override { return "kqWorldSelfCityNodeInfoWnd"; }
+    void doDestroy() override;
+
+    // A city answer's data; nothing for one that is no record.
+    void refresh(const nlohmann::ordered_json& cityData);
+    // Team 1 (the friend's), 2 or 3 (the lord's own) from the city data the world handler holds.
+    void refreshFormation(int team);
+    // Team 1 asks for the friends who may help; team 2 or 3 opens the lineup editor.
+    void onSetInformation(int team);
+    void setCityFormationAck() { refreshFormation(m_curEdit); }
+    // The one-second tick of the protection and the box.
+    void onFrameUpdate(double dt) override;
+    // A ready box is claimed; else its possible rewards show.
+    void onAwardBox();
+    void onTouchDown();
+    void onTouchEnd();
+
+    double timeGone() const { return m_timeGone; }
+    double boxLeftTm() const { return m_boxLeftTm; }
+    int curEdit() const { return m_curEdit; }
+    const kqWorldCityTeamPanels& panels() const { return m_panels; }
+    engine::Label* title() const { return m_title; }
+    engine::Label* protectLabel() const { return m_protect; }
+    engine::Label* boxLabel() const { return m_boxLabel; }
+    engine::ProgressTimer* boxBar() const { return m_bar.get(); }
+    engine::Node* boxGlow() const { return m_glow; }
+    engine::Node* descPanel() const { return m_descPanel; }
+    engine::ControlButton* btnAwardBox() const { return m_btnBox; }
+    engine::ControlButton* btnInfo() const { return m_btnInfo; }
+    engine::ControlButton* btnClose() const { return m_btnClose; }
+
+private:
+    bool init();
+    void showProtection();
+    void showBox(double percent);
+    double boxPercent() const;
+    engine::RefPtr<engine::LayoutReader> m_reader;
+    const rvWorldNodeRecord* m_record = nullptr;
+    nlohmann::ordered_json m_data;
+    int m_curEdit = 0;
+    double m_timeGone = 0;
+    double m_boxLeftTm = 0;
+    double m_boxTotalTm = 0;
+    double m_lastTick = 0;
+    kqWorldCityTeamPanels m_panels;
+    engine::Label* m_title = nullptr;
+    engine::Node* m_descPanel = nullptr;
+    engine::Label* m_desc = nullptr;
+    engine::Label* m_output = nullptr;
+    engine::RefPtr<RichLabelTTF> m_richText;
+    engine::Label* m_protect = nullptr;
+    engine::Label* m_boxLabel = nullptr;
+    engine::RefPtr<engine::ProgressTimer> m_bar;
+    engine::Node* m_glow = nullptr;
+    engine::ControlButton* m_btnBox = nullptr;
+    engine::ControlButton* m_btnInfo = nullptr;
     engine::ControlButton* m_btnClose = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "game/gamelogic/world/kqWorldNodeWnds.hpp"
+#include "game/gamelogic/world/kqWorldLooks.hpp"
 
 #include <algorithm>
 #include <string>
@@ -139,19 +140,7 @@ bool kqWorldNodeMainCityWnd::init() {
     m_worldLevel = rankDigits(child<engine::Label>(panel, kCityWorldLv));
     m_curLevel = rankDigits(child<engine::Label>(panel, kCityCurLv));
     m_nextLevel = rankDigits(child<engine::Label>(panel, kCityNextLv));
-    if (engine::Node* barBg = panel->getChildByTag(kCityBarBg)) {
-        auto sprite = engine::Sprite::create("image/legion/probar.png");
-        if (sprite) {
-            m_bar = engine::ProgressTimer::create(sprite.get());
-            m_bar->setType(engine::ProgressTimer::Type::Bar);
-            m_bar->setMidpoint({0, 0.5f});
-            m_bar->setBarChangeRate({1, 0});
-            m_bar->setPercentage(0);
-            const engine::Size s = barBg->getContentSize();
-            m_bar->setPosition({s.width / 2, s.height / 2});
-            barBg->addChild(m_bar.get());
-        }
-    }
+    m_bar = kqWorldBarIn(panel->getChildByTag(kCityBarBg), "image/legion/probar.png");
     m_progress = child<engine::Label>(panel, kCityProgress);
     m_income = child<engine::Label>(panel, kCityIncome);
     for (int r = Diamond; r <= Food; ++r) {
@@ -185,14 +174,7 @@ void kqWorldNodeMainCityWnd::refresh() {
         const std::string text = std::string(kRichColour) + getStringTable(kStrCitiesHeld) + "[/color]" + std::to_string(count) +
                                  kRichColour + getStringTable(kStrCitiesPrestige) + "[/color]" + wholeNumber(prestige) +
                                  kRichColour + getStringTable(kStrPrestigeAnHour) + "[/color]";
-        const engine::Size textSize = m_income->getContentSize();
-        m_richText = RichLabelTTF::create(textSize.width + 50, 25, 20, "", engine::Color3B::white(), false);
-        m_richText->setRichString(text);
-        m_income->setVisible(false);
-        const engine::Vec2 at = m_income->getPosition();
-        m_richText->setAnchorPoint({0, 0});
-        m_richText->setPosition({at.x - textSize.width / 2, at.y - textSize.height / 2});
-        if (m_income->getParent()) m_income->getParent()->addChild(m_richText.get());
+        m_richText = kqWorldRichLineAt(m_income, text, 20);
     }
     // (c) The world level and the next, at most the table's last.
     const Json& base = kqRecord::at(*data, "WorldBaseInfo");

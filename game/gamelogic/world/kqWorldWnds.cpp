@@ -31,6 +31,7 @@ void registerWorldWnds(kqWndTable& table) {
         {WorldPlayerCityInfo, "kqWorldPlayerCityNodeInfoWnd", kqMadeBy<kqWorldPlayerCityNodeInfoWnd>, {.update = 29, .heavy = 16}},
         {WorldCitySetTeam, "kqWorldCitySetTeamWnd", kqMadeBy<kqWorldCitySetTeamWnd>, {.heavy = 17}},
         {WorldPlayerCityFormation, "kqWorldPlayerCityFormationWnd", kqMadeBy<kqWorldPlayerCityFormationWnd>, {.heavy = 19}},
+        {WorldSelfCityInfo, "kqWorldSelfCityNodeInfoWnd", kqMadeBy<kqWorldSelfCityNodeInfoWnd>, {.update = 28, .heavy = 15}},
     });
 }
 
@@ -116,6 +117,20 @@ kqBaseWnd* showWorldPlayerCityFormation(kqWndStack& stack, const nlohmann::order
     auto* wnd = stack.openWnd<kqWorldPlayerCityFormationWnd>(WorldPlayerCityFormation);
     if (wnd) wnd->refresh(data);
     return wnd;
+}
+
+void showWorldSelfCityInfo(kqWndStack& stack, const nlohmann::ordered_json& cityData) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqWorldSelfCityNodeInfoWnd>(WorldSelfCityInfo)) wnd->refresh(cityData);
+}
+
+void refreshOrShowWorldSelfCityInfo(kqWndStack& stack, const nlohmann::ordered_json& cityData) {
+    auto* wnd = kqWndStack::runningWnd<kqWorldSelfCityNodeInfoWnd>(WorldSelfCityInfo);
+    if (wnd && wnd->isShow()) {
+        wnd->refresh(cityData);
+        return;
+    }
+    showWorldSelfCityInfo(stack, cityData);
 }
 
 void showWorldTaskList(kqWndStack& stack, int) { openPlaceholder(stack, WorldTaskList, {"refresh"}); }

@@ -57,6 +57,9 @@ void showWorldCitySetTeam(kqWndStack& stack, const rvWorldNodeRecord& record, co
 // The holder's defence teams with the answer of PlayerCityFormation_Req; the window shown, or
 // nullptr.
 kqBaseWnd* showWorldPlayerCityFormation(kqWndStack& stack, const nlohmann::ordered_json& data);
+// A city of the lord's with a city answer's data; the second redraws it while it shows.
+void showWorldSelfCityInfo(kqWndStack& stack, const nlohmann::ordered_json& cityData);
+void refreshOrShowWorldSelfCityInfo(kqWndStack& stack, const nlohmann::ordered_json& cityData);
 // The windows the map's markers open that are built later.
 void showWorldTaskList(kqWndStack& stack, int nodeId);
 void showWorldYuanzhengTaskList(kqWndStack& stack, int nodeId);

@@ -45,6 +45,8 @@
 #include "game/gamelogic/world/kqNetMsgWorld.hpp"
 #include "game/gamelogic/world/kqOccupyResultWnd.hpp"
 #include "game/gamelogic/world/kqWorldCityWnds.hpp"
+#include "game/gamelogic/widgets/award/kqAwardboxViewWnd.hpp"
+#include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamecore/formation/kqFormation.hpp"
 #include "game/gamecore/kqEnums.hpp"
@@ -728,6 +730,111 @@ TEST_F(WorldMapWindowTest, AnotherPlayersCityIsAttackedFromItsWindowWithTheTeams
     h.tapNode(result->btnWinReturn());
     h.stepFrames(1);
     EXPECT_TRUE(map()->isShow());
+}
+
+TEST_F(WorldMapWindowTest, TheLordsCityCountsDownItsProtectionAndBoxAndSetsItsOwnDefenceTeams) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    const rvWorldNodeRecord& record = *kqTables::get<kqWorldNodeTable>().getRecord(3001);
+    lookAt(record.areaId);
+    // The lord's city: its answer opens the window on its name, a due box (no time left: the
+    // bar full) and no protection, taken long ago.
+    h.tapNode(res(3001).button());
+    kqWorldSelfCityNodeInfoWnd* own = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (own = shown<kqWorldSelfCityNodeInfoWnd>(kqWnd::WorldSelfCityInfo)); })) << lastBubble();
+    EXPECT_EQ(requestsOf(MSG_ID::GetOccupyCity_Req), 1u);
+    EXPECT_EQ(own->title()->getString(), record.name);
+    EXPECT_FALSE(own->protectLabel()->isVisible());
+    EXPECT_FLOAT_EQ(own->boxBar()->getPercentage(), 100);
+    h.stepSeconds(1.1);
+    EXPECT_FALSE(own->boxLabel()->isVisible());
+    EXPECT_TRUE(own->boxGlow()->isVisible());
+    for (int t = 1; t <= 3; ++t) EXPECT_TRUE(own->panels().emptyLabel(t)->isVisible()) << t;
+
+    // Taken 600 s ago (TIME_DELT taken off): 00:20:00 of protection. 1798 s ago: 00:00:02, a
+    // second later 00:00:01, then none. A box of 3600 s with 900 left: 75 % and 00:15:00.
+    const double now = g_Self->kSeasonHandler->getServerTime();
+    Json data = g_Self->kWorldHandler->getOccupyCityData();
+    data["OccupyCityBaseInfo"]["OccupyTm"] = now - TIME_DELT - 600;
+    data["OccupyCityBaseInfo"]["BoxTotalTm"] = 3600;
+    data["OccupyCityBaseInfo"]["BoxLeftTm"] = 900;
+    own->refresh(data);
+    EXPECT_EQ(own->protectLabel()->getString(), getStringTable(400711) + "00:20:00");
+    EXPECT_FLOAT_EQ(own->boxBar()->getPercentage(), 75);
+    EXPECT_EQ(own->boxLabel()->getString(), "00:15:00");
+    data["OccupyCityBaseInfo"]["OccupyTm"] = now - TIME_DELT - 1798;
+    own->refresh(data);
+    EXPECT_EQ(own->protectLabel()->getString(), getStringTable(400711) + "00:00:02");
+    h.stepSeconds(1.05);
+    EXPECT_EQ(own->protectLabel()->getString(), getStringTable(400711) + "00:00:01");
+    EXPECT_FALSE(own->boxGlow()->isVisible()) << "the box is counting down again";
+    h.stepSeconds(1.05);
+    EXPECT_FALSE(own->protectLabel()->isVisible());
+    // A period of no length is a full bar.
+    data["OccupyCityBaseInfo"]["BoxTotalTm"] = 0;
+    own->refresh(data);
+    EXPECT_FLOAT_EQ(own->boxBar()->getPercentage(), 100);
+
+    // A box not ready shows its rewards over the window, which comes back when they close.
+    data["OccupyCityBaseInfo"]["BoxTotalTm"] = 3600;
+    own->refresh(data);
+    h.tapNode(own->btnAwardBox());
+    kqAwardboxViewWnd* preview = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (preview = shown<kqAwardboxViewWnd>(kqWnd::AwardboxView)); }));
+    EXPECT_FALSE(own->isVisible());
+    EXPECT_EQ(requestsOf(MSG_ID::CityBoxAward_Req), 0u);
+    h.tapNode(preview->btnClose());
+    h.stepFrames(1);
+    EXPECT_TRUE(own->isVisible());
+
+    // Defence team 2 from the editor's quick lineup goes out on closing, and its panel shows
+    // the heroes and the fight value the answer gives.
+    h.tapNode(own->panels().btnSet(2));
+    kqFormationWnd* editor = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (editor = shown<kqFormationWnd>(kqWnd::Formation)); }));
+    EXPECT_EQ(editor->editType(), FormationType_WorldCityDefence2);
+    EXPECT_EQ(own->curEdit(), 2);
+    h.tapNode(editor->btnAutoFormation());
+    h.stepFrames(1);
+    h.tapNode(editor->btnClose());
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(own->panels().card(2, 1)); })) << lastBubble();
+    EXPECT_EQ(requestsOf(MSG_ID::SetCityFormation_Req), 1u);
+    Json sent = lastBody(MSG_ID::SetCityFormation_Req);
+    EXPECT_EQ(sent["NodeId"], 3001);
+    EXPECT_EQ(sent["FormationType"], 2);
+    const std::optional<double> value = g_Self->kWorldHandler->getFormationFightValue(2);
+    ASSERT_TRUE(value);
+    EXPECT_GT(*value, 0);
+    EXPECT_EQ(own->panels().power(2)->getString(), std::to_string(static_cast<long long>(*value)));
+    EXPECT_FALSE(own->panels().emptyLabel(2)->isVisible());
+    EXPECT_TRUE(own->panels().emptyLabel(3)->isVisible());
+
+    // Closing the editor unchanged sends nothing; emptying the team sends type 2, formation 0
+    // and twelve zeros, and the panel is empty again.
+    h.tapNode(own->panels().btnSet(2));
+    ASSERT_TRUE(pumpUntil([&] { return shown<kqFormationWnd>(kqWnd::Formation) != nullptr; }));
+    h.tapNode(editor->btnClose());
+    h.stepFrames(2);
+    EXPECT_EQ(requestsOf(MSG_ID::SetCityFormation_Req), 1u);
+    h.tapNode(own->panels().btnSet(2));
+    ASSERT_TRUE(pumpUntil([&] { return shown<kqFormationWnd>(kqWnd::Formation) != nullptr; }));
+    kqBaseFormation& two = *g_Self->kWorldHandler->cityDefence2Formation();
+    two.replaceSlots(std::vector<int>(12, 0));
+    two.techId = 0;
+    h.tapNode(editor->btnClose());
+    ASSERT_TRUE(pumpUntil([&] { return requestsOf(MSG_ID::SetCityFormation_Req) == 2u && own->panels().emptyLabel(2)->isVisible(); }))
+        << lastBubble();
+    sent = lastBody(MSG_ID::SetCityFormation_Req);
+    EXPECT_EQ(sent["FormationType"], 2);
+    EXPECT_EQ(sent["FormationId"], 0);
+    EXPECT_EQ(sent["LayOut"], Json::array({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+
+    // The due box is claimed: the request goes out and its answer redraws the window.
+    data = g_Self->kWorldHandler->getOccupyCityData();
+    data["OccupyCityBaseInfo"]["BoxLeftTm"] = 0;
+    own->refresh(data);
+    h.tapNode(own->btnAwardBox());
+    ASSERT_TRUE(pumpUntil([&] { return requestsOf(MSG_ID::CityBoxAward_Req) == 1u; }));
+    EXPECT_EQ(lastBody(MSG_ID::CityBoxAward_Req)["NodeId"], 3001);
 }
 
 }  // namespace
