@@ -83,7 +83,6 @@ void kqWorldHandler::init() {
     m_notifyTaskList.clear();
     lastTime = os_timenow();
     m_worldResSceneId = 1;
-    for (bool& noted : m_notes) noted = false;
     m_occupyCityData = Json::object();
     CityDefence1Formation.reset();
     CityDefence2Formation.reset();

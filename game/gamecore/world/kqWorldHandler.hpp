@@ -183,13 +183,6 @@ public:
     enum class Notice { ResOccupy, CityOccupy, Log };
     void raiseNotice(Notice notice) { m_notices[static_cast<int>(notice)] = true; }
     bool hasNotice(Notice notice) const { return m_notices[static_cast<int>(notice)]; }
-    // What the world windows note before asking for a city's lineups, so that the answer
-    // leads from the window that asked: the player-city window (PlayerCityWnd), the team
-    // editor (SetFightTeamWnd), a friend's profile (FriendInfo).
-    enum class Note { PlayerCityWnd, SetFightTeamWnd, FriendInfo };
-    void note(Note note) { m_notes[static_cast<int>(note)] = true; }
-    bool noted(Note note) const { return m_notes[static_cast<int>(note)]; }
-    void clearNote(Note note) { m_notes[static_cast<int>(note)] = false; }
     // Node id -> 1 for each node with a finished task.
     const std::map<int, int>& notifyTaskList() const { return m_notifyTaskList; }
 
@@ -231,9 +224,8 @@ private:
     Json m_occupyCityData = Json::object();
     bool m_needRedTask = false;
     std::map<int, int> m_notifyTaskList;
-    // Indexed by Notice and by Note.
+    // Indexed by Notice.
     bool m_notices[3] = {false, false, false};
-    bool m_notes[3] = {false, false, false};
     double m_lastUpdateTime = 0;
     std::optional<HeldAnswer> m_answers[kAnswerKinds];
 };

@@ -1,11 +1,14 @@
 #include "game/gamelogic/world/kqNetMsgWorld.hpp"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/net/ENoticeEvent.hpp"
 #include "game/gamebase/net/kqMsgTemplates.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
+#include "game/gamebase/net/kqRequestMemo.hpp"
 #include "game/gamecore/battle/kqBattleScreens.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
@@ -39,6 +42,8 @@ using kqNetMsgFamily::sendEvent;
 namespace kqNetMsgWorld {
 
 namespace {
+
+kqRequestMemo<CityTeamsAsker> s_cityTeamsAskers;
 
 kqWorldHandler* world() { return g_Self ? g_Self->kWorldHandler.get() : nullptr; }
 
@@ -239,17 +244,11 @@ void OccupyEmptyCity_Ack(const Json& msg) {
 
 void PlayerCityFormation_Ack(const Json& msg) {
     const Json& data = retData(msg);
-    auto* w = world();
-    if (!w) return;
-    kqBaseWnd* from = nullptr;
-    using Note = kqWorldHandler::Note;
-    if (w->noted(Note::PlayerCityWnd) && (from = heldWnd(kqWnd::WorldPlayerCityInfo))) {
-        w->clearNote(Note::PlayerCityWnd);
-    } else if (w->noted(Note::SetFightTeamWnd) && (from = heldWnd(kqWnd::WorldCitySetTeam))) {
-        w->clearNote(Note::SetFightTeamWnd);
-    } else {
-        return;
-    }
+    // The window that asked goes with its request: a refused one leaves no mark for the next.
+    const std::optional<CityTeamsAsker> asker = s_cityTeamsAskers.take();
+    if (!asker) return;
+    kqBaseWnd* from = heldWnd(*asker == CityTeamsAsker::PlayerCityWnd ? kqWnd::WorldPlayerCityInfo : kqWnd::WorldCitySetTeam);
+    if (!from) return;
     from->setVisibleWithBackGround(false);
     kqBaseWnd* defence = nullptr;
     onWndStack([&](kqWndStack& stack) { defence = kqWnd::showWorldPlayerCityFormation(stack, data); });
@@ -475,10 +474,11 @@ void OccupyEmptyCity_Req(int nodeId) {
     send(&body, MSG_ID::OccupyEmptyCity_Req, "OccupyEmptyCity_Req");
 }
 
-void PlayerCityFormation_Req(int nodeId) {
+void PlayerCityFormation_Req(int nodeId, CityTeamsAsker asker) {
     Json& body = msgTemplate("PlayerCityFormationReq");
     body["NodeId"] = nodeId;
     send(&body, MSG_ID::PlayerCityFormation_Req, "PlayerCityFormation_Req");
+    if (g_NetMsgHandler) s_cityTeamsAskers.remember(asker);
 }
 
 void ChangeCityPlayer_Req(int nodeId) {

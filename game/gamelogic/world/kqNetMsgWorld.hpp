@@ -34,7 +34,10 @@ void PlayerResourceFightResult_Req(int formationId, const Json& layOut, const Js
 // --- cities -----------------------------------------------------------------------------------
 void GetOccupyCity_Req(int nodeId);
 void OccupyEmptyCity_Req(int nodeId);
-void PlayerCityFormation_Req(int nodeId);
+// The window that asks for a held city's defence teams: the answer hides it under them, and
+// closing them brings it back.
+enum class CityTeamsAsker { PlayerCityWnd, SetFightTeamWnd };
+void PlayerCityFormation_Req(int nodeId, CityTeamsAsker asker);
 void ChangeCityPlayer_Req(int nodeId);
 // request: {NodeId, FormationId1, LayOut1, ..., FormationId3, LayOut3}; kept for the result.
 void PlayerCityFight_Req(const Json& request);

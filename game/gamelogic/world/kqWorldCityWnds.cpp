@@ -241,11 +241,7 @@ void kqWorldPlayerCityNodeInfoWnd::onFrameUpdate(double) { m_cooldown.tick(); }
 
 void kqWorldPlayerCityNodeInfoWnd::viewFormation() {
     if (!m_record) return;
-    if (kqWorldHandler* w = cityWorld()) {
-        w->clearNote(kqWorldHandler::Note::SetFightTeamWnd);
-        w->note(kqWorldHandler::Note::PlayerCityWnd);
-    }
-    kqNetMsgWorld::PlayerCityFormation_Req(m_record->templateId);
+    kqNetMsgWorld::PlayerCityFormation_Req(m_record->templateId, kqNetMsgWorld::CityTeamsAsker::PlayerCityWnd);
 }
 
 void kqWorldPlayerCityNodeInfoWnd::changeEnemy() {
@@ -418,11 +414,7 @@ void kqWorldCitySetTeamWnd::onFight() {
 
 void kqWorldCitySetTeamWnd::onEnemyTeam() {
     if (!m_record) return;
-    if (kqWorldHandler* w = cityWorld()) {
-        w->clearNote(kqWorldHandler::Note::PlayerCityWnd);
-        w->note(kqWorldHandler::Note::SetFightTeamWnd);
-    }
-    kqNetMsgWorld::PlayerCityFormation_Req(m_record->templateId);
+    kqNetMsgWorld::PlayerCityFormation_Req(m_record->templateId, kqNetMsgWorld::CityTeamsAsker::SetFightTeamWnd);
 }
 
 // --- the lord's own city ---------------------------------------------------------------------------------

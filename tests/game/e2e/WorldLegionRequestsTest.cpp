@@ -17,6 +17,8 @@
 #include "game/gamelogic/legion/kqNetMsgLegionBattle.hpp"
 #include "game/gamelogic/legion/kqNetMsgLegionBoss.hpp"
 #include "game/gamelogic/world/kqNetMsgWorld.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "protocol/MsgIds.hpp"
 #include "server/kqServerSocial.hpp"
 #include "tests/game/e2e/FeatureRequestsSupport.hpp"
@@ -185,13 +187,10 @@ TEST_F(WorldLegionRequestsTest, CitiesTheirHoldersDefenceAndBoxesAndRobLeftovers
              EXPECT_EQ(t.world().worldData()["PlayerCityInfo"]["PlayerCityList"][1]["PlayerInfo"]["PlayerId"], 100007);
              EXPECT_FALSE(t.saw("Event_Wolrd_RefreshPlayerCityNode", from));
          }},
-        {"an enemy city's defence asked for by no window",
-         [] {
-             g_Self->kWorldHandler->note(kqWorldHandler::Note::PlayerCityWnd);
-             kqNetMsgWorld::PlayerCityFormation_Req(3003);
-         },
-         // Its window does not exist: the flag stays for the next answer.
-         [](WorldLegionRequestsTest& t, size_t) { EXPECT_TRUE(t.world().noted(kqWorldHandler::Note::PlayerCityWnd)); }},
+        {"an enemy city's defence asked for by a city window that does not exist",
+         [] { kqNetMsgWorld::PlayerCityFormation_Req(3003, kqNetMsgWorld::CityTeamsAsker::PlayerCityWnd); },
+         // No window to come back to: the teams do not open.
+         [](WorldLegionRequestsTest&, size_t) { EXPECT_EQ(kqWndStack::runningWnd(kqWnd::WorldPlayerCityFormation), nullptr); }},
         {"an empty city taken", [] { kqNetMsgWorld::OccupyEmptyCity_Req(3002); },
          [](WorldLegionRequestsTest& t, size_t from) {
              ASSERT_TRUE(t.world().heldAnswer(kqWorldHandler::Answer::OccupiedEmptyCity));

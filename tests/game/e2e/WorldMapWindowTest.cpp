@@ -695,7 +695,11 @@ TEST_F(WorldMapWindowTest, AnotherPlayersCityIsAttackedFromItsWindowWithTheTeams
     EXPECT_FALSE(teams->panels().emptyLabel(2)->isVisible());
     EXPECT_TRUE(teams->panels().emptyLabel(1)->isVisible());
 
-    // The enemy teams asked for from the teams window come back to it, not to the city window.
+    // The enemy teams asked for from the teams window come back to it, not to the city window,
+    // even after a refused request of the city window's (an empty city has no defence teams).
+    kqNetMsgWorld::PlayerCityFormation_Req(3002, kqNetMsgWorld::CityTeamsAsker::PlayerCityWnd);
+    ASSERT_TRUE(pumpUntil([&] { return requestsOf(MSG_ID::PlayerCityFormation_Req) == 2u; }));
+    h.stepFrames(5);
     h.tapNode(teams->btnEnemyTeam());
     ASSERT_TRUE(pumpUntil([&] { return shown<kqWorldPlayerCityFormationWnd>(kqWnd::WorldPlayerCityFormation) != nullptr; }));
     EXPECT_FALSE(teams->isVisible());
