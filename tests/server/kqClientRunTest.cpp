@@ -1053,6 +1053,41 @@ TEST_F(ClientRunTest, TheWorldButtonOpensTheMapOnItsTilesMainCityFoggedAreasAndN
     EXPECT_GT(count(365, 48, 410, 72, [&](int r, int g, int b) { return near(r, g, b, 60, 90, 160); }), 600) << "a holder's level";
 }
 
+TEST_F(ClientRunTest, TheLordsCityShowsItsDueBoxAndADefenceTeamSetInTheEditor) {
+    // A lord of level 30 holding Trần Lưu, its box due.
+    kqserver::GameServer::Options options;
+    options.lifetime = runLimit;
+    options.roleLevel = 30;
+    server = std::make_unique<kqserver::GameServer>(options);
+    server->start();
+    const fs::path shot = dir / "own_city.png";
+    std::string script = kQuickPlay;
+    // The world button and the leftovers collected, as in the map's run; the clue event's list
+    // (not built yet) that the first tap on the map brings up, closed; the city's marker; the
+    // first own team's set button, the editor's quick lineup and its close.
+    script += "tap 1000 570\nwait 60\ntap 1073 465\nwait 200\ntap 568 440\nwait 60\n"
+              "tap 155 435\nwait 30\ntap 568 380\nwait 30\ntap 155 435\nwait 60\n"
+              "tap 817 335\nwait 60\ntap 968 400\nwait 30\ntap 1090 48\nwait 60\nshot " +
+              shot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqWorldSelfCityNodeInfoWnd is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::GetOccupyCity_Req), 1u);
+    EXPECT_EQ(requestsOf(MSG_ID::SetCityFormation_Req), 1u);
+    auto image = engine::Texture::loadFromFile(shot.string(), "own_city");
+    ASSERT_TRUE(image) << r.output;
+    auto count = [&](int x0, int y0, int x1, int y1, auto&& is) { return countPixels(*image, x0, y0, x1, y1, is); };
+    auto digits = [](int r, int g, int b) { return r > 220 && g > 180 && b < 100; };
+    // The city's name, the due box's full bar, the team's fight value and its five cards; the
+    // team left empty shows no fight value.
+    EXPECT_GT(count(470, 60, 670, 85, [](int r, int g, int b) { return r > 230 && g > 230 && b > 230; }), 150) << "the name";
+    EXPECT_GT(count(540, 530, 675, 550, [](int r, int g, int b) { return r < 120 && g > 180 && b < 120; }), 2000) << "the full bar";
+    EXPECT_GT(count(450, 270, 510, 290, digits), 150) << "the team's fight value";
+    EXPECT_GT(count(245, 300, 690, 362, [](int r, int g, int b) { return r > 230 && g > 170 && b < 80; }), 1500) << "its cards";
+    EXPECT_EQ(count(450, 375, 510, 395, digits), 0) << "the empty team's";
+}
+
 TEST_F(ClientRunTest, TheLegionBossWindowShowsTheBossesWithTheFirstOpenOneSelected) {
     // A member of a legion of level 3 (the legion scene is not built: the script opens the
     // bosses as its building would).
