@@ -89,7 +89,12 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
             game["GameEnvInfo"]["OpenServDay"] = ServerClock::shared().openServDay();
             // The campaign's stars as the progress holds them.
             game["GameLevelInfo"] = gameLevelInfo(m_fixture);
-            return ok(game);
+            {
+                // The VIP record is kept apart, with the player's other features.
+                Json answer = game;
+                answer["VipInfo"] = vipInfoOf(m_fixture);
+                return ok(std::move(answer));
+            }
         case MSG_ID::Login_Out_Req: {
             Json m = Json::object();
             m["Ret"] = 0;

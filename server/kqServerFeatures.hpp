@@ -29,6 +29,8 @@ std::optional<FeatureAnswer> answerEquipRequest(Json& game, int msgId, const Jso
 std::optional<FeatureAnswer> answerBagRequest(Json& game, int msgId, const Json& msg);
 std::optional<FeatureAnswer> answerShopRequest(Json& game, int msgId, const Json& msg);
 // Purchase orders (CreateOrder_Req).
+// The goods of the game's VIP shop (config/vipShop.json) with that goodsId, or nullptr.
+const Json* vipShopGoods(long long goodsId);
 std::optional<FeatureAnswer> answerOrderRequest(Json& game, int msgId, const Json& msg);
 
 // The families in turn.

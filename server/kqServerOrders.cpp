@@ -1,4 +1,5 @@
-// The stand-in's purchase orders: an order record for a goods id of the VIP shop. An order
+// The stand-in's purchase orders: an order record for a goods id of the VIP shop (the goods and
+// their prices are the game's, config/vipShop.json). An order
 // carrying a store receipt (iOS) is taken once per receipt, and only for the product the
 // stand-in store issued the receipt for.
 #include <mutex>
@@ -7,20 +8,21 @@
 
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
+#include "protocol/kqJsonLimit.hpp"
 #include "protocol/kqStandInSdkUsers.hpp"
+#include "server/kqServerData.hpp"
 #include "server/kqServerFeatures.hpp"
 
 namespace kqserver {
 
 namespace {
+// The store's product of each goods of the VIP shop.
 struct Goods {
     long long goodsId;
-    int price;                  // the stand-in's own prices
-    std::string_view productId; // the store's product of the goods
+    std::string_view productId;
 };
-constexpr Goods kGoods[] = {{9999, 25, "dravlin30030"}, {9998, 98, "dravlin30031"}, {648, 648, "dravlin10648"},
-                            {328, 328, "dravlin10328"}, {198, 198, "dravlin10198"}, {68, 68, "dravlin10068"},
-                            {30, 30, "dravlin10030"},   {6, 6, "dravlin10006"}};
+constexpr Goods kGoods[] = {{9999, "dravlin30030"}, {9998, "dravlin30031"}, {648, "dravlin10648"}, {328, "dravlin10328"},
+                            {198, "dravlin10198"},  {68, "dravlin10068"},   {30, "dravlin10030"},  {6, "dravlin10006"}};
 
 std::mutex g_ordersMu;
 std::set<std::string> g_usedReceipts;
@@ -39,12 +41,22 @@ bool issuedFor(const std::string& receipt, std::string_view productId) {
 }
 }  // namespace
 
+const Json* vipShopGoods(long long goodsId) {
+    static const Json table = kqParseJson(readSourceFile("config/vipShop.json")).value_or(Json::object());
+    const auto list = table.is_object() ? table.find("goodsList") : table.end();
+    if (!table.is_object() || list == table.end() || !list->is_array()) return nullptr;
+    for (const Json& g : *list)
+        if (g.is_object() && intField(g, "goodsId") == goodsId) return &g;
+    return nullptr;
+}
+
 std::optional<FeatureAnswer> answerOrderRequest(Json&, int msgId, const Json& msg) {
     if (msgId != MSG_ID::CreateOrder_Req) return std::nullopt;
     const auto bad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
     const std::optional<long long> id = intField(msg, "GoodsId");
     const Goods* goods = id ? goodsOf(*id) : nullptr;
-    if (!goods || !intField(msg, "GoodsType")) return bad;
+    const Json* sold = id ? vipShopGoods(*id) : nullptr;
+    if (!goods || !sold || !intField(msg, "GoodsType")) return bad;
     const auto extraIt = msg.find("ExtraStr");
     const std::string extra = extraIt != msg.end() && extraIt->is_string() ? extraIt->get<std::string>() : std::string();
     std::lock_guard lock(g_ordersMu);
@@ -55,7 +67,7 @@ std::optional<FeatureAnswer> answerOrderRequest(Json&, int msgId, const Json& ms
     const std::string orderId = "SO" + std::to_string(g_nextOrder++);
     a.retData["OrderId"] = orderId;
     a.retData["GoodsId"] = goods->goodsId;
-    a.retData["Price"] = goods->price;
+    a.retData["Price"] = intField(*sold, "price").value_or(0);
     a.retData["CallBackStr"] = "standin:" + orderId;
     a.retData["ExtraStr"] = extra;
     return a;

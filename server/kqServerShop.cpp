@@ -1,5 +1,5 @@
 // The stand-in's answers of the shops, the tavern and gold touch, from the goods, the draw
-// pool and the counters of its record.
+// pool and the counters of its record; gold touch priced and counted by the game's tables.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -22,8 +22,8 @@ constexpr long long kShopRefreshDiamonds = 20;
 // After a free draw the next one waits: ten minutes for the common draw, two days for the
 // advanced one.
 constexpr long long kCommonFreeWait = 600, kAdvanceFreeWait = 172800;
-constexpr long long kGoldTouchGold = 10000, kGoldTouchFood = 10000, kGoldTouchStamina = 100;
-constexpr long long kSkillBook = 4003001;
+// The skill book gold touch gives.
+constexpr long long kSkillBook = 4009001;
 constexpr long long kBarCommon = 1, kBarAdvance = 2, kBarHero = 3;
 constexpr long long kAwardHero = 4;
 
@@ -81,6 +81,41 @@ Json* shop(Json& game, long long type) {
     if (!shops.is_object()) return nullptr;
     auto it = shops.find(std::to_string(type));
     return it == shops.end() || !it->is_object() ? nullptr : &*it;
+}
+
+// Gold touch as the game's tables have it: each kind's gain and prices by the day's exchange
+// (goldTouch of config/game_common.json) and its daily count by VIP level (columns 11 to 14 of
+// config/vip.csv, their defaults without a row).
+struct GoldTouchKind {
+    const char* section;
+    const char* gain;
+    const char* vipColumn;
+    long long defaultLimit;
+};
+constexpr GoldTouchKind kGoldTouchKinds[] = {{"gold", "gold", "exchangeGoldNum", 5},
+                                             {"food", "food", "exchangeFoodNum", 5},
+                                             {"skillBook", "book", "exchangeSkillbookNum", 5},
+                                             {"junling", "junling", "exchangeJunlingNum", 1}};
+
+const Json& goldTouchTable() {
+    static const Json table = [] {
+        const std::optional<Json> common = kqParseJson(readSourceFile("config/game_common.json"));
+        return common && common->is_object() ? common->value("goldTouch", Json::object()) : Json::object();
+    }();
+    return table;
+}
+
+long long goldTouchPrice(const GoldTouchKind& kind, long long madeToday) {
+    const Json& prices = goldTouchTable().value(kind.section, Json::object()).value("diamond", Json::array());
+    if (!prices.is_array() || prices.empty()) return 0;
+    const size_t at = std::min(static_cast<size_t>(std::max(madeToday, 0LL)), prices.size() - 1);
+    return wholeOf(prices[at]).value_or(0);
+}
+
+long long goldTouchLimit(const GoldTouchKind& kind, long long vipLevel) {
+    static const TableRows vip = readTable("config/vip.csv");
+    if (!vip.count(vipLevel)) return kind.defaultLimit;
+    return static_cast<long long>(cell(vip, vipLevel, kind.vipColumn));
 }
 
 }  // namespace
@@ -202,18 +237,21 @@ std::optional<FeatureAnswer> answerShopRequest(Json& game, int msgId, const Json
             const size_t k = static_cast<size_t>(*type - EGoldTouchType::Gold);
             Json& counters = game["BaseInfo"]["GoldTouch"];
             if (!counters.is_object()) counters = Json::object();
+            const GoldTouchKind& kind = kGoldTouchKinds[k];
             const long long left = intField(counters, kLeft[k]).value_or(0);
-            if (left <= 0) return bad;  // none left today
             const long long today = intField(counters, kToday[k]).value_or(0);
-            if (!spend(game, "MoneyDiamond", 10 * (today + 1))) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+            const long long limit = goldTouchLimit(kind, intField(game["BaseInfo"], "VipLevel").value_or(0));
+            if (left <= 0 || today >= limit) return bad;  // none left today
+            if (!spend(game, "MoneyDiamond", goldTouchPrice(kind, today))) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
             Json& c = game["BaseInfo"]["GoldTouch"];
-            c[kLeft[k]] = left - 1;
+            c[kLeft[k]] = std::min(left, limit - today) - 1;
             c[kToday[k]] = today + 1;
+            const long long gain = wholeOf(goldTouchTable().value(kind.section, Json::object()).value(kind.gain, Json(0))).value_or(0);
             switch (*type) {
-                case EGoldTouchType::Gold: earn(game, "MoneyGold", kGoldTouchGold); break;
-                case EGoldTouchType::Food: earn(game, "Food", kGoldTouchFood); break;
-                case EGoldTouchType::SkillBook: addToBag(game, kSkillBook, 1, change); break;
-                default: earn(game, "Junling", kGoldTouchStamina * kStaminaSeconds); break;
+                case EGoldTouchType::Gold: earn(game, "MoneyGold", gain); break;
+                case EGoldTouchType::Food: earn(game, "Food", gain); break;
+                case EGoldTouchType::SkillBook: addToBag(game, kSkillBook, gain, change); break;
+                default: earn(game, "Junling", gain * kStaminaSeconds); break;
             }
             a.retData["GoldTouch"] = game["BaseInfo"]["GoldTouch"];
             a.retData["Wealth"] = wealthOf(game);

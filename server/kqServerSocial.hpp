@@ -26,6 +26,10 @@ std::optional<FeatureAnswer> answerTaskRequest(Json& fixture, int msgId, const J
 // The VIP gifts, the payment confirmation, and the check of a purchase order's Sign (an order
 // whose Sign holds is answered by the order family).
 std::optional<FeatureAnswer> answerVipRequest(Json& fixture, int msgId, const Json& msg);
+// The VIP record the answers carry: the fixture's, with the growth paid so far and the next
+// level's (CurVipTotalValue, NextVipTotalValue) and one gift of the VIP table a level, its
+// awards, prices and state (1 on sale up to the VIP level, 2 bought, 0 above it).
+Json vipInfoOf(Json& fixture);
 
 // The world map and the legion (kqServerWorldLegion.cpp), the legion's own (kqServerLegion.cpp).
 std::optional<FeatureAnswer> answerWorldLegionRequest(Json& fixture, int msgId, const Json& msg);

@@ -1,19 +1,85 @@
-// The stand-in's VIP gifts and payments, from the fixture's "Vip": a VIP level's gift pack is
-// bought once; a purchase order is answered only when its Sign is the digest of the goods id,
-// the goods type and the session's login ticket; and the confirmation after a payment notice
-// credits the payments the channel reported ("PendingPayments": {Diamond, Price}), raising
-// the VIP level by the total paid ("VipLevels": the total each level needs).
+// The stand-in's VIP gifts and payments. The levels, their growth, gifts and prices are the
+// game's own VIP table (config/vip.csv) and the recharge goods its VIP shop (config/vipShop.json);
+// the fixture's "Vip" keeps what the player did: the VIP record (VipBaseInfo with the growth
+// paid so far, BuyTotalValue), the levels whose gift was bought (VipGiftList entries) and the
+// payments made and not yet confirmed ("PendingPayments": {Diamond, Price}).
+//
+// A purchase order is answered only when its Sign is the digest of the goods id, the goods type
+// and the session's login ticket. An order the stand-in takes is paid at once, as the store or
+// the channel would pay it: the goods' diamonds with its first-purchase bonus the first time
+// (each goods once), its common bonus after, and the answer lists the payment notice. The
+// confirmation that follows (PaySuccess_Req) credits the pending payments and sets the VIP
+// level from the growth paid.
+#include <algorithm>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
+#include "protocol/kqJsonLimit.hpp"
+#include "protocol/kqStandInSdkUsers.hpp"
 #include "server/kqLoginService.hpp"
 #include "server/kqServerBattle.hpp"
+#include "server/kqServerData.hpp"
+#include "server/kqServerFeatures.hpp"
 #include "server/kqServerSocial.hpp"
 
 namespace kqserver {
 
 namespace {
+
+// The payment notice (the client's ENoticeEvent::PayNtf).
+constexpr int kNoticePay = 20;
+// Gift states of the VIP gift list.
+constexpr int kGiftLocked = 0, kGiftOnSale = 1, kGiftBought = 2;
+constexpr long long kMaxVipLevel = 15;
+
+struct VipLevelRow {
+    long long growth = 0;
+    long long initPrice = 0, price = 0;
+    Json awards = Json::array();
+};
+
+// The award list text of the table ("[[6,3004001,1],[1,-1,50000]]") as award records.
+Json awardsOfText(const std::string& text) {
+    Json list = Json::array();
+    const std::optional<Json> parsed = kqParseJson(text);
+    if (!parsed || !parsed->is_array()) return list;
+    for (const Json& t : *parsed)
+        if (t.is_array() && t.size() == 3 && t[0].is_number() && t[1].is_number() && t[2].is_number())
+            list.push_back({{"AwardType", t[0].get<long long>()}, {"AwardId", t[1].get<long long>()},
+                            {"AwardCount", t[2].get<long long>()}});
+    return list;
+}
+
+const std::map<long long, VipLevelRow>& vipLevels() {
+    static const std::map<long long, VipLevelRow> rows = [] {
+        std::map<long long, VipLevelRow> r;
+        forEachCsvRow(readSourceFile("config/vip.csv"), [&](const std::vector<std::string>& names, const std::vector<std::string>& cells) {
+            std::map<std::string, std::string> byName;
+            for (size_t i = 0; i < names.size() && i < cells.size(); ++i) byName[names[i]] = cells[i];
+            if (byName["vipLevel"].empty()) return;
+            VipLevelRow row;
+            auto num = [&](const char* key) { return std::stoll(byName[key].empty() ? "0" : byName[key]); };
+            row.growth = num("growthValue");
+            row.initPrice = num("vipGiftInitDiamond");
+            row.price = num("vipGiftDiamond");
+            row.awards = awardsOfText(byName["vipGift"]);
+            r[num("vipLevel")] = std::move(row);
+        });
+        return r;
+    }();
+    return rows;
+}
+
+// The VIP level a growth reaches.
+long long levelOfGrowth(long long growth) {
+    long long level = 0;
+    for (const auto& [l, row] : vipLevels())
+        if (row.growth <= growth) level = std::max(level, l);
+    return level;
+}
 
 bool signHolds(const Json& fixture, const Json& msg) {
     if (!msg.is_object() || !msg.contains("GoodsId") || !msg.contains("GoodsType")) return false;
@@ -26,36 +92,71 @@ bool signHolds(const Json& fixture, const Json& msg) {
 
 }  // namespace
 
+Json vipInfoOf(Json& fixture) {
+    Json& vip = part(fixture, "Vip");
+    Json info = part(vip, "VipInfo");
+    Json& base = part(info, "VipBaseInfo");
+    const long long level = intField(base, "VipLevel").value_or(0);
+    const long long growth = intField(base, "BuyTotalValue").value_or(0);
+    const auto& levels = vipLevels();
+    const auto next = levels.find(std::min(level + 1, kMaxVipLevel));
+    base["CurVipTotalValue"] = growth;
+    base["NextVipTotalValue"] = next == levels.end() ? growth : next->second.growth;
+    Json bought = part(part(vip, "VipInfo"), "VipGiftListInfo").value("VipGiftList", Json::array());
+    Json gifts = Json::array();
+    for (const auto& [l, row] : levels) {
+        if (l < 1) continue;
+        Json gift = {{"VipLevel", l}, {"AwardItemList", row.awards}, {"InitPrice", row.initPrice}, {"Price", row.price}};
+        gift["State"] = entryWith(bought, "VipLevel", l) ? kGiftBought : l <= level ? kGiftOnSale : kGiftLocked;
+        gifts.push_back(std::move(gift));
+    }
+    info["VipGiftListInfo"] = {{"VipGiftList", std::move(gifts)}};
+    return info;
+}
+
 std::optional<FeatureAnswer> answerVipRequest(Json& fixture, int msgId, const Json& msg) {
     const auto bad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
     Json& game = fixture["EnterGame"];
     Json& vip = fixture["Vip"];
     // Every member of the part made before any reference into it is held.
-    for (const char* key : {"VipInfo", "VipGifts"}) part(vip, key);
+    for (const char* key : {"VipInfo", "PaidGoods"}) part(vip, key);
     listPart(vip, "PendingPayments");
     DataChange change;
     FeatureAnswer a;
     switch (msgId) {
-        case MSG_ID::CreateOrder_Req:
+        case MSG_ID::CreateOrder_Req: {
             if (!signHolds(fixture, msg)) return bad;
-            return std::nullopt;
+            std::optional<FeatureAnswer> order = answerOrderRequest(game, msgId, msg);
+            if (!order || order->error) return order;
+            const std::optional<long long> id = intField(msg, "GoodsId");
+            const Json* goods = id ? vipShopGoods(*id) : nullptr;
+            if (!goods) return order;
+            Json& paid = part(vip, "PaidGoods");
+            const std::string key = std::to_string(*id);
+            const bool first = !paid.contains(key);
+            paid[key] = numberIn(paid, key.c_str()) + 1;
+            listPart(vip, "PendingPayments")
+                .push_back({{"Diamond", numberIn(*goods, "diamond") + numberIn(*goods, first ? "firstGive" : "commonGive")},
+                            {"Price", numberIn(*goods, "price")}});
+            order->notices.push_back(kNoticePay);
+            return order;
+        }
         case MSG_ID::VipGift_Req: {
             const std::optional<long long> level = intField(msg, "VipLevel");
             Json& info = part(vip, "VipInfo");
             Json& base = part(info, "VipBaseInfo");
-            Json& gifts = part(vip, "VipGifts");
-            const std::string key = level ? std::to_string(*level) : "";
-            if (!level || !gifts.contains(key) || !gifts[key].is_object()) return bad;
+            const auto row = level ? vipLevels().find(*level) : vipLevels().end();
+            if (!level || *level < 1 || row == vipLevels().end()) return bad;
             if (intField(base, "VipLevel").value_or(0) < *level) return FeatureAnswer::refuse(EErrorCode_LevelLimit);
             Json& bought = listPart(part(info, "VipGiftListInfo"), "VipGiftList");
             if (entryWith(bought, "VipLevel", *level)) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
-            if (!spend(game, "MoneyDiamond", intField(gifts[key], "NeedDiamond").value_or(0)))
-                return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+            if (!spend(game, "MoneyDiamond", row->second.price)) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
             bought.push_back(Json{{"VipLevel", *level}});
-            grantAwards(game, gifts[key]["AwardList"], change);
+            grantAwards(game, row->second.awards, change);
             putGains(a, game, change);
-            a.retData["VipBaseInfo"] = info["VipBaseInfo"];
-            a.retData["VipGiftListInfo"] = info["VipGiftListInfo"];
+            const Json shown = vipInfoOf(fixture);
+            a.retData["VipBaseInfo"] = shown["VipBaseInfo"];
+            a.retData["VipGiftListInfo"] = shown["VipGiftListInfo"];
             return a;
         }
         case MSG_ID::PaySuccess_Req: {
@@ -69,16 +170,13 @@ std::optional<FeatureAnswer> answerVipRequest(Json& fixture, int msgId, const Js
             }
             if (!pending.empty()) part(fixture["Welfare"], "FirstRecharge")["Paid"] = true;
             pending = Json::array();
-            long long level = 0;
-            const Json& levels = vip.value("VipLevels", Json::array());
-            for (size_t i = 0; i < levels.size(); ++i)
-                if (levels[i].is_number_integer() && levels[i].get<long long>() <= total) level = static_cast<long long>(i);
+            const long long level = std::max(levelOfGrowth(total), intField(base, "VipLevel").value_or(0));
             base["BuyTotalValue"] = total;
             base["VipLevel"] = level;
             game["BaseInfo"]["VipLevel"] = level;
             wealthOf(game);
             a.retData["BaseInfo"] = game["BaseInfo"];
-            a.retData["VipInfo"] = info;
+            a.retData["VipInfo"] = vipInfoOf(fixture);
             return a;
         }
         default:

@@ -300,3 +300,30 @@ TEST_F(ServerFeaturesTest, RefinementsRollWithinTheMostOfTheStageAndTheOrdinaryO
 }
 
 }  // namespace
+
+namespace {
+
+// Gold touch as the game's tables price it: 10 then 20 diamonds for 20000 gold, the VIP level's
+// daily count (5 at VIP 0) and the skill book 4009001.
+TEST_F(ServerFeaturesTest, GoldTouchIsPricedAndCountedByTheGamesTables) {
+    const auto diamonds = [&] { return game()["BaseInfo"]["Wealth"]["MoneyDiamond"].get<long long>(); };
+    const auto touch = [&](int type) { return state.answerHttp(MSG_ID::GoldTouch_Req, Json{{"Type", type}}, {}); };
+    const long long start = diamonds();
+    const long long gold = game()["BaseInfo"]["Wealth"]["MoneyGold"].get<long long>();
+    ASSERT_EQ(touch(1)["Msg"].value("Ret", 0), 0);
+    EXPECT_EQ(diamonds(), start - 10);
+    EXPECT_EQ(game()["BaseInfo"]["Wealth"]["MoneyGold"], gold + 20000);
+    ASSERT_EQ(touch(1)["Msg"].value("Ret", 0), 0);
+    EXPECT_EQ(diamonds(), start - 30);
+    for (int i = 2; i < 5; ++i) ASSERT_EQ(touch(1)["Msg"].value("Ret", 0), 0) << i;
+    const Json& counts = game()["BaseInfo"]["GoldTouch"];
+    EXPECT_EQ(counts["TodayGoldCount"], 5);
+    EXPECT_EQ(counts["GoldCount"], 0) << "the VIP level's five";
+    EXPECT_EQ(touch(1)["Msg"]["Ret"], EErrorCode_InvalidRequest) << "the sixth at VIP 0";
+
+    const Json book = touch(3);
+    ASSERT_EQ(book["Msg"].value("Ret", 0), 0) << book.dump();
+    EXPECT_NE(book["Msg"]["RetData"]["DataChange"].dump().find("4009001"), std::string::npos);
+}
+
+}  // namespace

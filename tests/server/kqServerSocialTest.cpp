@@ -106,9 +106,59 @@ TEST(ServerPayment, AQueuedPaymentNoticeRidesTheNextAnswerAndTheConfirmationCred
     const Json paid = state.answerHttp(MSG_ID::PaySuccess_Req, Json::object(), {});
     const Json& data = paid["Msg"]["RetData"];
     EXPECT_EQ(data["BaseInfo"]["Wealth"]["MoneyDiamond"], 500 + 3280);
-    EXPECT_EQ(data["VipInfo"]["VipBaseInfo"]["VipLevel"], 2);
-    EXPECT_EQ(data["BaseInfo"]["VipLevel"], 2);
+    // The VIP table's growth: 300 for VIP 3, 500 for VIP 4.
+    EXPECT_EQ(data["VipInfo"]["VipBaseInfo"]["VipLevel"], 3);
+    EXPECT_EQ(data["BaseInfo"]["VipLevel"], 3);
+    EXPECT_EQ(data["VipInfo"]["VipBaseInfo"]["CurVipTotalValue"], 328);
+    EXPECT_EQ(data["VipInfo"]["VipBaseInfo"]["NextVipTotalValue"], 500);
     EXPECT_TRUE(state.fixture()["Vip"]["PendingPayments"].empty()) << "credited once";
+}
+
+}  // namespace
+
+namespace {
+
+// A recharge on the desktop, as the stand-in's store and channel would pay it: the goods of the
+// VIP shop table, its first-purchase bonus once, its common bonus after, the notice with the
+// order's answer, and the VIP level of the growth paid at the confirmation.
+TEST_F(ServerDuel, ADesktopOrderPaysTheGoodsWithItsBonusOnceAndItsConfirmationRaisesTheVipLevel) {
+    Json& game = const_cast<Json&>(state.fixture())["EnterGame"];
+    const auto order = [&](int goodsId) {
+        const std::string sign = kqserver::md5HexUpper(std::to_string(goodsId) + "2" + "LT-1");
+        return ask(MSG_ID::CreateOrder_Req, {{"GoodsId", goodsId}, {"GoodsType", 2}, {"Sign", sign}, {"ExtraStr", ""}});
+    };
+    const Json first = order(328);
+    ASSERT_EQ(first["Msg"].value("Ret", 0), 0) << first.dump();
+    EXPECT_EQ(first["Msg"]["RetData"]["Price"], 328) << "the table's price";
+    const Json& notices = first["Header"]["NoticeEventList"];
+    EXPECT_NE(std::find(notices.begin(), notices.end(), Json(20)), notices.end()) << notices.dump();
+    ASSERT_EQ(order(328)["Msg"].value("Ret", 0), 0);
+    const Json& pending = state.fixture()["Vip"]["PendingPayments"];
+    ASSERT_EQ(pending.size(), 2u);
+    EXPECT_EQ(pending[0]["Diamond"], 3280 + 3280) << "the first purchase doubles";
+    EXPECT_EQ(pending[1]["Diamond"], 3280 + 588);
+
+    const Json paid = ask(MSG_ID::PaySuccess_Req, Json::object());
+    const Json& data = paid["Msg"]["RetData"];
+    EXPECT_EQ(data["BaseInfo"]["Wealth"]["MoneyDiamond"], 500 + 6560 + 3868);
+    EXPECT_EQ(data["VipInfo"]["VipBaseInfo"]["VipLevel"], 4) << "656 of growth: 500 for VIP 4, 1000 for VIP 5";
+    EXPECT_EQ(data["VipInfo"]["VipBaseInfo"]["NextVipTotalValue"], 1000);
+    EXPECT_EQ(game["BaseInfo"]["VipLevel"], 4);
+    EXPECT_EQ(data["VipInfo"]["VipGiftListInfo"]["VipGiftList"][3]["State"], 1) << "level 4's gift on sale";
+    EXPECT_EQ(data["VipInfo"]["VipGiftListInfo"]["VipGiftList"][4]["State"], 0);
+}
+
+// A VIP gift costs the table's sale price, once.
+TEST_F(ServerDuel, AVipGiftCostsItsSalePriceAndIsBoughtOnce) {
+    Json& fixture = const_cast<Json&>(state.fixture());
+    fixture["Vip"]["VipInfo"]["VipBaseInfo"]["VipLevel"] = 3;
+    const long long before = fixture["EnterGame"]["BaseInfo"]["Wealth"]["MoneyDiamond"].get<long long>();
+    EXPECT_EQ(ask(MSG_ID::VipGift_Req, {{"VipLevel", 4}})["Msg"]["Ret"], EErrorCode_LevelLimit);
+    const Json bought = ask(MSG_ID::VipGift_Req, {{"VipLevel", 3}});
+    ASSERT_EQ(bought["Msg"].value("Ret", 0), 0) << bought.dump();
+    EXPECT_EQ(bought["Msg"]["RetData"]["Wealth"]["MoneyDiamond"], before - 80);
+    EXPECT_EQ(bought["Msg"]["RetData"]["VipGiftListInfo"]["VipGiftList"][2]["State"], 2);
+    EXPECT_EQ(ask(MSG_ID::VipGift_Req, {{"VipLevel", 3}})["Msg"]["Ret"], EErrorCode_AwardNotDue);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "protocol/ERequestTypes.hpp"
 
 using kqNodeKit::child;
 using kqNodeKit::onClick;
@@ -71,7 +72,7 @@ int lv_stamina() { return g_Self ? g_Self->getCurJunling() : 0; }
 
 // Stamina short: the stamina popup and its bubble.
 void lv_refuseStamina() {
-    onWndStack([](kqWndStack& stack) { kqWnd::showGoldenTouch(stack); });
+    onWndStack([](kqWndStack& stack) { kqWnd::showGoldenTouch(stack, EGoldTouchType::Junling); });
     showToast(kLvStrTilliShort);
 }
 

@@ -17,6 +17,7 @@
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/wnd/kqBaseInfo.hpp"
+#include "protocol/ERequestTypes.hpp"
 
 using kqNodeKit::child;
 using kqNodeKit::onClick;
@@ -68,8 +69,8 @@ engine::RefPtr<kqHeadPanel> kqHeadPanel::create(engine::Node* layoutNode) {
     // silver and for food.
     onClick(panel->m_btnHead, [] { openOnScene(kqWnd::showRoleDetail); });
     onClick(child<engine::ControlButton>(layoutNode, kTagGoldButton), [] { openOnScene(kqWnd::showVipRecharge); });
-    onClick(child<engine::ControlButton>(layoutNode, kTagSilverButton), [] { openOnScene(kqWnd::showGoldenTouch); });
-    onClick(child<engine::ControlButton>(layoutNode, kTagFoodButton), [] { openOnScene(kqWnd::showGoldenTouch); });
+    onClick(child<engine::ControlButton>(layoutNode, kTagSilverButton), [] { openOnScene([](kqWndStack& s) { kqWnd::showGoldenTouch(s, EGoldTouchType::Gold); }); });
+    onClick(child<engine::ControlButton>(layoutNode, kTagFoodButton), [] { openOnScene([](kqWndStack& s) { kqWnd::showGoldenTouch(s, EGoldTouchType::Food); }); });
     if (g_GameEventMgr) {
         kqHeadPanel* self = panel.get();
         g_GameEventMgr->registerEvent(self, [self] { self->update(); }, kqGameEvent::Event_Update_BaseInfo);

@@ -35,6 +35,7 @@
 #include "game/gamecore/legion/kqLegionHandler.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqPubOpeners.hpp"
+#include "protocol/ERequestTypes.hpp"
 
 namespace {
 
@@ -140,9 +141,9 @@ const std::vector<LinkRow>& linkRows() {
          }},
         {"DailyWork", 0, 0, openActiveness},
         {"Welfare", 0, 0, [](kqMainScene& s) { kqWnd::showActivity(s); }},
-        {"GoldExchange", 0, 0, [](kqMainScene& s) { kqWnd::showGoldenTouch(s); }},
-        {"FoodExchange", 0, 0, [](kqMainScene& s) { kqWnd::showGoldenTouch(s); }},
-        {"TiliExchange", 0, 0, [](kqMainScene& s) { kqWnd::showGoldenTouch(s); }},
+        {"GoldExchange", 0, 0, [](kqMainScene& s) { kqWnd::showGoldenTouch(s, EGoldTouchType::Gold); }},
+        {"FoodExchange", 0, 0, [](kqMainScene& s) { kqWnd::showGoldenTouch(s, EGoldTouchType::Food); }},
+        {"TiliExchange", 0, 0, [](kqMainScene& s) { kqWnd::showGoldenTouch(s, EGoldTouchType::Junling); }},
         {"EquipIntensify", 0, 0, [](kqMainScene& s) { kqWnd::showEquipForgeBag(s); }},
         {"Rank", 0, 0, [](kqMainScene& s) { kqWnd::showRankList(s, ERankListType::ERankListType_ArenaPresent); }},
         {"WorldTask", OPEN_WORLD_LEVEL, 500088, openWorld},

@@ -59,12 +59,14 @@ void msgIapCreateOrder(const std::string& productId, const std::string& receipt)
     sendOrder(*goodsId, kqChannelUtil::getGoodsTypeById(*goodsId), receipt);
 }
 
+// Kept before it is sent: a purchase the store has charged survives a crash or a lost answer
+// between the two, and goes again at the recharge window's next showing.
 void onIapCreateOrder(const std::string& productId, const std::string& receipt) {
-    msgIapCreateOrder(productId, receipt);
     kqGameCore& store = kqGameCore::Instance();
     store.setConfigValue(kPendingGoodsKey, productId);
     store.setConfigValue(kPendingReceiptKey, receipt);
     store.saveConfig();
+    msgIapCreateOrder(productId, receipt);
 }
 
 void refreshIapStateByClient() {

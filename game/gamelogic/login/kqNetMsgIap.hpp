@@ -19,7 +19,7 @@ void CreateOrder_Req(int goodsId, int goodsType);
 // The order request of a finished store purchase. A product the goods mapping does not know
 // sends nothing (logged).
 void msgIapCreateOrder(const std::string& productId, const std::string& receipt);
-// The store's create-order callback: sends the order, then keeps it as the pending one.
+// The store's create-order callback: keeps the order as the pending one, then sends it.
 void onIapCreateOrder(const std::string& productId, const std::string& receipt);
 // Sends the pending order again when the store holds one.
 void refreshIapStateByClient();

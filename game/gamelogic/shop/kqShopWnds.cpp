@@ -2,8 +2,10 @@
 
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/shop/kqShopScreens.hpp"
-#include "game/gamelogic/login/kqNetMsgIap.hpp"
+#include "game/gamelogic/shop/kqBuyDiamondWnd.hpp"
+#include "game/gamelogic/shop/kqGoldenTouchWnd.hpp"
 #include "game/gamelogic/shop/kqLimitVipPopWnd.hpp"
+#include "game/gamelogic/shop/kqVipRechargeWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
@@ -12,13 +14,13 @@ namespace kqWnd {
 
 void registerShopWnds(kqWndTable& table) {
     table.add({
-        {GoldenTouch, "kqGoldenTouchWnd", kNotBuiltYet, {}},
+        {GoldenTouch, "kqGoldenTouchWnd", kqMadeBy<kqGoldenTouchWnd>, {}},
         {Shop, "kqShopWnd", kNotBuiltYet, {.update = 9, .heavy = 2}},
         {ShopBuyConfirm, "kqShopBuyConfirmWnd", kNotBuiltYet, {}},
         {ShopAutoSale, "kqShopAutoSaleWnd", kNotBuiltYet, {}},
         {BuyTili, "kqBuyTiliWnd", kNotBuiltYet, {}},
-        {TipBuyDiamondWnd, "kqBuyDiamondWnd", kNotBuiltYet, {}},
-        {VipRecharge, "kqVipRechargeWnd", kNotBuiltYet, {.fullScreen = true}},
+        {TipBuyDiamondWnd, "kqBuyDiamondWnd", kqMadeBy<kqBuyDiamondWnd>, {}},
+        {VipRecharge, "kqVipRechargeWnd", kqMadeBy<kqVipRechargeWnd>, {.fullScreen = true}},
         {VipLevelUp, "kqVipLevelUpWnd", kNotBuiltYet, {}},
         {ShopList, "kqShopListWnd", kNotBuiltYet, {.heavy = 1}},
         {LimitVipPop, "kqLimitVipPopWnd", kqMadeBy<kqLimitVipPopWnd>, {}},
@@ -31,23 +33,38 @@ void showShop(kqWndStack& stack, int shopType) {
     (void)shopType;
     showShop(stack);
 }
-void showGoldenTouch(kqWndStack& stack) { openPlaceholder(stack, GoldenTouch, {"refresh"}); }
-// Each show of the recharge window sends a pending store order again.
-void showVipSpecial(kqWndStack& stack) {
-    openPlaceholder(stack, VipRecharge, {"refresh", "nodeHead.onShowVipSpecial"});
-    kqNetMsgIap::refreshIapStateByClient();
+void showGoldenTouch(kqWndStack& stack, int kind) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqGoldenTouchWnd>(GoldenTouch)) {
+        engine::RefPtr<kqGoldenTouchWnd> keep(wnd);
+        keep->refresh(kind);
+    }
 }
-void showVipRecharge(kqWndStack& stack) {
-    openPlaceholder(stack, VipRecharge, {"refresh", "nodeHead.onShowVipShop"});
-    kqNetMsgIap::refreshIapStateByClient();
+namespace {
+// The VIP window redrawn on the side asked for (its showing sends a pending store order again).
+void openVipRecharge(kqWndStack& stack, bool privileges) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqVipRechargeWnd>(VipRecharge)) {
+        engine::RefPtr<kqVipRechargeWnd> keep(wnd);
+        keep->refresh();
+        if (privileges) keep->nodeHead().onShowVipSpecial();
+        else keep->nodeHead().onShowVipShop();
+    }
 }
+}  // namespace
+
+void showVipSpecial(kqWndStack& stack) { openVipRecharge(stack, true); }
+void showVipRecharge(kqWndStack& stack) { openVipRecharge(stack, false); }
 
 void showVipLevelUp(kqWndStack& stack, int level) {
     (void)level;
     openPlaceholder(stack, VipLevelUp, {"refresh"});
 }
 
-void popupTipBuyDiamond(kqWndStack& stack) { openPlaceholder(stack, TipBuyDiamondWnd, {"refresh"}); }
+void popupTipBuyDiamond(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    stack.openWnd(TipBuyDiamondWnd);
+}
 void showShoplist(kqWndStack& stack) { openPlaceholder(stack, ShopList, {"refresh"}); }
 
 void showLimitVipPopWnd(kqWndStack& stack, E_VipHint hint) {

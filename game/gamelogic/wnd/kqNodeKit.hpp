@@ -8,6 +8,7 @@
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
 #include "engine/Node.hpp"
+#include "engine/Scale9Sprite.hpp"
 
 namespace kqNodeKit {
 
@@ -30,6 +31,21 @@ inline void onClick(engine::ControlButton* button, std::function<void()> action)
     if (!button) return;
     button->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                        [action = std::move(action)](engine::Control*, engine::ControlEvent) { action(); });
+}
+
+// Draws every state picture of a button grey, or normal again: a look only, the button keeps
+// taking touches (disabling is setEnabled).
+inline void setGray(engine::ControlButton* button, bool grey) {
+    if (!button) return;
+    for (auto state : {engine::ControlState::Normal, engine::ControlState::Highlighted, engine::ControlState::Disabled,
+                       engine::ControlState::Selected})
+        if (auto* slice = dynamic_cast<engine::Scale9Sprite*>(button->getBackgroundForState(state))) slice->setGray(grey);
+}
+
+// Whether the button's normal picture is drawn grey.
+inline bool isGray(const engine::ControlButton* button) {
+    auto* slice = button ? dynamic_cast<engine::Scale9Sprite*>(button->getBackgroundForState(engine::ControlState::Normal)) : nullptr;
+    return slice && slice->isGray();
 }
 
 }  // namespace kqNodeKit

@@ -202,7 +202,7 @@ TEST_F(BagShopRequestsTest, GoldTouchStaminaIsListedForItsOwnExchangeOnly) {
     flush();
     ASSERT_EQ(shown.popups.size(), 2u);
     EXPECT_EQ(shown.popups[0], (kqAwardGetList{{EAwardType_Junling, -1, {100}}}));
-    EXPECT_EQ(shown.popups[1], (kqAwardGetList{{EAwardType_Food, -1, {10000}}}));
+    EXPECT_EQ(shown.popups[1], (kqAwardGetList{{EAwardType_Food, -1, {20000}}})) << "the common configuration's gain";
     EXPECT_EQ(shown.crits, (std::vector<double>{1, 1}));
     EXPECT_EQ(game()["BaseInfo"]["GoldTouch"]["TodayFoodCount"], 1);
     EXPECT_EQ(shown.events.back(), "Event_GoldTouch_Ack");

@@ -91,8 +91,17 @@ TEST_F(VipPaymentTest, VipGiftGreysTheLevelUpWindowOnlyWhileItShows) {
     kqNetMsgVip::VipGift_Req(1);
     flush();
     ASSERT_EQ(ui.popups.size(), 1u);
-    EXPECT_EQ(ui.popups[0], (kqAwardGetList{{EAwardType_Gold, -1, {10000}}, {EAwardType_Item, 9000001, {3}}}));
-    EXPECT_EQ(game()["VipInfo"]["VipGiftListInfo"]["VipGiftList"].size(), 1u);
+    // The VIP table's gift of level 1.
+    EXPECT_EQ(ui.popups[0], (kqAwardGetList{{EAwardType_Gold, -1, {50000}},
+                                             {EAwardType_Food, -1, {50000}},
+                                             {EAwardType_Item, 9000006, {5}},
+                                             {EAwardType_Item, 3004001, {1}}}));
+    const Json& gifts = game()["VipInfo"]["VipGiftListInfo"]["VipGiftList"];
+    ASSERT_EQ(gifts.size(), 15u) << "one a level";
+    EXPECT_EQ(gifts[0]["State"], 2) << "bought";
+    EXPECT_EQ(gifts[0]["Price"], 10);
+    EXPECT_EQ(gifts[1]["State"], 1) << "on sale at VIP 2";
+    EXPECT_EQ(gifts[2]["State"], 0);
     EXPECT_TRUE(ui.calls.empty()) << "the level-up window is hidden";
     EXPECT_TRUE(saw("Event_VipGiftGet_Ack"));
 

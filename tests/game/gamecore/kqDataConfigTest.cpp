@@ -271,8 +271,10 @@ TEST_F(DataConfigTest, VipLevelsAndTheirPrivilegeLines) {
     EXPECT_TRUE(vip.getVipLevelDesc(16).empty());
     auto S = [](int id) { return getStringTable(id); };
 
+    // Growth, the trial sweep (second on its lowest level), two resets, the bag, six daily counts
+    // and the friends and trials: no critical strike line, whose chance is 0 on every level.
     auto l3 = vip.getVipLevelDesc(3);
-    ASSERT_GE(l3.size(), 2u);
+    ASSERT_EQ(l3.size(), 13u);
     EXPECT_EQ(l3[0], "1" + S(600014) + "300" + S(600015));
     EXPECT_EQ(l3[1], "2" + S(600018));
 
@@ -305,15 +307,13 @@ TEST_F(DataConfigTest, VipLevelsAndTheirPrivilegeLines) {
         if (line.find(S(600031)) != std::string::npos) ++arenaLines;
     }
     EXPECT_EQ(arenaLines, 1);
-    auto l2 = vip.getVipLevelDesc(2);
-    bool crit = false;
-    for (const auto& line : l2) crit = crit || line.find(S(600024) + "5" + S(600025) + "2") != std::string::npos;
-    EXPECT_TRUE(crit);  // 0.05 shown as 5
+    for (int level = 0; level <= 15; ++level)
+        for (const auto& line : vip.getVipLevelDesc(level)) EXPECT_EQ(line.find(S(600024)), std::string::npos) << line;
 
     EXPECT_EQ(vip.getActionNum(0), 10);
     EXPECT_EQ(vip.getMaxTrialNum(15), 5);
     EXPECT_EQ(vip.getMaxTrialNum(16), 0);
-    EXPECT_EQ(vip.getRecord(1)->vipGift, "[[2,-1,50],[1,-1,20000],[3,-1,20000]]");
+    EXPECT_EQ(vip.getRecord(1)->vipGift, "[[6,3004001,1],[6,9000006,5],[1,-1,50000],[3,-1,50000]]");
 }
 
 TEST_F(DataConfigTest, ArenaAwards) {

@@ -22,7 +22,7 @@
 #include "game/gamecore/campaign/kqWarPathHandler.hpp"
 #include "game/gamecore/world/kqWorldHandler.hpp"
 #include "game/gamecore/world/kqYuanZhengHandler.hpp"
-#include "game/gamelogic/shop/kqShopWnds.hpp"
+#include "game/gamelogic/wnd/kqShopOpeners.hpp"
 #include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/wnd/kqCampaignOpeners.hpp"

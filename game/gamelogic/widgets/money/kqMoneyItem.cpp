@@ -18,9 +18,8 @@
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamelogic/shop/kqShopWnds.hpp"
+#include "game/gamelogic/wnd/kqShopOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
-#include "game/gamelogic/shop/kqShopWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "game/gamelogic/wnd/kqBaseInfo.hpp"
@@ -174,17 +173,19 @@ void kqMoneyItem::onAddMoney() {
         return;
     }
     kqWndStack* stack = kqWndStack::running();
-    if ((!action.open && !action.vipHint) || !stack) return;
+    if ((!action.open && !action.vipHint && !action.goldTouchKind) || !stack) return;
     engine::RefPtr<engine::Ref> hold(&stack->stackHolder());
     if (action.vipHint) {
         kqWnd::showLimitVipPopWnd(*stack, *action.vipHint);
         return;
     }
+    if (action.goldTouchKind) {
+        kqWnd::showGoldenTouch(*stack, kqMoneyRules::goldTouchTypeOf(action.goldTouchKind));
+        return;
+    }
     if (action.hideShop) {
         if (kqBaseWnd* shop = stack->getWnd(kqWnd::Shop)) shop->hide();
     }
-    // The exchange and decomposition windows take their kind when they are built; until then
-    // their openers open them without it.
     action.open(*stack);
 }
 

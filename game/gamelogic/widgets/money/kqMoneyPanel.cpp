@@ -6,9 +6,10 @@
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqEnums.hpp"
-#include "game/gamelogic/shop/kqShopWnds.hpp"
+#include "game/gamelogic/wnd/kqShopOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyEmitter.hpp"
+#include "protocol/ERequestTypes.hpp"
 
 namespace kqMoneyRules {
 
@@ -61,6 +62,16 @@ std::string goldTouchCountField(int kind) {
     }
 }
 
+int goldTouchTypeOf(int kind) {
+    switch (kind) {
+    case EResIconType::Gold: return EGoldTouchType::Gold;
+    case EResIconType::Food: return EGoldTouchType::Food;
+    case EResIconType::zhandouxinde: return EGoldTouchType::SkillBook;
+    case EResIconType::Tili: return EGoldTouchType::Junling;
+    default: return 0;
+    }
+}
+
 namespace {
 std::optional<E_VipHint> vipHintOf(int kind) {
     switch (kind) {
@@ -81,7 +92,6 @@ AddMoneyAction addMoneyAction(int kind, double exchangesLeft, int playerLevel) {
         if (exchangesLeft <= 0) {
             a.vipHint = vipHintOf(kind);
         } else {
-            a.open = kqWnd::showGoldenTouch;
             a.goldTouchKind = kind;
         }
     } else if (kind == EResIconType::Soal || kind == EResIconType::EquipMoney) {

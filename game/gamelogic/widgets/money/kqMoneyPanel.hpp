@@ -47,7 +47,7 @@ std::vector<long long> countUpSteps(long long oldNum, long long newNum);
 struct AddMoneyAction {
     void (*open)(kqWndStack&) = nullptr;
     std::optional<E_VipHint> vipHint;  // for kqWnd::showLimitVipPopWnd
-    int goldTouchKind = 0;    // the currency exchanged by kqWnd::showGoldenTouch (EResIconType), else 0
+    int goldTouchKind = 0;    // the currency gold touch exchanges (EResIconType; goldTouchTypeOf), else 0
     bool hideShop = false;    // hide the shop (kqWnd::Shop) before opening
     int refusedLevel = 0;
     int refusedStringId = 0;
@@ -56,6 +56,9 @@ struct AddMoneyAction {
 // The GoldTouch field counting today's exchanges left for a kind ("GoldCount", "FoodCount",
 // "SkillBookCount", "JunlingCount"); "" for kinds without an exchange.
 std::string goldTouchCountField(int kind);
+
+// The gold touch kind (EGoldTouchType) of a currency with an exchange; 0 for others.
+int goldTouchTypeOf(int kind);
 
 // The action of a counter of `kind`, given the exchanges left in its GoldTouch field and the
 // player's level.

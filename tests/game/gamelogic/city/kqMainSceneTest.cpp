@@ -20,6 +20,7 @@
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"
 #include "game/gamelogic/widgets/rule/kqRuleWnds.hpp"
+#include "game/gamelogic/shop/kqVipRechargeWnd.hpp"
 #include "tests/game/GameTestSupport.hpp"
 
 namespace {
@@ -150,7 +151,8 @@ TEST_F(MainSceneTest, TheFrameUpdateReachesHeldWindowsShownOrHiddenAndNoOthers) 
 }
 
 TEST_F(MainSceneTest, AFullScreenWindowHidesTheCityOnlyWhileItIsOnScreen) {
-    kqPlaceholderWnd* recharge = open(kqWnd::VipRecharge);
+    kqBaseWnd* recharge = scene->openWnd(kqWnd::VipRecharge);
+    ASSERT_NE(recharge, nullptr);
     scene->updateWnds(0.0);
     EXPECT_FALSE(city->isVisible());
     EXPECT_TRUE(city->isShow());
@@ -212,12 +214,13 @@ TEST_F(MainSceneTest, OpeningTwiceRefreshesOneWindowInOneSlot) {
     EXPECT_EQ(godSelect->calls(), (std::vector<std::string>{"refresh", "refresh"}));
     // Two openers of one window share it and switch its page.
     kqWnd::showVipSpecial(*scene);
-    kqPlaceholderWnd* vip = held(kqWnd::VipRecharge);
+    auto* vip = scene->getWnd<kqVipRechargeWnd>(kqWnd::VipRecharge);
     ASSERT_NE(vip, nullptr);
-    EXPECT_EQ(vip->calls().back(), "nodeHead.onShowVipSpecial");
+    EXPECT_TRUE(vip->vipSpecialShown());
     kqWnd::showVipRecharge(*scene);
-    EXPECT_EQ(held(kqWnd::VipRecharge), vip);
-    EXPECT_EQ(vip->calls().back(), "nodeHead.onShowVipShop");
+    EXPECT_EQ(scene->getWnd<kqVipRechargeWnd>(kqWnd::VipRecharge), vip);
+    EXPECT_FALSE(vip->vipSpecialShown());
+    EXPECT_EQ(listed(vip), 1u);
 }
 
 TEST_F(MainSceneTest, TheLevelUpBannerIsShownAfreshOnEveryCall) {

@@ -14,6 +14,7 @@
 #include "game/gamecore/data/kqTechTables.hpp"
 #include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
+#include "game/gamelogic/shop/kqVipRechargeWnd.hpp"
 #include "game/gamelogic/city/kqBuildingWnds.hpp"
 #include "game/gamelogic/shop/kqLimitVipPopWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
@@ -317,10 +318,10 @@ TEST_F(LimitVipPopTest, ATapOnTheContentKeepsItATapBesideClosesItAndVipLeadsToTh
     kqWnd::showLimitVipPopWnd(*scene, E_VipHint::E_Gold);
     h.tapNode(w->btn_vip());
     EXPECT_FALSE(w->isShow());
-    auto* vip = scene->getWnd<kqPlaceholderWnd>(kqWnd::VipRecharge);
+    auto* vip = scene->getWnd<kqVipRechargeWnd>(kqWnd::VipRecharge);
     ASSERT_NE(vip, nullptr);
     EXPECT_TRUE(vip->isShow());
-    EXPECT_EQ(vip->calls().back(), "nodeHead.onShowVipSpecial");
+    EXPECT_TRUE(vip->vipSpecialShown());
 }
 
 }  // namespace

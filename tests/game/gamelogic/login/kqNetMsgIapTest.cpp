@@ -67,7 +67,7 @@ protected:
     std::shared_ptr<kqStandInPlatform> platform;
 };
 
-TEST_F(IapOrderTest, AFinishedPurchaseSendsTheSignedOrderThenKeepsIt) {
+TEST_F(IapOrderTest, AFinishedPurchaseIsKeptThenSentAsTheSignedOrder) {
     auto peeking = std::make_shared<PeekingTransport>();
     transport = peeking;
     net().setTransport(peeking);
@@ -75,8 +75,8 @@ TEST_F(IapOrderTest, AFinishedPurchaseSendsTheSignedOrderThenKeepsIt) {
     platform->finishStorePurchase("dravlin30030", "receipt-1");
     engine::Director::drainGameThreadQueue();
     ASSERT_EQ(orders().size(), 1u);
-    // The order went out before it was kept.
-    EXPECT_EQ(peeking->pendingAtSend, std::vector<std::string>{""});
+    // Kept before it went out: a crash between the two loses no paid purchase.
+    EXPECT_EQ(peeking->pendingAtSend, std::vector<std::string>{"dravlin30030"});
     const Json order = orders()[0];
     EXPECT_EQ(order["GoodsId"], 9999);
     EXPECT_EQ(order["GoodsType"], 1);

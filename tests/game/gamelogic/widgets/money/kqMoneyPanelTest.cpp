@@ -6,6 +6,7 @@
 #include "game/gamelogic/shop/kqShopWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyEmitter.hpp"
+#include "protocol/ERequestTypes.hpp"
 
 namespace {
 
@@ -62,12 +63,12 @@ TEST(MoneyRulesTest, SmallRiseOrAnyFallIsWrittenAtOnce) {
 namespace {
 
 TEST(MoneyRulesTest, ExchangeKindsOpenTheExchangeOrTheVipLimitPopup) {
-    struct Case { int kind; const char* field; E_VipHint hint; };
+    struct Case { int kind; const char* field; E_VipHint hint; int touch; };
     const Case cases[] = {
-        {EResIconType::Gold, "GoldCount", E_VipHint::E_Gold},
-        {EResIconType::Food, "FoodCount", E_VipHint::E_Food},
-        {EResIconType::zhandouxinde, "SkillBookCount", E_VipHint::E_SkillPoint},
-        {EResIconType::Tili, "JunlingCount", E_VipHint::E_Junling},
+        {EResIconType::Gold, "GoldCount", E_VipHint::E_Gold, EGoldTouchType::Gold},
+        {EResIconType::Food, "FoodCount", E_VipHint::E_Food, EGoldTouchType::Food},
+        {EResIconType::zhandouxinde, "SkillBookCount", E_VipHint::E_SkillPoint, EGoldTouchType::SkillBook},
+        {EResIconType::Tili, "JunlingCount", E_VipHint::E_Junling, EGoldTouchType::Junling},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(kqMoneyRules::goldTouchCountField(c.kind), c.field);
@@ -75,8 +76,9 @@ TEST(MoneyRulesTest, ExchangeKindsOpenTheExchangeOrTheVipLimitPopup) {
         EXPECT_EQ(none.open, nullptr) << c.kind;
         EXPECT_EQ(none.vipHint, c.hint);
         const auto some = kqMoneyRules::addMoneyAction(c.kind, 3, 80);
-        EXPECT_EQ(some.open, &kqWnd::showGoldenTouch) << c.kind;
+        EXPECT_EQ(some.open, nullptr) << c.kind;
         EXPECT_EQ(some.goldTouchKind, c.kind);
+        EXPECT_EQ(kqMoneyRules::goldTouchTypeOf(c.kind), c.touch);
     }
     EXPECT_EQ(kqMoneyRules::addMoneyAction(EResIconType::Diamond, 0, 1).open, &kqWnd::showVipRecharge);
 }
