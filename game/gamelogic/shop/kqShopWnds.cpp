@@ -5,6 +5,7 @@
 #include "game/gamelogic/shop/kqBuyDiamondWnd.hpp"
 #include "game/gamelogic/shop/kqGoldenTouchWnd.hpp"
 #include "game/gamelogic/shop/kqLimitVipPopWnd.hpp"
+#include "game/gamelogic/shop/kqVipLevelUpWnd.hpp"
 #include "game/gamelogic/shop/kqVipRechargeWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
@@ -21,7 +22,7 @@ void registerShopWnds(kqWndTable& table) {
         {BuyTili, "kqBuyTiliWnd", kNotBuiltYet, {}},
         {TipBuyDiamondWnd, "kqBuyDiamondWnd", kqMadeBy<kqBuyDiamondWnd>, {}},
         {VipRecharge, "kqVipRechargeWnd", kqMadeBy<kqVipRechargeWnd>, {.fullScreen = true}},
-        {VipLevelUp, "kqVipLevelUpWnd", kNotBuiltYet, {}},
+        {VipLevelUp, "kqVipLevelUpWnd", kqMadeBy<kqVipLevelUpWnd>, {}},
         {ShopList, "kqShopListWnd", kNotBuiltYet, {.heavy = 1}},
         {LimitVipPop, "kqLimitVipPopWnd", kqMadeBy<kqLimitVipPopWnd>, {}},
     });
@@ -57,8 +58,11 @@ void showVipSpecial(kqWndStack& stack) { openVipRecharge(stack, true); }
 void showVipRecharge(kqWndStack& stack) { openVipRecharge(stack, false); }
 
 void showVipLevelUp(kqWndStack& stack, int level) {
-    (void)level;
-    openPlaceholder(stack, VipLevelUp, {"refresh"});
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqVipLevelUpWnd>(VipLevelUp)) {
+        engine::RefPtr<kqVipLevelUpWnd> keep(wnd);
+        keep->refresh(level);
+    }
 }
 
 void popupTipBuyDiamond(kqWndStack& stack) {
@@ -78,8 +82,8 @@ void showLimitVipPopWnd(kqWndStack& stack, E_VipHint hint) {
 void registerShopScreens() {
     openOnWndStack<kqShowVipLevelUp>([](kqWndStack& stack, const kqShowVipLevelUp& request) { showVipLevelUp(stack, request.level); });
     openOnWndStack<kqVipGiftBuyAck>([](kqWndStack& stack, auto&) {
-        kqBaseWnd* held = stack.getWnd(VipLevelUp);
-        if (held && held->isShow()) askPlaceholder(held, {"vipGiftBuyAck"});
+        auto* held = stack.getWnd<kqVipLevelUpWnd>(VipLevelUp);
+        if (held && held->isShow()) held->vipGiftBuyAck();
     });
 }
 

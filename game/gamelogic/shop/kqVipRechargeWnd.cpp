@@ -33,6 +33,7 @@
 #include "game/gamelogic/login/kqChannelUtil.hpp"
 #include "game/gamelogic/login/kqNetMsgIap.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
+#include "game/gamelogic/widgets/cell/kqAttributeLine.hpp"
 #include "game/gamelogic/widgets/cell/kqHeroTrial_RewItem.hpp"
 #include "game/gamelogic/widgets/cell/kqRankDigits.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
@@ -95,7 +96,7 @@ void kqVipPrivilegeList::refresh(engine::Node* area, int vipLevel, engine::Contr
         m_tableView->removeFromParentAndCleanup(true);
         m_tableView = nullptr;
     }
-    m_shown = 0;
+    m_texts.clear();
     if (!area) return;
     const kqVipLevelDescTable* table = kqTables::find<kqVipLevelDescTable>();
     const std::vector<std::string> lines = table ? table->getVipLevelDesc(vipLevel) : std::vector<std::string>();
@@ -108,31 +109,22 @@ void kqVipPrivilegeList::refresh(engine::Node* area, int vipLevel, engine::Contr
     if (!m_helper->loadLayoutFile(kLineLayout)) return;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i >= m_items.size()) {
-            engine::RefPtr<engine::Node> line = m_helper->readLayoutNode();
+            engine::RefPtr<engine::Node> layout = m_helper->readLayoutNode();
+            engine::RefPtr<kqAttributeLine> line = layout ? kqAttributeLine::create(layout.get()) : nullptr;
             if (!line) break;
-            // A line lets its touch through, so the list scrolls and the panel's swipe sees it.
-            if (auto* touch = child<engine::ControlButton>(line.get(), kTagLineTouch)) {
-                touch->setSwallowsTouches(false);
-                touch->setMoveThreshold(MOVE_TEST_DELTA);
-            }
+            if (line->lbAttributName()) line->lbAttributName()->setFontSize(kLineFontSize);
             m_items.push_back(line);
         }
-        if (auto* label = child<engine::Label>(m_items[i].get(), kTagLineText)) {
-            label->setFontSize(kLineFontSize);
-            label->setString(lines[i]);
-        }
+        m_items[i]->refresh(lines[i], 0);
+        m_texts.push_back(lines[i]);
         m_helper->addCell(m_items[i].get());
-        ++m_shown;
     }
     m_helper->refreshTabelView();
     if (priorityFrom) m_helper->setTouchPriority(priorityFrom->getTouchPriority());
 }
 
 std::vector<std::string> kqVipPrivilegeList::shownTexts() const {
-    std::vector<std::string> texts;
-    for (size_t i = 0; i < m_shown && i < m_items.size(); ++i)
-        if (auto* label = child<engine::Label>(m_items[i].get(), kTagLineText)) texts.push_back(label->getString());
-    return texts;
+    return m_texts;
 }
 
 // ---- kqVipGiftCells ------------------------------------------------------------------------

@@ -22,21 +22,21 @@ class ProgressTimer;
 class ScrollView;
 class Sprite;
 }  // namespace engine
+class kqAttributeLine;
 class kqHeroTrial_RewItem;
 class kqMoneyPanel;
 class kqTableViewHelper;
 class kqVipRechargeWnd;
 
-// The privilege lines of a VIP level in a vertical list over an area, one line node of the
-// layout "commonTextLine" a line, made when first needed and reused; the VIP window's privilege
-// side and the level-up window show one each.
+// The privilege lines of a VIP level in a vertical list over an area, one attribute line a
+// line (colour tags honoured, no mark), made when first needed and reused; the VIP window's
+// privilege side and the level-up window show one each.
 class kqVipPrivilegeList {
 public:
     static constexpr const char* kLineLayout = "commonTextLine";
     static constexpr float kLineHeight = 30;
     // The longest line (a two-digit number and a daily count) fits the VIP windows' lists.
     static constexpr float kLineFontSize = 16;
-    static constexpr int kTagLineText = 1, kTagLineTouch = 4;
 
     // Rebuilds the list of `vipLevel` over `area` (a new table view at its origin), with the
     // touch priority of `priorityFrom` when given.
@@ -45,8 +45,8 @@ public:
     std::vector<std::string> shownTexts() const;
 
 private:
-    std::vector<engine::RefPtr<engine::Node>> m_items;
-    size_t m_shown = 0;
+    std::vector<engine::RefPtr<kqAttributeLine>> m_items;
+    std::vector<std::string> m_texts;
     engine::RefPtr<kqTableViewHelper> m_helper;
     engine::RefPtr<engine::ScrollView> m_tableView;
 };

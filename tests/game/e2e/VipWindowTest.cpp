@@ -14,6 +14,7 @@
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/shop/kqGoldenTouchWnd.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
+#include "game/gamelogic/shop/kqVipLevelUpWnd.hpp"
 #include "game/gamelogic/shop/kqVipRechargeWnd.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyItem.hpp"
@@ -62,14 +63,17 @@ TEST_F(VipWindowTest, APaidGoodsBringsItsDiamondsAndTheLevelUpWindowAndTheNewLev
     EXPECT_EQ(kqRecord::number(kqRecord::at(*g_GameData, {"BaseInfo", "Wealth"}), "MoneyDiamond"), 500 + 680 + 680);
     ASSERT_TRUE(pumpUntil([&] { return wnd->nodeHead().lbCostBar()->getString() == "68/100"; }));
     EXPECT_EQ(wnd->nodeHead().lbCurLevel()->getString(), "1");
-    kqBaseWnd* levelUp = g_MainScene->getWnd(kqWnd::VipLevelUp);
+    auto* levelUp = g_MainScene->getWnd<kqVipLevelUpWnd>(kqWnd::VipLevelUp);
     ASSERT_TRUE(levelUp && levelUp->isShow()) << "the rise opens the level-up window";
-    levelUp->hide();
-    // The diamonds' toast goes by itself.
+    EXPECT_EQ(levelUp->level(), 1);
+    EXPECT_EQ(levelUp->lblGiftNewPrice()->getString(), "10");
+    // The diamonds' toast goes by itself; then OK closes the level-up window.
     ASSERT_TRUE(pumpUntil([] {
         kqBaseWnd* toast = g_MainScene->getWnd(kqWnd::CommonAwardShow);
         return toast && !toast->isShow();
     }));
+    ASSERT_TRUE(tapWhenShown([&] { return levelUp->btnSure(); }));
+    EXPECT_FALSE(levelUp->isShow());
 
     // The privilege side keeps what it drew at the opening (level 1 out of reach) until the
     // player browses; back at level 1, reached now, its gift is on sale and bought on

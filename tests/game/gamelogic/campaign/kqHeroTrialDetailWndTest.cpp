@@ -29,6 +29,8 @@ using roletest::Json;
 class HeroTrialDetailWndTest : public roletest::RoleTest {
 protected:
     HeroTrialDetailWndTest() {
+        // Stamina orders left to buy today, so that a shortfall opens their purchase.
+        (*g_GameData)["BaseInfo"]["GoldTouch"]["JunlingCount"] = 1;
         (*g_GameData)["BuildingInfo"] = Json{{"BuildingList", Json::array({{{"BuildingId", 1}, {"BuildingLevel", 10}}})}};
         base()["Level"] = 30;
         base()["VipLevel"] = 6;

@@ -34,6 +34,8 @@ protected:
         base()["Level"] = 30;
         base()["VipLevel"] = 0;
         setStamina(60);
+        // Stamina orders left to buy today, so that a shortfall opens their purchase.
+        base()["GoldTouch"]["JunlingCount"] = 1;
         (*g_GameData)["GameLevelInfo"] = Json::object();
         enter();
         scene->showMain();

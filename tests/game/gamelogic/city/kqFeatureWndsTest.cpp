@@ -18,6 +18,7 @@
 #include "game/gamelogic/wnd/kqHeroOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/shop/kqVipLevelUpWnd.hpp"
 #include "tests/game/GameTestSupport.hpp"
 
 namespace {
@@ -52,12 +53,16 @@ TEST_F(FeatureWndsTest, FeatureWindowsOpenAsTheirRowsAndAnswerWhetherTheyShow) {
     kqScreens::show(kqVipGiftBuyAck{});
     EXPECT_EQ(held(kqWnd::VipLevelUp), nullptr);
     kqScreens::show(kqShowVipLevelUp{3});
-    EXPECT_EQ(held(kqWnd::VipLevelUp)->className(), "kqVipLevelUpWnd");
+    auto* levelUp = scene->getWnd<kqVipLevelUpWnd>(kqWnd::VipLevelUp);
+    ASSERT_NE(levelUp, nullptr);
+    EXPECT_EQ(levelUp->level(), 3);
     kqScreens::show(kqVipGiftBuyAck{});
-    EXPECT_EQ(held(kqWnd::VipLevelUp)->calls(), (std::vector<std::string>{"refresh", "vipGiftBuyAck"}));
-    close(kqWnd::VipLevelUp);
+    EXPECT_FALSE(levelUp->btnBuy()->isEnabled());
+    kqScreens::show(kqShowVipLevelUp{4});
+    EXPECT_TRUE(levelUp->btnBuy()->isEnabled()) << "a new rise enables it again";
+    levelUp->hide();
     kqScreens::show(kqVipGiftBuyAck{});
-    EXPECT_EQ(held(kqWnd::VipLevelUp)->calls(), (std::vector<std::string>{"refresh", "vipGiftBuyAck"}));
+    EXPECT_TRUE(levelUp->btnBuy()->isEnabled()) << "hidden, it is left alone";
 }
 
 TEST_F(FeatureWndsTest, TheRevealsCloseLeadsOnOnceAndOnlyForItsOwnOpening) {
