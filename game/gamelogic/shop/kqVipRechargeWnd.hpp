@@ -13,19 +13,19 @@
 
 #include "engine/Geometry.hpp"
 #include "engine/LayoutReader.hpp"
+#include "engine/ScrollView.hpp"
+#include "game/gamelogic/widgets/cell/kqAttributeLine.hpp"
+#include "game/gamelogic/widgets/cell/kqHeroTrial_RewItem.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
+#include "native/kqTableViewHelper.hpp"
 
 namespace engine {
 class Label;
 class LabelAtlas;
 class ProgressTimer;
-class ScrollView;
 class Sprite;
 }  // namespace engine
-class kqAttributeLine;
-class kqHeroTrial_RewItem;
 class kqMoneyPanel;
-class kqTableViewHelper;
 class kqVipRechargeWnd;
 
 // The privilege lines of a VIP level in a vertical list over an area, one attribute line a
