@@ -26,6 +26,7 @@
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "protocol/ERequestTypes.hpp"
 
 using Json = nlohmann::ordered_json;
 using kqNodeKit::child;
@@ -115,7 +116,7 @@ void kqLegion_Contribute_Item::onDonate() {
     }
     const double price = kqRecord::number(row(), "costValue", 0);
     if (m_index == kDonateGold && donationHeld("MoneyGold") < price) {
-        onWndStack([](kqWndStack& stack) { kqWnd::showGoldenTouch(stack); });
+        onWndStack([](kqWndStack& stack) { kqWnd::showGoldenTouch(stack, EGoldTouchType::Gold); });
         return;
     }
     if (m_index == kDonateDiamond && donationHeld("MoneyDiamond") < price) {
