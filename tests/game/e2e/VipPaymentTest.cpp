@@ -94,8 +94,8 @@ TEST_F(VipPaymentTest, VipGiftGreysTheLevelUpWindowOnlyWhileItShows) {
     // The VIP table's gift of level 1.
     EXPECT_EQ(ui.popups[0], (kqAwardGetList{{EAwardType_Gold, -1, {50000}},
                                              {EAwardType_Food, -1, {50000}},
-                                             {EAwardType_Item, 9000006, {5}},
-                                             {EAwardType_Item, 3004001, {1}}}));
+                                             {EAwardType_Item, 3004001, {1}},
+                                             {EAwardType_Item, 9000006, {5}}}));
     const Json& gifts = game()["VipInfo"]["VipGiftListInfo"]["VipGiftList"];
     ASSERT_EQ(gifts.size(), 15u) << "one a level";
     EXPECT_EQ(gifts[0]["State"], 2) << "bought";

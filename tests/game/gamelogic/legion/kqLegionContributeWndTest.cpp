@@ -115,6 +115,8 @@ TEST_F(LegionContributeWndTest, TwoDonationsLeaveOneOfEitherKindAndTheFourthIsRe
 TEST_F(LegionContributeWndTest, TooLittleGoldOpensTheGoldenTouchAndTooFewDiamondsTheirPrompt) {
     (*g_GameData)["BaseInfo"]["Wealth"]["MoneyGold"] = 19999;
     (*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"] = 59;
+    // A gold exchange left today, so that gold touch opens rather than the VIP-limit pop-up.
+    (*g_GameData)["BaseInfo"]["GoldTouch"]["GoldCount"] = 1;
     kqLegionContributeWnd& w = open();
     donate(w, 1);
     ASSERT_NE(scene->getWnd(kqWnd::GoldenTouch), nullptr);
