@@ -64,7 +64,7 @@ constexpr float kNarrowFrameShift = 20;
 // Goods cells of the recharge side without a channel: four a row.
 constexpr int kGoodsPerRow = 4;
 constexpr float kGoodsWidth = 230, kGoodsHeight = 170;
-constexpr int kStrMonthCard = 400501, kStrForeverCard = 400502, kStrPrice = 400503, kStrDiamonds = 400041;
+constexpr int kStrMonthCard = 600535, kStrForeverCard = 600536, kStrPrice = 600537, kStrDiamonds = 400041;
 
 const Json& vipBaseInfo() {
     static const Json none;
