@@ -7,6 +7,7 @@
 #include "protocol/EErrorCode.hpp"
 #include "protocol/kqJsonLimit.hpp"
 #include "protocol/MsgIds.hpp"
+#include "server/kqServerClock.hpp"
 #include "server/kqServerData.hpp"
 #include "server/kqServerFeatures.hpp"
 
@@ -23,9 +24,7 @@ constexpr long long kSoalPerFrag = 10;         // soul of one hero fragment
 constexpr long long kHeroResetDiamonds = 50;       // a reset of type 1
 constexpr long long kResetCoolDown = 72 * 3600;
 constexpr long long kResetExpItem = 4001001;   // what a reset gives back, per level
-constexpr long long kRoomDiamonds = 100;       // opening a training room
 constexpr long long kHeroTrainRooms = 8;
-constexpr long long kTrainExp = 500;           // per training mode
 constexpr int kSkillSlots = 6;
 constexpr long long kBookItem = 4009001, kPointsPerBook = 5;  // a skill book stands for five points
 
@@ -177,12 +176,49 @@ void addExp(Json& game, Json& hero, long long exp) {
     hero["Exp"] = level >= cap ? std::min(have, expToRise(level)) : have;
 }
 
-Json& rooms(Json& game) {
+// The training rooms and modes of the game's configuration (skillTrain of
+// config/game_common.json): a room's lord level and opening price, a mode's hours, price and
+// skill points.
+const Json& skillTrain() {
+    static const Json config = [] {
+        std::optional<Json> common = kqParseJson(readSourceFile("config/game_common.json"));
+        return common && common->is_object() ? common->value("skillTrain", Json::object()) : Json::object();
+    }();
+    return config;
+}
+const Json* skillTrainRow(const char* list, long long number) {
+    const auto found = skillTrain().find(list);
+    if (found == skillTrain().end()) return nullptr;
+    const Json& rows = *found;
+    if (!rows.is_array() || number < 1 || number > static_cast<long long>(rows.size())) return nullptr;
+    return rows[number - 1].is_object() ? &rows[number - 1] : nullptr;
+}
+// Money types are award types: 1 gold, 2 diamonds.
+bool spendMoney(Json& game, long long moneyType, long long amount) {
+    if (moneyType == 1) return spend(game, "MoneyGold", amount);
+    if (moneyType == 2) return spend(game, "MoneyDiamond", amount);
+    return false;
+}
+int shortOf(long long moneyType) { return moneyType == 1 ? EErrorCode_GoldNotEnough : EErrorCode_DiamondNotEnough; }
+
+// The rooms as the client reads them: FreeRoomInfo (open and empty), TrainingRoomInfo's list
+// (one entry a hero). A training's end is kept as the clock's second (EndTm), so LeftTm runs
+// down between answers; a fixture entry without it keeps the LeftTm it gives.
+Json& roomInfo(Json& game) {
     Json& info = game["TrainRoomInfo"];
     if (!info.is_object()) info = Json::object();
-    Json& list = info["TrainingRoomList"];
-    if (!list.is_array()) list = Json::array();
-    return list;
+    if (!info["FreeRoomInfo"].is_array()) info["FreeRoomInfo"] = Json::array();
+    Json& training = info["TrainingRoomInfo"];
+    if (!training.is_object()) training = Json::object();
+    if (!training["TrainingRoomList"].is_array()) training["TrainingRoomList"] = Json::array();
+    return info;
+}
+Json& freeRooms(Json& game) { return roomInfo(game)["FreeRoomInfo"]; }
+Json& rooms(Json& game) { return roomInfo(game)["TrainingRoomInfo"]["TrainingRoomList"]; }
+bool isFree(Json& game, long long index) {
+    for (const Json& n : freeRooms(game))
+        if (n.is_number_integer() && n.get<long long>() == index) return true;
+    return false;
 }
 
 Json* room(Json& game, long long index) {
@@ -193,8 +229,19 @@ Json* room(Json& game, long long index) {
 
 bool training(Json& game, long long templateId) {
     for (Json& r : rooms(game))
-        if (intField(r, "TemplateId") == templateId && intField(r, "TrainMode").value_or(0) > 0) return true;
+        if (intField(r, "TemplateId") == templateId) return true;
     return false;
+}
+
+// Brings every entry's LeftTm to the clock and answers the rooms' record without EndTm.
+Json roomsNow(Json& game) {
+    const long long now = ServerClock::shared().utcNow();
+    for (Json& r : rooms(game))
+        if (const std::optional<long long> end = intField(r, "EndTm")) r["LeftTm"] = std::max<long long>(*end - now, 0);
+    Json wire = roomInfo(game);
+    for (Json& r : wire["TrainingRoomInfo"]["TrainingRoomList"])
+        if (r.is_object()) r.erase("EndTm");
+    return wire;
 }
 
 FeatureAnswer withHero(const Json& hero) {
@@ -379,55 +426,48 @@ std::optional<FeatureAnswer> answerHeroRequest(Json& game, int msgId, const Json
         case MSG_ID::OpenTrainRoom_Req: {
             const std::optional<long long> index = intField(msg, "Index");
             if (!index || *index < 1 || *index > kHeroTrainRooms) return bad;
-            if (Json* r = room(game, *index); r && intField(*r, "IsOpen").value_or(0) == 1) return bad;
-            if (!spend(game, "MoneyDiamond", kRoomDiamonds)) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
-            Json* r = room(game, *index);
-            if (!r) {
-                Json fresh = Json::object();
-                fresh["Index"] = *index;
-                rooms(game).push_back(fresh);
-                r = room(game, *index);
-            }
-            (*r)["IsOpen"] = 1;
-            (*r)["TemplateId"] = 0;
-            (*r)["TrainMode"] = 0;
-            (*r)["LeftTm"] = 0;
+            const Json* row = skillTrainRow("trainRoom", *index);
+            if (!row || isFree(game, *index) || room(game, *index)) return bad;
+            if (playerLevel(game) < row->value("needSchoolLevel", 0LL)) return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+            const long long type = row->value("openMoneyType", 1LL);
+            if (!spendMoney(game, type, row->value("openNeedMoney", 0LL))) return FeatureAnswer::refuse(shortOf(type));
+            freeRooms(game).push_back(*index);
             a.retData["Index"] = *index;
-            a.retData["TrainRoomInfo"] = game["TrainRoomInfo"];
+            a.retData["TrainRoomInfo"] = roomsNow(game);
             a.retData["Wealth"] = wealthOf(game);
             return a;
         }
         case MSG_ID::HeroTrain_Req: {
             const std::optional<long long> index = intField(msg, "Index"), mode = intField(msg, "TrainMode");
-            Json* r = index ? room(game, *index) : nullptr;
-            if (!hero || !r || !mode || *mode < 1 || *mode > 3) return bad;
-            if (intField(*r, "IsOpen").value_or(0) != 1 || intField(*r, "TrainMode").value_or(0) > 0) return bad;
-            if (training(game, *templateId)) return bad;
-            // Mode 1 costs gold, the others diamonds.
-            const bool paid = *mode == 1 ? spend(game, "MoneyGold", 10000) : spend(game, "MoneyDiamond", *mode == 2 ? 20 : 50);
-            if (!paid) return FeatureAnswer::refuse(*mode == 1 ? EErrorCode_GoldNotEnough : EErrorCode_DiamondNotEnough);
-            r = room(game, *index);
-            (*r)["TemplateId"] = *templateId;
-            (*r)["TrainMode"] = *mode;
-            (*r)["LeftTm"] = 3600 * *mode;
-            a.retData["TrainRoomInfo"] = game["TrainRoomInfo"];
+            const Json* row = mode ? skillTrainRow("trainMode", *mode) : nullptr;
+            if (!hero || !index || !row || !isFree(game, *index) || training(game, *templateId)) return bad;
+            const long long type = row->value("needMoneyType", 1LL);
+            if (!spendMoney(game, type, row->value("needMoney", 0LL))) return FeatureAnswer::refuse(shortOf(type));
+            Json& free = freeRooms(game);
+            free.erase(std::remove(free.begin(), free.end(), Json(*index)), free.end());
+            const long long seconds = row->value("needHour", 0LL) * 3600;
+            rooms(game).push_back({{"Index", *index}, {"TemplateId", *templateId}, {"TrainMode", *mode}, {"LeftTm", seconds},
+                                   {"EndTm", ServerClock::shared().utcNow() + seconds}});
+            a.retData["TrainRoomInfo"] = roomsNow(game);
             a.retData["Wealth"] = wealthOf(game);
             return a;
         }
         case MSG_ID::HeroCompleteTrain_Req: {
             const std::optional<long long> index = intField(msg, "Index");
+            roomsNow(game);
             Json* r = index ? room(game, *index) : nullptr;
-            if (!r || intField(*r, "TrainMode").value_or(0) <= 0) return bad;
-            const long long mode = intField(*r, "TrainMode").value_or(1);
+            if (!r || intField(*r, "LeftTm").value_or(0) > 0) return bad;  // nothing there, or still training
+            const Json* row = skillTrainRow("trainMode", intField(*r, "TrainMode").value_or(0));
             const long long trained = intField(*r, "TemplateId").value_or(0);
-            (*r)["TemplateId"] = 0;
-            (*r)["TrainMode"] = 0;
-            (*r)["LeftTm"] = 0;
-            if (Json* h = heroOf(game, trained)) {
-                addExp(game, *h, kTrainExp * mode);
+            Json& list = rooms(game);
+            list.erase(std::remove_if(list.begin(), list.end(), [&](const Json& e) { return intField(e, "Index") == index; }),
+                       list.end());
+            freeRooms(game).push_back(*index);
+            if (Json* h = heroOf(game, trained); h && row) {
+                (*h)["SkillPoint"] = intField(*h, "SkillPoint").value_or(0) + row->value("skillPoint", 0LL);
                 change.heroChanged(*h);
             }
-            a.retData["TrainRoomInfo"] = game["TrainRoomInfo"];
+            a.retData["TrainRoomInfo"] = roomsNow(game);
             break;
         }
         case MSG_ID::HeroUpgrade_Req: {

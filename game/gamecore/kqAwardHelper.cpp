@@ -16,6 +16,7 @@
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/kqWealthHandler.hpp"
 #include "game/gamecore/kqColor.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
@@ -259,6 +260,21 @@ PayMoneyTex getPayMonetyTex(int resIconType) {
         return out;
     }
     return {};
+}
+
+bool checkMoneyEnough(int moneyType, double amount) {
+    switch (moneyType) {
+        case EAwardType_Diamond:
+        case EAwardType_Gold:
+        case EAwardType_Food:
+        case EAwardType_YuanZhengMoney:
+        case EAwardType_Rank:
+        case EAwardType_Soal:
+        case EAwardType_Nightmare:
+            return kqWealthHandler::getWealthMoneyByType(moneyType).first >= amount;
+        default:
+            return false;
+    }
 }
 
 std::string getAwardIconPath(int awardType) {

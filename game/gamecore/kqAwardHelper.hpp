@@ -42,6 +42,10 @@ void setMiniAwardIcon(int awardType, int awardId, std::optional<double> count, e
 // By EResIconType; an unknown kind gives "" and no texts.
 PayMoneyTex getPayMonetyTex(int resIconType);
 
+// Whether the player holds at least `amount` of a money (an award type: diamonds, gold, food,
+// expedition or arena money, soul, nightmare money); false for any other type.
+bool checkMoneyEnough(int moneyType, double amount);
+
 // The plain picture of a currency award; "" for every other type.
 std::string getAwardIconPath(int awardType);
 

@@ -1403,3 +1403,28 @@ TEST_F(ClientRunTest, TheBagsGodPartTabListsThePartThenItsFragmentsTheComposable
     EXPECT_GT(count(330, 145, 420, 235, [](int r, int g, int b) { return r + g + b > 150; }), 3000) << "a third cell";
     EXPECT_LT(count(460, 145, 550, 235, [](int r, int g, int b) { return r + g + b > 150; }), 200) << "no fourth";
 }
+
+TEST_F(ClientRunTest, TheAcademysTrainingEntryShowsTheRoomsAndAFinishedRoomIsCollected) {
+    startServer(false, "", "", "mid");
+    const fs::path shot = dir / "train.png";
+    // The academy (upper left of the city), its training entry, then the collect button of the
+    // focused room: room 1, whose training is over.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 345 170\nwait 30\ntap 668 320\nwait 40\nshot " + shot.string() +
+              "\ntap 860 320\nwait 20\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "kqHeroTrainNewWnd is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::HeroCompleteTrain_Req), 1u) << r.output;
+    EXPECT_TRUE(says(r, "HeroCompleteTrain_Ack")) << r.output;
+    auto image = engine::Texture::loadFromFile(shot.string(), "train");
+    ASSERT_TRUE(image) << r.output;
+    // The focused room's collect button (gold), room 2's count-down (light green text) and room
+    // 4's open button (gold) along the strip.
+    auto gold = [](uint8_t red, uint8_t g, uint8_t b) { return red > 130 && g > 90 && b < 60; };
+    EXPECT_GT(countPixels(*image, 785, 297, 935, 343, gold), 3000) << "the collect button";
+    EXPECT_GT(countPixels(*image, 225, 588, 310, 606, [](uint8_t red, uint8_t g, uint8_t b) { return g > 200 && red > 90 && b > 90 && red < 180; }), 20)
+        << "the time left";
+    EXPECT_GT(countPixels(*image, 515, 545, 620, 585, gold), 500)
+        << "the open button";
+}

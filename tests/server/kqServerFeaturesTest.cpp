@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
 #include "server/kqGameServer.hpp"
 #include "server/kqServerAnswers.hpp"
 #include "server/kqServerHoldings.hpp"
+#include "server/kqServerStage.hpp"
 
 namespace {
 
@@ -46,8 +48,8 @@ TEST_F(ServerFeaturesTest, TheShippedFixtureAnswersEveryFamily) {
         {"train", MSG_ID::HeroTrain_Req, R"({"Index": 1, "TemplateId": 1002, "TrainMode": 2})", 0},
         {"train the same hero twice", MSG_ID::HeroTrain_Req, R"({"Index": 2, "TemplateId": 1002, "TrainMode": 2})",
          EErrorCode_InvalidRequest},
-        {"collect", MSG_ID::HeroCompleteTrain_Req, R"({"Index": 1})", 0},
-        {"open a room", MSG_ID::OpenTrainRoom_Req, R"({"Index": 2})", 0},
+        {"collect before the time", MSG_ID::HeroCompleteTrain_Req, R"({"Index": 1})", EErrorCode_InvalidRequest},
+        {"open a room above the lord's level", MSG_ID::OpenTrainRoom_Req, R"({"Index": 3})", EErrorCode_LevelLimit},
         {"reset", MSG_ID::HeroReset_Req, R"({"TemplateId": 1002, "ResetType": 0})", 0},
         {"reset while cooling down", MSG_ID::HeroReset_Req, R"({"TemplateId": 1001, "ResetType": 0})",
          EErrorCode_InvalidRequest},
@@ -327,3 +329,79 @@ TEST_F(ServerFeaturesTest, GoldTouchIsPricedAndCountedByTheGamesTables) {
 }
 
 }  // namespace
+
+namespace {
+
+// The mid stage's role (level 30) holds room 1 finished (hero 1015, mode 2), room 2 training
+// (hero 1002, mode 1, 5400 s left) and room 3 empty; rooms 4 to 8 are closed.
+class ServerTrainRoomTest : public ::testing::Test {
+protected:
+    ServerTrainRoomTest() : state(kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "mid")) {}
+    Json ask(int msgId, const Json& body) { return state.answerHttp(msgId, body, {}); }
+    Json& game() { return const_cast<Json&>(state.fixture())["EnterGame"]; }
+    static std::vector<long long> freeRooms(const Json& info) { return info["FreeRoomInfo"].get<std::vector<long long>>(); }
+    kqserver::PlayerState state;
+};
+
+long long skillPointOf(const Json& game, long long templateId) {
+    for (const Json& h : game["HeroList"]["HeroDataList"])
+        if (h["TemplateId"] == templateId) return h.value("SkillPoint", 0LL);
+    return -1;
+}
+
+}  // namespace
+
+TEST_F(ServerTrainRoomTest, RoomsArePricedAndGatedByTheConfigurationAndACollectWaitsForTheTime) {
+    struct Refusal { const char* name; int msgId; const char* body; int code; };
+    const Refusal refusals[] = {
+        {"collect a room still training", MSG_ID::HeroCompleteTrain_Req, R"({"Index": 2})", EErrorCode_InvalidRequest},
+        {"collect an empty room", MSG_ID::HeroCompleteTrain_Req, R"({"Index": 3})", EErrorCode_InvalidRequest},
+        {"open room 5 below its lord level 40", MSG_ID::OpenTrainRoom_Req, R"({"Index": 5})", EErrorCode_LevelLimit},
+        {"open a room already open", MSG_ID::OpenTrainRoom_Req, R"({"Index": 3})", EErrorCode_InvalidRequest},
+        {"open room 9", MSG_ID::OpenTrainRoom_Req, R"({"Index": 9})", EErrorCode_InvalidRequest},
+        {"train a hero already training", MSG_ID::HeroTrain_Req, R"({"Index": 3, "TemplateId": 1002, "TrainMode": 1})",
+         EErrorCode_InvalidRequest},
+        {"train in a closed room", MSG_ID::HeroTrain_Req, R"({"Index": 6, "TemplateId": 1001, "TrainMode": 1})",
+         EErrorCode_InvalidRequest},
+        {"mode 4", MSG_ID::HeroTrain_Req, R"({"Index": 3, "TemplateId": 1001, "TrainMode": 4})", EErrorCode_InvalidRequest},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.name);
+        const Json answer = ask(r.msgId, Json::parse(r.body));
+        EXPECT_EQ(answer["Header"]["MsgID"], MSG_ID::ErrorCode_Ack);
+        EXPECT_EQ(answer["Msg"]["RetCode"], r.code);
+    }
+
+    // The finished room pays its mode's skillPoint (mode 2: 20) and becomes free.
+    const long long before = skillPointOf(game(), 1015);
+    Json answer = ask(MSG_ID::HeroCompleteTrain_Req, Json{{"Index", 1}});
+    ASSERT_EQ(answer["Header"]["MsgID"], MSG_ID::HeroCompleteTrain_Req + 1) << answer.dump();
+    const Json& info = answer["Msg"]["RetData"]["TrainRoomInfo"];
+    EXPECT_EQ(freeRooms(info), (std::vector<long long>{3, 1}));
+    ASSERT_EQ(info["TrainingRoomInfo"]["TrainingRoomList"].size(), 1u);
+    EXPECT_EQ(info["TrainingRoomInfo"]["TrainingRoomList"][0]["Index"], 2);
+    EXPECT_EQ(skillPointOf(game(), 1015), before + 20);
+    EXPECT_EQ(answer["Msg"]["RetData"]["DataChange"]["Hero"]["Change"]["HeroDataList"][0]["SkillPoint"], before + 20);
+
+    // Room 4 (lord level 30) costs 150000 gold.
+    answer = ask(MSG_ID::OpenTrainRoom_Req, Json{{"Index", 4}});
+    ASSERT_EQ(answer["Header"]["MsgID"], MSG_ID::OpenTrainRoom_Req + 1) << answer.dump();
+    EXPECT_EQ(answer["Msg"]["RetData"]["Index"], 4);
+    EXPECT_EQ(freeRooms(answer["Msg"]["RetData"]["TrainRoomInfo"]), (std::vector<long long>{3, 1, 4}));
+    EXPECT_EQ(answer["Msg"]["RetData"]["Wealth"]["MoneyGold"], 900000 - 150000);
+
+    // Mode 3 costs 80 diamonds for ten hours; the entry has no clock of its own on the wire.
+    answer = ask(MSG_ID::HeroTrain_Req, Json{{"Index", 3}, {"TemplateId", 1001}, {"TrainMode", 3}});
+    ASSERT_EQ(answer["Header"]["MsgID"], MSG_ID::HeroTrain_Req + 1) << answer.dump();
+    const Json& started = answer["Msg"]["RetData"]["TrainRoomInfo"];
+    EXPECT_EQ(freeRooms(started), (std::vector<long long>{1, 4}));
+    const Json& entry = started["TrainingRoomInfo"]["TrainingRoomList"].back();
+    EXPECT_EQ(entry["Index"], 3);
+    EXPECT_EQ(entry["TemplateId"], 1001);
+    EXPECT_EQ(entry["TrainMode"], 3);
+    EXPECT_NEAR(entry["LeftTm"].get<double>(), 36000, 1);
+    EXPECT_FALSE(entry.contains("EndTm"));
+    EXPECT_EQ(answer["Msg"]["RetData"]["Wealth"]["MoneyDiamond"], 3000 - 80);
+    const Json again = ask(MSG_ID::HeroCompleteTrain_Req, Json{{"Index", 3}});
+    EXPECT_EQ(again["Header"]["MsgID"], MSG_ID::ErrorCode_Ack) << "ten hours are not over";
+}

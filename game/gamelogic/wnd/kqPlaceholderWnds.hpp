@@ -6,6 +6,7 @@
 // asks of it. Building a feature moves its ids, rows and openers into the feature's folder.
 #include <optional>
 
+#include "game/gamelogic/wnd/kqGrowthOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
 class kqWndStack;
@@ -16,7 +17,6 @@ namespace kqWnd {
 // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
 
 // hero/: heroes, their training, rebirth and the tavern
-inline constexpr kqWndId HeroTrainNew{"wndHeroTrainNew"};
 inline constexpr kqWndId SelHeroTrain{"wndSelHeroTrain"};
 inline constexpr kqWndId HeroDecompose{"wndHeroDecompose"};
 inline constexpr kqWndId HeroDecomposeHeroSelect{"wndHeroDecomposeHeroSelect"};
@@ -111,7 +111,6 @@ void showEmbattleGodSelect(kqWndStack& stack, int type);
 // legion/: the legion boss window.
 // legion/: the result window of a legion boss fight, for wins and losses alike.
 // hero/: hero training, the tavern, hero rebirth.
-void showHeroTrainNewWnd(kqWndStack& stack);
 void showHeroDecompose(kqWndStack& stack);
 void showHeroBack(kqWndStack& stack);
 // bag/: equipment decomposition.

@@ -25,7 +25,7 @@ const char* const kHeroes = R"({
     "BagInfo": {"BagItemInfo": {"BagEquipList": [{"ItemId": 1, "TemplateId": 4001001, "Count": 3}]},
                 "HeroFragInfo": {"HeroFragList": [{"TemplateId": 1003, "Count": 20}, {"TemplateId": 1002, "Count": 50}]},
                 "EquipFragInfo": {"EquipFragList": []}},
-    "TrainRoomInfo": {"TrainingRoomList": [{"Index": 1, "IsOpen": 1, "TemplateId": 0, "TrainMode": 0, "LeftTm": 0}]},
+    "TrainRoomInfo": {"FreeRoomInfo": [], "TrainingRoomInfo": {"TrainingRoomList": []}},
     "CommonInfo": {"HeroResetLeftTm": 0}
 })";
 
@@ -104,13 +104,15 @@ TEST_F(HeroRequestsTest, EachRequestAgainstTheStandIn) {
              t.heroes().setOpSkillLevel(1);
              kqNetMsgHero::UpgradeSkill_Req(0, 1002, 100201);
          }, 1013, {}, [](auto& t) { EXPECT_EQ(t.heroes().getOpSkillLevel(), 1) << "a refused request leaves it"; }},
-        {"open a room", [](auto&) { kqNetMsgHero::OpenTrainRoom_Req(2); }, 0,
+        {"open a room", [](auto&) { kqNetMsgHero::OpenTrainRoom_Req(1); }, 0,
          {"Event_Update_Wealth", "Event_HeroTrainChange", "Event_HeroTrainOpen"},
          [](auto& t) {
-             EXPECT_EQ(t.heroes().openIndex(), 2);
-             EXPECT_EQ(t.wealth("MoneyDiamond"), 0);
+             EXPECT_EQ(t.heroes().openIndex(), 1);
+             EXPECT_EQ(t.wealth("MoneyGold"), 3000) << "room 1 opens for 0 gold";
+             EXPECT_EQ(t.heroes().getHeroTrainRoomInfo(1).open, true);
          }},
-        {"train in a room when the diamonds are gone", [](auto&) {
+        {"train in a room when the diamonds are gone", [](auto& t) {
+             t.serverGame()["BaseInfo"]["Wealth"]["MoneyDiamond"] = 0;
              kqNetMsgHero::HeroTrain_Req(Json::parse(R"({"Index": 1, "TemplateId": 1001, "TrainMode": 2})"));
          }, 1005, {}, nullptr},
         {"train for gold that is short", [](auto&) {

@@ -1,0 +1,458 @@
+#include "game/gamelogic/growth/kqHeroTrainNewWnd.hpp"
+
+#include <cmath>
+
+#include "engine/Action.hpp"
+#include "engine/ControlButton.hpp"
+#include "engine/Label.hpp"
+#include "engine/Log.hpp"
+#include "engine/ProgressTimer.hpp"
+#include "engine/ScrollView.hpp"
+#include "engine/Sprite.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqTimeUtil.hpp"
+#include "game/gamecore/EAwardType.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/data/kqSharedTables.hpp"
+#include "game/gamecore/hero/kqHeroHandler.hpp"
+#include "game/gamecore/hero/kqNetMsgHero.hpp"
+#include "game/gamecore/kqAudioSystem.hpp"
+#include "game/gamecore/kqAwardHelper.hpp"
+#include "game/gamecore/kqColor.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/widgets/cell/kqArenaHeroItem.hpp"
+#include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
+#include "game/gamelogic/widgets/rule/kqRuleWnds.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamelogic/wnd/kqGrowthOpeners.hpp"
+#include "game/gamelogic/wnd/kqMessageBox.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
+
+using Json = nlohmann::ordered_json;
+using namespace kqNodeKit;
+
+namespace {
+
+constexpr int kStrLocked = 400373, kStrNotEnough = 400500, kStrOpenAsk = 400502, kStrOpenTitle = 400503,
+              kStrOpened = 400504, kStrOpenedEnd = 400505, kStrSpend = 400236;
+constexpr const char* kWndEvents[] = {kqGameEvent::Event_HeroTrainChange, kqGameEvent::Event_HeroTrainOpen,
+                                      kqGameEvent::Event_HeroTrainStart, kqGameEvent::Event_HeroTrainGet};
+
+kqHeroHandler* heroes() { return g_Self ? g_Self->kHeroHandler.get() : nullptr; }
+
+// A row of skillTrain's list (trainRoom by room number, trainMode by mode), null when absent.
+const Json& skillTrainRow(const char* list, int number) {
+    const Json* config = kqTables::json<kqCommonCfg>();
+    if (!config || number < 1) return kqRecord::none();
+    const Json& rows = kqRecord::at(*config, {"skillTrain", list});
+    if (!rows.is_array() || number > static_cast<int>(rows.size())) return kqRecord::none();
+    return rows[number - 1];
+}
+
+// The money's name of a price: the pay texture's name.
+std::string moneyName(int moneyType) { return kqAwardHelper::getPayMonetyTex(moneyType).name.value_or(""); }
+
+std::string wholeText(double value) { return std::to_string(static_cast<long long>(std::llround(value))); }
+
+const Json* trainingEntry(int room) {
+    kqHeroHandler* h = heroes();
+    return h ? h->getHeroTrainRoomInfo(room).room : nullptr;
+}
+
+}  // namespace
+
+// ---- the hero icon ---------------------------------------------------------------------------
+
+engine::RefPtr<kqHeroTrainHeroItem> kqHeroTrainHeroItem::create(engine::Node* place, kqHeroTrainNewItem* parent) {
+    auto item = engine::make<kqHeroTrainHeroItem>();
+    item->m_parent = parent;
+    item->m_card = kqArenaHeroItem::createInPlace(place, 1.0f);
+    if (item->m_card)
+        onClick(item->m_card->btnTouch(), [parent] {
+            engine::RefPtr<engine::Node> hold(parent);
+            parent->onShow();
+        });
+    return item;
+}
+
+void kqHeroTrainHeroItem::refresh(const Json* hero) {
+    if (m_card) m_card->refresh(hero);
+}
+
+// ---- a room cell -----------------------------------------------------------------------------
+
+engine::RefPtr<kqHeroTrainNewItem> kqHeroTrainNewItem::create(engine::Node* node, kqHeroTrainNewWnd* parent) {
+    auto item = engine::make<kqHeroTrainNewItem>();
+    item->m_parent = parent;
+    item->setContentSize({kWidth, kHeight});
+    if (!node) return item;
+    item->addChild(node);
+    item->m_number = child<engine::Label>(node, kTagNumber);
+    item->m_lock = node->getChildByTag(kTagLock);
+    item->m_lockText = child<engine::Label>(item->m_lock, kTagLockText);
+    item->m_openLayer = node->getChildByTag(kTagOpen);
+    item->m_moneyIcon = child<engine::Sprite>(item->m_openLayer, kTagMoneyIcon);
+    item->m_money = child<engine::Label>(item->m_openLayer, kTagMoney);
+    item->m_btnOpen = child<engine::ControlButton>(item->m_openLayer, kTagOpenButton);
+    item->m_btnAdd = child<engine::ControlButton>(node, kTagAdd);
+    item->m_heroLayer = node->getChildByTag(kTagHero);
+    item->m_seat = child<engine::Sprite>(item->m_heroLayer, kTagSeat);
+    item->m_modeTag = child<engine::Sprite>(item->m_heroLayer, kTagModeTag);
+    item->m_time = child<engine::Label>(item->m_heroLayer, kTagTime);
+    item->m_finished = child<engine::Sprite>(item->m_heroLayer, kTagFinished);
+    item->m_switch = item->m_heroLayer ? item->m_heroLayer->getChildByTag(kTagSwitch) : nullptr;
+    if (item->m_heroLayer)
+        item->m_heroItem = kqHeroTrainHeroItem::create(item->m_heroLayer->getChildByTag(kTagHeroPlace), item.get());
+    // Nothing shows of a room before its first refresh.
+    for (engine::Node* layer : {item->m_lock, item->m_openLayer, static_cast<engine::Node*>(item->m_btnAdd), item->m_heroLayer})
+        setShown(layer, false);
+    kqHeroTrainNewItem* self = item.get();
+    onClick(item->m_btnOpen, [self] {
+        engine::RefPtr<engine::Node> hold(self);
+        self->onActive();
+    });
+    onClick(item->m_btnAdd, [self] {
+        engine::RefPtr<engine::Node> hold(self);
+        self->onAddHero();
+    });
+    // The switch mark lets touches through to the hero icon beneath.
+    if (auto* mark = dynamic_cast<engine::ControlButton*>(item->m_switch)) mark->setSwallowsTouches(false);
+    return item;
+}
+
+void kqHeroTrainNewItem::refreshHeroTrain(int n) {
+    m_trainType = ETrainType::HeroTrain;
+    m_index = n;
+    m_hero = Json();
+    m_data = Json();
+    kqHeroHandler* h = heroes();
+    const kqHeroHandler::TrainRoomState state = h ? h->getHeroTrainRoomInfo(n) : kqHeroHandler::TrainRoomState{};
+    m_open = state.open;
+    if (state.room) m_data = *state.room;
+    setText(m_number, std::to_string(n));
+    setShown(m_lock, false);
+    setShown(m_openLayer, false);
+    setShown(m_heroLayer, false);
+    if (m_btnAdd) {
+        m_btnAdd->stopAllActions();
+        m_btnAdd->setOpacity(255);
+        m_btnAdd->setVisible(false);
+    }
+    if (!m_open) {
+        const Json& row = skillTrainRow("trainRoom", n);
+        const double need = kqRecord::number(row, "needSchoolLevel");
+        if (kqSelf::level() < need) {
+            setShown(m_lock, true);
+            setText(m_lockText, getStringTable(kStrLocked) + wholeText(need) + ")");
+        } else {
+            setShown(m_openLayer, true);
+            showPrice();
+        }
+        return;
+    }
+    if (!m_data.is_object()) {
+        // Open and empty: the add button pulses.
+        if (m_btnAdd) {
+            m_btnAdd->setVisible(true);
+            m_btnAdd->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                {engine::FadeTo::create(1.2f, 255), engine::FadeTo::create(1.2f, 128)})).get());
+        }
+        return;
+    }
+    setShown(m_heroLayer, true);
+    m_templateId = kqRecord::intNumber(m_data, "TemplateId");
+    if (const Json* hero = h ? h->getHeroByTemplateId(m_templateId) : nullptr) m_hero = *hero;
+    if (m_heroItem) m_heroItem->refresh(m_hero.is_object() ? &m_hero : nullptr);
+    const int mode = kqRecord::intNumber(m_data, "TrainMode");
+    if (m_modeTag && mode >= 1 && mode <= 3) m_modeTag->setTexture("image/herotrain/herotrain" + std::to_string(mode) + ".png");
+    updateTime();
+}
+
+void kqHeroTrainNewItem::showPrice() {
+    const Json& row = skillTrainRow("trainRoom", m_index);
+    const int type = kqRecord::intNumber(row, "openMoneyType");
+    const double amount = kqRecord::number(row, "openNeedMoney");
+    if (m_moneyIcon) {
+        const std::string icon = kqAwardHelper::getPayMonetyTex(type).icon;
+        if (!icon.empty()) m_moneyIcon->setTexture(icon);
+    }
+    if (m_money) {
+        m_money->setString(wholeText(amount));
+        m_money->setColor(kqAwardHelper::checkMoneyEnough(type, amount) ? engine::Color3B{255, 255, 255}
+                                                                          : engine::Color3B{255, 0, 0});
+    }
+}
+
+void kqHeroTrainNewItem::updateTime() {
+    const Json* entry = trainingEntry(m_index);
+    if (!entry) return;
+    const double left = kqRecord::number(*entry, "LeftTm");
+    setShown(m_time, left > 0);
+    setShown(m_finished, left <= 0);
+    if (left > 0) setText(m_time, kqUtil::SprintfHHMMSS(left));
+}
+
+void kqHeroTrainNewItem::onFrameUpdate() {
+    if (m_trainType != ETrainType::HeroTrain) return;
+    if (m_heroLayer && m_heroLayer->isVisible()) {
+        updateTime();
+    } else if (m_openLayer && m_openLayer->isVisible()) {
+        showPrice();
+    }
+}
+
+void kqHeroTrainNewItem::onFreshBg(int focusedIndex) {
+    const bool focused = focusedIndex == m_index;
+    if (m_seat) m_seat->setTexture(focused ? "image/herotrain/seat_1.png" : "image/herotrain/seat_2.png");
+    setShown(m_switch, !focused);
+}
+
+void kqHeroTrainNewItem::onActive() {
+    kqHeroHandler* h = heroes();
+    if (!h || h->getHeroTrainRoomInfo(m_index).open) return;
+    const Json& row = skillTrainRow("trainRoom", m_index);
+    const int type = kqRecord::intNumber(row, "openMoneyType");
+    const double amount = kqRecord::number(row, "openNeedMoney");
+    if (!kqAwardHelper::checkMoneyEnough(type, amount)) {
+        showToast(moneyName(type) + getStringTable(kStrNotEnough));
+        return;
+    }
+    if (!g_MessageBox) return;
+    const int index = m_index;
+    g_MessageBox->showYesNo(getStringTable(kStrOpenTitle),
+                            getStringTable(kStrSpend) + wholeText(amount) + moneyName(type) + getStringTable(kStrOpenAsk),
+                            [index] {
+                                kqHeroHandler* handler = heroes();
+                                if (handler && !handler->getHeroTrainRoomInfo(index).open) kqNetMsgHero::OpenTrainRoom_Req(index);
+                            });
+}
+
+void kqHeroTrainNewItem::onAddHero() {
+    if (m_parent) m_parent->setWndVisible(false);
+    const int index = m_index, type = m_trainType;
+    onWndStack([index, type](kqWndStack& stack) { kqWnd::showHeroTrainSelectWnd(stack, index, type); });
+}
+
+void kqHeroTrainNewItem::onShow() {
+    if (m_parent) m_parent->focusRoom(m_index, m_templateId);
+}
+
+// ---- the window --------------------------------------------------------------------------------
+
+engine::RefPtr<kqHeroTrainNewWnd> kqHeroTrainNewWnd::create() {
+    auto wnd = engine::make<kqHeroTrainNewWnd>();
+    wnd->initBase();
+    if (!wnd->init()) return nullptr;
+    return wnd;
+}
+
+kqHeroTrainNewWnd::~kqHeroTrainNewWnd() { kqGameEventMgr::unregisterAllEvents(this); }
+
+bool kqHeroTrainNewWnd::init() {
+    engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
+    if (!root) return false;
+    m_main = root->getChildByTag(kTagMain);
+    m_strip = child<engine::ScrollView>(m_main, kTagStrip);
+    m_stage = m_main ? m_main->getChildByTag(kTagStage) : nullptr;
+    m_stageName = child<engine::Label>(m_stage, kTagHeroName);
+    m_detail = m_main ? m_main->getChildByTag(kTagDetail) : nullptr;
+    m_detailNumber = child<engine::Label>(m_detail, kTagDetailNumber);
+    m_typeIcon = child<engine::Sprite>(m_detail, kTagTypeIcon);
+    m_name = child<engine::Label>(m_detail, kTagName);
+    m_bar = child<engine::ProgressTimer>(m_detail, kTagBar);
+    m_gainIcon = child<engine::Sprite>(m_detail, kTagGainIcon);
+    m_gain = child<engine::Label>(m_detail, kTagGain);
+    m_btnCollect = child<engine::ControlButton>(m_detail, kTagCollect);
+    m_skillPoint = child<engine::Label>(m_detail, kTagSkillPoint);
+    m_openHint = child<engine::Label>(m_main, kTagOpenHint);
+    m_finishHint = child<engine::Label>(m_main, kTagFinishHint);
+    setShown(m_openHint, false);
+    setShown(m_finishHint, false);
+    setShown(m_detail, false);
+    setShown(m_stage, false);
+    setShown(m_main ? m_main->getChildByTag(kTagClose) : nullptr, false);
+    if (m_bar) m_bar->setPercentage(0);
+    onClick(m_btnCollect, [this] {
+        engine::RefPtr<kqHeroTrainNewWnd> hold(this);
+        onGetReward();
+    });
+    onClick(child<engine::ControlButton>(m_main, kTagRule), [this] { onOpenRule(); });
+    // The eight cells, made once, in room order along the strip.
+    if (m_strip) m_strip->setContentSize({kRooms * kqHeroTrainNewItem::kWidth, kqHeroTrainNewItem::kHeight});
+    for (int n = 1; n <= kRooms; ++n) {
+        engine::RefPtr<engine::LayoutReader> reader = engine::LayoutReader::create();
+        LayoutLoadResult loaded = LayoutLoader(kqHeroTrainNewItem::kLayout, reader.get(), false, "", true, true);
+        engine::RefPtr<kqHeroTrainNewItem> cell = kqHeroTrainNewItem::create(loaded.root.get(), this);
+        cell->setPosition({(n - 1) * kqHeroTrainNewItem::kWidth, 0});
+        if (m_strip) m_strip->getContainer()->addChild(cell.get());
+        m_trainItems.push_back(cell);
+    }
+    m_moneyPanel = createMoneyPanel({EResIconType::Gold, EResIconType::Diamond}, [this] {
+        engine::RefPtr<kqHeroTrainNewWnd> hold(this);
+        hide();
+    });
+    if (m_moneyPanel && m_moneyPanel->node()) addChild(m_moneyPanel->node().get(), 5);
+    useBackground(false, false);
+    if (g_GameEventMgr) {
+        g_GameEventMgr->registerEvent(this, [this] { refresh(); }, kqGameEvent::Event_HeroTrainChange);
+        g_GameEventMgr->registerEvent(this, [this] { playOpenEffect(); }, kqGameEvent::Event_HeroTrainOpen);
+        g_GameEventMgr->registerEvent(this, [this] { startTrain(); }, kqGameEvent::Event_HeroTrainStart);
+        g_GameEventMgr->registerEvent(this, [this] { getRewardEvent(); }, kqGameEvent::Event_HeroTrainGet);
+    }
+    return true;
+}
+
+kqHeroTrainNewItem* kqHeroTrainNewWnd::item(int n) const {
+    return n >= 1 && n <= static_cast<int>(m_trainItems.size()) ? m_trainItems[n - 1].get() : nullptr;
+}
+
+void kqHeroTrainNewWnd::refresh() {
+    // The focus falls on the first room of the server's list.
+    m_templateId = 0;
+    m_index = 0;
+    if (g_GameData) {
+        const Json& list = kqRecord::at(*g_GameData, {"TrainRoomInfo", "TrainingRoomInfo", "TrainingRoomList"});
+        if (list.is_array() && !list.empty() && list[0].is_object()) {
+            m_templateId = kqRecord::intNumber(list[0], "TemplateId");
+            m_index = kqRecord::intNumber(list[0], "Index");
+        }
+    }
+    initHero();
+    for (int n = 1; n <= kRooms; ++n)
+        if (kqHeroTrainNewItem* cell = item(n)) cell->refreshHeroTrain(n);
+    onFreshBg();
+    // The last three rooms lie beyond the strip's view: it scrolls to them.
+    if (m_strip && m_index >= 6 && m_index <= 8)
+        m_strip->setContentOffset({-(kqHeroTrainNewItem::kWidth * m_index), m_strip->getContentOffset().y});
+}
+
+void kqHeroTrainNewWnd::setWndVisible(bool visible) {
+    setShown(m_main, visible);
+    if (m_moneyPanel) setShown(m_moneyPanel->node().get(), visible);
+}
+
+void kqHeroTrainNewWnd::initHero() { refreshHero(); }
+
+void kqHeroTrainNewWnd::refreshHero() {
+    const bool focused = m_index > 0 && m_templateId > 0;
+    setShown(m_detail, focused);
+    setShown(m_stage, focused);
+    if (!focused) return;
+    setText(m_detailNumber, std::to_string(m_index));
+    const rvHeroRecord* record = kqTables::find<kqHeroTable>() ? kqTables::get<kqHeroTable>().getRecord(m_templateId) : nullptr;
+    if (!record) {
+        engine::logLine("error hero template id: " + std::to_string(m_templateId));
+        return;
+    }
+    if (kqHeroHandler* h = heroes()) h->refreshSpriteTexByHeroType(m_typeIcon, m_templateId);
+    const Json* hero = heroes() ? heroes()->getHeroByTemplateId(m_templateId) : nullptr;
+    const int quality = hero ? kqRecord::intNumber(*hero, "Quality") : 1;
+    for (engine::Label* label : {m_name, m_stageName}) {
+        if (!label) continue;
+        label->setString(record->name);
+        label->setColor(kqColor::getHeroColor(quality).first);
+    }
+    refreshProgress();
+    setText(m_skillPoint, wholeText(hero ? kqRecord::number(*hero, "SkillPoint") : 0));
+}
+
+void kqHeroTrainNewWnd::refreshProgress() {
+    const Json* entry = trainingEntry(m_index);
+    if (!entry) return;
+    const double left = kqRecord::number(*entry, "LeftTm");
+    const Json& mode = skillTrainRow("trainMode", kqRecord::intNumber(*entry, "TrainMode"));
+    const bool finished = left <= 0;
+    setShown(m_btnCollect, finished);
+    setShown(m_gainIcon, finished);
+    setShown(m_gain, finished);
+    if (finished) {
+        if (m_gainIcon) m_gainIcon->setTexture("image/common/btn_tag14.png");
+        setText(m_gain, wholeText(kqRecord::number(mode, "skillPoint")));
+        if (m_bar) m_bar->setPercentage(100);
+        return;
+    }
+    const double whole = kqRecord::number(mode, "needHour") * 3600;
+    if (m_bar) m_bar->setPercentage(whole > 0 ? static_cast<float>((whole - left) / whole * 100) : 0);
+}
+
+void kqHeroTrainNewWnd::onFreshBg() {
+    for (const auto& cell : m_trainItems) cell->onFreshBg(m_index);
+}
+
+void kqHeroTrainNewWnd::focusRoom(int index, int templateId) {
+    m_index = index;
+    if (templateId == m_templateId) return;
+    m_templateId = templateId;
+    refreshHero();
+    onFreshBg();
+}
+
+void kqHeroTrainNewWnd::onGetReward() {
+    if (m_index <= 0) return;
+    m_lastTemplateId = m_templateId;
+    const Json* hero = heroes() ? heroes()->getHeroByTemplateId(m_templateId) : nullptr;
+    m_lastSkill = hero ? kqRecord::number(*hero, "SkillPoint") : 0;
+    kqNetMsgHero::HeroCompleteTrain_Req(m_index);
+}
+
+void kqHeroTrainNewWnd::onOpenRule() {
+    onWndStack([](kqWndStack& stack) { kqWnd::showRuleWnd(stack, RuleType_HeroTrain); });
+}
+
+void kqHeroTrainNewWnd::showHint(engine::Label* hint, const std::string& text, float delay, float stay) {
+    if (!hint) return;
+    for (engine::Label* other : {m_openHint, m_finishHint}) {
+        if (!other) continue;
+        other->stopAllActions();
+        other->setVisible(false);
+    }
+    hint->setString(text);
+    hint->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(delay), engine::Show::create(), engine::DelayTime::create(stay), engine::Hide::create()}).get());
+}
+
+void kqHeroTrainNewWnd::playOpenEffect() {
+    const int opened = heroes() ? heroes()->openIndex() : 0;
+    showHint(m_openHint, getStringTable(kStrOpened) + std::to_string(opened) + getStringTable(kStrOpenedEnd), 1.5f, 3.0f);
+}
+
+void kqHeroTrainNewWnd::startTrain() {
+    kqHeroHandler* h = heroes();
+    if (!h || h->lastTrainInfo().empty()) return;
+    showToast(h->lastTrainInfo());
+    h->setLastTrainInfo("");
+}
+
+void kqHeroTrainNewWnd::getRewardEvent() {
+    if (g_Audio) g_Audio->playSound(AudioDefine::UI_EQUIP_UPGRADE);
+    const Json* hero = heroes() ? heroes()->getHeroByTemplateId(m_lastTemplateId) : nullptr;
+    m_curSkill = hero ? kqRecord::number(*hero, "SkillPoint") : m_lastSkill;
+    showHint(m_finishHint, wholeText(m_curSkill - m_lastSkill), 0, 3.0f);
+}
+
+void kqHeroTrainNewWnd::onFrameUpdate(double) {
+    if (!isShow()) return;
+    const double now = os_timenow();
+    if (m_lastUpdate >= 0 && now - m_lastUpdate < 1) return;
+    m_lastUpdate = now;
+    for (const auto& cell : m_trainItems) cell->onFrameUpdate();
+    if (m_index > 0) refreshProgress();
+}
+
+void kqHeroTrainNewWnd::doDestroy() {
+    if (m_moneyPanel) {
+        m_moneyPanel->free();
+        if (m_moneyPanel->node()) m_moneyPanel->node()->removeFromParent();
+        m_moneyPanel = nullptr;
+    }
+    if (g_GameEventMgr)
+        for (const char* name : kWndEvents) g_GameEventMgr->unregisterEvent(this, name);
+}
