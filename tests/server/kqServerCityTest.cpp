@@ -70,7 +70,13 @@ TEST_F(ServerCityTest, TheUpgradeRefusals) {
         wealth()["MoneyGold"] = c.gold;
         const Json before = game();
         EXPECT_EQ(refusal(run(MSG_ID::UpgradeBuilding_Req, c.body)), c.error);
-        EXPECT_EQ(game()["BaseInfo"]["Wealth"], before["BaseInfo"]["Wealth"]);
+        // The holdings stay; the output timers follow the clock, which may tick meanwhile.
+        Json after = game()["BaseInfo"]["Wealth"], held = before["BaseInfo"]["Wealth"];
+        for (Json* w : {&after, &held}) {
+            w->erase("GoldTm");
+            w->erase("FoodTm");
+        }
+        EXPECT_EQ(after, held);
     }
 }
 
