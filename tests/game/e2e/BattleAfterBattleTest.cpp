@@ -15,6 +15,7 @@
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/battle/kqLevelBattleEntry.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
 #include "game/gamelogic/widgets/story/kqSpecialSubjectWnd.hpp"
 #include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
 #include "tests/game/e2e/ClientServerTestSupport.hpp"
@@ -80,6 +81,10 @@ TEST_F(BattleAfterBattleTest, TenCampaignBattlesInOneRunLeaveNothingBehind) {
         h.tapNode(notice()->btnKnow());
         h.stepFrames(10);
     }
+    // The server's notice comes over the chat channel some time after the way in, and its
+    // first showing makes the ticker's line for good: it is let in before the first battle, so
+    // that a late notice does not count as something a battle left behind.
+    ASSERT_TRUE(pumpUntil([] { return g_BubbleBroadcast && !g_BubbleBroadcast->items().empty(); }));
     battletest::Held afterFirst{};
     for (int battle = 1; battle <= 10; ++battle) {
         ASSERT_NO_FATAL_FAILURE(fightAndLeave(battle));
