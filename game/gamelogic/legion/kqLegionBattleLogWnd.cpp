@@ -8,7 +8,6 @@
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
 #include "engine/ScrollView.hpp"
-#include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
@@ -125,15 +124,9 @@ engine::RefPtr<kqLegionBattleLogWnd> kqLegionBattleLogWnd::create() {
 }
 
 bool kqLegionBattleLogWnd::init() {
-    engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
-    if (!root) return false;
-    engine::Node* panel = root->getChildByTag(kTagPanel);
+    engine::Node* panel = kqLegionBattleLooks::loadPopup(*this, kLayout, m_reader, m_btnClose);
     if (!panel) return false;
     m_listArea = panel->getChildByTag(kTagList);
-    m_btnClose = child<engine::ControlButton>(panel, kTagClose);
-    onClick(m_btnClose, [this] { hide(); });
-    bindTouchTest(child<engine::ControlButton>(root, kTagTouch), panel, m_btnClose);
-    useBackground(false, false);
     if (g_GameEventMgr)
         g_GameEventMgr->registerEvent(this, [this] { onArenaShowTipAck(); }, kqGameEvent::Event_LegionBattle_LogPlayer_InfoAck);
     return true;

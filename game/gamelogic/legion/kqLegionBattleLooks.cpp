@@ -10,6 +10,7 @@
 #include "engine/Scale9Sprite.hpp"
 #include "engine/Sprite.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/data/kqTables.hpp"
 #include "game/gamecore/formation/kqFormation.hpp"
@@ -18,8 +19,10 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/legion/kqLegionBattleHandler.hpp"
 #include "game/gamecore/legion/kqLegionTables.hpp"
+#include "game/gamelogic/widgets/cell/kqLegionEmblem.hpp"
 #include "game/gamelogic/widgets/rule/kqRuleWnds.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 
 using Json = nlohmann::ordered_json;
@@ -43,27 +46,23 @@ const Json& battleRules() {
 
 }  // namespace
 
-std::string emblemPath(const Json& legionIconId) {
-    const double asked = legionIconId.is_number() ? legionIconId.get<double>() : 0;
-    const double id = asked <= 0 ? 1 : asked;
-    const Json* base = kqTables::json<kqLegionBaseCfg>();
-    std::string path;
-    if (!base) return path;
-    kqRecord::forEach(kqRecord::at(*base, "legionhead"), [&](const Json& entry) {
-        const Json& icon = kqRecord::at(entry, "icon");
-        if (path.empty() && kqRecord::number(entry, "id") == id && icon.is_string())
-            path = kEmblemFolder + icon.get<std::string>();
-    });
-    return path;
+engine::Node* loadPopup(kqBaseWnd& wnd, const char* layout, engine::RefPtr<engine::LayoutReader>& reader,
+                        engine::ControlButton*& close) {
+    close = nullptr;
+    engine::Node* root = LoadWndLayout(wnd, layout, reader);
+    if (!root) return nullptr;
+    engine::Node* panel = root->getChildByTag(kPopupPanel);
+    if (!panel) return nullptr;
+    close = kqNodeKit::child<engine::ControlButton>(panel, kPopupClose);
+    kqNodeKit::onClick(close, [&wnd] { wnd.hide(); });
+    wnd.bindTouchTest(kqNodeKit::child<engine::ControlButton>(root, kPopupTouch), panel, close);
+    wnd.useBackground(false, false);
+    return panel;
 }
 
-bool setEmblem(engine::Sprite* sprite, const Json& legionIconId) {
-    if (!sprite) return false;
-    const std::string path = emblemPath(legionIconId);
-    if (path.empty() || !sprite->setTexture(path)) return false;
-    if (MASK_NOMRML_TEX) sprite->setMaskTexture(MASK_NOMRML_TEX);
-    return true;
-}
+std::string emblemPath(const Json& legionIconId) { return kqLegionEmblem::path(legionIconId); }
+
+bool setEmblem(engine::Sprite* sprite, const Json& legionIconId) { return kqLegionEmblem::set(sprite, legionIconId); }
 
 engine::LabelAtlas* digitsInPlace(engine::Label* place, float scale) {
     if (!place || !place->getParent()) return nullptr;

@@ -6,11 +6,15 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/LayoutReader.hpp"
+#include "engine/Ref.hpp"
+#include "game/gamelogic/widgets/cell/kqLegionEmblem.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
 namespace engine {
 class ControlButton;
 class Label;
+class Node;
 class LabelAtlas;
 class Sprite;
 }  // namespace engine
@@ -27,12 +31,12 @@ inline constexpr int kStrNoTeams = 500240;
 // The player's legion battle handler, or nullptr.
 kqLegionBattleHandler* handler();
 
-inline constexpr const char* kEmblemFolder = "image/icon/legion/";
+inline constexpr const char* kEmblemFolder = kqLegionEmblem::kFolder;
 inline constexpr const char* kDigits = "font/rank_num.png";
 
-// The emblem of a legion's LegionIconId (0 or less, or none, is emblem 1) under the common
-// mask: the legion base table's legionhead entry of that id. An id without an entry leaves the
-// picture as it was; so does a missing sprite. Returns whether a picture was set.
+// The emblem of a legion's LegionIconId, as kqLegionEmblem draws it (0 or less, or none, is
+// emblem 1; an id without an entry, or a missing sprite, leaves the picture as it was).
+// Returns whether a picture was set.
 bool setEmblem(engine::Sprite* sprite, const nlohmann::ordered_json& legionIconId);
 // The emblem's picture path for an id, "" when no entry has it.
 std::string emblemPath(const nlohmann::ordered_json& legionIconId);
@@ -44,6 +48,15 @@ engine::LabelAtlas* digitsInPlace(engine::Label* place, float scale);
 std::string wholeNumber(double value);
 // A record's field as a label shows it: a text as it is, a number as a whole number, "" else.
 std::string text(const nlohmann::ordered_json& value);
+
+// The popup frame the legion's small windows share: loads `layout` onto `wnd`; its panel (tag
+// kPopupPanel) carries the close button (kPopupClose), which hides the window, and the
+// full-screen button (kPopupTouch) hides it for a touch outside the panel; the city darkens
+// behind it without the head panel and the money bar. Returns the panel (`close` gets the
+// close button), or nullptr when the layout or its panel is missing.
+inline constexpr int kPopupTouch = 0, kPopupPanel = 1, kPopupClose = 31;
+engine::Node* loadPopup(kqBaseWnd& wnd, const char* layout, engine::RefPtr<engine::LayoutReader>& reader,
+                        engine::ControlButton*& close);
 
 // Opens the window of `id` with `open` over `under`, which hides keeping its background and
 // becomes the new window's previous one (shown again as it closes).

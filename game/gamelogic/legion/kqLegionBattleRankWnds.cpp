@@ -7,7 +7,6 @@
 #include "engine/LabelAtlas.hpp"
 #include "engine/ScrollView.hpp"
 #include "engine/Sprite.hpp"
-#include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -98,15 +97,9 @@ void kqLegionBattleMemberRankItem::refresh(const Json& entry) {
 // ---- the windows -----------------------------------------------------------------------------------
 
 bool kqLegionBattleRankListWnd::initList(const char* layout) {
-    engine::Node* root = LoadWndLayout(*this, layout, m_reader);
-    if (!root) return false;
-    engine::Node* panel = root->getChildByTag(kTagPanel);
+    engine::Node* panel = kqLegionBattleLooks::loadPopup(*this, layout, m_reader, m_btnClose);
     if (!panel) return false;
     m_listArea = panel->getChildByTag(kTagList);
-    m_btnClose = child<engine::ControlButton>(panel, kTagClose);
-    onClick(m_btnClose, [this] { hide(); });
-    bindTouchTest(child<engine::ControlButton>(root, kTagTouch), panel, m_btnClose);
-    useBackground(false, false);
     return true;
 }
 

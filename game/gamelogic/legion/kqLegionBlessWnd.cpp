@@ -9,7 +9,6 @@
 #include "engine/ScrollView.hpp"
 #include "engine/Sprite.hpp"
 #include "game/gamebase/GlobalVars.hpp"
-#include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqTimeUtil.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
@@ -19,6 +18,7 @@
 #include "game/gamecore/legion/kqLegionHandler.hpp"
 #include "game/gamecore/legion/kqLegionScreens.hpp"
 #include "game/gamecore/legion/kqLegionTables.hpp"
+#include "game/gamelogic/legion/kqLegionBattleLooks.hpp"
 #include "game/gamelogic/legion/kqLegionHelper.hpp"
 #include "game/gamelogic/legion/kqNetMsgLegionActivity.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
@@ -158,15 +158,11 @@ engine::RefPtr<kqLegionBless> kqLegionBless::create() {
 }
 
 bool kqLegionBless::init() {
-    engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
-    if (!root) return false;
-    engine::Node* panel = root->getChildByTag(kTagPanel);
+    engine::Node* panel = kqLegionBattleLooks::loadPopup(*this, kLayout, m_reader, m_btnClose);
     if (!panel) return false;
     m_listArea = panel->getChildByTag(kTagList);
     m_btnInfo = child<engine::ControlButton>(panel, kTagInfo);
     m_infoPanel = panel->getChildByTag(kTagInfoPanel);
-    m_btnClose = child<engine::ControlButton>(panel, kTagClose);
-    onClick(m_btnClose, [this] { hide(); });
     setShown(m_infoPanel, false);
     if (m_btnInfo) {
         m_btnInfo->addHandler(engine::eventMask(engine::ControlEvent::TouchDown),
@@ -174,8 +170,6 @@ bool kqLegionBless::init() {
         m_btnInfo->addHandler(engine::ControlEvent::TouchUpInside | engine::ControlEvent::TouchUpOutside,
                               [this](engine::Control*, engine::ControlEvent) { setShown(m_infoPanel, false); });
     }
-    bindTouchTest(child<engine::ControlButton>(root, kTagTouch), panel, m_btnClose);
-    useBackground(false, false);
     if (g_GameEventMgr) g_GameEventMgr->registerEvent(this, [this] { onBought(); }, kqGameEvent::Event_LegionBlessBuyAck);
     return true;
 }

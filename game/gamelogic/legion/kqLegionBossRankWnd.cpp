@@ -7,7 +7,6 @@
 #include "engine/LabelAtlas.hpp"
 #include "engine/ScrollView.hpp"
 #include "engine/Sprite.hpp"
-#include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqTimeUtil.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqRecord.hpp"
@@ -91,17 +90,11 @@ engine::RefPtr<kqLegionBossRank> kqLegionBossRank::create() {
 }
 
 bool kqLegionBossRank::init() {
-    engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
-    if (!root) return false;
-    engine::Node* panel = root->getChildByTag(kTagPanel);
+    engine::Node* panel = kqLegionBattleLooks::loadPopup(*this, kLayout, m_reader, m_btnClose);
     if (!panel) return false;
     m_title = child<engine::Label>(panel, kTagTitle);
     m_damageLayer = panel->getChildByTag(kTagDamageLayer);
     m_clearLayer = panel->getChildByTag(kTagClearLayer);
-    m_btnClose = child<engine::ControlButton>(panel, kTagClose);
-    onClick(m_btnClose, [this] { hide(); });
-    bindTouchTest(child<engine::ControlButton>(root, kTagTouch), panel, m_btnClose);
-    useBackground(false, false);
     return true;
 }
 

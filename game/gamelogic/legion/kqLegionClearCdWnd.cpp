@@ -2,7 +2,6 @@
 
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
-#include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqTimeUtil.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
@@ -29,18 +28,12 @@ engine::RefPtr<kqLegionClearCdWnd> kqLegionClearCdWnd::create() {
 }
 
 bool kqLegionClearCdWnd::init() {
-    engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
-    if (!root) return false;
-    engine::Node* panel = root->getChildByTag(kTagPanel);
+    engine::Node* panel = kqLegionBattleLooks::loadPopup(*this, kLayout, m_reader, m_btnClose);
     if (!panel) return false;
     m_time = child<engine::Label>(panel, kTagTime);
     m_price = child<engine::Label>(panel, kTagPrice);
     m_btnConfirm = child<engine::ControlButton>(panel, kTagConfirm);
-    m_btnClose = child<engine::ControlButton>(panel, kTagClose);
     onClick(m_btnConfirm, [this] { doConfirmClearCd(); });
-    onClick(m_btnClose, [this] { hide(); });
-    bindTouchTest(child<engine::ControlButton>(root, kTagTouch), panel, m_btnClose);
-    useBackground(false, false);
     if (g_GameEventMgr) g_GameEventMgr->registerEvent(this, [this] { hide(); }, kqGameEvent::Event_LegionQuitCd_Erase);
     return true;
 }

@@ -8,7 +8,6 @@
 #include "engine/LabelAtlas.hpp"
 #include "engine/Sprite.hpp"
 #include "game/gamebase/GlobalVars.hpp"
-#include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
@@ -136,9 +135,7 @@ engine::RefPtr<kqLegionContributeWnd> kqLegionContributeWnd::create() {
 }
 
 bool kqLegionContributeWnd::init() {
-    engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
-    if (!root) return false;
-    engine::Node* panel = root->getChildByTag(kTagPanel);
+    engine::Node* panel = kqLegionBattleLooks::loadPopup(*this, kLayout, m_reader, m_btnClose);
     if (!panel) return false;
     m_emblem = child<engine::Sprite>(panel, kTagEmblem);
     m_level = looks::digitsInPlace(child<engine::Label>(panel, kTagLevel), kLevelScale);
@@ -150,10 +147,6 @@ bool kqLegionContributeWnd::init() {
     }
     m_options[0] = kqLegion_Contribute_Item::create(panel->getChildByTag(kTagGold), kDonateGold);
     m_options[1] = kqLegion_Contribute_Item::create(panel->getChildByTag(kTagDiamond), kDonateDiamond);
-    m_btnClose = child<engine::ControlButton>(panel, kTagClose);
-    onClick(m_btnClose, [this] { hide(); });
-    bindTouchTest(child<engine::ControlButton>(root, kTagTouch), panel, m_btnClose);
-    useBackground(false, false);
     if (g_GameEventMgr) g_GameEventMgr->registerEvent(this, [this] { refresh(); }, kqGameEvent::Event_LegionContributeAck);
     return true;
 }

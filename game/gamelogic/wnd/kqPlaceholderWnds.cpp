@@ -63,7 +63,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {LegionLimited, "kqLegionLimitedWnd", kNotBuiltYet, {}},
         {LegionMemberInfo, "kqLegionMemberInfoWnd", kNotBuiltYet, {}},
         {LegionMemberManage, "kqLegionMemberManage", kNotBuiltYet, {}},
-        {LegionHeadIcon, "kqLegionHeadIconWnd", kNotBuiltYet, {}},
         // world/: the world map
         {WorldTaskList, "kqWorldTaskListWnd", kNotBuiltYet, {.update = 8, .heavy = 24}},
         {WorldTaskDetail, "kqWorldTaskDetailWnd", kNotBuiltYet, {.heavy = 25}},

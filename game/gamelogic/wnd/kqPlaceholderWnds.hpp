@@ -63,7 +63,6 @@ inline constexpr kqWndId LegionNo{"wndLegionNo"};
 inline constexpr kqWndId LegionLimited{"wndLegionLimited"};
 inline constexpr kqWndId LegionMemberInfo{"wndLegionMemberInfo"};
 inline constexpr kqWndId LegionMemberManage{"wndLegionMemberManage"};
-inline constexpr kqWndId LegionHeadIcon{"wndLegionHeadIcon"};
 
 // world/: the world map
 inline constexpr kqWndId World{"wndWorld"};
