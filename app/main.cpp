@@ -25,6 +25,7 @@
 #include "native/kqPlatformBridge.hpp"
 #include "protocol/kqStandInSdkUsers.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamelogic/battle/kqLevelBattleEntry.hpp"
 #include "game/gamemain/kqGame.hpp"
@@ -163,8 +164,10 @@ int main(int argc, char** argv) {
     long presented = -1;
     // A scripted run back to back (headless, or a window with --frames) gives the servers a
     // little real time per frame: their answers arrive in real time while the game's clock runs
-    // back to back, and 2 ms a frame keeps the 15 s request time-out (450 frames) almost a second
-    // of real time away.
+    // back to back. While a request waits for its answer the frames keep to the game's own rate,
+    // so that the 15 s request time-out is 15 s of the server's time too: a server slowed by a
+    // busy machine (a battle result checked by running the battle again) is not taken for a
+    // lost one and sent the request again.
     auto lastScripted = std::chrono::steady_clock::now();
     bool scriptOver = false;
     auto runFrame = [&] {
@@ -183,7 +186,11 @@ int main(int argc, char** argv) {
         if (scriptOver && (backend->isHeadless() || script->quitRequested())) break;
         if (backend->isHeadless() || opts->frames) {
             if (script) {
-                std::this_thread::sleep_until(lastScripted + std::chrono::milliseconds(2));
+                const bool awaiting = g_NetMsgHandler && g_NetMsgHandler->awaitsAnswers();
+                const auto step = awaiting ? std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                 std::chrono::duration<double>(director->getAnimationInterval()))
+                                           : std::chrono::steady_clock::duration(std::chrono::milliseconds(2));
+                std::this_thread::sleep_until(lastScripted + step);
                 lastScripted = std::chrono::steady_clock::now();
             }
             // Back to back: the clock is the director's, not the wall's.

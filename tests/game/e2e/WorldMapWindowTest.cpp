@@ -42,6 +42,7 @@
 #include "game/gamecore/world/kqWorldHandler.hpp"
 #include "engine/LabelAtlas.hpp"
 #include "engine/ProgressTimer.hpp"
+#include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/world/kqNetMsgWorld.hpp"
 #include "game/gamelogic/world/kqOccupyResultWnd.hpp"
 #include "game/gamelogic/world/kqWorldCityWnds.hpp"
@@ -698,7 +699,9 @@ TEST_F(WorldMapWindowTest, AnotherPlayersCityIsAttackedFromItsWindowWithTheTeams
     // The enemy teams asked for from the teams window come back to it, not to the city window,
     // even after a refused request of the city window's (an empty city has no defence teams).
     kqNetMsgWorld::PlayerCityFormation_Req(3002, kqNetMsgWorld::CityTeamsAsker::PlayerCityWnd);
-    ASSERT_TRUE(pumpUntil([&] { return requestsOf(MSG_ID::PlayerCityFormation_Req) == 2u; }));
+    // Its refusal has come back too: while a request waits, the spinner takes every touch.
+    ASSERT_TRUE(pumpUntil(
+        [&] { return requestsOf(MSG_ID::PlayerCityFormation_Req) == 2u && !g_NetMsgHandler->awaitsAnswers(); }));
     h.stepFrames(5);
     h.tapNode(teams->btnEnemyTeam());
     ASSERT_TRUE(pumpUntil([&] { return shown<kqWorldPlayerCityFormationWnd>(kqWnd::WorldPlayerCityFormation) != nullptr; }));
