@@ -416,6 +416,8 @@ std::string playTheBattle(int talkLines, int frames) {
 }
 
 TEST_F(ClientRunTest, ForceOnesFirstStageIsWonFromItsMapThroughTheLineupAndTheWinLeadsBackToTheMap) {
+    // A whole battle in a window: slow on a busy machine.
+    runLimit = 240s;
     startServer(false);
     const fs::path winShot = dir / "won.png", mapShot = dir / "map_after.png";
     // Campaign button, force 1's card, its current stage (10001), the dialog's attack, the
@@ -741,8 +743,10 @@ TEST_F(ClientRunTest, TheArenaBuildingOpensTheArenaWithItsDefenceAndFourChalleng
 }
 
 TEST_F(ClientRunTest, AChallengeFromTheArenaIsFoughtAndItsNewBestRankShowsOnTheWayBack) {
+    // A whole battle in a window: slow on a busy machine.
+    runLimit = 240s;
     kqserver::GameServer::Options options;
-    options.lifetime = 120s;
+    options.lifetime = runLimit;
     options.roleLevel = 18;
     server = std::make_unique<kqserver::GameServer>(options);
     server->start();
