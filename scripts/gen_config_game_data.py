@@ -1306,6 +1306,12 @@ def growths(hero_type, which):
     return [round(g * factor, 2) for g in MAIN_GROWTH]
 
 
+# The world tasks' special abilities (EAbilityType) of a few heroes: 1 halves a task's time, 2 adds
+# 10 to its success rate, 3 and 4 add 10 on a task longer than 7 hours or shorter than 4, 5 and 6
+# on a task for one hero or for several.
+HERO_ABILITIES = {1001: "[2]", 1005: "[1]", 1006: "[2,6]", 1014: "[3,6]", 1015: "[5]", 1022: "[4]"}
+
+
 def hero_row(tid, name, role, avatar, hero_type, attack, country, gender, height, arms, quality, star, skill_ids,
              sequence, preshow, troop):
     cn, vn = name
@@ -1314,7 +1320,7 @@ def hero_row(tid, name, role, avatar, hero_type, attack, country, gender, height
     bases = {w: 50 if w == hero_type else 30 for w in (1, 2, 3)}
     hp = (600 if troop else 800) + (400 if hero_type == 3 else 0)
     return ([tid, tr(cn, vn), tr(role[0], role[1]), desc, desc2, avatar, hero_type, attack, country, gender, height,
-             arms, "", star, 5, quality] + STAR_FRAGS + STAR_RATES + [6] + skill_ids + [sequence] +
+             arms, HERO_ABILITIES.get(tid, ""), star, 5, quality] + STAR_FRAGS + STAR_RATES + [6] + skill_ids + [sequence] +
             [bases[1]] + growths(hero_type, 1) + [bases[2]] + growths(hero_type, 2) + [bases[3]] +
             growths(hero_type, 3) +
             [hp, 60, 60, 40, 40, 50, 50, 50, 50, 50, 0.3, 50, 0.3, 0, 0, 0, 0, 0, 0, 1.5, 0, 0, preshow,
@@ -1933,6 +1939,23 @@ def world_tables():
              (105, ("招募乡勇", "Chiêu mộ hương dũng"), ("在附近村庄招募乡勇。", "Chiêu mộ hương dũng ở các làng lân cận."), "zmxy")]
     rows = [[tid, tr(*name), 2, 0, tr(*desc), 5001, "image/icon/worldtask/%s.jpg" % icon, 20, 10, 500, 2, "[]", "[]", "[]",
              "[]", "[]", "[1,-1,40000]", 4000, 5] for tid, name, desc, icon in tasks]
+    # The other posts' tasks, one each: a long guard of 30 hours asking for women and two heroes of
+    # Shu, a night watch of 7 hours asking for a fighter on foot, a scouting of 4 hours for one
+    # hero, and a message of 20 minutes carried by air. (id, node, name, description, icon, quality,
+    # minutes, hero level, fight value, heroes, hero types, sexes, countries, heights, arms, award,
+    # food)
+    posted = [(201, 5002, ("镇守边关", "Trấn thủ biên ải"), ("率军镇守边关三十个时辰。", "Dẫn quân trấn thủ biên ải suốt ba mươi canh giờ."),
+               "zsbg", 4, 1800, 20, 600, 3, "[]", "[1]", "[2,2]", "[]", "[]", "[1,-1,200000]", 20000),
+              (202, 5003, ("夜巡商道", "Tuần đêm thương đạo"), ("夜间巡视商道，护卫商旅。", "Tuần tra thương đạo ban đêm, bảo vệ thương nhân."),
+               "yxsd", 3, 420, 15, 500, 2, "[1]", "[]", "[]", "[]", "[1]", "[1,-1,80000]", 8000),
+              (203, 5004, ("侦察敌情", "Trinh sát địch tình"), ("独自潜入敌后侦察。", "Một mình lẻn ra sau lưng địch trinh sát."),
+               "zcdq", 3, 240, 10, 400, 1, "[]", "[]", "[]", "[]", "[]", "[1,-1,60000]", 6000),
+              (204, 5005, ("飞鸽传书", "Bồ câu đưa thư"), ("借高空之力速送书信。", "Nhờ sức trên cao đưa thư thật nhanh."),
+               "fgcs", 2, 20, 10, 500, 2, "[]", "[]", "[]", "[2]", "[]", "[1,-1,30000]", 3000)]
+    rows += [[tid, tr(*name), quality, 0, tr(*desc), node, "image/icon/worldtask/%s.jpg" % icon, minutes, level, fight,
+              heroes, types, sexes, countries, heights, arms, award, food, 5]
+             for tid, node, name, desc, icon, quality, minutes, level, fight, heroes, types, sexes, countries, heights, arms,
+             award, food in posted]
     write_csv("world_task.csv", ["\u4efb\u52a1ID", "\u540d\u79f0", "\u54c1\u8d28", "\u4efb\u52a1\u7c7b\u578b", "\u63cf\u8ff0",
                                  "\u8282\u70b9", "\u56fe\u6807", "\u6240\u9700\u65f6\u95f4(\u5206)", "\u6b66\u5c06\u7b49\u7ea7",
                                  "\u6b66\u5c06\u6218\u529b", "\u6b66\u5c06\u6570\u91cf", "\u6b66\u5c06\u7c7b\u578b", "\u6027\u522b",

@@ -10,8 +10,9 @@
 // box is due, in real seconds}}. An area opens by its row of config/world_area.csv (its
 // scouting level, lord level and food); a harvest pays what the node stored by
 // config/world_node.csv and the world level's growth (config/world_upgrade.csv); an NPC-held
-// node is defended by its NpcIndex lineup of config/world_node_npc.json. World tasks are done at once and always succeed; a finished
-// one gives 5000 gold. A city's defence is kept in its base record's CityFormationBaseInfo
+// node is defended by its NpcIndex lineup of config/world_node_npc.json. A world task of
+// config/world_task.csv runs its time ("TaskEnds": {"node/task": when it ends}) with an outcome
+// drawn from its success rate, and pays its award once over and won. A city's defence is kept in its base record's CityFormationBaseInfo
 // (the helping friend's lineup is the friend's own, from "Friends": {"Lineups"}).
 //
 // The world battles and the boss fight: the ready request is answered with both sides (the
@@ -26,11 +27,17 @@
 // player id's place).
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
 #include "protocol/kqJsonLimit.hpp"
+#include "server/kqServerClock.hpp"
 #include "server/kqServerData.hpp"
+#include "server/kqServerHoldings.hpp"
 #include "server/kqLoginService.hpp"
 #include "server/kqServerBattle.hpp"
 #include "server/kqServerSocial.hpp"
@@ -80,6 +87,88 @@ const Json& npcLineups() {
                    : Json::array();
     }();
     return lineups;
+}
+
+// The world tasks of config/world_task.csv by id: their node, minutes, hero level and fight value,
+// team size, the five hero-tag lists, award triple and food.
+const std::map<long long, Json>& worldTasks() {
+    static const std::map<long long, Json> rows = [] {
+        std::map<long long, Json> out;
+        forEachCsvRow(readSourceFile("config/world_task.csv"), [&](const std::vector<std::string>& names,
+                                                                   const std::vector<std::string>& cells) {
+            Json row = Json::object();
+            for (size_t i = 0; i < cells.size() && i < names.size(); ++i) {
+                const std::optional<Json> v = kqParseJson(cells[i]);
+                row[names[i]] = v ? *v : Json(cells[i]);
+            }
+            if (!row.contains("taskId") || !row["taskId"].is_number_integer()) return;
+            const long long id = row["taskId"].get<long long>();
+            out[id] = std::move(row);
+        });
+        return out;
+    }();
+    return rows;
+}
+// A number of a task row; 0 for a cell that holds none.
+double taskNumber(const Json& row, const char* column) {
+    const auto it = row.find(column);
+    return it != row.end() && it->is_number() ? it->get<double>() : 0;
+}
+const TableRows& heroTemplates() {
+    static const TableRows rows = readTable("config/hero.csv");
+    return rows;
+}
+
+// The part of a task state's record that the client never sees: when each running task ends,
+// in real seconds, by "node/task".
+std::string taskKey(long long node, long long task) { return std::to_string(node) + "/" + std::to_string(task); }
+
+// Every task state's time left as of now (a state the stand-in did not start keeps its own).
+void tickWorldTasks(Json& fixture) {
+    Json& ends = part(part(fixture, "World"), "TaskEnds");
+    for (Json& node : listPart(part(worldMap(fixture), "TaskStateInfo"), "TaskStateList"))
+        for (Json& task : listPart(node, "NodeTaskStateList")) {
+            const auto end = ends.find(taskKey(numberIn(task, "NodeId"), numberIn(task, "TaskId")));
+            if (end != ends.end() && end->is_number_integer())
+                task["LeftTm"] = std::max<long long>(0, end->get<long long>() - secondsNow());
+        }
+}
+
+// The success rate of heroes on a task: a share of 20 by the team size for each hero at the
+// task's level and each at its fight value, and 60 by the share of the required tags the heroes
+// meet (each hero meeting one value of a kind, each value met once), or the whole 60 when none
+// is asked; at most 100. (The heroes' special abilities are the client's to show.)
+long long taskSuccessRate(const Json& row, const std::vector<const Json*>& heroes) {
+    const double team = std::max<double>(1, taskNumber(row, "needHeroNum"));
+    static const std::pair<const char*, const char*> kinds[] = {{"labelHeroType", "heroType"}, {"labelSex", "gender"},
+                                                                {"labelCountry", "country"}, {"labelFH", "floorHeight"},
+                                                                {"labelArms", "armsType"}};
+    std::vector<std::vector<double>> wanted;
+    double total = 0;
+    for (const auto& kind : kinds) {
+        std::vector<double> values;
+        const Json& list = row.contains(kind.first) ? row[kind.first] : Json();
+        if (list.is_array())
+            for (const Json& v : list)
+                if (v.is_number()) values.push_back(v.get<double>());
+        total += static_cast<double>(values.size());
+        wanted.push_back(std::move(values));
+    }
+    double score = 0, met = 0;
+    for (const Json* hero : heroes) {
+        if (static_cast<double>(numberIn(*hero, "Level")) >= taskNumber(row, "needLevel")) score += 20 / team;
+        if (static_cast<double>(numberIn(*hero, "FightValue")) >= taskNumber(row, "needFightValue")) score += 20 / team;
+        const long long id = numberIn(*hero, "TemplateId");
+        for (size_t k = 0; k < wanted.size(); ++k) {
+            const double mine = cell(heroTemplates(), id, kinds[k].second);
+            auto it = std::find(wanted[k].begin(), wanted[k].end(), mine);
+            if (it == wanted[k].end()) continue;
+            wanted[k].erase(it);
+            met += 1;
+        }
+    }
+    score += total > 0 ? 60 * met / total : 60;
+    return std::min<long long>(100, std::llround(score));
 }
 
 constexpr long long kScoutingScience = 3006;
@@ -584,6 +673,7 @@ std::optional<FeatureAnswer> answerWorld(Json& fixture, int msgId, const Json& m
     Json& world = fixture["World"];
     switch (msgId) {
         case MSG_ID::WorldMap_Req:
+            tickWorldTasks(fixture);
             return answerWith(worldMap(fixture));
         case MSG_ID::OpenArea_Req: {
             const std::optional<long long> area = intField(msg, "AreaId");
@@ -718,25 +808,47 @@ std::optional<FeatureAnswer> answerWorld(Json& fixture, int msgId, const Json& m
             return a;
         }
         case MSG_ID::AcceptTask_Req: {
+            // Offered on the node, one to the team size of the player's own heroes on no other
+            // task, paid with the task's food; it runs the task's time with its outcome drawn
+            // from its success rate at once.
             const std::optional<long long> node = intField(msg, "NodeId"), task = intField(msg, "TaskId");
             Json& map = worldMap(fixture);
             Json* offered = node ? entryWith(listPart(part(map, "FreeTaskInfo"), "FreeTaskList"), "NodeId", *node) : nullptr;
-            if (!offered || !task || !msg.contains("HeroTidList") || !msg["HeroTidList"].is_array() || msg["HeroTidList"].empty())
+            const auto row = task ? worldTasks().find(*task) : worldTasks().end();
+            if (!offered || row == worldTasks().end() || !msg.contains("HeroTidList") || !msg["HeroTidList"].is_array() ||
+                msg["HeroTidList"].empty() || static_cast<double>(msg["HeroTidList"].size()) > taskNumber(row->second, "needHeroNum"))
                 return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
             Json& ids = listPart(*offered, "TaskIdInfo");
             const auto it = std::find(ids.begin(), ids.end(), Json(*task));
             if (it == ids.end()) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            ids.erase(it);
             Json& states = part(map, "TaskStateInfo");
+            std::vector<const Json*> heroes;
+            Json& owned = heroList(game);
+            for (const Json& id : msg["HeroTidList"]) {
+                Json* hero = id.is_number_integer() ? entryWith(owned, "TemplateId", id.get<long long>()) : nullptr;
+                if (!hero || std::find(heroes.begin(), heroes.end(), hero) != heroes.end())
+                    return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+                for (const Json& n : listPart(states, "TaskStateList"))
+                    for (const Json& running : n.value("NodeTaskStateList", Json::array()))
+                        for (const Json& busy : running.value("HeroTidList", Json::array()))
+                            if (busy == id) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+                heroes.push_back(hero);
+            }
+            if (!spend(game, "Food", static_cast<long long>(taskNumber(row->second, "needFood")))) return FeatureAnswer::refuse(EErrorCode_ResourceNotEnough);
+            ids.erase(it);
             Json* nodeState = entryWith(listPart(states, "TaskStateList"), "NodeId", *node);
             if (!nodeState) {
                 states["TaskStateList"].push_back({{"NodeId", *node}, {"NodeTaskStateList", Json::array()}});
                 states["TaskStateListLen"] = states["TaskStateList"].size();
                 nodeState = &states["TaskStateList"].back();
             }
-            // The stand-in's tasks are done at once and always succeed.
+            const long long rate = taskSuccessRate(row->second, heroes);
+            const long long seconds = static_cast<long long>(taskNumber(row->second, "needTm")) * 60;
+            const long long draw = (secondsNow() * 7919 + *node * 31 + *task) % 100;
             listPart(*nodeState, "NodeTaskStateList")
-                .push_back({{"TaskId", *task}, {"NodeId", *node}, {"HeroTidList", msg["HeroTidList"]}, {"LeftTm", 0}, {"Result", 1}});
+                .push_back({{"TaskId", *task}, {"NodeId", *node}, {"HeroTidList", msg["HeroTidList"]}, {"LeftTm", seconds},
+                            {"Result", draw < rate ? 1 : 0}, {"SuccessRate", rate}});
+            part(world, "TaskEnds")[taskKey(*node, *task)] = secondsNow() + seconds;
             Json data = Json::object();
             data["NodeId"] = *node;
             data["FreeTaskList"] = *offered;
@@ -745,6 +857,8 @@ std::optional<FeatureAnswer> answerWorld(Json& fixture, int msgId, const Json& m
             return answerWith(std::move(data));
         }
         case MSG_ID::CompleteTask_Req: {
+            // Only a task whose time is over; its award only when it succeeded.
+            tickWorldTasks(fixture);
             const std::optional<long long> node = intField(msg, "NodeId");
             const Json taskIds = msg.is_object() ? msg.value("TaskIdList", Json::array()) : Json::array();
             Json* nodeState = node ? entryWith(listPart(part(worldMap(fixture), "TaskStateInfo"), "TaskStateList"), "NodeId", *node)
@@ -754,11 +868,18 @@ std::optional<FeatureAnswer> answerWorld(Json& fixture, int msgId, const Json& m
             Json& tasks = listPart(*nodeState, "NodeTaskStateList");
             Json* done = entryWith(tasks, "TaskId", taskIds[0].get<long long>());
             if (!done || intField(*done, "LeftTm").value_or(1) > 0) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+            DataChange change;
+            const auto row = worldTasks().find(taskIds[0].get<long long>());
+            if (numberIn(*done, "Result") == 1 && row != worldTasks().end()) {
+                const Json award = row->second.value("award", Json::array());
+                if (award.is_array() && award.size() >= 3 && award[0].is_number() && award[1].is_number() && award[2].is_number())
+                    grantAward(game, award[0].get<long long>(), award[1].get<long long>(), award[2].get<long long>(), change);
+            }
+            part(world, "TaskEnds").erase(taskKey(*node, taskIds[0].get<long long>()));
             eraseEntry(tasks, done);
-            earn(game, "MoneyGold", 5000);
             FeatureAnswer a;
             a.retData["TaskStateList"] = *nodeState;
-            putGains(a, game, DataChange());
+            putGains(a, game, change);
             return a;
         }
         case MSG_ID::GetWorldLog_Req: {

@@ -91,8 +91,8 @@ TEST_F(ServerWorldLegion, WorldRequestsAnswerFromTheMapAndChangeIt) {
         {"a task", MSG_ID::AcceptTask_Req, {{"NodeId", 5001}, {"TaskId", 101}, {"HeroTidList", {1001}}}, 0},
         {"the same task again", MSG_ID::AcceptTask_Req, {{"NodeId", 5001}, {"TaskId", 101}, {"HeroTidList", {1001}}},
          EErrorCode_InvalidRequest},
-        {"the task done", MSG_ID::CompleteTask_Req, {{"NodeId", 5001}, {"TaskIdList", {101}}}, 0},
-        {"the task taken twice", MSG_ID::CompleteTask_Req, {{"NodeId", 5001}, {"TaskIdList", {101}}}, EErrorCode_AwardNotDue},
+        {"the task still running", MSG_ID::CompleteTask_Req, {{"NodeId", 5001}, {"TaskIdList", {101}}}, EErrorCode_AwardNotDue},
+        {"a task over but failed", MSG_ID::CompleteTask_Req, {{"NodeId", 5001}, {"TaskIdList", {105}}}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,8 +111,9 @@ TEST_F(ServerWorldLegion, WorldRequestsAnswerFromTheMapAndChangeIt) {
     EXPECT_TRUE(map["AreaRandResInfo"]["AreaRandResList"].empty());
     // Area 28 costs 5000 food; the food node, harvested for the first time, pays its cap of
     // 20000 and restamps its harvest, so the second harvest pays nothing.
-    EXPECT_EQ(held("Food"), food - 5000 + 20000);
-    EXPECT_EQ(held("MoneyGold"), gold + 1000 + 5000);
+    // The task costs its 4000 food; the failed one pays nothing.
+    EXPECT_EQ(held("Food"), food - 5000 + 20000 - 4000);
+    EXPECT_EQ(held("MoneyGold"), gold + 1000);
     EXPECT_GT(map["OccupyResInfo"]["OccupyResList"][0]["LastGainTm"].get<long long>(), 0);
     EXPECT_EQ(map["OccupyCityInfo"]["OccupyCityListLen"], 2);
     EXPECT_EQ(map["PlayerCityInfo"]["PlayerCityList"].size(), 1u);
@@ -122,6 +123,58 @@ TEST_F(ServerWorldLegion, WorldRequestsAnswerFromTheMapAndChangeIt) {
     EXPECT_EQ(log[0]["LogType"], 1);
     EXPECT_EQ(log[0]["NodeId"], 2001);
     EXPECT_EQ(log[0]["ExtraInfo"]["RobCount"], 300);
+}
+
+TEST_F(ServerWorldLegion, AWorldTaskTakesFreeOwnHeroesAndItsFoodRunsItsTimeAndPaysOnlyAWin) {
+    kqserver::ServerClock& clock = kqserver::ServerClock::shared();
+    clock.reset();
+    const long long food = held("Food"), gold = held("MoneyGold");
+    const Json post = {{"NodeId", 5001}, {"TaskId", 102}};
+    auto accept = [&](const Json& heroes) {
+        Json msg = post;
+        msg["HeroTidList"] = heroes;
+        return outcome(ask(MSG_ID::AcceptTask_Req, msg));
+    };
+    // Task 102 takes two heroes: three are too many; a hero not held, one twice, or one on the
+    // running task 104 (1014) is refused; none of these costs food.
+    EXPECT_EQ(accept({1001, 1002, 1005})["RetCode"], EErrorCode_InvalidRequest);
+    EXPECT_EQ(accept({1003})["RetCode"], EErrorCode_InvalidRequest);
+    EXPECT_EQ(accept({1001, 1001})["RetCode"], EErrorCode_InvalidRequest);
+    EXPECT_EQ(accept({1014})["RetCode"], EErrorCode_InvalidRequest);
+    EXPECT_EQ(accept({1029})["RetCode"], EErrorCode_InvalidRequest) << "on a task over but not collected";
+    kept("EnterGame")["BaseInfo"]["Wealth"]["Food"] = 3999;
+    EXPECT_EQ(accept({1001})["RetCode"], EErrorCode_ResourceNotEnough);
+    kept("EnterGame")["BaseInfo"]["Wealth"]["Food"] = food;
+    // Two heroes above level 10 and fight value 500 and no tags asked: a rate of 100, 20 minutes.
+    const Json taken = accept({1001, 1006});
+    ASSERT_FALSE(taken.contains("RetCode")) << taken.dump();
+    EXPECT_EQ(held("Food"), food - 4000);
+    EXPECT_EQ(taken["FreeTaskList"]["TaskIdInfo"], Json::array({101, 103}));
+    const Json& mine = taken["TaskStateList"]["NodeTaskStateList"].back();
+    EXPECT_EQ(mine["TaskId"], 102);
+    EXPECT_EQ(mine["LeftTm"], 1200);
+    EXPECT_EQ(mine["SuccessRate"], 100);
+    EXPECT_EQ(mine["Result"], 1);
+    // Before its time the collect is refused; the map counts it down with the clock.
+    EXPECT_EQ(outcome(ask(MSG_ID::CompleteTask_Req, {{"NodeId", 5001}, {"TaskIdList", {102}}}))["RetCode"], EErrorCode_AwardNotDue);
+    clock.moveBy(600);
+    const Json map = outcome(ask(MSG_ID::WorldMap_Req));
+    EXPECT_EQ(map["TaskStateInfo"]["TaskStateList"][0]["NodeTaskStateList"].back()["LeftTm"], 600);
+    clock.moveBy(600);
+    const Json paid = outcome(ask(MSG_ID::CompleteTask_Req, {{"NodeId", 5001}, {"TaskIdList", {102}}}));
+    ASSERT_FALSE(paid.contains("RetCode")) << paid.dump();
+    EXPECT_EQ(held("MoneyGold"), gold + 40000);
+    EXPECT_EQ(paid["TaskStateList"]["NodeTaskStateList"].size(), 2u);
+
+    // Task 201 (three heroes, level 20, fight value 600, sex [1], country [2, 2]): a woman of
+    // Wei meeting neither need and a man of Shu, free again, meeting the fight value only:
+    // 20 / 3 + 60 x 2 / 3 = 47, for its 30 hours and 20000 food.
+    const Json guard = outcome(ask(MSG_ID::AcceptTask_Req, {{"NodeId", 5002}, {"TaskId", 201}, {"HeroTidList", {1025, 1001}}}));
+    ASSERT_FALSE(guard.contains("RetCode")) << guard.dump();
+    EXPECT_EQ(guard["TaskStateList"]["NodeTaskStateList"][0]["SuccessRate"], 47);
+    EXPECT_EQ(guard["TaskStateList"]["NodeTaskStateList"][0]["LeftTm"], 30 * 3600);
+    EXPECT_EQ(held("Food"), food - 4000 - 20000);
+    clock.reset();
 }
 
 TEST_F(ServerWorldLegion, AnAreaOpensByItsScoutingLevelAndAHarvestPaysWhatTheNodeStored) {

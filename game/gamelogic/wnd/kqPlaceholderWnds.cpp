@@ -64,7 +64,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {LegionMemberInfo, "kqLegionMemberInfoWnd", kNotBuiltYet, {}},
         {LegionMemberManage, "kqLegionMemberManage", kNotBuiltYet, {}},
         // world/: the world map
-        {WorldTaskList, "kqWorldTaskListWnd", kNotBuiltYet, {.update = 8, .heavy = 24}},
         {WorldTaskDetail, "kqWorldTaskDetailWnd", kNotBuiltYet, {.heavy = 25}},
         {WorldYuanzhengTask, "kqWorldTaskYuanzhengWnd", kNotBuiltYet, {.heavy = 27}},
         {WorldTaskHeroSelect, "kqWorldTaskHeroSelectWnd", kNotBuiltYet, {.update = 49, .heavy = 26}},

@@ -10,6 +10,7 @@
 #include "game/gamelogic/world/kqWorldCityWnds.hpp"
 #include "game/gamelogic/world/kqWorldNodeWnds.hpp"
 #include "game/gamelogic/world/kqWorldResWnds.hpp"
+#include "game/gamelogic/world/kqWorldTaskListWnd.hpp"
 #include "game/gamelogic/world/kqWorldWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
@@ -32,6 +33,7 @@ void registerWorldWnds(kqWndTable& table) {
         {WorldCitySetTeam, "kqWorldCitySetTeamWnd", kqMadeBy<kqWorldCitySetTeamWnd>, {.heavy = 17}},
         {WorldPlayerCityFormation, "kqWorldPlayerCityFormationWnd", kqMadeBy<kqWorldPlayerCityFormationWnd>, {.heavy = 19}},
         {WorldSelfCityInfo, "kqWorldSelfCityNodeInfoWnd", kqMadeBy<kqWorldSelfCityNodeInfoWnd>, {.update = 28, .heavy = 15}},
+        {WorldTaskList, "kqWorldTaskListWnd", kqMadeBy<kqWorldTaskListWnd>, {.update = 8, .heavy = 24}},
     });
 }
 
@@ -133,7 +135,12 @@ void refreshOrShowWorldSelfCityInfo(kqWndStack& stack, const nlohmann::ordered_j
     showWorldSelfCityInfo(stack, cityData);
 }
 
-void showWorldTaskList(kqWndStack& stack, int) { openPlaceholder(stack, WorldTaskList, {"refresh"}); }
+void showWorldTaskList(kqWndStack& stack, int nodeId) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqWorldTaskListWnd>(WorldTaskList)) wnd->refresh(nodeId);
+}
+
+kqBaseWnd* showWorldTaskDetail(kqWndStack& stack, int) { return openPlaceholder(stack, WorldTaskDetail, {"refresh"}); }
 
 void showWorldYuanzhengTaskList(kqWndStack& stack, int) { openPlaceholder(stack, WorldYuanzhengTask, {"refresh"}); }
 

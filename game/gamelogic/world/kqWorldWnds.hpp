@@ -60,8 +60,11 @@ kqBaseWnd* showWorldPlayerCityFormation(kqWndStack& stack, const nlohmann::order
 // A city of the lord's with a city answer's data; the second redraws it while it shows.
 void showWorldSelfCityInfo(kqWndStack& stack, const nlohmann::ordered_json& cityData);
 void refreshOrShowWorldSelfCityInfo(kqWndStack& stack, const nlohmann::ordered_json& cityData);
-// The windows the map's markers open that are built later.
+// A task node's board: its running tasks, then its offered ones.
 void showWorldTaskList(kqWndStack& stack, int nodeId);
+// An offered task's detail, where heroes are sent; the window shown, or nullptr.
+kqBaseWnd* showWorldTaskDetail(kqWndStack& stack, int taskId);
+// The windows the map's markers open that are built later.
 void showWorldYuanzhengTaskList(kqWndStack& stack, int nodeId);
 
 }  // namespace kqWnd

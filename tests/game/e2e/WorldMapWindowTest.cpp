@@ -54,6 +54,11 @@
 #include "game/gamelogic/widgets/cell/kqArenaHeroItem.hpp"
 #include "game/gamelogic/world/kqWorldDlgOccupyResult.hpp"
 #include "game/gamelogic/world/kqWorldNodeWnds.hpp"
+#include "game/gamelogic/world/kqWorldTaskHeroItem.hpp"
+#include "game/gamelogic/world/kqWorldTaskListWnd.hpp"
+#include "game/gamelogic/widgets/tip/kqTipCommonWnd.hpp"
+#include "game/gamelogic/widgets/tip/kqTipWnds.hpp"
+#include "game/gamebase/kqTimeUtil.hpp"
 #include "game/gamelogic/world/kqWorldAreaMgr.hpp"
 #include "game/gamelogic/world/kqWorldDlgOpenAreaNode.hpp"
 #include "game/gamelogic/world/kqWorldLogWnd.hpp"
@@ -182,7 +187,7 @@ TEST_F(WorldMapWindowTest, TheMapShowsItsAreasByTheScoutingScienceAndItsNodesByT
     EXPECT_EQ(w.maincityOccupyRes()->getString(), "1/4");
     EXPECT_EQ(w.maincityOccupyCity()->getString(), "1/3");
     EXPECT_EQ(w.maincityEventNum()->getString(), "2");
-    EXPECT_EQ(w.maincityTaskNum()->getString(), "0");
+    EXPECT_EQ(w.maincityTaskNum()->getString(), "1");
     EXPECT_EQ(w.mainCityLevel()->getString(), "30");
 
     // A tap on the food node two hours or more after its harvest harvests it; the answer's
@@ -842,6 +847,113 @@ TEST_F(WorldMapWindowTest, TheLordsCityCountsDownItsProtectionAndBoxAndSetsItsOw
     h.tapNode(own->btnAwardBox());
     ASSERT_TRUE(pumpUntil([&] { return requestsOf(MSG_ID::CityBoxAward_Req) == 1u; }));
     EXPECT_EQ(lastBody(MSG_ID::CityBoxAward_Req)["NodeId"], 3001);
+}
+
+TEST_F(WorldMapWindowTest, ATaskPostListsItsRunningTasksOverItsOfferedOnesAndCollectsAFinishedOne) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    const rvWorldNodeRecord& post = *kqTables::get<kqWorldNodeTable>().getRecord(5001);
+    lookAt(post.areaId);
+    h.tapNode(map()->nodeMgr()->getNodeInfo(5001)->button());
+    kqWorldTaskListWnd* list = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (list = shown<kqWorldTaskListWnd>(kqWnd::WorldTaskList)); })) << lastBubble();
+    EXPECT_EQ(list->title()->getString(), post.name);
+    EXPECT_FALSE(list->allClearLabel()->isVisible());
+    // Two running tasks, then the three offered: five rows, the running first.
+    ASSERT_EQ(list->rowsShown(), 5u);
+    const int order[] = {104, 105, 101, 102, 103};
+    for (int i = 0; i < 5; ++i) {
+        kqWorldTaskListItem& row = *list->items()[static_cast<size_t>(i)];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(row.accepted(), i < 2);
+        ASSERT_NE(row.record(), nullptr);
+        EXPECT_EQ(row.record()->templateId, order[i]);
+    }
+
+    // A task of 1200 s with 300 s left: (00:05:00), a bar at 75 %, the running stamp, its two
+    // heroes and the server's rate. The world handler counts it down, the row follows.
+    kqWorldHandler& world = *g_Self->kWorldHandler;
+    auto states = [](Json tasks) { return Json{{"TaskStateList", {{"NodeId", 5001}, {"NodeTaskStateList", std::move(tasks)}}}}; };
+    world.updateWorldTaskComplete(states(Json::array(
+        {{{"TaskId", 104}, {"NodeId", 5001}, {"HeroTidList", {1014, 1022}}, {"LeftTm", 300}, {"Result", 1}, {"SuccessRate", 70}},
+         {{"TaskId", 105}, {"NodeId", 5001}, {"HeroTidList", {1029}}, {"LeftTm", 0}, {"Result", 0}, {"SuccessRate", 40}}})));
+    list->refresh(5001);
+    kqWorldTaskListItem& running = *list->items()[0];
+    EXPECT_EQ(running.countdownLabel()->getString(), "(00:05:00)");
+    EXPECT_FLOAT_EQ(running.bar()->getPercentage(), 75);
+    EXPECT_TRUE(running.runningStamp()->isVisible());
+    EXPECT_FALSE(running.finishedStamp()->isVisible());
+    EXPECT_FALSE(running.durationLabel()->isVisible());
+    EXPECT_EQ(running.rateDigits()->getString(), "70");
+    EXPECT_TRUE(running.hero(1)->isVisible());
+    EXPECT_EQ(running.hero(1)->heroInfo()["TemplateId"], 1014);
+    EXPECT_TRUE(running.hero(2)->isVisible());
+    EXPECT_FALSE(running.hero(3)->isVisible());
+    h.stepSeconds(1.05);
+    EXPECT_EQ(running.countdownLabel()->getString(), "(00:04:59)");
+    // A tap on it sends nothing; holding its hero 0.3 s shows his tip, and never a picker.
+    h.tapNode(running.btnRow());
+    h.stepFrames(2);
+    EXPECT_EQ(requestsOf(MSG_ID::CompleteTask_Req), 0u);
+    const engine::Vec2 at = engine::testing::Harness::centerOf(running.hero(1)->button());
+    h.touchDown(at);
+    h.stepSeconds(0.2);
+    EXPECT_FALSE(running.hero(1)->tipShown());
+    h.stepSeconds(0.15);
+    EXPECT_TRUE(running.hero(1)->tipShown());
+    kqTipCommonWnd* tip = g_MainScene->getWnd<kqTipCommonWnd>(kqWnd::CommomTip);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->isShow());
+    h.touchUp(at);
+    h.stepFrames(1);
+    EXPECT_FALSE(running.hero(1)->tipShown());
+    EXPECT_EQ(shown<kqBaseWnd>(kqWnd::WorldTaskHeroSelect), nullptr);
+
+    // An offered task: its description, its duration and the detail button, no progress.
+    kqWorldTaskListItem& offered = *list->items()[2];
+    EXPECT_EQ(offered.durationLabel()->getString(), getStringTable(400739) + "00:20:00)");
+    EXPECT_TRUE(offered.btnDetail()->isVisible());
+    EXPECT_FALSE(offered.progressBlock()->isVisible());
+    EXPECT_EQ(offered.awardCount()->getString(), " X40000");
+
+    // The failed task: its stamp; a tap collects it at once with the failure's bubble.
+    kqWorldTaskListItem& failed = *list->items()[1];
+    EXPECT_TRUE(failed.complete());
+    EXPECT_TRUE(failed.failedStamp()->isVisible());
+    EXPECT_FALSE(failed.finishedStamp()->isVisible());
+    EXPECT_FLOAT_EQ(failed.bar()->getPercentage(), 100);
+    h.tapNode(failed.btnRow());
+    EXPECT_EQ(lastBubble(), getStringTable(400740));
+    ASSERT_TRUE(pumpUntil([&] { return list->rowsShown() == 4u; })) << lastBubble() << lastBody(MSG_ID::CompleteTask_Req).dump();
+    EXPECT_EQ(lastBody(MSG_ID::CompleteTask_Req), (Json{{"NodeId", 5001}, {"TaskIdList", {105}}}));
+    // The spare row stays alive for a later, longer list.
+    EXPECT_EQ(list->items().size(), 5u);
+
+    // A task whose time runs out turns finished on the row's next frame; one the table lacks
+    // shows a full bar and no text, and a task of 30 hours reads 30:00:00.
+    world.updateWorldTaskComplete(states(Json::array(
+        {{{"TaskId", 104}, {"NodeId", 5001}, {"HeroTidList", {1014}}, {"LeftTm", 2}, {"Result", 1}, {"SuccessRate", 70}},
+         {{"TaskId", 999}, {"NodeId", 5001}, {"HeroTidList", Json::array()}, {"LeftTm", 50}, {"Result", 1}, {"SuccessRate", 0}}})));
+    list->refresh(5001);
+    ASSERT_EQ(list->rowsShown(), 5u);
+    EXPECT_EQ(list->items()[1]->record(), nullptr);
+    EXPECT_FLOAT_EQ(list->items()[1]->bar()->getPercentage(), 100);
+    EXPECT_EQ(list->items()[1]->nameLabel()->getString(), "");
+    EXPECT_EQ(list->items()[1]->awardCount()->getString(), "");
+    h.stepSeconds(2.2);
+    EXPECT_TRUE(list->items()[0]->complete());
+    EXPECT_TRUE(list->items()[0]->finishedStamp()->isVisible());
+    EXPECT_FALSE(list->items()[0]->countdownLabel()->isVisible());
+    list->refresh(5002);
+    ASSERT_EQ(list->rowsShown(), 1u);
+    EXPECT_EQ(list->items()[0]->durationLabel()->getString(), getStringTable(400739) + "30:00:00)");
+    EXPECT_EQ(list->title()->getString(), kqTables::get<kqWorldNodeTable>().getRecord(5002)->name);
+    // A post with nothing: only the all-clear label.
+    list->refresh(5005);
+    EXPECT_TRUE(list->allClearLabel()->isVisible());
+    EXPECT_EQ(list->rowsShown(), 0u);
+    h.tapNode(list->btnClose());
+    h.stepFrames(1);
+    EXPECT_FALSE(list->isShow());
 }
 
 }  // namespace
