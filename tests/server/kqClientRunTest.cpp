@@ -1408,6 +1408,26 @@ TEST_F(ClientRunTest, TheBagsGodPartTabListsThePartThenItsFragmentsTheComposable
     EXPECT_LT(count(460, 145, 550, 235, [](int r, int g, int b) { return r + g + b > 150; }), 200) << "no fourth";
 }
 
+TEST_F(ClientRunTest, TheForgeBuildingOpensTheDecompositionMenuWithTheRebirthPeriodAndItsEntriesOpenTheirWindows) {
+    startServer(false, "", "", "mid");
+    const fs::path shot = dir / "decompose_menu.png";
+    // The forge ("Lò Luyện", right of the city's middle), the menu, then its equipment entry.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 745 355\nwait 30\nshot " + shot.string() + "\ntap 355 340\nwait 30\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "kqDecomposeListWnd is not built yet")) << r.output;
+    EXPECT_TRUE(says(r, "kqEquipDecomposeWnd")) << r.output;
+    auto image = engine::Texture::loadFromFile(shot.string(), "menu");
+    ASSERT_TRUE(image) << r.output;
+    // The stand-in's reset period is open: rebirth's green entry stands on the right, the
+    // period's light yellow text below it.
+    EXPECT_GT(countPixels(*image, 740, 300, 815, 380, [](uint8_t red, uint8_t g, uint8_t b) { return g > 130 && red < 120 && b < 100; }), 1500)
+        << "rebirth's entry";
+    EXPECT_GT(countPixels(*image, 540, 422, 1015, 448, [](uint8_t red, uint8_t g, uint8_t b) { return red > 200 && g > 190 && b > 100 && b < 190; }), 200)
+        << "the period";
+}
+
 TEST_F(ClientRunTest, TheAcademysTrainingEntryShowsTheRoomsAndAFinishedRoomIsCollected) {
     startServer(false, "", "", "mid");
     const fs::path shot = dir / "train.png";

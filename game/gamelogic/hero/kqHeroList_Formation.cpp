@@ -28,6 +28,7 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/world/kqYuanZhengHandler.hpp"
 #include "game/gamelogic/hero/kqHeroWnds.hpp"
+#include "game/gamelogic/wnd/kqBaseWnd.hpp"
 #include "game/gamelogic/widgets/cell/kqArenaHeroItem.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"

@@ -45,7 +45,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {DecomposeCountSelect, "kqDecomposeCountSelectWnd", kNotBuiltYet, {.update = 42}},
         {DecomposeHeroCountSelect, "kqDecomposeHeroCountSelectWnd", kNotBuiltYet, {.update = 43}},
         {GodEquipUpgrade, "kqGodEquipUpgradeWnd", kNotBuiltYet, {}},
-        {DecomposeList, "kqDecomposeListWnd", kNotBuiltYet, {}},
         {DecomposeAward, "kqDecomposeAward", kNotBuiltYet, {}},
         // friend/: friends
         {Selfriend, "kqSelFriendWnd", kNotBuiltYet, {.heavy = 18}},
@@ -95,6 +94,7 @@ void showHeroTrainSelectWnd(kqWndStack& stack, int index, int trainType) {
 void showHeroDecompose(kqWndStack& stack) { openPlaceholder(stack, HeroDecompose, {}); }
 void showHeroBack(kqWndStack& stack) { openPlaceholder(stack, HeroBack, {}); }
 void showEquipDecompose(kqWndStack& stack) { openPlaceholder(stack, EquipDecompose, {}); }
+void showGemsDecompose(kqWndStack& stack) { openPlaceholder(stack, GemsDecompose, {}); }
 void showLegionNoJoinWnd(kqWndStack& stack) { openPlaceholder(stack, LegionNo, {"refresh"}); }
 namespace {
 
@@ -137,7 +137,6 @@ void showActivity(kqWndStack& stack) { openPlaceholder(stack, Activity, {"refres
 
 void showGuide(kqWndStack& stack) { openPlaceholder(stack, Guide, {}); }
 
-void showDecomposeList(kqWndStack& stack) { openPlaceholder(stack, DecomposeList, {"refresh"}); }
 void openGodEquipWnd(kqWndStack& stack) { openPlaceholder(stack, GodEquip, {"refresh"}); }
 void showRankList(kqWndStack& stack, int rankKind) {
     (void)rankKind;

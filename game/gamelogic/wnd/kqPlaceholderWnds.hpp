@@ -6,6 +6,7 @@
 // asks of it. Building a feature moves its ids, rows and openers into the feature's folder.
 #include <optional>
 
+#include "game/gamelogic/wnd/kqDecomposeOpeners.hpp"
 #include "game/gamelogic/wnd/kqGrowthOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
@@ -42,7 +43,6 @@ inline constexpr kqWndId ItemCountSelect{"wndItemCountSelect"};
 inline constexpr kqWndId DecomposeCountSelect{"wndDecomposeCountSelect"};
 inline constexpr kqWndId DecomposeHeroCountSelect{"wndDecomposeHeroCountSelect"};
 inline constexpr kqWndId GodEquipUpgrade{"wndgodEquipUpgrade"};
-inline constexpr kqWndId DecomposeList{"wndDecomposeList"};
 inline constexpr kqWndId DecomposeAward{"wndDecomposeAward"};
 
 // friend/: friends
@@ -120,9 +120,10 @@ void showLegionNoJoinWnd(kqWndStack& stack);
 void showActivity(kqWndStack& stack);
 // guide/: the guide overlay.
 void showGuide(kqWndStack& stack);
-// What the city's buildings, main menu and shortcut bar open: the decomposition list, the god equipment, the rank lists on the arena list,
+// bag/: gem composition.
+void showGemsDecompose(kqWndStack& stack);
+// What the city's buildings, main menu and shortcut bar open: the god equipment, the rank lists on the arena list,
 // the equipment forge, the bounty tasks and the activeness.
-void showDecomposeList(kqWndStack& stack);
 void openGodEquipWnd(kqWndStack& stack);
 // The rank list on a ranking (ERankListType); its stand-in opens on none in particular.
 void showRankList(kqWndStack& stack, int rankKind);
