@@ -1452,3 +1452,26 @@ TEST_F(ClientRunTest, TheAcademysTrainingEntryShowsTheRoomsAndAFinishedRoomIsCol
     EXPECT_GT(countPixels(*image, 515, 545, 620, 585, gold), 500)
         << "the open button";
 }
+
+TEST_F(ClientRunTest, AnEmptyTrainingRoomTakesAHeroPickedInTheTrainingPicker) {
+    startServer(false, "", "", "mid");
+    const fs::path shot = dir / "train-pick.png";
+    // The academy, its training entry, room 3's add button, the first hero of the All tab,
+    // then the picker's confirm on mode 1 (2 hours for 20000 gold).
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 345 170\nwait 30\ntap 668 320\nwait 40\ntap 418 525\nwait 30\n"
+              "tap 187 210\nwait 10\nshot " + shot.string() + "\ntap 820 520\nwait 30\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "kqHeroTrainSelectWnd is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::HeroTrain_Req), 1u) << r.output;
+    EXPECT_TRUE(says(r, "HeroTrain_Ack")) << r.output;
+    EXPECT_FALSE(says(r, "Yêu cầu không hợp lệ")) << r.output;
+    auto image = engine::Texture::loadFromFile(shot.string(), "train-pick");
+    ASSERT_TRUE(image) << r.output;
+    // The picked card's check mark (green) and the confirm button (gold) below the modes.
+    EXPECT_GT(countPixels(*image, 220, 150, 250, 180, [](uint8_t red, uint8_t g, uint8_t b) { return g > 180 && red < 150 && b < 150; }), 200)
+        << "the check mark";
+    EXPECT_GT(countPixels(*image, 740, 500, 900, 540, [](uint8_t red, uint8_t g, uint8_t b) { return red > 130 && g > 90 && b < 60; }), 2000)
+        << "the confirm button";
+}

@@ -34,6 +34,9 @@ using kqNetMsgFamily::sendEvent;
 
 namespace {
 
+// The player's eight training rooms, the three training modes.
+constexpr int kHeroTrainRooms = 8, kTrainModes = 3;
+
 // The reset type of each reset request in flight.
 kqRequestMemo<int> s_resetTypes;
 
@@ -267,7 +270,14 @@ void OpenTrainRoom_Req(int index) {
     send(&body, MSG_ID::OpenTrainRoom_Req, "OpenTrainRoom_Req");
 }
 
-void HeroTrain_Req(const Json& request) { send(&request, MSG_ID::HeroTrain_Req, "HeroTrain_Req"); }
+void HeroTrain_Req(int index, int templateId, int trainMode) {
+    if (index < 1 || index > kHeroTrainRooms || trainMode < 1 || trainMode > kTrainModes) {
+        echo("HeroTrain_Req: no room " + std::to_string(index) + " or mode " + std::to_string(trainMode));
+        return;
+    }
+    const Json body = {{"Index", index}, {"TemplateId", templateId}, {"TrainMode", trainMode}};
+    send(&body, MSG_ID::HeroTrain_Req, "HeroTrain_Req");
+}
 
 void HeroCompleteTrain_Req(int index) {
     Json body = Json::object();

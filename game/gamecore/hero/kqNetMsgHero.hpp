@@ -27,8 +27,9 @@ void UpgradeHeroStar_Req(int templateId);
 void HeroExchangeSoal_Req(const std::vector<int>& heroTids, const std::vector<std::pair<int, int>>& fragTids);
 void HeroReset_Req(int templateId, int resetType);
 void OpenTrainRoom_Req(int index);
-// The training select window's record {Index, TemplateId, TrainMode}, sent unchanged.
-void HeroTrain_Req(const nlohmann::ordered_json& request);
+// Sends {Index, TemplateId, TrainMode}; a room outside 1..8 or a mode outside 1..3 is logged
+// and nothing is sent.
+void HeroTrain_Req(int index, int templateId, int trainMode);
 void HeroCompleteTrain_Req(int index);
 void HeroUpgrade_Req(int templateId);
 // The hero detail writes the source hero before the hero select window opens.

@@ -122,6 +122,9 @@ public:
     void updateTrainTime();
     void updateLegionDinnerState(const Json& state);
     const Json& trainRoomInfo() const { return TrainRoomInfo; }
+    // The summary of the training the picker starts, bubbled by the start answer's window.
+    const std::string& getLastTrainInfo() const { return lastTrainInfo; }
+    void setLastTrainInfo(std::string text) { lastTrainInfo = std::move(text); }
     const Json& legionDinnerState() const { return LegionDinnerState; }
 
     // --- blessings ---------------------------------------------------------------------------

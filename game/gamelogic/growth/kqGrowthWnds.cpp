@@ -1,5 +1,6 @@
 // The hero growth windows' rows in the window table and their openers.
 #include "game/gamelogic/growth/kqHeroTrainNewWnd.hpp"
+#include "game/gamelogic/growth/kqHeroTrainSelectWnd.hpp"
 #include "game/gamelogic/wnd/kqGrowthOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 
@@ -8,6 +9,7 @@ namespace kqWnd {
 void registerGrowthWnds(kqWndTable& table) {
     table.add({
         {HeroTrainNew, "kqHeroTrainNewWnd", kqMadeBy<kqHeroTrainNewWnd>, {.update = 14, .heavy = 8, .fullScreen = true}},
+        {SelHeroTrain, "kqHeroTrainSelectWnd", kqMadeBy<kqHeroTrainSelectWnd>, {.update = 36}},
     });
 }
 
@@ -16,6 +18,14 @@ void showHeroTrainNewWnd(kqWndStack& stack) {
     if (auto* wnd = stack.openWnd<kqHeroTrainNewWnd>(HeroTrainNew)) {
         engine::RefPtr<kqHeroTrainNewWnd> keep(wnd);
         keep->refresh();
+    }
+}
+
+void showHeroTrainSelectWnd(kqWndStack& stack, int index, int trainType) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqHeroTrainSelectWnd>(SelHeroTrain)) {
+        engine::RefPtr<kqHeroTrainSelectWnd> keep(wnd);
+        keep->refresh(index, trainType);
     }
 }
 

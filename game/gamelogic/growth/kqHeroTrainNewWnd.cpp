@@ -27,6 +27,7 @@
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/growth/kqGrowthHelper.hpp"
 #include "game/gamelogic/widgets/cell/kqArenaHeroItem.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "game/gamelogic/widgets/rule/kqRuleWnds.hpp"
@@ -38,29 +39,14 @@
 
 using Json = nlohmann::ordered_json;
 using namespace kqNodeKit;
+using namespace kqGrowthHelper;
 
 namespace {
 
-constexpr int kStrLocked = 400373, kStrNotEnough = 400500, kStrOpenAsk = 400502, kStrOpenTitle = 400503,
+constexpr int kStrLocked = 400373, kStrOpenAsk = 400502, kStrOpenTitle = 400503,
               kStrOpened = 400504, kStrOpenedEnd = 400505, kStrSpend = 400236;
 constexpr const char* kWndEvents[] = {kqGameEvent::Event_HeroTrainChange, kqGameEvent::Event_HeroTrainOpen,
                                       kqGameEvent::Event_HeroTrainStart, kqGameEvent::Event_HeroTrainGet};
-
-kqHeroHandler* heroes() { return g_Self ? g_Self->kHeroHandler.get() : nullptr; }
-
-// A row of skillTrain's list (trainRoom by room number, trainMode by mode), null when absent.
-const Json& skillTrainRow(const char* list, int number) {
-    const Json* config = kqTables::json<kqCommonCfg>();
-    if (!config || number < 1) return kqRecord::none();
-    const Json& rows = kqRecord::at(*config, {"skillTrain", list});
-    if (!rows.is_array() || number > static_cast<int>(rows.size())) return kqRecord::none();
-    return rows[number - 1];
-}
-
-// The money's name of a price: the pay texture's name.
-std::string moneyName(int moneyType) { return kqAwardHelper::getPayMonetyTex(moneyType).name.value_or(""); }
-
-std::string wholeText(double value) { return std::to_string(static_cast<long long>(std::llround(value))); }
 
 const Json* trainingEntry(int room) {
     kqHeroHandler* h = heroes();
@@ -151,7 +137,7 @@ void kqHeroTrainNewItem::refreshHeroTrain(int n) {
         const double need = kqRecord::number(row, "needSchoolLevel");
         if (kqSelf::level() < need) {
             setShown(m_lock, true);
-            setText(m_lockText, getStringTable(kStrLocked) + wholeText(need) + ")");
+            setText(m_lockText, getStringTable(kStrLocked) + whole(need) + ")");
         } else {
             setShown(m_openLayer, true);
             showPrice();
@@ -185,7 +171,7 @@ void kqHeroTrainNewItem::showPrice() {
         if (!icon.empty()) m_moneyIcon->setTexture(icon);
     }
     if (m_money) {
-        m_money->setString(wholeText(amount));
+        m_money->setString(whole(amount));
         m_money->setColor(kqAwardHelper::checkMoneyEnough(type, amount) ? engine::Color3B{255, 255, 255}
                                                                           : engine::Color3B{255, 0, 0});
     }
@@ -221,14 +207,11 @@ void kqHeroTrainNewItem::onActive() {
     const Json& row = skillTrainRow("trainRoom", m_index);
     const int type = kqRecord::intNumber(row, "openMoneyType");
     const double amount = kqRecord::number(row, "openNeedMoney");
-    if (!kqAwardHelper::checkMoneyEnough(type, amount)) {
-        showToast(moneyName(type) + getStringTable(kStrNotEnough));
-        return;
-    }
+    if (!canPayOrBubble(type, amount)) return;
     if (!g_MessageBox) return;
     const int index = m_index;
     g_MessageBox->showYesNo(getStringTable(kStrOpenTitle),
-                            getStringTable(kStrSpend) + wholeText(amount) + moneyName(type) + getStringTable(kStrOpenAsk),
+                            getStringTable(kStrSpend) + whole(amount) + moneyName(type) + getStringTable(kStrOpenAsk),
                             [index] {
                                 kqHeroHandler* handler = heroes();
                                 if (handler && !handler->getHeroTrainRoomInfo(index).open) kqNetMsgHero::OpenTrainRoom_Req(index);
@@ -361,7 +344,7 @@ void kqHeroTrainNewWnd::refreshHero() {
         label->setColor(kqColor::getHeroColor(quality).first);
     }
     refreshProgress();
-    setText(m_skillPoint, wholeText(hero ? kqRecord::number(*hero, "SkillPoint") : 0));
+    setText(m_skillPoint, whole(hero ? kqRecord::number(*hero, "SkillPoint") : 0));
 }
 
 void kqHeroTrainNewWnd::refreshProgress() {
@@ -375,7 +358,7 @@ void kqHeroTrainNewWnd::refreshProgress() {
     setShown(m_gain, finished);
     if (finished) {
         if (m_gainIcon) m_gainIcon->setTexture("image/common/btn_tag14.png");
-        setText(m_gain, wholeText(kqRecord::number(mode, "skillPoint")));
+        setText(m_gain, whole(kqRecord::number(mode, "skillPoint")));
         if (m_bar) m_bar->setPercentage(100);
         return;
     }
@@ -435,7 +418,7 @@ void kqHeroTrainNewWnd::getRewardEvent() {
     if (g_Audio) g_Audio->playSound(AudioDefine::UI_EQUIP_UPGRADE);
     const Json* hero = heroes() ? heroes()->getHeroByTemplateId(m_lastTemplateId) : nullptr;
     m_curSkill = hero ? kqRecord::number(*hero, "SkillPoint") : m_lastSkill;
-    showHint(m_finishHint, wholeText(m_curSkill - m_lastSkill), 0, 3.0f);
+    showHint(m_finishHint, whole(m_curSkill - m_lastSkill), 0, 3.0f);
 }
 
 void kqHeroTrainNewWnd::onFrameUpdate(double) {

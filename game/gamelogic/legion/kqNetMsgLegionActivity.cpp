@@ -168,8 +168,14 @@ void LegionJumpTreasureEnd_Req() {
     send(&msgTemplate("LegionJumpTreasureEndReq"), MSG_ID::LegionJumpTreasureEnd_Req, "LegionJumpTreasureEnd_Req");
 }
 
-void LegionTrainingStart_Req(const Json& request) {
-    send(&request, MSG_ID::LegionTrainingStart_Req, "LegionTrainingStart_Req");
+void LegionTrainingStart_Req(int index, int templateId, int trainMode) {
+    // The legion's ten rooms, its three modes.
+    if (index < 1 || index > 10 || trainMode < 1 || trainMode > 3) {
+        echo("LegionTrainingStart_Req: no room " + std::to_string(index) + " or mode " + std::to_string(trainMode));
+        return;
+    }
+    const Json body = {{"Index", index}, {"TemplateId", templateId}, {"TrainMode", trainMode}};
+    send(&body, MSG_ID::LegionTrainingStart_Req, "LegionTrainingStart_Req");
 }
 
 void LegionTrainingEnd_Req(int index) {

@@ -13,8 +13,9 @@ void LegionJumpTreasureState_Req();
 // Start or re-roll.
 void LegionJumpTreasureStart_Req();
 void LegionJumpTreasureEnd_Req();
-// request: {Index, TemplateId, TrainMode}, sent as it is.
-void LegionTrainingStart_Req(const nlohmann::ordered_json& request);
+// Sends {Index, TemplateId, TrainMode}; a room outside 1..10 or a mode outside 1..3 is logged
+// and nothing is sent.
+void LegionTrainingStart_Req(int index, int templateId, int trainMode);
 void LegionTrainingEnd_Req(int index);
 void LegionDinnerState_Req();
 // dinnerType: 1 normal, 2 luxury.

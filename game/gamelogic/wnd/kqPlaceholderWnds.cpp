@@ -21,7 +21,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
     table.add({
         // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
         // hero/: heroes, their training, rebirth and the tavern
-        {SelHeroTrain, "kqHeroTrainSelectWnd", kNotBuiltYet, {.update = 36}},
         {HeroDecompose, "kqHeroDecomposeWnd", kNotBuiltYet, {.heavy = 31, .fullScreen = true}},
         {HeroDecomposeHeroSelect, "kqHeroDecomposeHeroSelectWnd", kNotBuiltYet, {.update = 48}},
         {HeroBack, "kqHeroBackWnd", kNotBuiltYet, {.heavy = 32, .fullScreen = true}},
@@ -85,11 +84,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
 void showEmbattleGodSelect(kqWndStack& stack, int type) {
     (void)type;
     openPlaceholder(stack, GodSelect, {"refresh"});
-}
-void showHeroTrainSelectWnd(kqWndStack& stack, int index, int trainType) {
-    (void)index;
-    (void)trainType;
-    openPlaceholder(stack, SelHeroTrain, {});
 }
 void showHeroDecompose(kqWndStack& stack) { openPlaceholder(stack, HeroDecompose, {}); }
 void showHeroBack(kqWndStack& stack) { openPlaceholder(stack, HeroBack, {}); }

@@ -18,7 +18,6 @@ namespace kqWnd {
 // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
 
 // hero/: heroes, their training, rebirth and the tavern
-inline constexpr kqWndId SelHeroTrain{"wndSelHeroTrain"};
 inline constexpr kqWndId HeroDecompose{"wndHeroDecompose"};
 inline constexpr kqWndId HeroDecomposeHeroSelect{"wndHeroDecomposeHeroSelect"};
 inline constexpr kqWndId HeroBack{"wndHeroBack"};

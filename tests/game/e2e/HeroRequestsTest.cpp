@@ -113,10 +113,10 @@ TEST_F(HeroRequestsTest, EachRequestAgainstTheStandIn) {
          }},
         {"train in a room when the diamonds are gone", [](auto& t) {
              t.serverGame()["BaseInfo"]["Wealth"]["MoneyDiamond"] = 0;
-             kqNetMsgHero::HeroTrain_Req(Json::parse(R"({"Index": 1, "TemplateId": 1001, "TrainMode": 2})"));
+             kqNetMsgHero::HeroTrain_Req(1, 1001, 2);
          }, 1005, {}, nullptr},
         {"train for gold that is short", [](auto&) {
-             kqNetMsgHero::HeroTrain_Req(Json::parse(R"({"Index": 1, "TemplateId": 1001, "TrainMode": 1})"));
+             kqNetMsgHero::HeroTrain_Req(1, 1001, 1);
          }, 1004, {}, nullptr},
         {"collect from a room where nobody trains", [](auto&) { kqNetMsgHero::HeroCompleteTrain_Req(1); }, 1003, {}, nullptr},
         {"guided level-up", [](auto&) { kqNetMsgHero::HeroUpgrade_Req(1002); }, 0,

@@ -386,7 +386,7 @@ TEST_F(WorldLegionRequestsTest, TheTreasureGameTrainingAndThePartyFollowTheServe
              EXPECT_TRUE(t.saw("Event_LegionLuckCatEnd", from));
          }},
         {"a hero in training",
-         [] { kqNetMsgLegionActivity::LegionTrainingStart_Req(Json{{"Index", 3}, {"TemplateId", 1002}, {"TrainMode", 2}}); },
+         [] { kqNetMsgLegionActivity::LegionTrainingStart_Req(3, 1002, 2); },
          [](WorldLegionRequestsTest& t, size_t from) {
              EXPECT_EQ(t.legion().trainRoomInfo().at("TrainingRoomInfo").at("TrainingRoomList").at(0).at("TemplateId"), 1002);
              EXPECT_EQ(t.legion().trainRoomInfo().at("FreeRoomInfo").size(), 7u);
