@@ -9,8 +9,7 @@
 //  may be joined), "DailyGold",
 //  "TreasureOpenTimes", "TreasureCostDiamond" (a re-roll's price by the re-rolls
 //  made, its last entry beyond), "TreasureGold" (gold an ended game gives for each reel showing
-//  its most frequent head), "TrainModes" ({<mode>: {Currency, Price, Hours, Exp}}),
-//  "DinnerPrices" and "DinnerJunling" (by party type), "DinnerMinutes", "JustGetDiamond"}; the
+//  its most frequent head), "DinnerPrices" and "DinnerJunling" (by party type), "DinnerMinutes", "JustGetDiamond"}; the
 //  bosses' rankings: "BossHurtRank" ([{HpValue, PlayerInfo}], the other members' damage to each
 //  boss, joined by the player's own from his fights, "BossDamage": {<boss id>: damage}) and
 //  "BossPassRank" ([{LegionIconId, LegionName, PassTm}], the legions that killed a boss, for a
@@ -42,7 +41,6 @@ namespace kqserver {
 namespace {
 
 constexpr long long kOfficeNone = 0, kOfficeStrategist = 1, kOfficeLeader = 2;
-constexpr long long kLegionTrainRooms = 8;
 constexpr long long kReels = 5, kHeads = 5;
 constexpr long long kDinnerGoing = 1, kDinnerEnd = 2;
 constexpr long long kSelfNotJoined = 0, kSelfJoined = 1, kSelfGotAward = 2;
@@ -87,19 +85,48 @@ void recountMembers(Json& legion) {
     syncList(legion);
 }
 
-Json trainRoomsFresh() {
-    Json free = Json::array();
-    for (long long i = 1; i <= kLegionTrainRooms; ++i) free.push_back(i);
-    return {{"FreeRoomInfo", std::move(free)}, {"TrainingRoomInfo", {{"TrainingRoomList", Json::array()}}}};
+// The training ground of config/legion/legion_game.json: its rooms (trainRoomList, each open
+// from its openNeedLegionLevel) and its modes (trainMode, by mode number).
+const Json& legionGame() {
+    static const Json game = kqParseJson(readSourceFile("config/legion/legion_game.json")).value_or(Json::object());
+    return game;
 }
 
-// The busy rooms' LeftTm as of now.
+// A list of the training ground, empty when the file lacks it.
+const Json& legionGameList(const char* key) {
+    static const Json none = Json::array();
+    const auto found = legionGame().find(key);
+    return found != legionGame().end() && found->is_array() ? *found : none;
+}
+
+const Json* trainMode(long long mode) {
+    const Json& modes = legionGameList("trainMode");
+    if (mode < 1 || mode > static_cast<long long>(modes.size())) return nullptr;
+    return modes[mode - 1].is_object() ? &modes[mode - 1] : nullptr;
+}
+
+Json trainRoomsFresh() {
+    return {{"FreeRoomInfo", Json::array()}, {"TrainingRoomInfo", {{"TrainingRoomList", Json::array()}}}};
+}
+
+// The rooms as of now: free, every room the legion's level opens that holds no hero (so a
+// legion that rises opens its next rooms); the busy rooms' LeftTm by the clock.
 Json& trainRooms(Json& legion) {
     Json& rooms = legion["Mine"]["TrainRoomInfo"];
-    for (Json& room : rooms["TrainingRoomInfo"]["TrainingRoomList"]) {
+    if (!rooms.is_object()) rooms = trainRoomsFresh();
+    Json& busy = rooms["TrainingRoomInfo"]["TrainingRoomList"];
+    if (!busy.is_array()) busy = Json::array();
+    for (Json& room : busy) {
         const Json& end = legion["TrainEnds"][std::to_string(numberIn(room, "Index"))];
         room["LeftTm"] = std::max<long long>(0, (end.is_number_integer() ? end.get<long long>() : 0) - secondsNow());
     }
+    const long long level = numberIn(legion["Mine"]["LegionInfo"], "LegionLvl", 1);
+    Json free = Json::array();
+    for (const Json& row : legionGameList("trainRoomList")) {
+        const long long index = numberIn(row, "roomIndex");
+        if (index > 0 && numberIn(row, "openNeedLegionLevel") <= level && !entryWith(busy, "Index", index)) free.push_back(index);
+    }
+    rooms["FreeRoomInfo"] = std::move(free);
     return rooms;
 }
 
@@ -133,6 +160,7 @@ void enter(Json& legion, Json& game, const Json& info, long long office) {
     mine["LogListLen"] = 0;
     mine["TrainRoomInfo"] = trainRoomsFresh();
     legion["Mine"] = std::move(mine);
+    trainRooms(legion);
     recountMembers(legion);
     game["LegionId"] = id;
 }
@@ -291,22 +319,24 @@ FeatureAnswer trainStart(Json& legion, Json& game, const Json& msg) {
     const std::optional<long long> index = intField(msg, "Index"), hero = intField(msg, "TemplateId"),
                                    mode = intField(msg, "TrainMode");
     if (!inLegion(legion) || !index || !hero || !mode) return kBad;
-    const Json modes = legion.value("TrainModes", Json::object());
-    const Json rule = modes.is_object() ? modes.value(std::to_string(*mode), Json()) : Json();
+    const Json* rule = trainMode(*mode);
     Json& rooms = trainRooms(legion);
     Json& free = rooms["FreeRoomInfo"];
     Json& busy = rooms["TrainingRoomInfo"]["TrainingRoomList"];
     const auto room = std::find(free.begin(), free.end(), Json(*index));
     const Json* held = heroOf(game, *hero);
-    if (!rule.is_object() || room == free.end() || !held || entryWith(busy, "TemplateId", *hero)) return kBad;
+    if (!rule || room == free.end() || !held || entryWith(busy, "TemplateId", *hero)) return kBad;
     if (numberIn(*held, "Level", 1) >= numberIn(game["BaseInfo"], "Level", 1)) return FeatureAnswer::refuse(EErrorCode_LevelLimit);
-    const std::string currencyName = rule.value("Currency", std::string("MoneyGold"));
-    if (!spend(game, currencyName, numberIn(rule, "Price")))
+    // Money types are award types: 1 gold, 2 diamonds.
+    const long long moneyType = numberIn(*rule, "needMoneyType", 1);
+    const std::string currencyName = moneyType == 2 ? "MoneyDiamond" : moneyType == 1 ? "MoneyGold" : "";
+    if (currencyName.empty()) return kBad;
+    if (!spend(game, currencyName, numberIn(*rule, "needMoney")))
         return FeatureAnswer::refuse(currencyName == "MoneyDiamond" ? EErrorCode_DiamondNotEnough
                                      : currencyName == "MoneyGold"  ? EErrorCode_GoldNotEnough
                                                                     : EErrorCode_ResourceNotEnough);
     free.erase(room);
-    legion["TrainEnds"][std::to_string(*index)] = secondsNow() + numberIn(rule, "Hours") * 3600;
+    legion["TrainEnds"][std::to_string(*index)] = secondsNow() + numberIn(*rule, "needHour") * 3600;
     busy.push_back({{"Index", *index}, {"TemplateId", *hero}, {"TrainMode", *mode}, {"LeftTm", 0}});
     Json data = Json::object();
     data["TrainRoomInfo"] = trainRooms(legion);
@@ -322,20 +352,16 @@ FeatureAnswer trainEnd(Json& legion, Json& game, const Json& msg) {
     Json* room = entryWith(busy, "Index", *index);
     if (!room) return kBad;
     if (numberIn(*room, "LeftTm") > 0) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
-    const Json modes = legion.value("TrainModes", Json::object());
-    const Json rule = modes.is_object() ? modes.value(std::to_string(numberIn(*room, "TrainMode")), Json()) : Json();
+    const Json* rule = trainMode(numberIn(*room, "TrainMode"));
     DataChange change;
     if (Json* hero = heroOf(game, numberIn(*room, "TemplateId"))) {
-        (*hero)["Exp"] = numberIn(*hero, "Exp") + (rule.is_object() ? numberIn(rule, "Exp") : 0);
+        (*hero)["Exp"] = numberIn(*hero, "Exp") + (rule ? numberIn(*rule, "expPoint") : 0);
         change.heroChanged(*hero);
     }
     eraseEntry(busy, room);
     legion["TrainEnds"].erase(std::to_string(*index));
-    Json& free = rooms["FreeRoomInfo"];
-    free.push_back(*index);
-    std::sort(free.begin(), free.end());
     Json data = Json::object();
-    data["TrainRoomInfo"] = rooms;
+    data["TrainRoomInfo"] = trainRooms(legion);
     data["DataChange"] = change.json();
     return answerWith(std::move(data));
 }

@@ -1453,6 +1453,31 @@ TEST_F(ClientRunTest, TheAcademysTrainingEntryShowsTheRoomsAndAFinishedRoomIsCol
         << "the open button";
 }
 
+TEST_F(ClientRunTest, TheLegionsTrainingGroundTrainsAHeroInItsOpenRoomAndLocksTheOthersByLevel) {
+    // A member of the mid stage's legion of level 3, whose room 1 alone is open (room n opens at
+    // level 2n). The legion is entered first (through its bosses), as the training ground stands
+    // in it; then room 1's add button, the fourth hero of the All tab (Triệu Vân, level 29: the
+    // first three stand at the lord's level 30) and the confirm on mode 1.
+    startServer(false, "", "", "mid");
+    const fs::path shot = dir / "legion-train.png";
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\nrun openLegionBoss\nwait 60\nrun showLegionHeroTrainWnd\nwait 30\n"
+              "tap 118 525\nwait 30\ntap 187 350\nwait 10\ntap 820 520\nwait 30\nshot " + shot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "kqLegionHeroTrainWnd is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::LegionTrainingStart_Req), 1u) << r.output;
+    EXPECT_TRUE(says(r, "LegionTrainingStart_Ack")) << r.output;
+    EXPECT_FALSE(says(r, "Yêu cầu không hợp lệ")) << r.output;
+    auto image = engine::Texture::loadFromFile(shot.string(), "legion-train");
+    ASSERT_TRUE(image) << r.output;
+    // Room 1's count-down (light green) under its hero, and room 2's lock text (light red).
+    EXPECT_GT(countPixels(*image, 70, 588, 170, 606, [](uint8_t red, uint8_t g, uint8_t b) { return g > 200 && red > 90 && b > 90 && red < 180; }), 20)
+        << "the time left";
+    EXPECT_GT(countPixels(*image, 200, 565, 340, 605, [](uint8_t red, uint8_t g, uint8_t b) { return red > 200 && g > 90 && g < 150 && b > 90 && b < 150; }), 50)
+        << "room 2's lock";
+}
+
 TEST_F(ClientRunTest, AnEmptyTrainingRoomTakesAHeroPickedInTheTrainingPicker) {
     startServer(false, "", "", "mid");
     const fs::path shot = dir / "train-pick.png";

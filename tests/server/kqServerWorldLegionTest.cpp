@@ -516,7 +516,7 @@ TEST_F(ServerWorldLegion, ALegionIsCreatedAndRunByItsOfficers) {
              EXPECT_EQ(legion["LegionInfo"]["LegionSignature"], "<i>%d</i>");
              EXPECT_EQ(legion["MyMemberInfo"]["LegionOffice"], 2);
              EXPECT_EQ(legion["MemberListLen"], 1);
-             EXPECT_EQ(legion["TrainRoomInfo"]["FreeRoomInfo"].size(), 8u);
+             EXPECT_TRUE(legion["TrainRoomInfo"]["FreeRoomInfo"].empty()) << "a legion of level 1 opens no room";
              EXPECT_EQ(out["Wealth"]["MoneyDiamond"], diamonds - 200);
              EXPECT_EQ(t.kept("EnterGame")["LegionId"], 9);
              EXPECT_EQ(t.kept("Legion")["List"].size(), 3u);
@@ -643,24 +643,32 @@ TEST_F(ServerWorldLegion, TheTreasureGameTrainingAndThePartyAreStateKeptInTheLeg
              EXPECT_TRUE(out.contains("DataChange"));
          }},
         {"ended twice", MSG_ID::LegionJumpTreasureEnd_Req, none, EErrorCode_AwardNotDue},
+    });
+    // The legion at level 6 opens rooms 1 to 3 (room n at level 2n).
+    kept("Legion")["Mine"]["LegionInfo"]["LegionLvl"] = 6;
+    EXPECT_EQ(outcome(ask(MSG_ID::LegionInfo_Req))["TrainRoomInfo"]["FreeRoomInfo"], Json::parse("[1,2,3]"));
+    run({
         {"a hero as high as the player", MSG_ID::LegionTrainingStart_Req, {{"Index", 1}, {"TemplateId", 1001}, {"TrainMode", 2}},
          EErrorCode_LevelLimit},
         {"a hero not held", MSG_ID::LegionTrainingStart_Req, {{"Index", 1}, {"TemplateId", 9999}, {"TrainMode", 2}},
          EErrorCode_InvalidRequest},
         {"a mode of none", MSG_ID::LegionTrainingStart_Req, {{"Index", 1}, {"TemplateId", 1002}, {"TrainMode", 7}},
          EErrorCode_InvalidRequest},
-        {"a room of none", MSG_ID::LegionTrainingStart_Req, {{"Index", 9}, {"TemplateId", 1002}, {"TrainMode", 2}},
+        {"a room of none", MSG_ID::LegionTrainingStart_Req, {{"Index", 11}, {"TemplateId", 1002}, {"TrainMode", 2}},
+         EErrorCode_InvalidRequest},
+        {"a room the level does not open", MSG_ID::LegionTrainingStart_Req, {{"Index", 4}, {"TemplateId", 1002}, {"TrainMode", 2}},
          EErrorCode_InvalidRequest},
         {"training begun", MSG_ID::LegionTrainingStart_Req, {{"Index", 3}, {"TemplateId", 1002}, {"TrainMode", 2}}, 0,
          [diamonds](const Json& out, ServerWorldLegion&) {
              const Json& rooms = out["TrainRoomInfo"];
-             EXPECT_EQ(rooms["FreeRoomInfo"], Json::parse("[1,2,4,5,6,7,8]"));
+             EXPECT_EQ(rooms["FreeRoomInfo"], Json::parse("[1,2]"));
              const Json& room = rooms["TrainingRoomInfo"]["TrainingRoomList"][0];
              EXPECT_EQ(room["TemplateId"], 1002);
-             EXPECT_EQ(room["LeftTm"], 8 * 3600);
-             EXPECT_EQ(out["Wealth"]["MoneyDiamond"], diamonds - 10 - 20);
+             // Mode 2 of the legion game configuration: 1 hour for 10 diamonds.
+             EXPECT_EQ(room["LeftTm"], 3600);
+             EXPECT_EQ(out["Wealth"]["MoneyDiamond"], diamonds - 10 - 10);
          }},
-        {"the same hero in another room", MSG_ID::LegionTrainingStart_Req, {{"Index", 4}, {"TemplateId", 1002}, {"TrainMode", 1}},
+        {"the same hero in another room", MSG_ID::LegionTrainingStart_Req, {{"Index", 2}, {"TemplateId", 1002}, {"TrainMode", 1}},
          EErrorCode_InvalidRequest},
         {"the busy room again", MSG_ID::LegionTrainingStart_Req, {{"Index", 3}, {"TemplateId", 2017}, {"TrainMode", 1}},
          EErrorCode_InvalidRequest},
@@ -672,11 +680,11 @@ TEST_F(ServerWorldLegion, TheTreasureGameTrainingAndThePartyAreStateKeptInTheLeg
     run({
         {"collected", MSG_ID::LegionTrainingEnd_Req, {{"Index", 3}}, 0,
          [](const Json& out, ServerWorldLegion&) {
-             EXPECT_EQ(out["TrainRoomInfo"]["FreeRoomInfo"].size(), 8u);
+             EXPECT_EQ(out["TrainRoomInfo"]["FreeRoomInfo"], Json::parse("[1,2,3]"));
              EXPECT_TRUE(out["TrainRoomInfo"]["TrainingRoomInfo"]["TrainingRoomList"].empty());
              const Json& hero = out["DataChange"]["Hero"]["Change"]["HeroDataList"][0];
              EXPECT_EQ(hero["TemplateId"], 1002);
-             EXPECT_EQ(hero["Exp"], 5000);
+             EXPECT_EQ(hero["Exp"], 200);
          }},
         {"a party opened by a member", MSG_ID::LegionDinnerStart_Req, {{"DinnerType", 1}}, EErrorCode_InvalidRequest},
     });

@@ -26,6 +26,11 @@ struct kqShowEmbattleLegionBoss {
     nlohmann::ordered_json boss;
 };
 
+// The legion's training rooms.
+struct kqShowLegionHeroTrain {
+    static constexpr const char* kName = "kqShowLegionHeroTrain";
+};
+
 // The legion's blessing window.
 struct kqShowLegionBless {
     static constexpr const char* kName = "kqShowLegionBless";

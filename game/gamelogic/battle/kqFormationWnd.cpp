@@ -497,6 +497,8 @@ bool runOperation(kqWndStack& stack, const std::string& name) {
          }},
         // The legion scene's blessing building, while the scene is not built.
         {"showLegionBlessWnd", [](kqWndStack&) { kqScreens::show(kqShowLegionBless{}); }},
+        // The legion scene's training ground, while the scene is not built.
+        {"showLegionHeroTrainWnd", [](kqWndStack&) { kqScreens::show(kqShowLegionHeroTrain{}); }},
         // The legion scene's science hall, while the scene is not built.
         {"showLegionContributeWnd", [](kqWndStack&) { kqScreens::show(kqShowLegionContribute{}); }},
     };

@@ -1,6 +1,9 @@
 // The hero growth windows' rows in the window table and their openers.
 #include "game/gamelogic/growth/kqHeroTrainNewWnd.hpp"
 #include "game/gamelogic/growth/kqHeroTrainSelectWnd.hpp"
+#include "game/gamelogic/growth/kqLegionHeroTrainWnd.hpp"
+#include "game/gamecore/legion/kqLegionScreens.hpp"
+#include "game/gamelogic/wnd/kqScreenOpeners.hpp"
 #include "game/gamelogic/wnd/kqGrowthOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 
@@ -10,6 +13,7 @@ void registerGrowthWnds(kqWndTable& table) {
     table.add({
         {HeroTrainNew, "kqHeroTrainNewWnd", kqMadeBy<kqHeroTrainNewWnd>, {.update = 14, .heavy = 8, .fullScreen = true}},
         {SelHeroTrain, "kqHeroTrainSelectWnd", kqMadeBy<kqHeroTrainSelectWnd>, {.update = 36}},
+        {LegionHeroTrain, "kqLegionHeroTrainWnd", kqMadeBy<kqLegionHeroTrainWnd>, {.update = 15, .fullScreen = true}},
     });
 }
 
@@ -17,6 +21,18 @@ void showHeroTrainNewWnd(kqWndStack& stack) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
     if (auto* wnd = stack.openWnd<kqHeroTrainNewWnd>(HeroTrainNew)) {
         engine::RefPtr<kqHeroTrainNewWnd> keep(wnd);
+        keep->refresh();
+    }
+}
+
+void registerGrowthScreens() {
+    openOnWndStack<kqShowLegionHeroTrain>([](kqWndStack& stack, auto&) { showLegionHeroTrainWnd(stack); });
+}
+
+void showLegionHeroTrainWnd(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqLegionHeroTrainWnd>(LegionHeroTrain)) {
+        engine::RefPtr<kqLegionHeroTrainWnd> keep(wnd);
         keep->refresh();
     }
 }

@@ -27,7 +27,10 @@
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/legion/kqLegionHandler.hpp"
 #include "game/gamelogic/growth/kqGrowthHelper.hpp"
+#include "game/gamelogic/growth/kqLegionHeroTrainWnd.hpp"
+#include "game/gamelogic/legion/kqNetMsgLegionActivity.hpp"
 #include "game/gamelogic/widgets/cell/kqArenaHeroItem.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "game/gamelogic/widgets/rule/kqRuleWnds.hpp"
@@ -43,15 +46,14 @@ using namespace kqGrowthHelper;
 
 namespace {
 
+constexpr int kStrLegionLocked = 400498, kStrLegionLockedEnd = 400476;
 constexpr int kStrLocked = 400373, kStrOpenAsk = 400502, kStrOpenTitle = 400503,
               kStrOpened = 400504, kStrOpenedEnd = 400505, kStrSpend = 400236;
 constexpr const char* kWndEvents[] = {kqGameEvent::Event_HeroTrainChange, kqGameEvent::Event_HeroTrainOpen,
-                                      kqGameEvent::Event_HeroTrainStart, kqGameEvent::Event_HeroTrainGet};
+                                      kqGameEvent::Event_HeroTrainStart, kqGameEvent::Event_HeroTrainGet,
+                                      kqGameEvent::Event_LegionTrainChange, kqGameEvent::Event_LegionTrainStart,
+                                      kqGameEvent::Event_LegionTrainGet};
 
-const Json* trainingEntry(int room) {
-    kqHeroHandler* h = heroes();
-    return h ? h->getHeroTrainRoomInfo(room).room : nullptr;
-}
 
 }  // namespace
 
@@ -114,15 +116,12 @@ engine::RefPtr<kqHeroTrainNewItem> kqHeroTrainNewItem::create(engine::Node* node
     return item;
 }
 
-void kqHeroTrainNewItem::refreshHeroTrain(int n) {
-    m_trainType = ETrainType::HeroTrain;
+void kqHeroTrainNewItem::resetState(int n, int trainType, bool open, const Json* entry) {
+    m_trainType = trainType;
     m_index = n;
     m_hero = Json();
-    m_data = Json();
-    kqHeroHandler* h = heroes();
-    const kqHeroHandler::TrainRoomState state = h ? h->getHeroTrainRoomInfo(n) : kqHeroHandler::TrainRoomState{};
-    m_open = state.open;
-    if (state.room) m_data = *state.room;
+    m_data = entry ? *entry : Json();
+    m_open = open;
     setText(m_number, std::to_string(n));
     setShown(m_lock, false);
     setShown(m_openLayer, false);
@@ -132,6 +131,12 @@ void kqHeroTrainNewItem::refreshHeroTrain(int n) {
         m_btnAdd->setOpacity(255);
         m_btnAdd->setVisible(false);
     }
+}
+
+void kqHeroTrainNewItem::refreshHeroTrain(int n) {
+    kqHeroHandler* h = heroes();
+    const kqHeroHandler::TrainRoomState state = h ? h->getHeroTrainRoomInfo(n) : kqHeroHandler::TrainRoomState{};
+    resetState(n, ETrainType::HeroTrain, state.open, state.room);
     if (!m_open) {
         const Json& row = skillTrainRow("trainRoom", n);
         const double need = kqRecord::number(row, "needSchoolLevel");
@@ -144,15 +149,35 @@ void kqHeroTrainNewItem::refreshHeroTrain(int n) {
         }
         return;
     }
-    if (!m_data.is_object()) {
-        // Open and empty: the add button pulses.
-        if (m_btnAdd) {
-            m_btnAdd->setVisible(true);
-            m_btnAdd->runAction(engine::RepeatForever::create(engine::Sequence::create(
-                {engine::FadeTo::create(1.2f, 255), engine::FadeTo::create(1.2f, 128)})).get());
-        }
+    if (m_data.is_object()) showHero();
+    else showEmpty();
+}
+
+void kqHeroTrainNewItem::refreshLegionTrain(int n) {
+    const kqLegionHandler* legion = g_Self ? g_Self->kLegionHandler.get() : nullptr;
+    const kqLegionHandler::TrainRoom room = legion ? legion->getLegionTrainRoomInfo(n) : kqLegionHandler::TrainRoom{};
+    resetState(n, ETrainType::LegionTrain, room.free || room.entry, room.entry);
+    if (!m_open) {
+        // A legion room opens with the legion's level, as the server lists it.
+        setShown(m_lock, true);
+        setText(m_lockText, getStringTable(kStrLegionLocked) +
+                                whole(kqRecord::number(legionGameRow("trainRoomList", n), "openNeedLegionLevel")) +
+                                getStringTable(kStrLegionLockedEnd));
         return;
     }
+    if (m_data.is_object()) showHero();
+    else showEmpty();
+}
+
+void kqHeroTrainNewItem::showEmpty() {
+    if (!m_btnAdd) return;
+    m_btnAdd->setVisible(true);
+    m_btnAdd->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        {engine::FadeTo::create(1.2f, 255), engine::FadeTo::create(1.2f, 128)})).get());
+}
+
+void kqHeroTrainNewItem::showHero() {
+    kqHeroHandler* h = heroes();
     setShown(m_heroLayer, true);
     m_templateId = kqRecord::intNumber(m_data, "TemplateId");
     if (const Json* hero = h ? h->getHeroByTemplateId(m_templateId) : nullptr) m_hero = *hero;
@@ -178,7 +203,7 @@ void kqHeroTrainNewItem::showPrice() {
 }
 
 void kqHeroTrainNewItem::updateTime() {
-    const Json* entry = trainingEntry(m_index);
+    const Json* entry = m_parent ? m_parent->trainingEntry(m_index) : nullptr;
     if (!entry) return;
     const double left = kqRecord::number(*entry, "LeftTm");
     setShown(m_time, left > 0);
@@ -187,10 +212,9 @@ void kqHeroTrainNewItem::updateTime() {
 }
 
 void kqHeroTrainNewItem::onFrameUpdate() {
-    if (m_trainType != ETrainType::HeroTrain) return;
     if (m_heroLayer && m_heroLayer->isVisible()) {
         updateTime();
-    } else if (m_openLayer && m_openLayer->isVisible()) {
+    } else if (m_trainType == ETrainType::HeroTrain && m_openLayer && m_openLayer->isVisible()) {
         showPrice();
     }
 }
@@ -240,7 +264,7 @@ engine::RefPtr<kqHeroTrainNewWnd> kqHeroTrainNewWnd::create() {
 kqHeroTrainNewWnd::~kqHeroTrainNewWnd() { kqGameEventMgr::unregisterAllEvents(this); }
 
 bool kqHeroTrainNewWnd::init() {
-    engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
+    engine::Node* root = LoadWndLayout(*this, legion() ? kqLegionHeroTrainWnd::kLayout : kLayout, m_reader);
     if (!root) return false;
     m_main = root->getChildByTag(kTagMain);
     m_strip = child<engine::ScrollView>(m_main, kTagStrip);
@@ -269,8 +293,9 @@ bool kqHeroTrainNewWnd::init() {
     });
     onClick(child<engine::ControlButton>(m_main, kTagRule), [this] { onOpenRule(); });
     // The eight cells, made once, in room order along the strip.
-    if (m_strip) m_strip->setContentSize({kRooms * kqHeroTrainNewItem::kWidth, kqHeroTrainNewItem::kHeight});
-    for (int n = 1; n <= kRooms; ++n) {
+    const int rooms = roomCount();
+    if (m_strip) m_strip->setContentSize({rooms * kqHeroTrainNewItem::kWidth, kqHeroTrainNewItem::kHeight});
+    for (int n = 1; n <= rooms; ++n) {
         engine::RefPtr<engine::LayoutReader> reader = engine::LayoutReader::create();
         LayoutLoadResult loaded = LayoutLoader(kqHeroTrainNewItem::kLayout, reader.get(), false, "", true, true);
         engine::RefPtr<kqHeroTrainNewItem> cell = kqHeroTrainNewItem::create(loaded.root.get(), this);
@@ -284,13 +309,32 @@ bool kqHeroTrainNewWnd::init() {
     });
     if (m_moneyPanel && m_moneyPanel->node()) addChild(m_moneyPanel->node().get(), 5);
     useBackground(false, false);
-    if (g_GameEventMgr) {
+    if (g_GameEventMgr && legion()) {
+        g_GameEventMgr->registerEvent(this, [this] { refresh(); }, kqGameEvent::Event_LegionTrainChange);
+        g_GameEventMgr->registerEvent(this, [this] { startTrain(); }, kqGameEvent::Event_LegionTrainStart);
+        g_GameEventMgr->registerEvent(this, [this] { getRewardEvent(); }, kqGameEvent::Event_LegionTrainGet);
+    } else if (g_GameEventMgr) {
         g_GameEventMgr->registerEvent(this, [this] { refresh(); }, kqGameEvent::Event_HeroTrainChange);
         g_GameEventMgr->registerEvent(this, [this] { playOpenEffect(); }, kqGameEvent::Event_HeroTrainOpen);
         g_GameEventMgr->registerEvent(this, [this] { startTrain(); }, kqGameEvent::Event_HeroTrainStart);
         g_GameEventMgr->registerEvent(this, [this] { getRewardEvent(); }, kqGameEvent::Event_HeroTrainGet);
     }
     return true;
+}
+
+int kqHeroTrainNewWnd::roomCount() const { return legion() ? kqLegionHeroTrainWnd::kRooms : kRooms; }
+
+const Json& kqHeroTrainNewWnd::modeRow(int mode) const {
+    return legion() ? legionGameRow("trainMode", mode) : skillTrainRow("trainMode", mode);
+}
+
+const Json* kqHeroTrainNewWnd::trainingEntry(int n) const {
+    if (legion()) {
+        const kqLegionHandler* l = g_Self ? g_Self->kLegionHandler.get() : nullptr;
+        return l ? l->getLegionTrainRoomInfo(n).entry : nullptr;
+    }
+    kqHeroHandler* h = heroes();
+    return h ? h->getHeroTrainRoomInfo(n).room : nullptr;
 }
 
 kqHeroTrainNewItem* kqHeroTrainNewWnd::item(int n) const {
@@ -302,15 +346,21 @@ void kqHeroTrainNewWnd::refresh() {
     m_templateId = 0;
     m_index = 0;
     if (g_GameData) {
-        const Json& list = kqRecord::at(*g_GameData, {"TrainRoomInfo", "TrainingRoomInfo", "TrainingRoomList"});
+        const kqLegionHandler* legionHandler = g_Self ? g_Self->kLegionHandler.get() : nullptr;
+        const Json& list = legion() ? kqRecord::at(legionHandler ? legionHandler->trainRoomInfo() : kqRecord::none(),
+                                                   {"TrainingRoomInfo", "TrainingRoomList"})
+                                    : kqRecord::at(*g_GameData, {"TrainRoomInfo", "TrainingRoomInfo", "TrainingRoomList"});
         if (list.is_array() && !list.empty() && list[0].is_object()) {
             m_templateId = kqRecord::intNumber(list[0], "TemplateId");
             m_index = kqRecord::intNumber(list[0], "Index");
         }
     }
     initHero();
-    for (int n = 1; n <= kRooms; ++n)
-        if (kqHeroTrainNewItem* cell = item(n)) cell->refreshHeroTrain(n);
+    for (int n = 1; n <= roomCount(); ++n) {
+        kqHeroTrainNewItem* cell = item(n);
+        if (cell && legion()) cell->refreshLegionTrain(n);
+        else if (cell) cell->refreshHeroTrain(n);
+    }
     onFreshBg();
     // The last three rooms lie beyond the strip's view: it scrolls to them.
     if (m_strip && m_index >= 6 && m_index <= 8)
@@ -329,6 +379,8 @@ void kqHeroTrainNewWnd::refreshHero() {
     setShown(m_detail, focused);
     setShown(m_stage, focused);
     if (!focused) return;
+    // The legion's detail shows no room number.
+    setShown(m_detailNumber, !legion());
     setText(m_detailNumber, std::to_string(m_index));
     const rvHeroRecord* record = kqTables::find<kqHeroTable>() ? kqTables::get<kqHeroTable>().getRecord(m_templateId) : nullptr;
     if (!record) {
@@ -344,21 +396,24 @@ void kqHeroTrainNewWnd::refreshHero() {
         label->setColor(kqColor::getHeroColor(quality).first);
     }
     refreshProgress();
-    setText(m_skillPoint, whole(hero ? kqRecord::number(*hero, "SkillPoint") : 0));
+    if (legion())
+        setText(m_skillPoint, "lv." + whole(hero ? kqRecord::number(*hero, "Level") : 0));
+    else
+        setText(m_skillPoint, whole(hero ? kqRecord::number(*hero, "SkillPoint") : 0));
 }
 
 void kqHeroTrainNewWnd::refreshProgress() {
     const Json* entry = trainingEntry(m_index);
     if (!entry) return;
     const double left = kqRecord::number(*entry, "LeftTm");
-    const Json& mode = skillTrainRow("trainMode", kqRecord::intNumber(*entry, "TrainMode"));
+    const Json& mode = modeRow(kqRecord::intNumber(*entry, "TrainMode"));
     const bool finished = left <= 0;
     setShown(m_btnCollect, finished);
     setShown(m_gainIcon, finished);
     setShown(m_gain, finished);
     if (finished) {
-        if (m_gainIcon) m_gainIcon->setTexture("image/common/btn_tag14.png");
-        setText(m_gain, whole(kqRecord::number(mode, "skillPoint")));
+        if (m_gainIcon) m_gainIcon->setTexture(legion() ? "image/hero/exp.png" : "image/common/btn_tag14.png");
+        setText(m_gain, whole(kqRecord::number(mode, legion() ? "expPoint" : "skillPoint")));
         if (m_bar) m_bar->setPercentage(100);
         return;
     }
@@ -380,6 +435,15 @@ void kqHeroTrainNewWnd::focusRoom(int index, int templateId) {
 
 void kqHeroTrainNewWnd::onGetReward() {
     if (m_index <= 0) return;
+    if (legion()) {
+        // The hint will say the mode's configured experience, not what the hero gained.
+        const Json* entry = trainingEntry(m_index);
+        if (!entry) return;
+        m_lastTemplateId = kqRecord::intNumber(*entry, "TemplateId");
+        m_lastSkill = kqRecord::number(modeRow(kqRecord::intNumber(*entry, "TrainMode")), "expPoint");
+        kqNetMsgLegionActivity::LegionTrainingEnd_Req(m_index);
+        return;
+    }
     m_lastTemplateId = m_templateId;
     const Json* hero = heroes() ? heroes()->getHeroByTemplateId(m_templateId) : nullptr;
     m_lastSkill = hero ? kqRecord::number(*hero, "SkillPoint") : 0;
@@ -387,7 +451,8 @@ void kqHeroTrainNewWnd::onGetReward() {
 }
 
 void kqHeroTrainNewWnd::onOpenRule() {
-    onWndStack([](kqWndStack& stack) { kqWnd::showRuleWnd(stack, RuleType_HeroTrain); });
+    const int rule = legion() ? RuleType_LegionTrain : RuleType_HeroTrain;
+    onWndStack([rule](kqWndStack& stack) { kqWnd::showRuleWnd(stack, rule); });
 }
 
 void kqHeroTrainNewWnd::showHint(engine::Label* hint, const std::string& text, float delay, float stay) {
@@ -408,6 +473,13 @@ void kqHeroTrainNewWnd::playOpenEffect() {
 }
 
 void kqHeroTrainNewWnd::startTrain() {
+    if (legion()) {
+        kqLegionHandler* l = g_Self ? g_Self->kLegionHandler.get() : nullptr;
+        if (!l || l->getLastTrainInfo().empty()) return;
+        showToast(l->getLastTrainInfo());
+        l->setLastTrainInfo("");
+        return;
+    }
     kqHeroHandler* h = heroes();
     if (!h || h->lastTrainInfo().empty()) return;
     showToast(h->lastTrainInfo());
@@ -416,6 +488,10 @@ void kqHeroTrainNewWnd::startTrain() {
 
 void kqHeroTrainNewWnd::getRewardEvent() {
     if (g_Audio) g_Audio->playSound(AudioDefine::UI_EQUIP_UPGRADE);
+    if (legion()) {
+        showHint(m_finishHint, whole(m_lastSkill), 0, 3.0f);
+        return;
+    }
     const Json* hero = heroes() ? heroes()->getHeroByTemplateId(m_lastTemplateId) : nullptr;
     m_curSkill = hero ? kqRecord::number(*hero, "SkillPoint") : m_lastSkill;
     showHint(m_finishHint, whole(m_curSkill - m_lastSkill), 0, 3.0f);

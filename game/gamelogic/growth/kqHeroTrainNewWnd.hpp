@@ -57,6 +57,8 @@ public:
     const char* kindName() const override { return "kqHeroTrainNewItem"; }
 
     void refreshHeroTrain(int n);
+    // Legion room n: locked by the legion's level, empty, training or finished; no price.
+    void refreshLegionTrain(int n);
     void onActive();
     void onAddHero();
     void onShow();
@@ -85,6 +87,10 @@ public:
 
 private:
     void showPrice();
+    // Hides every state and stops the add button's pulse, taking the room's answer.
+    void resetState(int n, int trainType, bool open, const nlohmann::ordered_json* entry);
+    void showEmpty();
+    void showHero();
     kqHeroTrainNewWnd* m_parent = nullptr;
     int m_index = 0;
     int m_trainType = ETrainType::HeroTrain;
@@ -109,6 +115,7 @@ private:
     engine::RefPtr<kqHeroTrainHeroItem> m_heroItem;
 };
 
+// The rooms' window; the legion's rooms (kqLegionHeroTrainWnd) are its twin of the other kind.
 class kqHeroTrainNewWnd : public kqBaseWnd {
 public:
     static constexpr const char* kLayout = "hero_Train_New";
@@ -121,6 +128,9 @@ public:
     // In the stage.
     static constexpr int kTagHeroName = 1;
 
+    // The kind of rooms chooses the layout, the rooms, the configuration, the events and the
+    // requests.
+    explicit kqHeroTrainNewWnd(int trainType = ETrainType::HeroTrain) : m_trainType(trainType) {}
     static engine::RefPtr<kqHeroTrainNewWnd> create();
     ~kqHeroTrainNewWnd() override;
     const char* kindName() const override { return "kqHeroTrainNewWnd"; }
@@ -143,6 +153,9 @@ public:
 
     int index() const { return m_index; }
     int focusedTemplateId() const { return m_templateId; }
+    int trainType() const { return m_trainType; }
+    // The entry of room n of this window's kind, null for a free or closed room.
+    const nlohmann::ordered_json* trainingEntry(int n) const;
     kqHeroTrainNewItem* item(int n) const;
     engine::ScrollView* strip() const { return m_strip; }
     engine::Node* detail() const { return m_detail; }
@@ -156,10 +169,17 @@ public:
     engine::Label* finishHint() const { return m_finishHint; }
     engine::Node* mainLayer() const { return m_main; }
 
+protected:
+    bool legion() const { return m_trainType == ETrainType::LegionTrain; }
+    int roomCount() const;
+    // The training mode's row of this window's kind.
+    const nlohmann::ordered_json& modeRow(int mode) const;
+
 private:
     // The focused room's progress, gain and collect button (the detail's step on the entry).
     void refreshProgress();
     void showHint(engine::Label* hint, const std::string& text, float delay, float stay);
+    int m_trainType = ETrainType::HeroTrain;
     engine::RefPtr<engine::LayoutReader> m_reader;
     std::vector<engine::RefPtr<kqHeroTrainNewItem>> m_trainItems;
     engine::RefPtr<kqMoneyPanel> m_moneyPanel;

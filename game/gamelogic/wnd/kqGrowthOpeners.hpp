@@ -1,6 +1,6 @@
 #pragma once
-// What the city, the academy and the tutorial open of hero growth (the training rooms and
-// their hero picker). The growth folder defines them (growth/kqGrowthWnds.cpp).
+// What the city, the academy, the legion and the tutorial open of hero growth (the training
+// rooms, the legion's and their hero picker). The growth folder defines them (growth/kqGrowthWnds.cpp).
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
 class kqWndStack;
@@ -9,9 +9,12 @@ namespace kqWnd {
 
 inline constexpr kqWndId HeroTrainNew{"wndHeroTrainNew"};
 inline constexpr kqWndId SelHeroTrain{"wndSelHeroTrain"};
+inline constexpr kqWndId LegionHeroTrain{"wndLegionHeroTrain"};
 
 // The personal training rooms, made once and kept, modal, shown and refreshed.
 void showHeroTrainNewWnd(kqWndStack& stack);
+// The legion's training rooms, made once and kept, modal, shown and refreshed.
+void showLegionHeroTrainWnd(kqWndStack& stack);
 // The hero picker of training room `index`, for a personal room (trainType 1) or a legion one
 // (2): made once and kept, modal, shown, then refreshed for the room.
 void showHeroTrainSelectWnd(kqWndStack& stack, int index, int trainType);

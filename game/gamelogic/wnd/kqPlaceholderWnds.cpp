@@ -24,7 +24,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {HeroDecompose, "kqHeroDecomposeWnd", kNotBuiltYet, {.heavy = 31, .fullScreen = true}},
         {HeroDecomposeHeroSelect, "kqHeroDecomposeHeroSelectWnd", kNotBuiltYet, {.update = 48}},
         {HeroBack, "kqHeroBackWnd", kNotBuiltYet, {.heavy = 32, .fullScreen = true}},
-        {LegionHeroTrain, "kqLegionHeroTrainWnd", kNotBuiltYet, {.update = 15, .fullScreen = true}},
         // bag/: the bag, equipment, gems and god equipment
         {EquipShow, "kqEquipShowWnd", kNotBuiltYet, {.update = 45}},
         {EquipDecompose, "kqEquipDecomposeWnd", kNotBuiltYet, {.heavy = 30, .fullScreen = true}},

@@ -21,7 +21,6 @@ namespace kqWnd {
 inline constexpr kqWndId HeroDecompose{"wndHeroDecompose"};
 inline constexpr kqWndId HeroDecomposeHeroSelect{"wndHeroDecomposeHeroSelect"};
 inline constexpr kqWndId HeroBack{"wndHeroBack"};
-inline constexpr kqWndId LegionHeroTrain{"wndLegionHeroTrain"};
 
 // bag/: the bag, equipment, gems and god equipment
 inline constexpr kqWndId EquipShow{"wndEquipShow"};

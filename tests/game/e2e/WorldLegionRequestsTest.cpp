@@ -385,24 +385,31 @@ TEST_F(WorldLegionRequestsTest, TheTreasureGameTrainingAndThePartyFollowTheServe
              EXPECT_EQ(t.wealth("MoneyGold"), t.serverWealth()["MoneyGold"].get<double>());
              EXPECT_TRUE(t.saw("Event_LegionLuckCatEnd", from));
          }},
+        // The legion at level 3 has room 1 open alone: room 2 opens at level 4.
+        {"a room the legion's level does not open",
+         [] { kqNetMsgLegionActivity::LegionTrainingStart_Req(2, 1002, 2); },
+         [](WorldLegionRequestsTest& t, size_t) {
+             EXPECT_EQ(t.legion().trainRoomInfo().at("FreeRoomInfo"), Json::array({1}));
+             EXPECT_TRUE(t.legion().trainRoomInfo().at("TrainingRoomInfo").at("TrainingRoomList").empty());
+         }},
         {"a hero in training",
-         [] { kqNetMsgLegionActivity::LegionTrainingStart_Req(3, 1002, 2); },
+         [] { kqNetMsgLegionActivity::LegionTrainingStart_Req(1, 1002, 2); },
          [](WorldLegionRequestsTest& t, size_t from) {
              EXPECT_EQ(t.legion().trainRoomInfo().at("TrainingRoomInfo").at("TrainingRoomList").at(0).at("TemplateId"), 1002);
-             EXPECT_EQ(t.legion().trainRoomInfo().at("FreeRoomInfo").size(), 7u);
+             EXPECT_TRUE(t.legion().trainRoomInfo().at("FreeRoomInfo").empty());
              EXPECT_EQ(t.events(from), (std::vector<std::string>{"Event_Update_Wealth", "Event_LegionTrainChange", "Event_LegionTrainStart"}));
          }},
         {"the hero collected",
          [&] {
-             serverPart("Legion")["TrainEnds"]["3"] = 0;
-             kqNetMsgLegionActivity::LegionTrainingEnd_Req(3);
+             serverPart("Legion")["TrainEnds"]["1"] = 0;
+             kqNetMsgLegionActivity::LegionTrainingEnd_Req(1);
          },
          [](WorldLegionRequestsTest& t, size_t from) {
-             EXPECT_EQ(t.legion().trainRoomInfo().at("FreeRoomInfo").size(), 8u);
+             EXPECT_EQ(t.legion().trainRoomInfo().at("FreeRoomInfo"), Json::array({1}));
              double exp = -1;
              for (const Json& hero : t.game()["HeroList"]["HeroDataList"])
                  if (hero["TemplateId"] == 1002) exp = hero["Exp"].get<double>();
-             EXPECT_EQ(exp, 5000);
+             EXPECT_EQ(exp, 200) << "mode 2's experience";
              EXPECT_EQ(t.ui.popups.size(), 1u);  // no popup for training
              EXPECT_EQ(t.events(from), (std::vector<std::string>{"Event_Update_Hero", "Event_LegionTrainGet", "Event_LegionTrainChange"}));
          }},
