@@ -266,6 +266,10 @@ std::optional<FeatureAnswer> answerEquipRequest(Json& game, int msgId, const Jso
                 Json* gem = gemId ? bagItem(game, *gemId) : nullptr;
                 if (!gem || !isGem(intField(*gem, "TemplateId").value_or(0))) return bad;
                 gemTid = intField(*gem, "TemplateId");
+                // A gem fits only a hole of its own shape.
+                if (static_cast<long long>(cell(itemRows(), *gemTid, "gemShape")) !=
+                    intField(holes(*p.record)[*index - 1], "HoleShape").value_or(0))
+                    return bad;
             }
             if ((msgId == MSG_ID::EquipGemInsert_Req) != (held == 0)) return bad;  // insert into an empty hole only
             if (msgId != MSG_ID::EquipGemInsert_Req && !spend(game, "MoneyGold", kGemGold))

@@ -1500,3 +1500,62 @@ TEST_F(ClientRunTest, AnEmptyTrainingRoomTakesAHeroPickedInTheTrainingPicker) {
     EXPECT_GT(countPixels(*image, 740, 500, 900, 540, [](uint8_t red, uint8_t g, uint8_t b) { return red > 130 && g > 90 && b < 60; }), 2000)
         << "the confirm button";
 }
+
+TEST_F(ClientRunTest, AnEmptyHoleOfTheForgeOpensTheGemPickerOnItsShapeWhoseGemGoesIn) {
+    startServer(false);
+    const fs::path shot = dir / "gem_picker.png";
+    // Tu Ma Y's staff in the forge, the right arrow to the bag's golden sword, its gem tab, its
+    // empty round hole; then the bag's one round gem.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 338 573\nwait 40\ntap 878 190\nwait 40\ntap 62 200\nwait 20\n"
+              "tap 250 585\nwait 30\ntap 1116 340\nwait 20\ntap 850 80\nwait 20\ntap 800 350\nwait 10\nshot " +
+              shot.string() + "\ntap 248 225\nwait 60\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqGemsSelectWnd is not built yet")) << r.output;
+    EXPECT_TRUE(says(r, "EquipGemInsert_Ack")) << r.output;
+    std::vector<Json> inserts;
+    for (const auto& q : server->requests())
+        if (q.msgId == MSG_ID::EquipGemInsert_Req) inserts.push_back(q.envelope["Msg"]);
+    ASSERT_EQ(inserts.size(), 1u) << r.output;
+    EXPECT_EQ(inserts[0]["GemSlot"], 5102);
+    EXPECT_EQ(inserts[0]["HoleIndex"], 2);
+    EXPECT_EQ(inserts[0]["EquipSlot"]["ItemId"], 5006);
+    auto image = engine::Texture::loadFromFile(shot.string(), "gem_picker");
+    ASSERT_TRUE(image) << r.output;
+    auto green = [](int r, int g, int b) { return r < 120 && g > 130 && b < 120; };
+    // The round tab chosen (its button green), the one round gem's card, nothing beside it.
+    EXPECT_GT(countPixels(*image, 345, 112, 462, 158, green), 3000) << "the round tab";
+    EXPECT_LT(countPixels(*image, 215, 112, 332, 158, green), 300) << "the square tab";
+    EXPECT_GT(countPixels(*image, 195, 175, 300, 270, [](int r, int g, int b) { return r + g + b > 300; }), 1500)
+        << "the round gem's card";
+    EXPECT_LT(countPixels(*image, 335, 175, 440, 270, [](int r, int g, int b) { return r + g + b > 300; }), 50);
+}
+
+TEST_F(ClientRunTest, TheBagsSellButtonOnAStackOpensTheCountWindowWhosePlusAndConfirmSellThatMany) {
+    startServer(false);
+    const fs::path shot = dir / "count.png";
+    // The bag's first cell, 20 small experience pills; Sell, plus twice, then the window's Sell.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 443 573\nwait 30\ntap 115 190\nwait 10\ntap 736 550\nwait 10\n"
+              "tap 708 400\nwait 2\ntap 708 400\nwait 5\nshot " + shot.string() + "\ntap 568 485\nwait 60\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqItemCountSelectWnd is not built yet")) << r.output;
+    EXPECT_TRUE(says(r, "SaleItem_Ack")) << r.output;
+    std::vector<Json> sales;
+    for (const auto& q : server->requests())
+        if (q.msgId == MSG_ID::SaleItem_Req) sales.push_back(q.envelope["Msg"]);
+    ASSERT_EQ(sales.size(), 1u) << r.output;
+    EXPECT_EQ(sales[0]["SaleItemListInfo"], Json::parse("[[5010, 4004000, 3]]"));
+    auto image = engine::Texture::loadFromFile(shot.string(), "count");
+    ASSERT_TRUE(image) << r.output;
+    auto bar = [](int r, int g, int b) { return r > 200 && g < 130 && b > 90 && b < 160; };
+    // 3 of 20: the bar's left 15 %, and not beyond.
+    EXPECT_GT(countPixels(*image, 466, 392, 496, 406, bar), 200) << "the bar's share";
+    EXPECT_LT(countPixels(*image, 510, 392, 660, 406, bar), 20);
+    auto yellow = [](int r, int g, int b) { return r > 230 && g > 220 && b > 120 && b < 200; };
+    EXPECT_GT(countPixels(*image, 645, 305, 700, 335, yellow), 60) << "the total price";
+}

@@ -18,6 +18,7 @@
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
+#include "game/gamelogic/wnd/kqBaseWnd.hpp"
 #include "game/gamelogic/wnd/kqSceneWndIds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 

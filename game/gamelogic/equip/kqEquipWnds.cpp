@@ -8,8 +8,6 @@
 #include "game/gamelogic/equip/kqEquipForgeDetail_Upgrade.hpp"
 #include "game/gamelogic/equip/kqEquipSelectWnd.hpp"
 #include "game/gamelogic/wnd/kqEquipOpeners.hpp"
-#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
-#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 
 namespace kqWnd {
@@ -42,18 +40,6 @@ kqBaseWnd* showEquipForgeDetail(kqWndStack& stack, long long itemId, int heroTem
 void showAutoIntensify(kqWndStack& stack, int heroTemplateId) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
     if (auto* wnd = stack.openWnd<kqAutoIntensifyWnd>(AutoIntensify)) wnd->refresh(heroTemplateId);
-}
-
-void showGemsSelect(kqWndStack& stack, const nlohmann::ordered_json& gem, const nlohmann::ordered_json& hero,
-                    const nlohmann::ordered_json& equip, int holeIndex, int status) {
-    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
-    kqBaseWnd* forge = stack.getWnd(EquipForge);
-    // The picker stands in until it is built; what it is asked is logged.
-    (void)gem, (void)hero, (void)equip, (void)holeIndex, (void)status;
-    kqBaseWnd* picker = openPlaceholder(stack, GemsSelect, {"setSelectdList"});
-    if (!picker || !forge || picker == forge) return;
-    forge->setVisibleWithBackGround(false);
-    picker->setPrevWnd(forge);
 }
 
 void showEquipForgeTipDetail(kqWndStack& stack, const nlohmann::ordered_json& gem, const nlohmann::ordered_json& hero,

@@ -22,6 +22,7 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamelogic/wnd/kqBaseWnd.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"

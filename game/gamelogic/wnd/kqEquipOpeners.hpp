@@ -38,7 +38,9 @@ inline constexpr kqWndId EquipForgeTip{"wndEquipForgeTip"};
 inline constexpr int kGemInsert = 2, kGemChange = 1;
 
 // The gem picker of one hole of a piece (its hole entry, wearer or null, the piece), over the
-// forge, which steps aside until the picker closes.
+// forge, which steps aside until the picker closes. The bag folder builds the picker and
+// defines this (bag/kqBagWnds.cpp).
+inline constexpr kqWndId GemsSelect{"wndGemsSelect"};
 void showGemsSelect(kqWndStack& stack, const nlohmann::ordered_json& gem, const nlohmann::ordered_json& hero,
                     const nlohmann::ordered_json& equip, int holeIndex, int status);
 // The tip of a filled hole, beside the touch (a point in the touched cell's top-most ancestor's

@@ -29,7 +29,8 @@ const char* const kForge = R"({
                     {"ItemId": 8, "TemplateId": 1002004, "Count": 1, "Level": 10, "UpgradeCrit": 1},
                     {"ItemId": 13, "TemplateId": 9000006, "Count": 100},
                     {"ItemId": 9, "TemplateId": 3004001, "Count": 4},
-                    {"ItemId": 10, "TemplateId": 3005001, "Count": 1},
+                    {"ItemId": 10, "TemplateId": 3004002, "Count": 1},
+                    {"ItemId": 14, "TemplateId": 3005001, "Count": 1},
                     {"ItemId": 11, "TemplateId": 4009001, "Count": 20},
                     {"ItemId": 12, "TemplateId": 5001101, "Count": 1}]},
                 "EquipFragInfo": {"EquipFragList": [{"TemplateId": 1001003, "Count": 5}]},
@@ -149,6 +150,25 @@ TEST_F(EquipRequestsTest, RefusedForgeRequestsChangeNothing) {
         EXPECT_NE(lastBubble().find("[" + std::to_string(c.code) + "]"), std::string::npos) << lastBubble();
     }
     EXPECT_EQ(game(), before);
+}
+
+TEST_F(EquipRequestsTest, AGemOfAnotherShapeThanTheHolesIsRefusedEitherWay) {
+    const kqItemSlot piece = kqItemSlot::of(std::nullopt, 8);
+    kqNetMsgEquip::EquipOpenHole_Req(piece, 1);  // the first hole is square
+    flush();
+    auto refused = [&](const std::function<void()>& send) {
+        const Json before = game();
+        g_Bubble->clearLastBubbleText();
+        send();
+        flush();
+        EXPECT_NE(lastBubble().find("[1003]"), std::string::npos) << lastBubble();
+        EXPECT_EQ(game(), before);
+    };
+    refused([&] { kqNetMsgEquip::EquipGemInsert_Req(piece, 14, 1); });  // a round gem
+    kqNetMsgEquip::EquipGemInsert_Req(piece, 9, 1);
+    flush();
+    EXPECT_EQ((*bagEntry(9))["Count"], 3) << "a square one goes in";
+    refused([&] { kqNetMsgEquip::EquipGemChange_Req(piece, 14, 1); });
 }
 
 TEST_F(EquipRequestsTest, GemComposeLeavesItsPopupToTheWindow) {

@@ -14,6 +14,7 @@
 #include "game/gamecore/kqModelTables.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/bag/kqGemsSelectWnd.hpp"
 #include "game/gamelogic/equip/kqEquipForgeDetailWnd.hpp"
 #include "game/gamelogic/equip/kqEquipForgeDetail_Gem.hpp"
 #include "game/gamelogic/equip/kqEquipForge_Gem_Item_Tip.hpp"
@@ -135,9 +136,11 @@ TEST_F(EquipGemTest, AnEmptyHoleOpensThePickerOverTheForgeAFilledOneItsTip) {
     setBag(Json::array({gemPiece(1, 1001013, 30, open)}));
     kqEquipForgeDetail_Gem& page = openGems(1);
     page.holes(3)[0]->btnGemOpt();
-    auto* picker = scene->getWnd<kqPlaceholderWnd>(kqWnd::GemsSelect);
+    auto* picker = scene->getWnd<kqGemsSelectWnd>(kqWnd::GemsSelect);
     ASSERT_NE(picker, nullptr);
     EXPECT_TRUE(picker->isShow());
+    EXPECT_EQ(picker->currTab(), 2) << "the hole's shape";
+    EXPECT_EQ(picker->pick().status, kqWnd::kGemInsert);
     EXPECT_FALSE(forge->visibleState()) << "the forge steps aside";
     picker->hide();
     h.stepFrames(1);
