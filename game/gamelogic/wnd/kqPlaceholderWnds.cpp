@@ -59,9 +59,7 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {LegionMemberInfo, "kqLegionMemberInfoWnd", kNotBuiltYet, {}},
         {LegionMemberManage, "kqLegionMemberManage", kNotBuiltYet, {}},
         // world/: the world map
-        {WorldTaskDetail, "kqWorldTaskDetailWnd", kNotBuiltYet, {.heavy = 25}},
         {WorldYuanzhengTask, "kqWorldTaskYuanzhengWnd", kNotBuiltYet, {.heavy = 27}},
-        {WorldTaskHeroSelect, "kqWorldTaskHeroSelectWnd", kNotBuiltYet, {.update = 49, .heavy = 26}},
         // activity/: the activities and daily rewards
         {Activity, "kqActivityWnd", kNotBuiltYet, {.update = 24, .heavy = 47, .fullScreen = true}},
         {ActSeven, "kqActSevenWnd", kNotBuiltYet, {.update = 50, .heavy = 49, .fullScreen = true}},

@@ -115,14 +115,7 @@ void kqWorldCityTeamPanels::build(engine::Node* panel, int firstTeam) {
         Team& t = m_teams[static_cast<size_t>(i)];
         engine::Node* row = panel ? panel->getChildByTag(firstTeam + i) : nullptr;
         if (!row) continue;
-        if (engine::Label* old = child<engine::Label>(row, kTagPower)) {
-            t.power = engine::LabelAtlas::create("", "font/rank_num.png", 31, 47, '+');
-            if (t.power) {
-                t.power->setScale(0.5f);
-                t.power->setAnchorPoint(old->getAnchorPoint());
-                ui::replaceCtrl(old, t.power.get());
-            }
-        }
+        t.power = kqWorldDigitsInPlace(child<engine::Label>(row, kTagPower), 0.5f);
         t.empty = row->getChildByTag(kTagEmpty);
         t.set = child<engine::ControlButton>(row, kTagSet);
         if (engine::Node* places = row->getChildByTag(kTagCards))

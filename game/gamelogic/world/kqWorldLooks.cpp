@@ -1,7 +1,9 @@
 #include "game/gamelogic/world/kqWorldLooks.hpp"
 
 #include "engine/Label.hpp"
+#include "engine/LabelAtlas.hpp"
 #include "engine/Sprite.hpp"
+#include "game/gamebase/kqUI.hpp"
 
 engine::RefPtr<engine::ProgressTimer> kqWorldBarIn(engine::Node* background, const char* picture) {
     if (!background) return nullptr;
@@ -29,4 +31,14 @@ engine::RefPtr<RichLabelTTF> kqWorldRichLineAt(engine::Label* plain, const std::
     line->setPosition({at.x - textSize.width / 2, at.y - textSize.height / 2});
     if (plain->getParent()) plain->getParent()->addChild(line.get());
     return line;
+}
+
+engine::RefPtr<engine::LabelAtlas> kqWorldDigitsInPlace(engine::Label* label, float scale) {
+    if (!label) return nullptr;
+    engine::RefPtr<engine::LabelAtlas> digits = engine::LabelAtlas::create("0", "font/rank_num.png", 31, 47, '+');
+    if (!digits) return nullptr;
+    digits->setScale(scale);
+    digits->setAnchorPoint(label->getAnchorPoint());
+    ui::replaceCtrl(label, digits.get());
+    return digits;
 }

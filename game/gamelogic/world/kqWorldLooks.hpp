@@ -7,6 +7,7 @@
 
 namespace engine {
 class Label;
+class LabelAtlas;
 class Node;
 }  // namespace engine
 
@@ -16,3 +17,6 @@ engine::RefPtr<engine::ProgressTimer> kqWorldBarIn(engine::Node* background, con
 // A line of marked-up text put where the plain label's text begins, as wide as that text plus
 // 50 and 25 high, white without outline; the plain label, which only measures, hides.
 engine::RefPtr<RichLabelTTF> kqWorldRichLineAt(engine::Label* plain, const std::string& marked, float fontSize);
+// Bitmap digits ("font/rank_num.png", glyphs 31 x 47 from "+") at the scale, in the place of a
+// layout's label (same anchor; the label goes); nothing without the label.
+engine::RefPtr<engine::LabelAtlas> kqWorldDigitsInPlace(engine::Label* label, float scale);

@@ -124,14 +124,7 @@ bool kqWorldTaskListItem::init() {
     m_stampFailed = child<engine::Sprite>(m_progress, kTpFailed);
     tlMask(m_stampRunning, kTrRunningMask);
     tlMask(m_stampFailed, kTrFailedMask);
-    if (engine::Label* old = child<engine::Label>(m_progress, kTpRate)) {
-        m_rate = engine::LabelAtlas::create("0", "font/rank_num.png", 31, 47, '+');
-        if (m_rate) {
-            m_rate->setScale(0.5f);
-            m_rate->setAnchorPoint(old->getAnchorPoint());
-            ui::replaceCtrl(old, m_rate.get());
-        }
-    }
+    m_rate = kqWorldDigitsInPlace(child<engine::Label>(m_progress, kTpRate), 0.5f);
     for (int i = 0; i < kHeroes; ++i)
         m_heroes[static_cast<size_t>(i)] =
             kqWorldTaskHeroItem::createInPlace(m_progress ? m_progress->getChildByTag(kTpFirstHero + i) : nullptr, i + 1);

@@ -10,6 +10,8 @@
 #include "game/gamelogic/world/kqWorldCityWnds.hpp"
 #include "game/gamelogic/world/kqWorldNodeWnds.hpp"
 #include "game/gamelogic/world/kqWorldResWnds.hpp"
+#include "game/gamelogic/world/kqWorldTaskDetailWnd.hpp"
+#include "game/gamelogic/world/kqWorldTaskHeroSelectWnd.hpp"
 #include "game/gamelogic/world/kqWorldTaskListWnd.hpp"
 #include "game/gamelogic/world/kqWorldWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
@@ -34,6 +36,8 @@ void registerWorldWnds(kqWndTable& table) {
         {WorldPlayerCityFormation, "kqWorldPlayerCityFormationWnd", kqMadeBy<kqWorldPlayerCityFormationWnd>, {.heavy = 19}},
         {WorldSelfCityInfo, "kqWorldSelfCityNodeInfoWnd", kqMadeBy<kqWorldSelfCityNodeInfoWnd>, {.update = 28, .heavy = 15}},
         {WorldTaskList, "kqWorldTaskListWnd", kqMadeBy<kqWorldTaskListWnd>, {.update = 8, .heavy = 24}},
+        {WorldTaskDetail, "kqWorldTaskDetailWnd", kqMadeBy<kqWorldTaskDetailWnd>, {.heavy = 25}},
+        {WorldTaskHeroSelect, "kqWorldTaskHeroSelectWnd", kqMadeBy<kqWorldTaskHeroSelectWnd>, {.update = 49, .heavy = 26}},
     });
 }
 
@@ -140,7 +144,17 @@ void showWorldTaskList(kqWndStack& stack, int nodeId) {
     if (auto* wnd = stack.openWnd<kqWorldTaskListWnd>(WorldTaskList)) wnd->refresh(nodeId);
 }
 
-kqBaseWnd* showWorldTaskDetail(kqWndStack& stack, int) { return openPlaceholder(stack, WorldTaskDetail, {"refresh"}); }
+kqBaseWnd* showWorldTaskDetail(kqWndStack& stack, int taskId) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    auto* wnd = stack.openWnd<kqWorldTaskDetailWnd>(WorldTaskDetail);
+    if (wnd) wnd->refresh(taskId);
+    return wnd;
+}
+
+kqWorldTaskHeroSelectWnd* showWorldTaskHeroSelect(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    return stack.openWnd<kqWorldTaskHeroSelectWnd>(WorldTaskHeroSelect);
+}
 
 void showWorldYuanzhengTaskList(kqWndStack& stack, int) { openPlaceholder(stack, WorldYuanzhengTask, {"refresh"}); }
 

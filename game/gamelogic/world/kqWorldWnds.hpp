@@ -10,6 +10,7 @@ class kqBaseWnd;
 class kqWndStack;
 class kqWorldAreaTable;
 class kqWorldNodeTable;
+class kqWorldTaskHeroSelectWnd;
 class kqWorldWnd;
 struct rvWorldNodeRecord;
 
@@ -64,6 +65,9 @@ void refreshOrShowWorldSelfCityInfo(kqWndStack& stack, const nlohmann::ordered_j
 void showWorldTaskList(kqWndStack& stack, int nodeId);
 // An offered task's detail, where heroes are sent; the window shown, or nullptr.
 kqBaseWnd* showWorldTaskDetail(kqWndStack& stack, int taskId);
+// The world tasks' hero picker, shown; its opener then sets itself as its previous window and
+// gives it the callback. nullptr when it cannot be made.
+kqWorldTaskHeroSelectWnd* showWorldTaskHeroSelect(kqWndStack& stack);
 // The windows the map's markers open that are built later.
 void showWorldYuanzhengTaskList(kqWndStack& stack, int nodeId);
 

@@ -54,7 +54,9 @@
 #include "game/gamelogic/widgets/cell/kqArenaHeroItem.hpp"
 #include "game/gamelogic/world/kqWorldDlgOccupyResult.hpp"
 #include "game/gamelogic/world/kqWorldNodeWnds.hpp"
+#include "game/gamelogic/world/kqWorldTaskDetailWnd.hpp"
 #include "game/gamelogic/world/kqWorldTaskHeroItem.hpp"
+#include "game/gamelogic/world/kqWorldTaskHeroSelectWnd.hpp"
 #include "game/gamelogic/world/kqWorldTaskListWnd.hpp"
 #include "game/gamelogic/widgets/tip/kqTipCommonWnd.hpp"
 #include "game/gamelogic/widgets/tip/kqTipWnds.hpp"
@@ -954,6 +956,150 @@ TEST_F(WorldMapWindowTest, ATaskPostListsItsRunningTasksOverItsOfferedOnesAndCol
     h.tapNode(list->btnClose());
     h.stepFrames(1);
     EXPECT_FALSE(list->isShow());
+}
+
+TEST_F(WorldMapWindowTest, HeroesPickedForAnOfferedTaskPreviewItsRateAndGoOutForItsFood) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    lookAt(kqTables::get<kqWorldNodeTable>().getRecord(5001)->areaId);
+    h.tapNode(map()->nodeMgr()->getNodeInfo(5001)->button());
+    kqWorldTaskListWnd* list = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (list = shown<kqWorldTaskListWnd>(kqWnd::WorldTaskList)); })) << lastBubble();
+    // Task 101: two heroes, level 10, fight value 500, no tags, 20 minutes, 4000 food.
+    kqWorldTaskListItem& offered = *list->items()[2];
+    ASSERT_EQ(offered.record()->templateId, 101);
+    h.tapNode(offered.btnDetail());
+    kqWorldTaskDetailWnd* detail = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (detail = shown<kqWorldTaskDetailWnd>(kqWnd::WorldTaskDetail)); }));
+    EXPECT_FALSE(list->isVisible()) << "the list waits behind the detail";
+    EXPECT_EQ(detail->durationLabel()->getString(), "00:20:00");
+    EXPECT_TRUE(detail->noTagLabel()->isVisible());
+    EXPECT_FALSE(detail->tagIcon(1)->isVisible());
+    EXPECT_TRUE(detail->slotNode(2)->isVisible());
+    EXPECT_FALSE(detail->slotNode(3)->isVisible());
+    EXPECT_EQ(detail->rateDigits()->getString(), "0");
+    EXPECT_EQ(detail->costLabel()->getString(), "4000");
+    // Nobody chosen: the bubble, nothing sent; an empty slot shows no tip when held.
+    h.tapNode(detail->btnStart());
+    EXPECT_EQ(lastBubble(), getStringTable(500252));
+    EXPECT_FALSE(detail->slotHead(1)->hasHero());
+
+    // Slot 1 opens the picker over the hidden detail: the free heroes by quality, then level;
+    // those on the running and the finished, uncollected task are in no tab.
+    auto pick = [&](int slot, int templateId) {
+        h.tapNode(detail->slotHead(slot)->button());
+        kqWorldTaskHeroSelectWnd* picker = nullptr;
+        EXPECT_TRUE(pumpUntil([&] { return (picker = shown<kqWorldTaskHeroSelectWnd>(kqWnd::WorldTaskHeroSelect)); }));
+        if (!picker) return;
+        EXPECT_FALSE(detail->isVisible());
+        kqWorldTaskHeroSelectList& all = *picker->list(EHeroTab::All);
+        for (size_t k = 0; k < all.linesShown() * 2; ++k) {
+            const kqWorldTaskHeroCard& card = *all.items()[k];
+            if (card.heroDesc().heroTemplateId != templateId) continue;
+            // A card in view is tapped; one below it is chosen as the tutorial does.
+            const engine::Vec2 at = engine::testing::Harness::centerOf(card.button());
+            if (at.y > 90)
+                h.tapNode(card.button());
+            else
+                picker->selectHeroByIndex(static_cast<int>(k) + 1);
+            break;
+        }
+        h.stepFrames(2);
+    };
+    h.tapNode(detail->slotHead(1)->button());
+    kqWorldTaskHeroSelectWnd* picker = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (picker = shown<kqWorldTaskHeroSelectWnd>(kqWnd::WorldTaskHeroSelect)); }));
+    const std::vector<kqWorldTaskHeroDesc> free = worldTaskHeroDescList(EHeroType::EHeroType_All);
+    ASSERT_GE(free.size(), 4u);
+    for (const kqWorldTaskHeroDesc& d : free)
+        for (int busy : {1014, 1022, 1029}) EXPECT_NE(d.heroTemplateId, busy);
+    for (size_t k = 1; k < free.size(); ++k) {
+        if (free[k].isEmpty) continue;
+        const Json& a = *g_Self->kHeroHandler->getHeroByTemplateId(free[k - 1].heroTemplateId);
+        const Json& b = *g_Self->kHeroHandler->getHeroByTemplateId(free[k].heroTemplateId);
+        const bool ordered = a["Quality"] > b["Quality"] || (a["Quality"] == b["Quality"] && a["Level"] >= b["Level"]);
+        EXPECT_TRUE(ordered) << a["TemplateId"] << " before " << b["TemplateId"];
+    }
+    kqWorldTaskHeroSelectList& all = *picker->list(EHeroTab::All);
+    EXPECT_EQ(all.linesShown(), (free.size() + 1) / 2);
+    EXPECT_EQ(all.items()[0]->name()->getString(), kqTables::get<kqHeroTable>().getRecord(free[0].heroTemplateId)->name);
+    // The close button hands nothing back.
+    h.tapNode(picker->btnClose());
+    h.stepFrames(2);
+    EXPECT_TRUE(detail->isVisible());
+    EXPECT_EQ(detail->slotHero(1), -1);
+
+    // Guan Yu (level 12, fight value 860, ability 2) in slot 1: 10 + 10 + 60 + 10 = 90.
+    pick(1, 1001);
+    EXPECT_TRUE(detail->isVisible());
+    EXPECT_EQ(detail->slotHero(1), 1001);
+    EXPECT_EQ(detail->slotFight(1)->getString(), "860");
+    EXPECT_TRUE(detail->slotTag(1, 1)->isVisible());
+    EXPECT_EQ(detail->rateDigits()->getString(), "90");
+    // Dong Zhuo (level 13, 690, abilities 2 and 6) in slot 2: 130, shown as 100.
+    pick(2, 1006);
+    EXPECT_EQ(detail->rateDigits()->getString(), "100");
+    // Guan Yu picked for slot 2 moves there: slot 1 empties, Dong Zhuo is gone.
+    pick(2, 1001);
+    EXPECT_EQ(detail->slotHero(1), -1);
+    EXPECT_EQ(detail->slotHero(2), 1001);
+    EXPECT_EQ(detail->rateDigits()->getString(), "90");
+    // Diao Chan (ability 1) halves the time shown; replaced, the time is whole again.
+    pick(1, 1005);
+    EXPECT_EQ(detail->durationLabel()->getString(), "00:10:00");
+    pick(1, 1006);
+    EXPECT_EQ(detail->durationLabel()->getString(), "00:20:00");
+
+    // Too little food: the bubble, nothing sent; enough (exactly the price) sends the heroes.
+    Json& wealth = (*g_GameData)["BaseInfo"]["Wealth"];
+    const double food = wealth["Food"].get<double>();
+    wealth["Food"] = 3999;
+    h.tapNode(detail->btnStart());
+    EXPECT_EQ(lastBubble(), getStringTable(400715));
+    EXPECT_EQ(requestsOf(MSG_ID::AcceptTask_Req), 0u);
+    wealth["Food"] = food;
+    h.tapNode(detail->btnStart());
+    ASSERT_TRUE(pumpUntil([&] { return !detail->isShow() && list->isVisible(); })) << lastBubble();
+    EXPECT_EQ(lastBody(MSG_ID::AcceptTask_Req), (Json{{"NodeId", 5001}, {"TaskId", 101}, {"HeroTidList", {1006, 1001}}}));
+    // The list behind it shows the new running task among the running ones, over what is left
+    // offered; its heroes are busy now.
+    ASSERT_EQ(list->rowsShown(), 5u);
+    EXPECT_TRUE(list->items()[2]->accepted());
+    EXPECT_EQ(list->items()[2]->record()->templateId, 101);
+    EXPECT_EQ(list->items()[2]->countdownLabel()->getString(), "(00:20:00)");
+    EXPECT_FALSE(list->items()[3]->accepted());
+    EXPECT_DOUBLE_EQ(WorldMapWindowTest::food(), food - 4000);
+    for (const kqWorldTaskHeroDesc& d : worldTaskHeroDescList(EHeroType::EHeroType_All)) EXPECT_NE(d.heroTemplateId, 1001);
+
+    // The next task's picker, on the stamina tab: Liu Bei alone, one line with a blank half.
+    // Reopened, it keeps that tab, read afresh.
+    // Its row lies below the list's view: the list is dragged up first.
+    const engine::Vec2 from = engine::testing::Harness::centerOf(list->items()[1]->btnRow());
+    h.touchDown(from);
+    for (int k = 1; k <= 10; ++k) {
+        h.touchMove({from.x, from.y + 30.0f * static_cast<float>(k)});
+        h.stepFrames(1);
+    }
+    h.touchUp({from.x, from.y + 300});
+    h.stepSeconds(1);
+    EXPECT_EQ(requestsOf(MSG_ID::CompleteTask_Req), 0u) << "a drag is no tap";
+    h.tapNode(list->items()[3]->btnDetail());
+    ASSERT_TRUE(pumpUntil([&] { return shown<kqWorldTaskDetailWnd>(kqWnd::WorldTaskDetail) != nullptr; }));
+    EXPECT_EQ(detail->record()->templateId, 102);
+    EXPECT_EQ(detail->slotHero(1), -1) << "every opening starts with empty slots";
+    h.tapNode(detail->slotHead(1)->button());
+    ASSERT_TRUE(pumpUntil([&] { return shown<kqWorldTaskHeroSelectWnd>(kqWnd::WorldTaskHeroSelect) != nullptr; }));
+    picker->selectTab(EHeroTab::Magic);
+    kqWorldTaskHeroSelectList& stamina = *picker->list(EHeroTab::Magic);
+    ASSERT_EQ(stamina.linesShown(), 1u);
+    EXPECT_EQ(stamina.items()[0]->heroDesc().heroTemplateId, 1015);
+    EXPECT_TRUE(stamina.items()[1]->heroDesc().isEmpty);
+    EXPECT_FALSE(stamina.items()[1]->content()->isVisible());
+    h.tapNode(picker->btnClose());
+    h.stepFrames(2);
+    h.tapNode(detail->slotHead(1)->button());
+    ASSERT_TRUE(pumpUntil([&] { return shown<kqWorldTaskHeroSelectWnd>(kqWnd::WorldTaskHeroSelect) != nullptr; }));
+    EXPECT_EQ(picker->currTab(), EHeroTab::Magic);
+    EXPECT_EQ(stamina.linesShown(), 1u);
 }
 
 }  // namespace
