@@ -5,7 +5,7 @@
 //  player joins it), "Applications": [<join application {PlayerId, RoleName, Level, ...}>] (who
 //  asks to join the legion the player is in), "Applied": [<ids of the legions the player asked
 //  to join>], "Boss", "FightState", "Dinner", "Treasure" (the answers' records), and the
-//  stand-in's own prices and gains: "CreateDiamond", "QuitCd" (seconds before another legion
+//  stand-in's own prices and gains: "QuitCd" (seconds before another legion
 //  may be joined), "DailyGold",
 //  "TreasureOpenTimes", "TreasureCostDiamond" (a re-roll's price by the re-rolls
 //  made, its last entry beyond), "TreasureGold" (gold an ended game gives for each reel showing
@@ -15,7 +15,7 @@
 //  "BossPassRank" ([{LegionIconId, LegionName, PassTm}], the legions that killed a boss, for a
 //  boss the legion has killed).
 //
-// A killed boss's award is its passAward of config/legion/legion_boss.csv, taken once; a
+// A legion is created for createprice of config/legion/legion_base.json. A killed boss's award is its passAward of config/legion/legion_boss.csv, taken once; a
 // blessing is priced and lasts as config/legion/legion_bless_buff.json says, a donation as
 // config/legion/legion_contribution.json says, and erasing the quit cooldown costs
 // quite_cd_erasecost of config/legion/legion_base.json.
@@ -138,6 +138,8 @@ Json memberOf(Json& game, long long office) {
     me["RoleName"] = base.value("RoleName", Json(""));
     me["Level"] = base.value("Level", Json(1));
     me["HeadIconId"] = base.value("HeadIconId", Json(0));
+    me["VipLevel"] = base.value("VipLevel", Json(0));
+    me["OnLineState"] = 0;
     me["LegionOffice"] = office;
     me["Contribution"] = 0;
     me["DonationTimes"] = 0;
@@ -169,6 +171,11 @@ void leave(Json& legion, Json& game) {
     legion["Mine"] = nullptr;
     legion["TrainEnds"] = Json::object();
     game["LegionId"] = 0;
+}
+
+// A shipped JSON table of config/legion.
+Json legionTable(const char* name) {
+    return kqParseJson(readSourceFile(std::string("config/legion/") + name)).value_or(Json::object());
 }
 
 bool coolingDown(Json& legion) { return numberIn(legion, "QuitCdEnd") > secondsNow(); }
@@ -205,7 +212,7 @@ FeatureAnswer create(Json& legion, Json& game, const Json& msg) {
         if (info.value("LegionName", Json()) == name) return FeatureAnswer::refuse(EErrorCode_LS_NameTaken);
         highest = std::max(highest, numberIn(info, "LegionId"));
     }
-    if (!spend(game, "MoneyDiamond", numberIn(legion, "CreateDiamond", 200)))
+    if (!spend(game, "MoneyDiamond", numberIn(legionTable("legion_base.json"), "createprice", 1000)))
         return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
     Json info = Json::object();
     info["LegionId"] = highest + 1;
@@ -417,11 +424,6 @@ FeatureAnswer dinnerStart(Json& legion, Json& game, const Json& msg) {
     data["LegionDinnerState"] = party;
     data["Wealth"] = wealthOf(game);
     return answerWith(std::move(data));
-}
-
-// A shipped JSON table of config/legion.
-Json legionTable(const char* name) {
-    return kqParseJson(readSourceFile(std::string("config/legion/") + name)).value_or(Json::object());
 }
 
 // A donation of the kind's row of config/legion/legion_contribution.json (1 gold, 2 diamonds),

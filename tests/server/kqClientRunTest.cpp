@@ -1092,6 +1092,35 @@ TEST_F(ClientRunTest, TheLordsCityShowsItsDueBoxAndADefenceTeamSetInTheEditor) {
     EXPECT_EQ(count(450, 375, 510, 395, digits), 0) << "the empty team's";
 }
 
+TEST_F(ClientRunTest, TheLegionButtonOfARoleInNoLegionListsTheLegionsAndTheFirstRowsJoinEntersIt) {
+    // A role of level 25 in no legion, with 41 legions to page through.
+    startServer(false, "", "", "nolegion");
+    const fs::path shot = dir / "legion_no.png";
+    std::string script = kQuickPlay;
+    // The picture page of the entry, the menu's legion button (third from the right), then the
+    // join button of the first row.
+    script += "tap 1000 570\nwait 60\ntap 760 573\nwait 60\nshot " + shot.string() + "\ntap 1040 183\nwait 60\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqLegionNoWnd is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::LegionList_Req), 1u);
+    ASSERT_EQ(requestsOf(MSG_ID::LegionJoin_Req), 1u) << r.output;
+    EXPECT_TRUE(says(r, "recv msg: LegionJoin_Ack")) << r.output;
+    EXPECT_EQ(server->player()["EnterGame"].value("LegionId", Json(0)), 101) << "in the first legion";
+    auto image = engine::Texture::loadFromFile(shot.string(), "legion_no");
+    ASSERT_TRUE(image) << r.output;
+    // Four rows in view, each on its background; the first three ranks' medals over it.
+    const auto row = [](int r, int g, int b) { return std::abs(r - 70) < 8 && std::abs(g - 52) < 8 && std::abs(b - 36) < 8; };
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_GT(countPixels(*image, 600, 140 + 106 * k, 640, 150 + 106 * k, row), 200) << "row " << k + 1;
+        if (k < 3) EXPECT_LT(countPixels(*image, 285, 170 + 106 * k, 315, 195 + 106 * k, row), 100) << "medal " << k + 1;
+    }
+    EXPECT_GT(countPixels(*image, 285, 488, 315, 500, row), 200) << "rank 4 in digits, no medal";
+    // The page of three.
+    EXPECT_GT(countPixels(*image, 660, 540, 700, 570, [](int r, int g, int b) { return r > 230 && g > 220 && b > 180; }), 30);
+}
+
 TEST_F(ClientRunTest, TheLegionBossWindowShowsTheBossesWithTheFirstOpenOneSelected) {
     // A member of a legion of level 3 (the legion scene is not built: the script opens the
     // bosses as its building would).

@@ -48,8 +48,9 @@ TEST(ServerStageTest, EachStageHoldsTheRoleOfItsPointInTheGame) {
         {"early", 12, 0, 0, true, 2, 1},
         {"mid", 30, 4, 7, true, 44, 15},
         {"late", 60, 8, 9, true, 45, 15},
+        {"nolegion", 25, 0, 0, true, 2, 1},
     };
-    EXPECT_EQ(kqserver::stageNames(), (std::vector<std::string>{"early", "late", "mid", "new"}));
+    EXPECT_EQ(kqserver::stageNames(), (std::vector<std::string>{"early", "late", "mid", "new", "nolegion"}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
         const Json f = kqserver::stagedFixture(base(), c.stage);

@@ -485,6 +485,11 @@ TEST_F(ServerWorldLegion, AWorldBattlesResultIsTakenOnceWithTheTicketOverItsLeve
 }
 
 TEST_F(ServerWorldLegion, ALegionIsCreatedAndRunByItsOfficers) {
+    // Creation costs the legion table's createprice, 1000.
+    kept("EnterGame")["BaseInfo"]["Wealth"]["MoneyDiamond"] = 999;
+    run({{"too few diamonds", MSG_ID::LegionCreate_Req, {{"LegionIcon", 3}, {"LegionName", "Hán Thất"}, {"LegionSignature", "x"}},
+          EErrorCode_DiamondNotEnough}});
+    kept("EnterGame")["BaseInfo"]["Wealth"]["MoneyDiamond"] = 1500;
     const long long diamonds = held("MoneyDiamond");
     run({
         {"a legion that asks first, too high for the player", MSG_ID::LegionJoin_Req, {{"LegionId", 8}}, EErrorCode_LevelLimit},
@@ -517,7 +522,7 @@ TEST_F(ServerWorldLegion, ALegionIsCreatedAndRunByItsOfficers) {
              EXPECT_EQ(legion["MyMemberInfo"]["LegionOffice"], 2);
              EXPECT_EQ(legion["MemberListLen"], 1);
              EXPECT_TRUE(legion["TrainRoomInfo"]["FreeRoomInfo"].empty()) << "a legion of level 1 opens no room";
-             EXPECT_EQ(out["Wealth"]["MoneyDiamond"], diamonds - 200);
+             EXPECT_EQ(out["Wealth"]["MoneyDiamond"], diamonds - 1000);
              EXPECT_EQ(t.kept("EnterGame")["LegionId"], 9);
              EXPECT_EQ(t.kept("Legion")["List"].size(), 3u);
          }},

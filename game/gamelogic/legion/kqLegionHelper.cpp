@@ -1,6 +1,9 @@
 #include "game/gamelogic/legion/kqLegionHelper.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +12,7 @@
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/legion/kqLegionHandler.hpp"
 #include "game/gamecore/legion/kqLegionTables.hpp"
 
@@ -24,7 +28,114 @@ const Json* blessRecord() {
     return record.is_object() ? &record : nullptr;
 }
 
+// A number, or a text that holds one in whole; nothing else.
+std::optional<double> numberOf(const Json& value) {
+    if (value.is_number()) return value.get<double>();
+    if (!value.is_string()) return std::nullopt;
+    const std::string& text = value.get_ref<const std::string&>();
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    const double n = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(n)) return std::nullopt;
+    return n;
+}
+
+// A member stored back as a number when it holds one.
+void makeNumber(Json& entry, const char* key) {
+    if (!entry.contains(key)) return;
+    if (const std::optional<double> n = numberOf(entry[key])) kqRecord::setNumber(entry, key, *n);
+}
+
+std::string textOf(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_integer()) return std::to_string(value.get<long long>());
+    if (value.is_number()) {
+        const double n = value.get<double>();
+        if (n == std::floor(n) && std::abs(n) < 1e15) return std::to_string(static_cast<long long>(n));
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.14g", n);
+        return buf;
+    }
+    return "";
+}
+
+const Json& heldLegion() {
+    static const Json none;
+    return g_Self && g_Self->kLegionHandler ? g_Self->kLegionHandler->legionData() : none;
+}
+
 }  // namespace
+
+std::string getLogDesc(Json* entry) {
+    if (!entry || !entry->is_object()) return "nil";
+    makeNumber(*entry, "OpType");
+    makeNumber(*entry, "ExpDesc");
+    const std::string head = getStringTable(600174) + textOf(kqRecord::at(*entry, "RoleName"));
+    using namespace ELegionLogType;
+    switch (kqRecord::intNumber(*entry, "OpType")) {
+        case ELegionLog_Join: return head + getStringTable(400534);
+        case ELegionLog_Leave: return head + getStringTable(400535);
+        case ELegionLog_Kick: return head + getStringTable(400536);
+        case ELegionLog_BeLeader: return head + getStringTable(400537);
+        case ELegionLog_BeStrategist: return head + getStringTable(400538);
+        case ELegionLog_Donation:
+            return head + getStringTable(400539) + textOf(kqRecord::at(*entry, "OpValue")) +
+                   getStringTable(kqRecord::number(*entry, "ExpDesc") == 1 ? 400043 : 400041);
+        case ELegionLog_DinnerStart: {
+            const Json& kind = kqRecord::at(*entry, "OpValue");
+            const bool luxury = kind.is_number() && kind.get<double>() == 2;
+            return head + getStringTable(400542) + getStringTable(luxury ? 400541 : 400540);
+        }
+        default: return "";
+    }
+}
+
+std::string getOfficePicPath(int office) {
+    switch (office) {
+        case ELegionOffice::ELegionOffice_None: return "image/legion/office0.png";
+        case ELegionOffice::ELegionOffice_Leader: return "image/legion/office1.png";
+        case ELegionOffice::ELegionOffice_Strategist: return "image/legion/office2.png";
+        default: return "";
+    }
+}
+
+std::pair<std::string, int> getLimitedLevel(std::optional<int> level) {
+    if (!level) return {getStringTable(400543), kNoLevelLimit};
+    if (*level > kLimitedLevelMax) return {getStringTable(400544), kLimitedLevelMax};
+    if (*level < kLimitedLevelMin) return {getStringTable(400543), kNoLevelLimit};
+    return {std::to_string(*level) + getStringTable(600175), *level};
+}
+
+std::pair<std::string, int> getLimitedType(int type) {
+    const int kept = std::clamp(type, 1, 2);
+    return {getStringTable(kept == 1 ? 400545 : 400546), kept};
+}
+
+std::optional<int> myOffice() {
+    const Json& data = heldLegion();
+    if (!data.is_object()) return std::nullopt;
+    return kqRecord::intNumber(kqRecord::at(data, "MyMemberInfo"), "LegionOffice");
+}
+
+bool isShowDisLegionBtn() { return myOffice() == ELegionOffice::ELegionOffice_Leader; }
+
+bool isShowShenHeBtn() {
+    const std::optional<int> office = myOffice();
+    return office && *office != ELegionOffice::ELegionOffice_None;
+}
+
+bool isShowManageBtn(long long) { return isShowDisLegionBtn(); }
+
+bool isShowShengZhiBtn(long long playerId) {
+    if (!isShowDisLegionBtn()) return false;
+    const Json* member = g_Self->kLegionHandler->getMemberInfo(playerId);
+    if (!member) return false;
+    const Json& mine = kqRecord::at(heldLegion(), "MyMemberInfo");
+    if (kqRecord::id(*member, "PlayerId") == kqRecord::id(mine, "PlayerId")) return false;
+    const int office = kqRecord::intNumber(*member, "LegionOffice");
+    return office != ELegionOffice::ELegionOffice_Leader && office != ELegionOffice::ELegionOffice_Strategist &&
+           office != *myOffice();
+}
 
 const Json* getBlessInfo(int attrType) {
     const Json* record = blessRecord();

@@ -19,7 +19,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
-#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqLegionOpeners.hpp"
 #include "protocol/MsgIds.hpp"
 
 using kqRecord::Json;
@@ -41,7 +41,7 @@ kqLegionHandler* legion() { return g_Self ? g_Self->kLegionHandler.get() : nullp
 void bubble(int text) { kqScreens::show(kqBubbleInfo{getStringTable(text)}); }
 
 void showLegionSceneWnd() {
-    onWndStack([](kqWndStack& stack) { stack.openWnd(kqWnd::LegionScene); });
+    onWndStack([](kqWndStack& stack) { kqWnd::showLegionSceneWnd(stack); });
 }
 
 void clearLegion() {

@@ -10,6 +10,7 @@
 #include "game/gamecore/legion/kqLegionScreens.hpp"
 #include "game/gamecore/social/kqSocialScreens.hpp"
 #include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
+#include "game/gamelogic/wnd/kqLegionOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqSceneWndIds.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
@@ -54,7 +55,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {LegionParty, "kqLegion_Party", kNotBuiltYet, {.update = 16}},
         {LegionScene, "kqLegionSceneWnd", kNotBuiltYet, {.update = 41, .fullScreen = true}},
         {Legion, "kqLegionWnd", kNotBuiltYet, {.update = 40}},
-        {LegionNo, "kqLegionNoWnd", kNotBuiltYet, {.update = 31}},
         {LegionLimited, "kqLegionLimitedWnd", kNotBuiltYet, {}},
         {LegionMemberInfo, "kqLegionMemberInfoWnd", kNotBuiltYet, {}},
         {LegionMemberManage, "kqLegionMemberManage", kNotBuiltYet, {}},
@@ -84,7 +84,7 @@ void showHeroDecompose(kqWndStack& stack) { openPlaceholder(stack, HeroDecompose
 void showHeroBack(kqWndStack& stack) { openPlaceholder(stack, HeroBack, {}); }
 void showEquipDecompose(kqWndStack& stack) { openPlaceholder(stack, EquipDecompose, {}); }
 void showGemsDecompose(kqWndStack& stack) { openPlaceholder(stack, GemsDecompose, {}); }
-void showLegionNoJoinWnd(kqWndStack& stack) { openPlaceholder(stack, LegionNo, {"refresh"}); }
+void showLegionSceneWnd(kqWndStack& stack) { openPlaceholder(stack, LegionScene, {"refresh"}); }
 namespace {
 
 // Registers the opener of a request that opens one of these windows and refreshes it.
@@ -137,6 +137,5 @@ void openActiveness(kqWndStack& stack) { openPlaceholder(stack, Activeness, {"re
 
 }  // namespace kqWnd
 
-// The stack's own openers of the two windows every screen may reach.
+// The stack's own opener of the chat, which every screen may reach.
 void kqWndStack::showChat() { openWnd(kqWnd::Chat); }
-void kqWndStack::showLegionNoJoinWnd() { kqWnd::showLegionNoJoinWnd(*this); }

@@ -53,9 +53,7 @@ inline constexpr kqWndId LegionSignatureChange{"wndLegionSignatureChange"};
 inline constexpr kqWndId LegionLuckyCat{"wndLegionLuckyCat"};
 inline constexpr kqWndId LegionWelfare{"wndLegionWelfare"};
 inline constexpr kqWndId LegionParty{"wndLegionParty"};
-inline constexpr kqWndId LegionScene{"wndLegionScene"};
 inline constexpr kqWndId Legion{"wndLegion"};
-inline constexpr kqWndId LegionNo{"wndLegionNo"};
 inline constexpr kqWndId LegionLimited{"wndLegionLimited"};
 inline constexpr kqWndId LegionMemberInfo{"wndLegionMemberInfo"};
 inline constexpr kqWndId LegionMemberManage{"wndLegionMemberManage"};
@@ -110,8 +108,6 @@ void showHeroDecompose(kqWndStack& stack);
 void showHeroBack(kqWndStack& stack);
 // bag/: equipment decomposition.
 void showEquipDecompose(kqWndStack& stack);
-// legion/: the no-legion window.
-void showLegionNoJoinWnd(kqWndStack& stack);
 // activity/: the welfare window.
 void showActivity(kqWndStack& stack);
 // guide/: the guide overlay.

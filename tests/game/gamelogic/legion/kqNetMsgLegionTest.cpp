@@ -13,6 +13,7 @@
 #include "game/gamecore/kqWealthHandler.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqLegionOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/legion/kqNetMsgLegion.hpp"
 #include "game/gamelogic/legion/kqNetMsgLegionActivity.hpp"
