@@ -27,6 +27,7 @@
 #include "game/gamecore/legion/kqLegionHandler.hpp"
 #include "game/gamecore/legion/kqLegionTables.hpp"
 #include "game/gamelogic/legion/kqLegionBattleLooks.hpp"
+#include "game/gamelogic/legion/kqLegionHeadIconWnd.hpp"
 #include "game/gamelogic/legion/kqLegionListItem.hpp"
 #include "game/gamelogic/legion/kqNetMsgLegion.hpp"
 #include "game/gamelogic/login/kqNameUtil.hpp"
@@ -270,7 +271,12 @@ void kqLegionNo_Create::onCreate() {
 }
 
 void kqLegionNo_Create::onAddHeadIcon() {
-    onWndStack([](kqWndStack& stack) { stack.openWnd(kqWnd::LegionHeadIcon); });
+    // The picker hands the tapped emblem to the no-legion window, when it is still there.
+    onWndStack([](kqWndStack& stack) {
+        kqWnd::showLegionHeadIconWnd(stack, [](int id) {
+            if (auto* wnd = kqWndStack::runningWnd<kqLegionNoWnd>(kqWnd::LegionNo)) wnd->setHeadId(id);
+        });
+    });
 }
 
 // ---- search ----------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/legion/kqLegionHandler.hpp"
 #include "game/gamelogic/legion/kqLegionClearCdWnd.hpp"
+#include "game/gamelogic/legion/kqLegionHeadIconWnd.hpp"
 #include "game/gamelogic/legion/kqLegionListItem.hpp"
 #include "game/gamelogic/legion/kqLegionNoWnd.hpp"
 #include "game/gamelogic/legion/kqLegion_LegionInfo_Item.hpp"
@@ -208,7 +209,16 @@ TEST_F(LegionCreateTest, TheTabShowsThePriceTheLevelAndAPulsingAddButtonUntilAnE
     EXPECT_TRUE(shown(c.btnAdd()));
     EXPECT_FALSE(shown(c.icon()));
     EXPECT_EQ(c.nameField()->getPlaceHolder(), getStringTable(400556));
-    w.setHeadId(3);
+    // The add button opens the emblem picker; the third emblem tapped closes it and shows here.
+    h.tapNode(c.btnAdd());
+    h.stepFrames(1);
+    auto* picker = scene->getWnd<kqLegionHeadIconWnd>(kqWnd::LegionHeadIcon);
+    ASSERT_TRUE(picker && picker->isShow());
+    ASSERT_NE(picker->cell(2), nullptr);
+    h.tapNode(picker->cell(2)->btnTouch());
+    h.stepFrames(1);
+    EXPECT_FALSE(picker->isShow());
+    EXPECT_EQ(c.selHeadId(), 3);
     EXPECT_FALSE(shown(c.btnAdd()));
     ASSERT_TRUE(shown(c.icon()));
     EXPECT_NE(c.icon()->getTexture()->getKey().find("image/icon/legion/head3.jpg"), std::string::npos);
