@@ -1095,11 +1095,12 @@ TEST_F(ClientRunTest, TheLordsCityShowsItsDueBoxAndADefenceTeamSetInTheEditor) {
 TEST_F(ClientRunTest, TheLegionButtonOfARoleInNoLegionListsTheLegionsAndTheFirstRowsJoinEntersIt) {
     // A role of level 25 in no legion, with 41 legions to page through.
     startServer(false, "", "", "nolegion");
-    const fs::path shot = dir / "legion_no.png";
+    const fs::path shot = dir / "legion_no.png", sceneShot = dir / "legion_scene.png";
     std::string script = kQuickPlay;
     // The picture page of the entry, the menu's legion button (third from the right), then the
     // join button of the first row.
-    script += "tap 1000 570\nwait 60\ntap 760 573\nwait 60\nshot " + shot.string() + "\ntap 1040 183\nwait 60\n";
+    script += "tap 1000 570\nwait 60\ntap 760 573\nwait 60\nshot " + shot.string() + "\ntap 1040 183\nwait 160\nshot " +
+              sceneShot.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
@@ -1119,6 +1120,26 @@ TEST_F(ClientRunTest, TheLegionButtonOfARoleInNoLegionListsTheLegionsAndTheFirst
     EXPECT_GT(countPixels(*image, 285, 488, 315, 500, row), 200) << "rank 4 in digits, no medal";
     // The page of three.
     EXPECT_GT(countPixels(*image, 660, 540, 700, 570, [](int r, int g, int b) { return r > 230 && g > 220 && b > 180; }), 30);
+
+    // The joined legion's scene: its emblem, name, level and half-full bar (300 of level 3's
+    // 600), the buildings' plates, the gate's lock for level 4 and the science hall's dot.
+    EXPECT_FALSE(says(r, "kqLegionSceneWnd is not built yet")) << r.output;
+    auto scene = engine::Texture::loadFromFile(sceneShot.string(), "legion_scene");
+    ASSERT_TRUE(scene) << r.output;
+    auto count = [&](int x0, int y0, int x1, int y1, auto&& is) { return countPixels(*scene, x0, y0, x1, y1, is); };
+    const auto barBlue = [](int r, int g, int b) { return std::abs(r - 90) < 12 && std::abs(g - 170) < 12 && std::abs(b - 230) < 12; };
+    EXPECT_GT(count(165, 140, 230, 152, barBlue), 300) << "the first half of the bar";
+    EXPECT_LT(count(235, 140, 330, 152, barBlue), 20) << "its second half empty";
+    const auto emblemRed = [](int r, int g, int b) { return r > 110 && g < 90 && b < 100; };
+    EXPECT_GT(count(30, 80, 110, 160, emblemRed), 300) << "emblem 1";
+    EXPECT_GT(count(130, 80, 240, 100, [](int r, int g, int b) { return r > 220 && g > 210 && b > 180; }), 40) << "the name";
+    const auto plate = [](int r, int g, int b) { return std::abs(r - 60) < 8 && std::abs(g - 40) < 8 && std::abs(b - 24) < 8; };
+    for (auto [x, y] : {std::pair{124, 411}, {315, 541}, {465, 341}, {635, 476}, {835, 591}, {945, 351}})
+        EXPECT_GT(count(x - 50, y - 8, x + 50, y + 8, plate), 150) << "the plate at " << x;
+    const auto lockText = [](int r, int g, int b) { return r > 200 && g > 100 && g < 190 && b > 70 && b < 170; };
+    EXPECT_GT(count(230, 498, 400, 516, lockText), 20) << "the gate's opening level";
+    EXPECT_GT(count(1008, 326, 1032, 350, [](int r, int g, int b) { return r > 200 && g < 60 && b < 60; }), 150)
+        << "the science hall's dot: no donation yet";
 }
 
 TEST_F(ClientRunTest, TheLegionBossWindowShowsTheBossesWithTheFirstOpenOneSelected) {

@@ -16,7 +16,8 @@ using kqRecord::Json;
 
 namespace {
 
-constexpr int kLegionTrainRoomCount = 8;
+// The legion training ground has ten rooms, each of which can finish a training.
+constexpr int kLegionTrainRoomCount = 10;
 
 void setLegionId(double id) {
     if (!g_GameData) return;

@@ -115,7 +115,7 @@ public:
     void updateHeroTrainData(const Json& info);
     TrainRoom getLegionTrainRoomInfo(int roomIndex) const;
     // The legion training red dot: from the legion level that opens the training ground, a
-    // room 1..8 whose training count-down reads exactly 0.
+    // room of the ten whose training count-down reads exactly 0.
     bool hasHeroTrainState() const;
     // Once a second of the local clock: each room's LeftTm above 0 less the seconds passed, a
     // LeftTm at or below 0 set to 0.

@@ -10,7 +10,6 @@
 #include "game/gamecore/legion/kqLegionScreens.hpp"
 #include "game/gamecore/social/kqSocialScreens.hpp"
 #include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
-#include "game/gamelogic/wnd/kqLegionOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqSceneWndIds.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
@@ -53,7 +52,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {LegionLuckyCat, "kqLegionLuckyCatWnd", kNotBuiltYet, {.update = 26}},
         {LegionWelfare, "kqLegionWelfareWnd", kNotBuiltYet, {}},
         {LegionParty, "kqLegion_Party", kNotBuiltYet, {.update = 16}},
-        {LegionScene, "kqLegionSceneWnd", kNotBuiltYet, {.update = 41, .fullScreen = true}},
         {Legion, "kqLegionWnd", kNotBuiltYet, {.update = 40}},
         {LegionLimited, "kqLegionLimitedWnd", kNotBuiltYet, {}},
         {LegionMemberInfo, "kqLegionMemberInfoWnd", kNotBuiltYet, {}},
@@ -84,7 +82,6 @@ void showHeroDecompose(kqWndStack& stack) { openPlaceholder(stack, HeroDecompose
 void showHeroBack(kqWndStack& stack) { openPlaceholder(stack, HeroBack, {}); }
 void showEquipDecompose(kqWndStack& stack) { openPlaceholder(stack, EquipDecompose, {}); }
 void showGemsDecompose(kqWndStack& stack) { openPlaceholder(stack, GemsDecompose, {}); }
-void showLegionSceneWnd(kqWndStack& stack) { openPlaceholder(stack, LegionScene, {"refresh"}); }
 namespace {
 
 // Registers the opener of a request that opens one of these windows and refreshes it.

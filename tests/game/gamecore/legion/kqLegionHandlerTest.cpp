@@ -160,6 +160,9 @@ TEST_F(LegionHandlerTest, TrainingRoomsReadFreeInUseOrNeither) {
     // Without a legion game configuration, or a legion, no room and no dot.
     legion().updateHeroTrainData(Json::parse(R"({"TrainingRoomInfo": {"TrainingRoomList": [{"Index": 1, "LeftTm": 0}]}})"));
     EXPECT_TRUE(legion().hasHeroTrainState());
+    // The last of the ten rooms finishing lights the dot as well.
+    legion().updateHeroTrainData(Json::parse(R"({"TrainingRoomInfo": {"TrainingRoomList": [{"Index": 10, "LeftTm": 0}]}})"));
+    EXPECT_TRUE(legion().hasHeroTrainState());
     config->put(kqLegionGameCfg{});
     EXPECT_FALSE(legion().hasHeroTrainState());
     legion().updateLegionReqData(nullptr);

@@ -1,0 +1,228 @@
+// The legion scene over the shipped layouts, tables and texts: the head panel, the buildings'
+// locks by the legion's level and the refusal of a locked tap, the red dots, the drag and its
+// bound, the notice, and the events that hide or refresh the scene.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/ControlButton.hpp"
+#include "engine/Label.hpp"
+#include "engine/LabelAtlas.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/Texture.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/net/ENoticeEvent.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqNotifyHandler.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/legion/kqLegionHandler.hpp"
+#include "game/gamelogic/legion/kqLegionSceneWnd.hpp"
+#include "game/gamelogic/legion/kqLegion_LegionInfo_Item.hpp"
+#include "game/gamelogic/wnd/kqLegionOpeners.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
+#include "protocol/MsgIds.hpp"
+#include "tests/game/gamelogic/RecordingBubble.hpp"
+#include "tests/game/gamelogic/city/RoleTestSupport.hpp"
+
+namespace {
+
+using roletest::Json;
+using namespace E_LegionBuilding;
+
+class LegionSceneWndTest : public roletest::RoleTest {
+protected:
+    LegionSceneWndTest() { bubble = gametest::RecordingBubble::install(); }
+    void hold(int level, double exp, int office = 0, int donations = 0) {
+        g_Self->kLegionHandler->updateLegionReqData(Json{
+            {"LegionInfo",
+             {{"LegionId", 7}, {"LegionName", "Thục Hán"}, {"LegionLvl", level}, {"LegionExp", exp}, {"LegionIconId", 3},
+              {"LegionSignature", "Phục hưng Hán thất"}}},
+            {"MyMemberInfo", {{"PlayerId", 100001}, {"LegionOffice", office}, {"DonationTimes", donations}}},
+            {"MemberList", Json::array()}});
+    }
+    kqLegionSceneWnd& open() {
+        onWndStack([](kqWndStack& stack) { kqWnd::showLegionSceneWnd(stack); });
+        h.stepFrames(1);
+        kqLegionSceneWnd* wnd = scene->getWnd<kqLegionSceneWnd>(kqWnd::LegionScene);
+        EXPECT_TRUE(wnd && wnd->isShow());
+        return *wnd;
+    }
+    size_t sentCount(int id) const {
+        size_t n = 0;
+        for (int sent : sentIds()) n += sent == id;
+        return n;
+    }
+    static std::string text(const engine::Label* label) { return label ? label->getString() : "?"; }
+    static bool shown(const engine::Node* node) { return node && node->isVisible(); }
+    static std::string filled(int id, int level, const std::string& name = "") {
+        std::string t = getStringTable(id);
+        t.replace(t.find("%d"), 2, std::to_string(level));
+        if (auto at = t.find("%s"); at != std::string::npos) t.replace(at, 2, name);
+        return t;
+    }
+    gametest::RecordingBubble* bubble = nullptr;
+};
+
+TEST_F(LegionSceneWndTest, TheHeadPanelShowsTheLegionAndItsExperienceAgainstTheLevelsMaximum) {
+    hold(3, 300);
+    kqLegionSceneWnd& w = open();
+    EXPECT_EQ(text(w.legionName()), "Thục Hán");
+    ASSERT_TRUE(w.level());
+    EXPECT_EQ(w.level()->getString(), "3");
+    EXPECT_EQ(text(w.exp()), "300/600");
+    EXPECT_FLOAT_EQ(w.barPercent(), 50);
+    ASSERT_TRUE(w.emblem() && w.emblem()->icon()->getTexture());
+    EXPECT_NE(w.emblem()->icon()->getTexture()->getKey().find("head3.jpg"), std::string::npos);
+    hold(3, 1200);
+    w.refresh();
+    EXPECT_FLOAT_EQ(w.barPercent(), 100) << "more than the level's maximum fills the bar";
+    EXPECT_EQ(text(w.exp()), "1200/600");
+    // A level the upgrade table lacks leaves the bar as it stood.
+    hold(25, 10);
+    w.refresh();
+    EXPECT_FLOAT_EQ(w.barPercent(), 100);
+    EXPECT_EQ(text(w.exp()), "10");
+}
+
+TEST_F(LegionSceneWndTest, ALegionOfLevelOneLocksSixBuildingsByTheirLevelsAndALockedTapIsRefused) {
+    hold(1, 0);
+    kqLegionSceneWnd& w = open();
+    struct Case {
+        int building;
+        int opensAt;  // 0: always open
+    };
+    const Case cases[] = {{E_YiShiTing, 0},  {E_Legion_Door, 4}, {E_JiangXingTai, 0},     {E_KeJiGuan, 0},
+                          {E_CangBaoLieGu, 3}, {E_ShouLan, 3},     {E_ShuXinWenQuan, 7},   {E_LiaoWangTai, 2},
+                          {E_XunLianChang, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.building);
+        kqLegionScene_Item* b = w.building(c.building);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(shown(b->lock()), c.opensAt > 0);
+        EXPECT_EQ(shown(b->openLabel()), c.opensAt > 0);
+        if (c.opensAt > 0) EXPECT_EQ(text(b->openLabel()), filled(600176, c.opensAt));
+    }
+    EXPECT_FALSE(shown(w.building(E_HouShanKuangDong)->name())) << "the mine is inactive";
+    EXPECT_FALSE(w.building(E_HouShanKuangDong)->btnTouch()->isEnabled());
+    // The gate refuses with its level and the name on its plate, and asks nothing.
+    kqLegionScene_Item* gate = w.building(E_Legion_Door);
+    gate->onBuildingTouch();
+    ASSERT_EQ(bubble->infos.size(), 1u);
+    EXPECT_EQ(bubble->infos[0], filled(400560, 4, text(gate->name())));
+    EXPECT_EQ(sentCount(MSG_ID::LegionJumpTreasureState_Req), 0u);
+    // At the gate's level the tap acts, though the lock stays until the next refresh.
+    hold(4, 0);
+    gate->onBuildingTouch();
+    EXPECT_EQ(sentCount(MSG_ID::LegionJumpTreasureState_Req), 1u);
+    EXPECT_TRUE(shown(gate->lock()));
+    w.refresh();
+    EXPECT_FALSE(shown(gate->lock()));
+}
+
+TEST_F(LegionSceneWndTest, TheBuildingsTapsOpenTheirFeatures) {
+    hold(7, 0);
+    kqLegionSceneWnd& w = open();
+    answer(MSG_ID::LegionJumpTreasureState_Ack, nettest::retMsg(0, Json::object()));
+    w.building(E_ShuXinWenQuan)->onBuildingTouch();
+    EXPECT_EQ(sentCount(MSG_ID::LegionDinnerState_Req), 1u);
+    answer(MSG_ID::LegionDinnerState_Ack, nettest::retMsg(0, Json{{"LegionDinnerState", Json::object()}}));
+    w.building(E_CangBaoLieGu)->onBuildingTouch();
+    EXPECT_EQ(sentCount(MSG_ID::LegionBossList_Req), 1u);
+    answer(MSG_ID::LegionBossList_Ack, nettest::retMsg(0, Json::object()));
+    h.stepFrames(1);
+    w.building(E_KeJiGuan)->onBuildingTouch();
+    h.stepFrames(1);
+    ASSERT_NE(scene->getWnd(kqWnd::LegionContribute), nullptr);
+    EXPECT_TRUE(scene->getWnd(kqWnd::LegionContribute)->isShow());
+}
+
+TEST_F(LegionSceneWndTest, TheRedDotsFollowDonationsTheTreasureStateAndTheApplications) {
+    hold(5, 0, 0, 2);
+    kqLegionSceneWnd& w = open();
+    // The main scene runs the scene's frame while it exists.
+    w.onFrameUpdate(0);
+    ASSERT_NE(w.building(E_KeJiGuan)->notifyRed(), nullptr);
+    EXPECT_TRUE(shown(w.building(E_KeJiGuan)->notifyRed())) << "two donations of three";
+    EXPECT_FALSE(shown(w.building(E_Legion_Door)->notifyRed())) << "the treasure state never asked for";
+    EXPECT_FALSE(shown(w.building(E_YiShiTing)->notifyRed()));
+    hold(5, 0, 0, 3);
+    g_Self->kLegionHandler->setLegionJumpTreasureState(Json{{"OpenCount", 4}});
+    g_Self->kNotifyHandler->setEvent(ENoticeEvent::LegionJoin, true);
+    w.onFrameUpdate(0);
+    EXPECT_FALSE(shown(w.building(E_KeJiGuan)->notifyRed()));
+    EXPECT_TRUE(shown(w.building(E_Legion_Door)->notifyRed()));
+    EXPECT_FALSE(shown(w.building(E_YiShiTing)->notifyRed())) << "no application list yet";
+    g_Self->kLegionHandler->updateApplyListData(Json{{"JoinList", {{{"PlayerId", 5}}}}});
+    g_Self->kLegionHandler->setLegionJumpTreasureState(Json{{"OpenCount", 5}});
+    w.onFrameUpdate(0);
+    EXPECT_TRUE(shown(w.building(E_YiShiTing)->notifyRed()));
+    EXPECT_FALSE(shown(w.building(E_Legion_Door)->notifyRed())) << "no opens left";
+}
+
+TEST_F(LegionSceneWndTest, TheDragBoundFollowsTheFramesShape) {
+    struct Case {
+        double w, h;
+        bool ratio4_3;
+        double bound;
+    };
+    const Case cases[] = {{1136, 640, false, -85.41}, {960, 640, false, -132.75}, {800, 480, false, -100.85},
+                          {1920, 1080, false, -84.73}, {1024, 768, true, -85}, {2340, 1080, false, 78.74}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(kqLegionSceneWnd::dragBound(c.w, c.h, c.ratio4_3), c.bound, 0.01) << c.w << "x" << c.h;
+}
+
+TEST_F(LegionSceneWndTest, ADragMovesTheLayersAtTheirRatesAndAStepPastABoundIsDroppedWhole) {
+    hold(3, 0);
+    kqLegionSceneWnd& w = open();
+    EXPECT_FLOAT_EQ(w.containerX(), -5);
+    const float front = w.frontX(), back = w.backX();
+    w.onTouchDown({600, 300});
+    w.onTouchMove({500, 320});
+    EXPECT_FLOAT_EQ(w.containerX(), -35);
+    EXPECT_NEAR(w.frontX() - front, -90, 1e-3) << "0.9 of the finger's way";
+    EXPECT_NEAR(w.backX() - back, -30, 1e-3) << "0.3 of it";
+    w.onTouchMove({320, 0});
+    EXPECT_FLOAT_EQ(w.containerX(), -35) << "past -85.41: dropped, not clamped";
+    w.onTouchMove({330, 0});
+    EXPECT_FLOAT_EQ(w.containerX(), -32) << "the move is measured from the last point";
+    w.onTouchMove({480, 0});
+    EXPECT_FLOAT_EQ(w.containerX(), -32) << "past 0: dropped";
+    w.onTouchMove({580, 0});
+    EXPECT_NEAR(w.containerX(), -2, 1e-4);
+}
+
+TEST_F(LegionSceneWndTest, TheNoticeShowsOnOpeningAndAnOfficerGetsTheEditor) {
+    hold(3, 0, ELegionOffice::ELegionOffice_None);
+    kqLegionSceneWnd& w = open();
+    ASSERT_TRUE(shown(w.noticeLine()));
+    EXPECT_EQ(text(w.noticeLabel()), "Phục hưng Hán thất");
+    h.stepSeconds(3.5);
+    EXPECT_FALSE(shown(w.noticeLine())) << "faded out";
+    w.onNoticeTouch();
+    EXPECT_TRUE(shown(w.noticeLine())) << "a plain member reads the notice";
+    w.onTouchDown({10, 10});
+    EXPECT_FALSE(shown(w.noticeLine()));
+    hold(3, 0, ELegionOffice::ELegionOffice_Strategist);
+    w.onNoticeTouch();
+    h.stepFrames(1);
+    ASSERT_NE(scene->getWnd(kqWnd::LegionSignatureChange), nullptr);
+    EXPECT_TRUE(scene->getWnd(kqWnd::LegionSignatureChange)->isShow());
+}
+
+TEST_F(LegionSceneWndTest, LeavingTheLegionHidesTheSceneAndADonationRefreshesIt) {
+    hold(3, 300);
+    kqLegionSceneWnd& w = open();
+    hold(4, 2);
+    g_GameEventMgr->sendEvent(kqGameEvent::Event_LegionContributeAck);
+    EXPECT_EQ(w.level()->getString(), "4");
+    for (const char* event : {kqGameEvent::Event_LegionQuit_Ack, kqGameEvent::Event_LegionDismiss_Ack}) {
+        open();
+        g_GameEventMgr->sendEvent(event);
+        EXPECT_FALSE(w.isShow()) << event;
+    }
+}
+
+}  // namespace
