@@ -39,6 +39,7 @@
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamelogic/wnd/kqGrowthOpeners.hpp"
 #include "game/gamelogic/wnd/kqLegionOpeners.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
@@ -224,7 +225,7 @@ void kqLegionScene_Item::onBuildingTouch() {
             break;
         case E_ShuXinWenQuan: kqNetMsgLegionActivity::LegionDinnerState_Req(); break;
         case E_LiaoWangTai: onWndStack([](kqWndStack& stack) { stack.openWnd(kqWnd::LegionWelfare); }); break;
-        case E_XunLianChang: onWndStack([](kqWndStack& stack) { stack.openWnd(kqWnd::LegionHeroTrain); }); break;
+        case E_XunLianChang: openOn(kqWnd::showLegionHeroTrainWnd); break;
         default: break;
     }
 }
