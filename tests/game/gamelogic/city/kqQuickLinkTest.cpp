@@ -116,10 +116,10 @@ TEST_F(QuickLinkTest, TheLegionLinkAsksForTheLegionOnlyOfAMember) {
     setLevel(18);
     EXPECT_TRUE(g_QuickLink->execLink("Legion"));
     EXPECT_TRUE(shown(kqWnd::LegionNo));
-    EXPECT_TRUE(transport->sent.empty());
+    EXPECT_EQ(sentIds(), std::vector<int>{MSG_ID::LegionList_Req}) << "only the no-legion window's first page";
     (*g_GameData)["LegionId"] = 7;
     EXPECT_TRUE(g_QuickLink->execLink("LegionDonation"));
-    EXPECT_EQ(sentIds(), std::vector<int>{MSG_ID::LegionInfo_Req});
+    EXPECT_EQ(sentIds(), (std::vector<int>{MSG_ID::LegionList_Req, MSG_ID::LegionInfo_Req}));
 }
 
 TEST_F(QuickLinkTest, NamesWithoutARowAndACityWithoutBuildingsLeadNowhereSilently) {
