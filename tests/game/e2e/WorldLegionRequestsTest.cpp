@@ -254,6 +254,8 @@ TEST_F(WorldLegionRequestsTest, CitiesTheirHoldersDefenceAndBoxesAndRobLeftovers
 }
 
 TEST_F(WorldLegionRequestsTest, ALegionIsCreatedManagedLeftAndJoinedAgain) {
+    // Diamonds enough for the legion table's createprice.
+    restart([](Json& f) { f["EnterGame"]["BaseInfo"]["Wealth"]["MoneyDiamond"] = 1500; });
     g_Self->kLegionBattleHandler->onAfterEnterGame();
     run({
         {"a new legion", [] { kqNetMsgLegion::LegionCreate_Req(3, "Hán Thất", "<b>%s</b>"); },
