@@ -55,11 +55,18 @@ bool inScrollingList(const engine::Node* node) {
     return false;
 }
 
-// On a map the player drags both ways (the world map): its places' labels are its scenery, cut
-// at the view's edge until scrolled in and lying over the map's own pictures.
+// A landscape wider than the screen that the player drags sideways (the legion scene): a
+// node named "scenery" holds it.
+bool isScenery(const engine::Node* node) { return node->getName() == "scenery"; }
+
+// On a map the player drags both ways (the world map), or on a dragged landscape: its places'
+// labels are its scenery, cut at the view's edge until scrolled in and lying over the map's own
+// pictures.
 bool onMap(const engine::Node* node) {
-    for (; node; node = node->getParent())
+    for (; node; node = node->getParent()) {
+        if (isScenery(node)) return true;
         if (auto* view = dynamic_cast<const engine::ScrollView*>(node)) return view->getDirection() == engine::ScrollDirection::Both;
+    }
     return false;
 }
 
@@ -165,9 +172,10 @@ std::vector<std::string> layoutFaults(const std::vector<DrawCommand>& all, const
     return faults;
 }
 
-// The buttons a player sees in place: in a list, a button scrolls into view.
+// The buttons a player sees in place: in a list or on a dragged landscape, a button moves into
+// view.
 void shownButtons(const engine::Node* node, std::vector<const engine::ControlButton*>& out) {
-    if (!node || !node->isVisible() || dynamic_cast<const engine::ScrollView*>(node)) return;
+    if (!node || !node->isVisible() || dynamic_cast<const engine::ScrollView*>(node) || isScenery(node)) return;
     if (auto* b = dynamic_cast<const engine::ControlButton*>(node)) out.push_back(b);
     for (const auto& c : node->getChildren()) shownButtons(c.get(), out);
 }
