@@ -14,9 +14,16 @@ inline constexpr int Gold = 1, Food = 2, SkillBook = 3, Junling = 4;
 namespace EBarGameTimeType {
 inline constexpr int OneTime = 1, TenTime = 2;
 }
+// A shop good's state: on sale, sold out, or on sale marked hot or new.
 namespace EShopItemState {
-inline constexpr int EShopItemState_Sale = 0, EShopItemState_Saleout = 1;
+inline constexpr int EShopItemState_Sale = 0, EShopItemState_Saleout = 1, EShopItemState_Hot = 2, EShopItemState_New = 3;
 }
+// What a shop good is: an item, an equipment fragment, a hero, a hero fragment.
+namespace EShopItemType {
+inline constexpr int Item = 1, ItemFrag = 2, Hero = 3, HeroFrag = 4;
+}
+// The sub class of the items of class Other that exist only to be sold (the shop's auto-sale).
+inline constexpr int EOtherType_AutoSaleType = 9;
 // A friendly action on a friend, as the game's action table (friendsAction) and the server
 // number them: five free ones and two paid in diamonds.
 namespace EFriendsActionType {

@@ -17,15 +17,13 @@ namespace kqserver {
 
 namespace {
 
-// The stand-in's own rules.
-constexpr long long kShopRefreshDiamonds = 20;
-// After a free draw the next one waits: ten minutes for the common draw, two days for the
+// The stand-in's own rules. After a free draw the next one waits: ten minutes for the common draw, two days for the
 // advanced one.
 constexpr long long kCommonFreeWait = 600, kAdvanceFreeWait = 172800;
 // The skill book gold touch gives.
 constexpr long long kSkillBook = 4009001;
 constexpr long long kBarCommon = 1, kBarAdvance = 2, kBarHero = 3;
-constexpr long long kAwardHero = 4;
+constexpr long long kAwardHero = 4, kAwardHeroFrag = 9;
 
 // A draw's price from the game's common configuration (`bar`): the currency (0 gold, 1
 // diamonds) and the price of one draw, and ten draws at ten prices times the table's discount.
@@ -68,12 +66,40 @@ void settleFreeWait(Json& game, const char* kind) {
     draw["FreeCountdown"] = std::max(0LL, *end - ServerClock::shared().utcNow());
 }
 
+// The purse a shop's currency (its award type) is paid from.
 const char* currencyName(long long moneyType) {
     switch (moneyType) {
         case kAwardGold: return "MoneyGold";
         case kAwardDiamond: return "MoneyDiamond";
+        // The award types of soul, arena, expedition, equipment, nightmare and legion coins.
+        case 10: return "Soal";
+        case 11: return "RankMoney";
+        case 13: return "YuanZhengMoney";
+        case 14: return "EquipMoney";
+        case 15: return "MoneyNightmare";
+        case 16: return "LegionMoney";
         default: return nullptr;
     }
+}
+
+// The award a shop good (EShopItemType) gives: an item, an equipment fragment, a hero, a hero
+// fragment.
+long long awardOfGood(long long itemType) {
+    switch (itemType) {
+        case EShopItemType::ItemFrag: return kAwardItemFrag;
+        case EShopItemType::Hero: return kAwardHero;
+        case EShopItemType::HeroFrag: return kAwardHeroFrag;
+        default: return kAwardItem;
+    }
+}
+
+// A shop kind's settings in the game's common configuration (shops.<kind>).
+Json shopSettings(long long type) {
+    static const Json shops = [] {
+        const std::optional<Json> common = kqParseJson(readSourceFile("config/game_common.json"));
+        return common && common->is_object() ? common->value("shops", Json::object()) : Json::object();
+    }();
+    return shops.value(std::to_string(type), Json::object());
 }
 
 Json* shop(Json& game, long long type) {
@@ -147,19 +173,39 @@ std::optional<FeatureAnswer> answerShopRequest(Json& game, int msgId, const Json
             if (!spend(game, money, price))
                 return FeatureAnswer::refuse(std::string(money) == "MoneyGold" ? EErrorCode_GoldNotEnough : EErrorCode_DiamondNotEnough);
             (*goods)["SaleState"] = EShopItemState::EShopItemState_Saleout;
-            const long long itemType = intField(*goods, "ItemType").value_or(kAwardItem);
+            const long long itemType = intField(*goods, "ItemType").value_or(EShopItemType::Item);
             const long long count = intField(*goods, "Count").value_or(1);
-            grantAward(game, itemType, *tid, count, change);
+            grantAward(game, awardOfGood(itemType), *tid, count, change);
             a.retData["Wealth"] = wealthOf(game);
             break;
         }
         case MSG_ID::RefreshShopItems_Req: {
             const std::optional<long long> type = intField(msg, "ShopType");
             if (!type || !shop(game, *type)) return bad;
-            if (!spend(game, "MoneyDiamond", kShopRefreshDiamonds)) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+            // The kind's paid refreshes, as many as refreshMaxCount, each at its entry of
+            // refreshMoney (the last past its end).
+            const Json settings = shopSettings(*type);
+            const long long made = intField(*shop(game, *type), "ShopFlushCount").value_or(0);
+            if (made >= intField(settings, "refreshMaxCount").value_or(0)) return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+            const Json prices = settings.value("refreshMoney", Json::array());
+            const long long cost =
+                prices.is_array() && !prices.empty() ? wholeOf(prices[std::min(static_cast<size_t>(made), prices.size() - 1)]).value_or(0) : 0;
+            if (!spend(game, "MoneyDiamond", cost)) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
             Json* s = shop(game, *type);
-            if ((*s)["ShopItemList"].is_array())
-                for (Json& g : (*s)["ShopItemList"]) g["SaleState"] = EShopItemState::EShopItemState_Sale;
+            (*s)["ShopFlushCount"] = made + 1;
+            // A new draw: the goods on sale again, the first put last.
+            Json& list = (*s)["ShopItemList"];
+            if (list.is_array() && !list.empty()) {
+                Json first = list[0];
+                list.erase(list.begin());
+                list.push_back(std::move(first));
+                long long index = 1;
+                for (Json& g : list) {
+                    g["SaleState"] = EShopItemState::EShopItemState_Sale;
+                    g["ShopIndex"] = index++;
+                }
+                (*s)["ShopItemListLen"] = list.size();
+            }
             a.retData["WealthInfo"] = wealthOf(game);
             a.retData["ShopInfo"] = *s;
             return a;

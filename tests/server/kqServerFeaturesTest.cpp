@@ -405,3 +405,36 @@ TEST_F(ServerTrainRoomTest, RoomsArePricedAndGatedByTheConfigurationAndACollectW
     const Json again = ask(MSG_ID::HeroCompleteTrain_Req, Json{{"Index", 3}});
     EXPECT_EQ(again["Header"]["MsgID"], MSG_ID::ErrorCode_Ack) << "ten hours are not over";
 }
+
+namespace {
+
+// A shop kind's paid refreshes as the common configuration has them: the normal shop's 20, 20,
+// 50, 50 and then 100 diamonds, as many as its refreshMaxCount, each a new draw; the battle
+// shop sold for arena coins; a hero fragment good gives its fragments.
+TEST_F(ServerFeaturesTest, AShopRefreshCostsItsEntryOfTheTableUpToItsMaximumAndEachKindSellsForItsCoin) {
+    Json& base = game()["BaseInfo"];
+    base["Wealth"]["MoneyDiamond"] = 10000;
+    const auto refresh = [&] { return state.answerHttp(MSG_ID::RefreshShopItems_Req, Json{{"ShopType", 1}}, {}); };
+    const long long costs[] = {20, 20, 50, 50, 100, 100, 100, 100, 100, 100};
+    long long held = 10000;
+    for (long long cost : costs) {
+        const Json a = refresh();
+        ASSERT_EQ(a["Msg"].value("Ret", 0), 0) << a.dump();
+        held -= cost;
+        EXPECT_EQ(a["Msg"]["RetData"]["WealthInfo"]["MoneyDiamond"], held);
+    }
+    const Json& shop = game()["Shops"]["1"];
+    EXPECT_EQ(shop["ShopFlushCount"], 10);
+    EXPECT_EQ(shop["ShopItemListLen"], shop["ShopItemList"].size());
+    EXPECT_EQ(refresh()["Msg"]["Ret"], EErrorCode_LevelLimit) << "past refreshMaxCount";
+
+    const Json noCoins = state.answerHttp(MSG_ID::BuyShopItem_Req, Json{{"ShopType", 2}, {"ShopItemIndex", 1}, {"TemplateId", 4009001}}, {});
+    EXPECT_NE(noCoins["Msg"].value("Ret", 0), 0) << "no arena coins held";
+    base["Wealth"]["RankMoney"] = 1000;
+    const Json frags = state.answerHttp(MSG_ID::BuyShopItem_Req, Json{{"ShopType", 2}, {"ShopItemIndex", 2}, {"TemplateId", 1011}}, {});
+    ASSERT_EQ(frags["Msg"].value("Ret", 0), 0) << frags.dump();
+    EXPECT_EQ(frags["Msg"]["RetData"]["Wealth"]["RankMoney"], 600);
+    EXPECT_NE(frags["Msg"]["RetData"]["DataChange"].dump().find("1011"), std::string::npos);
+}
+
+}  // namespace

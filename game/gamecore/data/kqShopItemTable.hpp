@@ -6,12 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/ERequestTypes.hpp"
+
 class kqGetWayItemTable;
 
-// Kinds of goods (`shopItemType`).
-namespace EShopItemType {
-inline constexpr int Item = 1, ItemFrag = 2, Hero = 3, HeroFrag = 4;
-}
+// Kinds of goods (`shopItemType`): EShopItemType, shared with the server.
 
 struct kqShopItemRecord {
     std::optional<double> index;

@@ -11,6 +11,7 @@
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "protocol/ERequestTypes.hpp"
 
 namespace {
 
@@ -75,6 +76,19 @@ const Json* kqShopHandler::getShopItemByShopIndex(int shopType, int shopIndex) c
 const Json* kqShopHandler::getShopItemByTemplateId(int shopType, int templateId) const {
     const Json* shop = getShopData(shopType);
     return shop ? kqRecord::entryWith(kqRecord::at(*shop, "ShopItemList"), "TemplateId", templateId) : nullptr;
+}
+
+bool kqShopHandler::markSoldOut(int shopType, int shopIndex) {
+    auto it = m_shopTypeList.find(shopType);
+    if (it == m_shopTypeList.end()) return false;
+    Json& list = it->second["ShopItemList"];
+    if (!list.is_array()) return false;
+    for (Json& good : list)
+        if (good.is_object() && kqRecord::intNumber(good, "ShopIndex") == shopIndex) {
+            good["SaleState"] = EShopItemState::EShopItemState_Saleout;
+            return true;
+        }
+    return false;
 }
 
 std::string kqShopHandler::shopLastRefreshTime(int shopType) const {

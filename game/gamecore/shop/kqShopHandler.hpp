@@ -39,6 +39,10 @@ public:
     const Json* getShopItemByShopIndex(int shopType, int shopIndex) const;
     const Json* getShopItemByTemplateId(int shopType, int templateId) const;
 
+    // A purchase answered: the good of that ShopIndex in the held list is sold out; false when
+    // the list holds no such good.
+    bool markSoldOut(int shopType, int shopIndex);
+
     // The server time of day ("HH:MM:SS") at which a kind's list arrived; "" when none did.
     std::string shopLastRefreshTime(int shopType) const;
 

@@ -97,7 +97,7 @@ const std::vector<LinkRow>& linkRows() {
         {"Shop", 0, 0,
          [](kqMainScene& s) {
              turnTo(EBuildingType_Shop);
-             kqWnd::showShop(s);
+             kqWnd::showShop(s, EShopType::EShopType_Normal);
          }},
         {"Arena", OPEN_ARENA_LEVEL, 400741,
          [](kqMainScene&) {

@@ -1,9 +1,13 @@
 #include "game/gamelogic/shop/kqShopWnds.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/shop/kqShopScreens.hpp"
 #include "game/gamelogic/shop/kqBuyDiamondWnd.hpp"
 #include "game/gamelogic/shop/kqGoldenTouchWnd.hpp"
+#include "game/gamelogic/shop/kqShopBuyConfirmWnd.hpp"
+#include "game/gamelogic/shop/kqShopWnd.hpp"
 #include "game/gamelogic/shop/kqLimitVipPopWnd.hpp"
 #include "game/gamelogic/shop/kqVipLevelUpWnd.hpp"
 #include "game/gamelogic/shop/kqVipRechargeWnd.hpp"
@@ -16,23 +20,42 @@ namespace kqWnd {
 void registerShopWnds(kqWndTable& table) {
     table.add({
         {GoldenTouch, "kqGoldenTouchWnd", kqMadeBy<kqGoldenTouchWnd>, {}},
-        {Shop, "kqShopWnd", kNotBuiltYet, {.update = 9, .heavy = 2}},
-        {ShopBuyConfirm, "kqShopBuyConfirmWnd", kNotBuiltYet, {}},
+        {Shop, "kqShopWnd", [] { return engine::RefPtr<kqBaseWnd>(kqShopWnd::create(EShopType::EShopType_Normal)); },
+         {.update = 9, .heavy = 2}},
+        {ShopBuyConfirm, "kqShopBuyConfirmWnd", kqMadeBy<kqShopBuyConfirmWnd>, {}},
         {ShopAutoSale, "kqShopAutoSaleWnd", kNotBuiltYet, {}},
         {BuyTili, "kqBuyTiliWnd", kNotBuiltYet, {}},
         {TipBuyDiamondWnd, "kqBuyDiamondWnd", kqMadeBy<kqBuyDiamondWnd>, {}},
         {VipRecharge, "kqVipRechargeWnd", kqMadeBy<kqVipRechargeWnd>, {.fullScreen = true}},
         {VipLevelUp, "kqVipLevelUpWnd", kqMadeBy<kqVipLevelUpWnd>, {}},
-        {ShopList, "kqShopListWnd", kNotBuiltYet, {.heavy = 1}},
+        {ShopList, "kqShopListWnd", kqMadeBy<kqShopListWnd>, {.heavy = 1}},
         {LimitVipPop, "kqLimitVipPopWnd", kqMadeBy<kqLimitVipPopWnd>, {}},
     });
 }
 
-void showShop(kqWndStack& stack) { openPlaceholder(stack, Shop, {"refresh", "getAutoSaleItemList"}, {"setShopTypeRefresh"}); }
+void showShop(kqWndStack& stack) { showShop(stack, EShopType::EShopType_Normal); }
 void showShop(kqWndStack& stack, int shopType) {
-    // The shop is not built yet: its stand-in opens on no particular shop.
-    (void)shopType;
-    showShop(stack);
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqShopWnd>(Shop)) {
+        engine::RefPtr<kqShopWnd> keep(wnd);
+        keep->setShopTypeRefresh(shopType);
+        keep->refresh();
+        keep->getAutoSaleItemList();
+    }
+}
+
+void showShopBuyConfirm(kqWndStack& stack, const nlohmann::ordered_json& shopItem, int shopType) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqShopBuyConfirmWnd>(ShopBuyConfirm)) {
+        engine::RefPtr<kqShopBuyConfirmWnd> keep(wnd);
+        keep->refresh(shopItem, shopType);
+    }
+}
+
+void showShopAutoSale(kqWndStack& stack, const nlohmann::ordered_json& list) {
+    // The auto-sale window is not built yet: its stand-in opens as it will.
+    (void)list;
+    openPlaceholder(stack, ShopAutoSale, {"refresh"});
 }
 void showGoldenTouch(kqWndStack& stack, int kind) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
@@ -69,7 +92,10 @@ void popupTipBuyDiamond(kqWndStack& stack) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
     stack.openWnd(TipBuyDiamondWnd);
 }
-void showShoplist(kqWndStack& stack) { openPlaceholder(stack, ShopList, {"refresh"}); }
+void showShoplist(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    stack.openWnd(ShopList);
+}
 
 void showLimitVipPopWnd(kqWndStack& stack, E_VipHint hint) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());

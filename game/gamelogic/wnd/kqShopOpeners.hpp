@@ -3,6 +3,8 @@
 // and their openers. The widgets (the money bar, the ways to obtain) open them, and the shop's
 // windows are built of widgets, so the widgets cannot include the shop's folder: the shop
 // defines these (shop/kqShopWnds.cpp).
+#include <nlohmann/json_fwd.hpp>
+
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
@@ -33,6 +35,10 @@ void showGoldenTouch(kqWndStack& stack, int kind);
 void showVipSpecial(kqWndStack& stack);
 void showVipRecharge(kqWndStack& stack);
 void showVipLevelUp(kqWndStack& stack, int level);
+// The purchase confirmation of a shop good (its record as the shop list holds it) of a shop.
+void showShopBuyConfirm(kqWndStack& stack, const nlohmann::ordered_json& shopItem, int shopType);
+// The auto-sale window over the shop with the bag's auto-sale entries.
+void showShopAutoSale(kqWndStack& stack, const nlohmann::ordered_json& list);
 // The diamond purchase prompt (diamonds short for what the player chose).
 void popupTipBuyDiamond(kqWndStack& stack);
 // The shop list (what the city's market opens).

@@ -32,8 +32,8 @@ const char* const kPlayer = R"({
                 "EquipFragInfo": {"EquipFragList": [{"TemplateId": 1001002, "Count": 13}]},
                 "HeroFragInfo": {"HeroFragList": []}},
     "Shops": {"1": {"ShopType": 1, "ShopItemList": [
-        {"ShopIndex": 1, "TemplateId": 4001001, "ItemType": 6, "MoneyType": 1, "DiscountPrice": 1000, "Count": 5, "SaleState": 0},
-        {"ShopIndex": 2, "TemplateId": 1005, "ItemType": 4, "MoneyType": 2, "DiscountPrice": 300, "Count": 1, "SaleState": 0}]}},
+        {"ShopIndex": 1, "TemplateId": 4001001, "ItemType": 1, "MoneyType": 1, "DiscountPrice": 1000, "Count": 5, "SaleState": 0},
+        {"ShopIndex": 2, "TemplateId": 1005, "ItemType": 3, "MoneyType": 2, "DiscountPrice": 300, "Count": 1, "SaleState": 0}]}},
     "BarInfo": {"Common": {"FreeCount": 1}, "Advance": {"FreeCount": 0}},
     "BarPool": [{"AwardType": 6, "AwardId": 4001001, "AwardCount": 1}, {"AwardType": 4, "AwardId": 1005, "AwardCount": 1}, {"AwardType": 9, "AwardId": 1003, "AwardCount": 5}]
 })";

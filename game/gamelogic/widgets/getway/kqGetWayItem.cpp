@@ -158,7 +158,9 @@ void closingJump(const std::function<void()>& open) {
 void kqGetWaySources::openWarForce(int levelMode, int forceId) {
     onWndStack([&](kqWndStack& stack) { kqWnd::showWarForce(stack, levelMode, forceId, EForceEnterWay::FragWay); });
 }
-void kqGetWaySources::openShop(int shopType) { openWith(kqWnd::showShop); }
+void kqGetWaySources::openShop(int shopType) {
+    onWndStack([shopType](kqWndStack& stack) { kqWnd::showShop(stack, shopType); });
+}
 void kqGetWaySources::openPub() { openWith(kqWnd::showPub); }
 // These four go through their handlers, which refuse in closed hours and ask the server again
 // for data grown stale before the window shows.

@@ -541,6 +541,10 @@ TEST_F(ArenaWndTest, TheRankListAndTheShopCoverTheArenaWhichComesBackWhenTheyClo
         h.tapNode((w.*c.button)());
         h.stepFrames(1);
         ASSERT_TRUE(wndShown(c.opened));
+        // The shop asks for its list; the answer ends the wait for it.
+        if (c.opened == kqWnd::Shop)
+            answer(MSG_ID::GetShopItems_Ack,
+                   Json{{"Ret", 0}, {"RetData", {{"ShopInfo", {{"ShopType", EShopType::EShopType_Battle}, {"ShopItemList", Json::array()}}}}}});
         EXPECT_FALSE(w.isVisible()) << "covered";
         EXPECT_TRUE(w.isShow());
         scene->getWnd(c.opened)->hide();

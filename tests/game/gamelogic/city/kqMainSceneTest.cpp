@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/Label.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "game/gamelogic/login/kqRoleCreateWnds.hpp"
+#include "game/gamelogic/shop/kqShopWnd.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
@@ -67,7 +69,7 @@ protected:
 };
 
 TEST_F(MainSceneTest, TheHeadPanelShowsOnlyWhenEveryDarkeningWindowKeepsIt) {
-    kqPlaceholderWnd* keeps = open(kqWnd::ShopList);  // darkens, keeps head and money bar
+    kqBaseWnd* keeps = scene->openWnd(kqWnd::ShopList);  // darkens, keeps head and money bar
     ASSERT_NE(keeps, nullptr);
     EXPECT_EQ(city->last(), "dark head=1 res=1");
     kqPlaceholderWnd* hides = open(kqWnd::EquipForgeBag);  // darkens, hides both
@@ -84,7 +86,7 @@ TEST_F(MainSceneTest, TheHeadPanelShowsOnlyWhenEveryDarkeningWindowKeepsIt) {
 
 TEST_F(MainSceneTest, ACoveredOpenerStopsDarkeningAndComesBackOnceWhenTheNewWindowHides) {
     kqPlaceholderWnd* opener = open(kqWnd::EquipForgeBag);
-    kqPlaceholderWnd* next = open(kqWnd::ShopList);
+    kqBaseWnd* next = scene->openWnd(kqWnd::ShopList);
     opener->setVisibleWithBackGround(false);
     next->setPrevWnd(opener);
     EXPECT_EQ(city->last(), "dark head=1 res=1");  // the replacing window decides alone
@@ -101,7 +103,7 @@ TEST_F(MainSceneTest, HideAllLeavesMainLayerWindowsOnScreen) {
     kqBaseWnd* power = scene->openWnd(kqWnd::FightPower);
     kqBaseWnd* award = scene->openWnd(kqWnd::ArenaRankUp);
     kqPlaceholderWnd* ranks = open(kqWnd::RankList);
-    kqPlaceholderWnd* shop = open(kqWnd::Shop);
+    kqBaseWnd* shop = scene->openWnd(kqWnd::Shop);
     EXPECT_FALSE(scene->isShowMain());
     scene->hideAll();
     EXPECT_FALSE(ranks->isShow());
@@ -118,7 +120,7 @@ TEST_F(MainSceneTest, HideAllLeavesMainLayerWindowsOnScreen) {
 }
 
 TEST_F(MainSceneTest, AFreedWindowLeavesNoEntryInEitherListAndIsMadeAfreshNextTime) {
-    kqPlaceholderWnd* shop = open(kqWnd::Shop);
+    kqBaseWnd* shop = scene->openWnd(kqWnd::Shop);
     open(kqWnd::Pata);
     kqMainScene::setWndListVisible(false);
     ASSERT_EQ(remembered(shop), 1u);
@@ -133,21 +135,21 @@ TEST_F(MainSceneTest, AFreedWindowLeavesNoEntryInEitherListAndIsMadeAfreshNextTi
     scene->hideAll();
     EXPECT_EQ(scene->watchWndList().size(), 1u);  // the city alone
 
-    kqWnd::showShop(*scene);
-    kqPlaceholderWnd* again = held(kqWnd::Shop);
+    kqWnd::showShop(*scene, EShopType::EShopType_Battle);
+    kqShopWnd* again = scene->getWnd<kqShopWnd>(kqWnd::Shop);
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, shop);
-    EXPECT_EQ(again->calls(), (std::vector<std::string>{"setShopTypeRefresh", "refresh", "getAutoSaleItemList"}));
+    EXPECT_EQ(again->shopType(), EShopType::EShopType_Battle);
 }
 
 TEST_F(MainSceneTest, TheFrameUpdateReachesHeldWindowsShownOrHiddenAndNoOthers) {
     kqPlaceholderWnd* ranks = open(kqWnd::RankList);
     ranks->hide();
-    kqPlaceholderWnd* shopList = open(kqWnd::ShopList);  // held, but not on the update list
+    kqPlaceholderWnd* tili = open(kqWnd::BuyTili);  // held, but not on the update list
     scene->updateWnds(0.1);
     scene->updateWnds(0.1);
     EXPECT_EQ(ranks->frameUpdates(), 2);
-    EXPECT_EQ(shopList->frameUpdates(), 0);
+    EXPECT_EQ(tili->frameUpdates(), 0);
 }
 
 TEST_F(MainSceneTest, AFullScreenWindowHidesTheCityOnlyWhileItIsOnScreen) {
@@ -289,16 +291,16 @@ TEST_F(MainSceneTest, WithoutTheCityNothingDarkensAndTheCityCountsAsCovered) {
 namespace {
 
 TEST_F(MainSceneTest, APlaceholderWindowShowsItsClassAndClosesOnItsButton) {
-    kqPlaceholderWnd* shop = open(kqWnd::Shop);
-    ASSERT_NE(shop, nullptr);
-    auto* title = dynamic_cast<engine::Label*>(shop->getChildByName("placeholderPanel")->getChildByName("placeholderTitle"));
+    kqPlaceholderWnd* tili = open(kqWnd::BuyTili);
+    ASSERT_NE(tili, nullptr);
+    auto* title = dynamic_cast<engine::Label*>(tili->getChildByName("placeholderPanel")->getChildByName("placeholderTitle"));
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->getString(), "kqShopWnd");
-    ASSERT_NE(shop->closeButton(), nullptr);
+    EXPECT_EQ(title->getString(), "kqBuyTiliWnd");
+    ASSERT_NE(tili->closeButton(), nullptr);
     h.stepFrames(2);
-    h.tapNode(shop->closeButton());
-    EXPECT_FALSE(shop->isShow());
-    EXPECT_EQ(listed(shop), 0u);
+    h.tapNode(tili->closeButton());
+    EXPECT_FALSE(tili->isShow());
+    EXPECT_EQ(listed(tili), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+// The shops against the stand-in, reached as a player reaches them: the city's shop building,
+// the chooser's normal shop, its goods from the server, one bought after its confirmation and
+// drawn sold out, and a paid refresh that draws the list anew.
+#include <gtest/gtest.h>
+
+#include "engine/Label.hpp"
+#include "game/gamecore/EBuildingType.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqRecord.hpp"
+#include "game/gamelogic/city/kqBuilding.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqMainWnd.hpp"
+#include "game/gamelogic/city/kqMainWnd_Scene.hpp"
+#include "game/gamelogic/shop/kqShopBuyConfirmWnd.hpp"
+#include "game/gamelogic/shop/kqShopWnd.hpp"
+#include "game/gamelogic/shop/kqShopWnds.hpp"
+#include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
+#include "game/gamelogic/wnd/kqMessageBox.hpp"
+#include "protocol/MsgIds.hpp"
+#include "tests/game/e2e/ClientServerTestSupport.hpp"
+
+namespace {
+
+class ShopWindowTest : public e2etest::ClientServerTest {
+protected:
+    static kqBuilding* shopBuilding() {
+        kqMainWnd* city = g_MainScene ? g_MainScene->mainWnd() : nullptr;
+        if (!city || !city->mainScene()) return nullptr;
+        for (const auto& b : city->mainScene()->buildingHandler()->buildings())
+            if (b->buildingType() == EBuildingType_Shop) return b.get();
+        return nullptr;
+    }
+    static double diamonds() { return kqRecord::number(kqRecord::at(*g_GameData, {"BaseInfo", "Wealth"}), "MoneyDiamond"); }
+};
+
+TEST_F(ShopWindowTest, TheShopBuildingLeadsToTheNormalShopWhoseGoodIsBoughtAndWhoseListIsRefreshed) {
+    enterCityByQuickPlay();
+    ASSERT_NE(shopBuilding(), nullptr);
+    shopBuilding()->onTouch();
+    auto list = [] { return g_MainScene->getWnd<kqShopListWnd>(kqWnd::ShopList); };
+    ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* { return list() ? list()->shopButton(EShopType::EShopType_Normal) : nullptr; }));
+    auto shop = [] { return g_MainScene->getWnd<kqShopWnd>(kqWnd::Shop); };
+    ASSERT_TRUE(pumpUntil([&] { return shop() && shop()->isShow() && shop()->columnsShown() == 3; })) << lastBubble();
+    EXPECT_EQ(requestsOf(MSG_ID::GetShopItems_Req), 1u);
+    EXPECT_EQ(shop()->lbRefreshCount()->getString(), "10/10");
+
+    // The fourth good: an item for 100 diamonds.
+    kqShopItem* good = shop()->items()[0].get();
+    ASSERT_TRUE(tapWhenShown([&] { return good->btnTouch(); }));
+    auto confirm = [] { return g_MainScene->getWnd<kqShopBuyConfirmWnd>(kqWnd::ShopBuyConfirm); };
+    ASSERT_TRUE(pumpUntil([&] { return confirm() && confirm()->isShow(); }));
+    const double before = diamonds();
+    ASSERT_TRUE(tapWhenShown([&] { return confirm()->btnBuy(); }));
+    ASSERT_TRUE(pumpUntil([&] { return good->soldOut(); })) << lastBubble();
+    EXPECT_FALSE(confirm()->isShow());
+    EXPECT_EQ(diamonds(), before - 100);
+    EXPECT_EQ(requestsOf(MSG_ID::GetShopItems_Req), 1u) << "drawn sold out without fetching the list";
+
+    // A paid refresh: 20 diamonds, the list drawn anew with one refresh fewer left.
+    ASSERT_TRUE(pumpUntil([] {
+        kqBaseWnd* toast = g_MainScene->getWnd(kqWnd::CommonAwardShow);
+        return !toast || !toast->isShow();
+    }));
+    ASSERT_TRUE(tapWhenShown([&] { return shop()->btnRefresh(); }));
+    ASSERT_TRUE(tapWhenShown([]() -> engine::Node* {
+        YesNoMsgBoxInfo* box = g_MessageBox ? g_MessageBox->m_yesnoMsgBox.get() : nullptr;
+        engine::Node* frame = box ? box->_baseBoxInfo._frame.get() : nullptr;
+        return frame ? frame->getChildByTag(2) : nullptr;
+    }));
+    ASSERT_TRUE(pumpUntil([&] { return shop()->lbRefreshCount()->getString() == "9/10"; })) << lastBubble();
+    EXPECT_EQ(diamonds(), before - 120);
+    EXPECT_FALSE(shop()->items()[0]->soldOut());
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// The shop window, its chooser and the purchase confirmation over the shipped layouts and
+// tables: the arrows' cycle by the player's level, the paid refresh's limit, price and box, the
+// grid's columns by the list's size, sold-out goods, and a purchase refused for its currency,
+// sent, and answered into a sold-out good.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Label.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/shop/kqShopHandler.hpp"
+#include "game/gamelogic/shop/kqShopBuyConfirmWnd.hpp"
+#include "game/gamelogic/shop/kqShopWnd.hpp"
+#include "game/gamelogic/shop/kqShopWnds.hpp"
+#include "game/gamelogic/wnd/kqMessageBox.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
+#include "protocol/ERequestTypes.hpp"
+#include "protocol/MsgIds.hpp"
+#include "tests/game/gamelogic/RecordingBubble.hpp"
+#include "tests/game/gamelogic/city/RoleTestSupport.hpp"
+
+namespace {
+
+using roletest::Json;
+using namespace EShopType;
+
+class ShopWndTest : public roletest::RoleTest {
+protected:
+    ShopWndTest() {
+        bubble = gametest::RecordingBubble::install();
+        (*g_GameData)["BaseInfo"]["Level"] = 12;
+        (*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"] = 500;
+        (*g_GameData)["BaseInfo"]["Wealth"]["MoneyGold"] = 1000;
+        for (int type : {EShopType_Normal, EShopType_Battle, EShopType_Legion, EShopType_YuanZheng, EShopType_Mystery})
+            hold(type, 5);
+    }
+    ~ShopWndTest() override { kqBubble::releaseBubble(g_Bubble); }
+    // A list of `goods` goods (the third sold out) for a kind, as its answer stores it.
+    void hold(int type, int goods, int flushCount = 0, int listLen = -1) {
+        Json list = Json::array();
+        for (int k = 1; k <= goods; ++k)
+            list.push_back({{"ShopIndex", k}, {"TemplateId", k % 2 ? 4001001 : 1005}, {"ItemType", k % 2 ? 1 : 4},
+                            {"MoneyType", k == 1 ? 1 : 2}, {"DiscountPrice", k == 1 ? 5000 : 100}, {"Count", k},
+                            {"SaleState", k == 3 ? EShopItemState::EShopItemState_Saleout : 0}});
+        g_Self->kShopHandler->updateShopList({{"ShopType", type}, {"ShopItemList", list},
+                                              {"ShopItemListLen", listLen < 0 ? goods : listLen},
+                                              {"ShopFlushCount", flushCount}});
+    }
+    kqShopWnd& open(int type) {
+        kqWnd::showShop(*scene, type);
+        h.stepFrames(1);
+        wnd = scene->getWnd<kqShopWnd>(kqWnd::Shop);
+        EXPECT_TRUE(wnd && wnd->isShow());
+        return *wnd;
+    }
+    bool shown(kqWndId id) const {
+        kqBaseWnd* w = scene->getWnd(id);
+        return w && w->isShow();
+    }
+    size_t sent(int msgId) const {
+        size_t n = 0;
+        for (int id : sentIds()) n += id == msgId;
+        return n;
+    }
+    std::string lastBubble() const { return bubble->infos.empty() ? "<none>" : bubble->infos.back(); }
+    static std::string text(const engine::Label* l) { return l ? l->getString() : "<none>"; }
+
+    gametest::RecordingBubble* bubble = nullptr;
+    kqShopWnd* wnd = nullptr;
+};
+
+TEST_F(ShopWndTest, TheArrowsCycleThroughTheShopsOpenAtThePlayersLevel) {
+    kqShopWnd& w = open(EShopType_Normal);
+    h.tapNode(w.btnLeft());
+    EXPECT_EQ(lastBubble(), getStringTable(500120));
+    h.tapNode(w.btnRight());
+    EXPECT_EQ(lastBubble(), getStringTable(500120));
+    EXPECT_EQ(w.shopType(), EShopType_Normal) << "below 13 the normal shop stays";
+
+    (*g_GameData)["BaseInfo"]["Level"] = 24;
+    open(EShopType_Battle);
+    h.tapNode(w.btnRight());
+    EXPECT_EQ(w.shopType(), EShopType_Mystery) << "the expedition shop (28) skipped";
+    h.tapNode(w.btnRight());
+    EXPECT_EQ(w.shopType(), EShopType_Normal);
+    h.tapNode(w.btnLeft());
+    EXPECT_EQ(w.shopType(), EShopType_Mystery);
+
+    open(EShopType_Legion);
+    EXPECT_FALSE(w.btnLeft()->isVisible());
+    EXPECT_FALSE(w.btnRight()->isVisible());
+    EXPECT_EQ(w.curIndex(), 4) << "the legion shop leaves the cycle's place";
+    open(EShopType_Normal);
+    EXPECT_TRUE(w.btnRight()->isVisible());
+}
+
+TEST_F(ShopWndTest, FiveGoodsMakeThreeColumnsTheListsSizeDecidingAndTwoMakeOne) {
+    hold(EShopType_Normal, 5, 0, 2);  // a length that says fewer than the goods sent
+    kqShopWnd& w = open(EShopType_Normal);
+    EXPECT_EQ(w.columnsShown(), 3u);
+    ASSERT_EQ(w.items().size(), 6u);
+    for (size_t k = 0; k < 5; ++k) EXPECT_TRUE(w.items()[k]->isVisible()) << k;
+    EXPECT_FALSE(w.items()[5]->isVisible()) << "the third column's bottom";
+    EXPECT_EQ(text(w.items()[1]->lbPrice()), "100");
+
+    hold(EShopType_Normal, 2);
+    EXPECT_EQ(w.columnsShown(), 1u) << "the answer's event redraws";
+    EXPECT_EQ(w.items().size(), 6u) << "cells made once and kept";
+    EXPECT_FALSE(w.items()[2]->isVisible());
+}
+
+TEST_F(ShopWndTest, ASoldOutGoodIsGreyWithItsMarkAndATapOnlyBubbles) {
+    kqShopWnd& w = open(EShopType_Normal);
+    kqShopItem* soldOut = w.items()[2].get();
+    EXPECT_TRUE(soldOut->saleOutMark()->isVisible());
+    h.tapNode(soldOut->btnTouch());
+    h.stepFrames(1);
+    EXPECT_EQ(lastBubble(), getStringTable(500119));
+    EXPECT_FALSE(shown(kqWnd::ShopBuyConfirm));
+
+    h.tapNode(w.items()[1]->btnTouch());
+    h.stepFrames(1);
+    EXPECT_TRUE(shown(kqWnd::ShopBuyConfirm));
+}
+
+TEST_F(ShopWndTest, TheRefreshIsOfferedUpToItsMaximumAndAskedFirstWithItsPrice) {
+    hold(EShopType_Normal, 5, 11);  // refreshMaxCount 10
+    kqShopWnd& w = open(EShopType_Normal);
+    h.tapNode(w.btnRefresh());
+    h.stepFrames(1);
+    EXPECT_EQ(lastBubble(), getStringTable(400375));
+    EXPECT_FALSE(boxShown());
+
+    hold(EShopType_Normal, 5, 10);
+    EXPECT_EQ(text(w.lbRefreshCount()), "0/10");
+    h.tapNode(w.btnRefresh());
+    h.stepFrames(1);
+    ASSERT_TRUE(boxShown()) << "at the maximum the refresh is still offered";
+    EXPECT_EQ(g_MessageBox->m_yesnoMsgBox->_baseBoxInfo._txt->getString(),
+              getStringTable(400376) + "10" + getStringTable(400378) + "100" + getStringTable(400041)) << "the list's last price";
+    (*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"] = 99;
+    answerYes();
+    EXPECT_TRUE(shown(kqWnd::TipBuyDiamondWnd));
+    EXPECT_EQ(sent(MSG_ID::RefreshShopItems_Req), 0u);
+    scene->getWnd(kqWnd::TipBuyDiamondWnd)->hide();
+
+    hold(EShopType_Normal, 5, 1);
+    (*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"] = 500;
+    h.tapNode(w.btnRefresh());
+    h.stepFrames(1);
+    answerYes();
+    ASSERT_EQ(sent(MSG_ID::RefreshShopItems_Req), 1u);
+    EXPECT_EQ(lastSentMsg()["ShopType"], EShopType_Normal);
+}
+
+TEST_F(ShopWndTest, APurchaseShortOfItsCurrencyBubblesAndItsAnswerMarksTheGoodSoldOut) {
+    kqShopWnd& w = open(EShopType_Normal);
+    h.tapNode(w.items()[0]->btnTouch());  // 5000 gold, 1000 held
+    h.stepFrames(1);
+    auto* confirm = scene->getWnd<kqShopBuyConfirmWnd>(kqWnd::ShopBuyConfirm);
+    ASSERT_TRUE(confirm && confirm->isShow());
+    h.tapNode(confirm->btnBuy());
+    EXPECT_EQ(lastBubble(), getStringTable(400043) + getStringTable(400251));
+    EXPECT_EQ(sent(MSG_ID::BuyShopItem_Req), 0u);
+    EXPECT_TRUE(confirm->isShow());
+    confirm->hide();
+
+    h.tapNode(w.items()[1]->btnTouch());
+    h.stepFrames(1);
+    h.tapNode(confirm->btnBuy());
+    ASSERT_EQ(sent(MSG_ID::BuyShopItem_Req), 1u);
+    EXPECT_EQ(lastSentMsg()["ShopItemIndex"], 2);
+    EXPECT_TRUE(confirm->isShow()) << "open until the answer";
+    answer(MSG_ID::BuyShopItem_Ack, Json{{"Ret", 0}, {"RetData", {{"Wealth", (*g_GameData)["BaseInfo"]["Wealth"]}, {"DataChange", Json::object()}}}});
+    h.stepFrames(1);
+    EXPECT_FALSE(confirm->isShow());
+    EXPECT_TRUE(w.items()[1]->soldOut());
+    EXPECT_TRUE(w.items()[1]->saleOutMark()->isVisible()) << "grey at once, without fetching the list";
+    EXPECT_EQ(w.said(), getStringTable(600144));
+}
+
+TEST_F(ShopWndTest, TheChooserRefusesAShopAboveThePlayersLevelAndOpensAnOpenOne) {
+    kqWnd::showShoplist(*scene);
+    h.stepFrames(1);
+    auto* list = scene->getWnd<kqShopListWnd>(kqWnd::ShopList);
+    ASSERT_TRUE(list && list->isShow());
+    h.tapNode(list->shopButton(EShopType_Battle));
+    EXPECT_EQ(lastBubble(), E_ShopName(EShopType_Battle) + getStringTable(400336) + "13" + getStringTable(400337));
+    EXPECT_TRUE(list->isShow());
+    h.tapNode(list->shopButton(EShopType_Normal));
+    h.stepFrames(1);
+    EXPECT_FALSE(list->isShow());
+    ASSERT_TRUE(shown(kqWnd::Shop));
+    EXPECT_EQ(scene->getWnd<kqShopWnd>(kqWnd::Shop)->shopType(), EShopType_Normal);
+}
+
+}  // namespace
