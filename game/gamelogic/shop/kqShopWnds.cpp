@@ -5,6 +5,7 @@
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/shop/kqShopScreens.hpp"
 #include "game/gamelogic/shop/kqBuyDiamondWnd.hpp"
+#include "game/gamelogic/shop/kqShopAutoSaleWnd.hpp"
 #include "game/gamelogic/shop/kqGoldenTouchWnd.hpp"
 #include "game/gamelogic/shop/kqShopBuyConfirmWnd.hpp"
 #include "game/gamelogic/shop/kqShopWnd.hpp"
@@ -23,7 +24,7 @@ void registerShopWnds(kqWndTable& table) {
         {Shop, "kqShopWnd", [] { return engine::RefPtr<kqBaseWnd>(kqShopWnd::create(EShopType::EShopType_Normal)); },
          {.update = 9, .heavy = 2}},
         {ShopBuyConfirm, "kqShopBuyConfirmWnd", kqMadeBy<kqShopBuyConfirmWnd>, {}},
-        {ShopAutoSale, "kqShopAutoSaleWnd", kNotBuiltYet, {}},
+        {ShopAutoSale, "kqShopAutoSaleWnd", kqMadeBy<kqShopAutoSaleWnd>, {}},
         {BuyTili, "kqBuyTiliWnd", kNotBuiltYet, {}},
         {TipBuyDiamondWnd, "kqBuyDiamondWnd", kqMadeBy<kqBuyDiamondWnd>, {}},
         {VipRecharge, "kqVipRechargeWnd", kqMadeBy<kqVipRechargeWnd>, {.fullScreen = true}},
@@ -33,7 +34,6 @@ void registerShopWnds(kqWndTable& table) {
     });
 }
 
-void showShop(kqWndStack& stack) { showShop(stack, EShopType::EShopType_Normal); }
 void showShop(kqWndStack& stack, int shopType) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
     if (auto* wnd = stack.openWnd<kqShopWnd>(Shop)) {
@@ -53,9 +53,11 @@ void showShopBuyConfirm(kqWndStack& stack, const nlohmann::ordered_json& shopIte
 }
 
 void showShopAutoSale(kqWndStack& stack, const nlohmann::ordered_json& list) {
-    // The auto-sale window is not built yet: its stand-in opens as it will.
-    (void)list;
-    openPlaceholder(stack, ShopAutoSale, {"refresh"});
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqShopAutoSaleWnd>(ShopAutoSale)) {
+        engine::RefPtr<kqShopAutoSaleWnd> keep(wnd);
+        keep->refresh(list);
+    }
 }
 void showGoldenTouch(kqWndStack& stack, int kind) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());

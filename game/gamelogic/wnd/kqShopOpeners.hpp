@@ -25,10 +25,9 @@ inline constexpr kqWndId ShopList{"wndShopList"};
 inline constexpr kqWndId LimitVipPop{"wndLimitVipPop"};
 
 
-// The shop (its shop type set before it shows), the golden touch, the VIP window on its
-// privileges page or on its recharge page, the VIP level-up window.
-void showShop(kqWndStack& stack);
-// The shop window on one shop (EShopType_…).
+// The shop window on one shop (EShopType_…), then the auto-sale window over it when the bag
+// holds auto-sale items; the golden touch, the VIP window on its privileges page or on its
+// recharge page, the VIP level-up window.
 void showShop(kqWndStack& stack, int shopType);
 // Gold touch of one kind (EGoldTouchType).
 void showGoldenTouch(kqWndStack& stack, int kind);

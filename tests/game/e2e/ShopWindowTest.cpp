@@ -1,6 +1,7 @@
 // The shops against the stand-in, reached as a player reaches them: the city's shop building,
-// the chooser's normal shop, its goods from the server, one bought after its confirmation and
-// drawn sold out, and a paid refresh that draws the list anew.
+// the chooser's normal shop, its goods from the server, the bag's auto-sale items sold over it,
+// one good bought after its confirmation and drawn sold out, and a paid refresh that draws the
+// list anew.
 #include <gtest/gtest.h>
 
 #include "engine/Label.hpp"
@@ -11,6 +12,7 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/city/kqMainWnd_Scene.hpp"
+#include "game/gamelogic/shop/kqShopAutoSaleWnd.hpp"
 #include "game/gamelogic/shop/kqShopBuyConfirmWnd.hpp"
 #include "game/gamelogic/shop/kqShopWnd.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
@@ -30,7 +32,13 @@ protected:
             if (b->buildingType() == EBuildingType_Shop) return b.get();
         return nullptr;
     }
-    static double diamonds() { return kqRecord::number(kqRecord::at(*g_GameData, {"BaseInfo", "Wealth"}), "MoneyDiamond"); }
+    static double money(const char* field) { return kqRecord::number(kqRecord::at(*g_GameData, {"BaseInfo", "Wealth"}), field); }
+    static double diamonds() { return money("MoneyDiamond"); }
+    // The award toast takes the taps meant for the windows under it while it shows.
+    static bool awardToastGone() {
+        kqBaseWnd* toast = g_MainScene->getWnd(kqWnd::CommonAwardShow);
+        return !toast || !toast->isShow();
+    }
 };
 
 TEST_F(ShopWindowTest, TheShopBuildingLeadsToTheNormalShopWhoseGoodIsBoughtAndWhoseListIsRefreshed) {
@@ -43,6 +51,18 @@ TEST_F(ShopWindowTest, TheShopBuildingLeadsToTheNormalShopWhoseGoodIsBoughtAndWh
     ASSERT_TRUE(pumpUntil([&] { return shop() && shop()->isShow() && shop()->columnsShown() == 3; })) << lastBubble();
     EXPECT_EQ(requestsOf(MSG_ID::GetShopItems_Req), 1u);
     EXPECT_EQ(shop()->lbRefreshCount()->getString(), "10/10");
+
+    // The bag's four auto-sale entries: the first three over the shop, 3 x 20 + 100 + 2 x 20
+    // gold, sold in one go.
+    auto sale = [] { return g_MainScene->getWnd<kqShopAutoSaleWnd>(kqWnd::ShopAutoSale); };
+    ASSERT_TRUE(sale() && sale()->isShow());
+    EXPECT_EQ(sale()->lbTotal()->getString(), "200");
+    const double gold = money("MoneyGold");
+    ASSERT_TRUE(tapWhenShown([&] { return sale()->btnSale(); }));
+    ASSERT_TRUE(pumpUntil([&] { return money("MoneyGold") == gold + 200; })) << lastBubble();
+    EXPECT_EQ(requestsOf(MSG_ID::SaleItem_Req), 1u);
+    EXPECT_FALSE(sale()->isShow());
+    ASSERT_TRUE(pumpUntil(awardToastGone));
 
     // The fourth good: an item for 100 diamonds.
     kqShopItem* good = shop()->items()[0].get();
@@ -57,10 +77,7 @@ TEST_F(ShopWindowTest, TheShopBuildingLeadsToTheNormalShopWhoseGoodIsBoughtAndWh
     EXPECT_EQ(requestsOf(MSG_ID::GetShopItems_Req), 1u) << "drawn sold out without fetching the list";
 
     // A paid refresh: 20 diamonds, the list drawn anew with one refresh fewer left.
-    ASSERT_TRUE(pumpUntil([] {
-        kqBaseWnd* toast = g_MainScene->getWnd(kqWnd::CommonAwardShow);
-        return !toast || !toast->isShow();
-    }));
+    ASSERT_TRUE(pumpUntil(awardToastGone));
     ASSERT_TRUE(tapWhenShown([&] { return shop()->btnRefresh(); }));
     ASSERT_TRUE(tapWhenShown([]() -> engine::Node* {
         YesNoMsgBoxInfo* box = g_MessageBox ? g_MessageBox->m_yesnoMsgBox.get() : nullptr;

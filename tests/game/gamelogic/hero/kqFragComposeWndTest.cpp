@@ -8,6 +8,8 @@
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
 #include "engine/testing/Harness.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/data/kqTables.hpp"
 #include "game/gamecore/hero/kqHeroHandler.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"

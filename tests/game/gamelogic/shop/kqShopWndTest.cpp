@@ -1,7 +1,8 @@
-// The shop window, its chooser and the purchase confirmation over the shipped layouts and
-// tables: the arrows' cycle by the player's level, the paid refresh's limit, price and box, the
-// grid's columns by the list's size, sold-out goods, and a purchase refused for its currency,
-// sent, and answered into a sold-out good.
+// The shop window, its chooser, the purchase confirmation and the auto-sale window over the
+// shipped layouts and tables: the arrows' cycle by the player's level, the paid refresh's
+// limit, price and box, the grid's columns by the list's size, sold-out goods, a purchase
+// refused for its currency, sent, and answered into a sold-out good, and the bag's auto-sale
+// items shown, summed and sold three at a time.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/shop/kqShopHandler.hpp"
+#include "game/gamelogic/shop/kqShopAutoSaleWnd.hpp"
 #include "game/gamelogic/shop/kqShopBuyConfirmWnd.hpp"
 #include "game/gamelogic/shop/kqShopWnd.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
@@ -194,6 +196,60 @@ TEST_F(ShopWndTest, TheChooserRefusesAShopAboveThePlayersLevelAndOpensAnOpenOne)
     EXPECT_FALSE(list->isShow());
     ASSERT_TRUE(shown(kqWnd::Shop));
     EXPECT_EQ(scene->getWnd<kqShopWnd>(kqWnd::Shop)->shopType(), EShopType_Normal);
+}
+
+// The shipped auto-sale items 9100001 (20 gold) and 9100002 (100 gold), and the copper key
+// 9000010 (50 gold).
+TEST_F(ShopWndTest, TheAutoSaleShowsTheFirstThreeWithTheirTotalAndSellsThemHighestItemFirst) {
+    const Json list = Json::parse(R"([{"ItemId": 5, "TemplateId": 9100002, "Count": 1},
+        {"ItemId": 9, "TemplateId": 9100001, "Count": 5}, {"ItemId": 7, "TemplateId": 9000010, "Count": 2},
+        {"ItemId": 3, "TemplateId": 9100001, "Count": 1}])");
+    kqWnd::showShopAutoSale(*scene, list);
+    h.stepFrames(1);
+    auto* w = scene->getWnd<kqShopAutoSaleWnd>(kqWnd::ShopAutoSale);
+    ASSERT_TRUE(w && w->isShow());
+    const auto& cells = w->saleItems();
+    for (const auto& cell : cells) ASSERT_TRUE(cell && cell->isVisible());
+    EXPECT_EQ(text(w->lbTotal()), "300") << "the fourth is neither shown nor counted";
+    EXPECT_FALSE(cells[0]->lbCount()->isVisible()) << "a count of 1 shows none";
+    EXPECT_EQ(text(cells[1]->lbCount()), "5");
+    EXPECT_EQ(text(cells[2]->lbCount()), "2");
+    const float width = cells[0]->getContentSize().width;
+    EXPECT_FLOAT_EQ(cells[1]->getPositionX(), w->centerPositionX());
+    EXPECT_FLOAT_EQ(cells[2]->getPositionX() - cells[0]->getPositionX(), 2 * width);
+    EXPECT_FLOAT_EQ(cells[0]->getScale(), 0.9f);
+
+    h.tapNode(w->btnSale());
+    ASSERT_EQ(sent(MSG_ID::SaleItem_Req), 1u);
+    EXPECT_EQ(lastSentMsg()["SaleItemListInfo"], Json::parse("[[9, 9100001, 5], [7, 9000010, 2], [5, 9100002, 1]]"));
+    EXPECT_FALSE(w->isShow()) << "hidden before the answer";
+
+    kqWnd::showShopAutoSale(*scene, Json::parse(R"([{"ItemId": 3, "TemplateId": 9100001, "Count": 1}])"));
+    EXPECT_TRUE(cells[0]->isVisible());
+    EXPECT_FALSE(cells[1]->isVisible());
+    EXPECT_FALSE(cells[2]->isVisible());
+    EXPECT_FLOAT_EQ(cells[0]->getPositionX(), w->centerPositionX()) << "one cell in the middle";
+    EXPECT_EQ(text(w->lbTotal()), "20");
+}
+
+TEST_F(ShopWndTest, TheShopOpensTheAutoSaleOnlyWithAutoSaleItemsInTheBagAndATapBesideItSellsNothing) {
+    Json& bag = (*g_GameData)["BagInfo"]["BagItemInfo"]["BagEquipList"];
+    bag = Json::parse(R"([{"ItemId": 1, "TemplateId": 9000010, "Count": 2}])");
+    open(EShopType_Normal);
+    EXPECT_FALSE(shown(kqWnd::ShopAutoSale));
+    wnd->hide();
+
+    bag.push_back({{"ItemId", 2}, {"TemplateId", 9100001}, {"Count", 4}});
+    open(EShopType_Battle);
+    auto* sale = scene->getWnd<kqShopAutoSaleWnd>(kqWnd::ShopAutoSale);
+    ASSERT_TRUE(sale && sale->isShow()) << "over the shop";
+    EXPECT_TRUE(wnd->isShow());
+    EXPECT_EQ(text(sale->lbTotal()), "80");
+    h.stepFrames(2);
+    h.tap({20, 20});
+    EXPECT_FALSE(sale->isShow());
+    EXPECT_TRUE(wnd->isShow());
+    EXPECT_EQ(sent(MSG_ID::SaleItem_Req), 0u);
 }
 
 }  // namespace
