@@ -9,17 +9,20 @@
 
 #include "engine/Label.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/shop/kqShopHandler.hpp"
 #include "game/gamelogic/shop/kqShopAutoSaleWnd.hpp"
 #include "game/gamelogic/shop/kqShopBuyConfirmWnd.hpp"
+#include "game/gamelogic/shop/kqShopHelper.hpp"
 #include "game/gamelogic/shop/kqShopWnd.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
 #include "game/gamelogic/wnd/kqMessageBox.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "protocol/ERequestTypes.hpp"
 #include "protocol/MsgIds.hpp"
+#include "tests/game/GameTestSupport.hpp"
 #include "tests/game/gamelogic/RecordingBubble.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
 
@@ -196,6 +199,45 @@ TEST_F(ShopWndTest, TheChooserRefusesAShopAboveThePlayersLevelAndOpensAnOpenOne)
     EXPECT_FALSE(list->isShow());
     ASSERT_TRUE(shown(kqWnd::Shop));
     EXPECT_EQ(scene->getWnd<kqShopWnd>(kqWnd::Shop)->shopType(), EShopType_Normal);
+}
+
+TEST_F(ShopWndTest, ATapOnAGoodAfterARefreshTimeAsksForTheListAndOpensNothing) {
+    g_Self->kSeasonHandler->setServerTime(gametest::dayTime(20400, 10, 0));
+    hold(EShopType_Normal, 5);
+    kqShopWnd& w = open(EShopType_Normal);
+    EXPECT_EQ(sent(MSG_ID::GetShopItems_Req), 0u) << "the list arrived after the morning's refresh";
+    g_Self->kSeasonHandler->setServerTime(gametest::dayTime(20400, 12, 0, 1));
+    h.tapNode(w.items()[1]->btnTouch());
+    h.stepFrames(1);
+    EXPECT_EQ(sent(MSG_ID::GetShopItems_Req), 1u) << "noon's refresh has come";
+    EXPECT_FALSE(shown(kqWnd::ShopBuyConfirm));
+}
+
+TEST_F(ShopWndTest, TheConfirmationRefusesAGoodHeldInFullAndTellsAFragmentsNeedByOwnership) {
+    kqShopWnd& w = open(EShopType_Normal);
+    (*g_GameData)["BagInfo"]["BagItemInfo"]["BagEquipList"] = Json::parse(R"([{"ItemId": 1, "TemplateId": 4001001, "Count": 9999}])");
+    h.tapNode(w.items()[4]->btnTouch());  // 4001001 for 100 diamonds
+    h.stepFrames(1);
+    auto* confirm = scene->getWnd<kqShopBuyConfirmWnd>(kqWnd::ShopBuyConfirm);
+    ASSERT_TRUE(confirm && confirm->isShow());
+    EXPECT_EQ(text(confirm->lbHave()), "9999");
+    h.tapNode(confirm->btnBuy());
+    EXPECT_EQ(lastBubble(), kqShopHelper::getShopItemName(EShopItemType::Item, 4001001) + getStringTable(400366));
+    EXPECT_EQ(sent(MSG_ID::BuyShopItem_Req), 0u);
+    confirm->hide();
+
+    // The fragments of hero 1005: to compose him while he is not held, for his next star once he is.
+    (*g_GameData)["HeroList"]["HeroDataList"] = Json::array();
+    h.tapNode(w.items()[1]->btnTouch());
+    h.stepFrames(1);
+    ASSERT_TRUE(confirm->isShow());
+    EXPECT_TRUE(confirm->lbNeedTitle()->isVisible());
+    EXPECT_EQ(text(confirm->lbNeedTitle()), getStringTable(400365));
+    confirm->hide();
+    (*g_GameData)["HeroList"]["HeroDataList"].push_back({{"TemplateId", 1005}, {"Level", 10}, {"Star", 1}, {"Quality", 3}});
+    h.tapNode(w.items()[1]->btnTouch());
+    h.stepFrames(1);
+    EXPECT_EQ(text(confirm->lbNeedTitle()), getStringTable(400364));
 }
 
 // The shipped auto-sale items 9100001 (20 gold) and 9100002 (100 gold), and the copper key
