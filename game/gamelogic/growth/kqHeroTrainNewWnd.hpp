@@ -10,11 +10,11 @@
 
 #include "engine/LayoutReader.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 
 class kqArenaHeroItem;
 class kqHeroTrainNewWnd;
-class kqMoneyPanel;
 namespace engine {
 class ControlButton;
 class Label;
