@@ -1142,6 +1142,27 @@ TEST_F(ClientRunTest, TheLegionButtonOfARoleInNoLegionListsTheLegionsAndTheFirst
         << "the science hall's dot: no donation yet";
 }
 
+TEST_F(ClientRunTest, AMembersLegionButtonOpensTheSceneWhoseCouncilHallShowsTheRoster) {
+    // A member of the mid stage's legion (level 3, four members).
+    startServer(false, "", "", "mid");
+    const fs::path shot = dir / "legion_roster.png";
+    std::string script = kQuickPlay;
+    // The picture page of the entry, the menu's legion button, then the council hall.
+    script += "tap 1000 570\nwait 60\ntap 760 573\nwait 60\ntap 635 405\nwait 60\nshot " + shot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqLegionWnd is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::LegionInfo_Req), 1u);
+    EXPECT_EQ(requestsOf(MSG_ID::LegionJoinPlayerList_Req), 0u) << "a plain member asks for no applications";
+    auto image = engine::Texture::loadFromFile(shot.string(), "legion_roster");
+    ASSERT_TRUE(image) << r.output;
+    // Three rows in view of the four members, each on its background.
+    const auto row = [](int r, int g, int b) { return std::abs(r - 70) < 8 && std::abs(g - 52) < 8 && std::abs(b - 36) < 8; };
+    for (int k = 0; k < 3; ++k)
+        EXPECT_GT(countPixels(*image, 590, 216 + 106 * k, 620, 224 + 106 * k, row), 150) << "row " << k + 1;
+}
+
 TEST_F(ClientRunTest, TheLegionBossWindowShowsTheBossesWithTheFirstOpenOneSelected) {
     // A member of a legion of level 3 (the legion scene is not built: the script opens the
     // bosses as its building would).

@@ -213,7 +213,7 @@ void kqLegionScene_Item::onBuildingTouch() {
         return;
     }
     switch (m_index) {
-        case E_YiShiTing: onWndStack([](kqWndStack& stack) { stack.openWnd(kqWnd::Legion); }); break;
+        case E_YiShiTing: openOn(kqWnd::showLegionWnd); break;
         case E_Legion_Door: kqNetMsgLegionActivity::LegionJumpTreasureState_Req(); break;
         case E_JiangXingTai: openOn(kqWnd::showLegionBlessWnd); break;
         case E_KeJiGuan: openOn(kqWnd::showLegionContributeWnd); break;

@@ -1,6 +1,7 @@
 #pragma once
 // What the city, the quick links, the lineups and the network windows open of the legion: the
-// no-legion window of a player outside a legion and the legion scene of a member. The legion
+// no-legion window of a player outside a legion, the legion scene of a member and its legion
+// window. The legion
 // folder defines them (legion/kqLegionNoWnd.cpp, legion/kqLegionSceneWnd.cpp).
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
@@ -10,10 +11,13 @@ namespace kqWnd {
 
 inline constexpr kqWndId LegionNo{"wndLegionNo"};
 inline constexpr kqWndId LegionScene{"wndLegionScene"};
+inline constexpr kqWndId Legion{"wndLegion"};
 
 // The no-legion window, made once and kept, modal, shown and refreshed.
 void showLegionNoJoinWnd(kqWndStack& stack);
 // The legion scene, made once and kept, modal, shown and refreshed.
 void showLegionSceneWnd(kqWndStack& stack);
+// The legion window (roster, applications, log), made once and kept, modal, shown and refreshed.
+void showLegionWnd(kqWndStack& stack);
 
 }  // namespace kqWnd

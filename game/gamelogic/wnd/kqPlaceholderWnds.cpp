@@ -52,7 +52,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {LegionLuckyCat, "kqLegionLuckyCatWnd", kNotBuiltYet, {.update = 26}},
         {LegionWelfare, "kqLegionWelfareWnd", kNotBuiltYet, {}},
         {LegionParty, "kqLegion_Party", kNotBuiltYet, {.update = 16}},
-        {Legion, "kqLegionWnd", kNotBuiltYet, {.update = 40}},
         {LegionLimited, "kqLegionLimitedWnd", kNotBuiltYet, {}},
         {LegionMemberInfo, "kqLegionMemberInfoWnd", kNotBuiltYet, {}},
         {LegionMemberManage, "kqLegionMemberManage", kNotBuiltYet, {}},
