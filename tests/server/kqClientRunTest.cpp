@@ -1458,6 +1458,41 @@ TEST_F(ClientRunTest, TheForgesArrowReachesTheGoldenSwordWhoseGemTabShowsItsHole
     EXPECT_GT(countPixels(*image, 890, 20, 930, 55, red), 150) << "the gem tab's dot";
 }
 
+TEST_F(ClientRunTest, TheEquipmentButtonListsTheWeaponsAndTheirFragmentsWhoseGoldenSwordOpensTheForgesGemTab) {
+    startServer(false);
+    const fs::path bag = dir / "equip_bag.png", forge = dir / "equip_bag_forge.png";
+    // The menu's equipment button, the weapon tab's golden sword (second row, first), the gem tab.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 548 573\nwait 30\nshot " + bag.string() +
+              "\ntap 254 377\nwait 40\ntap 850 80\nwait 20\nshot " + forge.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqEquipForgeBagWnd is not built yet")) << r.output;
+    auto image = engine::Texture::loadFromFile(bag.string(), "equip_bag");
+    ASSERT_TRUE(image) << r.output;
+    auto count = [&](const engine::Texture& i, int x0, int y0, int x1, int y1, auto&& is) {
+        return countPixels(i, x0, y0, x1, y1, is);
+    };
+    auto red = [](int r, int g, int b) { return r > 200 && g < 60 && b < 60; };
+    auto green = [](int r, int g, int b) { return g > 180 && r < 120 && b < 120; };
+    auto orange = [](int r, int g, int b) { return r > 200 && g > 120 && g < 200 && b < 60; };
+    auto bright = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+    // The fixture's purple spear fragments, 30 of 30, first with a full bar; the weapon tab's dot.
+    EXPECT_GT(count(*image, 185, 50, 215, 78, red), 150) << "the weapon tab's dot";
+    EXPECT_GT(count(*image, 216, 252, 320, 268, green), 800) << "the full bar";
+    EXPECT_GT(count(*image, 250, 228, 300, 250, bright), 30) << "30/30";
+    // The bag's golden sword with its gem strip, the separator, and the 5 of 30 below it.
+    EXPECT_GT(count(*image, 106, 312, 404, 445, orange), 1500) << "the golden sword's card";
+    EXPECT_GT(count(*image, 216, 395, 285, 425, bright), 60) << "its holes";
+    EXPECT_GT(count(*image, 216, 566, 300, 584, green), 100) << "the short fragment's bar";
+    EXPECT_LT(count(*image, 260, 566, 320, 584, green), 20) << "at 17 percent";
+    auto shot = engine::Texture::loadFromFile(forge.string(), "equip_bag_forge");
+    ASSERT_TRUE(shot) << r.output;
+    EXPECT_GT(count(*shot, 175, 80, 330, 110, orange), 100) << "the forge on the golden sword";
+    EXPECT_GT(count(*shot, 620, 290, 1080, 410, bright), 400) << "its holes on the gem tab";
+}
+
 TEST_F(ClientRunTest, TheBagsGodPartTabListsThePartThenItsFragmentsTheComposableOneWithItsArrowAndTheDot) {
     startServer(false);
     const fs::path shot = dir / "godparts.png";

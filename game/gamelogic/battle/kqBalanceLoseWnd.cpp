@@ -7,6 +7,7 @@
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
+#include "game/gamelogic/wnd/kqEquipOpeners.hpp"
 #include "game/gamelogic/wnd/kqCityOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/arena/kqArenaWnds.hpp"

@@ -29,6 +29,7 @@
 #include "game/gamelogic/campaign/kqWarPathWnd.hpp"
 #include "game/gamelogic/hero/kqHeroWnds.hpp"
 #include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
+#include "game/gamelogic/wnd/kqEquipOpeners.hpp"
 #include "game/gamelogic/wnd/kqLegionOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamecore/bag/kqBagScreens.hpp"

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/gamelogic/equip/kqEquipForgeBagWnd.hpp"
 #include "game/gamelogic/equip/kqEquipForgeDetailWnd.hpp"
 #include "game/gamelogic/equip/kqEquipForge_Gem_Item_Tip.hpp"
 #include "game/gamelogic/equip/kqEquipForgeDetail_Upgrade.hpp"
@@ -14,11 +15,24 @@ namespace kqWnd {
 
 void registerEquipWnds(kqWndTable& table) {
     table.add({
+        {EquipForgeBag, "kqEquipForgeBagWnd", kqMadeBy<kqEquipForgeBagWnd>, {.fullScreen = true}},
         {EquipSelect, "kqEquipSelectWnd", kqMadeBy<kqEquipSelectWnd>, {}},
         {EquipForge, "kqEquipForgeDetailWnd", kqMadeBy<kqEquipForgeDetailWnd>, {.fullScreen = true}},
         {AutoIntensify, "kqAutoIntensifyWnd", kqMadeBy<kqAutoIntensifyWnd>, {}},
         {EquipForgeTip, "kqEquipForge_Gem_Item_Tip", kqMadeBy<kqEquipForge_Gem_Item_Tip>, {}},
     });
+}
+
+kqBaseWnd* showEquipForgeBag(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    auto* wnd = stack.openWnd<kqEquipForgeBagWnd>(EquipForgeBag);
+    if (wnd) wnd->refresh();
+    return wnd;
+}
+
+kqBaseWnd* showEquipWnd(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    return openPlaceholder(stack, EquipShow, {"refresh"});
 }
 
 kqBaseWnd* showEquipSelect(kqWndStack& stack, int heroTemplateId, int itemSubType, std::function<void()> onClose) {

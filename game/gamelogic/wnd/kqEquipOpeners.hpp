@@ -1,8 +1,8 @@
 #pragma once
-// What the other features open of the equipment windows: the picker of a hero's slot, the
-// forge, the upgrade-all window, the gem picker of a hole and the tip of a filled one. The hero
-// windows and the city reach the equipment folder only through these; it defines them
-// (equip/kqEquipWnds.cpp).
+// What the other features open of the equipment windows: the equipment bag, the picker of a
+// hero's slot, the forge, the upgrade-all window, the gem picker of a hole and the tip of a
+// filled one. The hero windows and the city reach the equipment folder only through these; it
+// defines them (equip/kqEquipWnds.cpp).
 #include <functional>
 
 #include <nlohmann/json_fwd.hpp>
@@ -15,6 +15,15 @@ class kqBaseWnd;
 class kqWndStack;
 
 namespace kqWnd {
+
+inline constexpr kqWndId EquipForgeBag{"wndEquipForgeBag"};
+
+// The equipment bag over the city: made once and kept, shown modal, refreshed. The window
+// shown.
+kqBaseWnd* showEquipForgeBag(kqWndStack& stack);
+// The catalogue of every piece the game shows: made once and kept, shown modal. The window
+// shown.
+kqBaseWnd* showEquipWnd(kqWndStack& stack);
 
 inline constexpr kqWndId EquipSelect{"wndEquipSelect"};
 

@@ -31,7 +31,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {EquipDecomposeSelect, "kqEquipDecomposeSelectWnd", kNotBuiltYet, {.update = 44}},
         {GemsDecomposeSelect, "kqGemsDecomposeSelectWnd", kNotBuiltYet, {.update = 46}},
         {EquipShowTip, "kqEquipShowTip", kNotBuiltYet, {}},
-        {EquipForgeBag, "kqEquipForgeBagWnd", kNotBuiltYet, {.fullScreen = true}},
         {GodSelect, "kqGodSelectWnd", kNotBuiltYet, {}},
         {GodEquip, "kqGodEquipViewWnd", kNotBuiltYet, {.heavy = 9, .fullScreen = true}},
         {GodEquipNewGet, "kqGodEquipNewWnd", kNotBuiltYet, {}},
@@ -127,7 +126,6 @@ void showRankList(kqWndStack& stack, int rankKind) {
     (void)rankKind;
     openPlaceholder(stack, RankList, {"refresh"});
 }
-void showEquipForgeBag(kqWndStack& stack) { openPlaceholder(stack, EquipForgeBag, {"refresh"}); }
 void openDailyRewardWnd(kqWndStack& stack) { openPlaceholder(stack, DailyReward, {"refresh"}); }
 void openActiveness(kqWndStack& stack) { openPlaceholder(stack, Activeness, {"refresh"}); }
 

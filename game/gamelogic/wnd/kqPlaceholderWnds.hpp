@@ -29,7 +29,6 @@ inline constexpr kqWndId GemsDecompose{"wndGemsDecompose"};
 inline constexpr kqWndId EquipDecomposeSelect{"wndEquipDecomposeSelect"};
 inline constexpr kqWndId GemsDecomposeSelect{"wndGemsDecomposeSelect"};
 inline constexpr kqWndId EquipShowTip{"wndEquipShowTip"};
-inline constexpr kqWndId EquipForgeBag{"wndEquipForgeBag"};
 inline constexpr kqWndId GodSelect{"wndGodSelect"};
 inline constexpr kqWndId GodEquip{"wndGodEquip"};
 inline constexpr kqWndId GodEquipNewGet{"wndGodEquipNewGet"};
@@ -114,11 +113,10 @@ void showGuide(kqWndStack& stack);
 // bag/: gem composition.
 void showGemsDecompose(kqWndStack& stack);
 // What the city's buildings, main menu and shortcut bar open: the god equipment, the rank lists on the arena list,
-// the equipment forge, the bounty tasks and the activeness.
+// the bounty tasks and the activeness.
 void openGodEquipWnd(kqWndStack& stack);
 // The rank list on a ranking (ERankListType); its stand-in opens on none in particular.
 void showRankList(kqWndStack& stack, int rankKind);
-void showEquipForgeBag(kqWndStack& stack);
 void openDailyRewardWnd(kqWndStack& stack);
 void openActiveness(kqWndStack& stack);
 

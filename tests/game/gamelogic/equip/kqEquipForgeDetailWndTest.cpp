@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/Label.hpp"
 #include "engine/LabelAtlas.hpp"
@@ -25,6 +26,7 @@
 #include "protocol/ERequestTypes.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/gamelogic/RecordingBubble.hpp"
+#include "tests/game/gamelogic/equip/EquipPieceSupport.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
 
 namespace {
@@ -34,18 +36,7 @@ using roletest::Json;
 constexpr int kForgeHero = 1001;
 
 Json forgePiece(long long itemId, int templateId, int level, double mainValue = 30, Json gems = Json::array()) {
-    const rvItemRecord* r = kqModelTables::item(templateId);
-    return {{"ItemId", itemId},
-            {"TemplateId", templateId},
-            {"Count", 1},
-            {"Level", level},
-            {"Quality", static_cast<int>(r->quality.value_or(1))},
-            {"ItemType", EItemType::EItemType_Equip},
-            {"ItemSubType", static_cast<int>(r->subClass.value_or(0))},
-            {"MainAttribute", static_cast<int>(r->mainPropType.value_or(0))},
-            {"MainAttributeValue", mainValue},
-            {"GemListLen", gems.size()},
-            {"GemList", gems}};
+    return equiptest::piece(itemId, templateId, level, mainValue, std::move(gems));
 }
 
 class EquipForgeTest : public roletest::RoleTest {

@@ -15,6 +15,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/growth/kqHeroTrainNewWnd.hpp"
+#include "game/gamelogic/widgets/cell/kqArenaHeroItem.hpp"
 #include "game/gamelogic/wnd/kqGrowthOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "protocol/MsgIds.hpp"

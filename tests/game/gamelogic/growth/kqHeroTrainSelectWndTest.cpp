@@ -9,6 +9,7 @@
 
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
+#include "engine/ProgressTimer.hpp"
 #include "game/gamecore/hero/kqHeroHandler.hpp"
 #include "game/gamecore/hero/kqNetMsgHero.hpp"
 #include "game/gamecore/kqAwardHelper.hpp"
@@ -18,6 +19,7 @@
 #include "game/gamecore/legion/kqLegionHandler.hpp"
 #include "game/gamelogic/growth/kqHeroTrainNewWnd.hpp"
 #include "game/gamelogic/growth/kqHeroTrainSelectWnd.hpp"
+#include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "game/gamelogic/wnd/kqGrowthOpeners.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/gamelogic/RecordingBubble.hpp"
