@@ -1493,6 +1493,31 @@ TEST_F(ClientRunTest, TheEquipmentButtonListsTheWeaponsAndTheirFragmentsWhoseGol
     EXPECT_GT(count(*shot, 620, 290, 1080, 410, bright), 400) << "its holes on the gem tab";
 }
 
+TEST_F(ClientRunTest, TheEquipmentBagsCatalogueButtonListsTheWeaponsBestFirstAndATapShowsThePiecesTip) {
+    startServer(false);
+    const fs::path shot = dir / "equip_show.png";
+    // The menu's equipment button, the bag's catalogue button, the first weapon.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 548 573\nwait 30\ntap 1000 105\nwait 30\ntap 268 210\nwait 20\nshot " +
+              shot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqEquipShowWnd is not built yet")) << r.output;
+    auto image = engine::Texture::loadFromFile(shot.string(), "equip_show");
+    ASSERT_TRUE(image) << r.output;
+    auto count = [&](int x0, int y0, int x1, int y1, auto&& is) { return countPixels(*image, x0, y0, x1, y1, is); };
+    auto red = [](int r, int g, int b) { return r > 200 && g < 70 && b < 70; };
+    auto green = [](int r, int g, int b) { return g > 120 && r < 100 && b < 100; };
+    auto bright = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+    // A red piece first, in its red frame; its tip right of the touch and below it: the name in
+    // red, the attribute lines and the way to where it is obtained.
+    EXPECT_GT(count(220, 162, 316, 258, red), 800) << "the first cell's red frame";
+    EXPECT_GT(count(460, 270, 715, 292, red), 300) << "the tip's name";
+    EXPECT_GT(count(355, 365, 700, 410, bright), 400) << "its attribute lines";
+    EXPECT_GT(count(652, 540, 754, 576, green), 2000) << "its get button";
+}
+
 TEST_F(ClientRunTest, TheBagsGodPartTabListsThePartThenItsFragmentsTheComposableOneWithItsArrowAndTheDot) {
     startServer(false);
     const fs::path shot = dir / "godparts.png";

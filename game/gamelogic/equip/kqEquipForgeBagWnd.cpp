@@ -29,6 +29,7 @@
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/equip/kqEquipLook.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/widgets/cell/kqRankDigits.hpp"
 #include "game/gamelogic/widgets/getway/kqGetWayWnds.hpp"
@@ -109,15 +110,7 @@ engine::RefPtr<kqEquipForgeBagItem> kqEquipForgeBagItem::create(engine::Node* la
     cell->m_canCompose = content ? content->getChildByTag(kTagCanCompose) : nullptr;
     cell->m_redDot = content ? content->getChildByTag(kTagRedDot) : nullptr;
     // The frame's own dot is left out: no rule says when it would tell anything.
-    if (cell->m_btnTouch) {
-        cell->m_btnTouch->setMoveThreshold(MOVE_TEST_DELTA);
-        cell->m_btnTouch->setSwallowsTouches(false);
-        kqEquipForgeBagItem* raw = cell.get();
-        onClick(cell->m_btnTouch, [raw] {
-            engine::RefPtr<kqEquipForgeBagItem> hold(raw);
-            raw->onTouch();
-        });
-    }
+    kqEquipLook::tapsTo(cell->m_btnTouch, cell.get(), &kqEquipForgeBagItem::onTouch);
     return cell;
 }
 
@@ -162,14 +155,8 @@ void kqEquipForgeBagItem::refresh(const Json& equip) {
         m_hasEquip = true;
         const int quality = bagWhole(record->quality);
         kqColor::refreshEquipFrameTex(m_btnFrame, quality);
-        if (m_icon && !record->getIconPath().empty()) {
-            m_icon->setTexture(record->getIconPath());
-            m_icon->setMaskTexture(MASK_NOMRML_TEX);
-        }
-        if (m_lbName) {
-            m_lbName->setString(record->name);
-            m_lbName->setColor(kqColor::getEquipColor(quality).first);
-        }
+        kqEquipLook::icon(m_icon, *record, MASK_NOMRML_TEX);
+        kqEquipLook::name(m_lbName, *record);
         kqRankDigits::show(m_lbLevel, kqRecord::intNumber(equip, "Level"));
         if (m_card) m_card->setTexture("image/shared/bg_card_" + std::to_string(quality) + ".png");
         // The holes of purple and better: the opened ones, then the next only once the piece's
@@ -269,14 +256,8 @@ void kqEquipForgeBagItem::refreshFrag(const Json& fragment) {
     if (const rvItemRecord* record = kqModelTables::item(templateId)) {
         const int quality = bagWhole(record->quality);
         kqColor::refreshEquipFragFrameTex(m_btnFrame, quality);
-        if (m_icon && !record->getIconPath().empty()) {
-            m_icon->setTexture(record->getIconPath());
-            m_icon->setMaskTexture(MASK_FRAG_TEX);
-        }
-        if (m_lbName) {
-            m_lbName->setString(record->name);
-            m_lbName->setColor(kqColor::getEquipColor(quality).first);
-        }
+        kqEquipLook::icon(m_icon, *record, MASK_FRAG_TEX);
+        kqEquipLook::name(m_lbName, *record);
         if (m_card) m_card->setTexture("image/shared/bg_card_" + std::to_string(quality) + ".png");
     } else {
         engine::logLine("kqEquipForgeBagItem:refreshFrag invalidId: " + std::to_string(templateId));
@@ -334,12 +315,8 @@ void kqEquipForgeBagList::refresh() {
     for (auto& line : m_lines)
         if (line->getParent()) line->removeFromParentAndCleanup(false);
     if (m_tableView) m_tableView->removeFromParentAndCleanup(true);
-    const engine::Size area = m_layer->getContentSize();
     m_helper = kqTableViewHelper::create();
-    m_tableView = m_helper->createTableView(area, area, 1, this);
-    m_tableView->setPosition({0, 0});
-    m_layer->addChild(m_tableView);
-    m_helper->createListView("tb_line");
+    m_tableView = kqEquipLook::verticalListOver(m_layer, *m_helper, this);
     m_helper->setMaskPanel(nullptr, nullptr, m_maskUp, m_maskDown);
 
     const kqBagHandler* bag = g_Self ? g_Self->kBagHandler.get() : nullptr;

@@ -28,6 +28,7 @@
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/equip/kqEquipLook.hpp"
 #include "game/gamelogic/equip/kqEquipText.hpp"
 #include "game/gamelogic/widgets/getway/kqGetWayWnds.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
@@ -93,15 +94,7 @@ engine::RefPtr<kqEquipSelectItem> kqEquipSelectItem::create(engine::Node* layout
     cell->m_lbName = child<engine::Label>(cell->m_content, kTagName);
     cell->m_lbLevel = selLevelDigits(cell->m_content ? cell->m_content->getChildByTag(kTagLevel) : nullptr);
     if (cell->m_icon) cell->m_icon->setMaskTexture(MASK_NOMRML_TEX);
-    if (cell->m_btnFrame) {
-        cell->m_btnFrame->setMoveThreshold(MOVE_TEST_DELTA);
-        cell->m_btnFrame->setSwallowsTouches(false);
-        kqEquipSelectItem* raw = cell.get();
-        onClick(cell->m_btnFrame, [raw] {
-            engine::RefPtr<kqEquipSelectItem> hold(raw);
-            raw->onTouch();
-        });
-    }
+    kqEquipLook::tapsTo(cell->m_btnFrame, cell.get(), &kqEquipSelectItem::onTouch);
     return cell;
 }
 

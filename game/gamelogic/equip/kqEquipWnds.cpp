@@ -8,6 +8,8 @@
 #include "game/gamelogic/equip/kqEquipForge_Gem_Item_Tip.hpp"
 #include "game/gamelogic/equip/kqEquipForgeDetail_Upgrade.hpp"
 #include "game/gamelogic/equip/kqEquipSelectWnd.hpp"
+#include "game/gamelogic/equip/kqEquipShowTip.hpp"
+#include "game/gamelogic/equip/kqEquipShowWnd.hpp"
 #include "game/gamelogic/wnd/kqEquipOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 
@@ -16,6 +18,8 @@ namespace kqWnd {
 void registerEquipWnds(kqWndTable& table) {
     table.add({
         {EquipForgeBag, "kqEquipForgeBagWnd", kqMadeBy<kqEquipForgeBagWnd>, {.fullScreen = true}},
+        {EquipShow, "kqEquipShowWnd", kqMadeBy<kqEquipShowWnd>, {.update = 45}},
+        {EquipShowTip, "kqEquipShowTip", kqMadeBy<kqEquipShowTip>, {}},
         {EquipSelect, "kqEquipSelectWnd", kqMadeBy<kqEquipSelectWnd>, {}},
         {EquipForge, "kqEquipForgeDetailWnd", kqMadeBy<kqEquipForgeDetailWnd>, {.fullScreen = true}},
         {AutoIntensify, "kqAutoIntensifyWnd", kqMadeBy<kqAutoIntensifyWnd>, {}},
@@ -32,7 +36,17 @@ kqBaseWnd* showEquipForgeBag(kqWndStack& stack) {
 
 kqBaseWnd* showEquipWnd(kqWndStack& stack) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
-    return openPlaceholder(stack, EquipShow, {"refresh"});
+    auto* wnd = stack.openWnd<kqEquipShowWnd>(EquipShow);
+    if (wnd) wnd->refresh();
+    return wnd;
+}
+
+void showEquipShowTip(kqWndStack& stack, const rvItemRecord* record, engine::Vec2 point) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    auto* tip = stack.openWnd<kqEquipShowTip>(EquipShowTip);
+    if (!tip) return;
+    tip->refresh(record);
+    tip->refreshPos(point);
 }
 
 kqBaseWnd* showEquipSelect(kqWndStack& stack, int heroTemplateId, int itemSubType, std::function<void()> onClose) {

@@ -31,6 +31,7 @@
 #include "game/gamelogic/hero/kqHeroWnds.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 #include "game/gamelogic/widgets/cell/kqArenaHeroItem.hpp"
+#include "game/gamelogic/wnd/kqBaseWnd.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "native/kqTableViewHelper.hpp"

@@ -11,6 +11,7 @@
 
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
+struct rvItemRecord;
 class kqBaseWnd;
 class kqWndStack;
 
@@ -21,9 +22,15 @@ inline constexpr kqWndId EquipForgeBag{"wndEquipForgeBag"};
 // The equipment bag over the city: made once and kept, shown modal, refreshed. The window
 // shown.
 kqBaseWnd* showEquipForgeBag(kqWndStack& stack);
-// The catalogue of every piece the game shows: made once and kept, shown modal. The window
-// shown.
+inline constexpr kqWndId EquipShow{"wndEquipShow"};
+inline constexpr kqWndId EquipShowTip{"wndEquipShowTip"};
+
+// The catalogue of every piece the game shows, on its weapon tab: made once and kept, shown
+// modal. The window shown.
 kqBaseWnd* showEquipWnd(kqWndStack& stack);
+// The tip of a catalogue piece beside the touch (a point of the screen): made once and kept,
+// shown modal.
+void showEquipShowTip(kqWndStack& stack, const rvItemRecord* record, engine::Vec2 point);
 
 inline constexpr kqWndId EquipSelect{"wndEquipSelect"};
 

@@ -25,12 +25,10 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {HeroDecomposeHeroSelect, "kqHeroDecomposeHeroSelectWnd", kNotBuiltYet, {.update = 48}},
         {HeroBack, "kqHeroBackWnd", kNotBuiltYet, {.heavy = 32, .fullScreen = true}},
         // bag/: the bag, equipment, gems and god equipment
-        {EquipShow, "kqEquipShowWnd", kNotBuiltYet, {.update = 45}},
         {EquipDecompose, "kqEquipDecomposeWnd", kNotBuiltYet, {.heavy = 30, .fullScreen = true}},
         {GemsDecompose, "kqGemsDecomposeWnd", kNotBuiltYet, {.heavy = 29, .fullScreen = true}},
         {EquipDecomposeSelect, "kqEquipDecomposeSelectWnd", kNotBuiltYet, {.update = 44}},
         {GemsDecomposeSelect, "kqGemsDecomposeSelectWnd", kNotBuiltYet, {.update = 46}},
-        {EquipShowTip, "kqEquipShowTip", kNotBuiltYet, {}},
         {GodSelect, "kqGodSelectWnd", kNotBuiltYet, {}},
         {GodEquip, "kqGodEquipViewWnd", kNotBuiltYet, {.heavy = 9, .fullScreen = true}},
         {GodEquipNewGet, "kqGodEquipNewWnd", kNotBuiltYet, {}},

@@ -23,12 +23,10 @@ inline constexpr kqWndId HeroDecomposeHeroSelect{"wndHeroDecomposeHeroSelect"};
 inline constexpr kqWndId HeroBack{"wndHeroBack"};
 
 // bag/: the bag, equipment, gems and god equipment
-inline constexpr kqWndId EquipShow{"wndEquipShow"};
 inline constexpr kqWndId EquipDecompose{"wndEquipDecompose"};
 inline constexpr kqWndId GemsDecompose{"wndGemsDecompose"};
 inline constexpr kqWndId EquipDecomposeSelect{"wndEquipDecomposeSelect"};
 inline constexpr kqWndId GemsDecomposeSelect{"wndGemsDecomposeSelect"};
-inline constexpr kqWndId EquipShowTip{"wndEquipShowTip"};
 inline constexpr kqWndId GodSelect{"wndGodSelect"};
 inline constexpr kqWndId GodEquip{"wndGodEquip"};
 inline constexpr kqWndId GodEquipNewGet{"wndGodEquipNewGet"};

@@ -26,6 +26,7 @@
 #include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
+#include "game/gamelogic/wnd/kqEquipOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamecore/kqColor.hpp"

@@ -257,4 +257,17 @@ TEST_F(EquipForgeBagTest, AFragmentLeadsToItsComposeWhenEnoughAreHeldElseToWhere
     EXPECT_TRUE(getWay && getWay->isShow());
 }
 
+TEST_F(EquipForgeBagTest, TheCatalogueButtonOpensTheCatalogueOverTheBagWhichComesBackWhenItCloses) {
+    kqEquipForgeBagWnd& wnd = open();
+    h.tapNode(wnd.btnShow());
+    h.stepFrames(1);
+    kqBaseWnd* show = scene->getWnd(kqWnd::EquipShow);
+    ASSERT_TRUE(show && show->isShow());
+    EXPECT_FALSE(wnd.visibleState());
+    show->hide();
+    h.stepFrames(1);
+    EXPECT_TRUE(wnd.visibleState());
+    EXPECT_TRUE(wnd.isShow());
+}
+
 }  // namespace
