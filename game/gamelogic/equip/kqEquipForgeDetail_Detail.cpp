@@ -5,6 +5,7 @@
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
 #include "engine/LabelAtlas.hpp"
+#include "engine/ScrollView.hpp"
 #include "engine/Log.hpp"
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/data/kqEquipForgeTables.hpp"
@@ -16,6 +17,7 @@
 #include "game/gamecore/kqModelTables.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/equip/kqEquipLook.hpp"
 #include "game/gamelogic/equip/kqEquipText.hpp"
 #include "game/gamelogic/widgets/cell/kqBagDetailItem.hpp"
 #include "game/gamelogic/widgets/cell/kqEmboitementItem.hpp"
@@ -58,17 +60,13 @@ kqEquipForgeDetail_Detail::kqEquipForgeDetail_Detail(engine::Node* layer) : m_la
     m_setBlock = m_info ? m_info->getChildByTag(kTagSet) : nullptr;
     if (m_setBlock) m_setHomeY = m_setBlock->getPositionY();
     for (int i = 0; i < kSetLines; ++i) m_setLines[i] = child<engine::Label>(m_setBlock, i + 1);
-    // The four set pieces over copies of the item cell, at their placeholders.
-    auto reader = kqTableViewHelper::create();
-    const bool cells = reader->loadLayoutFile("tb_item");
-    for (int i = 0; i < kSetPieces; ++i) {
-        engine::Node* place = m_setBlock ? m_setBlock->getChildByTag(kTagSetPiece + i) : nullptr;
-        if (!place || !cells) continue;
-        engine::RefPtr<engine::Node> node = reader->readLayoutNode();
-        m_setPieces[i] = kqEmboitementItem::create(node.get(), i + 1);
-        m_setPieces[i]->setScale(kSetPieceScale);
-        ui::replaceCtrl(place, m_setPieces[i].get());
-    }
+    m_setPieces = kqEquipLook::setPiecesAt(m_setBlock, kTagSetPiece, kSetPieceScale);
+    // The info block scrolls in the layout's scroll area, hinted at above and below.
+    m_scroll = kqEquipLook::scrollInto(layer->getChildByTag(kTagScrollArea), m_info);
+    m_hintUp = layer->getChildByTag(kTagHintUp);
+    m_hintDown = layer->getChildByTag(kTagHintDown);
+    kqEquipLook::pulseHint(m_hintUp);
+    kqEquipLook::pulseHint(m_hintDown);
     for (engine::Label* l : {m_lbName, m_lbDesc, m_lbWearer, m_lbMain, m_lbSub, m_lbFate}) ui::setTTFStroke(l);
 }
 
@@ -102,6 +100,7 @@ void kqEquipForgeDetail_Detail::refresh(int heroTemplateId, const Json& equip) {
 void kqEquipForgeDetail_Detail::refreshAtrribute() {
     const rvItemRecord* record = m_equipRecord;
     if (!record) return;
+    if (m_scroll) m_scroll->setContentOffset({0, kScrollStartY});
     const int kind = detailWhole(record->itemClass), slot = detailWhole(record->subClass);
     const bool share = kind == EItemType::EItemType_Gem ||
                        (kind == EItemType::EItemType_Equip &&
@@ -142,11 +141,11 @@ void kqEquipForgeDetail_Detail::refreshAtrribute() {
     if (m_gemBlock) m_gemBlock->setPositionY(m_gemHomeY + (subs ? -15.f : 10.f));
     if (m_setBlock) m_setBlock->setPositionY(m_gemHomeY - (subs ? 115.f : 105.f) + lift);
     const int setId = detailWhole(record->emboitement);
-    if (setId <= 0) {
-        setShown(m_setBlock, false);
-        return;
-    }
-    setShown(m_setBlock, true);
+    // Only a set piece's info is taller than its area.
+    setShown(m_setBlock, setId > 0);
+    setShown(m_hintUp, setId > 0);
+    setShown(m_hintDown, setId > 0);
+    if (setId <= 0) return;
     const auto* sets = kqTables::find<kqEmboitementTable>();
     const rvEmboitementRecord* set = sets ? sets->getRecord(setId) : nullptr;
     if (!set) return;

@@ -16,13 +16,16 @@ namespace engine {
 class ControlButton;
 class Label;
 class LabelAtlas;
+class ScrollView;
 }  // namespace engine
 
 class kqEquipForgeDetail_Detail : public engine::Ref {
 public:
     using Json = nlohmann::ordered_json;
     static constexpr int kTagIcon = 1, kTagName = 2, kTagDesc = 3, kTagWearer = 4, kTagLevel = 5, kTagDetail = 6,
-                         kTagInfo = 7;
+                         kTagInfo = 7, kTagScrollArea = 8, kTagHintUp = 9, kTagHintDown = 10;
+    // Where the info block's scroll starts at each piece.
+    static constexpr float kScrollStartY = -80;
     // In the info block.
     static constexpr int kTagMain = 1, kTagSub = 2, kTagFate = 3, kTagGems = 4, kTagSet = 5;
     // In the set block: the bonus lines 1 to 3, the piece placeholders 11 to 14.
@@ -47,6 +50,9 @@ public:
     engine::Node* setBlock() const { return m_setBlock; }
     engine::Label* setLine(int i) const { return m_setLines[i]; }
     kqEmboitementItem* setPiece(int i) const { return m_setPieces[i].get(); }
+    engine::ScrollView* scroll() const { return m_scroll; }
+    engine::Node* hintUp() const { return m_hintUp; }
+    engine::Node* hintDown() const { return m_hintDown; }
     // Where the gem and set blocks stand in the layout; refreshAtrribute moves them from there.
     float gemHomeY() const { return m_gemHomeY; }
     float setHomeY() const { return m_setHomeY; }
@@ -62,6 +68,9 @@ private:
     engine::LabelAtlas* m_lbLevel = nullptr;
     engine::ControlButton* m_btnDetail = nullptr;
     engine::Node* m_info = nullptr;
+    engine::ScrollView* m_scroll = nullptr;
+    engine::Node* m_hintUp = nullptr;
+    engine::Node* m_hintDown = nullptr;
     engine::Label* m_lbMain = nullptr;
     engine::Label* m_lbSub = nullptr;
     engine::Label* m_lbFate = nullptr;

@@ -30,6 +30,7 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/equip/kqEquipLook.hpp"
 #include "game/gamelogic/equip/kqEquipText.hpp"
+#include "game/gamelogic/widgets/cell/kqEmboitementItem.hpp"
 #include "game/gamelogic/widgets/getway/kqGetWayWnds.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
@@ -196,6 +197,9 @@ kqEquipSelectedItemDetail::kqEquipSelectedItemDetail(engine::Node* layer, kqEqui
     m_setBlock = info->getChildByTag(kTagSet);
     if (m_setBlock) m_setHomeY = m_setBlock->getPositionY();
     for (int i = 0; i < kSetLines; ++i) m_setLines[i] = child<engine::Label>(m_setBlock, i + 1);
+    m_setPieces = kqEquipLook::setPiecesAt(m_setBlock, kTagSetPiece, kSetPieceScale);
+    // The attributes, gems and set scroll below the panel's head.
+    if (info != layer) m_scroll = kqEquipLook::scrollInto(layer->getChildByTag(kTagScrollArea), info);
     m_btnEquip = child<engine::ControlButton>(layer, kTagEquip);
     m_btnGetWay = child<engine::ControlButton>(layer, kTagGetWay);
     onClick(m_btnEquip, [this] { onEquipUp(); });
@@ -285,6 +289,8 @@ void kqEquipSelectedItemDetail::placeBlocks(bool owned) {
 void kqEquipSelectedItemDetail::refreshAtrribute() {
     const rvItemRecord* record = m_selectedEquip;
     if (!record) return;
+    // Each piece is shown from the top of its scroll area.
+    if (m_scroll) m_scroll->setContentOffset(m_scroll->minContainerOffset());
     const int quality = selWhole(record->quality);
     kqColor::refreshEquipFrameTex(m_btnFrame, quality);
     if (m_icon && !record->getIconPath().empty()) m_icon->setTexture(record->getIconPath());
@@ -314,6 +320,8 @@ void kqEquipSelectedItemDetail::refreshAtrribute() {
     const rvEmboitementRecord* set = setId > 0 && sets ? sets->getRecord(setId) : nullptr;
     setShown(m_setBlock, set != nullptr);
     if (!set) return;
+    for (auto& piece : m_setPieces)
+        if (piece) piece->refresh(*set);
     const std::vector<kqSetEffect>* bonuses[kSetLines] = {&set->abilityTwo, &set->abilityThr, &set->abilityFour};
     for (int i = 0; i < kSetLines; ++i) {
         std::string line;

@@ -3,6 +3,7 @@
 // the catalogue pieces of that slot the bag lacks; the detail panel beside the list shows the
 // chosen one, puts an owned piece on the hero (SwapEquip_Req) or leads a missing one to where
 // it is obtained. Any swap's answer closes the picker.
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 
 class kqEquipSelectWnd;
+class kqEmboitementItem;
 struct rvItemRecord;
 class kqTableViewHelper;
 namespace engine {
@@ -82,7 +84,10 @@ class kqEquipSelectedItemDetail : public engine::Ref {
 public:
     using Json = nlohmann::ordered_json;
     static constexpr int kTagFrame = 1, kTagIcon = 2, kTagName = 3, kTagDesc = 4, kTagMain = 5, kTagSub = 6,
-                         kTagGems = 7, kTagSet = 8, kTagEquip = 9, kTagGetWay = 10, kTagInfo = 11;
+                         kTagGems = 7, kTagSet = 8, kTagEquip = 9, kTagGetWay = 10, kTagInfo = 11, kTagScrollArea = 12;
+    // In the set block: the bonus lines 1 to 3, the piece placeholders 11 to 14.
+    static constexpr int kTagSetPiece = 11;
+    static constexpr float kSetPieceScale = 0.65f;
     static constexpr int kGemLines = 5, kSetLines = 3;
     // The description wraps at this width; the blocks follow under it.
     static constexpr float kDescWidth = 320, kGemBlockHeight = 90, kNotOwnedSetLift = 90, kBlockGap = 8;
@@ -108,6 +113,8 @@ public:
     engine::Label* gemLine(int i) const { return m_gemLines[i]; }
     engine::Node* setBlock() const { return m_setBlock; }
     engine::Label* setLine(int i) const { return m_setLines[i]; }
+    kqEmboitementItem* setPiece(int i) const { return i >= 0 && i < 4 ? m_setPieces[i].get() : nullptr; }
+    engine::ScrollView* scroll() const { return m_scroll; }
     engine::ControlButton* btnEquip() const { return m_btnEquip; }
     engine::ControlButton* btnGetWay() const { return m_btnGetWay; }
     engine::Vec2 initPos() const { return m_initPos; }
@@ -132,6 +139,8 @@ private:
     engine::Label* m_gemLines[kGemLines] = {};
     engine::Node* m_setBlock = nullptr;
     engine::Label* m_setLines[kSetLines] = {};
+    std::array<engine::RefPtr<kqEmboitementItem>, 4> m_setPieces;
+    engine::ScrollView* m_scroll = nullptr;
     float m_setHomeY = 0;
     engine::ControlButton* m_btnEquip = nullptr;
     engine::ControlButton* m_btnGetWay = nullptr;

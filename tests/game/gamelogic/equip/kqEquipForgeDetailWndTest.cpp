@@ -9,6 +9,7 @@
 
 #include "engine/Label.hpp"
 #include "engine/LabelAtlas.hpp"
+#include "engine/ScrollView.hpp"
 #include "game/gamecore/data/kqItemPropStr.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
@@ -161,8 +162,18 @@ TEST_F(EquipForgeTest, TheDetailReadsAMountsShareARoundedValueTheGemLinesAndLift
     ASSERT_NE(detail.setPiece(0), nullptr);
     EXPECT_EQ(detail.setPiece(0)->templateId(), 1120001);
     EXPECT_EQ(text(detail.lbWearer()), kqModelTables::hero(kForgeHero)->name);
+    // The info block scrolls in its area, hinted at, and starts again at each piece.
+    ASSERT_NE(detail.scroll(), nullptr);
+    EXPECT_EQ(detail.setBlock()->getParent(), detail.scroll()->getContainer()->getChildren()[0].get());
+    EXPECT_TRUE(detail.hintUp()->isVisible());
+    EXPECT_TRUE(detail.hintDown()->isVisible());
+    EXPECT_GT(detail.hintDown()->getNumberOfRunningActions(), 0u) << "the hints pulse";
+    detail.scroll()->setContentOffset({0, 0});
     wnd.refresh(31, 0);
+    EXPECT_EQ(detail.scroll()->getContentOffset(), engine::Vec2(0, -80));
     EXPECT_FALSE(detail.setBlock()->isVisible()) << "the mount belongs to no set";
+    EXPECT_FALSE(detail.hintUp()->isVisible());
+    EXPECT_FALSE(detail.hintDown()->isVisible());
 }
 
 TEST_F(EquipForgeTest, UpgradeCostsAndChecks) {

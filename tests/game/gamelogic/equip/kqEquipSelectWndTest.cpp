@@ -4,17 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/Label.hpp"
+#include "engine/ScrollView.hpp"
+#include "game/gamecore/data/kqEquipForgeTables.hpp"
 #include "game/gamecore/data/kqItemPropStr.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/data/kqTables.hpp"
 #include "game/gamecore/hero/kqHeroHandler.hpp"
 #include "game/gamecore/kqModelTables.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/equip/kqEquipSelectWnd.hpp"
 #include "game/gamelogic/equip/kqEquipText.hpp"
+#include "game/gamelogic/widgets/cell/kqEmboitementItem.hpp"
 #include "game/gamelogic/wnd/kqEquipOpeners.hpp"
 #include "protocol/ERequestTypes.hpp"
 #include "protocol/MsgIds.hpp"
@@ -144,6 +149,18 @@ TEST_F(EquipSelectWndTest, AMountReadsItsShareByLevelGemsLineByLineAndASetItsBon
     // Set 1001: [[1,9,70]] for two pieces: a flat bonus, two blanks after it.
     EXPECT_TRUE(panel.setBlock()->isVisible());
     EXPECT_EQ(text(panel.setLine(0)), getItemPropStr(9) + "+70  ");
+    // The set's four pieces, in its part order, over the panel's scroll area, shown from its top.
+    const rvEmboitementRecord* set = kqTables::find<kqEmboitementTable>()->getRecord(1001);
+    ASSERT_NE(set, nullptr);
+    const std::optional<double> parts[] = {set->part1, set->part2, set->part3, set->part4};
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(panel.setPiece(i), nullptr) << i;
+        EXPECT_EQ(panel.setPiece(i)->templateId(), static_cast<int>(parts[i].value_or(0))) << i;
+    }
+    ASSERT_NE(panel.scroll(), nullptr);
+    panel.scroll()->setContentOffset({0, 0});
+    armour.items()[0]->onTouch();
+    EXPECT_EQ(panel.scroll()->getContentOffset(), panel.scroll()->minContainerOffset());
     EXPECT_EQ(kqEquipText::setBonus(2, 9, 0.05), getItemPropStr(9) + "+5%  ");
 }
 
