@@ -21,7 +21,8 @@ constexpr long long kExpPerItem = 100;         // an experience item without its
 constexpr long long kFragsPerStar = 10;        // fragments of a hero the hero table lacks
 constexpr long long kSoalPerHero = 100;        // soul of a hero given up
 constexpr long long kSoalPerFrag = 10;         // soul of one hero fragment
-constexpr long long kHeroResetDiamonds = 50;       // a reset of type 1
+constexpr long long kRebirthStone = 9000013;      // a reset of type 1, a rebirth, takes one
+constexpr long long kExpItemFirst = 4004000, kExpItemLast = 4004004;
 constexpr long long kResetCoolDown = 72 * 3600;
 constexpr long long kResetExpItem = 4001001;   // what a reset gives back, per level
 constexpr long long kHeroTrainRooms = 8;
@@ -244,6 +245,61 @@ Json roomsNow(Json& game) {
     return wire;
 }
 
+// Rebirth for one rebirth stone: the hero goes back to level 1, its starting stars and its
+// skills' free levels, and gets back, as the client's preview computes it, its skill points
+// (unspent and spent above each skill's free level) as skill books of five points, its
+// star-ups' fragments as its own fragments, and its experience (the current level's and every
+// level reached) as experience items from the largest down.
+FeatureAnswer rebirth(Json& game, long long templateId) {
+    static const TableRows heroes = readTable("config/hero.csv");
+    static const TableRows skills = readTable("config/skill.csv");
+    static const TableRows curve = readTable("config/heroexp.csv");
+    Json* stone = nullptr;
+    for (Json& e : bagList(game))
+        if (intField(e, "TemplateId") == kRebirthStone && intField(e, "Count").value_or(0) >= 1) stone = &e;
+    if (!stone) return FeatureAnswer::refuse(EErrorCode_MaterialNotEnough);
+    DataChange change;
+    takeFromBag(game, intField(*stone, "ItemId").value_or(0), 1, change);
+    Json* hero = heroOf(game, templateId);
+    if (!hero) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    long long points = intField(*hero, "SkillPoint").value_or(0);
+    for (int i = 0; i < kSkillSlots; ++i) {
+        const std::string idKey = "Skill" + std::to_string(i) + "Id", levelKey = "Skill" + std::to_string(i) + "Level";
+        const long long id = intField(*hero, idKey).value_or(0), level = intField(*hero, levelKey).value_or(0);
+        if (id <= 0 || skills.find(id) == skills.end()) continue;
+        const long long open = static_cast<long long>(cell(skills, id, "defaultOpen"));
+        if ((open != 0 && open != 1) || level <= open) continue;
+        for (long long n = open == 1 ? 2 : 1; n <= level && n <= 10; ++n)
+            points += static_cast<long long>(cell(skills, id, ("up" + std::to_string(n) + "NeedSkillPoint").c_str()));
+        (*hero)[levelKey] = open;
+    }
+    const long long startStar = static_cast<long long>(cell(heroes, templateId, "starNum"));
+    long long frags = 0;
+    for (long long star = startStar + 1; star <= intField(*hero, "Star").value_or(0) && star <= 5; ++star)
+        frags += static_cast<long long>(cell(heroes, templateId, ("upStarFrag" + std::to_string(star)).c_str()));
+    long long exp = intField(*hero, "Exp").value_or(0);
+    const long long level = heroLevel(*hero);
+    if (level > 1)
+        for (long long k = 1; k <= level; ++k) exp += static_cast<long long>(cell(curve, k, "exp"));
+    (*hero)["Level"] = 1;
+    (*hero)["Exp"] = 0;
+    (*hero)["Star"] = std::min<long long>(intField(*hero, "Star").value_or(0), std::max<long long>(startStar, 1));
+    (*hero)["SkillPoint"] = 0;
+    change.heroChanged(*hero);
+    if (points / kPointsPerBook > 0) addToBag(game, kBookItem, points / kPointsPerBook, change);
+    if (frags > 0) changeFrag(game, heroFragList(game), templateId, frags, change, true);
+    for (long long item = kExpItemLast; item >= kExpItemFirst && exp > 0; --item) {
+        const long long value = expOfItem(item);
+        if (value > 0 && exp / value > 0) addToBag(game, item, exp / value, change);
+        if (value > 0) exp %= value;
+    }
+    recount(game);
+    FeatureAnswer a;
+    a.retData["Wealth"] = wealthOf(game);
+    a.retData["DataChange"] = change.json();
+    return a;
+}
+
 FeatureAnswer withHero(const Json& hero) {
     FeatureAnswer a;
     a.retData["HeroData"] = hero;
@@ -406,12 +462,11 @@ std::optional<FeatureAnswer> answerHeroRequest(Json& game, int msgId, const Json
         }
         case MSG_ID::HeroReset_Req: {
             const std::optional<long long> type = intField(msg, "ResetType");
-            if (!hero || !type || (*type != 0 && *type != 1) || heroLevel(*hero) <= 1) return bad;
+            if (!hero || !type || (*type != 0 && *type != 1) || (*type == 0 && heroLevel(*hero) <= 1)) return bad;
             Json& common = game["CommonInfo"];
             if (!common.is_object()) common = Json::object();
             if (*type == 0 && intField(common, "HeroResetLeftTm").value_or(0) > 0) return bad;  // cooling down
-            if (*type == 1 && !spend(game, "MoneyDiamond", kHeroResetDiamonds))
-                return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+            if (*type == 1) return rebirth(game, *templateId);
             const long long back = heroLevel(*hero) - 1;
             if (*type == 0) common["HeroResetLeftTm"] = kResetCoolDown;
             hero = heroOf(game, *templateId);

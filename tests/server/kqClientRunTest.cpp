@@ -1584,6 +1584,30 @@ TEST_F(ClientRunTest, TheAcademysTrainingEntryShowsTheRoomsAndAFinishedRoomIsCol
         << "the open button";
 }
 
+TEST_F(ClientRunTest, RebirthFromTheForgesMenuPreviewsTheReturnAndResetsTheHeroForAStone) {
+    startServer(false, "", "", "mid");
+    const fs::path preview = dir / "rebirth.png", after = dir / "rebirth-after.png";
+    // The forge, its menu's rebirth entry (the reset period is open), the add button, the
+    // picker's first hero (Quan Vũ, level 30), then rebirth and yes.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 745 355\nwait 30\ntap 777 340\nwait 30\ntap 300 310\nwait 30\n"
+              "tap 388 210\nwait 20\nshot " + preview.string() + "\ntap 850 545\nwait 20\ntap 438 428\nwait 30\nshot " +
+              after.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "kqHeroBackWnd is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::HeroReset_Req), 1u) << r.output;
+    EXPECT_TRUE(says(r, "HeroReset_Ack")) << r.output;
+    auto before = engine::Texture::loadFromFile(preview.string(), "rebirth");
+    auto done = engine::Texture::loadFromFile(after.string(), "rebirth-after");
+    ASSERT_TRUE(before && done) << r.output;
+    // The preview's first cell (the skill book's green frame) before; after the answer the
+    // preview hides and the add area is back.
+    const auto green = [](uint8_t red, uint8_t g, uint8_t b) { return g > 180 && red < 120 && b < 120; };
+    EXPECT_GT(countPixels(*before, 625, 165, 725, 265, green), 1000) << "the skill books' cell";
+    EXPECT_LT(countPixels(*done, 625, 165, 725, 265, green), 100) << "no preview after the rebirth";
+}
+
 TEST_F(ClientRunTest, TheLegionsTrainingGroundTrainsAHeroInItsOpenRoomAndLocksTheOthersByLevel) {
     // A member of the mid stage's legion of level 3, whose room 1 alone is open (room n opens at
     // level 2n). The legion is entered first (through its bosses), as the training ground stands

@@ -438,3 +438,42 @@ TEST_F(ServerFeaturesTest, AShopRefreshCostsItsEntryOfTheTableUpToItsMaximumAndE
 }
 
 }  // namespace
+
+// A rebirth takes one stone and gives back, as the client previews it, the skill points as
+// books of five, the star-ups' fragments and the experience as experience items; without a
+// stone it is refused.
+TEST_F(ServerTrainRoomTest, ARebirthTakesAStoneAndGivesTheHerosGrowthBack) {
+    Json* hero = nullptr;
+    for (Json& h : game()["HeroList"]["HeroDataList"])
+        if (h["TemplateId"] == 1006) hero = &h;
+    ASSERT_TRUE(hero);
+    // 1006 starts at 2 stars: its third cost 50 fragments. Level 1 keeps only its own 600
+    // experience: one item of 500 and one of 100.
+    (*hero)["Level"] = 1;
+    (*hero)["Exp"] = 600;
+    (*hero)["Star"] = 3;
+    (*hero)["SkillPoint"] = 14;
+    Json answer = ask(MSG_ID::HeroReset_Req, Json{{"TemplateId", 1006}, {"ResetType", 1}});
+    ASSERT_EQ(answer["Header"]["MsgID"], MSG_ID::HeroReset_Req + 1) << answer.dump();
+    const std::string change = answer["Msg"]["RetData"]["DataChange"].dump();
+    for (const char* item : {"4009001", "4004001", "4004000", "9000013"}) EXPECT_NE(change.find(item), std::string::npos) << item;
+    EXPECT_EQ(change.find("4004002"), std::string::npos);
+    EXPECT_EQ((*hero)["Star"], 2);
+    EXPECT_EQ((*hero)["Exp"], 0);
+    EXPECT_EQ((*hero)["SkillPoint"], 0);
+    long long books = 0, frags = 0, stones = 0;
+    for (const Json& e : game()["BagInfo"]["BagItemInfo"]["BagEquipList"]) {
+        if (e["TemplateId"] == 4009001) books += e["Count"].get<long long>();
+        if (e["TemplateId"] == 9000013) stones += e["Count"].get<long long>();
+    }
+    for (const Json& f : game()["BagInfo"]["HeroFragInfo"]["HeroFragList"])
+        if (f["TemplateId"] == 1006) frags = f["Count"].get<long long>();
+    EXPECT_EQ(stones, 1) << "one of the two stones";
+    EXPECT_GE(books, 2);
+    EXPECT_GE(frags, 50);
+    // The second stone goes on the next; with none left the rebirth is refused.
+    ask(MSG_ID::HeroReset_Req, Json{{"TemplateId", 1006}, {"ResetType", 1}});
+    answer = ask(MSG_ID::HeroReset_Req, Json{{"TemplateId", 1006}, {"ResetType", 1}});
+    EXPECT_EQ(answer["Header"]["MsgID"], MSG_ID::ErrorCode_Ack);
+    EXPECT_EQ(answer["Msg"]["RetCode"], EErrorCode_MaterialNotEnough);
+}

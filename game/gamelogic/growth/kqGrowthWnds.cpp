@@ -1,4 +1,5 @@
 // The hero growth windows' rows in the window table and their openers.
+#include "game/gamelogic/growth/kqHeroBackWnd.hpp"
 #include "game/gamelogic/growth/kqHeroTrainNewWnd.hpp"
 #include "game/gamelogic/growth/kqHeroTrainSelectWnd.hpp"
 #include "game/gamelogic/growth/kqLegionHeroTrainWnd.hpp"
@@ -13,6 +14,7 @@ void registerGrowthWnds(kqWndTable& table) {
     table.add({
         {HeroTrainNew, "kqHeroTrainNewWnd", kqMadeBy<kqHeroTrainNewWnd>, {.update = 14, .heavy = 8, .fullScreen = true}},
         {SelHeroTrain, "kqHeroTrainSelectWnd", kqMadeBy<kqHeroTrainSelectWnd>, {.update = 36}},
+        {HeroBack, "kqHeroBackWnd", kqMadeBy<kqHeroBackWnd>, {.heavy = 32, .fullScreen = true}},
         {LegionHeroTrain, "kqLegionHeroTrainWnd", kqMadeBy<kqLegionHeroTrainWnd>, {.update = 15, .fullScreen = true}},
     });
 }
@@ -27,6 +29,21 @@ void showHeroTrainNewWnd(kqWndStack& stack) {
 
 void registerGrowthScreens() {
     openOnWndStack<kqShowLegionHeroTrain>([](kqWndStack& stack, auto&) { showLegionHeroTrainWnd(stack); });
+}
+
+void showHeroBack(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqHeroBackWnd>(HeroBack)) {
+        engine::RefPtr<kqHeroBackWnd> keep(wnd);
+        keep->refresh();
+    }
+}
+
+void pickHeroBack(kqWndStack& stack, int templateId) {
+    if (auto* wnd = stack.getWnd<kqHeroBackWnd>(HeroBack)) {
+        engine::RefPtr<kqHeroBackWnd> keep(wnd);
+        keep->SendMsgReqHeroBack(templateId);
+    }
 }
 
 void showLegionHeroTrainWnd(kqWndStack& stack) {

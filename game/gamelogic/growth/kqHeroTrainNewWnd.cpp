@@ -261,6 +261,8 @@ engine::RefPtr<kqHeroTrainNewWnd> kqHeroTrainNewWnd::create() {
     return wnd;
 }
 
+kqHeroTrainNewWnd::kqHeroTrainNewWnd(int trainType) : m_trainType(trainType) {}
+
 kqHeroTrainNewWnd::~kqHeroTrainNewWnd() { kqGameEventMgr::unregisterAllEvents(this); }
 
 bool kqHeroTrainNewWnd::init() {

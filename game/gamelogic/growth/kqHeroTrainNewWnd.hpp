@@ -130,7 +130,7 @@ public:
 
     // The kind of rooms chooses the layout, the rooms, the configuration, the events and the
     // requests.
-    explicit kqHeroTrainNewWnd(int trainType = ETrainType::HeroTrain) : m_trainType(trainType) {}
+    explicit kqHeroTrainNewWnd(int trainType = ETrainType::HeroTrain);
     static engine::RefPtr<kqHeroTrainNewWnd> create();
     ~kqHeroTrainNewWnd() override;
     const char* kindName() const override { return "kqHeroTrainNewWnd"; }

@@ -29,7 +29,7 @@
 #include "game/gamelogic/hero/kqHeroWnds.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
-#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqGrowthOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "native/kqTableViewHelper.hpp"
@@ -204,7 +204,7 @@ void kqHeroSelectCard::onTouch() {
             break;
         case E_HEROSELWND_USEFOR::E_HERO_BACK:
             picker->hide();
-            kqWnd::askPlaceholder(stack->getWnd(kqWnd::HeroBack), {"SendMsgReqHeroBack"});
+            kqWnd::pickHeroBack(*stack, id);
             break;
         default:
             break;

@@ -10,9 +10,14 @@ namespace kqWnd {
 inline constexpr kqWndId HeroTrainNew{"wndHeroTrainNew"};
 inline constexpr kqWndId SelHeroTrain{"wndSelHeroTrain"};
 inline constexpr kqWndId LegionHeroTrain{"wndLegionHeroTrain"};
+inline constexpr kqWndId HeroBack{"wndHeroBack"};
 
 // The personal training rooms, made once and kept, modal, shown and refreshed.
 void showHeroTrainNewWnd(kqWndStack& stack);
+// Hero rebirth, made on first use and kept until a battle, modal, shown and refreshed.
+void showHeroBack(kqWndStack& stack);
+// The hero the hero picker chose for rebirth, handed to the rebirth window when it is held.
+void pickHeroBack(kqWndStack& stack, int templateId);
 // The legion's training rooms, made once and kept, modal, shown and refreshed.
 void showLegionHeroTrainWnd(kqWndStack& stack);
 // The hero picker of training room `index`, for a personal room (trainType 1) or a legion one

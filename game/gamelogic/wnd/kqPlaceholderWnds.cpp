@@ -23,7 +23,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         // hero/: heroes, their training, rebirth and the tavern
         {HeroDecompose, "kqHeroDecomposeWnd", kNotBuiltYet, {.heavy = 31, .fullScreen = true}},
         {HeroDecomposeHeroSelect, "kqHeroDecomposeHeroSelectWnd", kNotBuiltYet, {.update = 48}},
-        {HeroBack, "kqHeroBackWnd", kNotBuiltYet, {.heavy = 32, .fullScreen = true}},
         // bag/: the bag, equipment, gems and god equipment
         {EquipDecompose, "kqEquipDecomposeWnd", kNotBuiltYet, {.heavy = 30, .fullScreen = true}},
         {GemsDecompose, "kqGemsDecomposeWnd", kNotBuiltYet, {.heavy = 29, .fullScreen = true}},
@@ -75,7 +74,6 @@ void showEmbattleGodSelect(kqWndStack& stack, int type) {
     openPlaceholder(stack, GodSelect, {"refresh"});
 }
 void showHeroDecompose(kqWndStack& stack) { openPlaceholder(stack, HeroDecompose, {}); }
-void showHeroBack(kqWndStack& stack) { openPlaceholder(stack, HeroBack, {}); }
 void showEquipDecompose(kqWndStack& stack) { openPlaceholder(stack, EquipDecompose, {}); }
 void showGemsDecompose(kqWndStack& stack) { openPlaceholder(stack, GemsDecompose, {}); }
 namespace {

@@ -20,7 +20,6 @@ namespace kqWnd {
 // hero/: heroes, their training, rebirth and the tavern
 inline constexpr kqWndId HeroDecompose{"wndHeroDecompose"};
 inline constexpr kqWndId HeroDecomposeHeroSelect{"wndHeroDecomposeHeroSelect"};
-inline constexpr kqWndId HeroBack{"wndHeroBack"};
 
 // bag/: the bag, equipment, gems and god equipment
 inline constexpr kqWndId EquipDecompose{"wndEquipDecompose"};
@@ -101,7 +100,6 @@ void showEmbattleGodSelect(kqWndStack& stack, int type);
 // legion/: the result window of a legion boss fight, for wins and losses alike.
 // hero/: hero training, the tavern, hero rebirth.
 void showHeroDecompose(kqWndStack& stack);
-void showHeroBack(kqWndStack& stack);
 // bag/: equipment decomposition.
 void showEquipDecompose(kqWndStack& stack);
 // activity/: the welfare window.

@@ -22,7 +22,7 @@ const char* const kHeroes = R"({
         {"TemplateId": 1001, "Level": 10, "Exp": 0, "Star": 1, "SkillPoint": 1, "Skill0Level": 0, "Skill1Level": 2,
          "EquipData": {"EquipCount": 1, "EquipDatas": [{"ItemId": 7, "TemplateId": 1001001, "Count": 1, "Level": 1}]}},
         {"TemplateId": 1002, "Level": 5, "Exp": 0, "Star": 2, "SkillPoint": 0}]},
-    "BagInfo": {"BagItemInfo": {"BagEquipList": [{"ItemId": 1, "TemplateId": 4001001, "Count": 3}]},
+    "BagInfo": {"BagItemInfo": {"BagEquipList": [{"ItemId": 1, "TemplateId": 4001001, "Count": 3}, {"ItemId": 2, "TemplateId": 9000013, "Count": 3}]},
                 "HeroFragInfo": {"HeroFragList": [{"TemplateId": 1003, "Count": 20}, {"TemplateId": 1002, "Count": 50}]},
                 "EquipFragInfo": {"EquipFragList": []}},
     "TrainRoomInfo": {"FreeRoomInfo": [], "TrainingRoomInfo": {"TrainingRoomList": []}},
@@ -177,7 +177,8 @@ TEST_F(HeroRequestsTest, OnlyAResetOfTypeZeroStartsTheCoolDown) {
     flush();
     EXPECT_EQ(game()["CommonInfo"]["HeroResetLeftTm"], 0);
     EXPECT_EQ(hero(1001)["Level"], 1);
-    EXPECT_EQ(game()["BaseInfo"]["Wealth"]["MoneyDiamond"], 50);
+    EXPECT_EQ(g_Self->kBagHandler->getItemCountByTemplateId(9000013), 2) << "a rebirth takes one stone";
+    EXPECT_EQ(game()["BaseInfo"]["Wealth"]["MoneyDiamond"], 100);
 
     kqNetMsgHero::HeroReset_Req(1002, 0);
     flush();
@@ -206,9 +207,12 @@ TEST_F(HeroRequestsTest, ResetGainsAreTheirOwnAndWaitForTheRebirthWindow) {
     kqNetMsgHero::HeroReset_Req(1001, 1);
     flush();
     EXPECT_TRUE(shown.popups.empty());
-    ASSERT_EQ(g_Self->awardListGet().size(), 1u);
-    EXPECT_EQ(g_Self->awardListGet()[0].awardId, 4001001);
-    EXPECT_EQ(g_Self->awardListGet()[0].awardNum, 90) << "ten items a level given back";
+    // Level 10 at no experience of its own: its levels come back as experience items alone
+    // (no skill points, no stars above its start), the largest first.
+    ASSERT_FALSE(g_Self->awardListGet().empty());
+    for (const auto& award : g_Self->awardListGet())
+        EXPECT_TRUE(award.awardId >= 4004000 && award.awardId <= 4004004 && award.awardNum > 0) << award.awardId;
+    EXPECT_GT(g_Self->awardListGet()[0].awardId, g_Self->awardListGet().back().awardId - 1);
 }
 
 TEST_F(HeroRequestsTest, SoulExchangeWaitsForTheDecompositionWindow) {
