@@ -171,6 +171,16 @@ long long taskSuccessRate(const Json& row, const std::vector<const Json*>& heroe
     return std::min<long long>(100, std::llround(score));
 }
 
+// The clue event of config/world_node_event.json (its first event): its tasks {taskId,
+// needFood, winRoundNum} and its lineups of {formationIndex, quality, star, templateId}.
+const Json& clueEvent() {
+    static const Json event = [] {
+        const std::optional<Json> table = kqParseJson(readSourceFile("config/world_node_event.json"));
+        return table && table->is_array() && !table->empty() && (*table)[0].is_object() ? (*table)[0] : Json::object();
+    }();
+    return event;
+}
+
 constexpr long long kScoutingScience = 3006;
 // The level of the player's scouting science; none while it is not learnt.
 std::optional<long long> scoutingLevel(Json& game) {
@@ -524,7 +534,41 @@ FeatureAnswer ready(Json& fixture, const FightKind& kind, const Json& msg) {
     const bool boss = name == "LegionBoss";
     if (boss && intField(part(part(part(fixture, "Legion"), "Boss"), "LegionBossBaseInfo"), "LeftCount").value_or(0) <= 0)
         return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-    std::optional<Json> info = name == "PlayerCity" ? cityReadyInfo(fixture, msg)
+    // A clue task is fought once the one before it is won, against the event's lineup
+    // EnemyIndex (from 0) at the guards' level, within the task's rounds and for its food.
+    std::optional<Json> clueInfo;
+    if (name == "BgzTask") {
+        const Json* clue = nullptr;
+        const Json& tasks = part(worldMap(fixture), "BgzEventInfo")["TaskList"];
+        for (size_t k = 0; k < tasks.size(); ++k)
+            if (&tasks[k] == target && k > 0 && intField(tasks[k - 1], "Complete").value_or(0) != 1)
+                return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+        static const Json none = Json::array();
+        const auto list = clueEvent().find("taskList");
+        for (const Json& t : list != clueEvent().end() && list->is_array() ? *list : none)
+            if (intField(t, "taskId") == id) clue = &t;
+        const Json lineups = clueEvent().value("npcList", Json::array());
+        const std::optional<long long> enemy = intField(msg, "EnemyIndex");
+        if (!clue || !enemy || *enemy < 0 || *enemy >= static_cast<long long>(lineups.size()))
+            return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+        const long long level = intField(part(part(fixture, "World"), "Guards"), "Level").value_or(10);
+        Json heroes = Json::array(), layOut = Json(std::vector<int>(12, 0));
+        for (const Json& f : lineups[static_cast<size_t>(*enemy)]) {
+            const long long cellIndex = intField(f, "formationIndex").value_or(0), tid = intField(f, "templateId").value_or(0);
+            if (cellIndex < 1 || cellIndex > 9 || tid <= 0) continue;
+            layOut[static_cast<size_t>(cellIndex - 1)] = tid;
+            heroes.push_back({{"TemplateId", tid}, {"Level", level}, {"Star", intField(f, "star").value_or(1)},
+                              {"Quality", intField(f, "quality").value_or(1)}});
+        }
+        const std::optional<Json> own = lineupFighters(heroList(fixture["EnterGame"]), msg.value(kind.layOut, Json()));
+        const std::optional<Json> them = lineupFighters(heroes, layOut);
+        if (!own || !them) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+        if (!spend(fixture["EnterGame"], "Food", intField(*clue, "needFood").value_or(0)))
+            return FeatureAnswer::refuse(EErrorCode_ResourceNotEnough);
+        clueInfo = lineupBattleInfo(*own, *them, intField(msg, "FormationId").value_or(0), 0, loginTicket(fixture));
+        (*clueInfo)["MaxRoundNum"] = intField(*clue, "winRoundNum").value_or(30);
+    }
+    std::optional<Json> info = clueInfo ? clueInfo : name == "PlayerCity" ? cityReadyInfo(fixture, msg)
                                                     : readyInfo(fixture, msg, kind.layOut, name == "NpcResource" ? target : nullptr,
                                                                 boss ? id : std::nullopt);
     if (!info) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);

@@ -177,6 +177,29 @@ TEST_F(ServerWorldLegion, AWorldTaskTakesFreeOwnHeroesAndItsFoodRunsItsTimeAndPa
     clock.reset();
 }
 
+TEST_F(ServerWorldLegion, AClueTaskIsFoughtAfterTheOneBeforeAgainstItsEventLineupWithinItsRoundsForItsFood) {
+    const long long food = held("Food");
+    const Json layOut = {0, 1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    auto fight = [&](int task, int enemy) {
+        return outcome(ask(MSG_ID::BgzTaskFight_Req, {{"TaskId", task}, {"EnemyIndex", enemy}, {"FormationId", 0}, {"LayOut", layOut}}));
+    };
+    EXPECT_EQ(fight(2, 0)["RetCode"], EErrorCode_InvalidRequest) << "task 1 is not won yet";
+    EXPECT_EQ(fight(1, 5)["RetCode"], EErrorCode_InvalidRequest) << "the event has five lineups";
+    EXPECT_EQ(held("Food"), food);
+    const Json ready = fight(1, 2);
+    ASSERT_TRUE(ready.contains("BattleInfo")) << ready.dump();
+    EXPECT_EQ(ready["BattleInfo"]["MaxRoundNum"], 10);
+    EXPECT_EQ(held("Food"), food - 10000);
+    // Lineup 3 of the event: its lead, fighter 103, in cell 8.
+    bool lead = false;
+    for (const Json& wave : ready["BattleInfo"]["EnemyHeroList"])
+        for (const Json& hero : wave.is_array() ? wave : Json::array({wave}))
+            lead = lead || hero.dump().find("103") != std::string::npos;
+    EXPECT_TRUE(lead) << ready["BattleInfo"]["EnemyHeroList"].dump();
+    kept("EnterGame")["BaseInfo"]["Wealth"]["Food"] = 9999;
+    EXPECT_EQ(fight(1, 0)["RetCode"], EErrorCode_ResourceNotEnough);
+}
+
 TEST_F(ServerWorldLegion, AnAreaOpensByItsScoutingLevelAndAHarvestPaysWhatTheNodeStored) {
     // Without the scouting science only an area that asks for none opens.
     Json& sciences = kept("EnterGame")["ScienceInfo"]["ScienceInfoList"];
@@ -411,7 +434,7 @@ TEST_F(ServerWorldLegion, AWorldBattlesResultIsTakenOnceWithTheTicketOverItsLeve
         {"a rob point", MSG_ID::RandResourceFight_Req, MSG_ID::RandResourceFightResult_Req, {{"AreaId", 33}}, false, 15},
         {"a boss", MSG_ID::LegionBossFight_Req, MSG_ID::LegionBossFightResult_Req, {{"BossId", 1}}, true, 17},
         {"another player's city", MSG_ID::PlayerCityFight_Req, MSG_ID::PlayerCityFightResult_Req, {{"NodeId", 3003}}, false, 13},
-        {"the expedition event's task", MSG_ID::BgzTaskFight_Req, MSG_ID::BgzTaskFightResult_Req, {{"TaskId", 1}}, false, 10},
+        {"the expedition event's task", MSG_ID::BgzTaskFight_Req, MSG_ID::BgzTaskFightResult_Req, {{"TaskId", 1}, {"EnemyIndex", 0}}, false, 10},
         {"a matched legion's member", MSG_ID::LegionFightMatchingMember_Req, MSG_ID::LegionFightMatchingMemberFightSys_Req,
          {{"LegionId", 8}}, false, 16},
     };

@@ -137,6 +137,7 @@ void registerBattleScreens() {
         case EMBATTLE_TYPE_OCCUPY_RES: showEmbattleOccupyRes(stack, request.target); break;
         case EMBATTLE_TYPE_OCCUPY_PLAYER: showEmbattleOccupyPlayer(stack, request.target); break;
         case EMBATTLE_TYPE_RAND_ROB: showEmbattleRandRob(stack, request.target); break;
+        case EMBATTLE_TYPE_YUANZHENG_TASK: showEmbattleYuanzhengTask(stack, request.target); break;
         default: break;
         }
     });

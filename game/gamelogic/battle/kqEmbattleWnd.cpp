@@ -661,10 +661,10 @@ const kqEmbattleWnd::ModeRow* kqEmbattleWnd::modeRow(int mode) {
              kqNetMsgWorld::RandResourceFight_Req(formationId, Json(layOut), w.target());
          },
          .back = openWorld},
-        // The task list keeps its place under the fight: it is only made invisible. Closing the
+        // The clue list keeps its place under the fight: it is only made invisible. Closing the
         // window leaves the world as it was.
         {.mode = EMBATTLE_TYPE_YUANZHENG_TASK,
-         .covers = {kqWnd::World, kqWnd::WorldTaskList},
+         .covers = {kqWnd::World, kqWnd::WorldYuanzhengTask},
          .coversKeepPlace = true,
          .scene = ModeRow::kSceneDrawn,
          .fight = [](W w, int formationId, const std::vector<int>& layOut) {

@@ -39,7 +39,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {GodEquipUpgrade, "kqGodEquipUpgradeWnd", kNotBuiltYet, {}},
         {DecomposeAward, "kqDecomposeAward", kNotBuiltYet, {}},
         // friend/: friends
-        {Selfriend, "kqSelFriendWnd", kNotBuiltYet, {.heavy = 18}},
         // arena/: the rankings
         {RankSingleHeroTips, "kqRankSingleHeroDetail", kNotBuiltYet, {}},
         {RankList, "kqRankListWnd", kNotBuiltYet, {.update = 38, .fullScreen = true}},
@@ -52,7 +51,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {LegionMemberInfo, "kqLegionMemberInfoWnd", kNotBuiltYet, {}},
         {LegionMemberManage, "kqLegionMemberManage", kNotBuiltYet, {}},
         // world/: the world map
-        {WorldYuanzhengTask, "kqWorldTaskYuanzhengWnd", kNotBuiltYet, {.heavy = 27}},
         // activity/: the activities and daily rewards
         {Activity, "kqActivityWnd", kNotBuiltYet, {.update = 24, .heavy = 47, .fullScreen = true}},
         {ActSeven, "kqActSevenWnd", kNotBuiltYet, {.update = 50, .heavy = 49, .fullScreen = true}},

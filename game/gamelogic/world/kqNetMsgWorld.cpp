@@ -299,10 +299,12 @@ void cityFormationSet(const Json& msg) {
     sendEvent(kqGameEvent::Event_World_SetCityFormationAck);
 }
 
-void FriendsHelpList_Ack(const Json&) {
+void FriendsHelpList_Ack(const Json& msg) {
+    const Json list = kqRecord::at(retData(msg), "FriendsList");
     kqBaseWnd* own = heldWnd(kqWnd::WorldSelfCityInfo);
     if (own) own->setVisibleWithBackGround(false);
-    kqBaseWnd* picker = refreshOrShow(kqWnd::Selfriend);
+    kqBaseWnd* picker = nullptr;
+    onWndStack([&](kqWndStack& stack) { picker = kqWnd::refreshOrShowSelfriendWnd(stack, list); });
     if (picker) picker->setPrevWnd(own);
 }
 

@@ -10,9 +10,11 @@
 #include "game/gamelogic/world/kqWorldCityWnds.hpp"
 #include "game/gamelogic/world/kqWorldNodeWnds.hpp"
 #include "game/gamelogic/world/kqWorldResWnds.hpp"
+#include "game/gamelogic/world/kqSelFriendWnd.hpp"
 #include "game/gamelogic/world/kqWorldTaskDetailWnd.hpp"
 #include "game/gamelogic/world/kqWorldTaskHeroSelectWnd.hpp"
 #include "game/gamelogic/world/kqWorldTaskListWnd.hpp"
+#include "game/gamelogic/world/kqWorldTaskYuanzhengWnd.hpp"
 #include "game/gamelogic/world/kqWorldWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
@@ -38,6 +40,8 @@ void registerWorldWnds(kqWndTable& table) {
         {WorldTaskList, "kqWorldTaskListWnd", kqMadeBy<kqWorldTaskListWnd>, {.update = 8, .heavy = 24}},
         {WorldTaskDetail, "kqWorldTaskDetailWnd", kqMadeBy<kqWorldTaskDetailWnd>, {.heavy = 25}},
         {WorldTaskHeroSelect, "kqWorldTaskHeroSelectWnd", kqMadeBy<kqWorldTaskHeroSelectWnd>, {.update = 49, .heavy = 26}},
+        {WorldYuanzhengTask, "kqWorldTaskYuanzhengWnd", kqMadeBy<kqWorldTaskYuanzhengWnd>, {.heavy = 27}},
+        {Selfriend, "kqSelFriendWnd", kqMadeBy<kqSelFriendWnd>, {.heavy = 18}},
     });
 }
 
@@ -156,7 +160,26 @@ kqWorldTaskHeroSelectWnd* showWorldTaskHeroSelect(kqWndStack& stack) {
     return stack.openWnd<kqWorldTaskHeroSelectWnd>(WorldTaskHeroSelect);
 }
 
-void showWorldYuanzhengTaskList(kqWndStack& stack, int) { openPlaceholder(stack, WorldYuanzhengTask, {"refresh"}); }
+void showWorldYuanzhengTaskList(kqWndStack& stack, int nodeId) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqWorldTaskYuanzhengWnd>(WorldYuanzhengTask)) wnd->refresh(nodeId);
+}
+
+kqBaseWnd* showSelfriendWnd(kqWndStack& stack, const nlohmann::ordered_json& list) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    auto* wnd = stack.openWnd<kqSelFriendWnd>(Selfriend);
+    if (wnd) wnd->refresh(list);
+    return wnd;
+}
+
+kqBaseWnd* refreshOrShowSelfriendWnd(kqWndStack& stack, const nlohmann::ordered_json& list) {
+    auto* wnd = kqWndStack::runningWnd<kqSelFriendWnd>(Selfriend);
+    if (wnd && wnd->isShow()) {
+        wnd->refresh(list);
+        return wnd;
+    }
+    return showSelfriendWnd(stack, list);
+}
 
 void registerWorldScreens() {
     // The map has no modal layer; it is redrawn on every opening.

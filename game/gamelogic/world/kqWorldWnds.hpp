@@ -69,6 +69,11 @@ kqBaseWnd* showWorldTaskDetail(kqWndStack& stack, int taskId);
 // gives it the callback. nullptr when it cannot be made.
 kqWorldTaskHeroSelectWnd* showWorldTaskHeroSelect(kqWndStack& stack);
 // The windows the map's markers open that are built later.
+// The clue event's tasks of the event post.
 void showWorldYuanzhengTaskList(kqWndStack& stack, int nodeId);
+// The friend picker of a city's defence with the offered friends; the second refreshes it in
+// place while it shows. The window, or nullptr.
+kqBaseWnd* showSelfriendWnd(kqWndStack& stack, const nlohmann::ordered_json& list);
+kqBaseWnd* refreshOrShowSelfriendWnd(kqWndStack& stack, const nlohmann::ordered_json& list);
 
 }  // namespace kqWnd

@@ -35,6 +35,7 @@
 #include "game/gamecore/hero/kqHeroHandler.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqGameText.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
@@ -54,10 +55,14 @@
 #include "game/gamelogic/widgets/cell/kqArenaHeroItem.hpp"
 #include "game/gamelogic/world/kqWorldDlgOccupyResult.hpp"
 #include "game/gamelogic/world/kqWorldNodeWnds.hpp"
+#include "game/gamelogic/world/kqSelFriendWnd.hpp"
 #include "game/gamelogic/world/kqWorldTaskDetailWnd.hpp"
 #include "game/gamelogic/world/kqWorldTaskHeroItem.hpp"
 #include "game/gamelogic/world/kqWorldTaskHeroSelectWnd.hpp"
 #include "game/gamelogic/world/kqWorldTaskListWnd.hpp"
+#include "game/gamelogic/world/kqWorldTaskYuanzhengWnd.hpp"
+#include "game/gamecore/world/kqYuanZhengHandler.hpp"
+#include "engine/Texture.hpp"
 #include "game/gamelogic/widgets/tip/kqTipCommonWnd.hpp"
 #include "game/gamelogic/widgets/tip/kqTipWnds.hpp"
 #include "game/gamebase/kqTimeUtil.hpp"
@@ -188,7 +193,7 @@ TEST_F(WorldMapWindowTest, TheMapShowsItsAreasByTheScoutingScienceAndItsNodesByT
     // The counters: held of open, the event's tasks plus one, the running tasks.
     EXPECT_EQ(w.maincityOccupyRes()->getString(), "1/4");
     EXPECT_EQ(w.maincityOccupyCity()->getString(), "1/3");
-    EXPECT_EQ(w.maincityEventNum()->getString(), "2");
+    EXPECT_EQ(w.maincityEventNum()->getString(), "5");
     EXPECT_EQ(w.maincityTaskNum()->getString(), "1");
     EXPECT_EQ(w.mainCityLevel()->getString(), "30");
 
@@ -1100,6 +1105,133 @@ TEST_F(WorldMapWindowTest, HeroesPickedForAnOfferedTaskPreviewItsRateAndGoOutFor
     ASSERT_TRUE(pumpUntil([&] { return shown<kqWorldTaskHeroSelectWnd>(kqWnd::WorldTaskHeroSelect) != nullptr; }));
     EXPECT_EQ(picker->currTab(), EHeroTab::Magic);
     EXPECT_EQ(stamina.linesShown(), 1u);
+}
+
+TEST_F(WorldMapWindowTest, TheClueTasksAreFoughtInTurnAndTheWonOnesRevealTheirGates) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    lookAt(kqTables::get<kqWorldNodeTable>().getRecord(4001)->areaId);
+    h.tapNode(map()->nodeMgr()->getNodeInfo(4001)->button());
+    kqWorldTaskYuanzhengWnd* clue = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (clue = shown<kqWorldTaskYuanzhengWnd>(kqWnd::WorldYuanzhengTask)); })) << lastBubble();
+    // Four tasks, none won: every button open, an arrow after cards 1 to 3, task 2's food and
+    // rounds; the gates only as far as the expedition passed them.
+    ASSERT_EQ(clue->items().size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const kqWorldTaskYuanzhengListItem& card = *clue->items()[static_cast<size_t>(i)];
+        EXPECT_TRUE(card.btnFight()->isEnabled());
+        EXPECT_FALSE(card.stamp()->isVisible());
+        EXPECT_EQ(card.arrow()->isVisible(), i < 3);
+        EXPECT_EQ(card.nameLabel()->getString(), getStringTable(400735) + kqUtil::getNumberBig(i + 1));
+    }
+    EXPECT_EQ(clue->items()[1]->costLabel()->getString(), "20000");
+    EXPECT_EQ(clue->items()[1]->descLabel()->getString(), getStringTable(600201) + "8" + getStringTable(600202) + "1,8" + getStringTable(400738));
+    auto picture = [&](int position) { return clue->gate(position)->getTexture()->getKey(); };
+    auto endsWith = [](const std::string& s, const std::string& end) {
+        return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+    };
+    const std::vector<int>& passed = g_Self->kYuanZhengHandler->seqRankIndex();
+    for (int p = 1; p <= 8; ++p)
+        EXPECT_TRUE(endsWith(picture(p), static_cast<size_t>(p) <= passed.size() ? "icon" + std::to_string(passed[p - 1]) + ".png"
+                                                                              : "unknow.png"))
+            << p << " " << picture(p);
+    // A later task before the first is won: the bubble, no lineup window.
+    h.tapNode(clue->items()[1]->btnFight());
+    EXPECT_EQ(lastBubble(), getStringTable(500251));
+    EXPECT_EQ(shown<kqEmbattleWnd>(kqWnd::Embattle), nullptr);
+
+    // The first task opens the lineup window against one of the event's five lineups, over the
+    // hidden clue list, and its fight goes out with the lineup's index and the task.
+    h.tapNode(clue->items()[0]->btnFight());
+    kqEmbattleWnd* embattle = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (embattle = shown<kqEmbattleWnd>(kqWnd::Embattle)); }));
+    EXPECT_EQ(embattle->battleMode(), EMBATTLE_TYPE_YUANZHENG_TASK);
+    EXPECT_FALSE(clue->isVisible()) << "the clue list, not the task board, waits behind the lineup";
+    embattle->onAutoFormation();
+    h.stepFrames(1);
+    const double before = food();
+    h.tapNode(embattle->btnFight());
+    ASSERT_TRUE(pumpUntil([] { return g_CombatSystem && g_CombatSystem->combatType == COMBAT_TYPE_YUANZHENG_TASK && battleShown(); }))
+        << lastBubble();
+    const int enemyIndex = lastBody(MSG_ID::BgzTaskFight_Req)["EnemyIndex"].get<int>();
+    EXPECT_GE(enemyIndex, 0);
+    EXPECT_LE(enemyIndex, 4);
+    EXPECT_EQ(lastBody(MSG_ID::BgzTaskFight_Req)["TaskId"], 1);
+    EXPECT_DOUBLE_EQ(food(), before - 10000);
+    for (int frame = 0; frame < 30 * 600 && !battleOver(); ++frame) h.stepFrames(1);
+    ASSERT_TRUE(battleOver());
+    ASSERT_TRUE(pumpUntil([&] { return requestsOf(MSG_ID::BgzTaskFightResult_Req) == 1u; })) << lastBubble();
+
+    // A won first task (its answer's event data): card 1 stamped with its button off, card 2
+    // open; its gates 5 and 2 at positions 3 and 6, a gate outside 1 to 8 skipped.
+    Json event = g_Self->kWorldHandler->worldData()["BgzEventInfo"];
+    event["TaskList"][0]["Complete"] = 1;
+    event["TaskList"][0]["BgzIndex"] = {3, 6};
+    event["TaskList"][0]["Answer"] = {5, 2};
+    event["TaskList"][1]["Complete"] = 1;
+    event["TaskList"][1]["BgzIndex"] = {9, 1};
+    event["TaskList"][1]["Answer"] = {4, 12};
+    event["TaskList"][1]["Complete"] = 0;
+    g_Self->kWorldHandler->updateWorldYuanzhengTaskComplete(Json{{"BgzEventInfo", event}});
+    clue->onCompleteTaskAck();
+    EXPECT_FALSE(clue->items()[0]->btnFight()->isEnabled());
+    EXPECT_TRUE(clue->items()[0]->stamp()->isVisible());
+    EXPECT_TRUE(clue->items()[0]->background()->isGray());
+    EXPECT_TRUE(endsWith(picture(3), "icon5.png")) << picture(3);
+    EXPECT_TRUE(endsWith(picture(6), "icon2.png")) << picture(6);
+    event["TaskList"][1]["Complete"] = 1;
+    g_Self->kWorldHandler->updateWorldYuanzhengTaskComplete(Json{{"BgzEventInfo", event}});
+    clue->onCompleteTaskAck();
+    EXPECT_TRUE(endsWith(picture(1), passed.empty() ? "unknow.png" : "icon" + std::to_string(passed[0]) + ".png")) << picture(1);
+    // A node without the event leaves the window as it was.
+    clue->refresh(5001);
+    EXPECT_EQ(clue->nodeId(), 5001);
+    EXPECT_EQ(clue->items().size(), 4u);
+}
+
+TEST_F(WorldMapWindowTest, TheFirstDefenceTeamIsLentByAFriendWhoHelpsNoOtherCity) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    lookAt(kqTables::get<kqWorldNodeTable>().getRecord(3001)->areaId);
+    h.tapNode(res(3001).button());
+    kqWorldSelfCityNodeInfoWnd* own = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (own = shown<kqWorldSelfCityNodeInfoWnd>(kqWnd::WorldSelfCityInfo)); })) << lastBubble();
+    // The friend team's button asks for the friends who may help; the picker shows them over
+    // the hidden city window.
+    h.tapNode(own->panels().btnSet(1));
+    kqSelFriendWnd* picker = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (picker = shown<kqSelFriendWnd>(kqWnd::Selfriend)); })) << lastBubble();
+    EXPECT_FALSE(own->isVisible());
+    ASSERT_EQ(picker->friendsPnl()->items().size(), 1u);
+    const kqSelFriendsListCell& cell = *picker->friendsPnl()->items()[0];
+    EXPECT_EQ(cell.nameLabel()->getString(), "Tào Tháo");
+
+    // Held, the bonus button lists each friendship level's help; 0.01 reads 1%, 0.08 8%.
+    h.touchDown(engine::testing::Harness::centerOf(picker->btnInfo()));
+    h.stepFrames(1);
+    EXPECT_TRUE(picker->bonusPanel()->isVisible());
+    ASSERT_EQ(picker->bonusTexts().size(), 6u);
+    EXPECT_NE(picker->bonusTexts()[1].find("[/color]1%"), std::string::npos) << picker->bonusTexts()[1];
+    EXPECT_NE(picker->bonusTexts()[5].find("[/color]8%"), std::string::npos) << picker->bonusTexts()[5];
+    h.touchUp(engine::testing::Harness::centerOf(picker->btnInfo()));
+    h.stepFrames(1);
+    EXPECT_FALSE(picker->bonusPanel()->isVisible());
+
+    // The choice lends the friend to the edited city and brings the city window back.
+    h.tapNode(cell.btnSel());
+    ASSERT_TRUE(pumpUntil([&] { return requestsOf(MSG_ID::SetCityFriendsFormation_Req) == 1u; })) << lastBubble();
+    EXPECT_EQ(lastBody(MSG_ID::SetCityFriendsFormation_Req),
+              (Json{{"NodeId", 3001}, {"FormationType", 1}, {"PlayerId", 100002}}));
+    h.stepFrames(2);
+    EXPECT_FALSE(picker->isShow());
+    EXPECT_TRUE(own->isVisible());
+
+    // A friend who helps another of the lord's cities is left out of this city's list.
+    Json other = g_Self->kWorldHandler->worldData()["OccupyCityInfo"]["OccupyCityList"][0];
+    other["NodeId"] = 3004;
+    other["CityFormationBaseInfo"] = {{"FormationList", {{{"FormationType", 1}, {"PlayerId", 100002}}}}};
+    g_Self->kWorldHandler->updateNodeInfoById(3004, E_WORLD_NODE_TYPE::E_PLAYER_OCCUPY_CITY, other);
+    picker->refresh(Json::array({cell.friendsInfo()}));
+    EXPECT_TRUE(picker->friendsPnl()->items().empty()) << g_Self->kWorldHandler->worldData()["OccupyCityInfo"].dump();
 }
 
 }  // namespace

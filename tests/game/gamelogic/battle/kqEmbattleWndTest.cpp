@@ -275,16 +275,17 @@ TEST_F(EmbattleWndTest, ShowingHidesTheScreenOfTheModeAndGoingBackReopensIt) {
 }
 
 TEST_F(EmbattleWndTest, TheExpeditionTaskOnlyCoversTheWorldAndUncoversItOnTheWayBack) {
-    for (kqWndId id : {kqWnd::World, kqWnd::WorldTaskList}) scene->openWnd(id);
+    // The clue list it was opened from waits behind it, not the task board.
+    for (kqWndId id : {kqWnd::World, kqWnd::WorldYuanzhengTask}) scene->openWnd(id);
     wnd->refreshYuanzhengTaskNode(Json::object());
     wnd->show(scene.get());
-    for (kqWndId id : {kqWnd::World, kqWnd::WorldTaskList}) {
+    for (kqWndId id : {kqWnd::World, kqWnd::WorldYuanzhengTask}) {
         EXPECT_TRUE(scene->getWnd(id)->isShow());
         EXPECT_FALSE(scene->getWnd(id)->isVisible());
     }
     wnd->gotoPrevWnd();
     EXPECT_FALSE(wnd->isShow());
-    for (kqWndId id : {kqWnd::World, kqWnd::WorldTaskList}) EXPECT_TRUE(scene->getWnd(id)->isVisible());
+    for (kqWndId id : {kqWnd::World, kqWnd::WorldYuanzhengTask}) EXPECT_TRUE(scene->getWnd(id)->isVisible());
 }
 
 TEST_F(EmbattleWndTest, TheOpenersPutTheWindowIntoItsModeBeforeItShows) {
