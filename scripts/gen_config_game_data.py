@@ -274,6 +274,11 @@ GOD_EQUIPS = [  # id, name, Vietnamese, type, raised attribute, mapId, part seri
 
 GOD_PART_NAMES = ["残页", "碎片", "精魄", "灵核"]
 GOD_PART_NAMES_VN = ["Tàn Trang", "Mảnh Vỡ", "Tinh Phách", "Linh Hạch"]
+# A part's main attribute by its slot (force, intelligence, stamina, force), its value by the
+# grade it leads from, and its sub attributes (HP, then physical and magic attack) by that grade.
+GOD_PART_MAIN = [1, 2, 3, 1]
+GOD_PART_VALUE = 12
+GOD_PART_SUBS = ["[[4,60]]", "[[4,120],[5,20]]", "[[4,200],[5,35],[7,35]]", "[[4,320],[5,55],[7,55]]"]
 
 # Treasure skills: equipment id x 100 + grade x 10 + 1.
 GOD_SKILLS = {
@@ -500,6 +505,8 @@ def items():
          "Cung cấp 50 kinh nghiệm cho thần khí.", "shenBingShi2", 3, 4, 50, 500),
         (9000009, "高级神兵石", "Thần Binh Thạch (cao cấp)", "为神器提供200点经验。",
          "Cung cấp 200 kinh nghiệm cho thần khí.", "shenBingShi3", 4, 4, 200, 2000),
+        (9000010, "特级神兵石", "Thần Binh Thạch (đặc cấp)", "为神器提供1000点经验。",
+         "Cung cấp 1000 kinh nghiệm cho thần khí.", "shenBingShi4", 5, 4, 1000, 10000),
     ]
     for tid, name, vn, desc, desc_vn, icon, q, kind, amount, price in res:
         add_item(tid, name, vn, desc, desc_vn, icon, q, 4, kind, 1, sell=price, contains=amount, stacks=999)
@@ -511,7 +518,7 @@ def items():
          "baoShiXiang", 3, 1, "[[6,2002,1]]", 0, 200),
         (4005003, "名将宝箱", "Rương Danh Tướng", "需要铜钥匙开启，随机获得武将或武将碎片。",
          "Cần chìa khóa đồng để mở, nhận ngẫu nhiên võ tướng hoặc mảnh võ tướng.", "mingJiangBaoXiang", 4, 1,
-         "[[6,2003,1]]", 9000010, 500),
+         "[[6,2003,1]]", 9000011, 500),
         (4005004, "测试随机箱", "Rương Thử Nghiệm", "测试用的随机箱。", "Rương ngẫu nhiên dùng để thử nghiệm.",
          "ceShiXiang", 1, 1, "[[6,1001,1]]", 0, 10),
         # Sub class 2: keepsakes, only sold for gold.
@@ -536,7 +543,7 @@ def items():
          "suoDingFu2", 4, 5, 200),
         (9000006, "金刚钻", "Kim Cương Toản", "为装备开启宝石孔的材料。", "Nguyên liệu mở lỗ khảm bảo thạch cho trang bị.",
          "jinGangZuan", 3, 6, 100),
-        (9000010, "铜钥匙", "Chìa Khóa Đồng", "用于开启名将宝箱。", "Dùng để mở Rương Danh Tướng.", "tongYaoShi", 2, 8, 50),
+        (9000011, "铜钥匙", "Chìa Khóa Đồng", "用于开启名将宝箱。", "Dùng để mở Rương Danh Tướng.", "tongYaoShi", 2, 8, 50),
         (9000013, "重生石", "Trọng Sinh Thạch", "武将重生时消耗。", "Tiêu hao khi võ tướng trọng sinh.",
          "chongShengShi", 4, 7, 500),
     ]
@@ -549,7 +556,8 @@ def items():
                 add_item(tid, "%s%s%d" % (gname, GOD_PART_NAMES[g - 1], k),
                          "%s - %s %d" % (gvn, GOD_PART_NAMES_VN[g - 1], k),
                          "%s升阶所需的部件。" % gname, "Bộ phận cần để thăng bậc %s." % gvn,
-                         "godpart_%d_%d" % (series, k), g + 1, 6, k, 1, sell=1000 * g, stacks=99)
+                         "godpart_%d_%d" % (series, k), g + 1, 6, k, 1, attr=GOD_PART_MAIN[k - 1],
+                         value=GOD_PART_VALUE * g, subattr=GOD_PART_SUBS[g - 1], sell=1000 * g, stacks=99)
     ITEMS.sort(key=lambda r: r[0])
     write_csv("item.csv", ITEM_COMMENTS, ITEM_COLUMNS, ITEMS)
 

@@ -1,7 +1,10 @@
 // The stand-in's answers of the forge: equipment worn and taken off, upgrades, gem holes and
 // gems, gem compose, decomposition, and god equipment.
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "protocol/EErrorCode.hpp"
 #include "protocol/ERequestTypes.hpp"
@@ -20,9 +23,7 @@ constexpr long long kPurple = 4;               // holes open on purple equipment
 constexpr int kGemsPerCompose = 3;             // three gems of one kind make one of the next level
 constexpr int kTopGemLevel = 6;
 constexpr long long kPieceEquipMoney = 50, kPieceGold = 100, kFragEquipMoney = 10;
-constexpr long long kGodExpPerStone = 10, kGodExpPerLevel = 100;
-constexpr long long kGodGradeGold = 10000;
-constexpr int kGodParts = 4;
+constexpr int kGodSlots = 8;
 
 bool isGem(long long tid) { return tid >= 3000000 && tid < 4000000; }
 
@@ -125,11 +126,79 @@ Json* godEquip(Json& game, long long tid) {
     return nullptr;
 }
 
+// The god-equipment table's rows, and each row's part recipes by the grade they leave
+// (upQuality2..5 as written: "[id,id,...]").
+const TableRows& godRows() {
+    static const TableRows rows = readTable("config/godEquip.csv");
+    return rows;
+}
+const TableRows& godLevelRows() {
+    static const TableRows rows = readTable("config/godEquip_upgrade.csv");
+    return rows;
+}
+const std::map<long long, std::vector<std::vector<long long>>>& godRecipes() {
+    static const auto recipes = [] {
+        std::map<long long, std::vector<std::vector<long long>>> out;
+        forEachCsvRow(readSourceFile("config/godEquip.csv"),
+                      [&](const std::vector<std::string>& names, const std::vector<std::string>& cells) {
+                          if (cells.empty() || cells[0].empty()) return;
+                          std::vector<std::vector<long long>> grades;
+                          for (const char* column : {"upQuality2", "upQuality3", "upQuality4", "upQuality5"}) {
+                              std::vector<long long> ids;
+                              const auto at = std::find(names.begin(), names.end(), column);
+                              if (at != names.end() && static_cast<size_t>(at - names.begin()) < cells.size()) {
+                                  const Json list = Json::parse(cells[static_cast<size_t>(at - names.begin())], nullptr, false);
+                                  if (list.is_array())
+                                      for (const Json& id : list)
+                                          if (id.is_number_integer()) ids.push_back(id.get<long long>());
+                              }
+                              grades.push_back(std::move(ids));
+                          }
+                          out[std::stoll(cells[0])] = std::move(grades);
+                      });
+        return out;
+    }();
+    return recipes;
+}
+// The parts that leaving `grade` takes, by slot; empty for none.
+std::vector<long long> godRecipe(long long tid, long long grade) {
+    auto it = godRecipes().find(tid);
+    if (it == godRecipes().end() || grade < 1 || grade > static_cast<long long>(it->second.size())) return {};
+    return it->second[static_cast<size_t>(grade - 1)];
+}
+
 Json& godParts(Json& god) {
     Json& parts = god["EquipPartsInfo"];
     if (!parts.is_object()) parts = Json::object();
     if (!parts["EquipPartList"].is_array()) parts["EquipPartList"] = Json::array();
     return parts["EquipPartList"];
+}
+
+// Force, Intelligence and Tili of the god equipment's level and grade, with what its fitted
+// parts add; FightValue their sum.
+void godStats(Json& god) {
+    const long long tid = intField(god, "TemplateId").value_or(0), level = intField(god, "Level").value_or(1),
+                    grade = intField(god, "Quality").value_or(1);
+    static const char* const percents[] = {"attrPercent1", "attrPercent2", "attrPercent3", "attrPercent4"};
+    const double factor = grade < 1 ? 0 : cell(godRows(), tid, percents[std::min<long long>(grade, 4) - 1]);
+    struct Stat {
+        const char* key;
+        const char* base;
+        const char* growth;
+        long long attr;
+    } stats[] = {{"Force", "forceBase", "forceGrowth", 1},
+                 {"Intelligence", "intelligenceBase", "intelligenceGrowth", 2},
+                 {"Tili", "tiliBase", "tiliGrowth", 3}};
+    double total = 0;
+    for (const Stat& st : stats) {
+        double v = (cell(godRows(), tid, st.base) + cell(godRows(), tid, st.growth) * static_cast<double>(level - 1)) * factor;
+        for (const Json& part : godParts(god))
+            if (intField(part, "AttrType") == st.attr && part.contains("AttrValue") && part["AttrValue"].is_number())
+                v += part["AttrValue"].get<double>();
+        god[st.key] = std::round(v * 100) / 100;
+        total += v;
+    }
+    god["FightValue"] = std::llround(total);
 }
 
 // An upgrade of one piece by up to `times` levels, each paid in gold, none above the player's
@@ -363,13 +432,26 @@ std::optional<FeatureAnswer> answerEquipRequest(Json& game, int msgId, const Jso
             if (!tid || !godEquip(game, *tid) || !stone || !count || *count < 1 ||
                 intField(*stone, "TemplateId") != intField(msg, "ItemTemplateId"))
                 return bad;
+            const long long stoneExp = static_cast<long long>(cell(itemRows(), intField(*stone, "TemplateId").value_or(0), "contains"));
+            const long long cap = intField(game["BaseInfo"], "Level").value_or(1);
+            // Only the god-equipment stones (resources of the god-equipment exp kind) level it.
+            if (stoneExp <= 0 || cell(itemRows(), intField(*stone, "TemplateId").value_or(0), "type") != 4 ||
+                cell(itemRows(), intField(*stone, "TemplateId").value_or(0), "subType") != 4)
+                return bad;
+            if (intField(*godEquip(game, *tid), "Level").value_or(1) >= cap) return FeatureAnswer::refuse(EErrorCode_LevelLimit);
             if (!takeFromBag(game, *itemId, *count, change)) return FeatureAnswer::refuse(EErrorCode_MaterialNotEnough);
             Json& god = *godEquip(game, *tid);
-            long long exp = intField(god, "Exp").value_or(0) + kGodExpPerStone * *count;
+            // Each level's row is the exp from it to the next; never above the player's level,
+            // where the bar stops full.
             long long level = intField(god, "Level").value_or(1);
-            for (; exp >= kGodExpPerLevel; exp -= kGodExpPerLevel) ++level;
+            long long exp = intField(god, "Exp").value_or(0) + stoneExp * *count;
+            const long long top = godLevelRows().empty() ? level : godLevelRows().rbegin()->first;
+            auto need = [&](long long lv) { return static_cast<long long>(cell(godLevelRows(), lv, "exp")); };
+            while (level < std::min(cap, top) && need(level) > 0 && exp >= need(level)) exp -= need(level++);
+            if (level >= std::min(cap, top)) exp = std::min(exp, need(level));
             god["Level"] = level;
             god["Exp"] = exp;
+            godStats(god);
             a.retData["GodEquipInfo"] = god;
             break;
         }
@@ -377,11 +459,24 @@ std::optional<FeatureAnswer> answerEquipRequest(Json& game, int msgId, const Jso
             const std::optional<long long> tid = intField(msg, "TemplateId");
             Json* god = tid ? godEquip(game, *tid) : nullptr;
             if (!god) return bad;
-            if (static_cast<int>(godParts(*god).size()) < kGodParts) return FeatureAnswer::refuse(EErrorCode_MaterialNotEnough);
-            if (!spend(game, "MoneyGold", kGodGradeGold)) return FeatureAnswer::refuse(EErrorCode_GoldNotEnough);
+            const long long grade = intField(*god, "Quality").value_or(1);
+            if (grade >= static_cast<long long>(cell(godRows(), *tid, "qualityMax"))) return bad;
+            // Every part of the grade's recipe fitted in its slot.
+            const std::vector<long long> recipe = godRecipe(*tid, grade);
+            for (size_t i = 0; i < recipe.size(); ++i) {
+                bool there = false;
+                for (const Json& part : godParts(*god))
+                    there = there || (intField(part, "PartType") == static_cast<long long>(i + 1) &&
+                                      intField(part, "TemplateId") == recipe[i]);
+                if (!there) return FeatureAnswer::refuse(EErrorCode_MaterialNotEnough);
+            }
+            const std::string goldColumn = "needGold" + std::to_string(grade + 1);
+            if (!spend(game, "MoneyGold", static_cast<long long>(cell(godRows(), *tid, goldColumn.c_str()))))
+                return FeatureAnswer::refuse(EErrorCode_GoldNotEnough);
             god = godEquip(game, *tid);
-            (*god)["Quality"] = intField(*god, "Quality").value_or(1) + 1;
+            (*god)["Quality"] = grade + 1;
             godParts(*god) = Json::array();
+            godStats(*god);
             a.retData["GodEquipInfo"] = *god;
             a.retData["Wealth"] = wealthOf(game);
             return a;
@@ -390,17 +485,23 @@ std::optional<FeatureAnswer> answerEquipRequest(Json& game, int msgId, const Jso
             const std::optional<long long> tid = intField(msg, "TemplateId"), part = intField(msg, "PartType"),
                                            partTid = intField(msg, "PartTid"), itemId = intField(msg, "ItemId");
             Json* item = itemId ? bagItem(game, *itemId) : nullptr;
-            if (!tid || !godEquip(game, *tid) || !part || *part < 1 || *part > kGodParts || !item ||
+            if (!tid || !godEquip(game, *tid) || !part || *part < 1 || *part > kGodSlots || !item ||
                 intField(*item, "TemplateId") != partTid)
                 return bad;
+            // Only the part the grade's recipe names for that slot.
+            const std::vector<long long> recipe = godRecipe(*tid, intField(*godEquip(game, *tid), "Quality").value_or(1));
+            if (*part > static_cast<long long>(recipe.size()) || recipe[static_cast<size_t>(*part - 1)] != *partTid) return bad;
             for (const Json& fitted : godParts(*godEquip(game, *tid)))
                 if (intField(fitted, "PartType") == *part) return bad;  // the place is taken
             takeFromBag(game, *itemId, 1, change);
             Json& god = *godEquip(game, *tid);
             Json fitted = Json::object();
             fitted["PartType"] = *part;
-            fitted["PartTid"] = *partTid;
+            fitted["TemplateId"] = *partTid;
+            fitted["AttrType"] = static_cast<long long>(cell(itemRows(), *partTid, "attributeType"));
+            fitted["AttrValue"] = cell(itemRows(), *partTid, "initialAttributeValue");
             godParts(god).push_back(fitted);
+            godStats(god);
             a.retData["GodEquipInfo"] = god;
             break;
         }

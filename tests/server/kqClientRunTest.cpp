@@ -1714,3 +1714,41 @@ TEST_F(ClientRunTest, TheBagsSellButtonOnAStackOpensTheCountWindowWhosePlusAndCo
     auto yellow = [](int r, int g, int b) { return r > 230 && g > 220 && b > 120 && b < 200; };
     EXPECT_GT(countPixels(*image, 645, 305, 700, 335, yellow), 60) << "the total price";
 }
+
+TEST_F(ClientRunTest, TheGodEquipmentBuildingOpensTheCarouselWhoseCentreOpensTheDetailWithSkillsAndSlots) {
+    startServer(false);
+    const fs::path view = dir / "godequip_view.png", shot = dir / "godequip_detail.png";
+    // The picture page closes; the god-equipment building (upper left of the city), then a tap
+    // on the carousel's centre, god equipment 1.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 215 245\nwait 30\nshot " + view.string() + "\ntap 568 333\nwait 30\nshot " +
+              shot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqGodEquipViewWnd is not built yet")) << r.output;
+    EXPECT_FALSE(says(r, "kqGodEquipDetailWnd is not built yet")) << r.output;
+    auto carousel = engine::Texture::loadFromFile(view.string(), "godequip_view");
+    auto detail = engine::Texture::loadFromFile(shot.string(), "godequip_detail");
+    ASSERT_TRUE(carousel && detail) << r.output;
+    auto bright = [](int r, int g, int b) { return r + g + b > 300; };
+    EXPECT_GT(countPixels(*carousel, 490, 255, 650, 415, bright), 3000) << "the centre god equipment";
+    auto red = [](int r, int g, int b) { return r > 200 && g < 110 && b < 110; };
+    auto white = [](int r, int g, int b) { return r > 230 && g > 230 && b > 230; };
+    auto digits = [](int r, int g, int b) { return r > 200 && g > 170 && b < 120; };
+    // The detail: the quality badge, the level and the exp text on its bar, the three
+    // attributes, skills 1 and 2 open and the lock notes (red) of 3 and 4, four slots and no fifth.
+    EXPECT_GT(countPixels(*detail, 297, 127, 353, 183, [](int r, int g, int b) { return b > 120 && g > 120; }), 800)
+        << "the quality badge";
+    EXPECT_GT(countPixels(*detail, 165, 343, 185, 368, digits), 40) << "the level";
+    EXPECT_GT(countPixels(*detail, 175, 385, 225, 405, white), 20) << "the exp text";
+    EXPECT_GT(countPixels(*detail, 165, 430, 200, 540, digits), 150) << "the three attributes";
+    EXPECT_LT(countPixels(*detail, 500, 110, 750, 250, red), 30) << "skills 1 and 2 are open";
+    EXPECT_GT(countPixels(*detail, 500, 338, 730, 360, red), 150) << "skill 3's lock note";
+    EXPECT_GT(countPixels(*detail, 500, 443, 730, 465, red), 150) << "skill 4's lock note";
+    // The slots' blue frames (parts of quality 3).
+    auto framed = [](int r, int g, int b) { return r < 140 && g > 170 && b > 130; };
+    EXPECT_GT(countPixels(*detail, 830, 115, 930, 215, framed), 800) << "slot 1";
+    EXPECT_GT(countPixels(*detail, 970, 315, 1070, 415, framed), 800) << "slot 4";
+    EXPECT_LT(countPixels(*detail, 830, 500, 1070, 615, framed), 50) << "no fifth slot";
+}

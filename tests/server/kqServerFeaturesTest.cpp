@@ -170,10 +170,10 @@ TEST_F(ServerFeaturesTest, TheBagPaysTheTablesPricesOpensBoxesWithTheirKeyAndCom
     EXPECT_EQ(game(), before);
     // With the key it opens, taking the box and the key, and gives its award box's first row.
     kqserver::DataChange none;
-    kqserver::addToBag(game(), 9000010, 1, none);
+    kqserver::addToBag(game(), 9000011, 1, none);
     const Json opened = use(5123, 4005003);
     ASSERT_EQ(opened["Header"]["MsgID"], MSG_ID::UseBagItem_Req + 1) << opened.dump();
-    EXPECT_EQ(kqserver::bagItemOfTemplate(game(), 9000010), nullptr);
+    EXPECT_EQ(kqserver::bagItemOfTemplate(game(), 9000011), nullptr);
     EXPECT_EQ(kqserver::bagItemOfTemplate(game(), 4005003), nullptr);
     EXPECT_NE(kqserver::heroOf(game(), 1022), nullptr) << "the first row of award box 2003: the hero 1022";
     // A box without key opens its rows in turn: four experience pills of box 2001's first row.

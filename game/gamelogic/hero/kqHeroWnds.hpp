@@ -3,6 +3,7 @@
 // their openers.
 #include <nlohmann/json_fwd.hpp>
 
+#include "game/gamelogic/wnd/kqHeroOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
 class kqBaseWnd;
@@ -31,8 +32,7 @@ void showHeroAddExp(kqWndStack& stack, const nlohmann::ordered_json& hero);
 // The upgrade popup on its skill layer: books for the step of a hero's skill slot (1 to 5).
 void showSkillCommonWnd(kqWndStack& stack, const nlohmann::ordered_json& hero, int slotIndex, int skillId,
                         int skillLevel);
-// The upgrade popup on its god-equipment layer: the next quality for gold.
-void showGodUpCommonWnd(kqWndStack& stack, const nlohmann::ordered_json& godEquip);
+// The upgrade popup on its god-equipment layer (showGodUpCommonWnd) is in wnd/kqHeroOpeners.hpp.
 // The attribute explanation page, at its top.
 void showAttrExplainWnd(kqWndStack& stack);
 // The star-up result, made on first use and kept: the record's stars and values play.

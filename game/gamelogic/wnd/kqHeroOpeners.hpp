@@ -26,6 +26,9 @@ void showHeroNewShowWnd(kqWndStack& stack, const nlohmann::ordered_json& list, s
 void showFragCompose(kqWndStack& stack, const nlohmann::ordered_json& fragEntry);
 // The recruit window of a hero from its fragments, made once and kept, modal.
 void showFragHeroCompose(kqWndStack& stack, int heroTemplateId);
+// The quality-up confirmation of a god equipment (the common window's god-equipment layer):
+// the next quality for gold. The god-equipment detail opens it (hero/kqHeroWnds.cpp).
+void showGodUpCommonWnd(kqWndStack& stack, const nlohmann::ordered_json& godEquip);
 // The heroes of the tavern's two pools, made once and kept, modal; it is not refreshed, so it
 // keeps the pool last chosen.
 void showHeroPreview(kqWndStack& stack);

@@ -29,11 +29,7 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {EquipDecomposeSelect, "kqEquipDecomposeSelectWnd", kNotBuiltYet, {.update = 44}},
         {GemsDecomposeSelect, "kqGemsDecomposeSelectWnd", kNotBuiltYet, {.update = 46}},
         {GodSelect, "kqGodSelectWnd", kNotBuiltYet, {}},
-        {GodEquip, "kqGodEquipViewWnd", kNotBuiltYet, {.heavy = 9, .fullScreen = true}},
         {GodEquipNewGet, "kqGodEquipNewWnd", kNotBuiltYet, {}},
-        {GodEquipStove, "kqGodEquipStoveWnd", kNotBuiltYet, {.heavy = 35}},
-        {GodEquipDetail, "kqGodEquipDetailWnd", kNotBuiltYet, {.heavy = 10, .fullScreen = true}},
-        {GodequipLevelup, "kqGodEquipLevelupWnd", kNotBuiltYet, {.heavy = 34}},
         {DecomposeCountSelect, "kqDecomposeCountSelectWnd", kNotBuiltYet, {.update = 42}},
         {DecomposeHeroCountSelect, "kqDecomposeHeroCountSelectWnd", kNotBuiltYet, {.update = 43}},
         {GodEquipUpgrade, "kqGodEquipUpgradeWnd", kNotBuiltYet, {}},
@@ -98,7 +94,6 @@ void answersShowing(kqWndId id) {
 // The windows below open as the real windows will, and take their records when they are built.
 void registerPlaceholderScreens() {
     // hero/
-    openOnWndStack<kqShowGodEquip>([](kqWndStack& stack, auto&) { stack.openWnd(GodEquip); });
     openOnWndStack<kqShowGodequipUpgrade>([](kqWndStack& stack, auto&) { stack.openWnd(GodEquipUpgrade); });
     // activity/
     opensAndRefreshes<kqShowActSeven>(ActSeven);
@@ -115,7 +110,6 @@ void showActivity(kqWndStack& stack) { openPlaceholder(stack, Activity, {"refres
 
 void showGuide(kqWndStack& stack) { openPlaceholder(stack, Guide, {}); }
 
-void openGodEquipWnd(kqWndStack& stack) { openPlaceholder(stack, GodEquip, {"refresh"}); }
 void showRankList(kqWndStack& stack, int rankKind) {
     (void)rankKind;
     openPlaceholder(stack, RankList, {"refresh"});

@@ -27,11 +27,7 @@ inline constexpr kqWndId GemsDecompose{"wndGemsDecompose"};
 inline constexpr kqWndId EquipDecomposeSelect{"wndEquipDecomposeSelect"};
 inline constexpr kqWndId GemsDecomposeSelect{"wndGemsDecomposeSelect"};
 inline constexpr kqWndId GodSelect{"wndGodSelect"};
-inline constexpr kqWndId GodEquip{"wndGodEquip"};
 inline constexpr kqWndId GodEquipNewGet{"wndGodEquipNewGet"};
-inline constexpr kqWndId GodEquipStove{"wndGodEquipStove"};
-inline constexpr kqWndId GodEquipDetail{"wndGodEquipDetail"};
-inline constexpr kqWndId GodequipLevelup{"wndGodequipLevelup"};
 inline constexpr kqWndId DecomposeCountSelect{"wndDecomposeCountSelect"};
 inline constexpr kqWndId DecomposeHeroCountSelect{"wndDecomposeHeroCountSelect"};
 inline constexpr kqWndId GodEquipUpgrade{"wndgodEquipUpgrade"};
@@ -108,9 +104,8 @@ void showActivity(kqWndStack& stack);
 void showGuide(kqWndStack& stack);
 // bag/: gem composition.
 void showGemsDecompose(kqWndStack& stack);
-// What the city's buildings, main menu and shortcut bar open: the god equipment, the rank lists on the arena list,
+// What the city's buildings, main menu and shortcut bar open: the rank lists on the arena list,
 // the bounty tasks and the activeness.
-void openGodEquipWnd(kqWndStack& stack);
 // The rank list on a ranking (ERankListType); its stand-in opens on none in particular.
 void showRankList(kqWndStack& stack, int rankKind);
 void openDailyRewardWnd(kqWndStack& stack);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/gamecore/data/kqGodEquipTables.hpp"
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/hero/kqHeroHandler.hpp"
 #include "game/gamecore/hero/kqNetMsgEquip.hpp"
@@ -32,7 +33,8 @@ const char* const kForge = R"({
                     {"ItemId": 10, "TemplateId": 3004002, "Count": 1},
                     {"ItemId": 14, "TemplateId": 3005001, "Count": 1},
                     {"ItemId": 11, "TemplateId": 4009001, "Count": 20},
-                    {"ItemId": 12, "TemplateId": 5001101, "Count": 1}]},
+                    {"ItemId": 12, "TemplateId": 5005101, "Count": 1},
+                    {"ItemId": 15, "TemplateId": 9000007, "Count": 20}]},
                 "EquipFragInfo": {"EquipFragList": [{"TemplateId": 1001003, "Count": 5}]},
                 "HeroFragInfo": {"HeroFragList": []}},
     "GodEquipsInfo": {"GodEquipListLen": 1, "GodEquipList": [
@@ -220,22 +222,40 @@ TEST_F(EquipRequestsTest, DecompositionEntriesWithoutTheirNumbersAreLeftOut) {
 }
 
 TEST_F(EquipRequestsTest, GodEquipmentLevelPartsAndGrade) {
+    // Twelve stones of 10 exp each, levelled by the table's needs up to the player's level.
     kqNetMsgGodEquip::UpGodEquipLevel_Req(
-        Json::parse(R"({"TemplateId": 1, "ItemId": 11, "ItemTemplateId": 4009001, "Count": 12})"));
+        Json::parse(R"({"TemplateId": 1, "ItemId": 15, "ItemTemplateId": 9000007, "Count": 12})"));
     flush();
     const Json& god = game()["GodEquipsInfo"]["GodEquipList"][0];
-    EXPECT_EQ(god["Level"], 2);
-    EXPECT_EQ(god["Exp"], 20);
+    kqGodEquipUpgradeTable levels;
+    levels.load("config.godEquip_upgrade");
+    const kqLevelExp expected = levels.getLevelExpAfterAddExp(
+        1, 0, 10, static_cast<int>(game()["BaseInfo"]["Level"].get<double>()), 12);
+    EXPECT_EQ(god["Level"], expected.level);
+    EXPECT_EQ(god["Exp"], expected.exp);
+    EXPECT_GT(god["Intelligence"].get<double>(), 0) << "the record carries its attributes";
     ASSERT_EQ(shown.useItems.size(), 1u);
     EXPECT_EQ(shown.useItems[0].kind, 3);
-    EXPECT_EQ(shown.useItems[0].templateId, 4009001);
+    EXPECT_EQ(shown.useItems[0].templateId, 9000007);
     EXPECT_EQ(shown.useItems[0].count, 12);
     EXPECT_EQ(shown.events.back(), "Event_GodEquip_refresh");
-
-    kqNetMsgGodEquip::AddGodEquipParts_Req(
-        Json::parse(R"({"TemplateId": 1, "PartType": 1, "PartTid": 5001101, "ItemId": 12})"));
+    // A skill book is no god-equipment stone.
+    g_Bubble->clearLastBubbleText();
+    kqNetMsgGodEquip::UpGodEquipLevel_Req(
+        Json::parse(R"({"TemplateId": 1, "ItemId": 11, "ItemTemplateId": 4009001, "Count": 1})"));
     flush();
-    EXPECT_EQ(game()["GodEquipsInfo"]["GodEquipList"][0]["EquipPartsInfo"]["EquipPartList"].size(), 1u);
+    EXPECT_NE(lastBubble().find("[1003]"), std::string::npos) << lastBubble();
+
+    // The part of slot 1 of its grade's recipe goes in with its main attribute.
+    kqNetMsgGodEquip::AddGodEquipParts_Req(
+        Json::parse(R"({"TemplateId": 1, "PartType": 1, "PartTid": 5005101, "ItemId": 12})"));
+    flush();
+    const Json& parts = game()["GodEquipsInfo"]["GodEquipList"][0]["EquipPartsInfo"]["EquipPartList"];
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0]["TemplateId"], 5005101);
+    // The shipped part of slot 1 of the first grade: force, 12.
+    EXPECT_EQ(parts[0]["AttrType"], 1);
+    EXPECT_EQ(parts[0]["AttrValue"], 12);
     EXPECT_EQ(shown.events.back(), "Event_GodEquip_PartListChanged");
     EXPECT_EQ(game()["GodEquipsInfo"]["GodEquipListLen"], 1) << "replaced, not appended";
 }

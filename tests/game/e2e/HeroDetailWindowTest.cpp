@@ -210,7 +210,7 @@ protected:
         for (auto& god : fixture["EnterGame"]["GodEquipsInfo"]["GodEquipList"])
             if (god.value("TemplateId", 0) == 2)
                 for (int part = 1; part <= 4; ++part)
-                    god["EquipPartsInfo"]["EquipPartList"].push_back({{"PartType", part}, {"PartTid", 5001300 + part}});
+                    god["EquipPartsInfo"]["EquipPartList"].push_back({{"PartType", part}, {"TemplateId", 5001200 + part}});
         std::ofstream(fixtureFile()) << fixture.dump();
         kqserver::GameServer::Options o = defaultOptions();
         o.fixturePath = fixtureFile().string();

@@ -44,6 +44,23 @@ TEST_F(GodEquipTest, TheLevelWalk) {
             << c.level << " +" << c.add << " cap " << c.cap;
 }
 
+TEST(kqGodEquipUpgradeTable, AHoldsStonesCarryThePreviewOverLevelsToTheLastOrTheCap) {
+    kqGodEquipUpgradeTable levels;
+    for (int lv : {1, 2, 3}) levels.records[lv].needexp = 10.0 * lv;
+    levels.maxLevel = 3;
+    struct Case {
+        int level;
+        double exp, stone;
+        int cap;
+        double count;
+        kqLevelExp out;
+    };
+    for (const Case& c : {Case{1, 0, 5, 99, 3, {2, 5, 20}}, Case{1, 5, 5, 99, 1, {2, 0, 20}},
+                          Case{1, 0, 5, 99, 7, {3, 30, 30}}, Case{1, 0, 5, 2, 7, {2, 20, 20}}})
+        EXPECT_EQ(levels.getLevelExpAfterAddExp(c.level, c.exp, c.stone, c.cap, c.count), c.out)
+            << c.level << " +" << c.stone << " x " << c.count << " cap " << c.cap;
+}
+
 TEST_F(GodEquipTest, TheSixTemplates) {
     EXPECT_EQ(equips.records.size(), 6u);
     const rvGodEquipRecord* book = equips.getRecord(1);

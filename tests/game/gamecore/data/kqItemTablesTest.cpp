@@ -264,7 +264,7 @@ TEST_F(ShippedItemTest, ItemsAndBoxes) {
     EXPECT_EQ(mount->mainPropRelaGroupPer, 0.0016);
     EXPECT_EQ(items.getRecord(4001001)->containsNumber(), 100);
     ASSERT_NE(items.getRecord(4005004)->containsList(), nullptr);
-    EXPECT_EQ(items.getRecord(4005003)->costItem, 9000010);
+    EXPECT_EQ(items.getRecord(4005003)->costItem, 9000011);
     for (int family = 3004; family <= 3008; ++family)
         for (int level = 1; level <= 6; ++level) EXPECT_NE(items.getRecord(family * 1000 + level), nullptr);
     for (int set = 1; set <= 8; ++set)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ProgressTimer.hpp"
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
 #include "engine/ProgressTimer.hpp"

@@ -241,10 +241,10 @@ TEST_F(ShopWndTest, TheConfirmationRefusesAGoodHeldInFullAndTellsAFragmentsNeedB
 }
 
 // The shipped auto-sale items 9100001 (20 gold) and 9100002 (100 gold), and the copper key
-// 9000010 (50 gold).
+// 9000011 (50 gold).
 TEST_F(ShopWndTest, TheAutoSaleShowsTheFirstThreeWithTheirTotalAndSellsThemHighestItemFirst) {
     const Json list = Json::parse(R"([{"ItemId": 5, "TemplateId": 9100002, "Count": 1},
-        {"ItemId": 9, "TemplateId": 9100001, "Count": 5}, {"ItemId": 7, "TemplateId": 9000010, "Count": 2},
+        {"ItemId": 9, "TemplateId": 9100001, "Count": 5}, {"ItemId": 7, "TemplateId": 9000011, "Count": 2},
         {"ItemId": 3, "TemplateId": 9100001, "Count": 1}])");
     kqWnd::showShopAutoSale(*scene, list);
     h.stepFrames(1);
@@ -263,7 +263,7 @@ TEST_F(ShopWndTest, TheAutoSaleShowsTheFirstThreeWithTheirTotalAndSellsThemHighe
 
     h.tapNode(w->btnSale());
     ASSERT_EQ(sent(MSG_ID::SaleItem_Req), 1u);
-    EXPECT_EQ(lastSentMsg()["SaleItemListInfo"], Json::parse("[[9, 9100001, 5], [7, 9000010, 2], [5, 9100002, 1]]"));
+    EXPECT_EQ(lastSentMsg()["SaleItemListInfo"], Json::parse("[[9, 9100001, 5], [7, 9000011, 2], [5, 9100002, 1]]"));
     EXPECT_FALSE(w->isShow()) << "hidden before the answer";
 
     kqWnd::showShopAutoSale(*scene, Json::parse(R"([{"ItemId": 3, "TemplateId": 9100001, "Count": 1}])"));
@@ -276,7 +276,7 @@ TEST_F(ShopWndTest, TheAutoSaleShowsTheFirstThreeWithTheirTotalAndSellsThemHighe
 
 TEST_F(ShopWndTest, TheShopOpensTheAutoSaleOnlyWithAutoSaleItemsInTheBagAndATapBesideItSellsNothing) {
     Json& bag = (*g_GameData)["BagInfo"]["BagItemInfo"]["BagEquipList"];
-    bag = Json::parse(R"([{"ItemId": 1, "TemplateId": 9000010, "Count": 2}])");
+    bag = Json::parse(R"([{"ItemId": 1, "TemplateId": 9000011, "Count": 2}])");
     open(EShopType_Normal);
     EXPECT_FALSE(shown(kqWnd::ShopAutoSale));
     wnd->hide();

@@ -1,0 +1,51 @@
+#include "game/gamelogic/bag/kqGodEquipWnds.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "game/gamecore/hero/kqHeroScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
+#include "game/gamelogic/bag/kqGodEquipDetailWnd.hpp"
+#include "game/gamelogic/bag/kqGodEquipViewWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqScreenOpeners.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
+
+namespace kqWnd {
+
+void registerGodEquipWnds(kqWndTable& table) {
+    table.add({
+        {GodEquip, "kqGodEquipViewWnd", kqMadeBy<kqGodEquipViewWnd>, {.heavy = 9, .fullScreen = true}},
+        {GodEquipDetail, "kqGodEquipDetailWnd", kqMadeBy<kqGodEquipDetailWnd>, {.heavy = 10, .fullScreen = true}},
+        {GodEquipStove, "kqGodEquipStoveWnd", kNotBuiltYet, {.heavy = 35}},
+        {GodequipLevelup, "kqGodEquipLevelupWnd", kNotBuiltYet, {.heavy = 34}},
+    });
+}
+
+void registerGodEquipScreens() {
+    openOnWndStack<kqShowGodEquip>([](kqWndStack& stack, auto&) { openGodEquipWnd(stack); });
+}
+
+void openGodEquipWnd(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    stack.openWnd(GodEquip);
+}
+
+void showGodEquipDetail(kqWndStack& stack, int templateId) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqGodEquipDetailWnd>(GodEquipDetail)) {
+        engine::RefPtr<kqGodEquipDetailWnd> keep(wnd);
+        wnd->refresh(templateId);
+    }
+}
+
+void showGodEquipLevelup(kqWndStack& stack, const nlohmann::ordered_json& godEquip) {
+    (void)godEquip;
+    openPlaceholder(stack, GodequipLevelup, {"refresh"});
+}
+
+void showGodEquipStove(kqWndStack& stack, int slot, int partTemplateId, int godTemplateId) {
+    (void)slot, (void)partTemplateId, (void)godTemplateId;
+    openPlaceholder(stack, GodEquipStove, {"refresh"});
+}
+
+}  // namespace kqWnd

@@ -1,0 +1,29 @@
+#pragma once
+// What the other features open of the god-equipment windows: the carousel (the city's
+// building and quick link), the detail of one owned god equipment, its level-up and part
+// windows. The bag folder builds them and defines these (bag/kqGodEquipWnds.cpp).
+#include <nlohmann/json_fwd.hpp>
+
+#include "game/gamelogic/wnd/kqWndTable.hpp"
+
+class kqWndStack;
+
+namespace kqWnd {
+
+inline constexpr kqWndId GodEquip{"wndGodEquip"};
+inline constexpr kqWndId GodEquipDetail{"wndGodEquipDetail"};
+inline constexpr kqWndId GodEquipStove{"wndGodEquipStove"};
+inline constexpr kqWndId GodequipLevelup{"wndGodequipLevelup"};
+
+// The carousel of every god equipment: made once and kept, shown modal; each showing
+// refreshes its centre.
+void openGodEquipWnd(kqWndStack& stack);
+// The detail of an owned god equipment: made once and kept, shown modal, then refreshed for
+// that template (one not owned leaves it as it was).
+void showGodEquipDetail(kqWndStack& stack, int templateId);
+// The level-up window of a player's god-equipment record.
+void showGodEquipLevelup(kqWndStack& stack, const nlohmann::ordered_json& godEquip);
+// The part window of a slot: the slot number, the part's template, the god equipment's.
+void showGodEquipStove(kqWndStack& stack, int slot, int partTemplateId, int godTemplateId);
+
+}  // namespace kqWnd
