@@ -1,4 +1,8 @@
 // The decomposition windows' rows in the window table and their openers.
+#include <utility>
+
+#include "game/gamelogic/growth/kqDecomposeAward.hpp"
+#include "game/gamelogic/growth/kqDecomposeCountSelectWnd.hpp"
 #include "game/gamelogic/growth/kqDecomposeListWnd.hpp"
 #include "game/gamelogic/wnd/kqDecomposeOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
@@ -8,15 +12,46 @@ namespace kqWnd {
 void registerDecomposeWnds(kqWndTable& table) {
     table.add({
         {DecomposeList, "kqDecomposeListWnd", kqMadeBy<kqDecomposeListWnd>, {}},
+        {DecomposeCountSelect, "kqDecomposeCountSelectWnd", kqMadeBy<kqDecomposeCountSelectWnd>, {.update = 42}},
+        {DecomposeHeroCountSelect, "kqDecomposeHeroCountSelectWnd", kqMadeBy<kqDecomposeHeroCountSelectWnd>, {.update = 43}},
+        {DecomposeAward, "kqDecomposeAward", kqMadeBy<kqDecomposeAward>, {}},
     });
 }
 
-void showDecomposeList(kqWndStack& stack) {
+namespace {
+
+// Opens the row's window and, when it is the row's own class, runs `then` on it.
+template <class W, class Then>
+void openThen(kqWndStack& stack, kqWndId id, Then then) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
-    if (auto* wnd = stack.openWnd<kqDecomposeListWnd>(DecomposeList)) {
-        engine::RefPtr<kqDecomposeListWnd> keep(wnd);
-        keep->refresh();
+    if (auto* wnd = stack.openWnd<W>(id)) {
+        engine::RefPtr<W> keep(wnd);
+        then(*keep);
     }
+}
+
+}  // namespace
+
+void showDecomposeList(kqWndStack& stack) {
+    openThen<kqDecomposeListWnd>(stack, DecomposeList, [](kqDecomposeListWnd& w) { w.refresh(); });
+}
+
+void showDecomposeCountSelcetWnd(kqWndStack& stack, std::shared_ptr<kqDecomposePick> pick, std::function<void()> onConfirm) {
+    openThen<kqDecomposeCountSelectWnd>(stack, DecomposeCountSelect, [&](kqDecomposeCountSelectWnd& w) {
+        w.refresh(std::move(pick), std::move(onConfirm));
+    });
+}
+
+void showDecomposeHeroCountSelcetWnd(kqWndStack& stack, std::shared_ptr<kqDecomposePick> pick,
+                                     std::function<void()> onConfirm) {
+    openThen<kqDecomposeHeroCountSelectWnd>(stack, DecomposeHeroCountSelect, [&](kqDecomposeHeroCountSelectWnd& w) {
+        w.refresh(std::move(pick), std::move(onConfirm));
+    });
+}
+
+void showDecomposeAward(kqWndStack& stack, const std::vector<kqAwardGetEntry>& awards, std::function<void()> onConfirm,
+                        int kind) {
+    openThen<kqDecomposeAward>(stack, DecomposeAward, [&](kqDecomposeAward& w) { w.refresh(&awards, std::move(onConfirm), kind); });
 }
 
 }  // namespace kqWnd

@@ -6,15 +6,38 @@
 #include <memory>
 #include <vector>
 
+#include "game/gamecore/kqAwardGetEntry.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
 class kqWndStack;
 
+// What a decomposition picker chose of one kind: an equipment piece or fragment stack, or a
+// hero's fragments. The caller holds it; the count pickers write the count into it at every
+// change, so it holds the last count shown even when a picker is dismissed.
+struct kqDecomposePick {
+    int templateId = 0;  // the item, or the hero whose fragments these are
+    bool isFrag = false;  // equipment: fragments rather than whole pieces
+    double owned = 0;     // the owned count: the record's Count, or the hero's fragments held
+    int count = 1;
+};
+
 namespace kqWnd {
 
 inline constexpr kqWndId DecomposeList{"wndDecomposeList"};
+inline constexpr kqWndId DecomposeCountSelect{"wndDecomposeCountSelect"};
+inline constexpr kqWndId DecomposeHeroCountSelect{"wndDecomposeHeroCountSelect"};
+inline constexpr kqWndId DecomposeAward{"wndDecomposeAward"};
 
 // The forge building's menu of the four decompositions, each behind its level.
 void showDecomposeList(kqWndStack& stack);
+// The count pickers of an equipment pick and of a hero fragment pick; `onConfirm` runs once
+// on confirming, with the count in the pick.
+void showDecomposeCountSelcetWnd(kqWndStack& stack, std::shared_ptr<kqDecomposePick> pick, std::function<void()> onConfirm);
+void showDecomposeHeroCountSelcetWnd(kqWndStack& stack, std::shared_ptr<kqDecomposePick> pick,
+                                     std::function<void()> onConfirm);
+// The preview of what a decomposition of `kind` (E_DecomposeType) returns; `onConfirm` runs
+// the decomposition once the player confirms.
+void showDecomposeAward(kqWndStack& stack, const std::vector<kqAwardGetEntry>& awards, std::function<void()> onConfirm,
+                        int kind);
 
 }  // namespace kqWnd

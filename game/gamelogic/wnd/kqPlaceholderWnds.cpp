@@ -30,10 +30,7 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {GemsDecomposeSelect, "kqGemsDecomposeSelectWnd", kNotBuiltYet, {.update = 46}},
         {GodSelect, "kqGodSelectWnd", kNotBuiltYet, {}},
         {GodEquipNewGet, "kqGodEquipNewWnd", kNotBuiltYet, {}},
-        {DecomposeCountSelect, "kqDecomposeCountSelectWnd", kNotBuiltYet, {.update = 42}},
-        {DecomposeHeroCountSelect, "kqDecomposeHeroCountSelectWnd", kNotBuiltYet, {.update = 43}},
         {GodEquipUpgrade, "kqGodEquipUpgradeWnd", kNotBuiltYet, {}},
-        {DecomposeAward, "kqDecomposeAward", kNotBuiltYet, {}},
         // friend/: friends
         // arena/: the rankings
         {RankSingleHeroTips, "kqRankSingleHeroDetail", kNotBuiltYet, {}},

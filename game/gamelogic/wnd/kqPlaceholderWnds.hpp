@@ -28,10 +28,7 @@ inline constexpr kqWndId EquipDecomposeSelect{"wndEquipDecomposeSelect"};
 inline constexpr kqWndId GemsDecomposeSelect{"wndGemsDecomposeSelect"};
 inline constexpr kqWndId GodSelect{"wndGodSelect"};
 inline constexpr kqWndId GodEquipNewGet{"wndGodEquipNewGet"};
-inline constexpr kqWndId DecomposeCountSelect{"wndDecomposeCountSelect"};
-inline constexpr kqWndId DecomposeHeroCountSelect{"wndDecomposeHeroCountSelect"};
 inline constexpr kqWndId GodEquipUpgrade{"wndgodEquipUpgrade"};
-inline constexpr kqWndId DecomposeAward{"wndDecomposeAward"};
 
 // friend/: friends
 inline constexpr kqWndId Selfriend{"wndSelfriend"};
