@@ -20,7 +20,6 @@ constexpr long long kExpPerLevel = 1000;       // a hero level, without the ship
 constexpr long long kExpPerItem = 100;         // an experience item without its contains
 constexpr long long kFragsPerStar = 10;        // fragments of a hero the hero table lacks
 constexpr long long kSoalPerHero = 100;        // soul of a hero given up
-constexpr long long kSoalPerFrag = 10;         // soul of one hero fragment
 constexpr long long kRebirthStone = 9000013;      // a reset of type 1, a rebirth, takes one
 constexpr long long kExpItemFirst = 4004000, kExpItemLast = 4004004;
 constexpr long long kResetCoolDown = 72 * 3600;
@@ -175,6 +174,21 @@ void addExp(Json& game, Json& hero, long long exp) {
     }
     hero["Level"] = level;
     hero["Exp"] = level >= cap ? std::min(have, expToRise(level)) : have;
+}
+
+// The soul one fragment of a hero gives, by the hero's quality (heroExchangeSoal of
+// config/game_common.json); 0 for a quality the list lacks.
+long long soalPerFrag(long long templateId) {
+    static const TableRows heroes = readTable("config/hero.csv");
+    static const Json qualities = [] {
+        std::optional<Json> common = kqParseJson(readSourceFile("config/game_common.json"));
+        const Json soal = common && common->is_object() ? common->value("heroExchangeSoal", Json::object()) : Json::object();
+        return soal.is_object() ? soal.value("qualityList", Json::array()) : Json::array();
+    }();
+    const long long quality = static_cast<long long>(cell(heroes, templateId, "quality"));
+    for (const Json& entry : qualities)
+        if (entry.is_object() && entry.value("quality", 0LL) == quality) return entry.value("soalNum", 0LL);
+    return 0;
 }
 
 // The training rooms and modes of the game's configuration (skillTrain of
@@ -453,7 +467,7 @@ std::optional<FeatureAnswer> answerHeroRequest(Json& game, int msgId, const Json
             }
             for (const Json& pair : frags) {
                 changeFrag(game, heroFragList(game), pair[0].get<long long>(), -pair[1].get<long long>(), change, true);
-                soal += kSoalPerFrag * pair[1].get<long long>();
+                soal += soalPerFrag(pair[0].get<long long>()) * pair[1].get<long long>();
             }
             recount(game);
             earn(game, "Soal", soal);

@@ -1559,6 +1559,29 @@ TEST_F(ClientRunTest, TheForgeBuildingOpensTheDecompositionMenuWithTheRebirthPer
         << "the period";
 }
 
+TEST_F(ClientRunTest, TheForgesSoulExchangeTurnsAChosenCountOfFragmentsIntoSoulAfterThePreview) {
+    startServer(false, "", "", "mid");
+    const fs::path slots = dir / "soul_slots.png";
+    const fs::path award = dir / "soul_award.png";
+    // The forge, its soul entry, the first add button, the first card (the lowest quality,
+    // thirty fragments: the count picker, two more, sure), OK, exchange, the preview's sure.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 745 355\nwait 30\ntap 498 340\nwait 30\ntap 248 280\nwait 30\n"
+              "tap 268 170\nwait 20\ntap 638 410\nwait 5\ntap 638 410\nwait 5\ntap 568 470\nwait 20\ntap 568 560\nwait 40\n"
+              "shot " + slots.string() + "\ntap 568 470\nwait 20\ntap 568 450\nwait 120\nshot " + award.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "kqHeroDecomposeWnd is not built yet")) << r.output;
+    ASSERT_EQ(requestsOf(MSG_ID::HeroExchangeSoal_Req), 1u) << r.output;
+    EXPECT_TRUE(says(r, "HeroExchangeSoal_Ack")) << r.output;
+    auto image = engine::Texture::loadFromFile(slots.string(), "slots");
+    ASSERT_TRUE(image) << r.output;
+    // Slot 1 holds the fragment in the gold frame of its quality; slot 2 is still empty.
+    auto gold = [](uint8_t red, uint8_t g, uint8_t b) { return red > 200 && g > 150 && b < 80; };
+    EXPECT_GT(countPixels(*image, 198, 230, 298, 330, gold), 300) << "the first slot's frame";
+    EXPECT_LT(countPixels(*image, 358, 230, 458, 330, gold), 50) << "no second slot";
+}
+
 TEST_F(ClientRunTest, TheAcademysTrainingEntryShowsTheRoomsAndAFinishedRoomIsCollected) {
     startServer(false, "", "", "mid");
     const fs::path shot = dir / "train.png";

@@ -4,6 +4,8 @@
 #include "game/gamelogic/growth/kqDecomposeAward.hpp"
 #include "game/gamelogic/growth/kqDecomposeCountSelectWnd.hpp"
 #include "game/gamelogic/growth/kqDecomposeListWnd.hpp"
+#include "game/gamelogic/growth/kqHeroDecomposeHeroSelectWnd.hpp"
+#include "game/gamelogic/growth/kqHeroDecomposeWnd.hpp"
 #include "game/gamelogic/wnd/kqDecomposeOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 
@@ -15,6 +17,8 @@ void registerDecomposeWnds(kqWndTable& table) {
         {DecomposeCountSelect, "kqDecomposeCountSelectWnd", kqMadeBy<kqDecomposeCountSelectWnd>, {.update = 42}},
         {DecomposeHeroCountSelect, "kqDecomposeHeroCountSelectWnd", kqMadeBy<kqDecomposeHeroCountSelectWnd>, {.update = 43}},
         {DecomposeAward, "kqDecomposeAward", kqMadeBy<kqDecomposeAward>, {}},
+        {HeroDecompose, "kqHeroDecomposeWnd", kqMadeBy<kqHeroDecomposeWnd>, {.heavy = 31, .fullScreen = true}},
+        {HeroDecomposeHeroSelect, "kqHeroDecomposeHeroSelectWnd", kqMadeBy<kqHeroDecomposeHeroSelectWnd>, {.update = 48}},
     });
 }
 
@@ -34,6 +38,17 @@ void openThen(kqWndStack& stack, kqWndId id, Then then) {
 
 void showDecomposeList(kqWndStack& stack) {
     openThen<kqDecomposeListWnd>(stack, DecomposeList, [](kqDecomposeListWnd& w) { w.refresh(); });
+}
+
+void showHeroDecompose(kqWndStack& stack) { openThen<kqHeroDecomposeWnd>(stack, HeroDecompose, [](kqHeroDecomposeWnd&) {}); }
+
+kqBaseWnd* showHeroDecomposeHeroSelect(kqWndStack& stack, const std::vector<std::shared_ptr<kqDecomposePick>>& list) {
+    kqBaseWnd* shown = nullptr;
+    openThen<kqHeroDecomposeHeroSelectWnd>(stack, HeroDecomposeHeroSelect, [&](kqHeroDecomposeHeroSelectWnd& w) {
+        w.setSelectdList(list);
+        shown = &w;
+    });
+    return shown;
 }
 
 void showDecomposeCountSelcetWnd(kqWndStack& stack, std::shared_ptr<kqDecomposePick> pick, std::function<void()> onConfirm) {

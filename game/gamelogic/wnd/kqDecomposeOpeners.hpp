@@ -9,6 +9,7 @@
 #include "game/gamecore/kqAwardGetEntry.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
+class kqBaseWnd;
 class kqWndStack;
 
 // What a decomposition picker chose of one kind: an equipment piece or fragment stack, or a
@@ -27,9 +28,16 @@ inline constexpr kqWndId DecomposeList{"wndDecomposeList"};
 inline constexpr kqWndId DecomposeCountSelect{"wndDecomposeCountSelect"};
 inline constexpr kqWndId DecomposeHeroCountSelect{"wndDecomposeHeroCountSelect"};
 inline constexpr kqWndId DecomposeAward{"wndDecomposeAward"};
+inline constexpr kqWndId HeroDecompose{"wndHeroDecompose"};
+inline constexpr kqWndId HeroDecomposeHeroSelect{"wndHeroDecomposeHeroSelect"};
 
 // The forge building's menu of the four decompositions, each behind its level.
 void showDecomposeList(kqWndStack& stack);
+// The soul exchange of hero fragments (the window checks no level of its own).
+void showHeroDecompose(kqWndStack& stack);
+// The soul exchange's fragment picker with a copy of `list` as its selection; the picker, or
+// nullptr.
+kqBaseWnd* showHeroDecomposeHeroSelect(kqWndStack& stack, const std::vector<std::shared_ptr<kqDecomposePick>>& list);
 // The count pickers of an equipment pick and of a hero fragment pick; `onConfirm` runs once
 // on confirming, with the count in the pick.
 void showDecomposeCountSelcetWnd(kqWndStack& stack, std::shared_ptr<kqDecomposePick> pick, std::function<void()> onConfirm);

@@ -18,8 +18,6 @@ namespace kqWnd {
 // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
 
 // hero/: heroes, their training, rebirth and the tavern
-inline constexpr kqWndId HeroDecompose{"wndHeroDecompose"};
-inline constexpr kqWndId HeroDecomposeHeroSelect{"wndHeroDecomposeHeroSelect"};
 
 // bag/: the bag, equipment, gems and god equipment
 inline constexpr kqWndId EquipDecompose{"wndEquipDecompose"};
@@ -92,7 +90,6 @@ void showEmbattleGodSelect(kqWndStack& stack, int type);
 // legion/: the legion boss window.
 // legion/: the result window of a legion boss fight, for wins and losses alike.
 // hero/: hero training, the tavern, hero rebirth.
-void showHeroDecompose(kqWndStack& stack);
 // bag/: equipment decomposition.
 void showEquipDecompose(kqWndStack& stack);
 // activity/: the welfare window.

@@ -220,11 +220,12 @@ TEST_F(HeroRequestsTest, SoulExchangeWaitsForTheDecompositionWindow) {
     flush();
     EXPECT_EQ(lastBody()["FragTids"], Json::parse("[[1003, 4]]"));
     EXPECT_TRUE(shown.popups.empty());
-    EXPECT_EQ(game()["BaseInfo"]["Wealth"]["Soal"], 140);
+    // The hero gives 100, each fragment of the quality-5 hero the configuration's 120.
+    EXPECT_EQ(game()["BaseInfo"]["Wealth"]["Soal"], 580);
     EXPECT_EQ(hero(1002), Json());
     g_Self->endShowAwardGetList();
     ASSERT_EQ(shown.popups.size(), 1u);
-    EXPECT_EQ(shown.popups[0], (kqAwardGetList{{10, -1, {140}}}));
+    EXPECT_EQ(shown.popups[0], (kqAwardGetList{{10, -1, {580}}}));
 }
 
 TEST_F(HeroRequestsTest, ASwapSendsOnlyASourceWrittenForIt) {

@@ -1,0 +1,202 @@
+// The soul exchange over its shipped layouts, texts and configuration: the fragment picker's
+// list (lowest quality first), choosing by one tap or through the count picker, the limit of
+// five kinds; the slots filled in the order chosen, a removed slot left a gap, the preview's
+// total and the request of what is left; an exchange with nothing chosen, also during the
+// answer's sweep.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ControlButton.hpp"
+#include "engine/Label.hpp"
+#include "game/gamecore/hero/kqFragHandler.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/growth/kqDecomposeAward.hpp"
+#include "game/gamelogic/growth/kqDecomposeCountSelectWnd.hpp"
+#include "game/gamelogic/growth/kqHeroDecomposeHeroSelectWnd.hpp"
+#include "game/gamelogic/growth/kqHeroDecomposeWnd.hpp"
+#include "game/gamelogic/widgets/cell/kqForceAwardItem.hpp"
+#include "game/gamelogic/wnd/kqDecomposeOpeners.hpp"
+#include "protocol/MsgIds.hpp"
+#include "tests/game/gamelogic/RecordingBubble.hpp"
+#include "tests/game/gamelogic/city/RoleTestSupport.hpp"
+
+namespace {
+
+using roletest::Json;
+
+// Heroes of quality 1 (white), 3 (blue), 4 (purple) and 5.
+constexpr int kWhite = 100, kBlue = 1009, kPurple = 1006, kOrange = 1003;
+
+class HeroDecomposeWndTest : public roletest::RoleTest {
+protected:
+    void SetUp() override {
+        bubble = gametest::RecordingBubble::install();
+        (*g_GameData)["BaseInfo"]["Level"] = 30;
+    }
+    void setFrags(const std::vector<std::pair<int, int>>& list) {
+        Json frags = Json::array();
+        for (auto [id, count] : list) frags.push_back({{"TemplateId", id}, {"Count", count}});
+        (*g_GameData)["BagInfo"]["HeroFragInfo"] = {{"HeroFragListLen", frags.size()}, {"HeroFragList", frags}};
+    }
+    kqHeroDecomposeWnd& open() {
+        onWndStack([](kqWndStack& stack) { kqWnd::showHeroDecompose(stack); });
+        h.stepFrames(1);
+        auto* w = scene->getWnd<kqHeroDecomposeWnd>(kqWnd::HeroDecompose);
+        EXPECT_TRUE(w && w->isShow());
+        return *w;
+    }
+    kqHeroDecomposeHeroSelectWnd& openPicker(kqHeroDecomposeWnd& w) {
+        tap(w.addButton(1));
+        auto* p = scene->getWnd<kqHeroDecomposeHeroSelectWnd>(kqWnd::HeroDecomposeHeroSelect);
+        EXPECT_TRUE(p && p->isShow());
+        return *p;
+    }
+    kqHeroDecomposeHeroCard& cardOf(kqHeroDecomposeHeroSelectWnd& p, int templateId) {
+        for (size_t k = 0; k < p.cardCount(); ++k)
+            if (p.card(k)->visible() && p.card(k)->data()->templateId == templateId) return *p.card(k);
+        ADD_FAILURE() << "no card of " << templateId << " among " << p.cardCount() << " rows " << p.rowCount();
+        static kqHeroDecomposeHeroCard none;
+        return p.card(0) ? *p.card(0) : none;
+    }
+    kqDecomposeCountSelectWnd* countPicker() const {
+        return scene->getWnd<kqDecomposeCountSelectWnd>(kqWnd::DecomposeHeroCountSelect);
+    }
+    // Chooses the kind; with more than one owned, through the count picker at `count`.
+    void choose(kqHeroDecomposeHeroSelectWnd& p, int templateId, int count) {
+        tap(cardOf(p, templateId).button());
+        if (kqDecomposeCountSelectWnd* c = countPicker(); c && c->isShow()) {
+            for (int i = 1; i < count; ++i) tap(c->addButton());
+            tap(c->sureButton());
+        }
+    }
+    void tap(engine::Node* n) {
+        h.tapNode(n);
+        h.stepFrames(1);
+    }
+    bool shown(const engine::Node* n) const { return n && n->isVisible(); }
+    gametest::RecordingBubble* bubble = nullptr;
+};
+
+TEST_F(HeroDecomposeWndTest, ThePickerListsTheLowestQualityFirstAndChoosesOneFragmentByATap) {
+    setFrags({{kPurple, 3}, {kWhite, 1}, {kBlue, 2}});
+    kqHeroDecomposeWnd& w = open();
+    kqHeroDecomposeHeroSelectWnd& p = openPicker(w);
+    ASSERT_EQ(p.kinds().size(), 3u);
+    EXPECT_EQ(p.kinds().front().first, kWhite);
+    EXPECT_EQ(p.kinds().back().first, kPurple);
+    EXPECT_FALSE(w.isVisible()) << "the window steps aside for the picker";
+    EXPECT_EQ(cardOf(p, kBlue).soulLabel()->getString(), " 20");
+
+    // One owned: chosen at once with count 1, no count picker.
+    tap(cardOf(p, kWhite).button());
+    EXPECT_TRUE(cardOf(p, kWhite).marked());
+    EXPECT_FALSE(countPicker() && countPicker()->isShow());
+    EXPECT_EQ(p.selectNumLabel()->getString(), "(1/5)");
+    // Two owned: the count picker; a tap outside it adds nothing.
+    tap(cardOf(p, kBlue).button());
+    ASSERT_TRUE(countPicker() && countPicker()->isShow());
+    h.tap({5, 5});
+    h.stepFrames(1);
+    EXPECT_FALSE(cardOf(p, kBlue).marked());
+    EXPECT_EQ(p.selection().size(), 1u);
+    // Its close button confirms the count shown.
+    tap(cardOf(p, kBlue).button());
+    tap(countPicker()->addButton());
+    tap(countPicker()->closeButton());
+    EXPECT_TRUE(cardOf(p, kBlue).marked());
+    ASSERT_EQ(p.selection().size(), 2u);
+    EXPECT_EQ(p.selection()[1]->count, 2);
+    // A marked card lets its kind go.
+    tap(cardOf(p, kWhite).button());
+    EXPECT_FALSE(cardOf(p, kWhite).marked());
+    EXPECT_EQ(p.selection().size(), 1u);
+    // The close button leaves the window's slots as they were: none.
+    tap(p.closeButton());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.picks().empty());
+}
+
+TEST_F(HeroDecomposeWndTest, WithFiveKindsChosenASixthBubblesWhileAMarkedCardStillLetsGo) {
+    setFrags({{1001, 1}, {1002, 1}, {1003, 1}, {1005, 1}, {1014, 1}, {1015, 1}});
+    kqHeroDecomposeWnd& w = open();
+    kqHeroDecomposeHeroSelectWnd& p = openPicker(w);
+    ASSERT_EQ(p.kinds().size(), 6u);
+    EXPECT_EQ(p.rowCount(), 2u);
+    for (int id : {1001, 1002, 1003, 1005, 1014}) choose(p, id, 1);
+    EXPECT_EQ(p.selection().size(), 5u);
+    tap(cardOf(p, 1015).button());
+    EXPECT_EQ(bubble->infos, std::vector<std::string>{getStringTable(500151)});
+    EXPECT_FALSE(cardOf(p, 1015).marked());
+    tap(cardOf(p, 1003).button());
+    EXPECT_EQ(p.selection().size(), 4u);
+}
+
+TEST_F(HeroDecomposeWndTest, SlotsFillInTheOrderChosenARemovedSlotLeavesAGapAndThePreviewSumsTheSoul) {
+    setFrags({{kOrange, 9}, {kWhite, 1}, {kPurple, 8}});
+    kqHeroDecomposeWnd& w = open();
+    kqHeroDecomposeHeroSelectWnd& p = openPicker(w);
+    choose(p, kOrange, 2);
+    choose(p, kWhite, 1);
+    choose(p, kPurple, 5);
+    tap(p.okButton());
+    h.stepSeconds(1);
+    ASSERT_EQ(w.picks().size(), 3u);
+    for (int k : {1, 2, 3}) {
+        EXPECT_TRUE(shown(w.slot(k))) << k;
+        EXPECT_FALSE(shown(w.addButton(k))) << k;
+    }
+    EXPECT_FALSE(shown(w.slot(4)));
+    EXPECT_EQ(w.slotCount(1)->getString(), "2");
+    EXPECT_EQ(w.slotCount(3)->getString(), "5");
+    EXPECT_TRUE(w.cleanButton()->isEnabled());
+
+    // The preview: 2 × 120 + 1 × 1 + 5 × 50.
+    tap(w.exchangeButton());
+    auto* preview = scene->getWnd<kqDecomposeAward>(kqWnd::DecomposeAward);
+    ASSERT_TRUE(preview && preview->isShow());
+    EXPECT_EQ(preview->cells()[0]->awardNum(), 491);
+    EXPECT_EQ(preview->descLabel()->getString(), getStringTable(600473));
+    tap(preview->closeButton());
+    EXPECT_TRUE(sentIds().empty()) << "closing the preview sends nothing";
+
+    // Slot 2 goes: a gap between slots 1 and 3, which keep their places.
+    tap(w.slotButton(2));
+    EXPECT_FALSE(shown(w.slot(2)));
+    EXPECT_TRUE(shown(w.addButton(2)));
+    EXPECT_TRUE(shown(w.slot(3)));
+    EXPECT_EQ(w.slot(3)->getPosition().x, w.slotPos(3).x);
+    // A held press on slot 3 shows its tip and keeps the fragment.
+    const engine::Vec2 at = engine::testing::Harness::centerOf(w.slotButton(3));
+    h.touchDown(at);
+    h.stepSeconds(0.4);
+    EXPECT_TRUE(w.tipShown());
+    h.touchUp(at);
+    h.stepFrames(1);
+    EXPECT_TRUE(shown(w.slot(3)));
+    EXPECT_EQ(w.picks().size(), 2u);
+
+    tap(w.exchangeButton());
+    ASSERT_TRUE(preview->isShow());
+    EXPECT_EQ(preview->cells()[0]->awardNum(), 490);
+    tap(preview->sureButton());
+    ASSERT_EQ(sentIds(), std::vector<int>{MSG_ID::HeroExchangeSoal_Req});
+    EXPECT_EQ(lastSentMsg()["FragTids"], Json::parse("[[1003, 2], [1006, 5]]"));
+    EXPECT_EQ(lastSentMsg()["HeroTids"], Json::array());
+
+    // The answer empties the picks at once: an exchange during the sweep has nothing to send.
+    answer(MSG_ID::HeroExchangeSoal_Ack, nettest::retMsg(0, {{"Wealth", {{"Soal", 490}}}}));
+    bubble->infos.clear();
+    tap(w.exchangeButton());
+    EXPECT_EQ(bubble->infos, std::vector<std::string>{getStringTable(500143)});
+    h.stepSeconds(2);
+    EXPECT_FALSE(shown(w.slot(1)) || shown(w.slot(3)));
+    EXPECT_TRUE(shown(w.addButton(1)));
+    EXPECT_FALSE(w.cleanButton()->isEnabled());
+    EXPECT_TRUE(shown(w.effect()));
+}
+
+}  // namespace
