@@ -29,7 +29,7 @@ namespace {
 using roletest::Json;
 
 // Heroes of quality 1 (white), 3 (blue), 4 (purple) and 5.
-constexpr int kWhite = 100, kBlue = 1009, kPurple = 1006, kOrange = 1003;
+constexpr int kSoulWhite = 100, kSoulBlue = 1009, kSoulPurple = 1006, kSoulOrange = 1003;
 
 class HeroDecomposeWndTest : public roletest::RoleTest {
 protected:
@@ -82,37 +82,37 @@ protected:
 };
 
 TEST_F(HeroDecomposeWndTest, ThePickerListsTheLowestQualityFirstAndChoosesOneFragmentByATap) {
-    setFrags({{kPurple, 3}, {kWhite, 1}, {kBlue, 2}});
+    setFrags({{kSoulPurple, 3}, {kSoulWhite, 1}, {kSoulBlue, 2}});
     kqHeroDecomposeWnd& w = open();
     kqHeroDecomposeHeroSelectWnd& p = openPicker(w);
     ASSERT_EQ(p.kinds().size(), 3u);
-    EXPECT_EQ(p.kinds().front().first, kWhite);
-    EXPECT_EQ(p.kinds().back().first, kPurple);
+    EXPECT_EQ(p.kinds().front().first, kSoulWhite);
+    EXPECT_EQ(p.kinds().back().first, kSoulPurple);
     EXPECT_FALSE(w.isVisible()) << "the window steps aside for the picker";
-    EXPECT_EQ(cardOf(p, kBlue).soulLabel()->getString(), " 20");
+    EXPECT_EQ(cardOf(p, kSoulBlue).soulLabel()->getString(), " 20");
 
     // One owned: chosen at once with count 1, no count picker.
-    tap(cardOf(p, kWhite).button());
-    EXPECT_TRUE(cardOf(p, kWhite).marked());
+    tap(cardOf(p, kSoulWhite).button());
+    EXPECT_TRUE(cardOf(p, kSoulWhite).marked());
     EXPECT_FALSE(countPicker() && countPicker()->isShow());
     EXPECT_EQ(p.selectNumLabel()->getString(), "(1/5)");
     // Two owned: the count picker; a tap outside it adds nothing.
-    tap(cardOf(p, kBlue).button());
+    tap(cardOf(p, kSoulBlue).button());
     ASSERT_TRUE(countPicker() && countPicker()->isShow());
     h.tap({5, 5});
     h.stepFrames(1);
-    EXPECT_FALSE(cardOf(p, kBlue).marked());
+    EXPECT_FALSE(cardOf(p, kSoulBlue).marked());
     EXPECT_EQ(p.selection().size(), 1u);
     // Its close button confirms the count shown.
-    tap(cardOf(p, kBlue).button());
+    tap(cardOf(p, kSoulBlue).button());
     tap(countPicker()->addButton());
     tap(countPicker()->closeButton());
-    EXPECT_TRUE(cardOf(p, kBlue).marked());
+    EXPECT_TRUE(cardOf(p, kSoulBlue).marked());
     ASSERT_EQ(p.selection().size(), 2u);
     EXPECT_EQ(p.selection()[1]->count, 2);
     // A marked card lets its kind go.
-    tap(cardOf(p, kWhite).button());
-    EXPECT_FALSE(cardOf(p, kWhite).marked());
+    tap(cardOf(p, kSoulWhite).button());
+    EXPECT_FALSE(cardOf(p, kSoulWhite).marked());
     EXPECT_EQ(p.selection().size(), 1u);
     // The close button leaves the window's slots as they were: none.
     tap(p.closeButton());
@@ -136,12 +136,12 @@ TEST_F(HeroDecomposeWndTest, WithFiveKindsChosenASixthBubblesWhileAMarkedCardSti
 }
 
 TEST_F(HeroDecomposeWndTest, SlotsFillInTheOrderChosenARemovedSlotLeavesAGapAndThePreviewSumsTheSoul) {
-    setFrags({{kOrange, 9}, {kWhite, 1}, {kPurple, 8}});
+    setFrags({{kSoulOrange, 9}, {kSoulWhite, 1}, {kSoulPurple, 8}});
     kqHeroDecomposeWnd& w = open();
     kqHeroDecomposeHeroSelectWnd& p = openPicker(w);
-    choose(p, kOrange, 2);
-    choose(p, kWhite, 1);
-    choose(p, kPurple, 5);
+    choose(p, kSoulOrange, 2);
+    choose(p, kSoulWhite, 1);
+    choose(p, kSoulPurple, 5);
     tap(p.okButton());
     h.stepSeconds(1);
     ASSERT_EQ(w.picks().size(), 3u);

@@ -19,6 +19,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/legion/kqLegionHandler.hpp"
+#include "game/gamelogic/legion/kqLegionContributeWnd.hpp"
 #include "game/gamelogic/legion/kqLegionSceneWnd.hpp"
 #include "game/gamelogic/legion/kqLegion_LegionInfo_Item.hpp"
 #include "game/gamelogic/wnd/kqLegionOpeners.hpp"
