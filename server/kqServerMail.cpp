@@ -33,9 +33,31 @@ std::optional<FeatureAnswer> answerRankMailRequest(Json& fixture, int msgId, con
         a.retData = ranks.contains(key) ? ranks[key] : Json::object();
         return a;
     };
+    // The player's own place, with the place the last answer gave as the old one (the fixture's
+    // SelfOldRank the first time); both 0 when he has none.
+    auto withSelf = [&](const char* key, long long rank) {
+        Json& kept = ranks[key];
+        a.retData = Json{{"RankList", kept.is_object() && kept.contains("RankList") ? kept["RankList"] : Json::array()}};
+        const long long old = kept.is_object() ? intField(kept, "SelfOldRank").value_or(0) : 0;
+        a.retData["SelfRankInfo"] = Json{{"Rank", rank}, {"OldRank", old}};
+        if (kept.is_object()) kept["SelfOldRank"] = rank;
+        return a;
+    };
+    const long long self = intField(game["BaseInfo"], "PlayerId").value_or(0);
     switch (msgId) {
-        case MSG_ID::TopArenaRankList_Req: return whole("Arena");
-        case MSG_ID::TopFightValueList_Req: return whole("FightValue");
+        case MSG_ID::TopArenaRankList_Req: {
+            const Json::json_pointer rank("/Arena/Info/ArenaBaseInfo/Rank");
+            return withSelf("Arena", fixture.contains(rank) && fixture[rank].is_number() ? fixture[rank].get<long long>() : 0);
+        }
+        case MSG_ID::TopFightValueList_Req: {
+            long long place = 0;
+            const Json& list = ranks["FightValue"]["RankList"];
+            if (list.is_array())
+                for (const Json& row : list)
+                    if (row.is_object() && row.contains("PlayerInfo") && intField(row["PlayerInfo"], "PlayerId") == self)
+                        place = intField(row, "Rank").value_or(0);
+            return withSelf("FightValue", place);
+        }
         case MSG_ID::TopHeroList_Req: return whole("Hero");
         case MSG_ID::TopLegionFightValueList_Req:
             a.retData["RankList"] = ranks.contains("Legion") ? ranks["Legion"] : Json::array();

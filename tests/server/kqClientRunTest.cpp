@@ -1775,3 +1775,35 @@ TEST_F(ClientRunTest, TheGodEquipmentBuildingOpensTheCarouselWhoseCentreOpensThe
     EXPECT_GT(countPixels(*detail, 970, 315, 1070, 415, framed), 800) << "slot 4";
     EXPECT_LT(countPixels(*detail, 830, 500, 1070, 615, framed), 50) << "no fifth slot";
 }
+
+TEST_F(ClientRunTest, TheArenasRankButtonOpensTheRankingsWithTheOwnLineAndTheLegionTabListsTheLegions) {
+    kqserver::GameServer::Options options;
+    options.lifetime = 120s;
+    options.roleLevel = 18;
+    server = std::make_unique<kqserver::GameServer>(options);
+    server->start();
+    const fs::path arenaShot = dir / "rank-arena.png", legionShot = dir / "rank-legion.png";
+    // The arena, its rank button; then the legion tab.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 648 130\nwait 200\ntap 430 120\nwait 90\nshot " + arenaShot.string() +
+              "\ntap 500 45\nwait 60\nshot " + legionShot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqRankListWnd is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::TopArenaRankList_Req), 1u) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::TopLegionFightValueList_Req), 1u) << r.output;
+    auto arena = engine::Texture::loadFromFile(arenaShot.string(), "rank arena");
+    ASSERT_TRUE(arena) << r.output;
+    // The own line's green background at the top of the list, the other rows' brown below, and
+    // the podium's three badges.
+    auto green = [](uint8_t red, uint8_t g, uint8_t b) { return g > 80 && g > red + 20 && g > b + 20; };
+    EXPECT_GT(countPixels(*arena, 570, 105, 1090, 190, green), 20000) << "the own line";
+    EXPECT_LT(countPixels(*arena, 570, 205, 1090, 285, green), 500) << "another's row";
+    auto legion = engine::Texture::loadFromFile(legionShot.string(), "rank legion");
+    ASSERT_TRUE(legion) << r.output;
+    // The first legion's fight power in the ranking digits, and no own line any more.
+    auto yellow = [](uint8_t red, uint8_t g, uint8_t b) { return red > 200 && g > 170 && b < 120; };
+    EXPECT_GT(countPixels(*legion, 810, 145, 920, 185, yellow), 300) << "the fight power of the first legion";
+    EXPECT_LT(countPixels(*legion, 570, 105, 1090, 190, green), 500);
+}

@@ -41,6 +41,7 @@
 #include "game/gamecore/kqUIAnimation2.hpp"
 #include "game/gamelogic/widgets/cell/kqArenaHeroItem.hpp"
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
+#include "game/gamelogic/arena/kqRankListWnd.hpp"
 #include "game/gamelogic/arena/kqNetMsgArena.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
 #include "game/gamelogic/ui/kqTimeLabel.hpp"
@@ -50,6 +51,7 @@
 #include "game/gamelogic/wnd/kqMessageBox.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqRankOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 
 using Json = nlohmann::ordered_json;

@@ -51,6 +51,7 @@
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqPubOpeners.hpp"
+#include "game/gamelogic/wnd/kqRankOpeners.hpp"
 
 using Json = nlohmann::ordered_json;
 

@@ -37,6 +37,7 @@
 #include "game/gamecore/legion/kqLegionHandler.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqPubOpeners.hpp"
+#include "game/gamelogic/wnd/kqRankOpeners.hpp"
 #include "protocol/ERequestTypes.hpp"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqRankOpeners.hpp"
 #include "game/gamecore/world/kqWorldScreens.hpp"
 
 #include <initializer_list>
@@ -32,7 +33,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         // friend/: friends
         // arena/: the rankings
         {RankSingleHeroTips, "kqRankSingleHeroDetail", kNotBuiltYet, {}},
-        {RankList, "kqRankListWnd", kNotBuiltYet, {.update = 38, .fullScreen = true}},
         // legion/: the legion, its battles and its boss
         {LegionSignatureChange, "kqLegionSignatureChangeWnd", kNotBuiltYet, {}},
         {LegionLuckyCat, "kqLegionLuckyCatWnd", kNotBuiltYet, {.update = 26}},
@@ -104,9 +104,9 @@ void showActivity(kqWndStack& stack) { openPlaceholder(stack, Activity, {"refres
 
 void showGuide(kqWndStack& stack) { openPlaceholder(stack, Guide, {}); }
 
-void showRankList(kqWndStack& stack, int rankKind) {
-    (void)rankKind;
-    openPlaceholder(stack, RankList, {"refresh"});
+void showRankSingleHeroTips(kqWndStack& stack, const kqRankHandler::RankedHero& answer) {
+    (void)answer;
+    openPlaceholder(stack, RankSingleHeroTips, {"refresh"});
 }
 void openDailyRewardWnd(kqWndStack& stack) { openPlaceholder(stack, DailyReward, {"refresh"}); }
 void openActiveness(kqWndStack& stack) { openPlaceholder(stack, Activeness, {"refresh"}); }

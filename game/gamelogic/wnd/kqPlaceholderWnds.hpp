@@ -33,7 +33,6 @@ inline constexpr kqWndId Selfriend{"wndSelfriend"};
 
 // arena/: the rankings (the arena's own windows are in arena/kqArenaWnds)
 inline constexpr kqWndId RankSingleHeroTips{"wndRankSingleHeroTips"};
-inline constexpr kqWndId RankList{"wndRankList"};
 
 // legion/: the legion, its battles and its boss
 inline constexpr kqWndId LegionSignatureChange{"wndLegionSignatureChange"};
@@ -98,10 +97,8 @@ void showActivity(kqWndStack& stack);
 void showGuide(kqWndStack& stack);
 // bag/: gem composition.
 void showGemsDecompose(kqWndStack& stack);
-// What the city's buildings, main menu and shortcut bar open: the rank lists on the arena list,
-// the bounty tasks and the activeness.
-// The rank list on a ranking (ERankListType); its stand-in opens on none in particular.
-void showRankList(kqWndStack& stack, int rankKind);
+// What the city's buildings, main menu and shortcut bar open: the bounty tasks and the
+// activeness.
 void openDailyRewardWnd(kqWndStack& stack);
 void openActiveness(kqWndStack& stack);
 

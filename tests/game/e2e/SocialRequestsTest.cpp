@@ -171,7 +171,7 @@ TEST_F(SocialRequestsTest, RankListsAreKeptWhole) {
     kqNetMsgRank::TopLegionFightValueList_Req();
     kqNetMsgRank::HeroRankData_Req(100004, 1005);
     flush();
-    EXPECT_EQ(g_Self->kRankHandler->arenaList().entries.size(), 2u);
+    EXPECT_EQ(g_Self->kRankHandler->arenaList().entries.size(), 8u);
     ASSERT_FALSE(g_Self->kRankHandler->legionList().empty());
     EXPECT_EQ(g_Self->kRankHandler->legionList()[0].name, "Thục Hán");
     ASSERT_TRUE(g_Self->kRankHandler->rankedHero());

@@ -30,6 +30,7 @@
 #include "game/gamelogic/arena/kqArenaRuleWnd.hpp"
 #include "game/gamelogic/arena/kqArenaWnd.hpp"
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
+#include "game/gamelogic/arena/kqRankListWnd.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/gamelogic/RecordingBubble.hpp"
@@ -530,16 +531,18 @@ TEST_F(ArenaWndTest, TheRankListAndTheShopCoverTheArenaWhichComesBackWhenTheyClo
         const char* name;
         engine::ControlButton* (kqArenaWnd::*button)() const;
         kqWndId opened;
+        int answerId;  // the answer the opened window waits for, 0 for none
     };
     const Case cases[] = {
-        {"the rank list", &kqArenaWnd::btnRank, kqWnd::RankList},
-        {"the arena shop", &kqArenaWnd::btnShop, kqWnd::Shop},
+        {"the rank list", &kqArenaWnd::btnRank, kqWnd::RankList, MSG_ID::TopArenaRankList_Ack},
+        {"the arena shop", &kqArenaWnd::btnShop, kqWnd::Shop, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         kqArenaWnd& w = open();
         h.tapNode((w.*c.button)());
         h.stepFrames(1);
+        if (c.answerId) answer(c.answerId, nettest::retMsg(0, Json::object()));
         ASSERT_TRUE(wndShown(c.opened));
         // The shop asks for its list; the answer ends the wait for it.
         if (c.opened == kqWnd::Shop)

@@ -102,13 +102,13 @@ TEST_F(MainSceneTest, ACoveredOpenerStopsDarkeningAndComesBackOnceWhenTheNewWind
 TEST_F(MainSceneTest, HideAllLeavesMainLayerWindowsOnScreen) {
     kqBaseWnd* power = scene->openWnd(kqWnd::FightPower);
     kqBaseWnd* award = scene->openWnd(kqWnd::ArenaRankUp);
-    kqPlaceholderWnd* ranks = open(kqWnd::RankList);
+    kqPlaceholderWnd* cat = open(kqWnd::LegionLuckyCat);
     kqBaseWnd* shop = scene->openWnd(kqWnd::Shop);
     EXPECT_FALSE(scene->isShowMain());
     scene->hideAll();
-    EXPECT_FALSE(ranks->isShow());
+    EXPECT_FALSE(cat->isShow());
     EXPECT_FALSE(shop->isShow());
-    EXPECT_EQ(listed(ranks) + listed(shop), 0u);
+    EXPECT_EQ(listed(cat) + listed(shop), 0u);
     EXPECT_TRUE(power->isShow());
     EXPECT_TRUE(award->isShow());
     EXPECT_EQ(listed(power), 1u);
@@ -116,7 +116,7 @@ TEST_F(MainSceneTest, HideAllLeavesMainLayerWindowsOnScreen) {
     EXPECT_EQ(listed(city.get()), 1u);
     EXPECT_TRUE(scene->isShowMain());
     // Hidden, not freed: the next opening reuses the window.
-    EXPECT_EQ(scene->openWnd(kqWnd::RankList), ranks);
+    EXPECT_EQ(scene->openWnd(kqWnd::LegionLuckyCat), cat);
 }
 
 TEST_F(MainSceneTest, AFreedWindowLeavesNoEntryInEitherListAndIsMadeAfreshNextTime) {
@@ -143,12 +143,12 @@ TEST_F(MainSceneTest, AFreedWindowLeavesNoEntryInEitherListAndIsMadeAfreshNextTi
 }
 
 TEST_F(MainSceneTest, TheFrameUpdateReachesHeldWindowsShownOrHiddenAndNoOthers) {
-    kqPlaceholderWnd* ranks = open(kqWnd::RankList);
-    ranks->hide();
+    kqPlaceholderWnd* cat = open(kqWnd::LegionLuckyCat);
+    cat->hide();
     kqPlaceholderWnd* tili = open(kqWnd::BuyTili);  // held, but not on the update list
     scene->updateWnds(0.1);
     scene->updateWnds(0.1);
-    EXPECT_EQ(ranks->frameUpdates(), 2);
+    EXPECT_EQ(cat->frameUpdates(), 2);
     EXPECT_EQ(tili->frameUpdates(), 0);
 }
 
@@ -248,12 +248,12 @@ TEST_F(MainSceneTest, NoWelcomeBackForARoleWithoutAName) {
 }
 
 TEST_F(MainSceneTest, FreeEmptiesEveryFieldAndBothLists) {
-    open(kqWnd::RankList);
+    open(kqWnd::LegionLuckyCat);
     open(kqWnd::Chat);
     kqMainScene::setWndListVisible(false);
     scene->free();
     EXPECT_EQ(scene->mainWnd(), nullptr);
-    EXPECT_EQ(scene->getWnd(kqWnd::RankList), nullptr);
+    EXPECT_EQ(scene->getWnd(kqWnd::LegionLuckyCat), nullptr);
     EXPECT_EQ(scene->getWnd(kqWnd::Chat), nullptr);
     EXPECT_TRUE(scene->watchWndList().empty());
     EXPECT_TRUE(kqMainScene::visibleWndList().empty());
