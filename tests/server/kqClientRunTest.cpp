@@ -1776,23 +1776,27 @@ TEST_F(ClientRunTest, TheGodEquipmentBuildingOpensTheCarouselWhoseCentreOpensThe
     EXPECT_LT(countPixels(*detail, 830, 500, 1070, 615, framed), 50) << "no fifth slot";
 }
 
-TEST_F(ClientRunTest, TheArenasRankButtonOpensTheRankingsWithTheOwnLineAndTheLegionTabListsTheLegions) {
+TEST_F(ClientRunTest, TheArenasRankButtonOpensTheRankingsWithTheOwnLineTheLegionTabListsTheLegionsAndAHeroOpensItsDetail) {
     kqserver::GameServer::Options options;
     options.lifetime = 120s;
     options.roleLevel = 18;
     server = std::make_unique<kqserver::GameServer>(options);
     server->start();
     const fs::path arenaShot = dir / "rank-arena.png", legionShot = dir / "rank-legion.png";
-    // The arena, its rank button; then the legion tab.
+    // The arena, its rank button; then the legion tab; then the hero tab and its first place,
+    // whose hero opens in the detail.
     std::string script = kQuickPlay;
     script += "tap 1000 570\nwait 60\ntap 648 130\nwait 200\ntap 430 120\nwait 90\nshot " + arenaShot.string() +
-              "\ntap 500 45\nwait 60\nshot " + legionShot.string() + "\n";
+              "\ntap 500 45\nwait 60\nshot " + legionShot.string() + "\ntap 670 45\nwait 60\ntap 290 350\nwait 60\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
     EXPECT_FALSE(says(r, "kqRankListWnd is not built yet")) << r.output;
     EXPECT_EQ(requestsOf(MSG_ID::TopArenaRankList_Req), 1u) << r.output;
     EXPECT_EQ(requestsOf(MSG_ID::TopLegionFightValueList_Req), 1u) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::HeroRankData_Req), 1u) << r.output;
+    EXPECT_TRUE(says(r, "HeroRankData_Ack")) << r.output;
+    EXPECT_FALSE(says(r, "kqRankSingleHeroDetail is not built yet")) << r.output;
     auto arena = engine::Texture::loadFromFile(arenaShot.string(), "rank arena");
     ASSERT_TRUE(arena) << r.output;
     // The own line's green background at the top of the list, the other rows' brown below, and

@@ -1,5 +1,4 @@
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
-#include "game/gamelogic/wnd/kqRankOpeners.hpp"
 #include "game/gamecore/world/kqWorldScreens.hpp"
 
 #include <initializer_list>
@@ -30,9 +29,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {GodSelect, "kqGodSelectWnd", kNotBuiltYet, {}},
         {GodEquipNewGet, "kqGodEquipNewWnd", kNotBuiltYet, {}},
         {GodEquipUpgrade, "kqGodEquipUpgradeWnd", kNotBuiltYet, {}},
-        // friend/: friends
-        // arena/: the rankings
-        {RankSingleHeroTips, "kqRankSingleHeroDetail", kNotBuiltYet, {}},
         // legion/: the legion, its battles and its boss
         {LegionSignatureChange, "kqLegionSignatureChangeWnd", kNotBuiltYet, {}},
         {LegionLuckyCat, "kqLegionLuckyCatWnd", kNotBuiltYet, {.update = 26}},
@@ -104,10 +100,6 @@ void showActivity(kqWndStack& stack) { openPlaceholder(stack, Activity, {"refres
 
 void showGuide(kqWndStack& stack) { openPlaceholder(stack, Guide, {}); }
 
-void showRankSingleHeroTips(kqWndStack& stack, const kqRankHandler::RankedHero& answer) {
-    (void)answer;
-    openPlaceholder(stack, RankSingleHeroTips, {"refresh"});
-}
 void openDailyRewardWnd(kqWndStack& stack) { openPlaceholder(stack, DailyReward, {"refresh"}); }
 void openActiveness(kqWndStack& stack) { openPlaceholder(stack, Activeness, {"refresh"}); }
 

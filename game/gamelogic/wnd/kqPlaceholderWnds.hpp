@@ -31,9 +31,6 @@ inline constexpr kqWndId GodEquipUpgrade{"wndgodEquipUpgrade"};
 // friend/: friends
 inline constexpr kqWndId Selfriend{"wndSelfriend"};
 
-// arena/: the rankings (the arena's own windows are in arena/kqArenaWnds)
-inline constexpr kqWndId RankSingleHeroTips{"wndRankSingleHeroTips"};
-
 // legion/: the legion, its battles and its boss
 inline constexpr kqWndId LegionSignatureChange{"wndLegionSignatureChange"};
 inline constexpr kqWndId LegionLuckyCat{"wndLegionLuckyCat"};
