@@ -4,7 +4,7 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamecore/battle/kqBattleOutcome.hpp"
-#include "game/gamecore//kqGameEvent.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
