@@ -12,6 +12,7 @@
 #include "engine/ScrollView.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Texture.hpp"
+#include "game/gamecore/kqUIAnimation2.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
