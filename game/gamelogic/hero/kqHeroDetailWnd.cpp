@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/LabelAtlas.hpp"
 #include "engine/Action.hpp"
 #include "engine/ControlButton.hpp"
 #include "engine/Sprite.hpp"
