@@ -13,6 +13,7 @@
 #include "game/gamebase/Scrollbar.hpp"
 #include "game/gamebase/kqTimeUtil.hpp"
 #include "game/gamebase/kqUI.hpp"
+#include "game/gamebase/kqUtil.hpp"
 #include "game/gamebase/net/ENoticeEvent.hpp"
 #include "game/gamecore/data/kqTables.hpp"
 #include "game/gamecore/kqEnums.hpp"
@@ -297,7 +298,7 @@ public:
         m_condition = child<engine::Label>(layer, kTagCondition);
         m_barNode = layer->getChildByTag(kTagBar);
         onClick(child<engine::ControlButton>(layer, kTagLimited),
-                [] { onWndStack([](kqWndStack& stack) { stack.openWnd(kqWnd::LegionLimited); }); });
+                [] { onWndStack([](kqWndStack& stack) { kqWnd::showLegionLimitedWnd(stack); }); });
         onClick(child<engine::ControlButton>(layer, kTagRecruit), [] { showToast(getStringTable(kStrNotOpen)); });
         onClick(child<engine::ControlButton>(layer, kTagRefuseAll), [this] { onRefuseAll(); });
         if (g_GameEventMgr) {

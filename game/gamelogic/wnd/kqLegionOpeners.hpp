@@ -12,6 +12,7 @@ namespace kqWnd {
 inline constexpr kqWndId LegionNo{"wndLegionNo"};
 inline constexpr kqWndId LegionScene{"wndLegionScene"};
 inline constexpr kqWndId Legion{"wndLegion"};
+inline constexpr kqWndId LegionLimited{"wndLegionLimited"};
 
 // The no-legion window, made once and kept, modal, shown and refreshed.
 void showLegionNoJoinWnd(kqWndStack& stack);
@@ -19,5 +20,7 @@ void showLegionNoJoinWnd(kqWndStack& stack);
 void showLegionSceneWnd(kqWndStack& stack);
 // The legion window (roster, applications, log), made once and kept, modal, shown and refreshed.
 void showLegionWnd(kqWndStack& stack);
+// The join-limit window, made once and kept, modal, shown and refreshed with the legion's limits.
+void showLegionLimitedWnd(kqWndStack& stack);
 
 }  // namespace kqWnd

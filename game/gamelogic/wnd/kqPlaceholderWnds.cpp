@@ -34,7 +34,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {LegionLuckyCat, "kqLegionLuckyCatWnd", kNotBuiltYet, {.update = 26}},
         {LegionWelfare, "kqLegionWelfareWnd", kNotBuiltYet, {}},
         {LegionParty, "kqLegion_Party", kNotBuiltYet, {.update = 16}},
-        {LegionLimited, "kqLegionLimitedWnd", kNotBuiltYet, {}},
         {LegionMemberInfo, "kqLegionMemberInfoWnd", kNotBuiltYet, {}},
         {LegionMemberManage, "kqLegionMemberManage", kNotBuiltYet, {}},
         // world/: the world map

@@ -36,7 +36,6 @@ inline constexpr kqWndId LegionSignatureChange{"wndLegionSignatureChange"};
 inline constexpr kqWndId LegionLuckyCat{"wndLegionLuckyCat"};
 inline constexpr kqWndId LegionWelfare{"wndLegionWelfare"};
 inline constexpr kqWndId LegionParty{"wndLegionParty"};
-inline constexpr kqWndId LegionLimited{"wndLegionLimited"};
 inline constexpr kqWndId LegionMemberInfo{"wndLegionMemberInfo"};
 inline constexpr kqWndId LegionMemberManage{"wndLegionMemberManage"};
 

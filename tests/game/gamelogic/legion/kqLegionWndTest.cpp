@@ -20,9 +20,11 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/legion/kqLegionHandler.hpp"
+#include "game/gamelogic/legion/kqLegionLimitedWnd.hpp"
 #include "game/gamelogic/legion/kqLegionWnd.hpp"
 #include "game/gamelogic/legion/kqNetMsgLegion.hpp"
 #include "game/gamelogic/wnd/kqLegionOpeners.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/gamelogic/RecordingBubble.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
@@ -119,6 +121,11 @@ TEST_F(LegionWndTest, TheRosterShowsPresenceAndOfficesAndIsRebuiltOnlyWhenItsCou
     h.stepFrames(1);
     h.tapNode(w.infoPage()->rows()[1]->btnTouch());
     ASSERT_EQ(sentCount(MSG_ID::PlayerArenaInfo_Req), 1u);
+    // Its answer opens the member's details (nothing left pending for another test).
+    answer(MSG_ID::PlayerArenaInfo_Ack, nettest::retMsg(0, Json{{"PlayerId", 100002}}));
+    h.stepFrames(1);
+    ASSERT_NE(scene->getWnd(kqWnd::LegionMemberInfo), nullptr);
+    EXPECT_TRUE(scene->getWnd(kqWnd::LegionMemberInfo)->isShow());
 }
 
 TEST_F(LegionWndTest, TheApplicationsPageShowsTheConditionAndAnEmptyListRefusesNothing) {
@@ -188,6 +195,46 @@ TEST_F(LegionWndTest, TheLogShowsItsLinesDatedTheLastOnTop) {
                                                "1970-01-01 09:00", getStringTable(600174) + "B" + getStringTable(400535),
                                                "1970-01-01 10:00"};
     EXPECT_EQ(texts, expected) << "the first at the bottom; a kind without words keeps its time";
+}
+
+}  // namespace
+
+namespace {
+
+using LegionLimitedWndTest = LegionWndTest;
+
+TEST_F(LegionLimitedWndTest, TheLimitsStepInTheirBoundsAndConfirmSendsThemWhateverChanged) {
+    hold(ELegionOffice::ELegionOffice_Leader, {member(100001, 2, 0)});
+    onWndStack([](kqWndStack& stack) { kqWnd::showLegionLimitedWnd(stack); });
+    h.stepFrames(1);
+    auto* w = scene->getWnd<kqLegionLimitedWnd>(kqWnd::LegionLimited);
+    ASSERT_TRUE(w && w->isShow());
+    EXPECT_EQ(w->type(), 2) << "NeedConfirm 1";
+    EXPECT_EQ(w->level(), 35);
+    EXPECT_EQ(text(w->levelLabel()), "35" + getStringTable(600175));
+    w->doNextType();
+    EXPECT_EQ(w->type(), 2);
+    EXPECT_EQ(text(w->typeLabel()), getStringTable(400546));
+    w->doPreType();
+    w->doPreType();
+    EXPECT_EQ(w->type(), 1);
+    EXPECT_EQ(text(w->typeLabel()), getStringTable(400545));
+    w->setLevel(19);
+    w->doPreLevel();
+    EXPECT_EQ(w->level(), 19);
+    EXPECT_EQ(text(w->levelLabel()), getStringTable(400543));
+    w->setLevel(60);
+    w->doNextLevel();
+    EXPECT_EQ(w->level(), 60) << "a step above 60 keeps 60";
+    EXPECT_EQ(text(w->levelLabel()), getStringTable(400544));
+    w->doConfirmLimited();
+    ASSERT_EQ(sentCount(MSG_ID::LegionJoinLimited_Req), 1u);
+    EXPECT_EQ(lastSentMsg()["LimitedLevel"], 60);
+    EXPECT_EQ(lastSentMsg()["NeedConfirm"], 0) << "type 1";
+    EXPECT_TRUE(w->isShow()) << "open until the answer";
+    answer(MSG_ID::LegionJoinLimited_Ack, nettest::retMsg(0, Json{{"LegionId", 7}, {"NeedConfirm", 0}, {"LimitedLevel", 60}}));
+    h.stepFrames(1);
+    EXPECT_FALSE(w->isShow());
 }
 
 }  // namespace
