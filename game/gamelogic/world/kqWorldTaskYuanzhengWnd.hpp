@@ -11,6 +11,7 @@
 
 #include "engine/LayoutReader.hpp"
 #include "engine/Node.hpp"
+#include "engine/Sprite.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 
 namespace engine {
