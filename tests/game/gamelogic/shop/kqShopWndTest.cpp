@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/Label.hpp"
+#include "game/gamecore/hero/kqHeroScreens.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -184,6 +187,50 @@ TEST_F(ShopWndTest, APurchaseShortOfItsCurrencyBubblesAndItsAnswerMarksTheGoodSo
     EXPECT_TRUE(w.items()[1]->soldOut());
     EXPECT_TRUE(w.items()[1]->saleOutMark()->isVisible()) << "grey at once, without fetching the list";
     EXPECT_EQ(w.said(), getStringTable(600144));
+}
+
+// Diêu Thuyền (1005) starts with two stars; a hero bought is revealed as she joins, an item
+// reveals nothing.
+TEST_F(ShopWndTest, AHeroBoughtIsRevealedWithHerStartingStarsAndAnItemRevealsNothing) {
+    (*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"] = 5000;
+    g_Self->kShopHandler->updateShopList(
+        {{"ShopType", EShopType_Normal},
+         {"ShopItemList", Json::parse(R"([{"ShopIndex": 1, "TemplateId": 1005, "ItemType": 3, "MoneyType": 2,
+                                           "DiscountPrice": 1000, "Count": 1, "SaleState": 0},
+                                          {"ShopIndex": 2, "TemplateId": 4001001, "ItemType": 1, "MoneyType": 2,
+                                           "DiscountPrice": 100, "Count": 1, "SaleState": 0}])")},
+         {"ShopItemListLen", 2},
+         {"ShopFlushCount", 0}});
+    std::vector<Json> reveals;
+    kqScreens::Scoped<kqShowHeroNewShowWnd> reveal{[&](const kqShowHeroNewShowWnd& r) { reveals.push_back(r.heroList); }};
+    kqShopWnd& w = open(EShopType_Normal);
+    const Json bought{{"Ret", 0}, {"RetData", {{"Wealth", (*g_GameData)["BaseInfo"]["Wealth"]}, {"DataChange", Json::object()}}}};
+    struct Case {
+        const char* name;
+        size_t good;
+        Json revealed;
+    };
+    const Case cases[] = {
+        {"the hero", 0, Json::parse(R"([{"TemplateId": 1005, "Star": 2}])")},
+        {"the item", 1, Json()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reveals.clear();
+        h.tapNode(w.items()[c.good]->btnTouch());
+        h.stepFrames(1);
+        auto* confirm = scene->getWnd<kqShopBuyConfirmWnd>(kqWnd::ShopBuyConfirm);
+        ASSERT_TRUE(confirm && confirm->isShow());
+        h.tapNode(confirm->btnBuy());
+        answer(MSG_ID::BuyShopItem_Ack, bought);
+        h.stepFrames(1);
+        if (c.revealed.is_null()) {
+            EXPECT_TRUE(reveals.empty());
+        } else {
+            ASSERT_EQ(reveals.size(), 1u);
+            EXPECT_EQ(reveals[0], c.revealed);
+        }
+    }
 }
 
 TEST_F(ShopWndTest, TheChooserRefusesAShopAboveThePlayersLevelAndOpensAnOpenOne) {
