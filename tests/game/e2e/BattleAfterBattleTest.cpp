@@ -16,7 +16,6 @@
 #include "game/gamelogic/battle/kqLevelBattleEntry.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
-#include "game/gamelogic/widgets/story/kqSpecialSubjectWnd.hpp"
 #include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
 #include "tests/game/e2e/ClientServerTestSupport.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
@@ -74,13 +73,7 @@ protected:
 };
 
 TEST_F(BattleAfterBattleTest, TenCampaignBattlesInOneRunLeaveNothingBehind) {
-    ASSERT_TRUE(enter()) << lastBubble();
-    auto notice = [] { return wnd<kqSpecialSubjectWnd>(kqWnd::SpecialSubject); };
-    ASSERT_TRUE(pumpUntil([&] { return notice() && onScreen(notice()->btnKnow()); }));
-    for (int i = 0; i < 10 && notice()->isShow(); ++i) {
-        h.tapNode(notice()->btnKnow());
-        h.stepFrames(10);
-    }
+    ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay());
     // The server's notice comes over the chat channel some time after the way in, and its
     // first showing makes the ticker's line for good: it is let in before the first battle, so
     // that a late notice does not count as something a battle left behind.

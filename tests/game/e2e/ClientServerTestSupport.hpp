@@ -21,6 +21,7 @@
 #include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamemain/kqGame.hpp"
 #include "native/kqGameCore.hpp"
 #include "native/kqNetUtil.hpp"
@@ -107,6 +108,8 @@ protected:
         };
         ASSERT_TRUE(pumpUntil([&] { return notice() && onScreen(notice()->btnKnow()); }));
         for (int i = 0; i < 10 && notice()->isShow(); ++i) {
+            // While a request of the way in waits, the spinner takes every touch.
+            pumpUntil([] { return !g_NetMsgHandler || !g_NetMsgHandler->awaitsAnswers(); });
             h.tapNode(notice()->btnKnow());
             h.stepFrames(10);
         }
