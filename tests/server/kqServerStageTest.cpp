@@ -27,13 +27,19 @@ using kqserver::StageRefusal;
 
 Json base() { return kqserver::loadFixture(kqserver::defaultFixturePath()); }
 
-size_t sizeAt(const Json& j, std::initializer_list<const char*> path) {
+// The value at a path of keys, or null where a key is missing.
+Json at(const Json& j, std::initializer_list<const char*> path) {
     const Json* v = &j;
     for (const char* k : path) {
-        if (!v->is_object() || !v->contains(k)) return 0;
+        if (!v->is_object() || !v->contains(k)) return Json();
         v = &(*v)[k];
     }
-    return v->is_array() || v->is_object() ? v->size() : 0;
+    return *v;
+}
+
+size_t sizeAt(const Json& j, std::initializer_list<const char*> path) {
+    const Json v = at(j, path);
+    return v.is_array() || v.is_object() ? v.size() : 0;
 }
 
 TEST(ServerStageTest, EachStageHoldsTheRoleOfItsPointInTheGame) {
@@ -59,8 +65,8 @@ TEST(ServerStageTest, EachStageHoldsTheRoleOfItsPointInTheGame) {
         EXPECT_EQ(role["VipLevel"], c.vip);
         EXPECT_EQ(role["RoleName"].get<std::string>().empty(), !c.named);
         EXPECT_EQ(role["PlayerId"], base()["EnterGame"]["BaseInfo"]["PlayerId"]);
-        EXPECT_EQ(f["EnterGame"]["LegionId"], c.legionId);
-        EXPECT_EQ(f["Legion"]["Mine"].is_object(), c.legionId != 0);
+        EXPECT_EQ(at(f, {"EnterGame", "LegionId"}), c.legionId);
+        EXPECT_EQ(at(f, {"Legion", "Mine"}).is_object(), c.legionId != 0);
         EXPECT_EQ(sizeAt(f, {"Campaign", "Progress", "1"}), c.normalLevels);
         EXPECT_EQ(sizeAt(f, {"Campaign", "Progress", "2"}), c.eliteLevels);
     }
