@@ -5,6 +5,7 @@
 #include "game/gamecore/hero/kqHeroScreens.hpp"
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamelogic/bag/kqGodEquipDetailWnd.hpp"
+#include "game/gamelogic/bag/kqGodEquipNewWnd.hpp"
 #include "game/gamelogic/bag/kqGodEquipViewWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
@@ -18,6 +19,7 @@ void registerGodEquipWnds(kqWndTable& table) {
         {GodEquipDetail, "kqGodEquipDetailWnd", kqMadeBy<kqGodEquipDetailWnd>, {.heavy = 10, .fullScreen = true}},
         {GodEquipStove, "kqGodEquipStoveWnd", kNotBuiltYet, {.heavy = 35}},
         {GodequipLevelup, "kqGodEquipLevelupWnd", kNotBuiltYet, {.heavy = 34}},
+        {GodEquipNewGet, "kqGodEquipNewWnd", kqMadeBy<kqGodEquipNewWnd>, {}},
     });
 }
 
@@ -46,6 +48,16 @@ void showGodEquipLevelup(kqWndStack& stack, const nlohmann::ordered_json& godEqu
 void showGodEquipStove(kqWndStack& stack, int slot, int partTemplateId, int godTemplateId) {
     (void)slot, (void)partTemplateId, (void)godTemplateId;
     openPlaceholder(stack, GodEquipStove, {"refresh"});
+}
+
+void showGodEquipNewGet(kqWndStack& stack, std::optional<int> godEquipId, std::function<void()> followUp) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqGodEquipNewWnd>(GodEquipNewGet)) {
+        engine::RefPtr<kqGodEquipNewWnd> keep(wnd);
+        wnd->refreshGodEquip(godEquipId, std::move(followUp));
+    } else if (followUp) {
+        followUp();
+    }
 }
 
 }  // namespace kqWnd

@@ -3,8 +3,6 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqNewFuncOpenWnd.hpp"
 #include "game/gamelogic/city/kqNewRoleLevelWnd.hpp"
-#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
-#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 
 namespace kqWnd {
 
@@ -39,14 +37,6 @@ void showNewRoleLevel(kqWndStack& stack, int id, int kind, nlohmann::ordered_jso
 void showNewRoleLevelAfterWin(kqWndStack& stack, const kqBattleOutcome& outcome) {
     showNewRoleLevel(stack, 0, 1);
     if (auto* wnd = stack.getWnd<kqNewRoleLevelWnd>(NewRoleLevel)) wnd->setWonBattle(outcome);
-}
-
-void showGodEquipNewGet(kqWndStack& stack, int godEquipId, std::function<void()> followUp) {
-    (void)godEquipId;
-    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
-    kqBaseWnd* wnd = stack.openWnd(GodEquipNewGet);
-    if (auto* stand = dynamic_cast<kqPlaceholderWnd*>(wnd)) stand->call("refresh");
-    whenPlaceholderClosed(wnd, std::move(followUp));
 }
 
 }  // namespace kqWnd

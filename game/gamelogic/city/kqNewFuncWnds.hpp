@@ -1,11 +1,12 @@
 #pragma once
 // The announcement cards of the city: the new-function banner and the level-up banner
 // (kqNewFuncOpenWnd.hpp). Their ids in the main scene's window table, their rows and their
-// openers.
+// openers; the card of a new god equipment is the bag's (wnd/kqGodEquipOpeners.hpp).
 #include <functional>
 
 #include <nlohmann/json.hpp>
 
+#include "game/gamelogic/wnd/kqGodEquipOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
 class kqWndStack;
@@ -28,7 +29,5 @@ void showNewRoleLevel(kqWndStack& stack, int id, int kind, nlohmann::ordered_jso
 // The level-up banner of a won battle (kind 1): closing it opens the battle-won window of that
 // battle's outcome.
 void showNewRoleLevelAfterWin(kqWndStack& stack, const kqBattleOutcome& outcome);
-// The new god-equipment card; followUp once it closes.
-void showGodEquipNewGet(kqWndStack& stack, int godEquipId, std::function<void()> followUp);
 
 }  // namespace kqWnd

@@ -1,7 +1,11 @@
 #pragma once
 // What the other features open of the god-equipment windows: the carousel (the city's
 // building and quick link), the detail of one owned god equipment, its level-up and part
-// windows. The bag folder builds them and defines these (bag/kqGodEquipWnds.cpp).
+// windows, the card of a new one. The bag folder builds them and defines these
+// (bag/kqGodEquipWnds.cpp).
+#include <functional>
+#include <optional>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "game/gamelogic/wnd/kqWndTable.hpp"
@@ -14,6 +18,7 @@ inline constexpr kqWndId GodEquip{"wndGodEquip"};
 inline constexpr kqWndId GodEquipDetail{"wndGodEquipDetail"};
 inline constexpr kqWndId GodEquipStove{"wndGodEquipStove"};
 inline constexpr kqWndId GodequipLevelup{"wndGodequipLevelup"};
+inline constexpr kqWndId GodEquipNewGet{"wndGodEquipNewGet"};
 
 // The carousel of every god equipment: made once and kept, shown modal; each showing
 // refreshes its centre.
@@ -25,5 +30,9 @@ void showGodEquipDetail(kqWndStack& stack, int templateId);
 void showGodEquipLevelup(kqWndStack& stack, const nlohmann::ordered_json& godEquip);
 // The part window of a slot: the slot number, the part's template, the god equipment's.
 void showGodEquipStove(kqWndStack& stack, int slot, int partTemplateId, int godTemplateId);
+
+// The card of a god equipment just obtained, made once and kept, shown modal; followUp runs
+// once when it hides. Without a template the card shows what it showed and nothing follows.
+void showGodEquipNewGet(kqWndStack& stack, std::optional<int> godEquipId, std::function<void()> followUp);
 
 }  // namespace kqWnd

@@ -27,7 +27,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {EquipDecomposeSelect, "kqEquipDecomposeSelectWnd", kNotBuiltYet, {.update = 44}},
         {GemsDecomposeSelect, "kqGemsDecomposeSelectWnd", kNotBuiltYet, {.update = 46}},
         {GodSelect, "kqGodSelectWnd", kNotBuiltYet, {}},
-        {GodEquipNewGet, "kqGodEquipNewWnd", kNotBuiltYet, {}},
         {GodEquipUpgrade, "kqGodEquipUpgradeWnd", kNotBuiltYet, {}},
         // legion/: the legion, its battles and its boss
         {LegionSignatureChange, "kqLegionSignatureChangeWnd", kNotBuiltYet, {}},

@@ -25,7 +25,6 @@ inline constexpr kqWndId GemsDecompose{"wndGemsDecompose"};
 inline constexpr kqWndId EquipDecomposeSelect{"wndEquipDecomposeSelect"};
 inline constexpr kqWndId GemsDecomposeSelect{"wndGemsDecomposeSelect"};
 inline constexpr kqWndId GodSelect{"wndGodSelect"};
-inline constexpr kqWndId GodEquipNewGet{"wndGodEquipNewGet"};
 inline constexpr kqWndId GodEquipUpgrade{"wndgodEquipUpgrade"};
 
 // friend/: friends
