@@ -1,5 +1,6 @@
 // The stand-in's hero answers.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <random>
 #include <string>
@@ -259,6 +260,44 @@ Json roomsNow(Json& game) {
     return wire;
 }
 
+// A hero's starting values (config/hero.csv): its three main values at their base plus the
+// refinement it keeps (refining is not given back, so its extras stay), its growths of its
+// quality at its starting star's factor, the other values at their base, and the fight value
+// the level-1 row of config/heroFightValue.csv gives its quality. A hero the table lacks keeps
+// its values.
+void applyStartingValues(Json& hero) {
+    static const TableRows heroes = readTable("config/hero.csv");
+    static const TableRows fights = readTable("config/heroFightValue.csv");
+    static const char* const kQualities[] = {"White", "Green", "Blue", "Purple", "Golden", "Red"};
+    // The record's values and their columns.
+    static const char* const kValues[][2] = {
+        {"HP", "hpBase"}, {"PhysicAttack", "physicAttackBase"}, {"MagicAttack", "magicAttackBase"},
+        {"PhysicDefend", "physicDefendBase"}, {"MagicDefend", "magicDefendBase"}, {"Violent", "violentBase"},
+        {"Tough", "toughBase"}, {"Hit", "hitBase"}, {"Dodge", "dodgeBase"}, {"Resist", "resistBase"},
+        {"ResistPercent", "resistPercentBase"}, {"MagicResist", "magicResistBase"},
+        {"MagicResistPercent", "magicResistPercentBase"}, {"ExceptResist", "exceptResistBase"},
+        {"Reback", "rebackBase"}, {"RebackHurt", "rebackHurtBase"}, {"EnergyBack", "energyBackBase"},
+        {"PierceDamage", "pierceDamageBase"}, {"Block", "blockBase"}, {"ViolentPercent", "violentPercentBase"},
+        {"Courage", "courageBase"}, {"Knowledge", "knowledgeBase"}};
+    const long long id = intField(hero, "TemplateId").value_or(0);
+    if (!heroes.contains(id)) return;
+    const long long quality = std::clamp(intField(hero, "Quality").value_or(1), 1LL, 6LL);
+    const long long star = std::clamp(intField(hero, "Star").value_or(1), 1LL, 5LL);
+    const double factor = cell(heroes, id, ("attrStar" + std::to_string(star)).c_str());
+    const std::string q = kQualities[quality - 1];
+    for (const char* main : {"Force", "Intelligence", "Tili"}) {
+        std::string lower = main;
+        lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+        const double base = cell(heroes, id, (lower + "Base").c_str());
+        const long long extra = intField(hero, std::string(main) + "Ex").value_or(0);
+        hero[std::string("Hero") + main] = base;
+        hero[main] = std::llround(base) + extra;
+        hero[std::string(main) + "Growth"] = cell(heroes, id, (lower + q + "Growth").c_str()) * factor;
+    }
+    for (const auto& [field, column] : kValues) hero[field] = cell(heroes, id, column);
+    hero["FightValue"] = std::llround(cell(fights, 1, std::to_string(quality).c_str()));
+}
+
 // Rebirth for one rebirth stone: the hero goes back to level 1, its starting stars and its
 // skills' free levels, and gets back, as the client's preview computes it, its skill points
 // (unspent and spent above each skill's free level) as skill books of five points, its
@@ -299,6 +338,18 @@ FeatureAnswer rebirth(Json& game, long long templateId) {
     (*hero)["Exp"] = 0;
     (*hero)["Star"] = std::min<long long>(intField(*hero, "Star").value_or(0), std::max<long long>(startStar, 1));
     (*hero)["SkillPoint"] = 0;
+    // A level-1 hero may wear only what level 1 allows, so everything worn goes back to the
+    // bag (each piece keeps its item id), and the values are the starting ones again.
+    if (hero->contains("EquipData") && (*hero)["EquipData"].is_object()) {
+        Json& worn = (*hero)["EquipData"];
+        for (const Json& piece : worn.value("EquipDatas", Json::array())) {
+            bagList(game).push_back(piece);
+            change.bagNew(piece);
+        }
+        worn["EquipDatas"] = Json::array();
+        worn["EquipCount"] = 0;
+    }
+    applyStartingValues(*hero);
     change.heroChanged(*hero);
     if (points / kPointsPerBook > 0) addToBag(game, kBookItem, points / kPointsPerBook, change);
     if (frags > 0) changeFrag(game, heroFragList(game), templateId, frags, change, true);

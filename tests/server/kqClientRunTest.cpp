@@ -1629,6 +1629,19 @@ TEST_F(ClientRunTest, RebirthFromTheForgesMenuPreviewsTheReturnAndResetsTheHeroF
     const auto green = [](uint8_t red, uint8_t g, uint8_t b) { return g > 180 && red < 120 && b < 120; };
     EXPECT_GT(countPixels(*before, 625, 165, 725, 265, green), 1000) << "the skill books' cell";
     EXPECT_LT(countPixels(*done, 625, 165, 725, 265, green), 100) << "no preview after the rebirth";
+    // The stand-in took Quan Vũ's four pieces off into the bag and gave him his starting values.
+    const Json game = server->player()["EnterGame"];
+    const Json* hero = nullptr;
+    for (const Json& h : game["HeroList"]["HeroDataList"])
+        if (h["TemplateId"] == 1001) hero = &h;
+    ASSERT_TRUE(hero);
+    EXPECT_EQ((*hero)["Level"], 1);
+    EXPECT_TRUE((*hero)["EquipData"]["EquipDatas"].empty());
+    EXPECT_LT((*hero)["FightValue"].get<long long>(), 4200);
+    size_t back = 0;
+    for (const Json& e : game["BagInfo"]["BagItemInfo"]["BagEquipList"])
+        if (e["ItemId"] >= 1001 && e["ItemId"] <= 1004 && e["TemplateId"].get<long long>() / 1000000 == 1) ++back;
+    EXPECT_EQ(back, 4u) << "the pieces he wore";
 }
 
 TEST_F(ClientRunTest, TheLegionsTrainingGroundTrainsAHeroInItsOpenRoomAndLocksTheOthersByLevel) {

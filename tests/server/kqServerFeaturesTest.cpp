@@ -3,6 +3,7 @@
 // it does not hold or cannot pay is refused with the error the client shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -453,6 +454,13 @@ TEST_F(ServerTrainRoomTest, ARebirthTakesAStoneAndGivesTheHerosGrowthBack) {
     (*hero)["Exp"] = 600;
     (*hero)["Star"] = 3;
     (*hero)["SkillPoint"] = 14;
+    // It wears a sword of level 25 and was refined to +7 force; its values are its grown ones.
+    (*hero)["EquipData"] = Json{{"EquipCount", 1},
+                                {"EquipDatas", Json::array({Json{{"ItemId", 7001}, {"TemplateId", 1001013}, {"Count", 1}, {"Level", 25}}})}};
+    (*hero)["ForceEx"] = 7;
+    (*hero)["Force"] = 400;
+    (*hero)["HP"] = 9000;
+    (*hero)["FightValue"] = 5000;
     Json answer = ask(MSG_ID::HeroReset_Req, Json{{"TemplateId", 1006}, {"ResetType", 1}});
     ASSERT_EQ(answer["Header"]["MsgID"], MSG_ID::HeroReset_Req + 1) << answer.dump();
     const std::string change = answer["Msg"]["RetData"]["DataChange"].dump();
@@ -461,6 +469,26 @@ TEST_F(ServerTrainRoomTest, ARebirthTakesAStoneAndGivesTheHerosGrowthBack) {
     EXPECT_EQ((*hero)["Star"], 2);
     EXPECT_EQ((*hero)["Exp"], 0);
     EXPECT_EQ((*hero)["SkillPoint"], 0);
+    // The sword goes back to the bag with its item id and level, in the answer too, and the
+    // values are the starting ones of a purple hero at 2 stars (force 30 + the refined 7, growth
+    // 1.62 × 0.6, HP 1200, the fight value of level 1 at quality 4).
+    EXPECT_EQ((*hero)["EquipData"]["EquipCount"], 0);
+    EXPECT_TRUE((*hero)["EquipData"]["EquipDatas"].empty());
+    const Json* sword = nullptr;
+    for (const Json& e : game()["BagInfo"]["BagItemInfo"]["BagEquipList"])
+        if (e["ItemId"] == 7001) sword = &e;
+    ASSERT_TRUE(sword);
+    EXPECT_EQ((*sword)["Level"], 25);
+    const Json& newInBag = answer["Msg"]["RetData"]["DataChange"]["Bag"]["New"]["BagEquipList"];
+    EXPECT_TRUE(std::any_of(newInBag.begin(), newInBag.end(), [](const Json& e) { return e["ItemId"] == 7001; }));
+    EXPECT_EQ((*hero)["Force"], 37);
+    EXPECT_EQ((*hero)["HeroForce"], 30);
+    EXPECT_NEAR((*hero)["ForceGrowth"].get<double>(), 1.62 * 0.6, 1e-9);
+    EXPECT_EQ((*hero)["HP"], 1200);
+    EXPECT_EQ((*hero)["FightValue"], 110);
+    const Json& changed = answer["Msg"]["RetData"]["DataChange"]["Hero"]["Change"]["HeroDataList"][0];
+    EXPECT_EQ(changed["FightValue"], 110);
+    EXPECT_TRUE(changed["EquipData"]["EquipDatas"].empty());
     long long books = 0, frags = 0, stones = 0;
     for (const Json& e : game()["BagInfo"]["BagItemInfo"]["BagEquipList"]) {
         if (e["TemplateId"] == 4009001) books += e["Count"].get<long long>();

@@ -2,7 +2,9 @@
 // its heroes, bag and fragments, and what the player model and its events show after.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "game/gamecore/bag/kqBagHandler.hpp"
 #include "game/gamecore/hero/kqHeroHandler.hpp"
@@ -208,11 +210,17 @@ TEST_F(HeroRequestsTest, ResetGainsAreTheirOwnAndWaitForTheRebirthWindow) {
     flush();
     EXPECT_TRUE(shown.popups.empty());
     // Level 10 at no experience of its own: its levels come back as experience items alone
-    // (no skill points, no stars above its start), the largest first.
-    ASSERT_FALSE(g_Self->awardListGet().empty());
+    // (no skill points, no stars above its start), the largest first; the piece it wore
+    // (its level-1 sword) comes back into the bag too, the hero wearing nothing.
+    std::vector<long long> exp, pieces;
     for (const auto& award : g_Self->awardListGet())
-        EXPECT_TRUE(award.awardId >= 4004000 && award.awardId <= 4004004 && award.awardNum > 0) << award.awardId;
-    EXPECT_GT(g_Self->awardListGet()[0].awardId, g_Self->awardListGet().back().awardId - 1);
+        (award.awardId >= 4004000 && award.awardId <= 4004004 ? exp : pieces).push_back(award.awardId);
+    ASSERT_FALSE(exp.empty());
+    EXPECT_TRUE(std::is_sorted(exp.rbegin(), exp.rend()));
+    EXPECT_EQ(pieces, (std::vector<long long>{1001001}));
+    EXPECT_TRUE(hero(1001)["EquipData"]["EquipDatas"].empty());
+    const Json& bag = game()["BagInfo"]["BagItemInfo"]["BagEquipList"];
+    EXPECT_TRUE(std::any_of(bag.begin(), bag.end(), [](const Json& e) { return e["ItemId"] == 7; })) << "with its item id";
 }
 
 TEST_F(HeroRequestsTest, SoulExchangeWaitsForTheDecompositionWindow) {
