@@ -1646,13 +1646,13 @@ TEST_F(ClientRunTest, RebirthFromTheForgesMenuPreviewsTheReturnAndResetsTheHeroF
 
 TEST_F(ClientRunTest, TheLegionsTrainingGroundTrainsAHeroInItsOpenRoomAndLocksTheOthersByLevel) {
     // A member of the mid stage's legion of level 3, whose room 1 alone is open (room n opens at
-    // level 2n). The legion is entered first (through its bosses), as the training ground stands
-    // in it; then room 1's add button, the fourth hero of the All tab (Triệu Vân, level 29: the
-    // first three stand at the lord's level 30) and the confirm on mode 1.
+    // level 2n). The menu's legion button opens the legion's scene, whose training ground (open
+    // from level 2) opens the rooms; then room 1's add button, the fourth hero of the All tab
+    // (Triệu Vân, level 29: the first three stand at the lord's level 30) and the confirm on mode 1.
     startServer(false, "", "", "mid");
     const fs::path shot = dir / "legion-train.png";
     std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 60\nrun openLegionBoss\nwait 60\nrun showLegionHeroTrainWnd\nwait 30\n"
+    script += "tap 1000 570\nwait 60\ntap 760 573\nwait 60\ntap 835 460\nwait 30\n"
               "tap 118 525\nwait 30\ntap 187 350\nwait 10\ntap 820 520\nwait 30\nshot " + shot.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -1667,6 +1667,8 @@ TEST_F(ClientRunTest, TheLegionsTrainingGroundTrainsAHeroInItsOpenRoomAndLocksTh
         << "the time left";
     EXPECT_GT(countPixels(*image, 200, 565, 340, 605, [](uint8_t red, uint8_t g, uint8_t b) { return red > 200 && g > 90 && g < 150 && b > 90 && b < 150; }), 50)
         << "room 2's lock";
+    EXPECT_GT(countPixels(*image, 350, 565, 490, 605, [](uint8_t red, uint8_t g, uint8_t b) { return red > 200 && g > 90 && g < 150 && b > 90 && b < 150; }), 50)
+        << "room 3's lock (level 6)";
 }
 
 TEST_F(ClientRunTest, AnEmptyTrainingRoomTakesAHeroPickedInTheTrainingPicker) {

@@ -22,6 +22,7 @@
 #include "game/gamelogic/legion/kqLegionContributeWnd.hpp"
 #include "game/gamelogic/legion/kqLegionSceneWnd.hpp"
 #include "game/gamelogic/legion/kqLegion_LegionInfo_Item.hpp"
+#include "game/gamelogic/wnd/kqGrowthOpeners.hpp"
 #include "game/gamelogic/wnd/kqLegionOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "protocol/MsgIds.hpp"
@@ -121,6 +122,23 @@ TEST_F(LegionSceneWndTest, ALegionOfLevelOneLocksSixBuildingsByTheirLevelsAndALo
     EXPECT_TRUE(shown(gate->lock()));
     w.refresh();
     EXPECT_FALSE(shown(gate->lock()));
+}
+
+TEST_F(LegionSceneWndTest, TheTrainingGroundRefusesBelowItsLevelAndOpensTheLegionsRoomsFromIt) {
+    hold(1, 0);
+    kqLegionSceneWnd& w = open();
+    kqLegionScene_Item* ground = w.building(E_XunLianChang);
+    ground->onBuildingTouch();
+    h.stepFrames(1);
+    ASSERT_EQ(bubble->infos.size(), 1u);
+    EXPECT_EQ(bubble->infos[0], filled(400560, 2, text(ground->name())));
+    EXPECT_EQ(scene->getWnd(kqWnd::LegionHeroTrain), nullptr);
+    hold(2, 0);
+    ground->onBuildingTouch();
+    h.stepFrames(1);
+    ASSERT_NE(scene->getWnd(kqWnd::LegionHeroTrain), nullptr);
+    EXPECT_TRUE(scene->getWnd(kqWnd::LegionHeroTrain)->isShow());
+    EXPECT_EQ(bubble->infos.size(), 1u);
 }
 
 TEST_F(LegionSceneWndTest, TheBuildingsTapsOpenTheirFeatures) {
