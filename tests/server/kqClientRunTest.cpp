@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "protocol/MsgIds.hpp"
 #include "server/kqGameServer.hpp"
 #include "server/kqServerBattle.hpp"
+#include "server/kqServerClock.hpp"
 #include "tests/support/RunProgram.hpp"
 
 namespace fs = std::filesystem;
@@ -50,6 +52,9 @@ const char* const kQuickPlay =
     "tap 568 530\n"
     "wait 400\n";
 
+// The tower closes from 03:00 to 06:00 of the game's day: its runs play at noon.
+const long long kTowerOpen = *kqserver::ServerClock::parseGameTime("2027-01-05 12:00:00");
+
 class ClientRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -72,11 +77,15 @@ protected:
         options.stage = stage;
         options.lifetime = runLimit;
         options.newRole = newRole;
+        options.clockAt = clockAt;
         options.accountsPath = accounts;
         options.publisherSecret = kPublisherSecret;
         server = std::make_unique<kqserver::GameServer>(options);
         server->start();
     }
+    // The stand-in's clock at the start (nothing: the machine's), for a run whose feature
+    // closes at some hours of the day.
+    std::optional<long long> clockAt;
     // `options` go to the client after the others. A windowed run draws into SDL's offscreen
     // window, so its script can take screenshots; its frames run back to back (a bound on their
     // number makes them so), not at the wall clock's rate, and it still ends with the script.
@@ -592,6 +601,7 @@ TEST_F(ClientRunTest, ATrialDifficultyIsWonAgainstItsShownEnemiesAndTheWinLeadsB
 TEST_F(ClientRunTest, TheTowerCardOpensTheDaysFloorWithItsTwoDoorsTheirAwardsAndTheMoneyBar) {
     // The level-30 role's tower day: floor 5 of 60, sweepable to 3, two failures of three, the
     // best floor 8, a gold door (gold and a sweep token) and a food door; 1000 points unclaimed.
+    clockAt = kTowerOpen;
     startServer(false, "", "", "mid");
     const fs::path shot = dir / "tower.png";
     std::string script = kQuickPlay;
@@ -635,6 +645,7 @@ TEST_F(ClientRunTest, ATowerDoorIsFoughtAgainstItsShippedLineupItsCardsTurnedAnd
     // The mid role's floor 5: the gold door's fight, the lineup's quick lineup and fight, the
     // battle on automatic (the server re-runs it so); the result's free middle card, then the
     // left one for 10 diamonds; its return, and the tower's rank button answers.
+    clockAt = kTowerOpen;
     startServer(false, "", "", "mid");
     std::string script = kQuickPlay;
     script += "tap 1000 570\nwait 60\ntap 1070 360\nwait 40\ntap 280 330\nwait 60\ntap 330 460\nwait 40\n"
