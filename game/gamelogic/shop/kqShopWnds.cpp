@@ -5,6 +5,7 @@
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/shop/kqShopScreens.hpp"
 #include "game/gamelogic/shop/kqBuyDiamondWnd.hpp"
+#include "game/gamelogic/shop/kqBuyTiliWnd.hpp"
 #include "game/gamelogic/shop/kqShopAutoSaleWnd.hpp"
 #include "game/gamelogic/shop/kqGoldenTouchWnd.hpp"
 #include "game/gamelogic/shop/kqShopBuyConfirmWnd.hpp"
@@ -25,7 +26,7 @@ void registerShopWnds(kqWndTable& table) {
          {.update = 9, .heavy = 2}},
         {ShopBuyConfirm, "kqShopBuyConfirmWnd", kqMadeBy<kqShopBuyConfirmWnd>, {}},
         {ShopAutoSale, "kqShopAutoSaleWnd", kqMadeBy<kqShopAutoSaleWnd>, {}},
-        {BuyTili, "kqBuyTiliWnd", kNotBuiltYet, {}},
+        {BuyTili, "kqBuyTiliWnd", kqMadeBy<kqBuyTiliWnd>, {}},
         {TipBuyDiamondWnd, "kqBuyDiamondWnd", kqMadeBy<kqBuyDiamondWnd>, {}},
         {VipRecharge, "kqVipRechargeWnd", kqMadeBy<kqVipRechargeWnd>, {.fullScreen = true}},
         {VipLevelUp, "kqVipLevelUpWnd", kqMadeBy<kqVipLevelUpWnd>, {}},
@@ -87,6 +88,14 @@ void showVipLevelUp(kqWndStack& stack, int level) {
     if (auto* wnd = stack.openWnd<kqVipLevelUpWnd>(VipLevelUp)) {
         engine::RefPtr<kqVipLevelUpWnd> keep(wnd);
         keep->refresh(level);
+    }
+}
+
+void showBuyTili(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqBuyTiliWnd>(BuyTili)) {
+        engine::RefPtr<kqBuyTiliWnd> keep(wnd);
+        keep->refresh();
     }
 }
 

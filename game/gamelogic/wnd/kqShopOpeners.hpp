@@ -38,6 +38,8 @@ void showVipLevelUp(kqWndStack& stack, int level);
 void showShopBuyConfirm(kqWndStack& stack, const nlohmann::ordered_json& shopItem, int shopType);
 // The auto-sale window over the shop with the bag's auto-sale entries.
 void showShopAutoSale(kqWndStack& stack, const nlohmann::ordered_json& list);
+// The stamina order popup, redrawn on opening.
+void showBuyTili(kqWndStack& stack);
 // The diamond purchase prompt (diamonds short for what the player chose).
 void popupTipBuyDiamond(kqWndStack& stack);
 // The shop list (what the city's market opens).

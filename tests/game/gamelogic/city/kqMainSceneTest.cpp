@@ -102,7 +102,7 @@ TEST_F(MainSceneTest, ACoveredOpenerStopsDarkeningAndComesBackOnceWhenTheNewWind
 TEST_F(MainSceneTest, HideAllLeavesMainLayerWindowsOnScreen) {
     kqBaseWnd* power = scene->openWnd(kqWnd::FightPower);
     kqBaseWnd* award = scene->openWnd(kqWnd::ArenaRankUp);
-    kqPlaceholderWnd* cat = open(kqWnd::LegionLuckyCat);
+    kqPlaceholderWnd* cat = open(kqWnd::Guide);
     kqBaseWnd* shop = scene->openWnd(kqWnd::Shop);
     EXPECT_FALSE(scene->isShowMain());
     scene->hideAll();
@@ -116,7 +116,7 @@ TEST_F(MainSceneTest, HideAllLeavesMainLayerWindowsOnScreen) {
     EXPECT_EQ(listed(city.get()), 1u);
     EXPECT_TRUE(scene->isShowMain());
     // Hidden, not freed: the next opening reuses the window.
-    EXPECT_EQ(scene->openWnd(kqWnd::LegionLuckyCat), cat);
+    EXPECT_EQ(scene->openWnd(kqWnd::Guide), cat);
 }
 
 TEST_F(MainSceneTest, AFreedWindowLeavesNoEntryInEitherListAndIsMadeAfreshNextTime) {
@@ -143,9 +143,9 @@ TEST_F(MainSceneTest, AFreedWindowLeavesNoEntryInEitherListAndIsMadeAfreshNextTi
 }
 
 TEST_F(MainSceneTest, TheFrameUpdateReachesHeldWindowsShownOrHiddenAndNoOthers) {
-    kqPlaceholderWnd* cat = open(kqWnd::LegionLuckyCat);
+    kqPlaceholderWnd* cat = open(kqWnd::Guide);
     cat->hide();
-    kqPlaceholderWnd* tili = open(kqWnd::BuyTili);  // held, but not on the update list
+    kqPlaceholderWnd* tili = open(kqWnd::GuideWorld);  // held, but not on the update list
     scene->updateWnds(0.1);
     scene->updateWnds(0.1);
     EXPECT_EQ(cat->frameUpdates(), 2);
@@ -248,12 +248,12 @@ TEST_F(MainSceneTest, NoWelcomeBackForARoleWithoutAName) {
 }
 
 TEST_F(MainSceneTest, FreeEmptiesEveryFieldAndBothLists) {
-    open(kqWnd::LegionLuckyCat);
+    open(kqWnd::Guide);
     open(kqWnd::Chat);
     kqMainScene::setWndListVisible(false);
     scene->free();
     EXPECT_EQ(scene->mainWnd(), nullptr);
-    EXPECT_EQ(scene->getWnd(kqWnd::LegionLuckyCat), nullptr);
+    EXPECT_EQ(scene->getWnd(kqWnd::Guide), nullptr);
     EXPECT_EQ(scene->getWnd(kqWnd::Chat), nullptr);
     EXPECT_TRUE(scene->watchWndList().empty());
     EXPECT_TRUE(kqMainScene::visibleWndList().empty());
@@ -291,11 +291,11 @@ TEST_F(MainSceneTest, WithoutTheCityNothingDarkensAndTheCityCountsAsCovered) {
 namespace {
 
 TEST_F(MainSceneTest, APlaceholderWindowShowsItsClassAndClosesOnItsButton) {
-    kqPlaceholderWnd* tili = open(kqWnd::BuyTili);
+    kqPlaceholderWnd* tili = open(kqWnd::GuideWorld);
     ASSERT_NE(tili, nullptr);
     auto* title = dynamic_cast<engine::Label*>(tili->getChildByName("placeholderPanel")->getChildByName("placeholderTitle"));
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->getString(), "kqBuyTiliWnd");
+    EXPECT_EQ(title->getString(), "kqGuideWorldWnd");
     ASSERT_NE(tili->closeButton(), nullptr);
     h.stepFrames(2);
     h.tapNode(tili->closeButton());
