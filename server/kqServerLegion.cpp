@@ -3,7 +3,8 @@
 // {"Mine": <the player's legion record, or null outside one>, "List": [<LegionInfo>],
 //  "Members": {<legion id>: [<member record>]} (who a legion holds besides the player when the
 //  player joins it), "Applications": [<join application {PlayerId, RoleName, Level, ...}>] (who
-//  asks to join the legion the player is in), "Applied": [<ids of the legions the player asked
+//  asks to join the legion the player is in; a stage gives members "OfflineFor", applications
+//  "AppliedFor" and log entries "Ago" in seconds before the first answer, made stamps then), "Applied": [<ids of the legions the player asked
 //  to join>], "Boss", "FightState", "Dinner", "Treasure" (the answers' records), and the
 //  stand-in's own prices and gains: "QuitCd" (seconds before another legion
 //  may be joined), "DailyGold",
@@ -83,6 +84,56 @@ void recountMembers(Json& legion) {
     mine["MemberListLen"] = members.size();
     mine["LegionInfo"]["MemberCount"] = members.size();
     syncList(legion);
+}
+
+// The log's kinds (OpType), as the client words them (2, a member leaving, never happens here:
+// the only member who acts is the player, whose leaving takes the legion's log from him).
+constexpr long long kLogJoin = 1, kLogKick = 3, kLogBeLeader = 4, kLogBeStrategist = 5, kLogDonation = 6,
+                    kLogDinnerStart = 7;
+// Log and party stamps are written this far behind the server clock, which the client adds back.
+constexpr long long kLogStampBehind = 28800;
+// The longest notice a legion keeps, in characters.
+constexpr size_t kSignatureChars = 100;
+
+// An act of the legion joins its log: who, and for a donation the amount and the currency (1
+// gold, 2 diamonds), for a party its type.
+void logAct(Json& legion, long long kind, const Json& roleName, const Json& opValue = 0, const Json& expDesc = 0) {
+    if (!inLegion(legion)) return;
+    Json& log = legion["Mine"]["LogList"];
+    if (!log.is_array()) log = Json::array();
+    log.push_back({{"OpType", kind},
+                   {"RoleName", roleName.is_string() ? roleName : Json("")},
+                   {"OpValue", opValue},
+                   {"ExpDesc", expDesc},
+                   {"LogTm", secondsNow() - kLogStampBehind}});
+    legion["Mine"]["LogListLen"] = log.size();
+}
+
+// A stage cannot know the clock it is served at, so it gives its stamps as the time before the
+// first answer: a member's "OfflineFor", an application's "AppliedFor" and a log entry's "Ago"
+// (seconds) become OnLineState, JoinPassTime and LogTm, once.
+void settleStamps(Json& legion) {
+    const auto settle = [](Json& list, const char* ago, const char* stamp, long long behind) {
+        if (!list.is_array()) return;
+        for (Json& entry : list)
+            if (entry.is_object() && entry.contains(ago)) {
+                const long long seconds = numberIn(entry, ago);
+                entry.erase(ago);
+                entry[stamp] = secondsNow() - behind - seconds;
+            }
+    };
+    if (inLegion(legion)) {
+        settle(legion["Mine"]["MemberList"], "OfflineFor", "OnLineState", kTimeDelt);
+        settle(legion["Mine"]["LogList"], "Ago", "LogTm", kLogStampBehind);
+    }
+    for (auto& [id, members] : legion["Members"].items()) settle(members, "OfflineFor", "OnLineState", kTimeDelt);
+    settle(legion["Applications"], "AppliedFor", "JoinPassTime", kTimeDelt);
+}
+
+size_t characters(const std::string& text) {
+    size_t n = 0;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+    return n;
 }
 
 // The training ground of config/legion/legion_game.json: its rooms (trainRoomList, each open
@@ -196,6 +247,7 @@ FeatureAnswer join(Json& legion, Json& game, const std::optional<long long>& id)
     }
     const Json copy = *info;
     enter(legion, game, copy, kOfficeNone);
+    logAct(legion, kLogJoin, game["BaseInfo"].value("RoleName", Json("")));
     return answerWith(legion["Mine"]);
 }
 
@@ -244,6 +296,8 @@ FeatureAnswer officeSetting(Json& legion, Json& game, const Json& msg) {
     if (!member) return kBad;
     (*member)["LegionOffice"] = *office;
     if (*office == kOfficeLeader) myInfo(legion)["LegionOffice"] = kOfficeNone;
+    if (*office == kOfficeLeader || *office == kOfficeStrategist)
+        logAct(legion, *office == kOfficeLeader ? kLogBeLeader : kLogBeStrategist, member->value("RoleName", Json("")));
     recountMembers(legion);
     return answerWith(Json::object());
 }
@@ -261,6 +315,7 @@ FeatureAnswer processJoin(Json& legion, const Json& msg) {
         Json member = *application;
         member["LegionOffice"] = kOfficeNone;
         member["Contribution"] = 0;
+        logAct(legion, kLogJoin, member.value("RoleName", Json("")));
         mine["MemberList"].push_back(std::move(member));
     }
     eraseEntry(applications, application);
@@ -420,6 +475,7 @@ FeatureAnswer dinnerStart(Json& legion, Json& game, const Json& msg) {
     party["DinnerEndTime"] = start + seconds - kTimeDelt;
     party["SelfJoinState"] = kSelfNotJoined;
     party["SelfJoinTime"] = 0;
+    logAct(legion, kLogDinnerStart, game["BaseInfo"].value("RoleName", Json("")), *type);
     Json data = Json::object();
     data["LegionDinnerState"] = party;
     data["Wealth"] = wealthOf(game);
@@ -443,6 +499,7 @@ FeatureAnswer donate(Json& legion, Json& game, const Json& msg) {
         return FeatureAnswer::refuse(*kind == 2 ? EErrorCode_DiamondNotEnough : EErrorCode_GoldNotEnough);
     me["Contribution"] = numberIn(me, "Contribution") + numberIn(row, "getContribution");
     me["DonationTimes"] = numberIn(me, "DonationTimes") + 1;
+    logAct(legion, kLogDonation, game["BaseInfo"].value("RoleName", Json("")), numberIn(row, "costValue"), *kind == 2 ? 2 : 1);
     Json& info = legion["Mine"]["LegionInfo"];
     const bool capped = info.contains("MaxDonationTimes") && numberIn(info, "DonationTimes") >= numberIn(info, "MaxDonationTimes");
     info["DonationTimes"] = numberIn(info, "DonationTimes") + 1;
@@ -563,6 +620,7 @@ Json legionBossAwards(long long bossId, const char* column) {
 std::optional<FeatureAnswer> answerLegionRequest(Json& fixture, int msgId, const Json& msg) {
     Json& game = fixture["EnterGame"];
     Json& legion = legionPart(fixture);
+    settleStamps(legion);
     switch (msgId) {
         case MSG_ID::LegionInfo_Req:
             if (!inLegion(legion)) return kBad;
@@ -644,6 +702,7 @@ std::optional<FeatureAnswer> answerLegionRequest(Json& fixture, int msgId, const
             Json* member = entryWith(members, "PlayerId", *player);
             // An officer puts out only those below them.
             if (!member || numberIn(*member, "LegionOffice") >= myOffice(legion)) return kBad;
+            logAct(legion, kLogKick, member->value("RoleName", Json("")));
             eraseEntry(members, member);
             recountMembers(legion);
             return answerWith(Json::object());
@@ -659,7 +718,8 @@ std::optional<FeatureAnswer> answerLegionRequest(Json& fixture, int msgId, const
             return answerWith(Json::object());
         case MSG_ID::LegionJoinLimited_Req: {
             const std::optional<long long> level = intField(msg, "LimitedLevel"), confirm = intField(msg, "NeedConfirm");
-            if (!inLegion(legion) || !level || !confirm || *level < 0 || (*confirm != 0 && *confirm != 1)) return kBad;
+            if (myOffice(legion) < kOfficeStrategist || !level || !confirm || *level < 0 || (*confirm != 0 && *confirm != 1))
+                return kBad;
             Json& info = legion["Mine"]["LegionInfo"];
             info["LimitedLevel"] = *level;
             info["NeedConfirm"] = *confirm;
@@ -667,7 +727,9 @@ std::optional<FeatureAnswer> answerLegionRequest(Json& fixture, int msgId, const
             return answerWith(info);
         }
         case MSG_ID::LegionModifySignature_Req:
-            if (!inLegion(legion) || !msg.contains("Signature") || !msg["Signature"].is_string()) return kBad;
+            if (myOffice(legion) < kOfficeStrategist || !msg.contains("Signature") || !msg["Signature"].is_string() ||
+                characters(msg["Signature"].get<std::string>()) > kSignatureChars)
+                return kBad;
             legion["Mine"]["LegionInfo"]["LegionSignature"] = msg["Signature"];
             syncList(legion);
             return answerWith(Json::object());

@@ -1174,6 +1174,46 @@ TEST_F(ClientRunTest, AMembersLegionButtonOpensTheSceneWhoseCouncilHallShowsTheR
         EXPECT_GT(countPixels(*image, 590, 216 + 106 * k, 620, 224 + 106 * k, row), 150) << "row " << k + 1;
 }
 
+TEST_F(ClientRunTest, TheLeaderOpensAMembersDetailsFromTheRosterAndMakesHimStrategist) {
+    // The leader of a legion of level 7 (the leader stage): the roster sorted by office, then
+    // contribution; the third row is Triệu Vân, a plain member away five hours.
+    startServer(false, "", "", "leader");
+    const fs::path roster = dir / "leader_roster.png", info = dir / "member_info.png", manage = dir / "member_manage.png";
+    std::string script = kQuickPlay;
+    // The picture page of the entry, the menu's legion button, the council hall, the third row,
+    // its manage button, the strategist choice and confirm.
+    script += "tap 1000 570\nwait 60\ntap 760 573\nwait 60\ntap 635 405\nwait 60\nshot " + roster.string() +
+              "\ntap 700 480\nwait 60\nshot " + info.string() + "\ntap 388 500\nwait 30\nshot " + manage.string() +
+              "\ntap 568 290\nwait 5\ntap 688 465\nwait 60\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqLegionMemberInfoWnd is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::LegionJoinPlayerList_Req), 1u) << "the leader asks for the applications";
+    ASSERT_EQ(requestsOf(MSG_ID::PlayerArenaInfo_Req), 1u) << r.output;
+    ASSERT_EQ(requestsOf(MSG_ID::LegionOfficeSetting_Req), 1u) << r.output;
+    const Json members = server->player()["Legion"]["Mine"]["MemberList"];
+    const Json* zhao = nullptr;
+    for (const Json& m : members)
+        if (m.value("PlayerId", 0) == 100005) zhao = &m;
+    ASSERT_NE(zhao, nullptr);
+    EXPECT_EQ(zhao->value("LegionOffice", -1), 1) << "made strategist";
+    EXPECT_TRUE(says(r, "recv msg: LegionOfficeSetting_Ack")) << r.output;
+    auto image = engine::Texture::loadFromFile(info.string(), "member_info");
+    ASSERT_TRUE(image) << r.output;
+    // The details' panel with four hero cards of his battle cells.
+    const auto panel = [](int r, int g, int b) { return std::abs(r - 52) < 6 && std::abs(g - 38) < 6 && std::abs(b - 26) < 6; };
+    EXPECT_GT(countPixels(*image, 220, 110, 900, 140, panel), 10000) << "the panel";
+    // Three cards: his fourth hero stands on a support slot.
+    for (int k = 0; k < 5; ++k) {
+        const int x = 328 + 120 * k, covered = 3600 - countPixels(*image, x - 30, 355, x + 30, 415, panel);
+        if (k < 3)
+            EXPECT_GT(covered, 2500) << "card " << k + 1;
+        else
+            EXPECT_LT(covered, 1500) << "no card " << k + 1;  // the roster shows faintly through the panel
+    }
+}
+
 TEST_F(ClientRunTest, TheLegionBossWindowShowsTheBossesWithTheFirstOpenOneSelected) {
     // A member of a legion of level 3 (the legion scene is not built: the script opens the
     // bosses as its building would).

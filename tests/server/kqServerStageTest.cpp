@@ -54,9 +54,10 @@ TEST(ServerStageTest, EachStageHoldsTheRoleOfItsPointInTheGame) {
         {"early", 12, 0, 0, true, 2, 1},
         {"mid", 30, 4, 7, true, 44, 15},
         {"late", 60, 8, 9, true, 45, 15},
+        {"leader", 30, 2, 9, true, 2, 1},
         {"nolegion", 25, 0, 0, true, 2, 1},
     };
-    EXPECT_EQ(kqserver::stageNames(), (std::vector<std::string>{"early", "late", "mid", "new", "nolegion"}));
+    EXPECT_EQ(kqserver::stageNames(), (std::vector<std::string>{"early", "late", "leader", "mid", "new", "nolegion"}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
         const Json f = kqserver::stagedFixture(base(), c.stage);
@@ -70,8 +71,9 @@ TEST(ServerStageTest, EachStageHoldsTheRoleOfItsPointInTheGame) {
         EXPECT_EQ(sizeAt(f, {"Campaign", "Progress", "1"}), c.normalLevels);
         EXPECT_EQ(sizeAt(f, {"Campaign", "Progress", "2"}), c.eliteLevels);
     }
-    // The late role leads its legion; the mid one is a plain member.
+    // The late and leader roles lead their legions; the mid one is a plain member.
     EXPECT_EQ(kqserver::stagedFixture(base(), "late")["Legion"]["Mine"]["MyMemberInfo"]["LegionOffice"], 2);
+    EXPECT_EQ(kqserver::stagedFixture(base(), "leader")["Legion"]["Mine"]["MyMemberInfo"]["LegionOffice"], 2);
     EXPECT_EQ(kqserver::stagedFixture(base(), "mid")["Legion"]["Mine"]["MyMemberInfo"]["LegionOffice"], 0);
     EXPECT_EQ(kqserver::stagedFixture(base(), "early"), base()) << "early is the fixture as it is";
 }

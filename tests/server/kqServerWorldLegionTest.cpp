@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
@@ -11,6 +12,7 @@
 #include "server/kqServerBattle.hpp"
 #include "server/kqServerClock.hpp"
 #include "server/kqServerSocial.hpp"
+#include "server/kqServerStage.hpp"
 
 namespace {
 
@@ -252,7 +254,8 @@ TEST_F(ServerWorldLegion, ALegionIsListedJoinedServedAndLeft) {
         {"the legion battle", MSG_ID::LegionFightStateInfo_Req, Json::object(), 0},
         {"the bosses", MSG_ID::LegionBossList_Req, Json::object(), 0},
         {"a boss's damage rank", MSG_ID::LegionBossHurtRank_Req, {{"BossId", 1}}, 0},
-        {"the declaration", MSG_ID::LegionModifySignature_Req, {{"Signature", "<b>%s</b>"}}, 0},
+        {"the declaration, by a plain member", MSG_ID::LegionModifySignature_Req, {{"Signature", "<b>%s</b>"}},
+         EErrorCode_InvalidRequest},
         {"a search", MSG_ID::LegionBaseInfo_Req, {{"LegionName", "Tào Ngụy"}}, 0},
         {"a search for none", MSG_ID::LegionBaseInfo_Req, {{"LegionName", "' OR 1=1"}}, EErrorCode_InvalidRequest},
         {"the treasure game", MSG_ID::LegionJumpTreasureState_Req, Json::object(), 0},
@@ -266,8 +269,7 @@ TEST_F(ServerWorldLegion, ALegionIsListedJoinedServedAndLeft) {
         {"dismissing without leading it", MSG_ID::LegionDismiss_Req, {{"Message", "x"}}, EErrorCode_InvalidRequest},
         {"the members", MSG_ID::LegionMemberList_Req, {{"PageIndex", 0}, {"PageSize", 50}}, 0},
         {"putting oneself out", MSG_ID::LegionKickOut_Req, {{"PlayerId", 100001}}, EErrorCode_InvalidRequest},
-        {"a join limit", MSG_ID::LegionJoinLimited_Req, {{"LimitedLevel", 20}, {"NeedConfirm", 1}}, 0},
-        {"a join limit of no kind", MSG_ID::LegionJoinLimited_Req, {{"LimitedLevel", 20}, {"NeedConfirm", 5}},
+        {"a join limit, by a plain member", MSG_ID::LegionJoinLimited_Req, {{"LimitedLevel", 20}, {"NeedConfirm", 1}},
          EErrorCode_InvalidRequest},
         {"a party not going", MSG_ID::LegionDinnerJoin_Req, Json::object(), EErrorCode_InvalidRequest},
         {"a party's award before its end", MSG_ID::LegionDinnerGetAward_Req, Json::object(), EErrorCode_AwardNotDue},
@@ -302,12 +304,12 @@ TEST_F(ServerWorldLegion, ALegionIsListedJoinedServedAndLeft) {
     EXPECT_FALSE(outcome(ask(MSG_ID::LegionEraseCdTime_Req)).contains("RetCode"));
     EXPECT_EQ(held("MoneyDiamond"), diamonds - 300);
     EXPECT_EQ(outcome(ask(MSG_ID::LegionEraseCdTime_Req))["RetCode"], EErrorCode_InvalidRequest);
-    // The join limit set while in legion 7 holds for it in the list: no legion takes anyone at
-    // once now. Quick joining finds the one that does.
-    EXPECT_EQ(state.fixture()["Legion"]["List"][0]["NeedConfirm"], 1);
+    // Legion 7 kept the limits a plain member could not change: quick joining finds it; once it
+    // asks first, none takes anyone at once.
+    EXPECT_EQ(state.fixture()["Legion"]["List"][0]["NeedConfirm"], 0);
+    kept("Legion")["List"][0]["NeedConfirm"] = 1;
     EXPECT_EQ(outcome(ask(MSG_ID::LegionJoinQuick_Req))["RetCode"], EErrorCode_InvalidRequest);
     kept("Legion")["List"][0]["NeedConfirm"] = 0;
-    kept("Legion")["List"][0]["LimitedLevel"] = 10;
     EXPECT_EQ(outcome(ask(MSG_ID::LegionJoinQuick_Req))["LegionInfo"]["LegionId"], 7);
 }
 
@@ -604,6 +606,67 @@ TEST_F(ServerWorldLegion, ALegionIsCreatedAndRunByItsOfficers) {
     });
 }
 
+TEST_F(ServerWorldLegion, EachActOfTheLegionJoinsItsLogStampedBehindTheClock) {
+    kept("EnterGame")["BaseInfo"]["Wealth"]["MoneyDiamond"] = 5000;
+    ask(MSG_ID::LegionCreate_Req, {{"LegionIcon", 3}, {"LegionName", "Hán Thất"}, {"LegionSignature", "x"}});
+    for (auto [id, msg] : std::vector<std::pair<int, Json>>{
+             {MSG_ID::ProcessLegionJoin_Req, {{"PlayerId", 100005}, {"Accept", 1}}},
+             {MSG_ID::LegionOfficeSetting_Req, {{"PlayerId", 100005}, {"OfficeLevel", 1}}},
+             {MSG_ID::LegionDonation_Req, {{"DonationType", 1}}},
+             {MSG_ID::LegionDonation_Req, {{"DonationType", 2}}},
+             {MSG_ID::LegionDinnerStart_Req, {{"DinnerType", 2}}},
+             {MSG_ID::LegionOfficeSetting_Req, {{"PlayerId", 100005}, {"OfficeLevel", 2}}},
+         })
+        ASSERT_FALSE(outcome(ask(id, msg)).contains("RetCode")) << id;
+    kept("Legion")["Mine"]["MemberList"].push_back({{"PlayerId", 100006}, {"RoleName", "Trương Phi"}, {"LegionOffice", 0}});
+    kept("Legion")["Mine"]["MyMemberInfo"]["LegionOffice"] = 1;
+    ASSERT_FALSE(outcome(ask(MSG_ID::LegionKickOut_Req, {{"PlayerId", 100006}})).contains("RetCode"));
+    const Json log = outcome(ask(MSG_ID::LegionInfo_Req))["LogList"];
+    ASSERT_EQ(log.size(), 7u) << log.dump();
+    const std::pair<int, const char*> kinds[] = {{1, "Triệu Vân"}, {5, "Triệu Vân"}, {6, "Lưu Bị"}, {6, "Lưu Bị"},
+                                                 {7, "Lưu Bị"},    {4, "Triệu Vân"}, {3, "Trương Phi"}};
+    for (size_t i = 0; i < log.size(); ++i) {
+        EXPECT_EQ(log[i]["OpType"], kinds[i].first) << i;
+        EXPECT_EQ(log[i]["RoleName"], kinds[i].second) << i;
+        EXPECT_NEAR(log[i]["LogTm"].get<long long>() + 28800, kqserver::secondsNow(), 2) << i;
+    }
+    EXPECT_EQ(log[2]["OpValue"], 20000);
+    EXPECT_EQ(log[2]["ExpDesc"], 1) << "gold";
+    EXPECT_EQ(log[3]["ExpDesc"], 2) << "diamonds";
+    EXPECT_EQ(log[4]["OpValue"], 2) << "the luxury party";
+    EXPECT_EQ(state.fixture()["Legion"]["Mine"]["LogListLen"], 7);
+}
+
+TEST(ServerLeaderStage, TheLeadersLegionHoldsEveryOfficeApplicationsAndALogOfEveryKindStampedAtItsFirstAnswer) {
+    kqserver::PlayerState state(kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "leader"));
+    state.noteLoginTicket(Json{{"Ticket", "LT-1"}});
+    const Json legion = state.answerHttp(MSG_ID::LegionInfo_Req, Json::object(), {})["Msg"]["RetData"];
+    const long long now = kqserver::secondsNow();
+    EXPECT_EQ(legion["LegionInfo"]["LegionLvl"], 7);
+    EXPECT_EQ(legion["MyMemberInfo"]["LegionOffice"], 2);
+    std::set<long long> offices, kinds;
+    for (const Json& m : legion["MemberList"]) {
+        offices.insert(m["LegionOffice"].get<long long>());
+        EXPECT_TRUE(m.contains("VipLevel")) << m.dump();
+        ASSERT_TRUE(m["OnLineState"].is_number_integer()) << m.dump();
+        EXPECT_FALSE(m.contains("OfflineFor"));
+    }
+    EXPECT_EQ(offices, (std::set<long long>{0, 1, 2}));
+    const Json& far = legion["MemberList"][2];
+    EXPECT_EQ(far["RoleName"], "Trương Phi");
+    EXPECT_NEAR(now - kqserver::kTimeDelt - far["OnLineState"].get<long long>(), 77 * 3600, 2) << "away 77 hours";
+    for (const Json& e : legion["LogList"]) {
+        kinds.insert(e["OpType"].get<long long>());
+        EXPECT_LE(e["LogTm"].get<long long>() + 28800, now);
+    }
+    EXPECT_EQ(kinds, (std::set<long long>{1, 2, 3, 4, 5, 6, 7}));
+    const Json applications = state.answerHttp(MSG_ID::LegionJoinPlayerList_Req, Json::object(), {})["Msg"]["RetData"]["JoinList"];
+    ASSERT_EQ(applications.size(), 2u);
+    EXPECT_NEAR(now - kqserver::kTimeDelt - applications[1]["JoinPassTime"].get<long long>(), 26 * 3600, 2);
+    // Stamped once: a later answer gives the same stamps.
+    EXPECT_EQ(state.answerHttp(MSG_ID::LegionInfo_Req, Json::object(), {})["Msg"]["RetData"]["MemberList"], legion["MemberList"]);
+}
+
 TEST_F(ServerWorldLegion, TheLeaderDismissesTheLegionAndOfficersPutOutThoseBelow) {
     ask(MSG_ID::LegionJoin_Req, {{"LegionId", 7}});
     run({
@@ -624,6 +687,22 @@ TEST_F(ServerWorldLegion, TheLeaderDismissesTheLegionAndOfficersPutOutThoseBelow
          }},
         {"a join limit", MSG_ID::LegionJoinLimited_Req, {{"LimitedLevel", 15}, {"NeedConfirm", 1}}, 0,
          [](const Json&, ServerWorldLegion& t) { EXPECT_EQ(t.kept("Legion")["List"][0]["LimitedLevel"], 15); }},
+        {"a join limit of no kind", MSG_ID::LegionJoinLimited_Req, {{"LimitedLevel", 20}, {"NeedConfirm", 5}},
+         EErrorCode_InvalidRequest},
+        {"a notice of 101 characters", MSG_ID::LegionModifySignature_Req, {{"Signature", std::string(100, 'a') + "ạ"}},
+         EErrorCode_InvalidRequest},
+        {"a notice of 100 characters, each of three bytes", MSG_ID::LegionModifySignature_Req,
+         {{"Signature", [] {
+               std::string text;
+               for (int i = 0; i < 100; ++i) text += "ạ";
+               return text;
+           }()}},
+         0,
+         [](const Json&, ServerWorldLegion& t) {
+             EXPECT_EQ(t.kept("Legion")["List"][0]["LegionSignature"].get<std::string>().size(), 300u);
+         }},
+        {"an empty notice", MSG_ID::LegionModifySignature_Req, {{"Signature", ""}}, 0,
+         [](const Json&, ServerWorldLegion& t) { EXPECT_EQ(t.kept("Legion")["Mine"]["LegionInfo"]["LegionSignature"], ""); }},
         {"dismissing as a strategist", MSG_ID::LegionDismiss_Req, {{"Message", "x"}}, EErrorCode_InvalidRequest},
     });
     kept("Legion")["Mine"]["MyMemberInfo"]["LegionOffice"] = 2;

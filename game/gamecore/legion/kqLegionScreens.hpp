@@ -26,6 +26,13 @@ struct kqShowEmbattleLegionBoss {
     nlohmann::ordered_json boss;
 };
 
+// The lineup screen in its legion duel mode, against a member's player-info record
+// ({ArenaBaseInfo, FormationHeroInfo}).
+struct kqShowEmbattleLegiond {
+    static constexpr const char* kName = "kqShowEmbattleLegiond";
+    nlohmann::ordered_json playerInfo;
+};
+
 // The legion's training rooms.
 struct kqShowLegionHeroTrain {
     static constexpr const char* kName = "kqShowLegionHeroTrain";

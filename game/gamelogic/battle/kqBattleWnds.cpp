@@ -147,6 +147,8 @@ void registerBattleScreens() {
         [](kqWndStack& stack, const kqShowEmbattleYuanzheng& request) { showEmbattleYuanzheng(stack, request.rival); });
     openOnWndStack<kqShowEmbattleLegionBoss>(
         [](kqWndStack& stack, const kqShowEmbattleLegionBoss& request) { showEmbattleLegionBoss(stack, request.boss); });
+    openOnWndStack<kqShowEmbattleLegiond>(
+        [](kqWndStack& stack, const kqShowEmbattleLegiond& request) { showEmbattleLegiond(stack, request.playerInfo); });
     kqEmbattleModeNow = [] {
         auto* embattle = kqWndStack::runningWnd<kqEmbattleWnd>(Embattle);
         return embattle ? embattle->battleMode() : 0;

@@ -9,6 +9,7 @@
 
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqGameText.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
@@ -115,6 +116,12 @@ std::optional<int> myOffice() {
     const Json& data = heldLegion();
     if (!data.is_object()) return std::nullopt;
     return kqRecord::intNumber(kqRecord::at(data, "MyMemberInfo"), "LegionOffice");
+}
+
+std::string presenceText(const Json& onLineState) {
+    if (onLineState == Json(0) || onLineState == Json("0")) return getStringTable(400442);
+    const double now = g_Self && g_Self->kSeasonHandler ? g_Self->kSeasonHandler->getServerTime() : 0;
+    return kqUtil::getPassTime(now - TIME_DELT - numberOf(onLineState).value_or(0));
 }
 
 bool isShowDisLegionBtn() { return myOffice() == ELegionOffice::ELegionOffice_Leader; }

@@ -38,6 +38,9 @@ bool isShowManageBtn(long long playerId);
 bool isShowShengZhiBtn(long long playerId);
 // The player's own office, none outside a legion.
 std::optional<int> myOffice();
+// A member's presence from his OnLineState: text 400442 for 0 (number or text), else the time
+// since that stamp (the server clock less TIME_DELT less the stamp).
+std::string presenceText(const nlohmann::ordered_json& onLineState);
 
 // --- blessings ------------------------------------------------------------------------------
 

@@ -28,6 +28,7 @@
 #include "game/gamecore/legion/kqLegionHandler.hpp"
 #include "game/gamecore/legion/kqLegionTables.hpp"
 #include "game/gamecore/social/kqNetMsgRank.hpp"
+#include "game/gamecore/social/kqRankHandler.hpp"
 #include "game/gamelogic/legion/kqLegionBattleLooks.hpp"
 #include "game/gamelogic/legion/kqLegionHelper.hpp"
 #include "game/gamelogic/legion/kqLegion_LegionInfo_Item.hpp"
@@ -113,15 +114,8 @@ void kqLegion_MemberList_Item::refresh(const Json& member) {
     const std::string badge = kqLegionHelper::getOfficePicPath(kqRecord::intNumber(member, "LegionOffice"));
     if (m_office && !badge.empty()) m_office->setTexture(badge);
     kqUIEffect::refreshHeadFrameIcon(kqRecord::intNumber(member, "HeadIconId"), m_headFrame, m_head);
-    const Json& state = kqRecord::at(member, "OnLineState");
-    const bool online = state == Json(0) || state == Json("0") ||
-                        (g_GameData && playerId() == kqRecord::id(kqRecord::at(*g_GameData, "BaseInfo"), "PlayerId"));
-    if (online) {
-        setText(m_presence, getStringTable(kStrOnline));
-    } else {
-        const double since = state.is_number() ? state.get<double>() : kqRecord::number(Json{{"v", state}}, "v");
-        setText(m_presence, kqUtil::getPassTime(wndServerTime() - TIME_DELT - since));
-    }
+    const bool own = g_GameData && playerId() == kqRecord::id(kqRecord::at(*g_GameData, "BaseInfo"), "PlayerId");
+    setText(m_presence, own ? getStringTable(kStrOnline) : kqLegionHelper::presenceText(kqRecord::at(member, "OnLineState")));
 }
 
 void kqLegion_MemberList_Item::showInfo() {
@@ -490,7 +484,10 @@ void kqLegionWnd::onFrameUpdate(double) {
 }
 
 void kqLegionWnd::showMemberInfo() {
-    onWndStack([](kqWndStack& stack) { stack.openWnd(kqWnd::LegionMemberInfo); });
+    const kqRankHandler* ranks = g_Self ? g_Self->kRankHandler.get() : nullptr;
+    if (!ranks) return;
+    const Json info = ranks->arenaPlayerInfo();
+    onWndStack([&info](kqWndStack& stack) { kqWnd::showLegionMemberInfoWnd(stack, info); });
 }
 
 void kqLegionWnd::doDestroy() {

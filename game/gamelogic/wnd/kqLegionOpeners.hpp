@@ -3,6 +3,8 @@
 // no-legion window of a player outside a legion, the legion scene of a member and its legion
 // window. The legion
 // folder defines them (legion/kqLegionNoWnd.cpp, legion/kqLegionSceneWnd.cpp).
+#include <nlohmann/json_fwd.hpp>
+
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
 class kqWndStack;
@@ -13,6 +15,8 @@ inline constexpr kqWndId LegionNo{"wndLegionNo"};
 inline constexpr kqWndId LegionScene{"wndLegionScene"};
 inline constexpr kqWndId Legion{"wndLegion"};
 inline constexpr kqWndId LegionLimited{"wndLegionLimited"};
+inline constexpr kqWndId LegionMemberInfo{"wndLegionMemberInfo"};
+inline constexpr kqWndId LegionMemberManage{"wndLegionMemberManage"};
 
 // The no-legion window, made once and kept, modal, shown and refreshed.
 void showLegionNoJoinWnd(kqWndStack& stack);
@@ -22,5 +26,10 @@ void showLegionSceneWnd(kqWndStack& stack);
 void showLegionWnd(kqWndStack& stack);
 // The join-limit window, made once and kept, modal, shown and refreshed with the legion's limits.
 void showLegionLimitedWnd(kqWndStack& stack);
+// A member's details, made once and kept, modal, shown and refreshed with his player-info record.
+void showLegionMemberInfoWnd(kqWndStack& stack, const nlohmann::ordered_json& arenaPlayerInfo);
+// The management of a member, made once and kept, modal, shown and refreshed with his roster
+// entry (none keeps the last).
+void showLegionMemberManageWnd(kqWndStack& stack, const nlohmann::ordered_json* member);
 
 }  // namespace kqWnd

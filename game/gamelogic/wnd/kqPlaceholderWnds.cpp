@@ -33,8 +33,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {LegionLuckyCat, "kqLegionLuckyCatWnd", kNotBuiltYet, {.update = 26}},
         {LegionWelfare, "kqLegionWelfareWnd", kNotBuiltYet, {}},
         {LegionParty, "kqLegion_Party", kNotBuiltYet, {.update = 16}},
-        {LegionMemberInfo, "kqLegionMemberInfoWnd", kNotBuiltYet, {}},
-        {LegionMemberManage, "kqLegionMemberManage", kNotBuiltYet, {}},
         // world/: the world map
         // activity/: the activities and daily rewards
         {Activity, "kqActivityWnd", kNotBuiltYet, {.update = 24, .heavy = 47, .fullScreen = true}},

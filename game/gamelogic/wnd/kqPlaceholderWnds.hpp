@@ -35,8 +35,6 @@ inline constexpr kqWndId LegionSignatureChange{"wndLegionSignatureChange"};
 inline constexpr kqWndId LegionLuckyCat{"wndLegionLuckyCat"};
 inline constexpr kqWndId LegionWelfare{"wndLegionWelfare"};
 inline constexpr kqWndId LegionParty{"wndLegionParty"};
-inline constexpr kqWndId LegionMemberInfo{"wndLegionMemberInfo"};
-inline constexpr kqWndId LegionMemberManage{"wndLegionMemberManage"};
 
 // world/: the world map
 inline constexpr kqWndId World{"wndWorld"};

@@ -21,6 +21,7 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/legion/kqLegionHandler.hpp"
 #include "game/gamelogic/legion/kqLegionLimitedWnd.hpp"
+#include "game/gamelogic/legion/kqLegionMemberInfoWnd.hpp"
 #include "game/gamelogic/legion/kqLegionWnd.hpp"
 #include "game/gamelogic/legion/kqNetMsgLegion.hpp"
 #include "game/gamelogic/wnd/kqLegionOpeners.hpp"
@@ -122,10 +123,11 @@ TEST_F(LegionWndTest, TheRosterShowsPresenceAndOfficesAndIsRebuiltOnlyWhenItsCou
     h.tapNode(w.infoPage()->rows()[1]->btnTouch());
     ASSERT_EQ(sentCount(MSG_ID::PlayerArenaInfo_Req), 1u);
     // Its answer opens the member's details (nothing left pending for another test).
-    answer(MSG_ID::PlayerArenaInfo_Ack, nettest::retMsg(0, Json{{"PlayerId", 100002}}));
+    answer(MSG_ID::PlayerArenaInfo_Ack, nettest::retMsg(0, Json{{"ArenaBaseInfo", {{"PlayerId", 100002}, {"RoleName", "Tướng 100002"}}}}));
     h.stepFrames(1);
     ASSERT_NE(scene->getWnd(kqWnd::LegionMemberInfo), nullptr);
     EXPECT_TRUE(scene->getWnd(kqWnd::LegionMemberInfo)->isShow());
+    EXPECT_EQ(scene->getWnd<kqLegionMemberInfoWnd>(kqWnd::LegionMemberInfo)->lbName()->getString(), "Tướng 100002");
 }
 
 TEST_F(LegionWndTest, TheApplicationsPageShowsTheConditionAndAnEmptyListRefusesNothing) {
