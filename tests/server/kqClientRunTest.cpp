@@ -1153,6 +1153,36 @@ TEST_F(ClientRunTest, TheLegionButtonOfARoleInNoLegionListsTheLegionsAndTheFirst
         << "the science hall's dot: no donation yet";
 }
 
+TEST_F(ClientRunTest, ARoleInNoLegionCreatesOneWithAnEmblemAndATypedNameAndLeadsIt) {
+    // The level-25 role of 1000 diamonds in no legion, creating one at the table's price.
+    startServer(false, "", "", "nolegion");
+    const fs::path picker = dir / "emblems.png", filled = dir / "create.png", sceneShot = dir / "created.png";
+    std::string script = kQuickPlay;
+    // The legion button, the create tab, its emblem button, the picker's second emblem, the name
+    // field typed into, then the create button.
+    script += "tap 1000 570\nwait 60\ntap 760 573\nwait 60\ntap 130 250\nwait 10\ntap 680 200\nwait 30\nshot " +
+              picker.string() + "\ntap 503 260\nwait 20\ntap 730 300\nwait 5\ntype Hán Thất\nkey return\nwait 5\nshot " +
+              filled.string() + "\ntap 680 485\nwait 160\nshot " + sceneShot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    ASSERT_EQ(requestsOf(MSG_ID::LegionCreate_Req), 1u) << r.output;
+    const auto requests = server->requests();
+    const Json& create = lastRequestOf(requests, MSG_ID::LegionCreate_Req)->at("Msg");
+    EXPECT_EQ(create.value("LegionName", ""), "Hán Thất");
+    EXPECT_EQ(create.value("LegionIcon", 0), 2);
+    EXPECT_TRUE(says(r, "recv msg: LegionCreate_Ack")) << r.output;
+    const Json player = server->player();
+    EXPECT_EQ(player["Legion"]["Mine"]["LegionInfo"].value("LegionName", ""), "Hán Thất");
+    EXPECT_EQ(player["Legion"]["Mine"]["MyMemberInfo"].value("LegionOffice", -1), 2) << "the creator leads it";
+    EXPECT_EQ(player["EnterGame"]["BaseInfo"]["Wealth"].value("MoneyDiamond", -1), 0) << "createprice 1000";
+    EXPECT_FALSE(says(r, "kqLegionSceneWnd is not built yet")) << r.output;
+    auto scene = engine::Texture::loadFromFile(sceneShot.string(), "created");
+    ASSERT_TRUE(scene) << r.output;
+    EXPECT_GT(countPixels(*scene, 130, 80, 240, 100, [](int r, int g, int b) { return r > 220 && g > 210 && b > 180; }), 40)
+        << "the new legion's name on the scene";
+}
+
 TEST_F(ClientRunTest, AMembersLegionButtonOpensTheSceneWhoseCouncilHallShowsTheRoster) {
     // A member of the mid stage's legion (level 3, four members).
     startServer(false, "", "", "mid");
@@ -1212,6 +1242,27 @@ TEST_F(ClientRunTest, TheLeaderOpensAMembersDetailsFromTheRosterAndMakesHimStrat
         else
             EXPECT_LT(covered, 1500) << "no card " << k + 1;  // the roster shows faintly through the panel
     }
+}
+
+TEST_F(ClientRunTest, TheLeaderRewritesTheNoticeFromTheScenesNoticeBoard) {
+    startServer(false, "", "", "leader");
+    const fs::path editor = dir / "notice_editor.png";
+    std::string script = kQuickPlay;
+    // The legion button, the notice board, the edit box emptied and typed into, then change.
+    script += "tap 1000 570\nwait 60\ntap 760 573\nwait 60\ntap 60 225\nwait 20\ntap 568 300\nwait 2\n";
+    for (int i = 0; i < 20; ++i) script += "key backspace\n";
+    script += "type Mở rộng lãnh thổ\nkey return\nwait 2\nshot " + editor.string() + "\ntap 568 445\nwait 60\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqLegionSignatureChangeWnd is not built yet")) << r.output;
+    ASSERT_EQ(requestsOf(MSG_ID::LegionModifySignature_Req), 1u) << r.output;
+    EXPECT_TRUE(says(r, "recv msg: LegionModifySignature_Ack")) << r.output;
+    EXPECT_EQ(server->player()["Legion"]["Mine"]["LegionInfo"].value("LegionSignature", ""), "Mở rộng lãnh thổ");
+    auto image = engine::Texture::loadFromFile(editor.string(), "notice_editor");
+    ASSERT_TRUE(image) << r.output;
+    EXPECT_GT(countPixels(*image, 320, 285, 560, 315, [](int r, int g, int b) { return r > 230 && g > 230 && b > 230; }), 100)
+        << "the typed notice in white";
 }
 
 TEST_F(ClientRunTest, TheLegionBossWindowShowsTheBossesWithTheFirstOpenOneSelected) {

@@ -410,7 +410,7 @@ void kqLegionSceneWnd::onNoticeTouch() {
     const int office = kqRecord::intNumber(kqRecord::at(data, "MyMemberInfo"), "LegionOffice");
     const std::string notice = looks::text(kqRecord::at(kqRecord::at(data, "LegionInfo"), "LegionSignature"));
     if (office == ELegionOffice::ELegionOffice_Leader || office == ELegionOffice::ELegionOffice_Strategist) {
-        onWndStack([](kqWndStack& stack) { stack.openWnd(kqWnd::LegionSignatureChange); });
+        onWndStack([&notice](kqWndStack& stack) { kqWnd::showLegionSignatureChangeWnd(stack, notice); });
         return;
     }
     if (!m_noticeLine) return;

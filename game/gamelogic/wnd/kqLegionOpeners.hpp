@@ -3,6 +3,8 @@
 // no-legion window of a player outside a legion, the legion scene of a member and its legion
 // window. The legion
 // folder defines them (legion/kqLegionNoWnd.cpp, legion/kqLegionSceneWnd.cpp).
+#include <string>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "game/gamelogic/wnd/kqWndTable.hpp"
@@ -17,6 +19,7 @@ inline constexpr kqWndId Legion{"wndLegion"};
 inline constexpr kqWndId LegionLimited{"wndLegionLimited"};
 inline constexpr kqWndId LegionMemberInfo{"wndLegionMemberInfo"};
 inline constexpr kqWndId LegionMemberManage{"wndLegionMemberManage"};
+inline constexpr kqWndId LegionSignatureChange{"wndLegionSignatureChange"};
 
 // The no-legion window, made once and kept, modal, shown and refreshed.
 void showLegionNoJoinWnd(kqWndStack& stack);
@@ -31,5 +34,7 @@ void showLegionMemberInfoWnd(kqWndStack& stack, const nlohmann::ordered_json& ar
 // The management of a member, made once and kept, modal, shown and refreshed with his roster
 // entry (none keeps the last).
 void showLegionMemberManageWnd(kqWndStack& stack, const nlohmann::ordered_json* member);
+// The notice editor, made once and kept, modal, shown and refreshed with the legion's notice.
+void showLegionSignatureChangeWnd(kqWndStack& stack, const std::string& signature);
 
 }  // namespace kqWnd

@@ -29,7 +29,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {GodSelect, "kqGodSelectWnd", kNotBuiltYet, {}},
         {GodEquipUpgrade, "kqGodEquipUpgradeWnd", kNotBuiltYet, {}},
         // legion/: the legion, its battles and its boss
-        {LegionSignatureChange, "kqLegionSignatureChangeWnd", kNotBuiltYet, {}},
         {LegionLuckyCat, "kqLegionLuckyCatWnd", kNotBuiltYet, {.update = 26}},
         {LegionWelfare, "kqLegionWelfareWnd", kNotBuiltYet, {}},
         {LegionParty, "kqLegion_Party", kNotBuiltYet, {.update = 16}},

@@ -31,7 +31,6 @@ inline constexpr kqWndId GodEquipUpgrade{"wndgodEquipUpgrade"};
 inline constexpr kqWndId Selfriend{"wndSelfriend"};
 
 // legion/: the legion, its battles and its boss
-inline constexpr kqWndId LegionSignatureChange{"wndLegionSignatureChange"};
 inline constexpr kqWndId LegionLuckyCat{"wndLegionLuckyCat"};
 inline constexpr kqWndId LegionWelfare{"wndLegionWelfare"};
 inline constexpr kqWndId LegionParty{"wndLegionParty"};

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/ControlButton.hpp"
+#include "engine/EditBox.hpp"
 #include "engine/Label.hpp"
 #include "engine/LabelAtlas.hpp"
 #include "engine/Sprite.hpp"
@@ -21,6 +22,7 @@
 #include "game/gamecore/legion/kqLegionHandler.hpp"
 #include "game/gamelogic/legion/kqLegionContributeWnd.hpp"
 #include "game/gamelogic/legion/kqLegionSceneWnd.hpp"
+#include "game/gamelogic/legion/kqLegionSignatureChangeWnd.hpp"
 #include "game/gamelogic/legion/kqLegion_LegionInfo_Item.hpp"
 #include "game/gamelogic/wnd/kqGrowthOpeners.hpp"
 #include "game/gamelogic/wnd/kqLegionOpeners.hpp"
@@ -229,6 +231,41 @@ TEST_F(LegionSceneWndTest, TheNoticeShowsOnOpeningAndAnOfficerGetsTheEditor) {
     h.stepFrames(1);
     ASSERT_NE(scene->getWnd(kqWnd::LegionSignatureChange), nullptr);
     EXPECT_TRUE(scene->getWnd(kqWnd::LegionSignatureChange)->isShow());
+}
+
+TEST_F(LegionSceneWndTest, TheNoticeEditorHoldsTheNoticeTakesAtMost100CharactersAndSendsWhatItHolds) {
+    hold(3, 0, ELegionOffice::ELegionOffice_Leader);
+    kqLegionSceneWnd& w = open();
+    w.onNoticeTouch();
+    h.stepFrames(1);
+    auto* editor = scene->getWnd<kqLegionSignatureChangeWnd>(kqWnd::LegionSignatureChange);
+    ASSERT_TRUE(editor && editor->isShow());
+    ASSERT_TRUE(editor->editBox());
+    EXPECT_EQ(editor->editBox()->getText(), "Phục hưng Hán thất");
+    // Typed over the old notice, with the box's focus: 100 characters are kept, the rest refused.
+    h.tapNode(editor->editBox());
+    ASSERT_TRUE(editor->editBox()->isEditing());
+    while (!editor->editBox()->getText().empty()) engine::EditBox::deleteBackward();
+    std::string typed;
+    for (int i = 0; i < 105; ++i) typed += "ạ";
+    engine::EditBox::insertText(typed);
+    EXPECT_EQ(editor->editBox()->getText(), typed.substr(0, 300)) << "100 characters of three bytes";
+    engine::EditBox::returnPressed();
+    h.tapNode(editor->btnChange());
+    h.stepFrames(1);
+    EXPECT_FALSE(editor->isShow());
+    ASSERT_EQ(sentCount(MSG_ID::LegionModifySignature_Req), 1u);
+    EXPECT_EQ(lastSentMsg().value("Signature", ""), typed.substr(0, 300));
+    answer(MSG_ID::LegionModifySignature_Ack, nettest::retMsg(0, Json::object()));
+    EXPECT_EQ(g_Self->kLegionHandler->legionData()["LegionInfo"]["LegionSignature"], typed.substr(0, 300));
+    // An edit closed without the change is dropped: the next opening loads the notice again.
+    w.onNoticeTouch();
+    h.stepFrames(1);
+    EXPECT_EQ(editor->editBox()->getText(), typed.substr(0, 300));
+    editor->editBox()->setText("");
+    h.tapNode(editor->btnChange());
+    ASSERT_EQ(sentCount(MSG_ID::LegionModifySignature_Req), 2u);
+    EXPECT_EQ(lastSentMsg().value("Signature", "?"), "") << "an empty notice is sent as it is";
 }
 
 TEST_F(LegionSceneWndTest, LeavingTheLegionHidesTheSceneAndADonationRefreshesIt) {
