@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "protocol/EErrorCode.hpp"
 #include "protocol/ERequestTypes.hpp"
 #include "protocol/MsgIds.hpp"
+#include "protocol/kqJsonLimit.hpp"
 #include "server/kqServerData.hpp"
 #include "server/kqServerFeatures.hpp"
 
@@ -22,7 +24,7 @@ constexpr long long kHoleMaterial = 9000006;   // the hole-opening material (oth
 constexpr long long kPurple = 4;               // holes open on purple equipment and better
 constexpr int kGemsPerCompose = 3;             // three gems of one kind make one of the next level
 constexpr int kTopGemLevel = 6;
-constexpr long long kPieceEquipMoney = 50, kPieceGold = 100, kFragEquipMoney = 10;
+constexpr double kDecomposableEquip = 1, kDecomposableGodPart = 6;
 constexpr int kGodSlots = 8;
 
 bool isGem(long long tid) { return tid >= 3000000 && tid < 4000000; }
@@ -34,6 +36,26 @@ const TableRows& itemRows() {
 const TableRows& upgradeRows() {
     static const TableRows rows = readTable("config/equip_upgrade.csv");
     return rows;
+}
+const TableRows& decomposeRows() {
+    static const TableRows rows = readTable("config/equip_quality.csv");
+    return rows;
+}
+// Whole pieces and god parts, and their fragments, can be decomposed.
+bool decomposes(long long tid) {
+    const double type = cell(itemRows(), tid, "type");
+    return type == kDecomposableEquip || type == kDecomposableGodPart;
+}
+// The gems a mix of lines of one level may make: the configured candidates of that level.
+std::vector<long long> gemCandidates(long long level) {
+    static const Json config = kqParseJson<Json>(readSourceFile("config/gemCompose.json")).value_or(Json::object());
+    std::vector<long long> out;
+    if (!config.is_object() || !config.contains("randCompose")) return out;
+    for (const Json& row : config["randCompose"])
+        if (intField(row, "level") == level && row.contains("randConfig"))
+            for (const Json& c : row["randConfig"])
+                if (auto tid = intField(c, "templateId")) out.push_back(*tid);
+    return out;
 }
 const TableRows& holeRows() {
     static const TableRows rows = readTable("config/openHoleCost.csv");
@@ -373,55 +395,86 @@ std::optional<FeatureAnswer> answerEquipRequest(Json& game, int msgId, const Jso
         case MSG_ID::GemCompose_Req: {
             const Json list = msg.is_object() ? msg.value("GemList", Json()) : Json();
             if (!list.is_array() || list.size() != kGemsPerCompose) return bad;
-            const std::optional<long long> tid = list[0].is_number_integer() ? std::optional(list[0].get<long long>()) : std::nullopt;
-            if (!tid || !isGem(*tid) || *tid % 1000 >= kTopGemLevel) return bad;
-            for (const Json& g : list)
-                if (g != list[0]) return bad;  // one kind and level
-            Json* stack = bagItemOfTemplate(game, *tid);
-            if (!stack || intField(*stack, "Count").value_or(0) < kGemsPerCompose)
-                return FeatureAnswer::refuse(EErrorCode_MaterialNotEnough);
+            // Three gems of one level below the top: three of one kind make that kind's next
+            // level, a mix of lines one of the next level's gems at random.
+            std::map<long long, long long> wanted;
+            long long level = -1;
+            for (const Json& g : list) {
+                const std::optional<long long> tid = g.is_number_integer() ? std::optional(g.get<long long>()) : std::nullopt;
+                if (!tid || !isGem(*tid) || *tid % 1000 >= kTopGemLevel) return bad;
+                if (level != -1 && *tid % 1000 != level) return bad;
+                level = *tid % 1000;
+                ++wanted[*tid];
+            }
+            for (const auto& [tid, count] : wanted) {
+                const Json* stack = bagItemOfTemplate(game, tid);
+                if (!stack || intField(*stack, "Count").value_or(0) < count) return FeatureAnswer::refuse(EErrorCode_MaterialNotEnough);
+            }
             if (!spend(game, "MoneyGold", kGemGold)) return FeatureAnswer::refuse(EErrorCode_GoldNotEnough);
-            takeFromBag(game, intField(*bagItemOfTemplate(game, *tid), "ItemId").value_or(0), kGemsPerCompose, change);
-            addToBag(game, *tid + 1, 1, change);
+            for (const auto& [tid, count] : wanted)
+                takeFromBag(game, intField(*bagItemOfTemplate(game, tid), "ItemId").value_or(0), count, change);
+            long long made = list[0].get<long long>() + 1;
+            if (wanted.size() > 1) {
+                const std::vector<long long> candidates = gemCandidates(level);
+                if (!candidates.empty()) {
+                    static std::mt19937 draws(std::random_device{}());
+                    made = candidates[draws() % candidates.size()];
+                }
+            }
+            addToBag(game, made, 1, change);
             a.retData["Wealth"] = wealthOf(game);
             break;
         }
         case MSG_ID::EquipDecompose_Req: {
             const Json rows = msg.is_object() ? msg.value("EquipList", Json()) : Json();
             if (!rows.is_array() || rows.empty()) return bad;
-            // Every row is checked before anything is given up.
+            // Every row is checked before anything is given up; a piece named twice is refused.
+            std::map<long long, long long> pieces, frags;
             for (const Json& row : rows) {
                 if (!row.is_array() || row.size() != 4) return bad;
                 for (const Json& n : row)
                     if (!n.is_number_integer()) return bad;
                 const long long type = row[0], itemId = row[1], tid = row[2], count = row[3];
-                if (count < 1) return bad;
+                if (count < 1 || !decomposes(tid)) return bad;
                 if (type == kAwardItem) {
                     Json* item = bagItem(game, itemId);
-                    if (!item || intField(*item, "TemplateId") != tid || !isEquipment(tid) || count != 1) return bad;
+                    if (!item || intField(*item, "TemplateId") != tid || pieces.count(itemId)) return bad;
+                    if (intField(*item, "Count").value_or(1) < count) return FeatureAnswer::refuse(EErrorCode_MaterialNotEnough);
+                    pieces[itemId] = count;
                 } else if (type == kAwardItemFrag) {
                     const Json* frag = fragOf(equipFragList(game), tid);
-                    if (itemId != -1 || !frag || intField(*frag, "Count").value_or(0) < count)
+                    frags[tid] += count;
+                    if (itemId != -1 || !frag || intField(*frag, "Count").value_or(0) < frags[tid])
                         return FeatureAnswer::refuse(EErrorCode_MaterialNotEnough);
                 } else {
                     return bad;
                 }
             }
-            long long money = 0, gold = 0;
+            // What comes back follows the quality's row and the sell value: a piece gives its
+            // quality's equipment money and its sell price with the gold of its upgrades, a
+            // fragment its share of both.
+            double money = 0, gold = 0;
             for (const Json& row : rows) {
                 const long long type = row[0], itemId = row[1], tid = row[2], count = row[3];
+                const long long quality = static_cast<long long>(cell(itemRows(), tid, "color"));
+                const double sell = cell(itemRows(), tid, "sellPrice");
                 if (type == kAwardItem) {
-                    if (!takeFromBag(game, itemId, 1, change)) return bad;  // named twice
-                    money += kPieceEquipMoney;
-                    gold += kPieceGold;
+                    const long long level = intField(*bagItem(game, itemId), "Level").value_or(1);
+                    double value = sell;
+                    if (cell(itemRows(), tid, "type") == kDecomposableEquip)
+                        for (long long l = 1; l < level; ++l) value += static_cast<double>(upgradeGold(*bagItem(game, itemId), l));
+                    money += cell(decomposeRows(), quality, "decomposeEquip") * static_cast<double>(count);
+                    gold += value * static_cast<double>(count);
+                    takeFromBag(game, itemId, count, change);
                 } else {
-                    if (!changeFrag(game, equipFragList(game), tid, -count, change, false))
-                        return FeatureAnswer::refuse(EErrorCode_MaterialNotEnough);
-                    money += kFragEquipMoney * count;
+                    const double need = cell(decomposeRows(), quality, "composeNeedFragNum");
+                    money += std::floor(cell(decomposeRows(), quality, "decomposeEquipFrag") * static_cast<double>(count));
+                    gold += (need > 0 ? sell / need : 0) * static_cast<double>(count);
+                    changeFrag(game, equipFragList(game), tid, -count, change, false);
                 }
             }
-            earn(game, "EquipMoney", money);
-            earn(game, "MoneyGold", gold);
+            earn(game, "EquipMoney", static_cast<long long>(std::floor(money)));
+            earn(game, "MoneyGold", static_cast<long long>(std::floor(gold)));
             a.retData["Wealth"] = wealthOf(game);
             break;
         }

@@ -1650,7 +1650,8 @@ TEST_F(ClientRunTest, TheForgeBuildingOpensTheDecompositionMenuWithTheRebirthPer
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "kqDecomposeListWnd is not built yet")) << r.output;
-    EXPECT_TRUE(says(r, "kqEquipDecomposeWnd")) << r.output;
+    // The equipment entry opens the built window (its own run follows it further).
+    EXPECT_FALSE(says(r, "kqEquipDecomposeWnd is not built yet")) << r.output;
     auto image = engine::Texture::loadFromFile(shot.string(), "menu");
     ASSERT_TRUE(image) << r.output;
     // The stand-in's reset period is open: rebirth's green entry stands on the right, the
@@ -1682,6 +1683,71 @@ TEST_F(ClientRunTest, TheForgesSoulExchangeTurnsAChosenCountOfFragmentsIntoSoulA
     auto gold = [](uint8_t red, uint8_t g, uint8_t b) { return red > 200 && g > 150 && b < 80; };
     EXPECT_GT(countPixels(*image, 198, 230, 298, 330, gold), 300) << "the first slot's frame";
     EXPECT_LT(countPixels(*image, 358, 230, 458, 330, gold), 50) << "no second slot";
+}
+
+TEST_F(ClientRunTest, TheForgesEquipmentDecompositionTakesAPickedPieceAndTheAutoAddedGreenOnesAndBreaksThemDown) {
+    startServer(false, "", "", "mid");
+    const fs::path picker = dir / "equip_decompose_picker.png";
+    const fs::path cells = dir / "equip_decompose_cells.png";
+    const fs::path after = dir / "equip_decompose_after.png";
+    // The forge, its equipment entry, the first cell's add button, the picker's first card (the
+    // blue sabre), OK; auto add (the four green pieces of the level-30 lord), decompose and the
+    // preview's sure.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 745 355\nwait 30\ntap 355 340\nwait 30\ntap 248 280\nwait 30\n"
+              "tap 308 235\nwait 10\nshot " + picker.string() + "\ntap 878 535\nwait 30\ntap 756 390\nwait 40\n"
+              "shot " + cells.string() + "\ntap 568 470\nwait 20\ntap 568 450\nwait 120\nshot " + after.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "kqEquipDecomposeWnd is not built yet")) << r.output;
+    ASSERT_EQ(requestsOf(MSG_ID::EquipDecompose_Req), 1u) << r.output;
+    EXPECT_TRUE(says(r, "EquipDecompose_Ack")) << r.output;
+    for (const auto& q : server->requests())
+        if (q.msgId == MSG_ID::EquipDecompose_Req)
+            EXPECT_EQ(q.envelope["Msg"]["EquipList"],
+                      Json::parse("[[6, 1008, 1001009, 1], [6, 1021, 1110001, 1], [6, 1022, 1110002, 1], [6, 1027, 1001005, 1],"
+                                  " [6, 1028, 1001006, 1]]"));
+    auto image = engine::Texture::loadFromFile(cells.string(), "cells");
+    ASSERT_TRUE(image) << r.output;
+    auto blue = [](uint8_t red, uint8_t g, uint8_t b) { return b > 200 && g > 150 && red < 120; };
+    auto green = [](uint8_t red, uint8_t g, uint8_t b) { return g > 180 && red < 140 && b < 100; };
+    // The picked blue sabre in cell 1, the four green pieces after it.
+    EXPECT_GT(countPixels(*image, 198, 230, 298, 330, blue), 300) << "cell 1's blue frame";
+    for (int x : {358, 518, 678, 838}) EXPECT_GT(countPixels(*image, x, 230, x + 100, 330, green), 300) << x;
+    auto emptied = engine::Texture::loadFromFile(after.string(), "after");
+    ASSERT_TRUE(emptied) << r.output;
+    EXPECT_LT(countPixels(*emptied, 198, 230, 938, 330, green), 100) << "the cells empty after the success";
+}
+
+TEST_F(ClientRunTest, TheForgesGemCompositionComposesThreeGemsOfMixedLinesIntoOneOfTheNextLevel) {
+    startServer(false, "", "", "mid");
+    const fs::path picked = dir / "gems_picked.png";
+    const fs::path after = dir / "gems_after.png";
+    // The forge, its gem entry, then each place's plus button and the picker's first, second
+    // and third card (the level-1 red, blue and green gems), compose.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 745 355\nwait 30\ntap 638 340\nwait 30\n"
+              "tap 368 370\nwait 20\ntap 248 200\nwait 20\ntap 568 370\nwait 20\ntap 388 200\nwait 20\n"
+              "tap 768 370\nwait 20\ntap 528 200\nwait 60\nshot " + picked.string() + "\ntap 568 510\nwait 112\nshot " +
+              after.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "kqGemsDecomposeWnd is not built yet")) << r.output;
+    ASSERT_EQ(requestsOf(MSG_ID::GemCompose_Req), 1u) << r.output;
+    EXPECT_TRUE(says(r, "GemCompose_Ack")) << r.output;
+    for (const auto& q : server->requests())
+        if (q.msgId == MSG_ID::GemCompose_Req) EXPECT_EQ(q.envelope["Msg"]["GemList"], Json::parse("[3004001, 3005001, 3006001]"));
+    auto image = engine::Texture::loadFromFile(picked.string(), "picked");
+    ASSERT_TRUE(image) << r.output;
+    // The preview of a random level-2 gem in the green frame of quality 2, above the three gems.
+    auto green = [](uint8_t red, uint8_t g, uint8_t b) { return g > 180 && red < 140 && b < 100; };
+    EXPECT_GT(countPixels(*image, 512, 114, 624, 226, green), 1000) << "the preview's frame";
+    auto emptyPlace = [](uint8_t red, uint8_t g, uint8_t b) { return red > 120 && red < 200 && g < 110 && b < 120 && g > 40; };
+    for (int x : {318, 518, 718}) EXPECT_LT(countPixels(*image, x, 322, x + 100, 418, emptyPlace), 400) << "filled: " << x;
+    auto emptied = engine::Texture::loadFromFile(after.string(), "after");
+    ASSERT_TRUE(emptied) << r.output;
+    EXPECT_LT(countPixels(*emptied, 512, 114, 624, 226, green), 100) << "no preview after the success";
+    for (int x : {318, 518, 718}) EXPECT_GT(countPixels(*emptied, x, 322, x + 100, 418, emptyPlace), 400) << "empty again: " << x;
 }
 
 TEST_F(ClientRunTest, TheAcademysTrainingEntryShowsTheRoomsAndAFinishedRoomIsCollected) {

@@ -194,6 +194,57 @@ TEST_F(ServerFeaturesTest, TheBagPaysTheTablesPricesOpensBoxesWithTheirKeyAndCom
         << "3 of 10";
 }
 
+TEST_F(ServerFeaturesTest, DecompositionPaysTheQualitysMoneyAndTheSellValueForPiecesGodPartsAndFragments) {
+    auto decompose = [&](const char* rows) {
+        return state.answerHttp(MSG_ID::EquipDecompose_Req, Json{{"EquipList", Json::parse(rows)}}, {});
+    };
+    auto refusal = [](const Json& answer) { return answer["Msg"].value("RetCode", 0); };
+    kqserver::recount(game());
+    Json before = game();
+    EXPECT_EQ(refusal(decompose("[[6, 5007, 1003005, 1], [6, 5007, 1003005, 1]]")), EErrorCode_InvalidRequest)
+        << "a piece named twice";
+    EXPECT_EQ(refusal(decompose("[[6, 5007, 1003005, 2]]")), EErrorCode_MaterialNotEnough) << "two of a single piece";
+    EXPECT_EQ(refusal(decompose("[[6, 5010, 4004000, 1]]")), EErrorCode_InvalidRequest) << "an experience item";
+    EXPECT_EQ(game(), before);
+    const long long gold = game()["BaseInfo"]["Wealth"]["MoneyGold"];
+    const long long money = game()["BaseInfo"]["Wealth"].value("EquipMoney", 0LL);
+    // The blue horse of level 5: 2 and its 1000 with the blue upgrades of levels 1 to 4 (70, 80,
+    // 100, 110); the blue god part: 2 and 2000; five white fragments at 200 / 5 each and four
+    // green god-part fragments at 1000 / 10 each, none of them worth equipment money.
+    const Json answer = decompose("[[6, 5007, 1003005, 1], [6, 5111, 5001201, 1], [5, -1, 1001002, 5], [5, -1, 5001101, 4]]");
+    ASSERT_EQ(answer["Header"]["MsgID"], MSG_ID::EquipDecompose_Req + 1) << answer.dump();
+    EXPECT_EQ(goldOf(answer), gold + 1360 + 2000 + 200 + 400);
+    EXPECT_EQ(answer["Msg"]["RetData"]["Wealth"]["EquipMoney"], money + 4);
+    EXPECT_EQ(kqserver::bagItem(game(), 5007), nullptr);
+    EXPECT_EQ(kqserver::bagItem(game(), 5111), nullptr);
+    EXPECT_EQ((*kqserver::fragOf(kqserver::equipFragList(game()), 1001002))["Count"], 7);
+    EXPECT_EQ((*kqserver::fragOf(kqserver::equipFragList(game()), 5001101))["Count"], 6);
+}
+
+TEST_F(ServerFeaturesTest, GemsOfMixedLinesComposeIntoOneOfTheNextLevelAndALevelMixIsRefused) {
+    auto compose = [&](const char* list) {
+        return state.answerHttp(MSG_ID::GemCompose_Req, Json{{"GemList", Json::parse(list)}}, {});
+    };
+    kqserver::recount(game());
+    const Json before = game();
+    EXPECT_EQ(compose("[3004001, 3005002, 3007001]")["Msg"].value("RetCode", 0), EErrorCode_InvalidRequest);
+    EXPECT_EQ(compose("[3007001, 3007001, 3008001]")["Msg"].value("RetCode", 0), EErrorCode_MaterialNotEnough)
+        << "one of 3007001 held";
+    EXPECT_EQ(game(), before);
+    const Json answer = compose("[3004001, 3004001, 3007001]");
+    ASSERT_EQ(answer["Header"]["MsgID"], MSG_ID::GemCompose_Req + 1) << answer.dump();
+    EXPECT_EQ(kqserver::bagItemOfTemplate(game(), 3004001), nullptr);
+    EXPECT_EQ(kqserver::bagItemOfTemplate(game(), 3007001), nullptr);
+    const Json& made = answer["Msg"]["RetData"]["DataChange"]["Bag"];
+    std::vector<long long> gained;
+    for (const char* kind : {"New", "Change"})
+        if (made.contains(kind))
+            for (const Json& e : made[kind].value("BagEquipList", Json::array())) gained.push_back(e.value("TemplateId", 0LL));
+    bool levelTwo = false;
+    for (long long tid : gained) levelTwo = levelTwo || (tid >= 3004002 && tid <= 3008002 && tid % 1000 == 2);
+    EXPECT_TRUE(levelTwo) << answer.dump();
+}
+
 TEST_F(ServerFeaturesTest, TheTavernChargesTheTablesPricesWaitsAfterAFreeDrawAndTurnsOwnedHeroesIntoFragments) {
     auto draw = [&](int type, int time) {
         return state.answerHttp(MSG_ID::BarGame_Req, Json{{"Type", type}, {"Time", time}}, {});

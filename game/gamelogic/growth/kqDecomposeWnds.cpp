@@ -4,6 +4,10 @@
 #include "game/gamelogic/growth/kqDecomposeAward.hpp"
 #include "game/gamelogic/growth/kqDecomposeCountSelectWnd.hpp"
 #include "game/gamelogic/growth/kqDecomposeListWnd.hpp"
+#include "game/gamelogic/growth/kqEquipDecomposeSelectWnd.hpp"
+#include "game/gamelogic/growth/kqEquipDecomposeWnd.hpp"
+#include "game/gamelogic/growth/kqGemsDecomposeSelectWnd.hpp"
+#include "game/gamelogic/growth/kqGemsDecomposeWnd.hpp"
 #include "game/gamelogic/growth/kqHeroDecomposeHeroSelectWnd.hpp"
 #include "game/gamelogic/growth/kqHeroDecomposeWnd.hpp"
 #include "game/gamelogic/wnd/kqDecomposeOpeners.hpp"
@@ -19,6 +23,10 @@ void registerDecomposeWnds(kqWndTable& table) {
         {DecomposeAward, "kqDecomposeAward", kqMadeBy<kqDecomposeAward>, {}},
         {HeroDecompose, "kqHeroDecomposeWnd", kqMadeBy<kqHeroDecomposeWnd>, {.heavy = 31, .fullScreen = true}},
         {HeroDecomposeHeroSelect, "kqHeroDecomposeHeroSelectWnd", kqMadeBy<kqHeroDecomposeHeroSelectWnd>, {.update = 48}},
+        {EquipDecompose, "kqEquipDecomposeWnd", kqMadeBy<kqEquipDecomposeWnd>, {.heavy = 30, .fullScreen = true}},
+        {EquipDecomposeSelect, "kqEquipDecomposeSelectWnd", kqMadeBy<kqEquipDecomposeSelectWnd>, {.update = 44}},
+        {GemsDecompose, "kqGemsDecomposeWnd", kqMadeBy<kqGemsDecomposeWnd>, {.heavy = 29, .fullScreen = true}},
+        {GemsDecomposeSelect, "kqGemsDecomposeSelectWnd", kqMadeBy<kqGemsDecomposeSelectWnd>, {.update = 46}},
     });
 }
 
@@ -38,6 +46,32 @@ void openThen(kqWndStack& stack, kqWndId id, Then then) {
 
 void showDecomposeList(kqWndStack& stack) {
     openThen<kqDecomposeListWnd>(stack, DecomposeList, [](kqDecomposeListWnd& w) { w.refresh(); });
+}
+
+void showEquipDecompose(kqWndStack& stack) {
+    openThen<kqEquipDecomposeWnd>(stack, EquipDecompose, [](kqEquipDecomposeWnd&) {});
+}
+
+kqBaseWnd* showEquipDecomposeSelect(kqWndStack& stack, const kqEquipDecomposePickList& list, int cellIndex) {
+    kqBaseWnd* shown = nullptr;
+    openThen<kqEquipDecomposeSelectWnd>(stack, EquipDecomposeSelect, [&](kqEquipDecomposeSelectWnd& w) {
+        w.setSelectdList(list, cellIndex);
+        shown = &w;
+    });
+    return shown;
+}
+
+void showGemsDecompose(kqWndStack& stack) {
+    openThen<kqGemsDecomposeWnd>(stack, GemsDecompose, [](kqGemsDecomposeWnd&) {});
+}
+
+kqBaseWnd* showGemsDecomposeSelect(kqWndStack& stack, const kqGemList& list, int placeIndex) {
+    kqBaseWnd* shown = nullptr;
+    openThen<kqGemsDecomposeSelectWnd>(stack, GemsDecomposeSelect, [&](kqGemsDecomposeSelectWnd& w) {
+        w.setSelectdList(list, placeIndex);
+        shown = &w;
+    });
+    return shown;
 }
 
 void showHeroDecompose(kqWndStack& stack) { openThen<kqHeroDecomposeWnd>(stack, HeroDecompose, [](kqHeroDecomposeWnd&) {}); }

@@ -30,9 +30,17 @@ inline constexpr kqWndId DecomposeHeroCountSelect{"wndDecomposeHeroCountSelect"}
 inline constexpr kqWndId DecomposeAward{"wndDecomposeAward"};
 inline constexpr kqWndId HeroDecompose{"wndHeroDecompose"};
 inline constexpr kqWndId HeroDecomposeHeroSelect{"wndHeroDecomposeHeroSelect"};
+inline constexpr kqWndId EquipDecompose{"wndEquipDecompose"};
+inline constexpr kqWndId EquipDecomposeSelect{"wndEquipDecomposeSelect"};
+inline constexpr kqWndId GemsDecompose{"wndGemsDecompose"};
+inline constexpr kqWndId GemsDecomposeSelect{"wndGemsDecomposeSelect"};
 
 // The forge building's menu of the four decompositions, each behind its level.
 void showDecomposeList(kqWndStack& stack);
+// Equipment decomposition (the window checks no level of its own); its picker opens from it.
+void showEquipDecompose(kqWndStack& stack);
+// Gem composition (the window checks no level of its own); its picker opens from it.
+void showGemsDecompose(kqWndStack& stack);
 // The soul exchange of hero fragments (the window checks no level of its own).
 void showHeroDecompose(kqWndStack& stack);
 // The soul exchange's fragment picker with a copy of `list` as its selection; the picker, or

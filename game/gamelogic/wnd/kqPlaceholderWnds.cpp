@@ -22,10 +22,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
         // hero/: heroes, their training, rebirth and the tavern
         // bag/: the bag, equipment, gems and god equipment
-        {EquipDecompose, "kqEquipDecomposeWnd", kNotBuiltYet, {.heavy = 30, .fullScreen = true}},
-        {GemsDecompose, "kqGemsDecomposeWnd", kNotBuiltYet, {.heavy = 29, .fullScreen = true}},
-        {EquipDecomposeSelect, "kqEquipDecomposeSelectWnd", kNotBuiltYet, {.update = 44}},
-        {GemsDecomposeSelect, "kqGemsDecomposeSelectWnd", kNotBuiltYet, {.update = 46}},
         {GodSelect, "kqGodSelectWnd", kNotBuiltYet, {}},
         {GodEquipUpgrade, "kqGodEquipUpgradeWnd", kNotBuiltYet, {}},
         // legion/: the legion, its battles and its boss
@@ -53,8 +49,6 @@ void showEmbattleGodSelect(kqWndStack& stack, int type) {
     (void)type;
     openPlaceholder(stack, GodSelect, {"refresh"});
 }
-void showEquipDecompose(kqWndStack& stack) { openPlaceholder(stack, EquipDecompose, {}); }
-void showGemsDecompose(kqWndStack& stack) { openPlaceholder(stack, GemsDecompose, {}); }
 namespace {
 
 // Registers the opener of a request that opens one of these windows and refreshes it.

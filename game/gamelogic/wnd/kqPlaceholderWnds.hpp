@@ -20,10 +20,6 @@ namespace kqWnd {
 // hero/: heroes, their training, rebirth and the tavern
 
 // bag/: the bag, equipment, gems and god equipment
-inline constexpr kqWndId EquipDecompose{"wndEquipDecompose"};
-inline constexpr kqWndId GemsDecompose{"wndGemsDecompose"};
-inline constexpr kqWndId EquipDecomposeSelect{"wndEquipDecomposeSelect"};
-inline constexpr kqWndId GemsDecomposeSelect{"wndGemsDecomposeSelect"};
 inline constexpr kqWndId GodSelect{"wndGodSelect"};
 inline constexpr kqWndId GodEquipUpgrade{"wndgodEquipUpgrade"};
 
@@ -81,14 +77,10 @@ void showEmbattleGodSelect(kqWndStack& stack, int type);
 // legion/: the legion boss window.
 // legion/: the result window of a legion boss fight, for wins and losses alike.
 // hero/: hero training, the tavern, hero rebirth.
-// bag/: equipment decomposition.
-void showEquipDecompose(kqWndStack& stack);
 // activity/: the welfare window.
 void showActivity(kqWndStack& stack);
 // guide/: the guide overlay.
 void showGuide(kqWndStack& stack);
-// bag/: gem composition.
-void showGemsDecompose(kqWndStack& stack);
 // What the city's buildings, main menu and shortcut bar open: the bounty tasks and the
 // activeness.
 void openDailyRewardWnd(kqWndStack& stack);

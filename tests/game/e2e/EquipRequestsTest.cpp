@@ -140,7 +140,7 @@ TEST_F(EquipRequestsTest, RefusedForgeRequestsChangeNothing) {
         {"an upgrade kind unknown", [&] { kqNetMsgEquip::UpgradeEquip_Req(piece, 7); }, 1003},
         {"holes out of order", [&] { kqNetMsgEquip::EquipOpenHole_Req(piece, 2); }, 1003},
         {"a gem into a hole not open", [&] { kqNetMsgEquip::EquipGemInsert_Req(piece, 9, 1); }, 1003},
-        {"two gems of different kinds", [] { kqNetMsgGem::GemCompose_Req({3004001, 3004001, 3005001}); }, 1003},
+        {"gems of different levels", [] { kqNetMsgGem::GemCompose_Req({3004001, 3004002, 3005001}); }, 1003},
         {"a grade without its parts", [] { kqNetMsgGodEquip::UpGodEquipQuality_Req(1); }, 1018},
     };
     const Json before = game();
@@ -198,7 +198,9 @@ TEST_F(EquipRequestsTest, DecompositionRowsAndTheirPopup) {
     EXPECT_TRUE(shown.popups.empty());
     g_Self->endShowAwardGetList();
     ASSERT_EQ(shown.popups.size(), 1u);
-    EXPECT_EQ(shown.popups[0], (kqAwardGetList{{EAwardType_Gold, -1, {100}}, {EAwardType_EquipMoney, -1, {70}}}))
+    // The purple plate of level 10: its quality's 30 and its 3000 with the purple upgrades of
+    // levels 1 to 9; two white fragments at 200 / 5 each and none of the money.
+    EXPECT_EQ(shown.popups[0], (kqAwardGetList{{EAwardType_Gold, -1, {5480}}, {EAwardType_EquipMoney, -1, {30}}}))
         << "the currencies only";
     EXPECT_TRUE(g_Self->kBagHandler->equipDecomposeAnswered());
 }
