@@ -1773,6 +1773,14 @@ TEST_F(ClientRunTest, TheAcademysTrainingEntryShowsTheRoomsAndAFinishedRoomIsCol
         << "the time left";
     EXPECT_GT(countPixels(*image, 515, 545, 620, 585, gold), 500)
         << "the open button";
+    // The focused hero's figure on the stage (its placeholder's golden frame) and the rooms'
+    // numbers in yellow digits, room 1's in the detail too.
+    const auto frameGold = [](uint8_t red, uint8_t g, uint8_t b) { return red > 200 && g > 150 && b < 80; };
+    EXPECT_GT(countPixels(*image, 250, 160, 410, 395, frameGold), 2000) << "the stage's hero";
+    const auto digit = [](uint8_t red, uint8_t g, uint8_t b) { return red > 200 && g > 170 && b < 150; };
+    EXPECT_GT(countPixels(*image, 55, 445, 72, 468, digit), 15) << "room 1's number";
+    EXPECT_GT(countPixels(*image, 505, 445, 522, 468, digit), 15) << "room 4's number";
+    EXPECT_GT(countPixels(*image, 670, 86, 692, 114, digit), 15) << "the detail's room number";
 }
 
 TEST_F(ClientRunTest, RebirthFromTheForgesMenuPreviewsTheReturnAndResetsTheHeroForAStone) {

@@ -5,6 +5,7 @@
 #include "engine/Action.hpp"
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
+#include "engine/LabelAtlas.hpp"
 #include "engine/Log.hpp"
 #include "engine/ProgressTimer.hpp"
 #include "engine/ScrollView.hpp"
@@ -18,20 +19,24 @@
 #include "game/gamecore/hero/kqHeroHandler.hpp"
 #include "game/gamecore/hero/kqNetMsgHero.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/kqAwardHelper.hpp"
 #include "game/gamecore/kqColor.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqEffectUIHandler.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/kqUIAnimation2.hpp"
 #include "game/gamecore/legion/kqLegionHandler.hpp"
 #include "game/gamelogic/growth/kqGrowthHelper.hpp"
 #include "game/gamelogic/growth/kqLegionHeroTrainWnd.hpp"
 #include "game/gamelogic/legion/kqNetMsgLegionActivity.hpp"
 #include "game/gamelogic/widgets/cell/kqArenaHeroItem.hpp"
+#include "game/gamelogic/widgets/cell/kqRankDigits.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "game/gamelogic/widgets/rule/kqRuleWnds.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
@@ -39,6 +44,7 @@
 #include "game/gamelogic/wnd/kqMessageBox.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "native/kqTableViewHelper.hpp"
 
 using Json = nlohmann::ordered_json;
 using namespace kqNodeKit;
@@ -84,6 +90,7 @@ engine::RefPtr<kqHeroTrainNewItem> kqHeroTrainNewItem::create(engine::Node* node
     if (!node) return item;
     item->addChild(node);
     item->m_number = child<engine::Label>(node, kTagNumber);
+    item->m_numberDigits = kqRankDigits::replace(item->m_number, 0.5f);
     item->m_lock = node->getChildByTag(kTagLock);
     item->m_lockText = child<engine::Label>(item->m_lock, kTagLockText);
     item->m_openLayer = node->getChildByTag(kTagOpen);
@@ -123,6 +130,7 @@ void kqHeroTrainNewItem::resetState(int n, int trainType, bool open, const Json*
     m_data = entry ? *entry : Json();
     m_open = open;
     setText(m_number, std::to_string(n));
+    kqRankDigits::show(m_numberDigits, n);
     setShown(m_lock, false);
     setShown(m_openLayer, false);
     setShown(m_heroLayer, false);
@@ -269,11 +277,18 @@ bool kqHeroTrainNewWnd::init() {
     engine::Node* root = LoadWndLayout(*this, legion() ? kqLegionHeroTrainWnd::kLayout : kLayout, m_reader);
     if (!root) return false;
     m_main = root->getChildByTag(kTagMain);
-    m_strip = child<engine::ScrollView>(m_main, kTagStrip);
     m_stage = m_main ? m_main->getChildByTag(kTagStage) : nullptr;
     m_stageName = child<engine::Label>(m_stage, kTagHeroName);
+    // The hero stands on the stage's shadow, larger than life and facing the detail.
+    if (engine::Node* place = m_stage ? m_stage->getChildByTag(kTagHeroPlace) : nullptr) {
+        m_stageHero = createUIAnimation2();
+        m_stageHero->setScaleX(-1.5f);
+        m_stageHero->setScaleY(1.5f);
+        place->addChild(m_stageHero.get());
+    }
     m_detail = m_main ? m_main->getChildByTag(kTagDetail) : nullptr;
     m_detailNumber = child<engine::Label>(m_detail, kTagDetailNumber);
+    m_detailDigits = kqRankDigits::replace(m_detailNumber, 0.5f);
     m_typeIcon = child<engine::Sprite>(m_detail, kTagTypeIcon);
     m_name = child<engine::Label>(m_detail, kTagName);
     m_bar = child<engine::ProgressTimer>(m_detail, kTagBar);
@@ -294,17 +309,32 @@ bool kqHeroTrainNewWnd::init() {
         onGetReward();
     });
     onClick(child<engine::ControlButton>(m_main, kTagRule), [this] { onOpenRule(); });
-    // The eight cells, made once, in room order along the strip.
+    // The cells, made once, in room order along a horizontal table view over the strip's area,
+    // whose end hints pulse and show while more rooms lie beyond that end.
     const int rooms = roomCount();
-    if (m_strip) m_strip->setContentSize({rooms * kqHeroTrainNewItem::kWidth, kqHeroTrainNewItem::kHeight});
+    m_hintLeft = m_main ? m_main->getChildByTag(kTagHintLeft) : nullptr;
+    m_hintRight = m_main ? m_main->getChildByTag(kTagHintRight) : nullptr;
+    for (engine::Node* hint : {m_hintLeft, m_hintRight})
+        if (hint)
+            hint->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                {engine::FadeTo::create(1.0f, 255), engine::FadeTo::create(0.7f, 20)})).get());
+    m_tableViewHelper = kqTableViewHelper::create();
+    if (engine::Node* area = m_main ? m_main->getChildByTag(kTagStrip) : nullptr) {
+        m_strip = m_tableViewHelper->createTableView({rooms * kqHeroTrainNewItem::kWidth, kqHeroTrainNewItem::kHeight},
+                                                     area->getContentSize(), 0, this);
+        area->addChild(m_strip);
+    }
     for (int n = 1; n <= rooms; ++n) {
         engine::RefPtr<engine::LayoutReader> reader = engine::LayoutReader::create();
         LayoutLoadResult loaded = LayoutLoader(kqHeroTrainNewItem::kLayout, reader.get(), false, "", true, true);
         engine::RefPtr<kqHeroTrainNewItem> cell = kqHeroTrainNewItem::create(loaded.root.get(), this);
-        cell->setPosition({(n - 1) * kqHeroTrainNewItem::kWidth, 0});
-        if (m_strip) m_strip->getContainer()->addChild(cell.get());
+        m_tableViewHelper->addCell(cell.get());
         m_trainItems.push_back(cell);
     }
+    m_tableViewHelper->setMaskPanel(m_hintLeft, m_hintRight, nullptr, nullptr);
+    m_tableViewHelper->refreshTabelView();
+    if (engine::ControlButton* close = child<engine::ControlButton>(m_main, kTagClose))
+        m_tableViewHelper->setTouchPriority(close->getTouchPriority());
     m_moneyPanel = createMoneyPanel({EResIconType::Gold, EResIconType::Diamond}, [this] {
         engine::RefPtr<kqHeroTrainNewWnd> hold(this);
         hide();
@@ -382,8 +412,10 @@ void kqHeroTrainNewWnd::refreshHero() {
     setShown(m_stage, focused);
     if (!focused) return;
     // The legion's detail shows no room number.
-    setShown(m_detailNumber, !legion());
+    setShown(m_detailDigits, !legion());
     setText(m_detailNumber, std::to_string(m_index));
+    kqRankDigits::show(m_detailDigits, m_index);
+    showStageHero();
     const rvHeroRecord* record = kqTables::find<kqHeroTable>() ? kqTables::get<kqHeroTable>().getRecord(m_templateId) : nullptr;
     if (!record) {
         engine::logLine("error hero template id: " + std::to_string(m_templateId));
@@ -402,6 +434,21 @@ void kqHeroTrainNewWnd::refreshHero() {
         setText(m_skillPoint, "lv." + whole(hero ? kqRecord::number(*hero, "Level") : 0));
     else
         setText(m_skillPoint, whole(hero ? kqRecord::number(*hero, "SkillPoint") : 0));
+}
+
+void kqHeroTrainNewWnd::showStageHero() {
+    if (!m_stageHero) return;
+    m_stageHero->stopAllActions();
+    m_stageHero->refreshHeroTemplateId(m_templateId);
+    m_stageHero->setAnimation(ANIMATION_SEQUENCE_IDLE, true);
+    kqUIAnimation2* view = m_stageHero.get();
+    const auto once = [view](const char* sequence) {
+        return engine::CallFunc::create([view, sequence] { view->playAnimationOnce(sequence, ANIMATION_SEQUENCE_IDLE, kShowMix); });
+    };
+    m_stageHero->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        {once(ANIMATION_SEQUENCE_PHYATTACK), engine::DelayTime::create(kShowPause), once(ANIMATION_SEQUENCE_SKILL1),
+         engine::DelayTime::create(kShowPause), once(ANIMATION_SEQUENCE_SKILL2), engine::DelayTime::create(kShowPause),
+         once(ANIMATION_SEQUENCE_SKILL3), engine::DelayTime::create(kShowPause)})).get());
 }
 
 void kqHeroTrainNewWnd::refreshProgress() {
@@ -470,6 +517,7 @@ void kqHeroTrainNewWnd::showHint(engine::Label* hint, const std::string& text, f
 }
 
 void kqHeroTrainNewWnd::playOpenEffect() {
+    if (g_Self && g_Self->kEffectUIHandler) g_Self->kEffectUIHandler->playUIEffect(UI_EFFECT_ACTIVE_SUC);
     const int opened = heroes() ? heroes()->openIndex() : 0;
     showHint(m_openHint, getStringTable(kStrOpened) + std::to_string(opened) + getStringTable(kStrOpenedEnd), 1.5f, 3.0f);
 }

@@ -15,9 +15,12 @@
 
 class kqArenaHeroItem;
 class kqHeroTrainNewWnd;
+class kqTableViewHelper;
+class kqUIAnimation2;
 namespace engine {
 class ControlButton;
 class Label;
+class LabelAtlas;
 class ProgressTimer;
 class ScrollView;
 class Sprite;
@@ -76,6 +79,8 @@ public:
     engine::ControlButton* addButton() const { return m_btnAdd; }
     engine::ControlButton* openButton() const { return m_btnOpen; }
     engine::Label* lockText() const { return m_lockText; }
+    // The room number in bitmap digits, in place of the layout's number label.
+    engine::LabelAtlas* numberDigits() const { return m_numberDigits; }
     engine::Label* moneyLabel() const { return m_money; }
     engine::Sprite* moneyIcon() const { return m_moneyIcon; }
     engine::Label* timeLabel() const { return m_time; }
@@ -99,6 +104,7 @@ private:
     nlohmann::ordered_json m_hero;
     int m_templateId = 0;
     engine::Label* m_number = nullptr;
+    engine::LabelAtlas* m_numberDigits = nullptr;
     engine::Node* m_lock = nullptr;
     engine::Label* m_lockText = nullptr;
     engine::Node* m_openLayer = nullptr;
@@ -121,12 +127,15 @@ public:
     static constexpr const char* kLayout = "hero_Train_New";
     static constexpr int kRooms = 8;
     static constexpr int kTagMain = 1, kTagStrip = 3, kTagStage = 6, kTagDetail = 7, kTagOpenHint = 8,
-                         kTagFinishHint = 9, kTagRule = 10, kTagClose = 11;
+                         kTagFinishHint = 9, kTagRule = 10, kTagClose = 11, kTagHintLeft = 4, kTagHintRight = 5;
     // In the detail panel.
     static constexpr int kTagDetailNumber = 1, kTagTypeIcon = 2, kTagName = 3, kTagBar = 5, kTagGainIcon = 6,
                          kTagGain = 7, kTagCollect = 8, kTagSkillPoint = 9;
     // In the stage.
-    static constexpr int kTagHeroName = 1;
+    static constexpr int kTagHeroName = 1, kTagHeroPlace = 2;
+    // The stage's show: the hero's attack and three skills, each once and back to idle, each
+    // followed by this pause, over and over.
+    static constexpr float kShowPause = 1.5f, kShowMix = 0.2f;
 
     // The kind of rooms chooses the layout, the rooms, the configuration, the events and the
     // requests.
@@ -158,6 +167,12 @@ public:
     const nlohmann::ordered_json* trainingEntry(int n) const;
     kqHeroTrainNewItem* item(int n) const;
     engine::ScrollView* strip() const { return m_strip; }
+    // The two pulsing hints at the strip's ends, shown while more rooms lie beyond.
+    engine::Node* hintLeft() const { return m_hintLeft; }
+    engine::Node* hintRight() const { return m_hintRight; }
+    // The focused room's hero on the stage.
+    kqUIAnimation2* stageHero() const { return m_stageHero.get(); }
+    engine::LabelAtlas* detailDigits() const { return m_detailDigits; }
     engine::Node* detail() const { return m_detail; }
     engine::Node* stage() const { return m_stage; }
     engine::ControlButton* collectButton() const { return m_btnCollect; }
@@ -179,6 +194,8 @@ private:
     // The focused room's progress, gain and collect button (the detail's step on the entry).
     void refreshProgress();
     void showHint(engine::Label* hint, const std::string& text, float delay, float stay);
+    // The focused hero's skeleton, idle, with its show repeated forever.
+    void showStageHero();
     int m_trainType = ETrainType::HeroTrain;
     engine::RefPtr<engine::LayoutReader> m_reader;
     std::vector<engine::RefPtr<kqHeroTrainNewItem>> m_trainItems;
@@ -190,8 +207,13 @@ private:
     double m_curSkill = 0;
     double m_lastUpdate = -1;
     engine::Node* m_main = nullptr;
+    engine::RefPtr<kqTableViewHelper> m_tableViewHelper;
     engine::ScrollView* m_strip = nullptr;
+    engine::Node* m_hintLeft = nullptr;
+    engine::Node* m_hintRight = nullptr;
     engine::Node* m_stage = nullptr;
+    engine::RefPtr<kqUIAnimation2> m_stageHero;
+    engine::LabelAtlas* m_detailDigits = nullptr;
     engine::Label* m_stageName = nullptr;
     engine::Node* m_detail = nullptr;
     engine::Label* m_detailNumber = nullptr;

@@ -1,21 +1,29 @@
 // The training rooms over the shipped layouts, configuration and texts: the five room states
 // a cell shows, the focus on the server's first room and its scroll, opening a room (asked
 // even at 0 gold, refused with a bubble when unaffordable), collecting with the gain hinted,
-// and the add button handing over to the hero picker.
+// and the add button handing over to the hero picker; the stage's hero acting in turns, the
+// room numbers in digits and the strip's pulsing end hints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
+#include "engine/LabelAtlas.hpp"
+#include "engine/Skeleton.hpp"
 #include "engine/ProgressTimer.hpp"
 #include "engine/ScrollView.hpp"
 #include "game/gamecore/hero/kqHeroHandler.hpp"
 #include "game/gamecore/kqAwardHelper.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/kqUIAnimation2.hpp"
 #include "game/gamelogic/growth/kqHeroTrainNewWnd.hpp"
 #include "game/gamelogic/widgets/cell/kqArenaHeroItem.hpp"
+#include "game/gamelogic/widgets/effect/kqEffectUIPlayWnd.hpp"
+#include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"
 #include "game/gamelogic/wnd/kqGrowthOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "protocol/MsgIds.hpp"
@@ -140,6 +148,11 @@ TEST_F(HeroTrainNewWndTest, OpeningARoomAsksEvenAtNoCostAndAnUnaffordableOneBubb
                                {"TrainRoomInfo", Json::parse(R"({"FreeRoomInfo": [1], "TrainingRoomInfo": {"TrainingRoomList": []}})")},
                                {"Wealth", (*g_GameData)["BaseInfo"]["Wealth"]}}));
     EXPECT_TRUE(shown(w.item(1)->addButton()));
+    // The success effect plays at once.
+    h.stepFrames(1);
+    auto* effects = scene->getWnd<kqEffectUIPlayWnd>(kqWnd::EffectUIPlay);
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(effects->effect().count(UI_EFFECT_ACTIVE_SUC), 1u);
     h.stepSeconds(2);
     EXPECT_TRUE(shown(w.openHint()));
     EXPECT_EQ(text(w.openHint()), getStringTable(400504) + "1" + getStringTable(400505));
@@ -182,6 +195,73 @@ TEST_F(HeroTrainNewWndTest, ACollectHintsTheSkillPointsGainedAndTheAddButtonOpen
     h.stepFrames(1);
     EXPECT_FALSE(shown(w.mainLayer()));
     EXPECT_TRUE(wndShown(kqWnd::SelHeroTrain));
+}
+
+TEST_F(HeroTrainNewWndTest, TheStageShowsTheFocusedHeroActingInTurnsAndTheRoomNumbersAreDigits) {
+    setRooms(midRooms());
+    kqHeroTrainNewWnd& w = open();
+    // Each room's number and the focused room's in the detail are bitmap digits at half size,
+    // the layout's labels hidden beneath them.
+    for (int n : {1, 4, 8}) {
+        SCOPED_TRACE(n);
+        engine::LabelAtlas* digits = w.item(n)->numberDigits();
+        ASSERT_NE(digits, nullptr);
+        EXPECT_EQ(digits->getString(), std::to_string(n));
+        EXPECT_FLOAT_EQ(digits->getScale(), 0.5f);
+    }
+    ASSERT_NE(w.detailDigits(), nullptr);
+    EXPECT_EQ(w.detailDigits()->getString(), "1");
+    EXPECT_TRUE(shown(w.detailDigits()));
+    // Room 1's hero (Lưu Bị, 1015) on the stage, mirrored at 1.5: idle, then the attack and the
+    // three skills, each 1.5 s after the one before, and round again.
+    kqUIAnimation2* hero = w.stageHero();
+    ASSERT_TRUE(hero && hero->skeleton);
+    EXPECT_NE(hero->skeletonFile.find("character_liubei"), std::string::npos);
+    EXPECT_FLOAT_EQ(hero->getScaleX(), -1.5f);
+    EXPECT_FLOAT_EQ(hero->getScaleY(), 1.5f);
+    const auto playing = [&] {
+        engine::TrackEntry* entry = hero->skeleton->getCurrent(0);
+        return entry ? entry->getAnimationName() : std::string("<none>");
+    };
+    h.stepSeconds(0.1);
+    EXPECT_EQ(playing(), "phyattack");
+    for (const char* next : {"skill1", "skill2", "skill3", "phyattack"}) {
+        h.stepSeconds(kqHeroTrainNewWnd::kShowPause);
+        EXPECT_EQ(playing(), next);
+    }
+    // Focusing room 2 puts its hero (1002) on the stage instead, its show from the start.
+    h.tapNode(w.item(2)->heroItem()->card()->btnTouch());
+    h.stepSeconds(0.1);
+    EXPECT_EQ(w.detailDigits()->getString(), "2");
+    EXPECT_EQ(hero->skeletonFile.find("character_liubei"), std::string::npos);
+    EXPECT_EQ(playing(), "phyattack");
+}
+
+TEST_F(HeroTrainNewWndTest, TheStripsEndHintsPulseAndShowWhileRoomsLieBeyondThem) {
+    setRooms(midRooms());
+    kqHeroTrainNewWnd& w = open();
+    ASSERT_TRUE(w.hintLeft() && w.hintRight());
+    // Eight rooms of 150 in a view of 1050: at the start only the right end has more.
+    EXPECT_FALSE(w.hintLeft()->isVisible());
+    EXPECT_TRUE(w.hintRight()->isVisible());
+    w.strip()->setContentOffset({-150, 0});
+    EXPECT_TRUE(w.hintLeft()->isVisible());
+    EXPECT_FALSE(w.hintRight()->isVisible());
+    // Up to full in 1 s, down to 20 in 0.7 s, over and over: in 5.1 s (three rounds) it
+    // comes down to 20 and back up more than once.
+    int low = 255, high = 0, lows = 0;
+    bool atLow = false;
+    for (int frame = 0; frame < 153; ++frame) {  // at 30 frames a second
+        h.stepFrames(1);
+        const int opacity = w.hintLeft()->getOpacity();
+        low = std::min(low, opacity);
+        high = std::max(high, opacity);
+        if (opacity <= 25 && !atLow) ++lows;
+        atLow = opacity <= 25;
+    }
+    EXPECT_LE(low, 25);
+    EXPECT_GE(high, 250);
+    EXPECT_GE(lows, 2);
 }
 
 }  // namespace
