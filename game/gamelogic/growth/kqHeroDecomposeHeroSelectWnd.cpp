@@ -11,6 +11,7 @@
 #include "engine/Sprite.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/Scrollbar.hpp"
 #include "game/gamecore/data/kqTypedTable.hpp"
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/EAwardType.hpp"
@@ -186,6 +187,7 @@ bool kqHeroDecomposeHeroSelectWnd::init() {
         if (engine::ScrollView* view = m_list->createTableView(area, area, 1, this)) {
             view->setPosition({0, 0});
             m_listArea->addChild(view);
+            m_scrollBar = ui::createScrollBarView(view, panel->getChildByTag(kTagScroll), area.height);
         }
         m_list->createListView(kRowLayout);
     }
@@ -196,7 +198,14 @@ bool kqHeroDecomposeHeroSelectWnd::init() {
 
 void kqHeroDecomposeHeroSelectWnd::doDestroy() {
     if (g_GameEventMgr) g_GameEventMgr->unregisterEvent(this, kqGameEvent::Event_Update_HeroFragInfo);
+    m_scrollBar = nullptr;
 }
+
+void kqHeroDecomposeHeroSelectWnd::onFrameUpdate(double) {
+    if (isShow() && m_scrollBar) m_scrollBar->update();
+}
+
+engine::ScrollView* kqHeroDecomposeHeroSelectWnd::listView() const { return m_list ? m_list->getTableView() : nullptr; }
 
 void kqHeroDecomposeHeroSelectWnd::reBuild() {
     rebuildHeroCards();
@@ -230,6 +239,7 @@ void kqHeroDecomposeHeroSelectWnd::rebuildHeroCards() {
             m_heroCardList.push_back(kqHeroDecomposeHeroCard::createHeroDecomposeHeroCard(row->getChildByTag(c), this));
     }
     m_list->refreshTabelView();
+    if (m_scrollBar) m_scrollBar->refreshViewSize();
     if (m_btnClose) m_list->setTouchPriority(m_btnClose->getTouchPriority());
 }
 

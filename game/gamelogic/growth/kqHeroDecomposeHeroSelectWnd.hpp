@@ -6,8 +6,8 @@
 // Built once and kept; its list follows every change of the owned fragments.
 //
 // Layout hero_decompose_mat: the panel (tag 1) with the title (2), the list area (3), the
-// selection count (4), the selection's five placeholders (5: tags 0 to 4), OK (6) and the close
-// button (31). Row layout hero_decompose_hero_card: five card layers (1 to 5), each with the
+// selection count (4), the selection's five placeholders (5: tags 0 to 4), OK (6), the list's
+// scroll bar (7: track 1, slider 2) and the close button (31). Row layout hero_decompose_hero_card: five card layers (1 to 5), each with the
 // touch button and frame (1), the head icon (2), the name (3), the soul (4), the check mark (5)
 // and the level badge (6).
 #include <functional>
@@ -18,6 +18,7 @@
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 #include "game/gamelogic/wnd/kqDecomposeOpeners.hpp"
 
+class Scrollbar;
 class kqHeroDecomposeHeroSelectWnd;
 class kqHeroTrial_RewItem;
 class kqTableViewHelper;
@@ -66,7 +67,7 @@ public:
     static constexpr const char* kLayout = "hero_decompose_mat";
     static constexpr const char* kRowLayout = "hero_decompose_hero_card";
     static constexpr int kTagPanel = 1, kTagTitle = 2, kTagList = 3, kTagSelectNum = 4, kTagSelected = 5, kTagOk = 6,
-                         kTagClose = 31;
+                         kTagScroll = 7, kTagClose = 31;
     static constexpr int kMaxSelect = 5, kPerRow = 5;
     static constexpr float kRowHeight = 150;
 
@@ -90,6 +91,8 @@ public:
     void updateSelectHero();
     // OK: hides, then hands the selection to the callback.
     void onClose();
+    // While shown, the scroll bar follows the list.
+    void onFrameUpdate(double dt) override;
     void doDestroy() override;
 
     const kqDecomposePickList& selection() const { return m_selectHeroDescList; }
@@ -102,6 +105,8 @@ public:
     kqHeroTrial_RewItem* selectedCell(size_t k) const { return k < m_selHero.size() ? m_selHero[k].get() : nullptr; }
     engine::ControlButton* okButton() const { return m_btnOk; }
     engine::ControlButton* closeButton() const { return m_btnClose; }
+    engine::ScrollView* listView() const;
+    Scrollbar* scrollBar() const { return m_scrollBar.get(); }
 
 private:
     bool init();
@@ -115,6 +120,7 @@ private:
     kqDecomposePickList m_selectHeroDescList;
     std::function<void(const kqDecomposePickList&)> m_selectCallback;
     std::vector<engine::RefPtr<kqHeroTrial_RewItem>> m_selHero;
+    engine::RefPtr<Scrollbar> m_scrollBar;
     engine::Node* m_listArea = nullptr;
     engine::Label* m_selectNum = nullptr;
     engine::ControlButton* m_btnOk = nullptr;

@@ -1,8 +1,11 @@
 #include "game/gamelogic/growth/kqHeroDecomposeWnd.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/Action.hpp"
 #include "engine/LayoutReader.hpp"
@@ -12,6 +15,7 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqUtil.hpp"
+#include "game/gamecore/data/kqTypedTable.hpp"
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/hero/kqFragHandler.hpp"
@@ -22,6 +26,7 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "game/gamelogic/widgets/rule/kqRuleWnds.hpp"
@@ -34,10 +39,11 @@
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 
 using namespace kqNodeKit;
+using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr int kStrNothingChosen = 500143;
+constexpr int kStrNothingChosen = 500143, kStrNothingToFill = 500152;
 constexpr const char* kExchangePressed = "image/herodecompose/btn_start1.png";
 // Where the slots sweep to, in the slot layer.
 constexpr engine::Vec2 kSweepPoint{-14.9f, 40.7f};
@@ -84,7 +90,9 @@ bool kqHeroDecomposeWnd::init() {
     m_btnExchange = child<engine::ControlButton>(main, kTagExchange);
     m_btnShop = child<engine::ControlButton>(main, kTagShop);
     if (m_btnExchange) kqUtil::setHighlightSprite(m_btnExchange, kExchangePressed);
-    setShown(main->getChildByTag(kTagAuto), false);
+    m_btnAuto = child<engine::ControlButton>(main, kTagAuto);
+    setShown(m_btnAuto, false);
+    onClick(m_btnAuto, [this] { btnAutoAddMatCallback(); });
     onClick(m_btnClean, [this] { cleanAllMat(); });
     onClick(m_btnExchange, [this] { btnDecomposeCallback(); });
     onClick(child<engine::ControlButton>(main, kTagRule), [this] { btnRuleCallback(); });
@@ -342,6 +350,36 @@ void kqHeroDecomposeWnd::btnShopCallback() {
 
 void kqHeroDecomposeWnd::btnRuleCallback() {
     onWndStack([](kqWndStack& stack) { kqWnd::showRuleWnd(stack, RuleType_HeroDecompose); });
+}
+
+kqDecomposePickList kqHeroDecomposeWnd::getDefaultMaterials() const {
+    kqDecomposePickList list;
+    kqFragHandler* frags = soulExchangeFrags();
+    const kqHeroTable* heroes = kqTables::find<kqHeroTable>();
+    if (!frags || !heroes) return list;
+    for (const Json& entry : frags->getSortedHeroFragsByType2(EHeroType::EHeroType_All)) {
+        if (list.size() >= kSlots) break;
+        const int templateId = kqRecord::intNumber(entry, "TemplateId");
+        const rvHeroRecord* hero = heroes->getRecord(templateId);
+        if (!hero || hero->quality.value_or(0) > EHeroQuality::EHeroQuality_Blue) continue;
+        auto pick = std::make_shared<kqDecomposePick>();
+        pick->templateId = templateId;
+        pick->isFrag = true;
+        pick->owned = kqRecord::number(entry, "Count");
+        pick->count = 1;
+        list.push_back(pick);
+    }
+    return list;
+}
+
+void kqHeroDecomposeWnd::btnAutoAddMatCallback() {
+    kqDecomposePickList list = getDefaultMaterials();
+    if (list.empty()) {
+        showToast(kStrNothingToFill);
+        setCleanEnabled(!m_heroDescList.empty());
+        return;
+    }
+    heroSelectBack(list);
 }
 
 void kqHeroDecomposeWnd::cleanAllMat() {

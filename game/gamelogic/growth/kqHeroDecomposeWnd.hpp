@@ -60,6 +60,10 @@ public:
     void btnShopCallback();
     void btnRuleCallback();
     void cleanAllMat();
+    // The auto-fill (its button stays hidden): one fragment of each of the first five kinds of
+    // heroes of blue quality or lower, in the fragment list's order, or a bubble when none.
+    void btnAutoAddMatCallback();
+    kqDecomposePickList getDefaultMaterials() const;
     void doDestroy() override;
 
     const kqDecomposePickList& picks() const { return m_heroDescList; }
@@ -71,6 +75,7 @@ public:
     engine::ControlButton* cleanButton() const { return m_btnClean; }
     engine::ControlButton* exchangeButton() const { return m_btnExchange; }
     engine::ControlButton* shopButton() const { return m_btnShop; }
+    engine::ControlButton* autoButton() const { return m_btnAuto; }
     engine::Node* effect() const { return m_effect.root.get(); }
     bool tipShown() const { return m_showTips; }
 
@@ -92,5 +97,6 @@ private:
     engine::ControlButton* m_btnClean = nullptr;
     engine::ControlButton* m_btnExchange = nullptr;
     engine::ControlButton* m_btnShop = nullptr;
+    engine::ControlButton* m_btnAuto = nullptr;
     engine::Node* m_timer = nullptr;
 };

@@ -2,16 +2,23 @@
 // list (lowest quality first), choosing by one tap or through the count picker, the limit of
 // five kinds; the slots filled in the order chosen, a removed slot left a gap, the preview's
 // total and the request of what is left; an exchange with nothing chosen, also during the
-// answer's sweep.
+// answer's sweep; the auto-fill, the picker's scroll bar and the shop's round trip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
+#include "engine/ScrollView.hpp"
+#include "engine/Scale9Sprite.hpp"
+#include "game/gamebase/Scrollbar.hpp"
 #include "game/gamecore/hero/kqFragHandler.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/growth/kqDecomposeAward.hpp"
@@ -20,6 +27,7 @@
 #include "game/gamelogic/growth/kqHeroDecomposeWnd.hpp"
 #include "game/gamelogic/widgets/cell/kqForceAwardItem.hpp"
 #include "game/gamelogic/wnd/kqDecomposeOpeners.hpp"
+#include "game/gamelogic/wnd/kqShopOpeners.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/gamelogic/RecordingBubble.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
@@ -197,6 +205,94 @@ TEST_F(HeroDecomposeWndTest, SlotsFillInTheOrderChosenARemovedSlotLeavesAGapAndT
     EXPECT_TRUE(shown(w.addButton(1)));
     EXPECT_FALSE(w.cleanButton()->isEnabled());
     EXPECT_TRUE(shown(w.effect()));
+}
+
+TEST_F(HeroDecomposeWndTest, TheAutoFillTakesOneOfEachOfTheFirstFiveKindsUpToBlueAndItsButtonStaysHidden) {
+    // Orange and purple kinds, two blue, three green and two white: seven kinds at blue or
+    // lower, of which the first five in the fragment list's order (the highest quality first)
+    // are taken.
+    setFrags({{kSoulOrange, 4}, {kSoulPurple, 6}, {kSoulBlue, 3}, {1022, 2}, {1, 5}, {2, 1}, {3, 7}, {kSoulWhite, 2}, {101, 9}});
+    kqHeroDecomposeWnd& w = open();
+    EXPECT_FALSE(shown(w.autoButton())) << "nothing reaches the auto-fill";
+    std::vector<int> expected;
+    for (const Json& entry : g_Self->kFragHandler->getSortedHeroFragsByType2(EHeroType::EHeroType_All)) {
+        const int id = entry["TemplateId"].get<int>();
+        if (id != kSoulOrange && id != kSoulPurple && expected.size() < 5) expected.push_back(id);
+    }
+    w.btnAutoAddMatCallback();
+    h.stepSeconds(1);
+    std::vector<int> taken;
+    for (const auto& pick : w.picks()) {
+        taken.push_back(pick->templateId);
+        EXPECT_EQ(pick->count, 1) << pick->templateId;
+        EXPECT_TRUE(pick->isFrag);
+    }
+    EXPECT_EQ(taken, expected);
+    for (int id : {kSoulBlue, 1022}) EXPECT_NE(std::find(taken.begin(), taken.end(), id), taken.end()) << id;
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_TRUE(shown(w.slot(k))) << k;
+        EXPECT_EQ(w.slotCount(k)->getString(), "1") << k;
+    }
+    EXPECT_TRUE(w.cleanButton()->isEnabled());
+
+    // Only kinds above blue: a bubble, and the picks held keep the clean button as it is.
+    setFrags({{kSoulOrange, 4}, {kSoulPurple, 6}});
+    w.btnAutoAddMatCallback();
+    EXPECT_EQ(bubble->infos, std::vector<std::string>{getStringTable(500152)});
+    EXPECT_EQ(w.picks().size(), 5u);
+    EXPECT_TRUE(w.cleanButton()->isEnabled());
+    w.cleanAllMat();
+    w.btnAutoAddMatCallback();
+    EXPECT_TRUE(w.picks().empty());
+    EXPECT_FALSE(w.cleanButton()->isEnabled());
+}
+
+TEST_F(HeroDecomposeWndTest, ThePickersScrollBarShowsForMoreRowsThanTheListHoldsAndFollowsTheList) {
+    setFrags({{1001, 1}, {1002, 1}, {1003, 1}, {1005, 1}, {1014, 1}, {1015, 1}, {1016, 1}, {1018, 1}, {1020, 1},
+              {1021, 1}, {1025, 1}});
+    kqHeroDecomposeWnd& w = open();
+    kqHeroDecomposeHeroSelectWnd& p = openPicker(w);
+    ASSERT_EQ(p.rowCount(), 3u);
+    Scrollbar* bar = p.scrollBar();
+    ASSERT_TRUE(bar && bar->nodeBar && bar->sliderSprite);
+    EXPECT_TRUE(bar->nodeBar->isVisible()) << "three rows of 150 in a list 310 high";
+    const float top = bar->sliderSprite->getPositionY();
+    // The list scrolled to its end: the slider follows at the next frame's update.
+    engine::ScrollView* list = p.listView();
+    ASSERT_NE(list, nullptr);
+    list->setContentOffset({0, 0});
+    scene->updateWnds(1.0 / 30);  // the main state's frame update
+    EXPECT_LT(bar->sliderSprite->getPositionY(), top);
+    EXPECT_NEAR(bar->sliderSprite->getPositionY(), 0, 1);
+
+    // Two kinds need one row: the bar hides at the next opening.
+    tap(p.closeButton());
+    setFrags({{1001, 1}, {1002, 1}});
+    g_GameEventMgr->sendEvent(kqGameEvent::Event_Update_HeroFragInfo);
+    openPicker(w);
+    scene->updateWnds(1.0 / 30);
+    EXPECT_EQ(p.rowCount(), 1u);
+    EXPECT_FALSE(bar->nodeBar->isVisible());
+}
+
+TEST_F(HeroDecomposeWndTest, TheShopButtonOpensTheMysteryShopOverTheWindowWhichComesBackWithItsPicks) {
+    setFrags({{kSoulWhite, 1}});
+    kqHeroDecomposeWnd& w = open();
+    kqHeroDecomposeHeroSelectWnd& p = openPicker(w);
+    choose(p, kSoulWhite, 1);
+    tap(p.okButton());
+    h.stepSeconds(1);
+    ASSERT_EQ(w.picks().size(), 1u);
+    tap(w.shopButton());
+    kqBaseWnd* shop = scene->getWnd(kqWnd::Shop);
+    ASSERT_TRUE(shop && shop->isShow());
+    EXPECT_FALSE(w.isVisible()) << "the window steps aside with its background";
+    EXPECT_EQ(shop->prevWnd(), &w);
+    shop->hide();
+    h.stepFrames(1);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.picks().size(), 1u) << "its picks stay";
+    EXPECT_TRUE(shown(w.slot(1)));
 }
 
 }  // namespace
