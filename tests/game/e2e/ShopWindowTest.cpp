@@ -1,13 +1,16 @@
 // The shops against the stand-in, reached as a player reaches them: the city's shop building,
 // the chooser's normal shop, its goods from the server, the bag's auto-sale items sold over it,
 // one good bought after its confirmation and drawn sold out, and a paid refresh that draws the
-// list anew.
+// list anew; and the fragments of a hero the shop table sells.
 #include <gtest/gtest.h>
 
 #include "engine/Label.hpp"
 #include "game/gamecore/EBuildingType.hpp"
+#include "game/gamecore/hero/kqFragHandler.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/city/kqBuilding.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
@@ -39,16 +42,21 @@ protected:
         kqBaseWnd* toast = g_MainScene->getWnd(kqWnd::CommonAwardShow);
         return !toast || !toast->isShow();
     }
+    static kqShopWnd* shop() { return g_MainScene->getWnd<kqShopWnd>(kqWnd::Shop); }
+    // Into the city, its shop building, the chooser's normal shop: shown with the stand-in's
+    // six goods in three columns.
+    void openNormalShop() {
+        enterCityByQuickPlay();
+        ASSERT_NE(shopBuilding(), nullptr);
+        shopBuilding()->onTouch();
+        auto list = [] { return g_MainScene->getWnd<kqShopListWnd>(kqWnd::ShopList); };
+        ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* { return list() ? list()->shopButton(EShopType::EShopType_Normal) : nullptr; }));
+        ASSERT_TRUE(pumpUntil([&] { return shop() && shop()->isShow() && shop()->columnsShown() == 3; })) << lastBubble();
+    }
 };
 
 TEST_F(ShopWindowTest, TheShopBuildingLeadsToTheNormalShopWhoseGoodIsBoughtAndWhoseListIsRefreshed) {
-    enterCityByQuickPlay();
-    ASSERT_NE(shopBuilding(), nullptr);
-    shopBuilding()->onTouch();
-    auto list = [] { return g_MainScene->getWnd<kqShopListWnd>(kqWnd::ShopList); };
-    ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* { return list() ? list()->shopButton(EShopType::EShopType_Normal) : nullptr; }));
-    auto shop = [] { return g_MainScene->getWnd<kqShopWnd>(kqWnd::Shop); };
-    ASSERT_TRUE(pumpUntil([&] { return shop() && shop()->isShow() && shop()->columnsShown() == 3; })) << lastBubble();
+    ASSERT_NO_FATAL_FAILURE(openNormalShop());
     EXPECT_EQ(requestsOf(MSG_ID::GetShopItems_Req), 1u);
     EXPECT_EQ(shop()->lbRefreshCount()->getString(), "10/10");
 
@@ -87,6 +95,36 @@ TEST_F(ShopWindowTest, TheShopBuildingLeadsToTheNormalShopWhoseGoodIsBoughtAndWh
     ASSERT_TRUE(pumpUntil([&] { return shop()->lbRefreshCount()->getString() == "9/10"; })) << lastBubble();
     EXPECT_EQ(diamonds(), before - 120);
     EXPECT_FALSE(shop()->items()[0]->soldOut());
+}
+
+// Sunquan, one of the heroes the shop table sells: his fragments in the normal shop's sixth cell
+// under his name, the confirmation with his name and the 20 fragments that compose him at his
+// first star (two), and bought into the player's fragments.
+TEST_F(ShopWindowTest, ANewHerosFragmentsAreNamedConfirmedWithTheirNeedAndBought) {
+    ASSERT_NO_FATAL_FAILURE(openNormalShop());
+    auto sale = [] { return g_MainScene->getWnd<kqShopAutoSaleWnd>(kqWnd::ShopAutoSale); };
+    // The bag's auto-sale items sold first: their award toast takes taps while it shows.
+    const double gold = money("MoneyGold");
+    ASSERT_TRUE(tapWhenShown([&] { return sale()->btnSale(); }));
+    ASSERT_TRUE(pumpUntil([&] { return money("MoneyGold") > gold; })) << lastBubble();
+    ASSERT_TRUE(pumpUntil(awardToastGone));
+
+    kqShopItem* good = shop()->items()[5].get();
+    ASSERT_TRUE(onScreen(good));
+    EXPECT_EQ(good->lbName()->getString(), "Tôn Quyền");
+    ASSERT_TRUE(tapWhenShown([&] { return good->btnTouch(); }));
+    auto confirm = [] { return g_MainScene->getWnd<kqShopBuyConfirmWnd>(kqWnd::ShopBuyConfirm); };
+    ASSERT_TRUE(pumpUntil([&] { return confirm() && confirm()->isShow(); }));
+    EXPECT_EQ(confirm()->lbName()->getString(), "Tôn Quyền");
+    EXPECT_EQ(confirm()->lbNeedTitle()->getString(), getStringTable(400365));
+    EXPECT_EQ(confirm()->lbNeedCount()->getString(), "20");
+    EXPECT_EQ(confirm()->lbPrice()->getString(), "50");
+
+    const double before = diamonds();
+    ASSERT_TRUE(tapWhenShown([&] { return confirm()->btnBuy(); }));
+    ASSERT_TRUE(pumpUntil([&] { return good->soldOut(); })) << lastBubble();
+    EXPECT_EQ(diamonds(), before - 50);
+    EXPECT_EQ(g_Self->kFragHandler->getHeroFragCount(1017), 2);
 }
 
 }  // namespace

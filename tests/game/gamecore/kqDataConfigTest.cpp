@@ -386,7 +386,9 @@ TEST_F(DataConfigTest, TheTowerAndExpeditionTablesShipTheirRows) {
     EXPECT_EQ(levels[0]["levelAwawd"], Json::parse("[[1, -1, 2000]]"));
     EXPECT_EQ(levels[0]["award"]["randList"].size(), 36u);
     for (size_t n = 0; n < levels.size(); ++n) EXPECT_EQ(levels[n]["level"], n + 1);
-    EXPECT_EQ(shipped().get<kqGetWayItemTable>().getWays(2025).ways.at(0).wayType, kGetWayYuanzheng);
+    // Hero 2025's fragments: an expedition award (and a normal shop good).
+    const auto ways = shipped().get<kqGetWayItemTable>().getWays(2025).ways;
+    EXPECT_TRUE(std::any_of(ways.begin(), ways.end(), [](const kqItemWay& w) { return w.wayType == kGetWayYuanzheng; }));
 }
 
 TEST_F(DataConfigTest, ArenaResetsAllowedByVipLevel) {

@@ -2,8 +2,12 @@
 // a table or a battle rule names has its row, and every text has its translation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include <nlohmann/json.hpp>
 
+#include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/data/kqEquipForgeTables.hpp"
 #include "game/gamecore/data/kqFateTable.hpp"
 #include "game/gamecore/data/kqGetWayItemTable.hpp"
@@ -179,6 +183,48 @@ TEST_F(GameDataSetTest, StructuredTables) {
         EXPECT_NE(items.getRecord(step["dstTemplateId"].get<int>()), nullptr);
     }
     EXPECT_EQ((*gems)["randCompose"][4]["randConfig"][4]["templateId"], 3008006);
+}
+
+// A hero a shop sells is one the game can show and field: a record with its avatar, whose
+// skeleton ships, and a row for every skill it names; and the normal shop is among the ways
+// to get its fragments.
+TEST_F(GameDataSetTest, EveryHeroTheShopsSellHasItsRecordAvatarAndSkills) {
+    kqGetWayItemTable ways;
+    kqShopItemTable shops;
+    shops.load("config/shop", ways);
+    std::set<int> heroGoods;
+    for (const kqShopItemRecord& row : shops.record) {
+        const int kind = static_cast<int>(row.shopItemType.value_or(0));
+        if (kind != EShopItemType::Hero && kind != EShopItemType::HeroFrag) continue;
+        const int id = static_cast<int>(row.templateId.value_or(0));
+        const int index = static_cast<int>(row.index.value_or(0));
+        heroGoods.insert(index);
+        const rvHeroRecord* hero = heroes.getRecord(id);
+        ASSERT_NE(hero, nullptr) << "good " << index << ", hero " << id;
+        EXPECT_FALSE(hero->name.empty()) << id;
+        const int avatarId = static_cast<int>(hero->avatarId.value_or(0));
+        ASSERT_TRUE(avatars.isValidAvatar(avatarId)) << id;
+        const kqAvatarRecord* avatar = avatars.getRecord(avatarId);
+        EXPECT_TRUE(files()->isFileExist(avatar->skeleton)) << id << ": " << avatar->skeleton;
+        EXPECT_TRUE(files()->isFileExist(avatar->texture)) << id << ": " << avatar->texture;
+        EXPECT_TRUE(files()->isFileExist(avatar->headIcon)) << id << ": " << avatar->headIcon;
+        ASSERT_GT(hero->skillId[0].value_or(0), 0) << id;
+        ASSERT_GT(hero->skillId[1].value_or(0), 0) << id;
+        for (const auto& skill : hero->skillId) {
+            const int sid = static_cast<int>(skill.value_or(0));
+            if (sid <= 0) continue;
+            EXPECT_TRUE(skills.hasRecord(sid)) << id << " skill " << sid;
+            EXPECT_TRUE(files()->isFileExist(skills.getRecord(sid).icon)) << sid;
+        }
+        EXPECT_GT(hero->hpBase.value_or(0), 0) << id;
+        const auto byShop = ways.getWays(id).ways;
+        EXPECT_TRUE(std::any_of(byShop.begin(), byShop.end(), [&](const kqItemWay& w) {
+            return w.itemType == (kind == EShopItemType::Hero ? EAwardType_Hero : EAwardType_HeroFrag);
+        })) << id;
+    }
+    // The normal shop's sample goods, two fragments each for 50 diamonds.
+    for (int index : {1101, 1102, 1103, 1107, 1110, 1111, 1112, 1113, 1114, 1116})
+        EXPECT_EQ(heroGoods.count(index), 1u) << index;
 }
 
 TEST(kqGetWayItemTable, CampaignLevelsAndOtherAwards) {
