@@ -7,10 +7,7 @@
 //  "AppliedFor" and log entries "Ago" in seconds before the first answer, made stamps then), "Applied": [<ids of the legions the player asked
 //  to join>], "Boss", "FightState", "Dinner", "Treasure" (the answers' records), and the
 //  stand-in's own prices and gains: "QuitCd" (seconds before another legion
-//  may be joined), "DailyGold",
-//  "TreasureOpenTimes", "TreasureCostDiamond" (a re-roll's price by the re-rolls
-//  made, its last entry beyond), "TreasureGold" (gold an ended game gives for each reel showing
-//  its most frequent head), "DinnerPrices" and "DinnerJunling" (by party type), "DinnerMinutes", "JustGetDiamond"}; the
+//  may be joined)}; the
 //  bosses' rankings: "BossHurtRank" ([{HpValue, PlayerInfo}], the other members' damage to each
 //  boss, joined by the player's own from his fights, "BossDamage": {<boss id>: damage}) and
 //  "BossPassRank" ([{LegionIconId, LegionName, PassTm}], the legions that killed a boss, for a
@@ -18,15 +15,17 @@
 //
 // A legion is created for createprice of config/legion/legion_base.json. A killed boss's award is its passAward of config/legion/legion_boss.csv, taken once; a
 // blessing is priced and lasts as config/legion/legion_bless_buff.json says, a donation as
-// config/legion/legion_contribution.json says, and erasing the quit cooldown costs
-// quite_cd_erasecost of config/legion/legion_base.json.
+// config/legion/legion_contribution.json says, erasing the quit cooldown costs
+// quite_cd_erasecost of config/legion/legion_base.json, and the treasure game, the party and
+// the daily award follow config/legion/legion_game.json and legion_daily_award.csv (below).
 //
-// Times the client reads (QuitTime, the party's times) are written as the server clock less
-// TIME_DELT, as the client compares them; the server keeps its own ends beside them in real
+// Times the client reads are written as it compares them: QuitTime as the server clock less
+// TIME_DELT, the party's times 28800 s behind it; the server keeps its own ends beside them in real
 // seconds ("QuitCdEnd", "DinnerEndsAt", "TrainEnds": {<room>: end}). QuitTime is the end of the
 // cooldown in that form, so that the client's test (QuitTime + TIME_DELT later than its clock)
 // holds exactly while the server refuses a join.
 #include <algorithm>
+#include <array>
 #include <map>
 #include <random>
 
@@ -42,7 +41,7 @@ namespace kqserver {
 namespace {
 
 constexpr long long kOfficeNone = 0, kOfficeStrategist = 1, kOfficeLeader = 2;
-constexpr long long kReels = 5, kHeads = 5;
+constexpr long long kReels = 5, kHeadFace = 7;
 constexpr long long kDinnerGoing = 1, kDinnerEnd = 2;
 constexpr long long kSelfNotJoined = 0, kSelfJoined = 1, kSelfGotAward = 2;
 
@@ -56,7 +55,6 @@ Json& legionPart(Json& fixture) {
     if (!legion.contains("Mine")) legion["Mine"] = nullptr;
     for (const char* key : {"QuitCdEnd", "QuitTime", "DinnerEndsAt", "TreasureRolls"})
         if (!legion[key].is_number_integer()) legion[key] = 0;
-    if (!legion["TreasureRunning"].is_boolean()) legion["TreasureRunning"] = false;
     return legion;
 }
 
@@ -194,7 +192,7 @@ Json memberOf(Json& game, long long office) {
     me["LegionOffice"] = office;
     me["Contribution"] = 0;
     me["DonationTimes"] = 0;
-    me["DailyAwardState"] = 0;
+    me["DailyAwardState"] = -1;  // not taken: no office
     return me;
 }
 
@@ -323,36 +321,53 @@ FeatureAnswer processJoin(Json& legion, const Json& msg) {
     return answerWith(Json::object());
 }
 
-// The treasure game: five reels of heads, started a few times a day, re-rolled for diamonds,
-// ended for gold by the most frequent head.
-void rollReels(Json& legion) {
+// The treasure game of config/legion/legion_game.json: five reels of faces 1 to 7 (7 the
+// treasure hero's head), treasureOpenTimes games a day, a re-roll's price the entry of
+// treasureCostDiamond by the re-rolls made (its last entry beyond), the award the
+// treasureLevelAward row of the heads showing at the end. The stand-in's own rolling: reel i
+// shows the head at treasureLevelRate[i] percent, another face evenly otherwise; a re-roll keeps
+// the heads showing. StartState is 1 while no game is under way, 2 while one is.
+constexpr long long kTreasureIdle = 1, kTreasurePlaying = 2;
+
+bool treasurePlaying(Json& legion) { return numberIn(legion["Treasure"], "StartState", kTreasureIdle) != kTreasureIdle; }
+
+void rollReels(Json& legion, bool keepHeads) {
     const long long rolls = numberIn(legion, "TreasureRolls");
     legion["TreasureRolls"] = rolls + 1;
     std::minstd_rand generator(static_cast<std::minstd_rand::result_type>(rolls + 1));
+    const Json& rates = legionGameList("treasureLevelRate");
+    const Json old = legion["Treasure"].value("State", Json::array());
     Json state = Json::array();
-    for (long long i = 0; i < kReels; ++i) state.push_back(static_cast<long long>(generator() % kHeads) + 1);
+    for (long long i = 0; i < kReels; ++i) {
+        const bool head = i < static_cast<long long>(old.size()) && old[i] == Json(kHeadFace);
+        const long long rate = i < static_cast<long long>(rates.size()) && rates[i].is_number_integer() ? rates[i].get<long long>() : 0;
+        const long long draw = static_cast<long long>(generator() % 100), other = static_cast<long long>(generator() % (kHeadFace - 1)) + 1;
+        state.push_back(keepHeads && head ? kHeadFace : draw < rate ? kHeadFace : other);
+    }
     legion["Treasure"]["State"] = std::move(state);
 }
 
 FeatureAnswer treasureStart(Json& legion, Json& game) {
     if (!inLegion(legion)) return kBad;
     Json& treasure = legion["Treasure"];
-    if (legion.value("TreasureRunning", false)) {
-        const Json costs = legion.value("TreasureCostDiamond", Json::array({0}));
+    if (treasurePlaying(legion)) {
+        const Json& costs = legionGameList("treasureCostDiamond");
         const long long refreshes = numberIn(treasure, "RefreshCount");
         long long cost = 0;
-        if (costs.is_array() && !costs.empty())
-            cost = costs[static_cast<size_t>(std::min<long long>(refreshes, static_cast<long long>(costs.size()) - 1))]
-                       .get<long long>();
-        if (!spend(game, "MoneyDiamond", cost)) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+        if (!costs.empty()) {
+            const Json& entry = costs[static_cast<size_t>(std::min<long long>(refreshes, static_cast<long long>(costs.size()) - 1))];
+            cost = entry.is_number_integer() ? entry.get<long long>() : 0;
+        }
+        if (!spend(game, "MoneyDiamond", std::max<long long>(0, cost))) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
         treasure["RefreshCount"] = refreshes + 1;
+        rollReels(legion, true);
     } else {
-        if (numberIn(treasure, "OpenCount") >= numberIn(legion, "TreasureOpenTimes", 3)) return kBad;
+        if (numberIn(treasure, "OpenCount") >= numberIn(legionGame(), "treasureOpenTimes")) return kBad;
         treasure["OpenCount"] = numberIn(treasure, "OpenCount") + 1;
         treasure["RefreshCount"] = 0;
-        legion["TreasureRunning"] = true;
+        treasure["StartState"] = kTreasurePlaying;
+        rollReels(legion, false);
     }
-    rollReels(legion);
     Json data = Json::object();
     data["TreasureState"] = legion["Treasure"];
     data["Wealth"] = wealthOf(game);
@@ -360,18 +375,23 @@ FeatureAnswer treasureStart(Json& legion, Json& game) {
 }
 
 FeatureAnswer treasureEnd(Json& legion, Json& game) {
-    if (!inLegion(legion) || !legion.value("TreasureRunning", false)) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
-    legion["TreasureRunning"] = false;
-    long long most = 0;
-    for (long long head = 1; head <= kHeads; ++head) {
-        long long n = 0;
-        for (const Json& reel : legion["Treasure"].value("State", Json::array())) n += reel == Json(head) ? 1 : 0;
-        most = std::max(most, n);
-    }
-    earn(game, "MoneyGold", most * numberIn(legion, "TreasureGold", 2000));
+    if (!inLegion(legion) || !treasurePlaying(legion)) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+    Json& treasure = legion["Treasure"];
+    treasure["StartState"] = kTreasureIdle;
+    long long heads = 0;
+    for (const Json& reel : treasure.value("State", Json::array())) heads += reel == Json(kHeadFace) ? 1 : 0;
+    Json awards = Json::array();
+    for (const Json& row : legionGameList("treasureLevelAward"))
+        if (row.is_object() && numberIn(row, "herohead", -1) == heads)
+            for (const Json& a : row.value("award", Json::array()))
+                if (a.is_object())
+                    awards.push_back({{"AwardType", a.value("awardType", Json(0))}, {"AwardId", a.value("awardId", Json(0))},
+                                      {"AwardCount", a.value("awardCount", Json(0))}});
+    DataChange change;
+    grantAwards(game, awards, change);
     FeatureAnswer a;
-    a.retData["TreasureState"] = legion["Treasure"];
-    putGains(a, game, DataChange());
+    a.retData["TreasureState"] = treasure;
+    putGains(a, game, change);
     return a;
 }
 
@@ -428,6 +448,20 @@ FeatureAnswer trainEnd(Json& legion, Json& game, const Json& msg) {
     return answerWith(std::move(data));
 }
 
+// The party of config/legion/legion_game.json's dinnerTypeList (by DinnerType 1, 2): opened by
+// an officer for its needMoney in diamonds, lasting its needHours; a member's stamina is
+// addTiliRate a whole minute from joining to the end, 30 minutes at most, and finishing early
+// costs justEndCostDiamond / 60 for every started minute left. Its times are written 28800 s
+// behind the server clock, as the client reads them.
+constexpr long long kPartyDelt = 28800;
+constexpr long long kStaminaUnits = 360;  // stamina is held in seconds of regeneration
+
+const Json* dinnerType(long long type) {
+    for (const Json& row : legionGameList("dinnerTypeList"))
+        if (row.is_object() && numberIn(row, "dinnerType") == type) return &row;
+    return nullptr;
+}
+
 // The party, ended for everyone once its time is up.
 Json& dinner(Json& legion) {
     Json& state = legion["Dinner"];
@@ -437,9 +471,18 @@ Json& dinner(Json& legion) {
 }
 
 long long dinnerStamina(Json& legion) {
-    const Json gains = legion.value("DinnerJunling", Json::object());
-    const Json gain = gains.is_object() ? gains.value(std::to_string(numberIn(legion["Dinner"], "DinnerType")), Json()) : Json();
-    return gain.is_number_integer() ? gain.get<long long>() : 720;
+    const Json& party = legion["Dinner"];
+    const Json* kind = dinnerType(numberIn(party, "DinnerType"));
+    if (!kind) return 0;
+    const long long minutes = std::clamp<long long>((numberIn(party, "DinnerEndTime") - numberIn(party, "SelfJoinTime")) / 60, 0, 30);
+    return minutes * numberIn(*kind, "addTiliRate");
+}
+
+long long justGetPrice(Json& legion) {
+    const Json* kind = dinnerType(numberIn(legion["Dinner"], "DinnerType"));
+    if (!kind) return 0;
+    const long long left = std::clamp<long long>(numberIn(legion, "DinnerEndsAt") - secondsNow(), 0, 3599);
+    return numberIn(*kind, "justEndCostDiamond") * (left / 60 + 1) / 60;
 }
 
 FeatureAnswer dinnerAward(Json& legion, Json& game, long long state, long long price) {
@@ -448,8 +491,7 @@ FeatureAnswer dinnerAward(Json& legion, Json& game, long long state, long long p
         return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
     if (!spend(game, "MoneyDiamond", price)) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
     party["SelfJoinState"] = kSelfGotAward;
-    // Stamina in the regeneration units it is held in.
-    earn(game, "Junling", dinnerStamina(legion));
+    earn(game, "Junling", dinnerStamina(legion) * kStaminaUnits);
     Json data = Json::object();
     data["LegionDinnerState"] = party;
     data["Wealth"] = wealthOf(game);
@@ -460,19 +502,15 @@ FeatureAnswer dinnerAward(Json& legion, Json& game, long long state, long long p
 FeatureAnswer dinnerStart(Json& legion, Json& game, const Json& msg) {
     const std::optional<long long> type = intField(msg, "DinnerType");
     Json& party = dinner(legion);
-    if (myOffice(legion) < kOfficeStrategist || !type || (*type != 1 && *type != 2) ||
-        numberIn(party, "DinnerState") == kDinnerGoing)
-        return kBad;
-    const Json prices = legion.value("DinnerPrices", Json::object());
-    const Json price = prices.is_object() ? prices.value(std::to_string(*type), Json(0)) : Json(0);
-    if (!spend(game, "MoneyDiamond", price.is_number_integer() ? price.get<long long>() : 0))
-        return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
-    const long long seconds = numberIn(legion, "DinnerMinutes", 30) * 60, start = secondsNow();
+    const Json* kind = type ? dinnerType(*type) : nullptr;
+    if (myOffice(legion) < kOfficeStrategist || !kind || numberIn(party, "DinnerState") == kDinnerGoing) return kBad;
+    if (!spend(game, "MoneyDiamond", numberIn(*kind, "needMoney"))) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+    const long long seconds = numberIn(*kind, "needHours", 1) * 3600, start = secondsNow();
     legion["DinnerEndsAt"] = start + seconds;
     party["DinnerType"] = *type;
     party["DinnerState"] = kDinnerGoing;
-    party["DinnerStartTime"] = start - kTimeDelt;
-    party["DinnerEndTime"] = start + seconds - kTimeDelt;
+    party["DinnerStartTime"] = start - kPartyDelt;
+    party["DinnerEndTime"] = start + seconds - kPartyDelt;
     party["SelfJoinState"] = kSelfNotJoined;
     party["SelfJoinTime"] = 0;
     logAct(legion, kLogDinnerStart, game["BaseInfo"].value("RoleName", Json("")), *type);
@@ -481,6 +519,40 @@ FeatureAnswer dinnerStart(Json& legion, Json& game, const Json& msg) {
     data["Wealth"] = wealthOf(game);
     return answerWith(std::move(data));
 }
+
+// The daily award of config/legion/legion_daily_award.csv: the row of the legion's level, the
+// column of the member's office (dailyAward1 the leader, 2 the strategist, 3 a member), as
+// {AwardType, AwardId, AwardCount} records; none for a level without a row.
+Json dailyAwards(long long level, long long office) {
+    static const std::map<long long, std::array<Json, 3>> rows = [] {
+        std::map<long long, std::array<Json, 3>> out;
+        forEachCsvRow(readSourceFile("config/legion/legion_daily_award.csv"),
+                      [&](const std::vector<std::string>& names, const std::vector<std::string>& cells) {
+                          if (cells.empty() || names.empty()) return;
+                          const std::optional<Json> id = kqParseJson(cells[0]);
+                          if (!id || !id->is_number_integer()) return;
+                          std::array<Json, 3>& row = out[id->get<long long>()];
+                          for (size_t i = 1; i < names.size() && i < cells.size(); ++i)
+                              for (int k = 1; k <= 3; ++k) {
+                                  if (names[i] != "dailyAward" + std::to_string(k)) continue;
+                                  Json list = Json::array();
+                                  for (const Json& entry : kqParseJson(cells[i]).value_or(Json::array()))
+                                      if (entry.is_array() && entry.size() == 3)
+                                          list.push_back({{"AwardType", entry[0]}, {"AwardId", entry[1]}, {"AwardCount", entry[2]}});
+                                  row[k - 1] = std::move(list);
+                              }
+                      });
+        return out;
+    }();
+    const auto row = rows.find(level);
+    const int column = office == kOfficeLeader ? 0 : office == kOfficeStrategist ? 1 : 2;
+    return row == rows.end() || !row->second[column].is_array() ? Json::array() : row->second[column];
+}
+
+// DailyAwardState: the office the day's award was taken under, kDailyNotTaken before.
+constexpr long long kDailyNotTaken = -1;
+
+bool isOffice(long long value) { return value == kOfficeNone || value == kOfficeStrategist || value == kOfficeLeader; }
 
 // A donation of the kind's row of config/legion/legion_contribution.json (1 gold, 2 diamonds),
 // dayCount a day: its price, the member's contribution and, while the legion has donations of
@@ -678,12 +750,15 @@ std::optional<FeatureAnswer> answerLegionRequest(Json& fixture, int msgId, const
         case MSG_ID::LegionDailyAward_Req: {
             if (!inLegion(legion)) return kBad;
             Json& me = myInfo(legion);
-            if (numberIn(me, "DailyAwardState") != 0) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
-            me["DailyAwardState"] = 1;
-            earn(game, "MoneyGold", numberIn(legion, "DailyGold", 20000));
+            if (isOffice(numberIn(me, "DailyAwardState", kDailyNotTaken))) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+            const Json awards = dailyAwards(numberIn(legion["Mine"]["LegionInfo"], "LegionLvl", 1), myOffice(legion));
+            if (awards.empty()) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+            me["DailyAwardState"] = myOffice(legion);
+            DataChange change;
+            grantAwards(game, awards, change);
             FeatureAnswer a;
             a.retData["MyMemberInfo"] = me;
-            putGains(a, game, DataChange());
+            putGains(a, game, change);
             return a;
         }
         case MSG_ID::LegionMemberList_Req: {
@@ -763,11 +838,11 @@ std::optional<FeatureAnswer> answerLegionRequest(Json& fixture, int msgId, const
                 numberIn(party, "SelfJoinState") != kSelfNotJoined)
                 return kBad;
             party["SelfJoinState"] = kSelfJoined;
-            party["SelfJoinTime"] = secondsNow() - kTimeDelt;
+            party["SelfJoinTime"] = secondsNow() - kPartyDelt;
             return answerWith(Json{{"LegionDinnerState", party}});
         }
         case MSG_ID::LegionDinnerJustGet_Req:
-            return dinnerAward(legion, game, kDinnerGoing, numberIn(legion, "JustGetDiamond", 30));
+            return dinnerAward(legion, game, kDinnerGoing, justGetPrice(legion));
         case MSG_ID::LegionDinnerGetAward_Req:
             return dinnerAward(legion, game, kDinnerEnd, 0);
         case MSG_ID::LegionBlessBuy_Req:

@@ -1265,6 +1265,36 @@ TEST_F(ClientRunTest, TheLeaderRewritesTheNoticeFromTheScenesNoticeBoard) {
         << "the typed notice in white";
 }
 
+TEST_F(ClientRunTest, TheLegionGateOpensTheTreasureGameWhoseStartRollsTheReelsIntoAGame) {
+    // The leader of the late stage's legion (level 8): the legion button, the gate, start.
+    startServer(false, "", "", "late");
+    const fs::path before = dir / "treasure_start.png", after = dir / "treasure_game.png";
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 760 573\nwait 60\ntap 330 470\nwait 60\nshot " + before.string() +
+              "\ntap 568 460\nwait 250\nshot " + after.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqLegionLuckyCatWnd is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::LegionJumpTreasureState_Req), 1u);
+    ASSERT_EQ(requestsOf(MSG_ID::LegionJumpTreasureStart_Req), 1u) << r.output;
+    const Json treasure = server->player()["Legion"]["Treasure"];
+    EXPECT_EQ(treasure.value("OpenCount", 0), 1);
+    EXPECT_EQ(treasure.value("StartState", 0), 2) << "a game under way";
+    auto start = engine::Texture::loadFromFile(before.string(), "treasure_start");
+    auto game = engine::Texture::loadFromFile(after.string(), "treasure_game");
+    ASSERT_TRUE(start && game) << r.output;
+    const auto yellow = [](int r, int g, int b) { return std::abs(r - 196) < 10 && std::abs(g - 142) < 10 && std::abs(b - 52) < 10; };
+    const auto reelsBack = [](int r, int g, int b) { return std::abs(r - 24) < 6 && std::abs(g - 16) < 6 && std::abs(b - 10) < 6; };
+    // The start view: the reels on their dark band and the start button in the middle.
+    EXPECT_GT(countPixels(*start, 310, 168, 330, 272, reelsBack), 1500) << "the band left of the first reel";
+    EXPECT_GT(countPixels(*start, 540, 440, 600, 480, yellow), 1500) << "the start button";
+    // The game after the roll: re-roll and end on either side, no start button between them.
+    EXPECT_EQ(countPixels(*game, 540, 440, 600, 480, yellow), 0) << "no start button";
+    EXPECT_GT(countPixels(*game, 380, 460, 520, 500, yellow), 3000) << "re-roll";
+    EXPECT_GT(countPixels(*game, 620, 460, 760, 500, yellow), 3000) << "end";
+}
+
 TEST_F(ClientRunTest, TheLegionBossWindowShowsTheBossesWithTheFirstOpenOneSelected) {
     // A member of a legion of level 3 (the legion scene is not built: the script opens the
     // bosses as its building would).

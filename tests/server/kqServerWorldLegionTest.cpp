@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <set>
+#include <string>
 
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
@@ -285,7 +286,8 @@ TEST_F(ServerWorldLegion, ALegionIsListedJoinedServedAndLeft) {
         else
             EXPECT_FALSE(out.contains("RetCode")) << out.dump();
     }
-    EXPECT_EQ(held("MoneyGold"), gold - 20000 + 20000) << "a gold donation's price and the daily award";
+    EXPECT_EQ(held("MoneyGold"), gold - 20000 + 14000) << "a gold donation's price and a member's daily award at level 4";
+    EXPECT_EQ(state.fixture()["Legion"]["List"][0]["LegionLvl"], 4);
     const Json& legion = state.fixture()["Legion"];
     EXPECT_EQ(legion["FightState"]["LegionFightSelf"]["SelfApplyState"], 1);
     EXPECT_EQ(legion["Teams"]["FormationList"][0]["LayOut"][0], 1001);
@@ -325,10 +327,13 @@ TEST_F(ServerWorldLegion, TheJoinedLegionRecordCarriesThePlayerAsItsMember) {
     Json& kept = const_cast<Json&>(state.fixture())["Legion"];
     kept["Boss"]["LegionBossList"][0]["State"] = 1;
     kept["Dinner"]["DinnerState"] = 1;
+    kept["Dinner"]["DinnerType"] = 2;
     EXPECT_EQ(outcome(ask(MSG_ID::LegionDinnerJoin_Req))["LegionDinnerState"]["SelfJoinState"], 1);
+    // Joined 20 minutes before a luxury party's end: 20 minutes of 2 stamina.
     kept["Dinner"]["DinnerState"] = 2;
+    kept["Dinner"]["DinnerEndTime"] = kept["Dinner"]["SelfJoinTime"].get<long long>() + 20 * 60;
     const long long junling = held("Junling");
-    EXPECT_EQ(outcome(ask(MSG_ID::LegionDinnerGetAward_Req))["Wealth"]["Junling"], junling + 720);
+    EXPECT_EQ(outcome(ask(MSG_ID::LegionDinnerGetAward_Req))["Wealth"]["Junling"], junling + 40 * 360);
     EXPECT_EQ(outcome(ask(MSG_ID::LegionDinnerGetAward_Req))["RetCode"], EErrorCode_AwardNotDue);
     EXPECT_EQ(outcome(ask(MSG_ID::LegionBossPassAward_Req, {{"BossId", 1}}))["LegionBossListData"]["LegionBossList"][0]["State"], 2);
     EXPECT_EQ(outcome(ask(MSG_ID::LegionBossPassAward_Req, {{"BossId", 1}}))["RetCode"], EErrorCode_AwardNotDue);
@@ -736,21 +741,37 @@ TEST_F(ServerWorldLegion, TheTreasureGameTrainingAndThePartyAreStateKeptInTheLeg
              EXPECT_EQ(out["TreasureState"]["RefreshCount"], 1);
              EXPECT_EQ(out["Wealth"]["MoneyDiamond"], diamonds);
          }},
+    });
+    // The table's first five re-rolls are free, the sixth costs 10; the heads showing stay.
+    kept("Legion")["Treasure"]["RefreshCount"] = 5;
+    kept("Legion")["Treasure"]["State"] = Json::parse("[7,1,7,2,3]");
+    run({
         {"a paid re-roll", MSG_ID::LegionJumpTreasureStart_Req, none, 0,
-         [diamonds](const Json& out, ServerWorldLegion&) { EXPECT_EQ(out["Wealth"]["MoneyDiamond"], diamonds - 10); }},
+         [diamonds](const Json& out, ServerWorldLegion&) {
+             EXPECT_EQ(out["Wealth"]["MoneyDiamond"], diamonds - 10);
+             EXPECT_EQ(out["TreasureState"]["RefreshCount"], 6);
+             EXPECT_EQ(out["TreasureState"]["StartState"], 2);
+             EXPECT_EQ(out["TreasureState"]["State"][0], 7);
+             EXPECT_EQ(out["TreasureState"]["State"][2], 7);
+             for (const Json& face : out["TreasureState"]["State"]) EXPECT_TRUE(face >= 1 && face <= 7) << face;
+         }},
+    });
+    // Three heads: the table's three-head row, 10000 gold and two kinds of items.
+    kept("Legion")["Treasure"]["State"] = Json::parse("[7,7,1,7,2]");
+    run({
         {"the game ended", MSG_ID::LegionJumpTreasureEnd_Req, none, 0,
          [gold](const Json& out, ServerWorldLegion&) {
-             long long most = 0;
-             for (int head = 1; head <= 5; ++head) {
-                 long long n = 0;
-                 for (const Json& reel : out["TreasureState"]["State"]) n += reel == head;
-                 most = std::max(most, n);
-             }
-             EXPECT_EQ(out["Wealth"]["MoneyGold"], gold + 2000 * most);
-             EXPECT_TRUE(out.contains("DataChange"));
+             EXPECT_EQ(out["Wealth"]["MoneyGold"], gold + 10000);
+             EXPECT_EQ(out["TreasureState"]["StartState"], 1);
+             const std::string bag = out["DataChange"]["Bag"].dump();
+             EXPECT_NE(bag.find("4009001"), std::string::npos) << bag;
+             EXPECT_NE(bag.find("4004001"), std::string::npos) << bag;
          }},
         {"ended twice", MSG_ID::LegionJumpTreasureEnd_Req, none, EErrorCode_AwardNotDue},
     });
+    // The table's five games a day.
+    kept("Legion")["Treasure"]["OpenCount"] = 5;
+    run({{"a sixth game", MSG_ID::LegionJumpTreasureStart_Req, none, EErrorCode_InvalidRequest}});
     // The legion at level 6 opens rooms 1 to 3 (room n at level 2n).
     kept("Legion")["Mine"]["LegionInfo"]["LegionLvl"] = 6;
     EXPECT_EQ(outcome(ask(MSG_ID::LegionInfo_Req))["TrainRoomInfo"]["FreeRoomInfo"], Json::parse("[1,2,3]"));
@@ -796,26 +817,33 @@ TEST_F(ServerWorldLegion, TheTreasureGameTrainingAndThePartyAreStateKeptInTheLeg
         {"a party opened by a member", MSG_ID::LegionDinnerStart_Req, {{"DinnerType", 1}}, EErrorCode_InvalidRequest},
     });
     kept("Legion")["Mine"]["MyMemberInfo"]["LegionOffice"] = 1;
+    kept("EnterGame")["BaseInfo"]["Wealth"]["MoneyDiamond"] = 5000;
     const long long beforeParty = held("MoneyDiamond");
     run({
         {"a party of no kind", MSG_ID::LegionDinnerStart_Req, {{"DinnerType", 3}}, EErrorCode_InvalidRequest},
         {"ended early before joining", MSG_ID::LegionDinnerJustGet_Req, none, EErrorCode_AwardNotDue},
+        // The table's luxury party: an hour for 998 diamonds, its times 28800 s behind the clock.
         {"a luxury party", MSG_ID::LegionDinnerStart_Req, {{"DinnerType", 2}}, 0,
          [beforeParty](const Json& out, ServerWorldLegion&) {
              const Json& party = out["LegionDinnerState"];
              EXPECT_EQ(party["DinnerState"], 1);
-             EXPECT_EQ(party["DinnerEndTime"].get<long long>() - party["DinnerStartTime"].get<long long>(), 1800);
-             EXPECT_EQ(out["Wealth"]["MoneyDiamond"], beforeParty - 150);
+             EXPECT_EQ(party["DinnerEndTime"].get<long long>() - party["DinnerStartTime"].get<long long>(), 3600);
+             EXPECT_NEAR(party["DinnerStartTime"].get<long long>() + 28800, kqserver::secondsNow(), 2);
+             EXPECT_EQ(out["Wealth"]["MoneyDiamond"], beforeParty - 998);
          }},
         {"a second party while one goes on", MSG_ID::LegionDinnerStart_Req, {{"DinnerType", 1}}, EErrorCode_InvalidRequest},
         {"joined", MSG_ID::LegionDinnerJoin_Req, none, 0,
-         [](const Json& out, ServerWorldLegion&) { EXPECT_EQ(out["LegionDinnerState"]["SelfJoinState"], 1); }},
+         [](const Json& out, ServerWorldLegion&) {
+             EXPECT_EQ(out["LegionDinnerState"]["SelfJoinState"], 1);
+             EXPECT_NEAR(out["LegionDinnerState"]["SelfJoinTime"].get<long long>() + 28800, kqserver::secondsNow(), 2);
+         }},
         {"the award before the end", MSG_ID::LegionDinnerGetAward_Req, none, EErrorCode_AwardNotDue},
+        // Sixty minutes left: 2 diamonds each, 120; from its start: 30 minutes of 2 stamina.
         {"ended early for diamonds", MSG_ID::LegionDinnerJustGet_Req, none, 0,
          [beforeParty, junling](const Json& out, ServerWorldLegion&) {
              EXPECT_EQ(out["LegionDinnerState"]["SelfJoinState"], 2);
-             EXPECT_EQ(out["Wealth"]["MoneyDiamond"], beforeParty - 150 - 30);
-             EXPECT_EQ(out["Wealth"]["Junling"], junling + 1440);
+             EXPECT_EQ(out["Wealth"]["MoneyDiamond"], beforeParty - 998 - 120);
+             EXPECT_EQ(out["Wealth"]["Junling"], junling + 60 * 360);
              EXPECT_EQ(out["CritRate"], 1);
          }},
         {"ended early twice", MSG_ID::LegionDinnerJustGet_Req, none, EErrorCode_AwardNotDue},

@@ -17,6 +17,7 @@
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/legion/kqLegionLuckyCatWnd.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
@@ -56,7 +57,7 @@ void LegionDonation_Ack(const Json& msg) {
 
 void LegionJumpTreasureState_Ack(const Json& msg) {
     if (auto* h = legion()) h->setLegionJumpTreasureState(retData(msg));
-    onWndStack([](kqWndStack& stack) { stack.openWnd(kqWnd::LegionLuckyCat); });
+    onWndStack([](kqWndStack& stack) { kqWnd::showLegionLuckyCatWnd(stack); });
 }
 
 void LegionJumpTreasureStart_Ack(const Json& msg) {

@@ -25,7 +25,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {GodSelect, "kqGodSelectWnd", kNotBuiltYet, {}},
         {GodEquipUpgrade, "kqGodEquipUpgradeWnd", kNotBuiltYet, {}},
         // legion/: the legion, its battles and its boss
-        {LegionLuckyCat, "kqLegionLuckyCatWnd", kNotBuiltYet, {.update = 26}},
         {LegionWelfare, "kqLegionWelfareWnd", kNotBuiltYet, {}},
         {LegionParty, "kqLegion_Party", kNotBuiltYet, {.update = 16}},
         // world/: the world map

@@ -27,7 +27,6 @@ inline constexpr kqWndId GodEquipUpgrade{"wndgodEquipUpgrade"};
 inline constexpr kqWndId Selfriend{"wndSelfriend"};
 
 // legion/: the legion, its battles and its boss
-inline constexpr kqWndId LegionLuckyCat{"wndLegionLuckyCat"};
 inline constexpr kqWndId LegionWelfare{"wndLegionWelfare"};
 inline constexpr kqWndId LegionParty{"wndLegionParty"};
 

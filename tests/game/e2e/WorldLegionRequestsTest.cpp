@@ -129,8 +129,9 @@ TEST_F(WorldLegionRequestsTest, ALegionIsFoundJoinedServedAndLeft) {
          }},
         {"the daily award", [] { kqNetMsgLegionActivity::LegionDailyAward_Req(); },
          [](WorldLegionRequestsTest& t) {
-             EXPECT_EQ(t.ui.popups.back().front().awardNum, 20000);
-             EXPECT_EQ(t.legion().legionData().at("MyMemberInfo").at("DailyAwardState"), 1);
+             // A member's award at the legion's level 4, taken as a member (no office).
+             EXPECT_EQ(t.ui.popups.back().front().awardNum, 14000);
+             EXPECT_EQ(t.legion().legionData().at("MyMemberInfo").at("DailyAwardState"), ELegionOffice::ELegionOffice_None);
          }},
         {"the bosses", [] { g_Self->kLegionBossHandler->openLegionBoss(); },
          [](WorldLegionRequestsTest& t) {
@@ -371,7 +372,7 @@ TEST_F(WorldLegionRequestsTest, TheTreasureGameTrainingAndThePartyFollowTheServe
              EXPECT_EQ(t.legion().legionJumpTreasureState().at("OpenCount"), 1);
              EXPECT_TRUE(t.saw("Event_LegionLuckCat", from));
          }},
-        {"two re-rolls, the second paid",
+        {"two re-rolls, free as the table's first five",
          [] {
              kqNetMsgLegionActivity::LegionJumpTreasureStart_Req();
              kqNetMsgLegionActivity::LegionJumpTreasureStart_Req();
@@ -418,6 +419,7 @@ TEST_F(WorldLegionRequestsTest, TheTreasureGameTrainingAndThePartyFollowTheServe
         {"a party opened",
          [&] {
              serverPart("Legion")["Mine"]["MyMemberInfo"]["LegionOffice"] = 1;
+             serverPart("EnterGame")["BaseInfo"]["Wealth"]["MoneyDiamond"] = 1000;
              kqNetMsgLegionActivity::LegionDinnerStart_Req(1);
          },
          [](WorldLegionRequestsTest& t, size_t from) {
@@ -433,9 +435,9 @@ TEST_F(WorldLegionRequestsTest, TheTreasureGameTrainingAndThePartyFollowTheServe
          [](WorldLegionRequestsTest& t, size_t) {
              EXPECT_EQ(t.legion().legionDinnerState().at("SelfJoinState"), ELegionDinnerSelfState::ELegionDinnerSelf_GetAward);
              ASSERT_EQ(t.ui.popups.size(), 2u);
-             // 720 time units are two stamina points.
+             // Joined at a normal party's start: its cap of 30 minutes of 1 stamina.
              ASSERT_EQ(t.ui.popups.back().size(), 1u);
-             EXPECT_EQ(t.ui.popups.back().front().awardNum, 2);
+             EXPECT_EQ(t.ui.popups.back().front().awardNum, 30);
              EXPECT_EQ(t.wealth("Junling"), t.serverWealth()["Junling"].get<double>());
          }},
     });
