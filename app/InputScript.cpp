@@ -71,6 +71,35 @@ std::optional<std::vector<InputCommand>> parseInputScript(const std::string& tex
                             std::to_string(static_cast<int>(frame.height)) + " frame");
             c.x = static_cast<float>(x);
             c.y = static_cast<float>(y);
+        } else if (word == "drag") {
+            long p[4] = {};
+            for (size_t i = 0; i < 4 && i < parts.size(); ++i)
+                if (!parseWholeNumber(parts[i], p[i])) return fail("drag takes X1 Y1 X2 Y2 in pixels");
+            if (parts.size() != 4) return fail("drag takes X1 Y1 X2 Y2 in pixels");
+            for (int i = 0; i < 4; i += 2)
+                if (p[i] < 0 || p[i + 1] < 0 || p[i] >= frame.width || p[i + 1] >= frame.height)
+                    return fail("drag " + rest + " leaves the " + std::to_string(static_cast<int>(frame.width)) + "x" +
+                                std::to_string(static_cast<int>(frame.height)) + " frame");
+            // Pressed, moved a tenth of the way each frame, released where it ends.
+            constexpr int kSteps = 10;
+            auto at = [&](InputCommand::Kind kind, int step) {
+                InputCommand m;
+                m.kind = kind;
+                m.line = lineNo;
+                m.x = static_cast<float>(p[0] + (p[2] - p[0]) * step / double(kSteps));
+                m.y = static_cast<float>(p[1] + (p[3] - p[1]) * step / double(kSteps));
+                return m;
+            };
+            InputCommand wait;
+            wait.kind = InputCommand::Kind::Wait;
+            wait.frames = 1;
+            wait.line = lineNo;
+            out.push_back(at(InputCommand::Kind::Press, 0));
+            for (int step = 1; step <= kSteps; ++step) {
+                out.push_back(wait);
+                out.push_back(at(InputCommand::Kind::Move, step));
+            }
+            c = at(InputCommand::Kind::Release, kSteps);
         } else if (word == "type") {
             c.kind = InputCommand::Kind::Type;
             if (rest.empty()) return fail("type takes the text to type");
@@ -124,6 +153,9 @@ bool InputScript::beforeFrame(engine::Backend& backend) {
                 touch->touchEnded(at);
                 break;
             }
+            case InputCommand::Kind::Press: touch->touchBegan({c.x, m_frame.height - c.y}); break;
+            case InputCommand::Kind::Move: touch->touchMoved({c.x, m_frame.height - c.y}); break;
+            case InputCommand::Kind::Release: touch->touchEnded({c.x, m_frame.height - c.y}); break;
             case InputCommand::Kind::Type: engine::dispatchTextInput(c.text); break;
             case InputCommand::Kind::Key: engine::dispatchKey(c.key); break;
             case InputCommand::Kind::Run:

@@ -6,6 +6,8 @@
 //   wait N        let N frames run (1/30 s of the game's clock each)
 //   tap X Y       a touch pressed and released at pixel X, Y of the frame (0, 0 is the top
 //                 left corner, as in a screenshot)
+//   drag X1 Y1 X2 Y2  a touch pressed at X1, Y1, moved in ten frames to X2, Y2 and released
+//                 there (the drag's frames run as waits of one frame each)
 //   type TEXT     the rest of the line, typed into the edit box that has the focus
 //   key NAME      one key: return, backspace, delete, escape, tab, left, right, up, down,
 //                 home, end
@@ -28,10 +30,11 @@
 namespace app {
 
 struct InputCommand {
-    enum class Kind { Wait, Tap, Type, Key, Run, Shot, Quit };
+    // Press, Move and Release make up a drag.
+    enum class Kind { Wait, Tap, Press, Move, Release, Type, Key, Run, Shot, Quit };
     Kind kind = Kind::Wait;
     long frames = 0;         // Wait
-    float x = 0, y = 0;      // Tap: pixels from the top left
+    float x = 0, y = 0;      // Tap, Press, Move, Release: pixels from the top left
     std::string text;        // Type: the text; Run: the operation; Shot: the file
     engine::Key key = engine::Key::Return;
     int line = 0;            // where it stands in the file, for messages

@@ -25,6 +25,8 @@ std::string usageText(const std::string& defaultRoot) {
            "                      a headless run ends with the script:\n"
            "                        wait N      let N frames run (30 a second of game time)\n"
            "                        tap X Y     touch and release pixel X, Y (0 0: top left)\n"
+           "                        drag X1 Y1 X2 Y2  touch X1, Y1, move in ten frames to X2, Y2\n"
+           "                                    and release there\n"
            "                        type TEXT   type the rest of the line into the focused box\n"
            "                        key NAME    return, backspace, delete, escape, tab, left,\n"
            "                                    right, up, down, home or end\n"

@@ -451,9 +451,8 @@ FeatureAnswer trainEnd(Json& legion, Json& game, const Json& msg) {
 // The party of config/legion/legion_game.json's dinnerTypeList (by DinnerType 1, 2): opened by
 // an officer for its needMoney in diamonds, lasting its needHours; a member's stamina is
 // addTiliRate a whole minute from joining to the end, 30 minutes at most, and finishing early
-// costs justEndCostDiamond / 60 for every started minute left. Its times are written 28800 s
-// behind the server clock, as the client reads them.
-constexpr long long kPartyDelt = 28800;
+// costs justEndCostDiamond / 60 for every started minute left. Its times are written as the
+// log's stamps are, kLogStampBehind behind the server clock, as the client reads them.
 constexpr long long kStaminaUnits = 360;  // stamina is held in seconds of regeneration
 
 const Json* dinnerType(long long type) {
@@ -509,8 +508,8 @@ FeatureAnswer dinnerStart(Json& legion, Json& game, const Json& msg) {
     legion["DinnerEndsAt"] = start + seconds;
     party["DinnerType"] = *type;
     party["DinnerState"] = kDinnerGoing;
-    party["DinnerStartTime"] = start - kPartyDelt;
-    party["DinnerEndTime"] = start + seconds - kPartyDelt;
+    party["DinnerStartTime"] = start - kLogStampBehind;
+    party["DinnerEndTime"] = start + seconds - kLogStampBehind;
     party["SelfJoinState"] = kSelfNotJoined;
     party["SelfJoinTime"] = 0;
     logAct(legion, kLogDinnerStart, game["BaseInfo"].value("RoleName", Json("")), *type);
@@ -838,7 +837,7 @@ std::optional<FeatureAnswer> answerLegionRequest(Json& fixture, int msgId, const
                 numberIn(party, "SelfJoinState") != kSelfNotJoined)
                 return kBad;
             party["SelfJoinState"] = kSelfJoined;
-            party["SelfJoinTime"] = secondsNow() - kPartyDelt;
+            party["SelfJoinTime"] = secondsNow() - kLogStampBehind;
             return answerWith(Json{{"LegionDinnerState", party}});
         }
         case MSG_ID::LegionDinnerJustGet_Req:

@@ -1295,6 +1295,67 @@ TEST_F(ClientRunTest, TheLegionGateOpensTheTreasureGameWhoseStartRollsTheReelsIn
     EXPECT_GT(countPixels(*game, 620, 460, 760, 500, yellow), 3000) << "end";
 }
 
+TEST_F(ClientRunTest, TheWatchtowerOpensTheWelfareWhoseLeadersRowTakesTheDaysAward) {
+    // The leader of the late stage's legion (level 8): the legion button, the watchtower, the
+    // get button of the leader's row.
+    startServer(false, "", "", "late");
+    const double gold = server->player()["EnterGame"]["BaseInfo"]["Wealth"].value("MoneyGold", 0.0);
+    const fs::path before = dir / "welfare.png", after = dir / "welfare_taken.png";
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 760 573\nwait 60\ntap 140 340\nwait 60\nshot " + before.string() +
+              "\ntap 798 233\nwait 100\nshot " + after.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqLegionWelfareWnd is not built yet")) << r.output;
+    ASSERT_EQ(requestsOf(MSG_ID::LegionDailyAward_Req), 1u) << r.output;
+    const Json me = server->player()["Legion"]["Mine"]["MyMemberInfo"];
+    EXPECT_EQ(me.value("DailyAwardState", -1), 2) << "taken as the leader";
+    // Level 8's leader award: 110000 gold with its items.
+    EXPECT_EQ(server->player()["EnterGame"]["BaseInfo"]["Wealth"].value("MoneyGold", 0.0), gold + 110000);
+    auto open = engine::Texture::loadFromFile(before.string(), "welfare");
+    auto taken = engine::Texture::loadFromFile(after.string(), "welfare_taken");
+    ASSERT_TRUE(open && taken) << r.output;
+    const auto yellow = [](int r, int g, int b) { return std::abs(r - 196) < 10 && std::abs(g - 142) < 10 && std::abs(b - 52) < 10; };
+    EXPECT_GT(countPixels(*open, 730, 212, 866, 254, yellow), 3000) << "the leader's get button";
+    EXPECT_EQ(countPixels(*open, 730, 327, 866, 484, yellow), 0) << "no button on the other rows";
+    EXPECT_EQ(countPixels(*taken, 730, 212, 866, 254, yellow), 0) << "the mark in its place";
+}
+
+TEST_F(ClientRunTest, TheHotSpringOpensThePartyWhichTheLeaderOpensAndJoins) {
+    // The leader of the late stage's legion (level 8) at 11:30 of the game's clock: the legion
+    // button, the landscape dragged to its right end, the hot spring, the normal party opened
+    // (yes in its box) and joined.
+    clockAt = kqserver::ServerClock::parseGameTime("2027-01-05 11:30:00");
+    startServer(false, "", "", "late");
+    const double diamonds = server->player()["EnterGame"]["BaseInfo"]["Wealth"].value("MoneyDiamond", 0.0);
+    const fs::path closed = dir / "party.png", joined = dir / "party_joined.png";
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 760 573\nwait 60\ndrag 900 600 300 600\nwait 30\ntap 1064 290\nwait 60\nshot " +
+              closed.string() + "\ntap 438 490\nwait 20\ntap 438 428\nwait 60\ntap 568 490\nwait 60\nshot " + joined.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqLegion_Party is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::LegionDinnerState_Req), 1u);
+    ASSERT_EQ(requestsOf(MSG_ID::LegionDinnerStart_Req), 1u) << r.output;
+    ASSERT_EQ(requestsOf(MSG_ID::LegionDinnerJoin_Req), 1u) << r.output;
+    const Json party = server->player()["Legion"]["Dinner"];
+    EXPECT_EQ(party.value("DinnerType", 0), 1);
+    EXPECT_EQ(party.value("SelfJoinState", 0), 1);
+    EXPECT_EQ(server->player()["EnterGame"]["BaseInfo"]["Wealth"].value("MoneyDiamond", 0.0), diamonds - 398);
+    auto before = engine::Texture::loadFromFile(closed.string(), "party");
+    auto after = engine::Texture::loadFromFile(joined.string(), "party_joined");
+    ASSERT_TRUE(before && after) << r.output;
+    const auto yellow = [](int r, int g, int b) { return std::abs(r - 196) < 10 && std::abs(g - 142) < 10 && std::abs(b - 52) < 10; };
+    // Not opened: the two open buttons; joined: the finish button alone, in the middle.
+    EXPECT_GT(countPixels(*before, 370, 470, 500, 510, yellow), 3000) << "the normal party's button";
+    EXPECT_GT(countPixels(*before, 630, 470, 760, 510, yellow), 3000) << "the luxury party's button";
+    EXPECT_EQ(countPixels(*before, 530, 470, 600, 510, yellow), 0);
+    EXPECT_GT(countPixels(*after, 500, 470, 630, 510, yellow), 3000) << "the finish button";
+    EXPECT_EQ(countPixels(*after, 370, 470, 470, 510, yellow), 0) << "no open buttons";
+}
+
 TEST_F(ClientRunTest, TheLegionBossWindowShowsTheBossesWithTheFirstOpenOneSelected) {
     // A member of a legion of level 3 (the legion scene is not built: the script opens the
     // bosses as its building would).

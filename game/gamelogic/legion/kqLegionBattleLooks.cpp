@@ -7,6 +7,7 @@
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
 #include "engine/LabelAtlas.hpp"
+#include "engine/LayoutReader.hpp"
 #include "engine/Scale9Sprite.hpp"
 #include "engine/Sprite.hpp"
 #include "game/gamebase/GlobalVars.hpp"
@@ -20,6 +21,7 @@
 #include "game/gamecore/legion/kqLegionBattleHandler.hpp"
 #include "game/gamecore/legion/kqLegionTables.hpp"
 #include "game/gamelogic/widgets/cell/kqLegionEmblem.hpp"
+#include "game/gamelogic/widgets/cell/kqTbItem.hpp"
 #include "game/gamelogic/widgets/rule/kqRuleWnds.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
@@ -97,6 +99,22 @@ void openRule(kqBaseWnd& under) {
 }
 
 const nlohmann::ordered_json& selfPart(const nlohmann::ordered_json& state) { return kqRecord::at(state, "LegionFightSelf"); }
+
+engine::RefPtr<kqTbItem> awardCellInPlace(engine::Node* parent, int tag, float scale) {
+    if (!parent) return nullptr;
+    engine::Node* spot = parent->getChildByTag(tag);
+    auto layout = engine::LayoutReader::create()->readNodeGraphFromFile("tb_item");
+    engine::RefPtr<kqTbItem> cell = kqTbItem::create(layout ? layout.get() : nullptr);
+    if (!cell) return nullptr;
+    cell->setScale(scale);
+    cell->setVisible(false);
+    if (spot) {
+        cell->setPosition(spot->getPosition());
+        spot->removeFromParent();
+    }
+    parent->addChild(cell.get(), 0, tag);
+    return cell;
+}
 
 void greyButton(engine::ControlButton* button, bool grey) {
     if (!button) return;

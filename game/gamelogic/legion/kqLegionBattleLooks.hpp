@@ -20,6 +20,7 @@ class Sprite;
 }  // namespace engine
 
 class kqBaseWnd;
+class kqTbItem;
 class kqLegionBattleHandler;
 class kqWndStack;
 
@@ -66,6 +67,10 @@ void openOver(kqBaseWnd& under, kqWndId id, const std::function<void(kqWndStack&
 void openRule(kqBaseWnd& under);
 // The member's own part of the battle's state answer (LegionFightSelf), null when missing.
 const nlohmann::ordered_json& selfPart(const nlohmann::ordered_json& state);
+
+// An award cell of layout tb_item at `scale`, hidden, put where the place of `tag` under
+// `parent` stands (the place goes) and given its tag; nullptr without the layout.
+engine::RefPtr<kqTbItem> awardCellInPlace(engine::Node* parent, int tag, float scale);
 
 // Greys the button's looks and disables it, or the other way round.
 void greyButton(engine::ControlButton* button, bool grey);

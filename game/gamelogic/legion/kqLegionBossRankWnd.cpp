@@ -7,12 +7,12 @@
 #include "engine/LabelAtlas.hpp"
 #include "engine/ScrollView.hpp"
 #include "engine/Sprite.hpp"
-#include "game/gamebase/kqTimeUtil.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/legion/kqLegionBattleLooks.hpp"
 #include "game/gamelogic/legion/kqLegionBossWnd.hpp"
+#include "game/gamelogic/legion/kqLegionHelper.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
@@ -75,9 +75,9 @@ void kqLegionbossClearRankItem::refresh(const Json& entry) {
     looks::setEmblem(m_emblem, kqRecord::at(entry, "LegionIconId"));
     showRank(kqRecord::at(entry, "Rank"));
     setText(m_name, looks::text(kqRecord::at(entry, "LegionName")));
-    // The date where the device stands, and the hours and minutes of the stamp itself.
-    const double passed = kqRecord::number(entry, "PassTm", 0);
-    setText(m_time, kqUtil::SprintfYYYYMMDD(passed) + " " + kqUtil::SprintfHHMM(passed));
+    // The date and the clock from the one count: a date of the device's zone would not go with
+    // the clock of the bare count beside it.
+    setText(m_time, kqLegionHelper::dateAndClock(kqRecord::number(entry, "PassTm", 0)));
 }
 
 // ---- the window ------------------------------------------------------------------------------------

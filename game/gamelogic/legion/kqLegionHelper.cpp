@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include <nlohmann/json.hpp>
 
@@ -177,6 +178,16 @@ int legionLevel() {
 double secondsUntil(double stamp) {
     const double now = g_Self && g_Self->kSeasonHandler ? g_Self->kSeasonHandler->getServerTime() : 0;
     return std::max(stamp + TIME_DELT - now, 0.0);
+}
+
+std::string dateAndClock(double seconds) {
+    const std::time_t t = static_cast<std::time_t>(std::floor(seconds));
+    std::tm fields{};
+    gmtime_r(&t, &fields);
+    char text[24];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday,
+                  fields.tm_hour, fields.tm_min);
+    return text;
 }
 
 }  // namespace kqLegionHelper

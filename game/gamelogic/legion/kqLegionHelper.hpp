@@ -41,6 +41,9 @@ std::optional<int> myOffice();
 // A member's presence from his OnLineState: text 400442 for 0 (number or text), else the time
 // since that stamp (the server clock less TIME_DELT less the stamp).
 std::string presenceText(const nlohmann::ordered_json& onLineState);
+// "YYYY-MM-DD HH:MM" of a count of seconds, the date and the clock both read from the count
+// itself (as UTC), so that a device in any zone shows a date that goes with the clock.
+std::string dateAndClock(double seconds);
 
 // --- blessings ------------------------------------------------------------------------------
 

@@ -37,11 +37,11 @@ using kqNodeKit::setText;
 
 namespace {
 
-constexpr int kStrHintBefore = 400548, kStrHintAfter = 400549, kStrNoGamesLeft = 500193;
-// A roll: each reel wraps back to kWrapTo on reaching kWrapAt.
-constexpr float kWrapAt = -114.0f, kWrapTo = -664.0f;
+constexpr int kTreasureHintBefore = 400548, kTreasureHintAfter = 400549, kTreasureNoGamesLeft = 500193;
+// A roll: each reel wraps back to kTreasureWrapTo on reaching kTreasureWrapAt.
+constexpr float kTreasureWrapAt = -114.0f, kTreasureWrapTo = -664.0f;
 
-const Json& gameCfg() {
+const Json& treasureGameCfg() {
     static const Json none;
     const Json* cfg = kqTables::json<kqLegionGameCfg>();
     return cfg ? *cfg : none;
@@ -53,18 +53,18 @@ const Json& treasureState() {
 }
 
 const rvHeroRecord* treasureHero() {
-    const int id = kqRecord::intNumber(gameCfg(), "treasureHeroTemplateID");
+    const int id = kqRecord::intNumber(treasureGameCfg(), "treasureHeroTemplateID");
     return id > 0 && kqTables::find<kqHeroTable>() ? kqTables::get<kqHeroTable>().getRecord(id) : nullptr;
 }
 
 // A face as the strips place it: face 1 stands at place 8.
-int stripPlace(int face) { return face == 1 ? 8 : face; }
+int treasureStripPlace(int face) { return face == 1 ? 8 : face; }
 
-double diamondsHeld() {
+double treasureDiamondsHeld() {
     return g_GameData ? kqRecord::number(kqRecord::at(*g_GameData, {"BaseInfo", "Wealth"}), "MoneyDiamond") : 0;
 }
 
-std::string wholeText(double value) { return kqLegionBattleLooks::wholeNumber(value); }
+std::string treasureWholeText(double value) { return kqLegionBattleLooks::wholeNumber(value); }
 
 }  // namespace
 
@@ -99,23 +99,10 @@ bool kqLegionLuckyCatWnd::init() {
 
     // The award preview's cells stand where the layout's places are.
     m_nodeAward = panel->getChildByTag(kTagAward);
-    for (int k = 1; k <= kAwardCells && m_nodeAward; ++k) {
-        engine::Node* spot = m_nodeAward->getChildByTag(k);
-        auto layout = engine::LayoutReader::create()->readNodeGraphFromFile("tb_item");
-        engine::RefPtr<kqTbItem> cell = kqTbItem::create(layout ? layout.get() : nullptr);
-        if (!cell) continue;
-        cell->setScale(kAwardScale);
-        cell->setVisible(false);
-        if (spot) {
-            cell->setPosition(spot->getPosition());
-            spot->removeFromParent();
-        }
-        m_nodeAward->addChild(cell.get(), 0, k);
-        m_items[k - 1] = cell;
-    }
+    for (int k = 1; k <= kAwardCells; ++k) m_items[k - 1] = kqLegionBattleLooks::awardCellInPlace(m_nodeAward, k, kAwardScale);
 
     if (const rvHeroRecord* hero = treasureHero())
-        setText(m_lbHint, getStringTable(kStrHintBefore) + hero->name + getStringTable(kStrHintAfter));
+        setText(m_lbHint, getStringTable(kTreasureHintBefore) + hero->name + getStringTable(kTreasureHintAfter));
 
     onClick(m_btnStart, [this] { onStart(); });
     onClick(m_btnContinue, [this] { onContinue(); });
@@ -162,7 +149,7 @@ void kqLegionLuckyCatWnd::refresh() {
     int heads = 0;
     for (int i = 0; i < kReels; ++i) {
         const int face = faces.is_array() && i < static_cast<int>(faces.size()) && faces[i].is_number()
-                             ? stripPlace(faces[i].get<int>())
+                             ? treasureStripPlace(faces[i].get<int>())
                              : m_initHeroNum[i];
         m_initHeroNum[i] = face;
         if (face == kHeadFace) ++heads;
@@ -186,7 +173,7 @@ void kqLegionLuckyCatWnd::refresh() {
     }
 
     for (auto& item : m_items) setShown(item.get(), false);
-    const Json& rows = kqRecord::at(gameCfg(), "treasureLevelAward");
+    const Json& rows = kqRecord::at(treasureGameCfg(), "treasureLevelAward");
     if (rows.is_array())
         for (const Json& row : rows) {
             if (static_cast<int>(kqRecord::number(row, "herohead", -1)) != heads) continue;
@@ -201,7 +188,7 @@ void kqLegionLuckyCatWnd::refresh() {
             break;
         }
 
-    const int times = kqRecord::intNumber(gameCfg(), "treasureOpenTimes");
+    const int times = kqRecord::intNumber(treasureGameCfg(), "treasureOpenTimes");
     setText(m_lbStartNum, std::to_string(times - kqRecord::intNumber(state, "OpenCount")) + "/" + std::to_string(times));
 
     bool listed = false;
@@ -210,11 +197,11 @@ void kqLegionLuckyCatWnd::refresh() {
     setShown(m_nodeFree, free);
     setShown(m_nodeUnFree, !free);
     if (free) setText(m_lbFreeNum, std::to_string(kFreeShown - kqRecord::intNumber(state, "RefreshCount")) + "/" + std::to_string(kFreeShown));
-    else setText(m_lbUnFreeNum, wholeText(price));
+    else setText(m_lbUnFreeNum, treasureWholeText(price));
 }
 
 double kqLegionLuckyCatWnd::rerollPrice(bool* listed) const {
-    const Json& costs = kqRecord::at(gameCfg(), "treasureCostDiamond");
+    const Json& costs = kqRecord::at(treasureGameCfg(), "treasureCostDiamond");
     const int next = kqRecord::intNumber(treasureState(), "RefreshCount");
     *listed = costs.is_array() && next >= 0 && next < static_cast<int>(costs.size());
     if (*listed) return costs[next].is_number() ? costs[next].get<double>() : 0;
@@ -225,7 +212,7 @@ void kqLegionLuckyCatWnd::calNum() {
     const Json& faces = kqRecord::at(treasureState(), "State");
     for (int i = 0; i < kReels; ++i) {
         if (faces.is_array() && i < static_cast<int>(faces.size()) && faces[i].is_number())
-            m_initNum[i] = stripPlace(faces[i].get<int>());
+            m_initNum[i] = treasureStripPlace(faces[i].get<int>());
         // The roll starts where the reel stands.
         m_reel[i] = Reel{0, m_num[i], false};
         m_num[i] = calHeight(m_initNum[i]);
@@ -248,9 +235,9 @@ void kqLegionLuckyCatWnd::onFrameUpdate(double dt) {
         if (!r.stopped) {
             if (r.passes < 8 - n) r.offset += static_cast<float>(36.0 * (30.0 * dt)) - static_cast<float>(n);
             else r.offset += static_cast<float>(n + 7);
-            if (r.offset >= kWrapAt) {
+            if (r.offset >= kTreasureWrapAt) {
                 ++r.passes;
-                r.offset = kWrapTo;
+                r.offset = kTreasureWrapTo;
             }
         }
         if (m_initHeroNum[i] != kHeadFace) {
@@ -273,8 +260,8 @@ void kqLegionLuckyCatWnd::onFrameUpdate(double dt) {
 }
 
 void kqLegionLuckyCatWnd::onStart() {
-    if (kqRecord::intNumber(gameCfg(), "treasureOpenTimes") - kqRecord::intNumber(treasureState(), "OpenCount") <= 0) {
-        showToast(kStrNoGamesLeft);
+    if (kqRecord::intNumber(treasureGameCfg(), "treasureOpenTimes") - kqRecord::intNumber(treasureState(), "OpenCount") <= 0) {
+        showToast(kTreasureNoGamesLeft);
         return;
     }
     kqNetMsgLegionActivity::LegionJumpTreasureStart_Req();
@@ -287,7 +274,7 @@ void kqLegionLuckyCatWnd::onContinue() {
         kqNetMsgLegionActivity::LegionJumpTreasureStart_Req();
         return;
     }
-    if (diamondsHeld() < price) {
+    if (treasureDiamondsHeld() < price) {
         onWndStack([](kqWndStack& stack) { kqWnd::popupTipBuyDiamond(stack); });
         return;
     }

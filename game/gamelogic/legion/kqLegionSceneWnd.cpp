@@ -34,6 +34,7 @@
 #include "game/gamelogic/legion/kqLegionBattleLooks.hpp"
 #include "game/gamelogic/legion/kqLegionBlessWnd.hpp"
 #include "game/gamelogic/legion/kqLegionContributeWnd.hpp"
+#include "game/gamelogic/legion/kqLegionWelfareWnd.hpp"
 #include "game/gamelogic/legion/kqLegion_LegionInfo_Item.hpp"
 #include "game/gamelogic/legion/kqNetMsgLegionActivity.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
@@ -224,7 +225,7 @@ void kqLegionScene_Item::onBuildingTouch() {
             if (g_Self && g_Self->kLegionBattleHandler) g_Self->kLegionBattleHandler->openLegionBattle();
             break;
         case E_ShuXinWenQuan: kqNetMsgLegionActivity::LegionDinnerState_Req(); break;
-        case E_LiaoWangTai: onWndStack([](kqWndStack& stack) { stack.openWnd(kqWnd::LegionWelfare); }); break;
+        case E_LiaoWangTai: onWndStack([](kqWndStack& stack) { kqWnd::showLegionWelfareWnd(stack); }); break;
         case E_XunLianChang: openOn(kqWnd::showLegionHeroTrainWnd); break;
         default: break;
     }

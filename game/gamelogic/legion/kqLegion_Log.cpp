@@ -10,7 +10,6 @@
 #include "engine/Label.hpp"
 #include "engine/ScrollView.hpp"
 #include "game/gamebase/Scrollbar.hpp"
-#include "game/gamebase/kqTimeUtil.hpp"
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
@@ -27,18 +26,6 @@ namespace {
 
 // The log's stamps are shown this much later: the legion's own clock.
 constexpr double kLogShift = 28800;
-
-// The calendar date of the shifted stamp, read in UTC as its clock is (SprintfHHMM takes the
-// hours of the bare count): a device in another zone would otherwise show a date that does not
-// go with the clock beside it.
-std::string utcDate(double stamp) {
-    const std::time_t t = static_cast<std::time_t>(std::floor(stamp));
-    std::tm fields{};
-    gmtime_r(&t, &fields);
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday);
-    return text;
-}
 
 // A line of the log, on a node of "legion_log_item": its time, its text (wrapped at the
 // label's designed width) and a touch area that lets the view scroll.
@@ -69,7 +56,7 @@ public:
             if (m_touch) m_touch->setPreferredSize({bounds.width + 100, bounds.height});
         }
         // Both from one count, as the server's day: the date and the clock agree.
-        setText(m_time, utcDate(time) + " " + kqUtil::SprintfHHMM(time));
+        setText(m_time, kqLegionHelper::dateAndClock(time));
         if (m_text && m_time) m_text->setPositionX(m_time->getPositionX() + m_time->getTxtBound(0).width + 10);
         m_node->setPosition({2, y});
         return height + 5;

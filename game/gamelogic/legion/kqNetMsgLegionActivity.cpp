@@ -18,9 +18,9 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/legion/kqLegionLuckyCatWnd.hpp"
+#include "game/gamelogic/legion/kqLegion_Party.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
-#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "protocol/MsgIds.hpp"
 
 using kqRecord::Json;
@@ -100,7 +100,7 @@ void LegionDinnerState_Ack(const Json& msg) {
     sendEvent(kqGameEvent::Event_LegionDinner);
     onWndStack([](kqWndStack& stack) {
         kqBaseWnd* party = stack.getWnd(kqWnd::LegionParty);
-        if (!party || !party->isShow()) stack.openWnd(kqWnd::LegionParty);
+        if (!party || !party->isShow()) kqWnd::showLegionPartyWnd(stack);
     });
 }
 

@@ -25,8 +25,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {GodSelect, "kqGodSelectWnd", kNotBuiltYet, {}},
         {GodEquipUpgrade, "kqGodEquipUpgradeWnd", kNotBuiltYet, {}},
         // legion/: the legion, its battles and its boss
-        {LegionWelfare, "kqLegionWelfareWnd", kNotBuiltYet, {}},
-        {LegionParty, "kqLegion_Party", kNotBuiltYet, {.update = 16}},
         // world/: the world map
         // activity/: the activities and daily rewards
         {Activity, "kqActivityWnd", kNotBuiltYet, {.update = 24, .heavy = 47, .fullScreen = true}},

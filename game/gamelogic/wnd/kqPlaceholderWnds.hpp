@@ -27,8 +27,6 @@ inline constexpr kqWndId GodEquipUpgrade{"wndgodEquipUpgrade"};
 inline constexpr kqWndId Selfriend{"wndSelfriend"};
 
 // legion/: the legion, its battles and its boss
-inline constexpr kqWndId LegionWelfare{"wndLegionWelfare"};
-inline constexpr kqWndId LegionParty{"wndLegionParty"};
 
 // world/: the world map
 inline constexpr kqWndId World{"wndWorld"};

@@ -110,7 +110,7 @@ namespace {
 // the placeholder, as a dialog's is, whether its row opens with a modal layer or not, and the
 // city's button beneath answers once it is closed.
 TEST_F(CityPopupTouchTest, ATapBesideAPlaceholdersPanelPressesNothingUnderIt) {
-    const kqWndId windows[] = {kqWnd::GuideWorld, kqWnd::LegionWelfare};
+    const kqWndId windows[] = {kqWnd::GuideWorld, kqWnd::GuidePlot};
     int presses = 0;
     auto beneath = buttonAt({40, 40}, {80, 80}, presses);
     scene->addChild(beneath.get());

@@ -106,9 +106,9 @@ TEST_F(MainSceneTest, HideAllLeavesMainLayerWindowsOnScreen) {
     kqBaseWnd* shop = scene->openWnd(kqWnd::Shop);
     EXPECT_FALSE(scene->isShowMain());
     scene->hideAll();
-    EXPECT_FALSE(plot->isShow());
+    EXPECT_FALSE(cat->isShow());
     EXPECT_FALSE(shop->isShow());
-    EXPECT_EQ(listed(plot) + listed(shop), 0u);
+    EXPECT_EQ(listed(cat) + listed(shop), 0u);
     EXPECT_TRUE(power->isShow());
     EXPECT_TRUE(award->isShow());
     EXPECT_EQ(listed(power), 1u);
@@ -148,7 +148,7 @@ TEST_F(MainSceneTest, TheFrameUpdateReachesHeldWindowsShownOrHiddenAndNoOthers) 
     kqPlaceholderWnd* tili = open(kqWnd::GuideWorld);  // held, but not on the update list
     scene->updateWnds(0.1);
     scene->updateWnds(0.1);
-    EXPECT_EQ(plot->frameUpdates(), 2);
+    EXPECT_EQ(cat->frameUpdates(), 2);
     EXPECT_EQ(tili->frameUpdates(), 0);
 }
 

@@ -4,6 +4,8 @@
 // times, and the window over the boss window, which comes back as it closes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "engine/ControlButton.hpp"
@@ -12,7 +14,6 @@
 #include "engine/ScrollView.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Texture.hpp"
-#include "game/gamebase/kqTimeUtil.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/legion/kqLegionHandler.hpp"
@@ -103,8 +104,8 @@ TEST_F(LegionBossRankWndTest, TheClearRankingReusesTheWindowWithItsOwnLayerAndNe
     auto* first = static_cast<kqLegionbossClearRankItem*>(w.row(0));
     EXPECT_EQ(text(first->name()), "Ngụy Quốc");
     EXPECT_TRUE(endsWith(picture(first->emblem()), "image/icon/legion/head3.jpg")) << picture(first->emblem());
-    // The kill date where the device stands, and the stamp's own hours and minutes.
-    EXPECT_EQ(text(first->time()), kqUtil::SprintfYYYYMMDD(when) + " " + kqUtil::SprintfHHMM(when));
+    // The date and the clock of the one count.
+    EXPECT_EQ(text(first->time()), "2026-12-31 07:00");
     // Emblem 0 is emblem 1; an emblem the table lacks keeps the layout's picture.
     EXPECT_TRUE(endsWith(picture(static_cast<kqLegionbossClearRankItem*>(w.row(1))->emblem()), "image/icon/legion/head1.jpg"));
     EXPECT_TRUE(endsWith(picture(static_cast<kqLegionbossClearRankItem*>(w.row(2))->emblem()), "image/icon/legion/head1.jpg"));
@@ -129,6 +130,20 @@ TEST_F(LegionBossRankWndTest, TheRankingOpensOverTheBossWindowWhichComesBackAsIt
     h.stepFrames(1);
     EXPECT_FALSE(w.isShow());
     EXPECT_TRUE(boss->isShow() && boss->isVisible());
+}
+
+TEST_F(LegionBossRankWndTest, AKillTimeShowsTheDateThatGoesWithItsClockWhateverTheDevicesZone) {
+    // 23:00 of the 31st by the count; a device seven hours east is already on the 1st.
+    const char* zone = std::getenv("TZ");
+    const std::string kept = zone ? zone : "";
+    setenv("TZ", "UTC-7", 1);
+    tzset();
+    kqLegionBossRank& w = clearAnswer(Json::array({pass(1, 1, "Đông Ngô", 1798761600 - 3600)}));
+    const std::string shown = text(static_cast<kqLegionbossClearRankItem*>(w.row(0))->time());
+    if (zone) setenv("TZ", kept.c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+    EXPECT_EQ(shown, "2026-12-31 23:00");
 }
 
 }  // namespace

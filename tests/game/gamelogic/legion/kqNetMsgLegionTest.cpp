@@ -17,6 +17,8 @@
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/legion/kqNetMsgLegion.hpp"
 #include "game/gamelogic/legion/kqNetMsgLegionActivity.hpp"
+#include "game/gamelogic/legion/kqLegion_Party.hpp"
+#include "engine/ControlButton.hpp"
 #include "tests/game/gamebase/net/NetTestSupport.hpp"
 
 namespace {
@@ -232,13 +234,21 @@ TEST_F(NetMsgLegionTest, DonationAndDailyAwardWithoutALegionChangeOnlyTheWealth)
 TEST_F(NetMsgLegionTest, ThePartyStateOpensThePartyWindowOnlyWhenItIsNotShown) {
     const Json state = {{"LegionDinnerState", {{"DinnerType", 1}, {"DinnerState", 1}, {"SelfJoinState", 0}}}};
     answer(MSG_ID::LegionDinnerState_Ack, state);
-    auto* party = dynamic_cast<kqPlaceholderWnd*>(scene->getWnd(kqWnd::LegionParty));
+    auto* party = scene->getWnd<kqLegion_Party>(kqWnd::LegionParty);
     ASSERT_NE(party, nullptr);
     EXPECT_TRUE(party->isShow());
-    const size_t calls = party->calls().size();
+    EXPECT_TRUE(party->btnJoin()->isVisible());
+    // Shown already: the event alone refreshes it, to the ended party's view.
+    Json ended = state;
+    ended["LegionDinnerState"]["DinnerState"] = 2;
+    answer(MSG_ID::LegionDinnerState_Ack, ended);
+    EXPECT_TRUE(party->isShow());
+    EXPECT_FALSE(party->btnJoin()->isVisible());
+    EXPECT_EQ(legion().legionDinnerState().at("DinnerState"), 2);
+    // Hidden, the next answer shows it again.
+    party->hide();
     answer(MSG_ID::LegionDinnerState_Ack, state);
-    EXPECT_EQ(party->calls().size(), calls) << "shown already: it refreshes on its event only";
-    EXPECT_EQ(legion().legionDinnerState().at("DinnerState"), 1);
+    EXPECT_TRUE(party->isShow());
 }
 
 TEST_F(NetMsgLegionTest, ATreasureReRollThatCostsDiamondsListsNothing) {
