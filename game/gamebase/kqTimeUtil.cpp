@@ -101,6 +101,13 @@ std::string SprintfYYYYMMDD(double timeStamp) {
     return printfText("%04d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
 }
 
+std::string SprintfDateTimeUtc(double serverTime) {
+    const std::time_t t = static_cast<std::time_t>(roundHalfUp(serverTime));
+    std::tm f{};
+    gmtime_r(&t, &f);
+    return printfText("%04d-%02d-%02d %02d:%02d:%02d", f.tm_year + 1900, f.tm_mon + 1, f.tm_mday, f.tm_hour, f.tm_min, f.tm_sec);
+}
+
 std::string getDateBySecond(double timeStamp) { return SprintfYYYYMMDD(timeStamp); }
 
 std::string SprintfHHCh(std::string_view dateTime) {

@@ -38,6 +38,9 @@ std::string SprintfMMDDCh(std::string_view dateTime);
 std::tm localTime(double timeStamp);
 // The time stamp of a device-local date-time text; nothing (logged) for a text of another form.
 std::optional<long long> GetTimeByDate(std::string_view dateTime);
+// "YYYY-MM-DD HH:MM:SS" of a server time's nearest whole second, date and clock both in UTC,
+// the zone whose time of day is the value modulo 86400: the form of the server's period texts.
+std::string SprintfDateTimeUtc(double serverTime);
 
 // ---- Daily refresh times -------------------------------------------------------------------
 // Lists of a day's refresh times as the data writes them, "HH:MM:SS" in ascending order,

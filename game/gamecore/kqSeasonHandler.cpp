@@ -12,9 +12,6 @@
 using kqRecord::Json;
 
 namespace {
-// The double-drop dates are those of the server's calendar, eight hours behind its clock.
-constexpr double kDropDateOffset = 28800;
-
 bool sameNumber(const Json& v, int n) { return v.is_number() && v.get<double>() == n; }
 }  // namespace
 
@@ -41,19 +38,24 @@ bool kqSeasonHandler::isNight() const {
     return t >= "19:00:00" || t <= "06:00:00";
 }
 
+std::string kqSeasonHandler::activityMoment() const { return kqUtil::SprintfDateTimeUtc(getServerTime()); }
+
+bool kqSeasonHandler::isActivityPeriod(std::string_view start, std::string_view end) const {
+    const std::string now = activityMoment();
+    return start <= now && now <= end;
+}
+
 const Json* kqSeasonHandler::doActivityDrop(int fubenType) const {
     if (!g_GameData) return nullptr;
     const Json& info = kqRecord::at(*g_GameData, "DoubleDropInfo");
     if (!kqRecord::isTable(info)) return nullptr;
-    const double server = getServerTime();
-    const std::string now = kqUtil::SprintfYYYYMMDD(server - kDropDateOffset) + " " + kqUtil::SprintfHHMMSS(server);
     const Json* found = nullptr;
     kqRecord::forEach(kqRecord::at(info, "DoubleDropList"), [&](const Json& offer) {
         if (found) return;
         const Json& start = kqRecord::at(offer, "StartTime");
         const Json& end = kqRecord::at(offer, "EndTime");
         if (!start.is_string() || !end.is_string()) return;
-        if (!(start.get_ref<const std::string&>() <= now && end.get_ref<const std::string&>() >= now)) return;
+        if (!isActivityPeriod(start.get_ref<const std::string&>(), end.get_ref<const std::string&>())) return;
         kqRecord::forEach(kqRecord::at(offer, "FubenList"), [&](const Json& entry) {
             if (!found && sameNumber(kqRecord::at(entry, "FubenType"), fubenType)) found = &entry;
         });
@@ -63,7 +65,7 @@ const Json* kqSeasonHandler::doActivityDrop(int fubenType) const {
 
 const Json* kqSeasonHandler::isActivityDropDay(int fubenType) const {
     if (!g_DataConfig || !kqTables::json<kqActivityDropCfg>()) return nullptr;
-    const std::string today = kqUtil::SprintfYYYYMMDD(getServerTime() - kDropDateOffset);
+    const std::string today = activityMoment().substr(0, 10);
     const Json* found = nullptr;
     kqRecord::forEach(kqRecord::at(*kqTables::json<kqActivityDropCfg>(), "activityList"), [&](const Json& entry) {
         if (found || !sameNumber(kqRecord::at(entry, "fubenType"), fubenType)) return;

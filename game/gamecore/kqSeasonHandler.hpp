@@ -7,6 +7,9 @@
 // The clock is set only on entering the game (from GameEnvInfo.ServTime of the enter-game
 // data) and is never corrected afterwards. Before that it counts the seconds since init.
 // A server time's time of day is the value modulo 86400, with no time-zone conversion.
+#include <string>
+#include <string_view>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "game/gamecore/kqHandler.hpp"
@@ -27,15 +30,22 @@ public:
     // Night in the city: the time of day from 19:00:00 to 06:00:00, both included.
     bool isNight() const;
 
+    // --- the activity moment --------------------------------------------------------------
+    // Every server period (an event's show time, a double drop, a wheel's days) is a pair of
+    // "YYYY-MM-DD HH:MM:SS" texts; the moment they are tested against is the server time as
+    // such a text, date and clock both in UTC, so that they never disagree on the day whatever
+    // the device's zone (the server writes its periods on that calendar).
+    std::string activityMoment() const;
+    // start <= moment <= end in text order, both ends included.
+    bool isActivityPeriod(std::string_view start, std::string_view end) const;
+
     // --- double drops ---------------------------------------------------------------------
-    // The entry of FubenList of the first offer of DoubleDropInfo.DoubleDropList running now
-    // (StartTime <= now <= EndTime, as "YYYY-MM-DD HH:MM:SS" texts) whose FubenType is the
-    // play mode (an EFuBenType member); nullptr when none runs or no such data is held. The
-    // date of now is the device calendar's at the server time less 28800 s, its time of day
-    // the server time's own.
+    // The entry of FubenList of the first offer of DoubleDropInfo.DoubleDropList whose period
+    // (StartTime to EndTime) holds the activity moment and whose FubenType is the play mode
+    // (an EFuBenType member); nullptr when none runs or no such data is held.
     const nlohmann::ordered_json* doActivityDrop(int fubenType) const;
     // The first entry of activityList of the activity-drop table for the play mode whose
-    // endDay ("YYYY-MM-DD") is today or later; nullptr when none.
+    // endDay ("YYYY-MM-DD") is the activity moment's day or later; nullptr when none.
     const nlohmann::ordered_json* isActivityDropDay(int fubenType) const;
 
     // The last server time received, unmoved by the local clock; two windows read it.

@@ -31,6 +31,7 @@
 #include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqEquipOpeners.hpp"
 #include "game/gamelogic/wnd/kqLegionOpeners.hpp"
+#include "game/gamelogic/wnd/kqActivityOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamecore/bag/kqBagScreens.hpp"
 #include "game/gamecore/kqScreens.hpp"

@@ -27,7 +27,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         // legion/: the legion, its battles and its boss
         // world/: the world map
         // activity/: the activities and daily rewards
-        {Activity, "kqActivityWnd", kNotBuiltYet, {.update = 24, .heavy = 47, .fullScreen = true}},
         {ActSeven, "kqActSevenWnd", kNotBuiltYet, {.update = 50, .heavy = 49, .fullScreen = true}},
         {ActivityComm, "kqActivityCommWnd", kNotBuiltYet, {.update = 25, .heavy = 48, .fullScreen = true}},
         {Activeness, "kqActivenessWnd", kNotBuiltYet, {.fullScreen = true}},
@@ -81,8 +80,6 @@ void registerPlaceholderScreens() {
     // guide/
     answersShowing<kqIsGuidePlotShowing>(GuidePlot);
 }
-
-void showActivity(kqWndStack& stack) { openPlaceholder(stack, Activity, {"refresh"}); }
 
 void showGuide(kqWndStack& stack) { openPlaceholder(stack, Guide, {}); }
 

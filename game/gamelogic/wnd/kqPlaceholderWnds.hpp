@@ -48,7 +48,6 @@ inline constexpr kqWndId WorldResPop{"wndWorldResPop"};
 inline constexpr kqWndId WorldMainCity{"wndWorldMainCity"};
 
 // activity/: the activities and daily rewards
-inline constexpr kqWndId Activity{"wndActivity"};
 inline constexpr kqWndId ActSeven{"wndActSeven"};
 inline constexpr kqWndId ActivityComm{"wndActivityComm"};
 inline constexpr kqWndId Activeness{"wndActiveness"};
@@ -74,8 +73,6 @@ void showEmbattleGodSelect(kqWndStack& stack, int type);
 // legion/: the legion boss window.
 // legion/: the result window of a legion boss fight, for wins and losses alike.
 // hero/: hero training, the tavern, hero rebirth.
-// activity/: the welfare window.
-void showActivity(kqWndStack& stack);
 // guide/: the guide overlay.
 void showGuide(kqWndStack& stack);
 // What the city's buildings, main menu and shortcut bar open: the bounty tasks and the

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
 #include "game/gamebase/kqTimeUtil.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
@@ -55,14 +59,70 @@ INSTANTIATE_TEST_SUITE_P(Times, NightTest,
                                            NightCase{0, 0, 0, true}, NightCase{23, 59, 59, true},
                                            NightCase{12, 0, 0, false}));
 
+// The device's time zone for one test, put back after it.
+class ZoneTest : public SeasonHandlerTest {
+protected:
+    ~ZoneTest() override {
+        if (m_had) ::setenv("TZ", m_kept.c_str(), 1);
+        else ::unsetenv("TZ");
+        ::tzset();
+    }
+    void zone(const char* tz) {
+        ::setenv("TZ", tz, 1);
+        ::tzset();
+    }
+
+private:
+    const char* m_before = std::getenv("TZ");
+    bool m_had = m_before != nullptr;
+    std::string m_kept = m_before ? m_before : "";
+};
+
+TEST_F(ZoneTest, TheActivityMomentIsTheServerTimesUtcDateAndClockInEveryZone) {
+    // 2027-01-02 00:30:00 UTC: a device seven hours east once read the day before for the
+    // first hour after midnight (its date from the server time less eight hours).
+    const double t = 1798849800;
+    struct Case {
+        double at;
+        const char* moment;
+    };
+    const Case cases[] = {
+        {t, "2027-01-02 00:30:00"},
+        {t - 1800, "2027-01-02 00:00:00"},
+        {t - 1800.6, "2027-01-01 23:59:59"},
+        {t - 1800.5, "2027-01-02 00:00:00"},  // the nearest second carries the date with it
+        {t + 23.5 * 3600 - 0.6, "2027-01-02 23:59:59"},
+    };
+    for (const char* tz : {"ICT-7", "CST-8", "UTC0", "EST5"}) {
+        zone(tz);
+        for (const Case& c : cases) {
+            clock().setServerTime(c.at);
+            EXPECT_EQ(clock().activityMoment(), c.moment) << tz << " at " << c.at;
+        }
+    }
+}
+
+TEST_F(SeasonHandlerTest, APeriodHoldsItsStartAndItsEndAndNotASecondOutside) {
+    clock().setServerTime(1798849800);  // 2027-01-02 00:30:00
+    struct Case {
+        const char *start, *end;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"2027-01-02 00:30:00", "2027-01-02 01:00:00", true},
+        {"2027-01-01 00:00:00", "2027-01-02 00:30:00", true},
+        {"2027-01-02 00:30:01", "2027-01-03 00:00:00", false},
+        {"2027-01-01 00:00:00", "2027-01-02 00:29:59", false},
+        {"", "", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(clock().isActivityPeriod(c.start, c.end), c.holds) << c.start << " " << c.end;
+}
+
 class DoubleDropTest : public SeasonHandlerTest {
 protected:
     DoubleDropTest() { clock().setServerTime(at(12, 0, 0)); }
     // The "now" that offers are compared with.
-    std::string now() const {
-        const double t = g_Self->kSeasonHandler->getServerTime();
-        return kqUtil::SprintfYYYYMMDD(t - 28800) + " " + kqUtil::SprintfHHMMSS(t);
-    }
+    std::string now() { return clock().activityMoment(); }
     static Json offer(const std::string& start, const std::string& end, std::initializer_list<int> modes) {
         Json o = {{"StartTime", start}, {"EndTime", end}, {"FubenList", Json::array()}};
         for (int m : modes) o["FubenList"].push_back({{"FubenType", m}, {"Rate", m * 10}});
@@ -92,15 +152,15 @@ TEST_F(DoubleDropTest, TheFirstRunningOfferWithTheModeAnswersAndAnOfferStartingN
 
 TEST_F(DoubleDropTest, AnOfferThatEndedASecondAgoIsOver) {
     h.stepSeconds(1);
-    const double t = clock().getServerTime() - 1;
-    const std::string justBefore = kqUtil::SprintfYYYYMMDD(t - 28800) + " " + kqUtil::SprintfHHMMSS(t);
+    const std::string justBefore = kqUtil::SprintfDateTimeUtc(clock().getServerTime() - 1);
     data()["DoubleDropInfo"]["DoubleDropList"] = Json::array({offer("2000-01-01 00:00:00", justBefore, {5})});
     EXPECT_EQ(clock().doActivityDrop(5), nullptr);
 }
 
 TEST_F(DoubleDropTest, AnActivityDropDayLastsUntilItsEndDayIsOver) {
-    const double t = clock().getServerTime() - 28800;
-    const std::string today = kqUtil::SprintfYYYYMMDD(t), yesterday = kqUtil::SprintfYYYYMMDD(t - 86400);
+    const double t = clock().getServerTime();
+    const std::string today = kqUtil::SprintfDateTimeUtc(t).substr(0, 10),
+                      yesterday = kqUtil::SprintfDateTimeUtc(t - 86400).substr(0, 10);
     config->put(kqActivityDropCfg{
         std::make_shared<const Json>(Json{{"activityList", Json::array({
                                                                {{"fubenType", 1}, {"endDay", yesterday}},

@@ -1,0 +1,18 @@
+#pragma once
+// What the other features open of the welfare window: its id and its openers. The city's
+// shortcut bar, its quick links and the role window open it; the activity folder defines them
+// (activity/kqActivityWnds.cpp).
+#include "game/gamelogic/wnd/kqWndTable.hpp"
+
+class kqWndStack;
+
+namespace kqWnd {
+
+inline constexpr kqWndId Activity{"wndActivity"};
+
+// The welfare window, made on first use and kept; every call shows it modal on the weekly
+// login tab, or on the gift-code tab with the strip scrolled to it.
+void showActivity(kqWndStack& stack);
+void showActivityExchange(kqWndStack& stack);
+
+}  // namespace kqWnd
