@@ -93,6 +93,7 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
                 // The VIP record is kept apart, with the player's other features.
                 Json answer = game;
                 answer["VipInfo"] = vipInfoOf(m_fixture);
+                putWelfareRecords(m_fixture, answer);
                 return ok(std::move(answer));
             }
         case MSG_ID::Login_Out_Req: {
@@ -115,6 +116,7 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
             Json data = Json::object();
             for (const char* name : kDailyMembers)
                 if (game.contains(name)) data[name] = game[name];
+            putWelfareRecords(m_fixture, data);
             return ok(std::move(data));
         }
         case MSG_ID::PlayerBaseInfo_Req: {

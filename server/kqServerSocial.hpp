@@ -21,6 +21,9 @@ namespace kqserver {
 std::optional<FeatureAnswer> answerFriendRequest(Json& fixture, int msgId, const Json& msg);
 std::optional<FeatureAnswer> answerRankMailRequest(Json& fixture, int msgId, const Json& msg);
 std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, const Json& msg);
+// The welfare records of the enter-game answer and of the daily refresh, in the client's form,
+// from the fixture's "Welfare" that the welfare answers keep.
+void putWelfareRecords(Json& fixture, Json& answer);
 std::optional<FeatureAnswer> answerActivityRequest(Json& fixture, int msgId, const Json& msg);
 std::optional<FeatureAnswer> answerTaskRequest(Json& fixture, int msgId, const Json& msg);
 // The VIP gifts, the payment confirmation, and the check of a purchase order's Sign (an order

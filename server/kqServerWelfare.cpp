@@ -30,6 +30,12 @@ int hourNow() { return ServerClock::shared().hourOfDay(); }
 
 }  // namespace
 
+void putWelfareRecords(Json& fixture, Json& answer) {
+    Json& welfare = fixture["Welfare"];
+    for (const char* key : {"LoginWeekInfo", "LoginAwardInfo"})
+        if (welfare.contains(key) && welfare[key].is_object()) answer[key] = welfare[key];
+}
+
 std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, const Json& msg) {
     const auto bad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
     const auto taken = FeatureAnswer::refuse(EErrorCode_AwardNotDue);

@@ -2093,3 +2093,49 @@ TEST_F(ClientRunTest, TheArenasRankButtonOpensTheRankingsWithTheOwnLineTheLegion
     EXPECT_GT(countPixels(*legion, 810, 145, 920, 185, yellow), 300) << "the fight power of the first legion";
     EXPECT_LT(countPixels(*legion, 570, 105, 1090, 190, green), 500);
 }
+
+TEST_F(ClientRunTest, TheWelfareButtonOpensTheWeeklyLoginWhoseThirdDayIsTakenThere) {
+    startServer(false);
+    const fs::path before = dir / "welfare.png", after = dir / "welfare-taken.png";
+    // The fixture's week stands on its third day, its award not taken.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\nrun onActivity\nwait 30\nshot " + before.string() +
+              "\n# the claim button\ntap 448 530\nwait 60\nshot " + after.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqActivityWnd is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::InviteData_Req), 1u) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::LoginWeekAward_Req), 1u) << r.output;
+    auto first = engine::Texture::loadFromFile(before.string(), "welfare");
+    auto second = engine::Texture::loadFromFile(after.string(), "welfare taken");
+    ASSERT_TRUE(first && second) << r.output;
+    ASSERT_EQ(first->getPixelsWide(), 1136);
+    auto colour = [](int r, int g, int b) { return std::max({r, g, b}) - std::min({r, g, b}) > 50; };
+    // Each day's picture above its taken mark, and its amount row below it.
+    auto picture = [&](const engine::Texture& image, int day) {
+        const int x = 111 + (day - 1) * 140;
+        return countPixels(image, x, 302, x + 80, 322, colour);
+    };
+    auto amount = [&](const engine::Texture& image, int day) {
+        const int x = 115 + (day - 1) * 140;
+        return countPixels(image, x, 410, x + 75, 435, colour);
+    };
+    // Days 1 and 2 taken (grey, without their amounts), day 3 to take, days 4 to 7 as made.
+    for (int day : {1, 2}) {
+        EXPECT_LT(picture(*first, day), 50) << "day " << day << " grey";
+        EXPECT_LT(amount(*first, day), 10) << "day " << day << " without its amount";
+    }
+    for (int day : {3, 7}) {
+        EXPECT_GT(picture(*first, day), 400) << "day " << day << " in colour";
+        EXPECT_GT(amount(*first, day), 50) << "day " << day << " with its amount";
+    }
+    EXPECT_GT(countPixels(*first, 370, 505, 525, 555, colour), 3000) << "the claim button";
+    // The strip's seven tabs, from its left end.
+    EXPECT_GT(countPixels(*first, 120, 45, 890, 135, colour), 30000) << "the tabs";
+    // The claim was answered: day 3 is taken and the claim button grey.
+    EXPECT_LT(picture(*second, 3), 50) << "day 3 grey";
+    EXPECT_LT(amount(*second, 3), 10) << "day 3 without its amount";
+    EXPECT_GT(picture(*second, 4), 400) << "day 4 as it was";
+    EXPECT_LT(countPixels(*second, 370, 505, 525, 555, colour), 100) << "the claim button grey";
+}

@@ -1,19 +1,57 @@
 #include "game/gamelogic/activity/kqActivityWnds.hpp"
 
-#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include <string>
+
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/activity/kqNetMsgActivity.hpp"
+#include "game/gamecore/kqConstants.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/activity/kqActivityWnd.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 
 namespace kqWnd {
 
+namespace {
+constexpr int kStrLevelNeeded = 400193, kStrWelfareOpens = 500214;
+
+kqActivityWnd* openActivity(kqWndStack& stack) { return stack.openWnd<kqActivityWnd>(Activity); }
+}  // namespace
+
 void registerActivityWnds(kqWndTable& table) {
     table.add({
-        {Activity, "kqActivityWnd", kNotBuiltYet, {.update = 24, .heavy = 47, .fullScreen = true}},
+        {Activity, "kqActivityWnd", kqMadeBy<kqActivityWnd>, {.update = 24, .heavy = 47, .fullScreen = true}},
     });
 }
 
 void registerActivityScreens() {}
 
-void showActivity(kqWndStack& stack) { openPlaceholder(stack, Activity, {"refresh"}); }
-void showActivityExchange(kqWndStack& stack) { openPlaceholder(stack, Activity, {"refreshExchange"}); }
+void showActivity(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (kqActivityWnd* wnd = openActivity(stack)) {
+        engine::RefPtr<kqActivityWnd> keep(wnd);
+        keep->refresh();
+    }
+}
+
+void showActivityExchange(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (kqActivityWnd* wnd = openActivity(stack)) {
+        engine::RefPtr<kqActivityWnd> keep(wnd);
+        keep->refreshExchange();
+    }
+}
+
+void onActivity(kqWndStack& stack) {
+    if (!g_Self || g_Self->getLevel() < OPEN_ACTIVITY_LEVEL) {
+        if (g_Bubble)
+            g_Bubble->bubbleInfo(getStringTable(kStrLevelNeeded) + std::to_string(OPEN_ACTIVITY_LEVEL) +
+                                 getStringTable(kStrWelfareOpens));
+        return;
+    }
+    showActivity(stack);
+    kqNetMsgActivity::InviteData_Req();
+}
 
 }  // namespace kqWnd

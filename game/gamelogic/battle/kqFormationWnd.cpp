@@ -50,6 +50,7 @@
 #include "game/gamelogic/battle/kqFormationSlotPanel.hpp"
 #include "game/gamelogic/battle/kqFormationTips.hpp"
 #include "game/gamelogic/battle/kqHeroListPanel.hpp"
+#include "game/gamelogic/wnd/kqActivityOpeners.hpp"
 #include "game/gamelogic/wnd/kqHeroOpeners.hpp"
 #include "game/gamelogic/wnd/kqSceneWndIds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
@@ -499,6 +500,8 @@ bool runOperation(kqWndStack& stack, const std::string& name) {
         {"showLegionBlessWnd", [](kqWndStack&) { kqScreens::show(kqShowLegionBless{}); }},
         // The legion scene's training ground, while the scene is not built.
         {"showLegionHeroTrainWnd", [](kqWndStack&) { kqScreens::show(kqShowLegionHeroTrain{}); }},
+        // The city's welfare button, hidden in the shortcut bar.
+        {"onActivity", onActivity},
         // The legion scene's science hall, while the scene is not built.
         {"showLegionContributeWnd", [](kqWndStack&) { kqScreens::show(kqShowLegionContribute{}); }},
     };

@@ -14,6 +14,7 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/city/kqCityGates.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqActivityOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
@@ -69,6 +70,9 @@ void kqMainWnd_Shortcut::init(engine::Node* shortcutLayer) {
     if (m_btnDaily)
         m_btnDaily->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                              [this](engine::Control*, engine::ControlEvent) { onDaily(); });
+    if (m_btnActivity)
+        m_btnActivity->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+                                  [this](engine::Control*, engine::ControlEvent) { onActivity(); });
 }
 
 void kqMainWnd_Shortcut::onFrameUpdate() {
@@ -111,6 +115,12 @@ void kqMainWnd_Shortcut::onDaily() {
     if (!opensAt(OPEN_ACTIVENESS_LEVEL, kStrActiveness) || !g_MainScene) return;
     engine::RefPtr<kqMainScene> scene = g_MainScene;
     kqWnd::openActiveness(*scene);
+}
+
+void kqMainWnd_Shortcut::onActivity() {
+    if (!g_MainScene) return;
+    engine::RefPtr<kqMainScene> scene = g_MainScene;
+    kqWnd::onActivity(*scene);
 }
 
 void kqMainWnd_Shortcut::setGlow(engine::RefPtr<engine::SkeletonAnimation>& fx, engine::ControlButton* on, bool show) {

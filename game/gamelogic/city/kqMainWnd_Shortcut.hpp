@@ -24,6 +24,8 @@ public:
 
     void onXuanShang();
     void onDaily();
+    // The welfare button (hidden, as the bar is made).
+    void onActivity();
     void setfxXuanShang(bool on);
     void setfxDaily(bool on);
     // The looping glow of a city button ("ui_anniukedianji" at scale 0.9): made on the button

@@ -14,5 +14,8 @@ inline constexpr kqWndId Activity{"wndActivity"};
 // login tab, or on the gift-code tab with the strip scrolled to it.
 void showActivity(kqWndStack& stack);
 void showActivityExchange(kqWndStack& stack);
+// What the shortcut bar's welfare button does: from OPEN_ACTIVITY_LEVEL the welfare window,
+// then the invite-code data asked for; below it the bubble of the level it opens at.
+void onActivity(kqWndStack& stack);
 
 }  // namespace kqWnd
