@@ -25,14 +25,18 @@ Json drawFrom(const Json& list) {
     return list[draws()() % list.size()];
 }
 
-// The meal hours are the game's, never the host's.
-int hourNow() { return ServerClock::shared().hourOfDay(); }
+// The meal hours are the game's, never the host's; a meal opens after its first second and
+// closes at its last, as the client shows it.
+bool mealOpenNow(const Json& meal) {
+    const long long now = ServerClock::shared().secondOfDay();
+    return intField(meal, "StartTime").value_or(0) * 3600 < now && now < intField(meal, "EndTime").value_or(0) * 3600;
+}
 
 }  // namespace
 
 void putWelfareRecords(Json& fixture, Json& answer) {
     Json& welfare = fixture["Welfare"];
-    for (const char* key : {"LoginWeekInfo", "LoginAwardInfo"})
+    for (const char* key : {"LoginWeekInfo", "LoginAwardInfo", "MeiShiInfo"})
         if (welfare.contains(key) && welfare[key].is_object()) answer[key] = welfare[key];
 }
 
@@ -44,7 +48,7 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
     Json& session = fixture["Session"];
     Json& vip = fixture["Vip"];
     // The members of the part made before any reference into it is held.
-    listPart(welfare, "SignDaysAwardList");
+    listPart(part(game, "SignDaysInfo"), "SignDaysAwardList");
     listPart(session, "UsedGiftCodes");
     for (const char* key : {"LoginAwardInfo", "LoginWeekInfo", "MeiShiInfo", "LevelPrizeInfo", "LevelPrizeAwards",
                             "GiftCodes", "FirstRecharge", "WishTurnTable", "SlotMachine", "LuckyCat"})
@@ -60,9 +64,10 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
             Json& sign = part(game, "SignDaysInfo");
             if (intField(sign, "SignedToday").value_or(0) == 1) return taken;
             const long long day = intField(sign, "SignDayCount").value_or(0) + 1;
-            Json* line = entryWith(listPart(welfare, "SignDaysAwardList"), "Days", day);
+            Json* line = entryWith(listPart(sign, "SignDaysAwardList"), "Days", day);
             if (!line) return taken;
-            grantAwards(game, (*line)["AwardData"], change);
+            // A day gives one award.
+            grantAwards(game, Json::array({(*line)["AwardData"]}), change);
             sign["SignDayCount"] = day;
             sign["SignedToday"] = 1;
             putGains(a, game, change);
@@ -105,11 +110,9 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
         }
         case MSG_ID::MeiShi_Req: {
             Json& info = part(welfare, "MeiShiInfo");
-            const int hour = hourNow();
             Json* meal = nullptr;
             for (Json& m : listPart(info, "MeiShiList"))
-                if (m.is_object() && intField(m, "ObtainState").value_or(0) == 0 &&
-                    intField(m, "StartTime").value_or(0) <= hour && hour < intField(m, "EndTime").value_or(0)) {
+                if (m.is_object() && intField(m, "ObtainState").value_or(0) == 0 && mealOpenNow(m)) {
                     meal = &m;
                     break;
                 }

@@ -2100,7 +2100,7 @@ TEST_F(ClientRunTest, TheWelfareButtonOpensTheWeeklyLoginWhoseThirdDayIsTakenThe
     // The fixture's week stands on its third day, its award not taken.
     std::string script = kQuickPlay;
     script += "tap 1000 570\nwait 60\nrun onActivity\nwait 30\nshot " + before.string() +
-              "\n# the claim button\ntap 448 530\nwait 60\nshot " + after.string() + "\n";
+              "\n# the claim button\ntap 448 552\nwait 60\nshot " + after.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
@@ -2115,11 +2115,11 @@ TEST_F(ClientRunTest, TheWelfareButtonOpensTheWeeklyLoginWhoseThirdDayIsTakenThe
     // Each day's picture above its taken mark, and its amount row below it.
     auto picture = [&](const engine::Texture& image, int day) {
         const int x = 111 + (day - 1) * 140;
-        return countPixels(image, x, 302, x + 80, 322, colour);
+        return countPixels(image, x, 324, x + 80, 344, colour);
     };
     auto amount = [&](const engine::Texture& image, int day) {
         const int x = 115 + (day - 1) * 140;
-        return countPixels(image, x, 410, x + 75, 435, colour);
+        return countPixels(image, x, 432, x + 75, 457, colour);
     };
     // Days 1 and 2 taken (grey, without their amounts), day 3 to take, days 4 to 7 as made.
     for (int day : {1, 2}) {
@@ -2130,12 +2130,33 @@ TEST_F(ClientRunTest, TheWelfareButtonOpensTheWeeklyLoginWhoseThirdDayIsTakenThe
         EXPECT_GT(picture(*first, day), 400) << "day " << day << " in colour";
         EXPECT_GT(amount(*first, day), 50) << "day " << day << " with its amount";
     }
-    EXPECT_GT(countPixels(*first, 370, 505, 525, 555, colour), 3000) << "the claim button";
+    EXPECT_GT(countPixels(*first, 370, 527, 525, 577, colour), 3000) << "the claim button";
     // The strip's seven tabs, from its left end.
-    EXPECT_GT(countPixels(*first, 120, 45, 890, 135, colour), 30000) << "the tabs";
+    EXPECT_GT(countPixels(*first, 120, 85, 890, 175, colour), 30000) << "the tabs";
     // The claim was answered: day 3 is taken and the claim button grey.
     EXPECT_LT(picture(*second, 3), 50) << "day 3 grey";
     EXPECT_LT(amount(*second, 3), 10) << "day 3 without its amount";
     EXPECT_GT(picture(*second, 4), 400) << "day 4 as it was";
-    EXPECT_LT(countPixels(*second, 370, 505, 525, 555, colour), 100) << "the claim button grey";
+    EXPECT_LT(countPixels(*second, 370, 527, 525, 577, colour), 100) << "the claim button grey";
+}
+
+TEST_F(ClientRunTest, TheSignInTabShowsTheCalendarRingedOnTheNextDayAndTheFeaturedHero) {
+    startServer(false);
+    const fs::path shot = dir / "sign.png";
+    // The fixture has signed no day yet: day 1 is the next.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\nrun onActivity\nwait 30\n# the sign-in tab\ntap 283 130\nwait 30\nshot " +
+              shot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    auto image = engine::Texture::loadFromFile(shot.string(), "sign");
+    ASSERT_TRUE(image) << r.output;
+    auto colour = [](int r, int g, int b) { return std::max({r, g, b}) - std::min({r, g, b}) > 50; };
+    auto star = [](int r, int g, int b) { return r > 200 && g > 170 && b < 120; };
+    EXPECT_GT(countPixels(*image, 120, 85, 890, 175, colour), 30000) << "the tabs";
+    EXPECT_GT(countPixels(*image, 415, 185, 985, 615, colour), 100000) << "the calendar's cells";
+    EXPECT_GT(countPixels(*image, 195, 217, 262, 232, star), 100) << "the featured hero's three stars";
+    EXPECT_LT(countPixels(*image, 265, 217, 290, 232, star), 10) << "no fourth star";
+    EXPECT_GT(countPixels(*image, 150, 185, 310, 210, colour), 100) << "the hero's name in its quality's colour";
 }

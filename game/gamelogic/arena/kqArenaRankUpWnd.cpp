@@ -16,6 +16,7 @@
 #include "game/gamecore/data/kqArenaLegionAwardTables.hpp"
 #include "game/gamecore/data/kqTables.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"

@@ -1,4 +1,6 @@
 #include "game/gamelogic/city/kqRoleWnd.hpp"
+#include "game/gamelogic/wnd/kqActivityOpeners.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamecore/city/kqCityTables.hpp"
 
 #include <nlohmann/json.hpp>
@@ -71,12 +73,14 @@ bool kqRoleWnd::init() {
     m_btnHeadIcon = child<engine::ControlButton>(m_panel, kTagHeadIcon);
     m_btnSetting = child<engine::ControlButton>(m_panel, kTagSetting);
     m_btnLogout = child<engine::ControlButton>(m_panel, kTagLogout);
-    for (engine::ControlButton* button : {m_btnRename, m_btnHeadIcon, m_btnSetting, m_btnLogout})
+    m_btnExchange = child<engine::ControlButton>(m_panel, kTagExchange);
+    for (engine::ControlButton* button : {m_btnRename, m_btnHeadIcon, m_btnSetting, m_btnLogout, m_btnExchange})
         if (button) ui::setButtonStroke(button);
     onClick(m_btnRename, [this] { onRename(); });
     onClick(m_btnHeadIcon, [this] { onModifyHeadIcon(); });
     onClick(m_btnSetting, [this] { onSetting(); });
     onClick(m_btnLogout, [this] { onLogout(); });
+    onClick(m_btnExchange, [this] { onExchange(); });
 
     if (g_GameEventMgr)
         for (const char* name : kRefreshEvents) g_GameEventMgr->registerEvent(this, [this] { refresh(); }, name);
@@ -120,6 +124,12 @@ void kqRoleWnd::openChild(void (*opener)(kqWndStack&), kqWndId id) {
 void kqRoleWnd::onRename() { openChild(kqWnd::showNickname, kqWnd::Nickname); }
 void kqRoleWnd::onModifyHeadIcon() { openChild(kqWnd::showRoleHeadIcon, kqWnd::RoleHeadIcon); }
 void kqRoleWnd::onSetting() { openChild(kqWnd::showSetting, kqWnd::Setting); }
+
+void kqRoleWnd::onExchange() {
+    engine::RefPtr<kqRoleWnd> hold(this);
+    hide();
+    onWndStack([](kqWndStack& stack) { kqWnd::showActivityExchange(stack); });
+}
 
 void kqRoleWnd::onLogout() {
     if (!g_MessageBox) return;

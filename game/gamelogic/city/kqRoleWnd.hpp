@@ -30,6 +30,8 @@ public:
     void onSetting();
     // Asks; yes sends the logout and switches to the login state at once.
     void onLogout();
+    // The gift-code button: hides this window and opens the welfare window on its gift code.
+    void onExchange();
 
     engine::ControlButton* btnClose() const { return m_btnClose; }
     engine::Sprite* spriteHead() const { return m_spriteHead; }
@@ -41,13 +43,14 @@ public:
     engine::Label* lbPlayerId() const { return m_lbPlayerId; }
     engine::Label* lbAccount() const { return m_lbAccount; }
     engine::ControlButton* btnLogout() const { return m_btnLogout; }
+    engine::ControlButton* btnExchange() const { return m_btnExchange; }
 
     // --- the layout "role" ------------------------------------------------------------------
     static constexpr const char* kLayout = "role";
     static constexpr int kTagFrame = 2, kTagHead = 3;
     static constexpr int kTagName = 4, kTagServer = 5, kTagLevel = 6, kTagExp = 7, kTagVip = 8, kTagFight = 9,
                          kTagPlayerId = 10, kTagAccount = 11;
-    static constexpr int kTagRename = 12, kTagHeadIcon = 13, kTagSetting = 14, kTagLogout = 15;
+    static constexpr int kTagRename = 12, kTagHeadIcon = 13, kTagSetting = 14, kTagLogout = 15, kTagExchange = 16;
 
 private:
     // Opens the child through the registry and makes way for it.
@@ -71,4 +74,5 @@ private:
     engine::ControlButton* m_btnHeadIcon = nullptr;
     engine::ControlButton* m_btnSetting = nullptr;
     engine::ControlButton* m_btnLogout = nullptr;
+    engine::ControlButton* m_btnExchange = nullptr;
 };

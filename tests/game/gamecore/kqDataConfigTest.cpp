@@ -421,7 +421,7 @@ TEST_F(DataConfigTest, LookupsWithNothingToFindGiveNothing) {
     EXPECT_EQ(getWorldEvent(1, 5, c), nullptr);
     EXPECT_EQ(getForceStarAward(1, 99, 1, c), nullptr);
     EXPECT_EQ(getActiveRecord(1, c), nullptr);
-    EXPECT_EQ(getLevelPrize(1, c), nullptr);
+    EXPECT_EQ(getLevelPrize(18, c), nullptr) << "seventeen rows";
     EXPECT_EQ(getOnlineAward(2, c), nullptr);
     EXPECT_TRUE(c.get<kqOpenServiceRankTable>().ranges.empty());
     EXPECT_EQ(kqDataConfig::parseAwardItemContains("[[12,-1,60]]"), (kqAwardList{{12, -1, 60}}));
