@@ -1,6 +1,7 @@
 // The stand-in's friends: the friend list with intimacy, the applications, the players to
 // find and recommend (the fixture's "Players"), friendly actions, and the duel against a
 // friend's lineup, whose result ticket is checked.
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -65,6 +66,32 @@ Json playerInfo(const Json& profile) {
         if (profile.contains(key)) info[key] = profile[key];
     info["Online"] = 0;
     return info;
+}
+
+// The lineup a member of the player's legion fights a duel with: his player-info record's team
+// (Ranks.ArenaPlayers, each hero at its FormationIndex) as {LayOut, Heroes}; none for one who
+// is no member or has no record.
+std::optional<Json> legionMemberLineup(Json& fixture, long long playerId) {
+    const Json& legion = fixture["Legion"];
+    const Json* mine = legion.is_object() && legion.contains("Mine") && legion["Mine"].is_object() ? &legion["Mine"] : nullptr;
+    const Json members = mine ? mine->value("MemberList", Json::array()) : Json::array();
+    const bool member = members.is_array() && std::any_of(members.begin(), members.end(), [&](const Json& m) {
+                            return m.is_object() && intField(m, "PlayerId") == playerId;
+                        });
+    const Json& ranks = fixture["Ranks"];
+    const Json record = member && ranks.is_object() ? ranks.value("ArenaPlayers", Json::object()).value(std::to_string(playerId), Json())
+                                                    : Json();
+    if (!record.is_object()) return std::nullopt;
+    Json layOut = Json::array(), heroes = Json::array();
+    for (int i = 0; i < 12; ++i) layOut.push_back(0);
+    const Json list = record.value("FormationHeroInfo", Json::object()).value("HeroList", Json::array());
+    for (const Json& hero : list.is_array() ? list : Json::array()) {
+        const std::optional<long long> cell = intField(hero, "FormationIndex"), id = intField(hero, "TemplateId");
+        if (!cell || !id || *cell < 1 || *cell > 12) continue;
+        layOut[static_cast<size_t>(*cell - 1)] = *id;
+        heroes.push_back(hero);
+    }
+    return Json{{"FormationId", 0}, {"LayOut", std::move(layOut)}, {"Heroes", std::move(heroes)}};
 }
 
 }  // namespace
@@ -169,10 +196,13 @@ std::optional<FeatureAnswer> answerFriendRequest(Json& fixture, int msgId, const
             return a;
         }
         case MSG_ID::FriendPlayFight_Req: {
-            if (!playerId || !indexOf(friendList(friends), *playerId) || !msg.is_object() || !msg.contains("LayOut"))
-                return bad;
-            // Both sides from their lineups: the player's own heroes, and the friend's defence.
-            const Json lineup = friends["Lineups"].value(std::to_string(*playerId), Json::object());
+            if (!playerId || !msg.is_object() || !msg.contains("LayOut")) return bad;
+            // Both sides from their lineups: the player's own heroes, and the friend's defence or
+            // the team of a member of the player's legion (the legion's duel).
+            const std::optional<Json> memberLineup =
+                indexOf(friendList(friends), *playerId) ? std::nullopt : legionMemberLineup(fixture, *playerId);
+            if (!indexOf(friendList(friends), *playerId) && !memberLineup) return bad;
+            const Json lineup = memberLineup ? *memberLineup : friends["Lineups"].value(std::to_string(*playerId), Json::object());
             const std::optional<Json> own = lineupFighters(heroList(game), msg["LayOut"]);
             const std::optional<Json> enemy =
                 lineupFighters(lineup.value("Heroes", Json::array()), lineup.value("LayOut", Json::array()));

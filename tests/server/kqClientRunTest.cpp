@@ -1244,6 +1244,49 @@ TEST_F(ClientRunTest, TheLeaderOpensAMembersDetailsFromTheRosterAndMakesHimStrat
     }
 }
 
+TEST_F(ClientRunTest, AMembersDetailsAskHisFriendshipAndStartADuelAgainstHisTeam) {
+    startServer(false, "", "", "leader");
+    std::string script = kQuickPlay;
+    // The legion button, the council hall, the third row's details, add friend, fight, the
+    // lineup's quick arrangement and its fight; the battle starts (its result the stand-in's
+    // duel test takes).
+    script += "tap 1000 570\nwait 60\ntap 760 573\nwait 60\ntap 635 405\nwait 60\ntap 700 480\nwait 60\n"
+              "tap 746 500\nwait 30\ntap 568 500\nwait 60\ntap 300 550\nwait 20\ntap 570 550\nwait 60\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    ASSERT_EQ(requestsOf(MSG_ID::FriendsApply_Req), 1u) << r.output;
+    EXPECT_TRUE(says(r, "recv msg: FriendsApply_Ack")) << r.output;
+    ASSERT_EQ(requestsOf(MSG_ID::FriendPlayFight_Req), 1u) << r.output;
+    const auto requests = server->requests();
+    EXPECT_EQ(lastRequestOf(requests, MSG_ID::FriendPlayFight_Req)->at("Msg").value("PlayerId", 0), 100005);
+    EXPECT_TRUE(says(r, "recv msg: FriendPlayFight_Ack")) << r.output;
+}
+
+TEST_F(ClientRunTest, TheLeadersCouncilHallListsTheApplicationsAndALogOfEveryKind) {
+    startServer(false, "", "", "leader");
+    const fs::path applications = dir / "leader_applications.png", log = dir / "leader_log.png";
+    std::string script = kQuickPlay;
+    // The legion button, the council hall, the applications tab, then the log tab.
+    script += "tap 1000 570\nwait 60\ntap 760 573\nwait 60\ntap 635 405\nwait 60\ntap 130 250\nwait 30\nshot " +
+              applications.string() + "\ntap 130 330\nwait 30\nshot " + log.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_GE(requestsOf(MSG_ID::LegionJoinPlayerList_Req), 2u) << "asked at each tab change";
+    auto rows = engine::Texture::loadFromFile(applications.string(), "leader_applications");
+    ASSERT_TRUE(rows) << r.output;
+    const auto row = [](int r, int g, int b) { return std::abs(r - 70) < 6 && std::abs(g - 52) < 6 && std::abs(b - 36) < 6; };
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(countPixels(*rows, 600, 150 + 110 * k, 640, 158 + 110 * k, row) > 200, k < 2) << "application row " << k + 1;
+    // Eight lines, the newest on top, each with its date and clock in yellow.
+    auto lines = engine::Texture::loadFromFile(log.string(), "leader_log");
+    ASSERT_TRUE(lines) << r.output;
+    const auto stamp = [](int r, int g, int b) { return r > 200 && g > 160 && b < 120; };
+    for (int k = 0; k < 9; ++k)
+        EXPECT_EQ(countPixels(*lines, 252, 166 + 24 * k, 396, 182 + 24 * k, stamp) > 40, k < 8) << "log line " << k + 1;
+}
+
 TEST_F(ClientRunTest, TheLeaderRewritesTheNoticeFromTheScenesNoticeBoard) {
     startServer(false, "", "", "leader");
     const fs::path editor = dir / "notice_editor.png";

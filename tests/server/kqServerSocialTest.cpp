@@ -11,6 +11,7 @@
 #include "server/kqLoginService.hpp"
 #include "server/kqServerBattle.hpp"
 #include "server/kqServerAnswers.hpp"
+#include "server/kqServerStage.hpp"
 
 namespace {
 
@@ -75,6 +76,28 @@ TEST_F(ServerDuel, OnlyAFriendIsDuelled) {
         const Json answer = ask(MSG_ID::FriendPlayFight_Req, {{"FormationId", 1}, {"LayOut", layOut}, {"PlayerId", id}});
         EXPECT_EQ(answer["Msg"]["RetCode"], EErrorCode_InvalidRequest) << id;
     }
+}
+
+TEST(ServerLegionDuel, AMemberOfThePlayersLegionIsDuelledWithTheTeamOfHisPlayerRecord) {
+    kqserver::PlayerState state(kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "leader"));
+    state.noteLoginTicket(Json{{"Ticket", "LT-1"}});
+    const Json layOut = Json::parse("[1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]");
+    const auto duel = [&](long long id) {
+        return state.answerHttp(MSG_ID::FriendPlayFight_Req, {{"FormationId", 1}, {"LayOut", layOut}, {"PlayerId", id}}, {});
+    };
+    const Json ready = duel(100005);
+    ASSERT_EQ(ready["Header"]["MsgID"], MSG_ID::FriendPlayFight_Ack) << ready.dump();
+    const Json& info = ready["Msg"]["RetData"]["BattleInfo"];
+    EXPECT_EQ(info["EnemyHeroList"]["FightSideList"][0]["BattleHeroListLen"], 3) << "his battle cells; the support slot stays out";
+    EXPECT_EQ(info["EnemyRoleId"], 100005);
+    const long long seed = info["RandomSeed"].get<long long>();
+    const Json result = state.answerHttp(MSG_ID::FriendPlayFightResultSyn_Req,
+                                         {{"FormationId", 1}, {"LayOut", layOut}, {"PlayerId", 100005}, {"RandomSeed", seed},
+                                          {"BattleResult", {{"Result", 3}, {"Energy", 0}, {"Ticket", resultTicket(3, 0, seed, 100005, "LT-1")}}}},
+                                         {});
+    EXPECT_EQ(result["Header"]["MsgID"], MSG_ID::FriendPlayFightResultSyn_Ack) << result.dump();
+    // An applicant is no member yet.
+    EXPECT_EQ(duel(100008)["Msg"]["RetCode"], EErrorCode_InvalidRequest);
 }
 
 // A friendly action costs its price in the game's action table and counts towards the day's
