@@ -26,6 +26,7 @@
 #include "game/gamelogic/widgets/award/kqCommonAwardShowWnd.hpp"
 #include "game/gamelogic/widgets/cell/kqForceAwardItem.hpp"
 #include "game/gamelogic/wnd/kqDecomposeOpeners.hpp"
+#include "game/gamelogic/wnd/kqShopOpeners.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/gamelogic/RecordingBubble.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
@@ -342,6 +343,22 @@ TEST_F(EquipDecomposeWndTest, TheAnswerFliesTheCellsThenPlaysTheEffectAndShowsTh
         EXPECT_EQ(w.cell(k)->node()->getPosition().x, w.cellPos(k).x) << k;
     }
     EXPECT_FALSE(w.cleanButton()->isEnabled());
+}
+
+TEST_F(EquipDecomposeWndTest, TheShopButtonStepsAsideForTheMysteryShopAndTheListSurvivesTheTrip) {
+    setBag(Json::array({piece(11, kGreen, 2)}), {});
+    kqEquipDecomposeWnd& w = open();
+    tap(w.autoButton());
+    ASSERT_EQ(w.selectedList().size(), 1u);
+    tap(w.shopButton());
+    kqBaseWnd* shop = scene->getWnd(kqWnd::Shop);
+    ASSERT_TRUE(shop && shop->isShow());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.isShow()) << "stepped aside, not closed";
+    shop->hide();
+    h.stepFrames(1);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.selectedList().size(), 1u) << "the show callback did not run again";
 }
 
 }  // namespace
