@@ -36,7 +36,7 @@ bool mealOpenNow(const Json& meal) {
 
 void putWelfareRecords(Json& fixture, Json& answer) {
     Json& welfare = fixture["Welfare"];
-    for (const char* key : {"LoginWeekInfo", "LoginAwardInfo", "MeiShiInfo"})
+    for (const char* key : {"LoginWeekInfo", "LoginAwardInfo", "MeiShiInfo", "LevelPrizeInfo"})
         if (welfare.contains(key) && welfare[key].is_object()) answer[key] = welfare[key];
 }
 
@@ -133,10 +133,12 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
             if (intField(*line, "ObtainState").value_or(0) == 1) return taken;
             (*line)["ObtainState"] = 1;
             grantAwards(game, part(welfare, "LevelPrizeAwards")[std::to_string(*level)], change);
-            const long long rank = intField(*line, "rank100").value_or(0);
+            // A gift the first hundred get twice tells the claimer's place among them; the stand-in
+            // has one player, always the first.
+            const bool firstHundred = intField(*line, "rank100").value_or(0) == 1;
             putGains(a, game, change);
             a.retData["LevelPrizeInfo"] = info;
-            a.retData["LevelRank"] = rank > 0 ? rank : -1;
+            a.retData["LevelRank"] = firstHundred ? 1 : -1;
             return a;
         }
         case MSG_ID::ActivationCode_Req: {

@@ -105,7 +105,7 @@ TEST_F(GameServerTest, AnswersFromTheFixtureInTheAnswerEnvelope) {
     EXPECT_EQ(entered["VipInfo"]["VipGiftListInfo"]["VipGiftList"].size(), 15u);
     entered.erase("VipInfo");
     Json expected = server->player()["EnterGame"];
-    for (const char* key : {"LoginWeekInfo", "LoginAwardInfo", "MeiShiInfo"}) expected[key] = server->player()["Welfare"][key];
+    for (const char* key : {"LoginWeekInfo", "LoginAwardInfo", "MeiShiInfo", "LevelPrizeInfo"}) expected[key] = server->player()["Welfare"][key];
     EXPECT_EQ(entered, expected);
 
     Json name = Json::object();

@@ -108,17 +108,18 @@ TEST_F(WelfareRequestsTest, SignInWithARememberedHeroRevealsItBeforeThePopup) {
 }
 
 TEST_F(WelfareRequestsTest, LevelPrizeShowsTheCommonOrTheUpgradePopupByItsRank) {
-    kqNetMsgGift::LevelPrize_Req(10);  // rank -1
+    restart([](Json& f) { f["EnterGame"]["BaseInfo"]["Level"] = 45; });
+    kqNetMsgGift::LevelPrize_Req(10);  // not doubled: rank -1
     flush();
     EXPECT_EQ(ui.popups.size(), 1u);
     EXPECT_TRUE(ui.upgradePopups.empty());
-    kqNetMsgGift::LevelPrize_Req(12);  // rank 3
+    kqNetMsgGift::LevelPrize_Req(40);  // doubled for the first hundred: the claimer's rank
     flush();
     EXPECT_EQ(ui.popups.size(), 1u);
     ASSERT_EQ(ui.upgradePopups.size(), 1u);
-    EXPECT_TRUE(lists(ui.upgradePopups[0], {EAwardType_Diamond, -1, {100}}));
+    EXPECT_TRUE(lists(ui.upgradePopups[0], {EAwardType_Diamond, -1, {400}}));
     EXPECT_TRUE(saw("Event_LevelUpGift_Ack"));
-    kqNetMsgGift::LevelPrize_Req(30);
+    kqNetMsgGift::LevelPrize_Req(50);
     flush();
     EXPECT_TRUE(refusedWith(1017)) << "above the player's level";
 }
