@@ -1,6 +1,7 @@
 #include "game/gamelogic/growth/kqHeroDecomposeWnd.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -200,25 +201,26 @@ void kqHeroDecomposeWnd::heroSelectBack(const kqDecomposePickList& list) {
     }
     setCleanEnabled(true);
     for (size_t k = 0; k < m_heroDescList.size(); ++k) refreshMatSlot(static_cast<int>(k) + 1, *m_heroDescList[k]);
-    // One slot after another: each pops in and only then the next one starts.
+    // One slot after another: each pops in and only then the next one starts. The step under
+    // way holds the chain (its closing call keeps it), never the chain itself, so a window
+    // freed halfway frees the chain with its actions.
     const int count = static_cast<int>(m_heroDescList.size());
-    auto popRef = std::make_shared<std::function<void(int)>>();
-    *popRef = [this, count, popRef](int k) {
+    using PopStep = std::function<void(int)>;
+    auto popRef = std::make_shared<PopStep>();
+    std::weak_ptr<PopStep> weakPop = popRef;
+    *popRef = [this, count, weakPop](int k) {
         if (k > count) return;
         engine::Node* node = slot(k);
         setShown(addButton(k), false);
-        if (!node) return;
+        std::shared_ptr<PopStep> next = weakPop.lock();
+        if (!node || !next) return;
         node->setPosition(slotPos(k));
         node->setVisible(true);
         node->runAction(engine::Sequence::create({engine::ScaleTo::create(0.1f, 1.05f), engine::ScaleTo::create(0.1f, 1.0f),
-                                                  engine::CallFunc::create([popRef, k] { (*popRef)(k + 1); })})
+                                                  engine::CallFunc::create([next, k] { (*next)(k + 1); })})
                             .get());
     };
     (*popRef)(1);
-    // The chain ends at the last slot; its function holds itself until then.
-    m_timer->runAction(engine::Sequence::create({engine::DelayTime::create(0.2f * static_cast<float>(count) + 0.1f),
-                                                 engine::CallFunc::create([popRef] { *popRef = nullptr; })})
-                           .get());
 }
 
 void kqHeroDecomposeWnd::onTouchDown(int k) {
