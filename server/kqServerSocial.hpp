@@ -33,6 +33,9 @@ std::optional<FeatureAnswer> answerVipRequest(Json& fixture, int msgId, const Js
 // level's (CurVipTotalValue, NextVipTotalValue) and one gift of the VIP table a level, its
 // awards, prices and state (1 on sale up to the VIP level, 2 bought, 0 above it).
 Json vipInfoOf(Json& fixture);
+// The double drops of the timed activities, their periods about now (the enter-game answer's
+// DoubleDropInfo); null while none is held.
+Json doubleDropInfoOf(Json& fixture);
 
 // The world map and the legion (kqServerWorldLegion.cpp), the legion's own (kqServerLegion.cpp).
 std::optional<FeatureAnswer> answerWorldLegionRequest(Json& fixture, int msgId, const Json& msg);

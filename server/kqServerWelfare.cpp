@@ -43,6 +43,7 @@ void putWelfareRecords(Json& fixture, Json& answer) {
 std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, const Json& msg) {
     const auto bad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
     const auto taken = FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+    part(part(fixture, "Activities"), "Common");
     Json& game = fixture["EnterGame"];
     Json& welfare = fixture["Welfare"];
     Json& session = fixture["Session"];
@@ -51,7 +52,7 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
     listPart(part(game, "SignDaysInfo"), "SignDaysAwardList");
     listPart(session, "UsedGiftCodes");
     for (const char* key : {"LoginAwardInfo", "LoginWeekInfo", "MeiShiInfo", "LevelPrizeInfo", "LevelPrizeAwards",
-                            "GiftCodes", "FirstRecharge", "WishTurnTable", "SlotMachine", "LuckyCat"})
+                            "GiftCodes", "FirstRecharge", "WishTurnTable", "SlotMachine"})
         part(welfare, key);
     listPart(part(welfare, "SlotMachine"), "SlotMachineRankList");
     DataChange change;
@@ -206,9 +207,15 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
             a.retData["SlotMachineRankList"] = listPart(part(welfare, "SlotMachine"), "SlotMachineRankList");
             return a;
         case MSG_ID::LuckyCatRun_Req: {
-            Json& cat = part(welfare, "LuckyCat");
+            // The cat of the timed activities: its stake, its wins in turn, its spins left; the
+            // last spin leaves no stake.
+            auto held = fixture["Activities"]["Common"].find("LuckyCatInfo");
+            if (held == fixture["Activities"]["Common"].end() || !held->is_object()) return bad;
+            Json& cat = *held;
             const Json& wins = cat["Wins"];
             if (!wins.is_array() || wins.empty()) return bad;
+            const long long spins = intField(cat, "Spins").value_or(0);
+            if (spins <= 0 || intField(cat, "NeedDiamond").value_or(0) <= 0) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
             if (!spend(game, "MoneyDiamond", intField(cat, "NeedDiamond").value_or(0)))
                 return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
             const long long round = intField(session, "LuckyCatRuns").value_or(0);
@@ -216,8 +223,11 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
             const Json& won = wins[static_cast<size_t>(round) % wins.size()];
             const long long diamonds = won.is_number_integer() ? won.get<long long>() : 0;
             earn(game, "MoneyDiamond", diamonds);
+            cat["Spins"] = spins - 1;
+            if (spins - 1 <= 0) cat["NeedDiamond"] = 0;
             Json info = cat;
             info.erase("Wins");
+            info.erase("Spins");
             a.retData["LuckyCatInfo"] = std::move(info);
             a.retData["Diamond"] = diamonds;
             a.retData["Wealth"] = wealthOf(game);

@@ -2,6 +2,10 @@
 
 #include "game/gamecore/data/kqTableRows.hpp"
 
+#include <nlohmann/json.hpp>
+
+#include "game/gamecore/kqRecord.hpp"
+
 namespace {
 
 const kqCsvRecord* findRow(const kqCsvRecords& rows, const char* field, double value) {
@@ -70,4 +74,12 @@ const kqCsvRecord* getLevelPrize(int n, const kqTableStore& tables) {
 
 const kqCsvRecord* getOnlineAward(int online, const kqTableStore& tables) {
     return findRow(tables.records<kqOnlineAwardTable>(), "online", online);
+}
+
+const nlohmann::ordered_json* getActivityDrop(int fubenType, const kqTableStore& tables) {
+    const nlohmann::ordered_json* table = tables.json<kqActivityDropCfg>();
+    if (!table) return nullptr;
+    return kqRecord::findEntry(kqRecord::at(*table, "activityList"), [&](const nlohmann::ordered_json& entry) {
+        return kqRecord::hasNumber(entry, "fubenType") && kqRecord::number(entry, "fubenType") == fubenType;
+    });
 }

@@ -4,6 +4,8 @@
 // (kqTables::records<kqMainTaskTable>()).
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "game/gamecore/data/kqTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 
@@ -42,5 +44,10 @@ const kqCsvRecord* getActiveRecord(int type, const kqTableStore& tables = kqTabl
 const kqCsvRecord* getLevelPrize(int n, const kqTableStore& tables = kqTables::current());
 // The online-award row whose `online` equals the argument, or nullptr.
 const kqCsvRecord* getOnlineAward(int online, const kqTableStore& tables = kqTables::current());
+
+// The first activity of the activity-drop table whose own fubenType is the play mode
+// (EFuBenType), or nullptr. The shipped table names its play modes only inside each activity's
+// fubenTypeList, so it gives none for every mode; nothing calls it.
+const nlohmann::ordered_json* getActivityDrop(int fubenType, const kqTableStore& tables = kqTables::current());
 
 void registerActivityTables(kqTableRegistry& registry);

@@ -3,6 +3,7 @@
 // own day. Days before today look taken; today glows until its award is taken; the days after
 // keep the look they were made with.
 #include <array>
+#include <cstddef>
 
 #include "game/gamelogic/activity/kqActivityPage.hpp"
 

@@ -1,4 +1,5 @@
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
+#include "game/gamecore/activity/kqNetMsgActivity.hpp"
 #include "game/gamecore/city/kqCityTables.hpp"
 #include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
@@ -504,6 +505,8 @@ bool runOperation(kqWndStack& stack, const std::string& name) {
         {"onActivity", onActivity},
         // The legion scene's science hall, while the scene is not built.
         {"showLegionContributeWnd", [](kqWndStack&) { kqScreens::show(kqShowLegionContribute{}); }},
+        // The city's reward shortcut, built hidden: the timed activities, opened by the answer.
+        {"onReward", [](kqWndStack&) { kqNetMsgActivity::CommonActivityInfo_Req(); }},
     };
     auto it = operations.find(name);
     if (it == operations.end()) return false;

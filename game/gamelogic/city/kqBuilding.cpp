@@ -68,7 +68,8 @@ constexpr float kSwingSeconds = 1.1f;
 constexpr int kFirstLevelOfTheDisplays = 4;
 // Play modes of the double-drop offers (EFuBenType) the training ground and the trial button
 // tell of.
-constexpr int kBuildingFubenPata = 3, kBuildingFubenHeroTrial = 4, kBuildingFubenBgz = 5;
+constexpr int kBuildingFubenPata = EFuBenType::EPata, kBuildingFubenHeroTrial = EFuBenType::EHeroTrial,
+              kBuildingFubenBgz = EFuBenType::EBgz;
 // The features named by the opening bubbles.
 constexpr int kStrBuildingLegion = 500208, kStrBuildingWorld = 500088, kStrRank = 600188;
 

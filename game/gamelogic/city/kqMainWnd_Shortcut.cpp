@@ -7,11 +7,13 @@
 #include "game/gamebase/kqLayout.hpp"
 #include "game/gamebase/kqUtil.hpp"
 #include "game/gamebase/net/ENoticeEvent.hpp"
+#include "game/gamecore/activity/kqNetMsgActivity.hpp"
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/shop/kqGiftHandler.hpp"
 #include "game/gamelogic/city/kqCityGates.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/wnd/kqActivityOpeners.hpp"
@@ -64,6 +66,7 @@ void kqMainWnd_Shortcut::init(engine::Node* shortcutLayer) {
         if (hidden) hidden->setVisible(false);
     m_notifyXuanShang = kqCityGates::addNotifyDot(m_btnXuanShang, kShortcutNotifyPos);
     m_notifyDaily = kqCityGates::addNotifyDot(m_btnDaily, kShortcutNotifyPos);
+    m_notifyReward = kqCityGates::addNotifyDot(m_btnReward, kShortcutNotifyPos);
     if (m_btnXuanShang)
         m_btnXuanShang->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                                  [this](engine::Control*, engine::ControlEvent) { onXuanShang(); });
@@ -73,6 +76,9 @@ void kqMainWnd_Shortcut::init(engine::Node* shortcutLayer) {
     if (m_btnActivity)
         m_btnActivity->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                                   [this](engine::Control*, engine::ControlEvent) { onActivity(); });
+    if (m_btnReward)
+        m_btnReward->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+                              [this](engine::Control*, engine::ControlEvent) { onReward(); });
 }
 
 void kqMainWnd_Shortcut::onFrameUpdate() {
@@ -80,6 +86,7 @@ void kqMainWnd_Shortcut::onFrameUpdate() {
     if (m_notifyXuanShang) m_notifyXuanShang->setVisible(noticeFlag(ENoticeEvent::RewardTaskHasAward));
     const bool activeness = level >= OPEN_ACTIVENESS_LEVEL && noticeFlag(ENoticeEvent::ActiveTaskHasAward);
     if (m_notifyDaily) m_notifyDaily->setVisible(activeness);
+    if (m_notifyReward) m_notifyReward->setVisible(g_Self && g_Self->kGiftHandler && g_Self->kGiftHandler->hasCommGift());
     setfxXuanShang(level >= OPEN_DAILYTASK_LEVEL && bountiesLeft());
     setfxDaily(activeness);
 }
@@ -110,6 +117,8 @@ void kqMainWnd_Shortcut::onXuanShang() {
     engine::RefPtr<kqMainScene> scene = g_MainScene;
     kqWnd::openDailyRewardWnd(*scene);
 }
+
+void kqMainWnd_Shortcut::onReward() { kqNetMsgActivity::CommonActivityInfo_Req(); }
 
 void kqMainWnd_Shortcut::onDaily() {
     if (!opensAt(OPEN_ACTIVENESS_LEVEL, kStrActiveness) || !g_MainScene) return;

@@ -26,6 +26,9 @@ public:
     void onDaily();
     // The welfare button (hidden, as the bar is made).
     void onActivity();
+    // The reward button (built hidden): asks for the timed activities, whose answer opens
+    // their window.
+    void onReward();
     void setfxXuanShang(bool on);
     void setfxDaily(bool on);
     // The looping glow of a city button ("ui_anniukedianji" at scale 0.9): made on the button
@@ -46,6 +49,8 @@ private:
     engine::ControlButton* m_btnFiRecharge = nullptr;
     engine::RefPtr<engine::Sprite> m_notifyXuanShang;
     engine::RefPtr<engine::Sprite> m_notifyDaily;
+    // The reward button's: some timed activity has an award ready (kqGiftHandler::hasCommGift).
+    engine::RefPtr<engine::Sprite> m_notifyReward;
     engine::RefPtr<engine::SkeletonAnimation> m_fxXuanShang;
     engine::RefPtr<engine::SkeletonAnimation> m_fxDaily;
 };

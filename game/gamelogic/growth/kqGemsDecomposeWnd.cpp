@@ -24,6 +24,7 @@
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqColor.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqGameText.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqModelTables.hpp"

@@ -28,7 +28,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         // world/: the world map
         // activity/: the activities and daily rewards
         {ActSeven, "kqActSevenWnd", kNotBuiltYet, {.update = 50, .heavy = 49, .fullScreen = true}},
-        {ActivityComm, "kqActivityCommWnd", kNotBuiltYet, {.update = 25, .heavy = 48, .fullScreen = true}},
         {Activeness, "kqActivenessWnd", kNotBuiltYet, {.fullScreen = true}},
         {DailyReward, "kqDailyRewardWnd", kNotBuiltYet, {.fullScreen = true}},
         {FirstRecharge, "kqFirstRechargeWnd", kNotBuiltYet, {.heavy = 11}},
@@ -72,7 +71,6 @@ void registerPlaceholderScreens() {
     openOnWndStack<kqShowGodequipUpgrade>([](kqWndStack& stack, auto&) { stack.openWnd(GodEquipUpgrade); });
     // activity/
     opensAndRefreshes<kqShowActSeven>(ActSeven);
-    opensAndRefreshes<kqShowActivityComm>(ActivityComm);
     opensAndRefreshes<kqShowActiveness>(Activeness);
     answersShowing<kqIsActivenessShowing>(Activeness);
     opensAndRefreshes<kqShowDailyReward>(DailyReward);

@@ -49,7 +49,6 @@ inline constexpr kqWndId WorldMainCity{"wndWorldMainCity"};
 
 // activity/: the activities and daily rewards
 inline constexpr kqWndId ActSeven{"wndActSeven"};
-inline constexpr kqWndId ActivityComm{"wndActivityComm"};
 inline constexpr kqWndId Activeness{"wndActiveness"};
 inline constexpr kqWndId DailyReward{"wndDailyReward"};
 inline constexpr kqWndId FirstRecharge{"wndFirstRecharge"};

@@ -7,6 +7,7 @@
 
 #include "engine/ControlButton.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/hero/kqHeroPreviewWnd.hpp"

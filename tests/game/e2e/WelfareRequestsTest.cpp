@@ -59,7 +59,7 @@ TEST_F(WelfareRequestsTest, AwardsAreTakenOnceAndStoreTheirRecords) {
              EXPECT_EQ(t.game()["OpenServActiveDataAckData"]["OSLevelAwardInfo"]["OSLevelAwardList"][0]["State"], 1);
          }},
         {"all-player award", [] { kqNetMsgActivity::GetAllPlayerAward_Req(10); }, nullptr, {}, nullptr},
-        {"item exchange", [] { kqNetMsgActivity::ExchangeItem_Req(1); }, "Event_ExchangeItem_Ack",
+        {"item exchange", [] { kqNetMsgActivity::ExchangeItem_Req(2); }, "Event_ExchangeItem_Ack",
          {EAwardType_Diamond, -1, {30}}, nullptr},
         {"VIP card without its daily award", [] { kqNetMsgActivity::VipCardDailyGian_Req(1); }, nullptr, {}, nullptr},
     };
@@ -169,6 +169,9 @@ TEST_F(WelfareRequestsTest, GamesOfChanceLeaveTheirPopupToThePage) {
 }
 
 TEST_F(WelfareRequestsTest, FundPurchaseShowsItsBubbleOnly) {
+    // The fund is sold for 1000 diamonds from VIP 4.
+    serverPart("EnterGame")["BaseInfo"]["VipLevel"] = 4;
+    serverPart("EnterGame")["BaseInfo"]["Wealth"]["MoneyDiamond"] = 1200;
     kqNetMsgActivity::CommonActivityInfo_Req();
     flush();
     EXPECT_EQ(ui.opened, std::vector<std::string>{"ActivityComm"});

@@ -17,6 +17,9 @@
 #include "game/gamecore/EBuildingType.hpp"
 #include "game/gamecore/data/kqNewFuncOpenTable.hpp"
 #include "game/gamecore/data/kqTables.hpp"
+#include "game/gamecore/activity/kqNetMsgActivity.hpp"
+#include "game/gamelogic/activity/kqActivityCommWnd.hpp"
+#include "game/gamelogic/activity/kqActivityCommWnds.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/city/kqBuildingWnds.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
@@ -266,6 +269,19 @@ protected:
                          pumpUntil([id] { return city().getWnd(id) && city().getWnd(id)->isShow(); });
                          return city().getWnd(id);
                      }}};
+        }
+        if (row.id == kqWnd::ActivityComm) {
+            // Every page of the stand-in's timed activities, each reached by its tab.
+            std::vector<Opening> rows;
+            for (int tab = 1; tab <= 15; ++tab)
+                rows.push_back({name + " on tab " + std::to_string(tab), [this, id = row.id, tab]() -> engine::Node* {
+                                    kqNetMsgActivity::CommonActivityInfo_Req();
+                                    auto wnd = [id] { return city().getWnd<kqActivityCommWnd>(id); };
+                                    if (!pumpUntil([&] { return wnd() && wnd()->isShow(); })) return nullptr;
+                                    wnd()->selectTab(tab);
+                                    return wnd()->currTab() == tab ? wnd() : nullptr;
+                                }});
+            return rows;
         }
         if (row.id == kqWnd::NewFuncOpen) {
             std::vector<Opening> rows;

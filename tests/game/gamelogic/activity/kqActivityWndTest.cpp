@@ -34,7 +34,7 @@ using roletest::Json;
 namespace A = EActivityType;
 
 // 2027-01-02 00:30:00 in the server's calendar.
-constexpr double kNow = 1798849800;
+constexpr double kWelfareNow = 1798849800;
 
 class ActivityWndTest : public roletest::RoleTest {
 protected:
@@ -44,7 +44,7 @@ protected:
         (*g_GameData)["LoginWeekInfo"] = {{"LoginCount", 1}, {"AwardState", 0}};
         (*g_GameData)["VipInfo"]["VipSignDaysInfo"] = {{"SignedToday", 0}, {"AwardList", Json::array()}};
         (*g_GameData)["SignDaysInfo"] = {{"SignDayCount", 3}, {"SignedToday", 1}};
-        g_Self->kSeasonHandler->setServerTime(kNow);
+        g_Self->kSeasonHandler->setServerTime(kWelfareNow);
     }
     kqActivityWnd& open() {
         kqWnd::showActivity(*scene);

@@ -1,0 +1,114 @@
+// The timed activities window against the stand-in, reached as the README's input scripts reach
+// it (run onReward: the city's reward shortcut): the stand-in's activities listed with their
+// notices and double drops, a free draw of the limited hero earning score, the fund refused
+// below its VIP level, a lucky cat spin ending on the stand-in's win, and a limited pack bought.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ControlButton.hpp"
+#include "engine/Label.hpp"
+#include "engine/LabelAtlas.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/activity/kqActivityCommPages.hpp"
+#include "game/gamelogic/activity/kqActivityCommShops.hpp"
+#include "game/gamelogic/activity/kqActivityCommWnd.hpp"
+#include "game/gamelogic/activity/kqActivityCommWnds.hpp"
+#include "game/gamelogic/battle/kqFormationWnd.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
+#include "protocol/MsgIds.hpp"
+#include "tests/game/e2e/ClientServerTestSupport.hpp"
+
+namespace {
+
+namespace T = EActivityCommonType;
+
+class ActivityCommWindowTest : public e2etest::ClientServerTest {
+protected:
+    kqActivityCommWnd* wnd() const { return g_MainScene ? g_MainScene->getWnd<kqActivityCommWnd>(kqWnd::ActivityComm) : nullptr; }
+    static double diamonds() { return kqRecord::number((*g_GameData)["BaseInfo"]["Wealth"], "MoneyDiamond"); }
+    static const nlohmann::ordered_json& common() { return (*g_GameData)["CommonActivityInfoAckData"]; }
+    // A slow drag of 280 points up the tab list, held still before the finger lifts: the tabs
+    // from the seventh on come into the list's view.
+    void dragTabsUp() {
+        h.touchDown({145, 120});
+        for (float y = 140; y <= 400; y += 20) {
+            h.touchMove({145, y});
+            h.stepFrames(1);
+        }
+        for (int i = 0; i < 10; ++i) {
+            h.touchMove({145, 400});
+            h.stepFrames(1);
+        }
+        h.touchUp({145, 400});
+        h.stepFrames(30);
+    }
+    bool selectTab(int tab) {
+        kqActivityCommBtn* cell = wnd() ? wnd()->tabCell(tab) : nullptr;
+        return tapWhenShown([cell]() -> engine::Node* { return cell ? cell->btnFrame() : nullptr; }) &&
+               pumpUntil([&] { return wnd()->currTab() == tab; });
+    }
+};
+
+TEST_F(ActivityCommWindowTest, TheRewardShortcutOpensTheStandInsActivitiesWhosePagesDrawBuyAndSpin) {
+    enterCityByQuickPlay();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(kqWnd::runOperation(*g_MainScene, "onReward"));
+    ASSERT_TRUE(pumpUntil([&] { return wnd() && wnd()->isShow(); })) << lastBubble();
+    EXPECT_EQ(requestsOf(MSG_ID::CommonActivityInfo_Req), 1u);
+    EXPECT_EQ(wnd()->listedTabs(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}))
+        << "every activity of the stand-in runs now, then three notices and two double drops";
+    EXPECT_EQ(wnd()->currTab(), T::LimitHero);
+
+    // The free draw: no diamonds, ten points of score, the next one a day away.
+    auto* hero = wnd()->pageAs<kqActivityCommWnd_Hero>(T::LimitHero);
+    ASSERT_NE(hero, nullptr);
+    const double held = diamonds();
+    ASSERT_TRUE(tapWhenShown([&] { return hero->btnDraw(); }));
+    ASSERT_TRUE(pumpUntil([&] { return hero->lbTotal()->getString() == "10"; })) << lastBubble();
+    EXPECT_EQ(diamonds(), held);
+    EXPECT_GT(kqRecord::number(common()["LimitTimeHeroInfo"], "FreeLeftTm"), 86000);
+
+    // The fund: its terms from the table, refused at VIP 0 without asking the stand-in.
+    ASSERT_TRUE(selectTab(T::Jijin));
+    auto* fund = wnd()->pageAs<kqActivityCommWnd_JiJin>(T::Jijin);
+    ASSERT_NE(fund, nullptr);
+    EXPECT_EQ(fund->lbPrice()->getString(), "1000");
+    EXPECT_EQ(fund->lbIncome()->getString(), "10000");
+    EXPECT_EQ(fund->lbVip()->getString(), "0");
+    EXPECT_EQ(fund->lines().size(), 6u);
+    ASSERT_TRUE(tapWhenShown([&] { return fund->btnBuy(); }));
+    EXPECT_EQ(lastBubble(), getStringTable(500082) + "4" + getStringTable(600220));
+    EXPECT_EQ(requestsOf(MSG_ID::OpenServFundBuy_Req), 0u);
+
+    // The lucky cat: the stake taken as the reels start, the stand-in's 150 when they stop.
+    ASSERT_TRUE(selectTab(T::Gather));
+    auto* cat = wnd()->pageAs<kqActivityCommWnd_LuckyCat>(T::Gather);
+    ASSERT_NE(cat, nullptr);
+    ASSERT_TRUE(tapWhenShown([&] { return cat->btnStart(); }));
+    ASSERT_TRUE(pumpUntil([&] { return cat->spinning(); })) << lastBubble();
+    EXPECT_EQ(diamonds(), held - 100);
+    ASSERT_TRUE(pumpUntil([&] { return !cat->spinning(); }));
+    EXPECT_EQ(diamonds(), held - 100 + 150);
+    EXPECT_FLOAT_EQ(cat->reelOffset(1), kqActivityCommWnd_LuckyCat::offsetOf(0)) << "150: 0 on the units reel";
+    EXPECT_FLOAT_EQ(cat->reelOffset(2), kqActivityCommWnd_LuckyCat::offsetOf(5));
+    EXPECT_FLOAT_EQ(cat->reelOffset(3), kqActivityCommWnd_LuckyCat::offsetOf(1));
+
+    // A limited pack bought for its sale price, its tab dragged into view.
+    if (kqBaseWnd* popup = g_MainScene->getWnd(kqWnd::CommonAwardShow)) popup->hide();
+    dragTabsUp();
+    ASSERT_TRUE(selectTab(T::LimitTime));
+    auto* packs = wnd()->pageAs<kqActivityCommWnd_LimitTime>(T::LimitTime);
+    ASSERT_NE(packs, nullptr);
+    ASSERT_EQ(packs->lines().size(), 2u);
+    EXPECT_EQ(packs->lines()[0]->lbCount()->getString(), "2/2");
+    const double before = diamonds();
+    ASSERT_TRUE(tapWhenShown([&] { return packs->lines()[0]->btnBuy(); }));
+    ASSERT_TRUE(pumpUntil([&] { return packs->lines()[0]->lbCount()->getString() == "1/2"; })) << lastBubble();
+    EXPECT_EQ(diamonds(), before - 60);
+}
+
+}  // namespace
