@@ -1766,13 +1766,16 @@ TEST_F(ClientRunTest, TheBagsGodPartTabListsThePartThenItsFragmentsTheComposable
     auto count = [&](int x0, int y0, int x1, int y1, auto&& is) { return countPixels(*image, x0, y0, x1, y1, is); };
     auto red = [](int r, int g, int b) { return r > 200 && g < 60 && b < 60; };
     auto green = [](int r, int g, int b) { return g > 180 && r < 120 && b < 120; };
-    // The fixture's god part, then its fragments: 10 of the 10 a piece needs, and 3.
+    // The fixture's two god parts, then their fragments: 10 of the 10 a piece needs and 3, then
+    // god equipment 1's 20 of 20 and 19 of 20.
     EXPECT_GT(count(432, 95, 458, 121, red), 150) << "the god-part tab's dot";
     // The same corner of the next cell holds only its green frame's edge.
-    EXPECT_GT(count(272, 148, 298, 182, green), count(402, 148, 428, 182, green) + 300)
+    EXPECT_GT(count(402, 148, 428, 182, green), count(532, 148, 558, 182, green) + 300)
         << "the composable fragment's arrow, none on 3 of 10";
-    EXPECT_GT(count(330, 145, 420, 235, [](int r, int g, int b) { return r + g + b > 150; }), 3000) << "a third cell";
-    EXPECT_LT(count(460, 145, 550, 235, [](int r, int g, int b) { return r + g + b > 150; }), 200) << "no fourth";
+    EXPECT_GT(count(142, 303, 168, 337, green), count(272, 303, 298, 337, green) + 300)
+        << "the arrow on 20 of 20, none on 19 of 20";
+    EXPECT_GT(count(200, 300, 290, 390, [](int r, int g, int b) { return r + g + b > 150; }), 3000) << "a sixth cell";
+    EXPECT_LT(count(330, 300, 420, 390, [](int r, int g, int b) { return r + g + b > 150; }), 200) << "no seventh";
 }
 
 TEST_F(ClientRunTest, TheForgeBuildingOpensTheDecompositionMenuWithTheRebirthPeriodAndItsEntriesOpenTheirWindows) {
@@ -2099,6 +2102,38 @@ TEST_F(ClientRunTest, TheGodEquipmentBuildingOpensTheCarouselWhoseCentreOpensThe
     EXPECT_GT(countPixels(*detail, 830, 115, 930, 215, framed), 800) << "slot 1";
     EXPECT_GT(countPixels(*detail, 970, 315, 1070, 415, framed), 800) << "slot 4";
     EXPECT_LT(countPixels(*detail, 830, 500, 1070, 615, framed), 50) << "no fifth slot";
+}
+
+TEST_F(ClientRunTest, TheDetailsLevelUpButtonOpensTheStonesAndATapOnTheSmallStoneFeedsOneWhoseAnswerShowsTheNewExp) {
+    startServer(false);
+    const fs::path shot = dir / "godequip_levelup.png";
+    // The god-equipment building, the carousel's centre (god equipment 1, level 5, 6 exp of 9),
+    // the detail's level-up button, then a tap on the first stone (10 exp, 30 held).
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 215 245\nwait 30\ntap 568 333\nwait 30\ntap 115 585\nwait 20\n"
+              "tap 343 385\nwait 150\nshot " + shot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqGodEquipLevelupWnd is not built yet")) << r.output;
+    std::vector<Json> feeds;
+    for (const auto& q : server->requests())
+        if (q.msgId == MSG_ID::UpGodEquipLevel_Req) feeds.push_back(q.envelope["Msg"]);
+    ASSERT_EQ(feeds.size(), 1u) << r.output;
+    EXPECT_EQ(feeds[0]["TemplateId"], 1);
+    EXPECT_EQ(feeds[0]["ItemTemplateId"], 9000007);
+    EXPECT_EQ(feeds[0]["ItemId"], 5141);
+    EXPECT_EQ(feeds[0]["Count"], 1);
+    EXPECT_TRUE(says(r, "recv msg: UpGodEquipLevel_Ack")) << r.output;
+    auto image = engine::Texture::loadFromFile(shot.string(), "godequip_levelup");
+    ASSERT_TRUE(image) << r.output;
+    // 6 + 10 exp: level 6 with 7 of its 10, the bar a good deal more than half full.
+    auto bar = [](int r, int g, int b) { return r < 130 && g > 170 && b > 220; };
+    EXPECT_GT(countPixels(*image, 370, 235, 640, 275, bar), 6000) << "the bar's left part";
+    EXPECT_LT(countPixels(*image, 665, 235, 770, 275, bar), 100) << "the bar's right end is empty";
+    // The four stone cells: the small stone held, in colour.
+    auto bright = [](int r, int g, int b) { return r + g + b > 360; };
+    EXPECT_GT(countPixels(*image, 300, 345, 390, 430, bright), 500) << "the small stone";
 }
 
 TEST_F(ClientRunTest, TheArenasRankButtonOpensTheRankingsWithTheOwnLineTheLegionTabListsTheLegionsAndAHeroOpensItsDetail) {

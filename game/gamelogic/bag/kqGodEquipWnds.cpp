@@ -5,6 +5,7 @@
 #include "game/gamecore/hero/kqHeroScreens.hpp"
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamelogic/bag/kqGodEquipDetailWnd.hpp"
+#include "game/gamelogic/bag/kqGodEquipLevelupWnd.hpp"
 #include "game/gamelogic/bag/kqGodEquipNewWnd.hpp"
 #include "game/gamelogic/bag/kqGodEquipViewWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
@@ -18,13 +19,19 @@ void registerGodEquipWnds(kqWndTable& table) {
         {GodEquip, "kqGodEquipViewWnd", kqMadeBy<kqGodEquipViewWnd>, {.heavy = 9, .fullScreen = true}},
         {GodEquipDetail, "kqGodEquipDetailWnd", kqMadeBy<kqGodEquipDetailWnd>, {.heavy = 10, .fullScreen = true}},
         {GodEquipStove, "kqGodEquipStoveWnd", kNotBuiltYet, {.heavy = 35}},
-        {GodequipLevelup, "kqGodEquipLevelupWnd", kNotBuiltYet, {.heavy = 34}},
+        {GodequipLevelup, "kqGodEquipLevelupWnd", kqMadeBy<kqGodEquipLevelupWnd>, {.heavy = 34}},
         {GodEquipNewGet, "kqGodEquipNewWnd", kqMadeBy<kqGodEquipNewWnd>, {}},
     });
 }
 
 void registerGodEquipScreens() {
     openOnWndStack<kqShowGodEquip>([](kqWndStack& stack, auto&) { openGodEquipWnd(stack); });
+    kqScreens::handle<kqGodEquipLevelupAck>([](const kqGodEquipLevelupAck& ack) {
+        if (auto* wnd = kqWndStack::runningWnd<kqGodEquipLevelupWnd>(GodequipLevelup)) {
+            engine::RefPtr<kqGodEquipLevelupWnd> keep(wnd);
+            wnd->GodEquipLevelupAck(ack.godEquipInfo);
+        }
+    });
 }
 
 void openGodEquipWnd(kqWndStack& stack) {
@@ -41,8 +48,11 @@ void showGodEquipDetail(kqWndStack& stack, int templateId) {
 }
 
 void showGodEquipLevelup(kqWndStack& stack, const nlohmann::ordered_json& godEquip) {
-    (void)godEquip;
-    openPlaceholder(stack, GodequipLevelup, {"refresh"});
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqGodEquipLevelupWnd>(GodequipLevelup)) {
+        engine::RefPtr<kqGodEquipLevelupWnd> keep(wnd);
+        wnd->refresh(godEquip);
+    }
 }
 
 void showGodEquipStove(kqWndStack& stack, int slot, int partTemplateId, int godTemplateId) {
