@@ -2136,6 +2136,76 @@ TEST_F(ClientRunTest, TheDetailsLevelUpButtonOpensTheStonesAndATapOnTheSmallSton
     EXPECT_GT(countPixels(*image, 300, 345, 390, 430, bright), 500) << "the small stone";
 }
 
+TEST_F(ClientRunTest, TheDetailsSlotOfAHeldPartOpensItsWindowWhoseEquipFitsItAndTheComposableSlotShowsItsFormula) {
+    startServer(false);
+    const fs::path part = dir / "godequip_part.png", compose = dir / "godequip_compose.png";
+    // The detail of god equipment 1 (quality 2: parts 5005201 to 5005204): slot 2, whose part
+    // the bag holds, then its equip button; then slot 3 (20 of 20 fragments) and its formula.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 215 245\nwait 30\ntap 568 333\nwait 30\ntap 1020 165\nwait 20\nshot " +
+              part.string() + "\ntap 568 510\nwait 40\ntap 880 365\nwait 20\ntap 568 510\nwait 20\nshot " +
+              compose.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqGodEquipStoveWnd is not built yet")) << r.output;
+    std::vector<Json> fits;
+    for (const auto& q : server->requests())
+        if (q.msgId == MSG_ID::AddGodEquipParts_Req) fits.push_back(q.envelope["Msg"]);
+    ASSERT_EQ(fits.size(), 1u) << r.output;
+    EXPECT_EQ(fits[0]["TemplateId"], 1);
+    EXPECT_EQ(fits[0]["PartType"], 2);
+    EXPECT_EQ(fits[0]["PartTid"], 5005202);
+    EXPECT_EQ(fits[0]["ItemId"], 5144);
+    EXPECT_TRUE(says(r, "recv msg: AddGodEquipParts_Ack")) << r.output;
+    auto partShot = engine::Texture::loadFromFile(part.string(), "godequip_part");
+    auto composeShot = engine::Texture::loadFromFile(compose.string(), "godequip_compose");
+    ASSERT_TRUE(partShot && composeShot) << r.output;
+    auto yellow = [](int r, int g, int b) { return r > 150 && g > 100 && b < 80; };
+    auto green = [](int r, int g, int b) { return g > 200 && r < 130 && b < 100; };
+    // The part alone in the middle with its equip button; its main attribute's green line.
+    EXPECT_GT(countPixels(*partShot, 490, 485, 650, 535, yellow), 3000) << "the equip button";
+    EXPECT_GT(countPixels(*partShot, 405, 270, 520, 300, green), 100) << "the main attribute";
+    // The part moved left and the compose panel beside it: 20/20 in green.
+    auto panel = [](int r, int g, int b) { return r == 60 && g == 44 && b == 30; };
+    EXPECT_GT(countPixels(*composeShot, 600, 80, 950, 560, panel), 60000) << "the compose panel";
+    EXPECT_GT(countPixels(*composeShot, 200, 80, 550, 560, panel), 60000) << "the part beside it";
+    auto fragsGreen = [](int r, int g, int b) { return g > 150 && r < 110 && b < 80; };
+    EXPECT_GT(countPixels(*composeShot, 635, 450, 700, 475, fragsGreen), 40) << "20/20";
+}
+
+TEST_F(ClientRunTest, TheLineupsGodEquipmentButtonOpensThePickerWhoseOwnedCellBecomesTheChoice) {
+    startServer(false);
+    const fs::path shot = dir / "godselect.png", chosen = dir / "godselect_after.png";
+    // Campaign, force 1's current stage, its attack: the lineup; its god-equipment button, then
+    // god equipment 1's cell.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 150 330\nwait 30\ntap 170 185\nwait 20\ntap 498 520\n"
+              "wait 40\ntap 1000 550\nwait 20\nshot " + shot.string() + "\ntap 218 380\nwait 20\nshot " + chosen.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqGodSelectWnd is not built yet")) << r.output;
+    auto image = engine::Texture::loadFromFile(shot.string(), "godselect");
+    ASSERT_TRUE(image) << r.output;
+    // The strip of six over the lineup: god equipment 1 owned with no mark, 2 owned and marked
+    // as the choice, 3 to 6 marked as not owned.
+    auto marked = [&](int i) {
+        const int x = 218 + 140 * i;
+        return countPixels(*image, x + 12, 303, x + 58, 318, [](int r, int g, int b) { return !(r == 60 && g == 44 && b == 30); }) > 300;
+    };
+    EXPECT_FALSE(marked(0));
+    for (int i = 1; i < 6; ++i) EXPECT_TRUE(marked(i)) << i;
+    // A tap on god equipment 1 makes it the lineup's: its picture in the lineup's frame.
+    auto after = engine::Texture::loadFromFile(chosen.string(), "godselect_after");
+    ASSERT_TRUE(after) << r.output;
+    auto purple = [](int r, int g, int b) { return r > 80 && r < 110 && g > 70 && g < 100 && b > 140 && b < 170; };
+    EXPECT_GT(countPixels(*image, 940, 380, 1060, 500, purple), 1000) << "god equipment 2 before";
+    EXPECT_LT(countPixels(*after, 940, 380, 1060, 500, purple), 100) << "god equipment 1 after";
+    EXPECT_LT(countPixels(*after, 150, 290, 990, 470, [](int r, int g, int b) { return r == 60 && g == 44 && b == 30; }), 100)
+        << "the picker closed";
+}
+
 TEST_F(ClientRunTest, TheArenasRankButtonOpensTheRankingsWithTheOwnLineTheLegionTabListsTheLegionsAndAHeroOpensItsDetail) {
     kqserver::GameServer::Options options;
     options.lifetime = 120s;

@@ -79,6 +79,10 @@ void kqArenaHandler::updateArenaRoleInfoData(const Json& baseInfo) {
     m_oldRank = kqRecord::intNumber(baseInfo, "Rank");
 }
 
+void kqArenaHandler::setArenaGodEquipId(int templateId) {
+    if (m_arenaBaseInfo && m_arenaBaseInfo->is_object()) (*m_arenaBaseInfo)["GodEquipId"] = templateId;
+}
+
 void kqArenaHandler::updateArenaData(const Json& msg) {
     const Json& data = kqRecord::at(msg, "RetData");
     if (!data.is_object()) return;

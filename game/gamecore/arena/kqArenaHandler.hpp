@@ -47,6 +47,9 @@ public:
     // --- updates from the answers ---------------------------------------------------------------
     // Keeps the record (only a record); oldRank becomes its Rank.
     void updateArenaRoleInfoData(const Json& baseInfo);
+    // The god equipment of the arena defence, as the picker chooses it; nothing before the
+    // arena record is held.
+    void setArenaGodEquipId(int templateId);
     // An info answer's RetData parts in order (record, counts, defence, opponents); stamps now.
     void updateArenaData(const Json& msg);
     void updateArenaCombatData(const Json& combatInfo);

@@ -45,6 +45,7 @@
 #include "game/gamelogic/wnd/kqSceneWndIds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
+#include "game/gamelogic/wnd/kqGodEquipOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamecore/campaign/kqFubenHandler.hpp"
 #include "game/gamecore/campaign/kqHeroTrialHandler.hpp"

@@ -29,6 +29,7 @@
 #include "game/gamelogic/battle/kqFormationKit.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamelogic/wnd/kqGodEquipOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"

@@ -22,8 +22,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
         // hero/: heroes, their training, rebirth and the tavern
         // bag/: the bag, equipment, gems and god equipment
-        {GodSelect, "kqGodSelectWnd", kNotBuiltYet, {}},
-        {GodEquipUpgrade, "kqGodEquipUpgradeWnd", kNotBuiltYet, {}},
         // legion/: the legion, its battles and its boss
         // world/: the world map
         // activity/: the activities and daily rewards
@@ -40,10 +38,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
 }
 
 
-void showEmbattleGodSelect(kqWndStack& stack, int type) {
-    (void)type;
-    openPlaceholder(stack, GodSelect, {"refresh"});
-}
 namespace {
 
 // Registers the opener of a request that opens one of these windows and refreshes it.
@@ -67,8 +61,6 @@ void answersShowing(kqWndId id) {
 
 // The windows below open as the real windows will, and take their records when they are built.
 void registerPlaceholderScreens() {
-    // hero/
-    openOnWndStack<kqShowGodequipUpgrade>([](kqWndStack& stack, auto&) { stack.openWnd(GodEquipUpgrade); });
     // activity/
     opensAndRefreshes<kqShowActSeven>(ActSeven);
     opensAndRefreshes<kqShowActiveness>(Activeness);

@@ -20,8 +20,6 @@ namespace kqWnd {
 // hero/: heroes, their training, rebirth and the tavern
 
 // bag/: the bag, equipment, gems and god equipment
-inline constexpr kqWndId GodSelect{"wndGodSelect"};
-inline constexpr kqWndId GodEquipUpgrade{"wndgodEquipUpgrade"};
 
 // friend/: friends
 inline constexpr kqWndId Selfriend{"wndSelfriend"};
@@ -67,8 +65,6 @@ void registerPlaceholderScreens();
 // Each opens its row's window and asks it what the real opener will (the placeholder logs it).
 //
 // campaign/: the expedition, the tower, hero trials.
-// battle/: the god equipment choice of the embattle window (type 0) or of the lineup editor.
-void showEmbattleGodSelect(kqWndStack& stack, int type);
 // legion/: the legion boss window.
 // legion/: the result window of a legion boss fight, for wins and losses alike.
 // hero/: hero training, the tavern, hero rebirth.

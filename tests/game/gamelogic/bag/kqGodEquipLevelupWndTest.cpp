@@ -31,7 +31,7 @@ using roletest::Json;
 constexpr int kCheap = 9000007;  // 10 exp
 constexpr int kBest = 9000010;   // 1000 exp
 
-Json god(int level, double exp, int quality = 2) {
+Json levelGod(int level, double exp, int quality = 2) {
     return {{"TemplateId", 1}, {"Level", level}, {"Exp", exp}, {"Quality", quality}, {"Force", 100},
             {"Intelligence", 10}, {"Tili", 10}, {"FightValue", 500}, {"EquipPartsInfo", {{"EquipPartList", Json::array()}}}};
 }
@@ -41,7 +41,7 @@ protected:
     void SetUp() override {
         bubble = gametest::RecordingBubble::install();
         setPlayerLevel(120);
-        setGod(god(1, 0));
+        setGod(levelGod(1, 0));
     }
     void setPlayerLevel(int level) { (*g_GameData)["BaseInfo"]["Level"] = level; }
     void setGod(Json record) {
@@ -172,7 +172,7 @@ TEST_F(GodEquipLevelupTest, ThePlayersLevelCapsThePreviewWithAFullBarAndStopsThe
     ASSERT_EQ(levelRequests().size(), 1u);
     EXPECT_EQ(levelRequests()[0]["Count"], 1);
     // At the cap: the press bubbles, nothing is sent, the window stays.
-    levelUpAnswer(god(3, 2));
+    levelUpAnswer(levelGod(3, 2));
     bubble->infos.clear();
     h.tap(at(wnd, 4));
     EXPECT_EQ(bubble->infos, std::vector<std::string>{getStringTable(500171)});
@@ -181,7 +181,7 @@ TEST_F(GodEquipLevelupTest, ThePlayersLevelCapsThePreviewWithAFullBarAndStopsThe
 }
 
 TEST_F(GodEquipLevelupTest, ACellWithoutStonesOpensWhereToObtainItAndTheTopLevelShowsItselfNext) {
-    setGod(god(101, 0));
+    setGod(levelGod(101, 0));
     kqGodEquipLevelupWnd& wnd = open();
     EXPECT_EQ(wnd.lbNextLevel()->getString(), "101") << "the table's last level";
     h.tap(at(wnd, 2));
@@ -197,7 +197,7 @@ TEST_F(GodEquipLevelupTest, TheAnswerShowsTheServersLevelExpAndStonesAndFlashesT
     holdFor(wnd, 1, 1.0);
     h.touchUp(at(wnd, 1));
     hold(kCheap, 24);
-    levelUpAnswer(god(4, 3));
+    levelUpAnswer(levelGod(4, 3));
     EXPECT_EQ(wnd.lbLevel()->getString(), "4");
     EXPECT_EQ(wnd.lbExp()->getString(), "3/" + std::to_string(static_cast<int>(need(4))));
     EXPECT_EQ(wnd.cellCount(1)->getString(), "24");

@@ -31,6 +31,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
 #include "game/gamelogic/pata/kqPataWnds.hpp"
+#include "game/gamelogic/wnd/kqGodEquipOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/yuanzheng/kqYuanZhengWnds.hpp"
 #include "game/gamemain/kqGame.hpp"

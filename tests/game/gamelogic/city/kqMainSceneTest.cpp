@@ -208,12 +208,12 @@ TEST_F(MainSceneTest, EveryRowOpensItsWindowOnceAndHoldsIt) {
 }
 
 TEST_F(MainSceneTest, OpeningTwiceRefreshesOneWindowInOneSlot) {
-    kqWnd::showEmbattleGodSelect(*scene, 1);
-    kqPlaceholderWnd* godSelect = held(kqWnd::GodSelect);
-    kqWnd::showEmbattleGodSelect(*scene, 1);
-    EXPECT_EQ(held(kqWnd::GodSelect), godSelect);
-    EXPECT_EQ(listed(godSelect), 1u);
-    EXPECT_EQ(godSelect->calls(), (std::vector<std::string>{"refresh", "refresh"}));
+    kqWnd::openDailyRewardWnd(*scene);
+    kqPlaceholderWnd* daily = held(kqWnd::DailyReward);
+    kqWnd::openDailyRewardWnd(*scene);
+    EXPECT_EQ(held(kqWnd::DailyReward), daily);
+    EXPECT_EQ(listed(daily), 1u);
+    EXPECT_EQ(daily->calls(), (std::vector<std::string>{"refresh", "refresh"}));
     // Two openers of one window share it and switch its page.
     kqWnd::showVipSpecial(*scene);
     auto* vip = scene->getWnd<kqVipRechargeWnd>(kqWnd::VipRecharge);
