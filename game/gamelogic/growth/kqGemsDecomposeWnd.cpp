@@ -27,6 +27,7 @@
 #include "game/gamecore/kqGameText.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqGameText.hpp"
 #include "game/gamecore/kqModelTables.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
