@@ -18,6 +18,7 @@
 #include "game/gamecore/bag/kqBagHandler.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/kqColor.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqModelTables.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"

@@ -15,6 +15,7 @@
 #include "engine/ScrollView.hpp"
 #include "engine/Scale9Sprite.hpp"
 #include "game/gamebase/Scrollbar.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/hero/kqFragHandler.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
