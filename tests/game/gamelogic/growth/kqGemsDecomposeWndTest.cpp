@@ -11,6 +11,7 @@
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
 #include "game/gamebase/kqUtil.hpp"
+#include "game/gamecore/kqGameText.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
