@@ -101,7 +101,7 @@ TEST_P(StageEntryTest, TheClientsModelShowsWhatTheStageHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, StageEntryTest,
-                         ::testing::Values(StageCase{"early", 12, 0, 28, 0, 3, 0}, StageCase{"mid", 30, 7, 36, 3, 3, 2},
+                         ::testing::Values(StageCase{"early", 12, 0, 32, 0, 3, 0}, StageCase{"mid", 30, 7, 36, 3, 3, 2},
                                            StageCase{"late", 60, 9, 21, 3, 3, 3}),
                          [](const auto& info) { return std::string(info.param.stage); });
 
