@@ -298,11 +298,14 @@ std::optional<FeatureAnswer> answerCommonRequest(Json& fixture, int msgId, const
                 return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
             // A free draw starts the wait for the next one.
             if (free) hero["NextFreeAt"] = ServerClock::shared().gameNow() + intField(hero, "FreeInterval").value_or(kDay);
-            const Json& pool = hero["Pool"];
-            if (pool.is_array() && !pool.empty()) {
+            // The drawn entry is copied out before the count is written: writing a new key into
+            // the record moves its members, the pool among them.
+            const Json* pool = hero.contains("Pool") ? &hero["Pool"] : nullptr;
+            if (pool && pool->is_array() && !pool->empty()) {
                 const long long draws = intField(hero, "Draws").value_or(0);
+                const Json drawn = (*pool)[static_cast<size_t>(draws) % pool->size()];
                 hero["Draws"] = draws + 1;
-                grantAwards(game, Json::array({pool[static_cast<size_t>(draws) % pool.size()]}), change);
+                grantAwards(game, Json::array({drawn}), change);
             }
             Json& score = part(hero, "LimitTimeHeroScore");
             score["TotalScore"] = intField(score, "TotalScore").value_or(0) + kDrawScore;

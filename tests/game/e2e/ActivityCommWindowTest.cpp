@@ -46,9 +46,15 @@ protected:
         h.touchUp({145, 400});
         h.stepFrames(30);
     }
+    // A tab tapped as a player would: once the award popup of the last act, which takes the
+    // touches while it shows, has gone.
     bool selectTab(int tab) {
         kqActivityCommBtn* cell = wnd() ? wnd()->tabCell(tab) : nullptr;
-        return tapWhenShown([cell]() -> engine::Node* { return cell ? cell->btnFrame() : nullptr; }) &&
+        auto awardShown = [] {
+            kqBaseWnd* award = g_MainScene ? g_MainScene->getWnd(kqWnd::CommonAwardShow) : nullptr;
+            return award && award->isShow();
+        };
+        return pumpUntil([&] { return !awardShown(); }) && tapWhenShown([cell]() -> engine::Node* { return cell ? cell->btnFrame() : nullptr; }) &&
                pumpUntil([&] { return wnd()->currTab() == tab; });
     }
 };
