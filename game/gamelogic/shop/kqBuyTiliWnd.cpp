@@ -13,7 +13,9 @@
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqPalette.hpp"
 #include "game/gamebase/kqUI.hpp"
+#include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/bag/kqBagHandler.hpp"
+#include "game/gamecore/kqAwardHelper.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/data/kqSharedTables.hpp"
 #include "game/gamecore/data/kqTables.hpp"
@@ -48,12 +50,11 @@ const Json& junlingItem() {
     return common ? kqRecord::at(*common, "junlingItem") : none;
 }
 
-double tiliWealth(const char* field) {
-    return g_GameData ? kqRecord::number(kqRecord::at(*g_GameData, {"BaseInfo", "Wealth"}), field) : 0;
-}
-
 // Gold pays the first option, diamonds the second.
-double tiliMoney(int option) { return tiliWealth(option == EBuyTiliType::Type_1 ? "MoneyGold" : "MoneyDiamond"); }
+bool canPay(int option) {
+    return kqAwardHelper::checkMoneyEnough(option == EBuyTiliType::Type_1 ? EAwardType_Gold : EAwardType_Diamond,
+                                           kqBuyTiliWnd::priceOf(option));
+}
 
 double tiliOwned(int option) {
     return g_Self && g_Self->kBagHandler ? g_Self->kBagHandler->getItemCountByTemplateId(kqBuyTiliWnd::kItems[option - 1])
@@ -164,7 +165,7 @@ void kqBuyTiliWnd::refresh() {
         setShown(o.priceIcon, none);
         setText(o.lbLeft, getStringTable(kStrUsableToday) + tiliWhole(leftCount(option)) + "/" +
                               tiliWhole(dailyLimit(option)) + getStringTable(kStrTimes));
-        if (o.lbPrice) o.lbPrice->setColor(tiliMoney(option) >= priceOf(option) ? FONT_COLOR_WHITE : FONT_COLOR_RED);
+        if (o.lbPrice) o.lbPrice->setColor(canPay(option) ? FONT_COLOR_WHITE : FONT_COLOR_RED);
     }
 }
 
@@ -181,7 +182,7 @@ kqBuyTiliWnd::Action kqBuyTiliWnd::onOpt(int option) {
         engine::logLine("stamina item " + item + ": JunLingItemUse_Req(" + item + ", 1) has no server request");
         return Action::Use;
     }
-    if (tiliMoney(option) < priceOf(option)) {
+    if (!canPay(option)) {
         if (option == EBuyTiliType::Type_1) {
             if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(kStrNoGold));
             return Action::NoGold;
