@@ -124,20 +124,14 @@ public:
     using Make = std::function<engine::RefPtr<Line>(engine::Node* layoutNode)>;
 
     // Whether the lines were made anew: `count` lines of `layout`, each made by `make`, in a
-    // vertical table view of the area's size, kLineHeight a line, at the priority given.
-    bool rebuild(engine::Node* area, size_t count, const char* layout, const Make& make, std::optional<int> priority) {
+    // vertical table view of the area's size, `lineHeight` a line, at the priority given.
+    bool rebuild(engine::Node* area, size_t count, const char* layout, const Make& make, std::optional<int> priority,
+                 float lineHeight = kLineHeight) {
         if (!area || count == m_lines.size()) return false;
-        for (auto& line : m_lines)
-            if (line->getParent()) line->removeFromParentAndCleanup(false);
-        m_lines.clear();
-        if (m_view) {
-            if (m_helper) m_helper->clear();
-            m_view->removeFromParentAndCleanup(true);
-            m_view = nullptr;
-        }
+        clear();
         const engine::Size size = area->getContentSize();
         m_helper = kqTableViewHelper::create();
-        m_view = m_helper->createTableView({size.width, kLineHeight * static_cast<float>(count)}, size, 1);
+        m_view = m_helper->createTableView({size.width, lineHeight * static_cast<float>(count)}, size, 1);
         if (!m_view) return true;
         m_view->setPosition({0, 0});
         area->addChild(m_view.get());
@@ -152,6 +146,18 @@ public:
         m_helper->refreshTabelView();
         if (priority) m_helper->setTouchPriority(*priority);
         return true;
+    }
+    // The lines leave the list and the list leaves its area.
+    void clear() {
+        for (auto& line : m_lines)
+            if (line->getParent()) line->removeFromParentAndCleanup(false);
+        m_lines.clear();
+        if (m_view) {
+            if (m_helper) m_helper->clear();
+            m_view->removeFromParentAndCleanup(true);
+            m_view = nullptr;
+        }
+        m_helper = nullptr;
     }
     const std::vector<engine::RefPtr<Line>>& lines() const { return m_lines; }
     engine::ScrollView* view() const { return m_view.get(); }

@@ -19,6 +19,7 @@
 
 #include "engine/LayoutReader.hpp"
 #include "engine/Ref.hpp"
+#include "engine/Scale9Sprite.hpp"
 #include "game/gamecore/social/kqRankHandler.hpp"
 #include "game/gamelogic/widgets/cell/kqHeroLevelCards.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
@@ -28,7 +29,6 @@ namespace engine {
 class ControlButton;
 class Label;
 class LabelAtlas;
-class Scale9Sprite;
 class Sprite;
 }  // namespace engine
 

@@ -23,6 +23,7 @@
 #include "game/gamelogic/activity/kqActivityCommPages.hpp"
 #include "game/gamelogic/activity/kqActivityCommShops.hpp"
 #include "game/gamelogic/activity/kqActivityCommWnd.hpp"
+#include "game/gamelogic/activity/kqActivityCommWnd_Recharge.hpp"
 #include "game/gamelogic/activity/kqActivityCommWnds.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 #include "game/gamelogic/wnd/kqGrowthOpeners.hpp"
@@ -340,6 +341,63 @@ TEST_F(ActivityCommWndTest, PacksExchangeAndConsumptionRefuseWhatTheirRecordsSay
     // The packs take the shared layer back: no consumption panel there.
     select<kqActivityCommWnd_LimitTime>(wnd, T::LimitTime);
     EXPECT_FALSE(consume.layer().consume->isVisible());
+}
+
+// Made by no window: it is built over the window's shared layer as a recharge tab would make it.
+TEST_F(ActivityCommWndTest, TheRechargePageListsTheLoginAwardsByTheirDayCountsOnTheSharedLayer) {
+    // Day counts 1, 2 and 5: the third line shows the entry of day 3, which there is none of.
+    Json list = Json::array({{{"AwardDays", 1}, {"AwardItemList", Json::array({activityAward(1, -1, 10), activityAward(2, -1, 20),
+                                                                                 activityAward(3, -1, 30), activityAward(1, -1, 40)})}},
+                             {{"AwardDays", 2}, {"AwardItemList", Json::array({activityAward(2, -1, 5)})}},
+                             {{"AwardDays", 5}, {"AwardItemList", Json::array({activityAward(1, -1, 7)})}}});
+    (*g_GameData)["LoginAwardInfo"] = {{"LoginAwardList", list}, {"LoginCount", 2}};
+    kqActivityCommWnd& wnd = open(Json{{"OSFundInfo", {{"BuyState", 0}, {"OSFundAwardList", Json::array()}}}});
+    engine::Node* layer = wnd.layerOf(kqActivityCommWnd::kTagLayerCommon);
+    ASSERT_NE(layer, nullptr);
+    auto page = kqActivityCommWnd_Recharge::create(layer, nullptr);
+    page->refresh("09.06 20:00 - 16.06 23:00", "300");
+    EXPECT_EQ(text(page->lbTime()), "09.06 20:00 - 16.06 23:00");
+    EXPECT_EQ(text(page->lbDesc()), getStringTable(400259) + "300");
+    ASSERT_EQ(page->lines().size(), 3u);
+    ASSERT_NE(page->tableView(), nullptr);
+    EXPECT_EQ(page->tableView()->getParent(), layer->getChildByTag(kqActivityComm::CommonLayer::kTagContent));
+    const auto& lines = page->lines();
+    EXPECT_FLOAT_EQ(lines[0]->getPositionY() - lines[1]->getPositionY(), 138) << "a line is 138 high";
+    struct Case {
+        size_t line;
+        std::array<bool, 3> shown;
+        std::array<const char*, 3> counts;
+    };
+    for (const Case& c : {Case{0, {true, true, true}, {"10", "20", "30"}}, Case{1, {true, false, false}, {"5", "", ""}},
+                          Case{2, {false, false, false}, {"", "", ""}}}) {
+        for (int k = 1; k <= 3; ++k) {
+            kqSignAccumItem* cell = lines[c.line]->cell(k);
+            ASSERT_NE(cell, nullptr) << c.line << " " << k;
+            EXPECT_EQ(cell->isVisible(), c.shown[k - 1]) << "line " << c.line + 1 << " cell " << k;
+            if (c.shown[k - 1]) EXPECT_NE(text(cell->lbCount()).find(c.counts[k - 1]), std::string::npos) << c.line << " " << k;
+        }
+    }
+    // The claim button claims nothing.
+    const size_t before = sent();
+    tap(lines[0]->btnGet());
+    EXPECT_EQ(sent(), before);
+
+    // The same number of entries refills the lines; another number makes them again.
+    const kqActRechargeLine* first = lines[0].get();
+    (*g_GameData)["LoginAwardInfo"]["LoginAwardList"][1]["AwardItemList"].push_back(activityAward(3, -1, 6));
+    page->refresh("", "0");
+    ASSERT_EQ(page->lines().size(), 3u);
+    EXPECT_EQ(page->lines()[0].get(), first);
+    EXPECT_TRUE(page->lines()[1]->cell(2)->isVisible());
+    (*g_GameData)["LoginAwardInfo"]["LoginAwardList"].push_back({{"AwardDays", 3}, {"AwardItemList", Json::array({activityAward(2, -1, 9)})}});
+    page->refresh("", "0");
+    ASSERT_EQ(page->lines().size(), 4u);
+    EXPECT_TRUE(page->lines()[2]->cell(1)->isVisible()) << "day 3 now has its entry";
+
+    engine::RefPtr<engine::Node> view(page->tableView());
+    page->free();
+    EXPECT_EQ(page->tableView(), nullptr);
+    EXPECT_EQ(view->getParent(), nullptr) << "the list left the shared layer";
 }
 
 TEST_F(ActivityCommWndTest, TheLuckyCatsReelsStopOnTheWinsDigitsAndTheWealthOfTheAnswerComesAtTheEnd) {
