@@ -378,32 +378,38 @@ std::optional<FeatureAnswer> answerActivityRequest(Json& fixture, int msgId, con
             const auto it = msg.is_object() ? msg.find("InviteCode") : msg.end();
             if (!msg.is_object() || it == msg.end() || !it->is_string() || !part(acts, "InviteCodes").contains(it->get<std::string>()))
                 return bad;
+            Json& terms = part(acts, "InviteTerms");
+            if (intField(terms, "BeInvited").value_or(0) == 1) return taken;
+            terms["BeInvited"] = 1;
+            // The code is spent: the record's state turns to 0, which the client announces.
             Json& invite = part(acts, "InviteData");
-            if (intField(invite, "BeInvited").value_or(0) == 1) return taken;
-            invite["BeInvited"] = 1;
+            invite["AwardState"] = 0;
             a.retData = invite;
             return a;
         }
         case MSG_ID::BeInvitedCodeAward_Req: {
-            Json& invite = part(acts, "InviteData");
-            if (intField(invite, "BeInvited").value_or(0) != 1 || invite.value("BeInvitedTaken", false)) return taken;
-            invite["BeInvitedTaken"] = true;
-            grantAwards(game, invite["BeInvitedAward"], change);
-            a.retData["InviteData"] = invite;
+            Json& terms = part(acts, "InviteTerms");
+            if (intField(terms, "BeInvited").value_or(0) != 1 || terms.value("BeInvitedTaken", false)) return taken;
+            terms["BeInvitedTaken"] = true;
+            const Json awards = terms["BeInvitedAward"];
+            grantAwards(game, awards, change);
+            a.retData["InviteData"] = part(acts, "InviteData");
             putGains(a, game, change);
             return a;
         }
+        // A tier is claimed once, from as many players invited as its count; the record lists
+        // the counts claimed.
         case MSG_ID::InviteCodeAward_Req: {
             const std::optional<long long> count = intField(msg, "Count");
+            const Json* tier = count ? entryWith(listPart(part(acts, "InviteTerms"), "Tiers"), "Count", *count) : nullptr;
+            if (!tier) return bad;
+            const Json awards = (*tier)["AwardList"];
             Json& invite = part(acts, "InviteData");
-            Json* line = count ? entryWith(listPart(invite, "InviteAwardList"), "Count", *count) : nullptr;
-            if (!line) return bad;
-            if (intField(invite, "InvitedCount").value_or(0) < *count || intField(*line, "State").value_or(0) == 1) return taken;
-            (*line)["State"] = 1;
-            grantAwards(game, (*line)["AwardList"], change);
-            bool left = false;
-            for (const Json& l : invite["InviteAwardList"]) left = left || intField(l, "State").value_or(0) == 0;
-            invite["AwardState"] = left ? 1 : 0;
+            Json& claimed = listPart(invite, "InviteAwardState");
+            const bool already = std::any_of(claimed.begin(), claimed.end(), [&](const Json& c) { return c.is_number() && c.get<long long>() == *count; });
+            if (already || intField(invite, "InviteNum").value_or(0) < *count) return taken;
+            claimed.push_back(*count);
+            grantAwards(game, awards, change);
             a.retData["InviteData"] = invite;
             putGains(a, game, change);
             return a;

@@ -64,9 +64,13 @@ int roleLevel() { return g_Self ? g_Self->getLevel() : 0; }
 engine::RefPtr<kqSignUpgradeItem> kqSignUpgradeItem::create(engine::Node* layoutNode) {
     if (!layoutNode) return nullptr;
     auto cell = engine::make<kqSignUpgradeItem>();
-    cell->m_frame = cell->bindFrameLayout(layoutNode);
-    cell->m_double = cell->m_frame.content ? cell->m_frame.content->getChildByTag(kTagDouble) : nullptr;
+    cell->bind(layoutNode);
     return cell;
+}
+
+void kqSignUpgradeItem::bind(engine::Node* layoutNode) {
+    m_frame = bindFrameLayout(layoutNode);
+    m_double = m_frame.content ? m_frame.content->getChildByTag(kTagDouble) : nullptr;
 }
 
 void kqSignUpgradeItem::refresh(int i, int k) {

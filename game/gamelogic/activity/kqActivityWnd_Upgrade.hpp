@@ -32,6 +32,10 @@ public:
     engine::Label* lbCount() const { return m_frame.count; }
     engine::Node* doubleMark() const { return m_double; }
 
+protected:
+    // Takes the frame's controls and the double mark of the cell layout.
+    void bind(engine::Node* layoutNode);
+
 private:
     FrameControls m_frame;
     engine::Node* m_double = nullptr;

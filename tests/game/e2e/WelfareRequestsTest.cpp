@@ -203,6 +203,33 @@ TEST_F(WelfareRequestsTest, FundPurchaseShowsItsBubbleOnly) {
     EXPECT_EQ(ui.popups.size(), 1u);
 }
 
+TEST_F(WelfareRequestsTest, InviteTiersAreClaimedOnceFromTheirCountAndTheRecordKeepsTheClientsForm) {
+    kqNetMsgActivity::InviteData_Req();
+    flush();
+    EXPECT_TRUE(saw("Event_InviteCode_Ack"));
+    EXPECT_EQ(game()["InviteData"], Json::parse(R"({"InviteNum": 10, "InviteAwardState": [1, 5], "AwardState": 1})"));
+
+    kqNetMsgActivity::InviteCodeAward_Req(10);
+    flush();
+    ASSERT_EQ(ui.popups.size(), 1u);
+    EXPECT_TRUE(lists(ui.popups[0], {EAwardType_HeroFrag, 1005, {3}}));
+    EXPECT_TRUE(lists(ui.popups[0], {EAwardType_Item, 4009001, {15}}));
+    EXPECT_EQ(game()["InviteData"]["InviteAwardState"], Json::parse("[1, 5, 10]"));
+    struct Case {
+        int count;
+        int code;
+    };
+    // Again, beyond the players invited, and a count that is no tier.
+    for (const Case c : {Case{10, 1046}, Case{15, 1046}, Case{7, 1003}}) {
+        ui.popups.clear();
+        kqNetMsgActivity::InviteCodeAward_Req(c.count);
+        flush();
+        EXPECT_TRUE(ui.popups.empty()) << c.count;
+        EXPECT_TRUE(refusedWith(c.code)) << c.count << ": " << lastBubble();
+    }
+    EXPECT_EQ(game()["InviteData"]["InviteAwardState"], Json::parse("[1, 5, 10]"));
+}
+
 TEST_F(WelfareRequestsTest, EdgesOfTheGiftAnswers) {
     // A gift code that grants nothing: no popup, no event.
     const size_t first = ui.events.size();

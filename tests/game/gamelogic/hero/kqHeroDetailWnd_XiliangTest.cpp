@@ -35,7 +35,7 @@ namespace {
 using roletest::Json;
 
 // In the hero table: 100 is white (quality 1), 1001 golden (quality 5).
-constexpr int kWhite = 100, kGolden = 1001;
+constexpr int kWhiteHero = 100, kGoldenHero = 1001;
 
 class HeroXiliangTest : public roletest::RoleTest {
 protected:
@@ -91,7 +91,7 @@ TEST_F(HeroXiliangTest, TheStageAndCostsFollowTheHeroLevelTheShownStageStoppingA
         const char* diamonds;
     } cases[] = {{9, "1", "1000", "10"}, {10, "2", "2000", "20"}, {89, "9", "9000", "90"}, {90, "9", "10000", "100"}};
     for (const auto& c : cases) {
-        kqHeroDetailWnd_Xiliang* tab = open(hero(kGolden, c.level));
+        kqHeroDetailWnd_Xiliang* tab = open(hero(kGoldenHero, c.level));
         ASSERT_NE(tab, nullptr);
         EXPECT_EQ(tab->stage()->getString(), c.stage) << c.level;
         EXPECT_EQ(tab->cost(kqHeroDetailWnd_Xiliang::kTypePutong)->getString(), c.gold) << c.level;
@@ -102,7 +102,7 @@ TEST_F(HeroXiliangTest, TheStageAndCostsFollowTheHeroLevelTheShownStageStoppingA
 }
 
 TEST_F(HeroXiliangTest, AWhiteHeroOfStageNineFillsHalfItsForceBarAt35Of70) {
-    kqHeroDetailWnd_Xiliang* tab = open(hero(kWhite, 85, 35));
+    kqHeroDetailWnd_Xiliang* tab = open(hero(kWhiteHero, 85, 35));
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->base(1)->getString(), "100");
     EXPECT_EQ(tab->extra(1)->getString(), "35");
@@ -112,11 +112,11 @@ TEST_F(HeroXiliangTest, AWhiteHeroOfStageNineFillsHalfItsForceBarAt35Of70) {
 }
 
 TEST_F(HeroXiliangTest, TheOrdinaryRefinementsLeftShowAndTheLastPressOnlyBubbles) {
-    kqHeroDetailWnd_Xiliang* tab = open(hero(kGolden, 30, 0, 2));
+    kqHeroDetailWnd_Xiliang* tab = open(hero(kGoldenHero, 30, 0, 2));
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->desc(kqHeroDetailWnd_Xiliang::kTypePutong)->getString(),
               getStringTable(kqHeroDetailWnd_Xiliang::kStrPutongLeft) + "1/3)");
-    tab = open(hero(kGolden, 30, 0, 3));
+    tab = open(hero(kGoldenHero, 30, 0, 3));
     tab->onRefreshAttr();
     EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(kqHeroDetailWnd_Xiliang::kStrLimit));
     EXPECT_FALSE(boxShown());
@@ -128,7 +128,7 @@ TEST_F(HeroXiliangTest, TheOrdinaryRefinementsLeftShowAndTheLastPressOnlyBubbles
 }
 
 TEST_F(HeroXiliangTest, AnOrdinaryRefinementAsksAndIsRefusedWhenTheGoldIsShort) {
-    kqHeroDetailWnd_Xiliang* tab = open(hero(kGolden, 30));
+    kqHeroDetailWnd_Xiliang* tab = open(hero(kGoldenHero, 30));
     ASSERT_NE(tab, nullptr);
     (*g_GameData)["BaseInfo"]["Wealth"]["MoneyGold"] = 3999;
     tab->onRefreshAttr();
@@ -141,12 +141,12 @@ TEST_F(HeroXiliangTest, AnOrdinaryRefinementAsksAndIsRefusedWhenTheGoldIsShort) 
     tab->onRefreshAttr();
     answerYes();
     ASSERT_EQ(refinesSent(), 1u);
-    EXPECT_EQ(lastSentMsg()["TemplateId"], kGolden);
+    EXPECT_EQ(lastSentMsg()["TemplateId"], kGoldenHero);
     EXPECT_EQ(lastSentMsg()["RefreshHeroAttrType"], 1);
 }
 
 TEST_F(HeroXiliangTest, AReinforcedRefinementAfterAConfirmedOneGoesWithoutAQuestion) {
-    kqHeroDetailWnd_Xiliang* tab = open(hero(kGolden, 30));
+    kqHeroDetailWnd_Xiliang* tab = open(hero(kGoldenHero, 30));
     ASSERT_NE(tab, nullptr);
     tab->onRadioJiaqiang();
     EXPECT_EQ(tab->opType(), kqHeroDetailWnd_Xiliang::kTypeJiaqiang);
@@ -177,7 +177,7 @@ TEST_F(HeroXiliangTest, TheResultShowsEachRowsChangeAndTheButtonsTheOutcomeAllow
         {"all worse", 1, 2, 3, true, false},
     };
     for (const Case& c : cases) {
-        Json record = hero(kGolden, 30, 20);
+        Json record = hero(kGoldenHero, 30, 20);
         record["TiliEx"] = 20;
         record["IntelligenceEx"] = 20;
         record["ExtraAttrData"] = {{"RefreshCount", 1}, {"NewForceEx", c.newForce}, {"NewTiliEx", c.newTili},
@@ -214,7 +214,7 @@ TEST_F(HeroXiliangTest, TheResultShowsEachRowsChangeAndTheButtonsTheOutcomeAllow
 }
 
 TEST_F(HeroXiliangTest, UseNewAsksTheServerAndTheResultStaysUntilItsAnswer) {
-    Json record = hero(kGolden, 30, 20);
+    Json record = hero(kGoldenHero, 30, 20);
     record["ExtraAttrData"] = {{"NewForceEx", 25}, {"NewTiliEx", 1}, {"NewIntelligenceEx", 1}};
     kqWnd::showHeroDeatilXilianResult(*scene, record);
     h.stepFrames(1);
@@ -230,14 +230,14 @@ TEST_F(HeroXiliangTest, UseNewAsksTheServerAndTheResultStaysUntilItsAnswer) {
 
 TEST_F(HeroXiliangTest, AHeroQualityOutsideTheConfigurationRefinesNothing) {
     auto& records = g_DataConfig->edit<kqHeroTable>().records;
-    const std::optional<double> quality = records[kGolden].quality;
-    records[kGolden].quality = 7;
-    kqHeroDetailWnd_Xiliang* tab = open(hero(kGolden, 30));
+    const std::optional<double> quality = records[kGoldenHero].quality;
+    records[kGoldenHero].quality = 7;
+    kqHeroDetailWnd_Xiliang* tab = open(hero(kGoldenHero, 30));
     ASSERT_NE(tab, nullptr);
     tab->onRefreshAttr();
     EXPECT_FALSE(boxShown());
     EXPECT_EQ(refinesSent(), 0u);
-    records[kGolden].quality = quality;
+    records[kGoldenHero].quality = quality;
 }
 
 }  // namespace
