@@ -24,9 +24,11 @@
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqUIAnimation2.hpp"
 #include "game/gamecore/shop/kqGiftHandler.hpp"
 #include "game/gamecore/shop/kqNetMsgGift.hpp"
+#include "game/gamelogic/ui/kqTimeLabel.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/widgets/cell/kqRankDigits.hpp"
 #include "game/gamelogic/widgets/getway/kqGetWayWnds.hpp"
@@ -42,6 +44,7 @@ namespace {
 
 constexpr float kAccumDayScale = 0.6f, kTitleDayScale = 0.7f, kAccumAptitudeScale = 0.5f, kAccumHeroScale = 1.4f,
                 kAccumPedestalScale = 0.7f, kAccumShadowScale = 0.6f, kAccumHeroRise = 110;
+constexpr int kStrCountDownTail = 400265;
 // The list scrolls from the third row on.
 constexpr int kAccumFirstPage = 3;
 
@@ -162,7 +165,7 @@ void kqActivityWnd_SignAccum::create(engine::Node* layer, engine::ControlButton*
     m_spriteGeted = hero ? hero->getChildByTag(kTagGeted) : nullptr;
     m_lbCountDown = child<engine::Label>(hero, kTagCountDown);
     // The count-down is never started here: it stays empty.
-    kqNodeKit::setText(m_lbCountDown, "");
+    if (m_lbCountDown) m_countDown = kqTimeLabel::create(m_lbCountDown, "", getStringTable(kStrCountDownTail));
     if (g_GameEventMgr) g_GameEventMgr->registerEvent(this, [this] { refresh(); }, kqGameEvent::Event_LoginAward_Ack);
 }
 
@@ -184,6 +187,7 @@ void kqActivityWnd_SignAccum::drawHero() {
     const Json* dayEntry = loginAwardEntry(dayIndex);
     setShown(m_spriteGeted, dayEntry && kqRecord::intNumber(*dayEntry, "ObtainState") == 1);
     kqRankDigits::show(m_lbTitleDay, dayIndex);
+    if (m_countDown) m_countDown->clear();
     kqActivityRows::showStars(m_stars, kqRecord::intNumber(hero, "AwardCount"), m_centerPos);
 }
 

@@ -3,6 +3,7 @@
 // button or claimed mark, and beside the list the hero one of the days gives. The hero panel
 // is drawn when the list is built only, so a claim redraws the rows but not the panel.
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/Node.hpp"
@@ -10,6 +11,7 @@
 #include "game/gamelogic/activity/kqSignAccumItem.hpp"
 
 class kqTableViewHelper;
+class kqTimeLabel;
 class kqUIAnimation2;
 namespace engine {
 class ControlButton;
@@ -75,6 +77,8 @@ public:
     engine::ScrollView* tableView() const { return m_tableView; }
     engine::Node* heroGeted() const { return m_spriteGeted; }
     engine::Sprite* star(int k) const;
+    // The hero's count-down, set empty and stopped at every drawing of the panel.
+    kqTimeLabel* countDown() const { return m_countDown.get(); }
 
 private:
     void buildList();
@@ -97,4 +101,5 @@ private:
     engine::LabelAtlas* m_bmAptitude = nullptr;
     engine::Node* m_spriteGeted = nullptr;
     engine::Label* m_lbCountDown = nullptr;
+    std::unique_ptr<kqTimeLabel> m_countDown;
 };

@@ -67,6 +67,7 @@ void kqMainWnd_Shortcut::init(engine::Node* shortcutLayer) {
     m_notifyXuanShang = kqCityGates::addNotifyDot(m_btnXuanShang, kShortcutNotifyPos);
     m_notifyDaily = kqCityGates::addNotifyDot(m_btnDaily, kShortcutNotifyPos);
     m_notifyReward = kqCityGates::addNotifyDot(m_btnReward, kShortcutNotifyPos);
+    m_notifyActivity = kqCityGates::addNotifyDot(m_btnActivity, kShortcutNotifyPos);
     if (m_btnXuanShang)
         m_btnXuanShang->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                                  [this](engine::Control*, engine::ControlEvent) { onXuanShang(); });
@@ -87,6 +88,9 @@ void kqMainWnd_Shortcut::onFrameUpdate() {
     const bool activeness = level >= OPEN_ACTIVENESS_LEVEL && noticeFlag(ENoticeEvent::ActiveTaskHasAward);
     if (m_notifyDaily) m_notifyDaily->setVisible(activeness);
     if (m_notifyReward) m_notifyReward->setVisible(g_Self && g_Self->kGiftHandler && g_Self->kGiftHandler->hasCommGift());
+    const bool welfare = g_Self && g_Self->kGiftHandler && g_Self->kGiftHandler->hasGift();
+    if (m_notifyActivity) m_notifyActivity->setVisible(welfare);
+    setfxActivity(welfare);
     setfxXuanShang(level >= OPEN_DAILYTASK_LEVEL && bountiesLeft());
     setfxDaily(activeness);
 }
@@ -148,3 +152,4 @@ void kqMainWnd_Shortcut::setGlow(engine::RefPtr<engine::SkeletonAnimation>& fx, 
 
 void kqMainWnd_Shortcut::setfxXuanShang(bool on) { setGlow(m_fxXuanShang, m_btnXuanShang, on); }
 void kqMainWnd_Shortcut::setfxDaily(bool on) { setGlow(m_fxDaily, m_btnDaily, on); }
+void kqMainWnd_Shortcut::setfxActivity(bool on) { setGlow(m_fxActivity, m_btnActivity, on); }

@@ -31,12 +31,16 @@ public:
     void onReward();
     void setfxXuanShang(bool on);
     void setfxDaily(bool on);
+    void setfxActivity(bool on);
     // The looping glow of a city button ("ui_anniukedianji" at scale 0.9): made on the button
     // the first time it is wanted, afterwards only shown or hidden. Without the skeleton's
     // files the button simply does not glow.
     static void setGlow(engine::RefPtr<engine::SkeletonAnimation>& fx, engine::ControlButton* button, bool on);
 
     engine::ControlButton* btnActivity() const { return m_btnActivity; }
+    // The welfare button's red dot and glow: some welfare award is ready (kqGiftHandler::hasGift).
+    engine::Sprite* notifyActivity() const { return m_notifyActivity.get(); }
+    engine::SkeletonAnimation* fxActivity() const { return m_fxActivity.get(); }
 
 private:
     engine::Node* m_node = nullptr;
@@ -51,6 +55,8 @@ private:
     engine::RefPtr<engine::Sprite> m_notifyDaily;
     // The reward button's: some timed activity has an award ready (kqGiftHandler::hasCommGift).
     engine::RefPtr<engine::Sprite> m_notifyReward;
+    engine::RefPtr<engine::Sprite> m_notifyActivity;
     engine::RefPtr<engine::SkeletonAnimation> m_fxXuanShang;
     engine::RefPtr<engine::SkeletonAnimation> m_fxDaily;
+    engine::RefPtr<engine::SkeletonAnimation> m_fxActivity;
 };

@@ -23,6 +23,7 @@
 #include "game/gamelogic/activity/kqActivityWnds.hpp"
 #include "game/gamelogic/city/kqRoleWnd.hpp"
 #include "game/gamelogic/city/kqRoleWnds.hpp"
+#include "game/gamelogic/ui/kqTimeLabel.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/gamelogic/RecordingBubble.hpp"
@@ -89,6 +90,22 @@ TEST_F(ActivityRowsTest, LoginRowsAreClaimedClaimableLockedOrBareAndTheFifthDayS
     EXPECT_FLOAT_EQ(page.tableView()->getContentOffset().y, -138);
     EXPECT_FALSE(shown(page.heroGeted()));
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(shown(page.star(k)), k <= 4) << k;
+    // The hero's count-down shows nothing; a drawing of the panel stops one that was running.
+    ASSERT_NE(page.countDown(), nullptr);
+    h.stepFrames(1);
+    EXPECT_EQ(page.countDown()->label->getString(), "");
+    page.countDown()->start(100);
+    h.stepFrames(1);
+    EXPECT_EQ(page.countDown()->label->getString(), "00:01:40" + getStringTable(400265));
+    Json more = (*g_GameData)["LoginAwardInfo"]["LoginAwardList"][6];
+    more["AwardDays"] = 8;
+    (*g_GameData)["LoginAwardInfo"]["LoginAwardList"].push_back(more);
+    page.refresh();
+    h.stepFrames(1);
+    EXPECT_EQ(page.countDown()->label->getString(), "");
+    EXPECT_EQ(page.countDown()->countdown, 0);
+    (*g_GameData)["LoginAwardInfo"]["LoginAwardList"].erase(7);
+    page.refresh();
 
     // A grey row sends nothing and says nothing.
     page.item(6)->onGet();

@@ -19,6 +19,7 @@
 #include "game/gamecore/world/kqWorldHandler.hpp"
 #include "game/gamecore/legion/kqLegionHandler.hpp"
 #include "game/gamecore/data/kqVipTables.hpp"
+#include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
@@ -534,6 +535,28 @@ TEST_F(MainCityTest, TheTutorialsPlacesOfTheMenuAndTheShortcuts) {
     kqMainWnd_Shortcut& bar = *city->mainShortcut();
     EXPECT_NEAR(bar.getShortcutMenuPos(2).x, bar.btnActivity()->getPositionX() - shift, 0.01) << "hidden, still placed";
     EXPECT_FLOAT_EQ(bar.getShortcutMenuPos(2).y, city->shortcutLayer()->getPositionY() + 55);
+}
+
+TEST_F(MainCityTest, TheHiddenWelfareButtonCarriesItsDotAndGlowWhileAWelfareAwardIsReady) {
+    kqMainWnd_Shortcut& bar = *city->mainShortcut();
+    ASSERT_TRUE(bar.btnActivity() && bar.notifyActivity());
+    // Today's sign-in not done is a welfare award, from the welfare's level on.
+    (*g_GameData)["SignDaysInfo"]["SignedToday"] = 0;
+    setLevel(OPEN_ACTIVITY_LEVEL - 1);
+    bar.onFrameUpdate();
+    EXPECT_FALSE(bar.notifyActivity()->isVisible());
+    EXPECT_TRUE(!bar.fxActivity() || !bar.fxActivity()->isVisible());
+    setLevel(OPEN_ACTIVITY_LEVEL);
+    bar.onFrameUpdate();
+    EXPECT_TRUE(bar.notifyActivity()->isVisible());
+    ASSERT_NE(bar.fxActivity(), nullptr);
+    EXPECT_TRUE(bar.fxActivity()->isVisible());
+    EXPECT_EQ(bar.fxActivity()->getParent(), bar.btnActivity());
+    EXPECT_FALSE(bar.btnActivity()->isVisible()) << "the button itself stays hidden";
+    setLevel(OPEN_ACTIVITY_LEVEL - 1);
+    bar.onFrameUpdate();
+    EXPECT_FALSE(bar.notifyActivity()->isVisible());
+    EXPECT_FALSE(bar.fxActivity()->isVisible());
 }
 
 TEST_F(MainCityTest, TheChatButtonsTagStaysDarkWhenChatArrivesAndItsTouchOpensTheChat) {
