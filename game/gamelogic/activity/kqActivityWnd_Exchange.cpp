@@ -63,6 +63,8 @@ void kqActivityWnd_Share::create(engine::Node* layer, engine::ControlButton*) {
     if (!layer) return;
     m_weChat = layer->getChildByTag(1);
     m_microblog = layer->getChildByTag(2);
+    m_lbMoney1 = child<engine::Label>(m_weChat, 1);
+    m_lbMoney2 = child<engine::Label>(m_microblog, 1);
     m_btnShare1 = child<engine::ControlButton>(m_weChat, 2);
     m_btnShare2 = child<engine::ControlButton>(m_microblog, 2);
     for (engine::ControlButton* b : {m_btnShare1, m_btnShare2}) ui::setButtonStroke(b, engine::Color3B::white(), 24, BTN_YELLOW_STOKE_COLOR);

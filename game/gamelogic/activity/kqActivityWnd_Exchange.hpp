@@ -8,6 +8,7 @@
 namespace engine {
 class ControlButton;
 class EditBox;
+class Label;
 class Node;
 }  // namespace engine
 
@@ -41,10 +42,13 @@ public:
     void free() override {}
 
     engine::ControlButton* btnShare(int k) const { return k == 1 ? m_btnShare1 : k == 2 ? m_btnShare2 : nullptr; }
+    engine::Label* lbMoney(int k) const { return k == 1 ? m_lbMoney1 : k == 2 ? m_lbMoney2 : nullptr; }
 
 private:
     engine::Node* m_weChat = nullptr;
     engine::Node* m_microblog = nullptr;
+    engine::Label* m_lbMoney1 = nullptr;
+    engine::Label* m_lbMoney2 = nullptr;
     engine::ControlButton* m_btnShare1 = nullptr;
     engine::ControlButton* m_btnShare2 = nullptr;
 };

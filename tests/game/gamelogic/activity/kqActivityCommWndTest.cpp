@@ -410,7 +410,9 @@ TEST_F(ActivityCommWndTest, TheLuckyCatsReelsStopOnTheWinsDigitsAndTheWealthOfTh
         std::vector<float> stops;
         bool popup;
     };
-    for (const Case& c : {Case{1203, {212, 765, 133, 54, 765}, true}, Case{0, {765, 765, 765, 765, 765}, false}}) {
+    // Six digits: only the five lowest show, the wealth (and so the popup) has the whole win.
+    for (const Case& c : {Case{1203, {212, 765, 133, 54, 765}, true}, Case{0, {765, 765, 765, 765, 765}, false},
+                          Case{123456, {449, 370, 291, 212, 133}, true}}) {
         SCOPED_TRACE(c.win);
         tap(cat.btnStart());
         EXPECT_EQ(sentIds().back(), MSG_ID::LuckyCatRun_Req);
@@ -440,6 +442,39 @@ TEST_F(ActivityCommWndTest, TheLuckyCatsReelsStopOnTheWinsDigitsAndTheWealthOfTh
     EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"], 900);
     cat.free();
     EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"], 950);
+}
+
+TEST_F(ActivityCommWndTest, TheWinnerTickerShowsTwoWinnersEveryThreeSecondsAndASelectionRestartsIt) {
+    auto winner = [](const char* name, int diamond) { return Json{{"RoleName", name}, {"Diamond", diamond}}; };
+    kqActivityCommWnd& wnd = open({{"LuckyCatInfo", activityTimed("Cat", {{"NeedDiamond", 100}, {"LuckyPlayerListLen", 3},
+                                                                  {"LuckyPlayerList", {winner("A", 10), winner("B", 20), winner("C", 30)}}})}});
+    auto& cat = select<kqActivityCommWnd_LuckyCat>(wnd, T::Gather);
+    auto rows = [&] { return text(cat.rowName(1)) + text(cat.rowDiamond(1)) + "," + text(cat.rowName(2)) + text(cat.rowDiamond(2)); };
+    auto seconds = [&](double s) {
+        for (int f = 0; f < static_cast<int>(s * 30); ++f) frame(wnd);
+    };
+    seconds(3.1);
+    EXPECT_EQ(rows(), "A10,B20");
+    seconds(3);
+    EXPECT_EQ(rows(), "C30,A10") << "past the last it goes back to the first";
+    // Away and back: one ticker again, 3 s after the selection, going on where it was.
+    select<kqActivityCommWnd_JiJin>(wnd, T::Jijin);
+    seconds(1);
+    select<kqActivityCommWnd_LuckyCat>(wnd, T::Gather);
+    seconds(2.9);
+    EXPECT_EQ(rows(), "C30,A10");
+    seconds(0.3);
+    EXPECT_EQ(rows(), "B20,C30");
+    seconds(3);
+    EXPECT_EQ(rows(), "A10,B20") << "a second ticker would have moved them twice";
+
+    // One winner fills both rows.
+    common()["LuckyCatInfo"]["LuckyPlayerListLen"] = 1;
+    common()["LuckyCatInfo"]["LuckyPlayerList"] = Json::array({winner("D", 40)});
+    select<kqActivityCommWnd_JiJin>(wnd, T::Jijin);
+    select<kqActivityCommWnd_LuckyCat>(wnd, T::Gather);
+    seconds(3.1);
+    EXPECT_EQ(rows(), "D40,D40");
 }
 
 TEST_F(ActivityCommWndTest, DropPagesShowTheirKindsPictureAndTheHeroResetGoesFromLevelThirty) {

@@ -9,6 +9,7 @@
 
 #include "engine/ControlButton.hpp"
 #include "engine/EditBox.hpp"
+#include "engine/Label.hpp"
 #include "engine/LabelAtlas.hpp"
 #include "engine/ScrollView.hpp"
 #include "game/gamecore/EAwardType.hpp"
@@ -219,6 +220,38 @@ TEST_F(ActivityRowsTest, TheRoleWindowsGiftCodeButtonOpensTheCodePageWhichSendsT
     EXPECT_EQ(sent(MSG_ID::ActivationCode_Req), 3u);
     EXPECT_EQ(lastSentMsg()["Code"], "Kq-2026 tân thủ");
     EXPECT_EQ(page.inputBox()->getText(), "Kq-2026 tân thủ");
+}
+
+// Made by nothing: over a layer of two panels, each with its amount and share button.
+TEST_F(ActivityRowsTest, TheSharePageTakesItsTwoPanelsAndItsButtonsShareNothing) {
+    auto layer = engine::make<engine::Node>();
+    for (int panel = 1; panel <= 2; ++panel) {
+        auto p = engine::make<engine::Node>();
+        p->setTag(panel);
+        auto amount = engine::Label::create("0", "ui/font/tahoma.ttf", 22);
+        amount->setTag(1);
+        p->addChild(amount.get());
+        auto button = engine::ControlButton::create("Chia sẻ", "ui/font/tahoma.ttf", 22);
+        button->setTag(2);
+        button->setPosition({100.0f * panel, 100});
+        p->addChild(button.get());
+        layer->addChild(p.get());
+    }
+    scene->addChild(layer.get(), 100);
+    kqActivityWnd_Share page;
+    page.create(layer.get(), nullptr);
+    page.refresh();
+    for (int k = 1; k <= 2; ++k) {
+        ASSERT_NE(page.btnShare(k), nullptr) << k;
+        EXPECT_EQ(page.lbMoney(k), layer->getChildByTag(k)->getChildByTag(1)) << k;
+    }
+    EXPECT_EQ(page.btnShare(3), nullptr);
+    const size_t before = sentIds().size();
+    h.tapNode(page.btnShare(1));
+    h.tapNode(page.btnShare(2));
+    EXPECT_EQ(sentIds().size(), before);
+    EXPECT_TRUE(bubble->infos.empty());
+    page.free();
 }
 
 }  // namespace

@@ -111,4 +111,29 @@ TEST_F(SignGeneralizeLineTest, BeforeTheInviteRecordArrivesEveryTierIsGreyAndSil
     EXPECT_FALSE(lines[0]->isVisible());
 }
 
+// The level gift's cell under its invite name: award k of the level-gift table's row i, with
+// the double mark of a row the first hundred get twice.
+TEST_F(SignGeneralizeLineTest, TheGeneralizeCellShowsTheLevelGiftsAwardsWithTheirDoubleMark) {
+    engine::RefPtr<kqTableViewHelper> reader = kqTableViewHelper::create();
+    ASSERT_TRUE(reader->loadLayoutFile("tb_signitem_accum"));
+    engine::RefPtr<kqSignGeneralizeItem> cell = kqSignGeneralizeItem::create(reader->readLayoutNode().get());
+    ASSERT_TRUE(cell && cell->doubleMark());
+    EXPECT_STREQ(cell->kindName(), "kqSignGeneralizeItem");
+    struct Case {
+        int row, k;
+        bool shown;
+        int type;
+        bool doubled;
+    };
+    // Row 7 is level 40's gift, doubled; row 1 level 10's, not.
+    for (const Case& c : {Case{7, 1, true, EAwardType_Diamond, true}, Case{1, 3, true, EAwardType_Item, false},
+                          Case{1, 4, false, 0, false}, Case{99, 1, false, 0, false}}) {
+        cell->refresh(c.row, c.k);
+        EXPECT_EQ(cell->isVisible(), c.shown) << c.row << " " << c.k;
+        if (!c.shown) continue;
+        EXPECT_EQ(cell->awardType(), c.type) << c.row << " " << c.k;
+        EXPECT_EQ(cell->doubleMark()->isVisible(), c.doubled) << c.row << " " << c.k;
+    }
+}
+
 }  // namespace
