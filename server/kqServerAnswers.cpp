@@ -94,6 +94,7 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
                 Json answer = game;
                 answer["VipInfo"] = vipInfoOf(m_fixture);
                 putWelfareRecords(m_fixture, answer);
+                putSlotMachineInfo(m_fixture, answer);
                 if (Json drops = doubleDropInfoOf(m_fixture); !drops.is_null()) answer["DoubleDropInfo"] = std::move(drops);
                 return ok(std::move(answer));
             }

@@ -295,10 +295,12 @@ void grantAward(Json& game, long long type, long long id, long long count, DataC
     static constexpr std::pair<long long, const char*> kCurrencies[] = {
         {1, "MoneyGold"},  {2, "MoneyDiamond"},    {3, "Food"},       {10, "Soal"},           {11, "RankMoney"},
         {12, "Junling"},   {13, "YuanZhengMoney"}, {14, "EquipMoney"}, {15, "MoneyNightmare"}, {16, "LegionMoney"}};
-    constexpr long long kHero = 4, kItem = 6, kHeroFrag = 9;
+    constexpr long long kHero = 4, kEquipFrag = 5, kItem = 6, kHeroFrag = 9;
     if (count <= 0) return;
     if (type == kItem) {
         addToBag(game, id, count, change);
+    } else if (type == kEquipFrag) {
+        changeFrag(game, equipFragList(game), id, count, change, false);
     } else if (type == kHeroFrag) {
         changeFrag(game, heroFragList(game), id, count, change, true);
     } else if (type == kHero) {

@@ -24,6 +24,10 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
 // The welfare records of the enter-game answer and of the daily refresh, in the client's form,
 // from the fixture's "Welfare" that the welfare answers keep.
 void putWelfareRecords(Json& fixture, Json& answer);
+// The wish wheel's record of the enter-game answer alone (SlotMachineInfo: its eight slots, its
+// prices, and its run and show windows about the stand-in's clock now); nothing while the
+// fixture holds no wheel.
+void putSlotMachineInfo(Json& fixture, Json& answer);
 std::optional<FeatureAnswer> answerActivityRequest(Json& fixture, int msgId, const Json& msg);
 std::optional<FeatureAnswer> answerTaskRequest(Json& fixture, int msgId, const Json& msg);
 // The VIP gifts, the payment confirmation, and the check of a purchase order's Sign (an order

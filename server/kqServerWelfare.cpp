@@ -1,6 +1,7 @@
 // The stand-in's welfare awards (daily and VIP sign-in, login and weekly awards, the meal,
 // level prizes, gift codes, the first-recharge gift) and games of chance (wish wheel, slot
 // machine, lucky cat), from the fixture's "Welfare". Each award is taken once.
+#include <algorithm>
 #include <ctime>
 #include <random>
 #include <string>
@@ -32,7 +33,56 @@ bool mealOpenNow(const Json& meal) {
     return intField(meal, "StartTime").value_or(0) * 3600 < now && now < intField(meal, "EndTime").value_or(0) * 3600;
 }
 
+// The wish wheel's windows about the stand-in's clock at entering: shown and turned from a day
+// before, turned until five days on, shown a day longer.
+constexpr long long kWheelFrom = -kDaySeconds, kWheelRunTo = 5 * kDaySeconds, kWheelShowTo = 6 * kDaySeconds;
+
+std::string wheelTimeAbout(long long offset) { return ServerClock::formatGameTime(ServerClock::shared().gameNow() + offset); }
+
+// The windows about now; the run answer keeps them, and a run before any entering takes them
+// from its own moment.
+void stampWheel(Json& wheel) {
+    wheel["ShowStartTime"] = wheelTimeAbout(kWheelFrom);
+    wheel["StartTime"] = wheelTimeAbout(kWheelFrom);
+    wheel["EndTime"] = wheelTimeAbout(kWheelRunTo);
+    wheel["ShowEndTime"] = wheelTimeAbout(kWheelShowTo);
+}
+
+// The wheel is turned within its run window as the client shows it, both ends included.
+bool wheelRunsNow(const Json& wheel) {
+    const std::string now = ServerClock::formatGameTime(ServerClock::shared().gameNow());
+    const Json& from = wheel.contains("StartTime") ? wheel["StartTime"] : Json();
+    const Json& to = wheel.contains("EndTime") ? wheel["EndTime"] : Json();
+    return from.is_string() && to.is_string() && from.get<std::string>() <= now && now <= to.get<std::string>();
+}
+
+// The player's ranking value grows by the turns taken; the list stays in order of it.
+void rankTurns(Json& list, const Json& name, long long turns) {
+    Json* own = nullptr;
+    for (Json& e : list)
+        if (e.is_object() && e.value("RoleName", Json()) == name) own = &e;
+    if (!own) {
+        list.push_back({{"RoleName", name}, {"Total", 0}});
+        own = &list.back();
+    }
+    (*own)["Total"] = intField(*own, "Total").value_or(0) + turns;
+    std::stable_sort(list.begin(), list.end(), [](const Json& a, const Json& b) {
+        return intField(a, "Total").value_or(0) > intField(b, "Total").value_or(0);
+    });
+}
+
 }  // namespace
+
+void putSlotMachineInfo(Json& fixture, Json& answer) {
+    auto held = fixture["Welfare"].find("SlotMachine");
+    if (held == fixture["Welfare"].end() || !held->is_object() || !held->contains("SlotAwardList")) return;
+    Json& wheel = *held;
+    stampWheel(wheel);
+    Json info = Json::object();
+    for (const char* key : {"SlotAwardList", "OneTimesDiamond", "TenTimesDiamond", "StartTime", "EndTime", "ShowStartTime", "ShowEndTime"})
+        info[key] = wheel[key];
+    answer["SlotMachineInfo"] = std::move(info);
+}
 
 void putWelfareRecords(Json& fixture, Json& answer) {
     Json& welfare = fixture["Welfare"];
@@ -180,27 +230,30 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
             return a;
         }
         case MSG_ID::SlotMachineRun_Req: {
+            // Charged the prices the enter-game answer showed; each turn wins one of its slots.
             const std::optional<long long> times = intField(msg, "Times");
-            Json& slots = part(welfare, "SlotMachine");
+            Json& wheel = part(welfare, "SlotMachine");
             if (times != 1 && times != 2) return bad;
-            const Json& costs = slots["Cost"];
-            const size_t which = static_cast<size_t>(*times - 1);
-            const long long cost = costs.is_array() && costs.size() > which && costs[which].is_number_integer()
-                                       ? costs[which].get<long long>()
-                                       : 0;
-            const Json& wheel = slots["Slots"];
-            if (!wheel.is_array() || wheel.empty()) return bad;
+            // Stamped first: a new key moves the record's members, so what is read is copied after.
+            if (!wheel.contains("StartTime")) stampWheel(wheel);
+            const Json slots = wheel.contains("SlotAwardList") ? wheel["SlotAwardList"] : Json();
+            if (!slots.is_array() || slots.empty()) return bad;
+            if (!wheelRunsNow(wheel)) return taken;
+            const long long turns = *times == 1 ? 1 : 10;
+            const long long cost = intField(wheel, *times == 1 ? "OneTimesDiamond" : "TenTimesDiamond").value_or(0);
             if (!spend(game, "MoneyDiamond", cost)) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
             Json spins = Json::array();
-            for (int i = 0; i < (*times == 1 ? 1 : 10); ++i) {
-                const size_t hit = draws()() % wheel.size();
-                const Json& award = wheel[hit];
+            for (long long i = 0; i < turns; ++i) {
+                const size_t hit = draws()() % slots.size();
+                const Json award = slots[hit]["SlotItem"];
                 grantAwards(game, Json::array({award}), change);
                 spins.push_back({{"SoltType", hit + 1}, {"SlotItem", award}});
             }
+            Json& rank = listPart(wheel, "SlotMachineRankList");
+            rankTurns(rank, game["BaseInfo"].value("RoleName", Json("")), turns);
             putGains(a, game, change);
             a.retData["SlotAwardList"] = std::move(spins);
-            a.retData["SlotMachineRankListInfo"] = {{"SlotMachineRankList", listPart(slots, "SlotMachineRankList")}};
+            a.retData["SlotMachineRankListInfo"] = {{"SlotMachineRankList", rank}};
             return a;
         }
         case MSG_ID::SlotMachineRank_Req:

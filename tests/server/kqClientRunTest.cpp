@@ -2308,3 +2308,42 @@ TEST_F(ClientRunTest, TheSignInTabShowsTheCalendarRingedOnTheNextDayAndTheFeatur
     EXPECT_LT(countPixels(*image, 265, 217, 290, 232, star), 10) << "no fourth star";
     EXPECT_GT(countPixels(*image, 150, 185, 310, 210, colour), 100) << "the hero's name in its quality's colour";
 }
+
+TEST_F(ClientRunTest, TheWishWheelTurnsOnceWithItsPopupThenTenTimesOntoItsBoardAndRanksThePlayer) {
+    // Within the stand-in's wheel event, which runs about its clock.
+    clockAt = kqserver::ServerClock::parseGameTime("2027-01-05 15:00:00");
+    startServer(false);
+    const fs::path wheel = dir / "wheel.png", once = dir / "wheel-once.png", board = dir / "wheel-ten.png";
+    // The wheel's tab, fourth of the strip; its one-turn button, shot just after the five
+    // seconds of its spin while the gains' popup shows (it goes by itself a second on); then
+    // its ten-turn button.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\nrun onActivity\nwait 30\ntap 503 130\nwait 30\nshot " + wheel.string() +
+              "\ntap 628 372\nwait 160\nshot " + once.string() + "\nwait 170\ntap 628 512\nwait 220\nshot " +
+              board.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::SlotMachineRank_Req), 1u) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::SlotMachineRun_Req), 2u) << r.output;
+    auto first = engine::Texture::loadFromFile(wheel.string(), "wheel");
+    auto second = engine::Texture::loadFromFile(once.string(), "wheel once");
+    auto third = engine::Texture::loadFromFile(board.string(), "wheel ten");
+    ASSERT_TRUE(first && second && third) << r.output;
+    auto is = [](int red, int green, int blue) { return [=](int r, int g, int b) { return r == red && g == green && b == blue; }; };
+    auto rankValue = [](int r, int g, int b) { return r > 200 && g > 190 && b > 100 && b < 170; };
+    const auto button = is(196, 142, 52);
+    // The wheel with its cells, the one-turn button and the three players of the rank list.
+    EXPECT_GT(countPixels(*first, 80, 190, 510, 620, is(120, 40, 30)), 50000) << "the wheel";
+    EXPECT_GT(countPixels(*first, 545, 345, 710, 400, button), 5000) << "the one-turn button";
+    EXPECT_GT(countPixels(*first, 990, 265, 1045, 360, rankValue), 30) << "the rank list's values";
+    // Just after the spin: the gains' popup over the page, its golden title between the wheel
+    // and the rank list.
+    auto title = [](int r, int g, int b) { return r > 140 && g > 110 && b < 60; };
+    EXPECT_LT(countPixels(*first, 540, 195, 720, 230, title), 20);
+    EXPECT_GT(countPixels(*second, 540, 195, 720, 230, title), 150) << "the award popup";
+    // After ten turns the board in place of the buttons and the rank list, its return button.
+    EXPECT_LT(countPixels(*third, 545, 345, 710, 400, button), 100) << "no turn button";
+    EXPECT_GT(countPixels(*third, 720, 545, 885, 600, button), 5000) << "the return button";
+    EXPECT_LT(countPixels(*third, 990, 265, 1045, 360, rankValue), 10) << "no rank list";
+}

@@ -99,7 +99,7 @@ TEST_F(GameServerTest, AnswersFromTheFixtureInTheAnswerEnvelope) {
     EXPECT_EQ(a["Header"]["MsgID"], MSG_ID::Enter_Game_Ack);
     EXPECT_EQ(a["Header"]["ProtoVersion"], kqserver::kProtoVersion);
     EXPECT_EQ(a["Msg"]["Ret"], 0);
-    // The player's record, with the VIP and welfare records and the double drops kept beside it.
+    // The player's record, with the VIP and welfare records, the wish wheel and the double drops kept beside it.
     Json entered = a["Msg"]["RetData"];
     ASSERT_TRUE(entered.contains("VipInfo"));
     EXPECT_EQ(entered["VipInfo"]["VipGiftListInfo"]["VipGiftList"].size(), 15u);
@@ -107,6 +107,8 @@ TEST_F(GameServerTest, AnswersFromTheFixtureInTheAnswerEnvelope) {
     ASSERT_EQ(entered["DoubleDropInfo"]["DoubleDropListLen"], 2);
     EXPECT_EQ(entered["DoubleDropInfo"]["DoubleDropList"][0]["FubenList"][0]["FubenType"], 4);
     entered.erase("DoubleDropInfo");
+    EXPECT_EQ(entered["SlotMachineInfo"]["SlotAwardList"].size(), 8u);
+    entered.erase("SlotMachineInfo");
     Json expected = server->player()["EnterGame"];
     for (const char* key : {"LoginWeekInfo", "LoginAwardInfo", "MeiShiInfo", "LevelPrizeInfo"}) expected[key] = server->player()["Welfare"][key];
     EXPECT_EQ(entered, expected);

@@ -2,9 +2,14 @@
 // refresh carry the records the welfare answers keep, so a claim is seen as taken afterwards.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
 #include "server/kqGameServer.hpp"
 #include "server/kqServerAnswers.hpp"
+#include "server/kqServerClock.hpp"
 
 namespace {
 
@@ -28,6 +33,71 @@ TEST_F(ServerWelfareTest, TheEnterGameAnswerHoldsTheWeekAndTheLuxuryAwardsAndThe
     ASSERT_EQ(claim["Msg"]["Ret"], 0) << claim.dump();
     EXPECT_EQ(data(MSG_ID::DailyRefresh_Req)["LoginWeekInfo"]["AwardState"], 1);
     EXPECT_EQ(data(MSG_ID::Enter_Game_Req)["LoginWeekInfo"]["AwardState"], 1);
+}
+
+class ServerWheelTest : public ServerWelfareTest {
+protected:
+    ServerWheelTest() { clock.setGame(*kqserver::ServerClock::parseGameTime("2027-01-02 10:00:00")); }
+    ~ServerWheelTest() override { clock.reset(); }
+    Json run(int times) { return state.answerHttp(MSG_ID::SlotMachineRun_Req, Json{{"Times", times}}, {})["Msg"]; }
+    kqserver::ServerClock& clock = kqserver::ServerClock::shared();
+};
+
+TEST_F(ServerWheelTest, TheEnterGameAnswerAloneCarriesTheWheelWithItsEightSlotsPricesAndWindowsAboutTheClock) {
+    const Json info = data(MSG_ID::Enter_Game_Req)["SlotMachineInfo"];
+    ASSERT_EQ(info["SlotAwardList"].size(), 8u) << info.dump();
+    for (const Json& slot : info["SlotAwardList"]) {
+        EXPECT_TRUE(slot["SlotItem"].contains("AwardType")) << slot.dump();
+        EXPECT_EQ(slot["SoltState"], 0);
+    }
+    EXPECT_EQ(info["OneTimesDiamond"], 50);
+    EXPECT_EQ(info["TenTimesDiamond"], 450);
+    // Times in the game's own clock, as the client compares them with its moment.
+    EXPECT_EQ(info["ShowStartTime"], "2027-01-01 10:00:00");
+    EXPECT_EQ(info["StartTime"], "2027-01-01 10:00:00");
+    EXPECT_EQ(info["EndTime"], "2027-01-07 10:00:00");
+    EXPECT_EQ(info["ShowEndTime"], "2027-01-08 10:00:00");
+    EXPECT_FALSE(data(MSG_ID::DailyRefresh_Req).contains("SlotMachineInfo")) << "set by entering alone";
+}
+
+TEST_F(ServerWheelTest, ARunIsChargedTheShownPriceWinsSlotsOfTheWheelAndRanksThePlayerByTurns) {
+    const Json info = data(MSG_ID::Enter_Game_Req)["SlotMachineInfo"];
+    const Json one = run(1);
+    ASSERT_EQ(one["Ret"], 0) << one.dump();
+    const Json& won = one["RetData"]["SlotAwardList"];
+    ASSERT_EQ(won.size(), 1u);
+    const int slot = won[0]["SoltType"].get<int>();
+    ASSERT_GE(slot, 1);
+    ASSERT_LE(slot, 8);
+    EXPECT_EQ(won[0]["SlotItem"], info["SlotAwardList"][static_cast<size_t>(slot - 1)]["SlotItem"]);
+    const Json& rank = one["RetData"]["SlotMachineRankListInfo"]["SlotMachineRankList"];
+    ASSERT_EQ(rank.size(), 4u) << rank.dump();
+    EXPECT_EQ(rank[3], Json::parse(R"({"RoleName": "Lưu Bị", "Total": 1})"));
+    EXPECT_EQ(rank[0], Json::parse(R"({"RoleName": "Quan Vũ", "Total": 120})"));
+
+    const Json ten = run(2);
+    ASSERT_EQ(ten["Ret"], 0) << ten.dump();
+    EXPECT_EQ(ten["RetData"]["SlotAwardList"].size(), 10u);
+    const Json& ranked = ten["RetData"]["SlotMachineRankListInfo"]["SlotMachineRankList"];
+    ASSERT_EQ(ranked.size(), 4u) << "the player's one entry, grown";
+    EXPECT_EQ(ranked[3], Json::parse(R"({"RoleName": "Lưu Bị", "Total": 11})"));
+    const Json rankAsked = data(MSG_ID::SlotMachineRank_Req);
+    EXPECT_EQ(rankAsked["SlotMachineRankList"], ranked);
+    EXPECT_EQ(run(3)["Ret"], EErrorCode_InvalidRequest);
+}
+
+TEST_F(ServerWheelTest, TheDiamondsPayExactlyThePricesAndNoRunGoesAfterTheRunWindow) {
+    Json enter = data(MSG_ID::Enter_Game_Req);
+    const long long held = enter["BaseInfo"]["Wealth"]["MoneyDiamond"].get<long long>();
+    ASSERT_EQ(held, 500);
+    // 500 pays one ten-turn (450) and one one-turn (50), and then nothing.
+    ASSERT_EQ(run(2)["Ret"], 0);
+    const Json last = run(1);
+    ASSERT_EQ(last["Ret"], 0);
+    EXPECT_EQ(run(1)["Ret"], EErrorCode_DiamondNotEnough);
+
+    clock.setGame(*kqserver::ServerClock::parseGameTime("2027-01-07 10:00:01"));
+    EXPECT_EQ(run(1)["Ret"], EErrorCode_AwardNotDue) << "the run window is over";
 }
 
 }  // namespace

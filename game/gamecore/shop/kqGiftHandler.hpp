@@ -77,7 +77,13 @@ public:
     void updateActivationCodeInfo(const Json& info) { store("ActivationCodeAckData", info); }
     void updateTurnReward(const Json& table) { store("WishTurnTable", table); }
     void updateWishTurnRank(const Json& info) { store("WishTurnRankListInfo", info); }
-    void updateSlotMachineRun(const Json& answer) { store("SlotMachineRun", answer); }
+    void updateSlotMachineRun(const Json& answer) {
+        store("SlotMachineRun", answer);
+        ++m_slotMachineRuns;
+    }
+    // How many run answers were stored: the wheel tells a new result from one it has shown by
+    // it, since two runs may win the same slots.
+    int slotMachineRuns() const { return m_slotMachineRuns; }
     void updateLevelRank(const Json& answer) { store("SelfLevelRankInfo", answer); }
     void updateFightRank(const Json& answer) { store("SelfFightRankInfo", answer); }
     // The SignDaysAwardList entry of a day (Days); nullptr when none is held.
@@ -90,5 +96,6 @@ public:
 
 private:
     Json m_awardHeroes = Json::array();
+    int m_slotMachineRuns = 0;
     static void store(const char* key, const Json& value);
 };

@@ -19,6 +19,7 @@
 #include "game/gamecore/hero/kqFragHandler.hpp"
 #include "game/gamecore/kqColor.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqRecord.hpp"

@@ -141,15 +141,17 @@ TEST_F(WelfareRequestsTest, MealListsSixtyStaminaAndItsCritRate) {
 }
 
 TEST_F(WelfareRequestsTest, GamesOfChanceLeaveTheirPopupToThePage) {
-    const double diamonds = wealth("MoneyDiamond");
+    // Enough for a one-turn (50), a ten-turn (450) and the cat's stake (100).
+    serverPart("EnterGame")["BaseInfo"]["Wealth"]["MoneyDiamond"] = 1000;
+    const double diamonds = 1000;
     kqNetMsgGift::SlotMachineRun_Req(1);
     flush();
     EXPECT_TRUE(ui.popups.empty());
-    EXPECT_EQ(wealth("MoneyDiamond") <= diamonds + 50 - 20, true) << "the money bar already shows the new wealth";
+    EXPECT_EQ(wealth("MoneyDiamond"), diamonds - 50) << "the money bar already shows the new wealth";
     EXPECT_TRUE(saw("Event_Update_Wealth"));
     EXPECT_TRUE(saw("Event_WishTurn_Ack"));
     EXPECT_EQ(game()["SlotMachineRun"]["SlotAwardList"].size(), 1u);
-    EXPECT_EQ(game()["WishTurnRankListInfo"]["SlotMachineRankList"].size(), 1u);
+    EXPECT_EQ(game()["WishTurnRankListInfo"]["SlotMachineRankList"].size(), 4u) << "the player joins the three";
 
     kqNetMsgGift::SlotMachineRun_Req(2);
     flush();

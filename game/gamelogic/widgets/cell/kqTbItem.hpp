@@ -34,6 +34,10 @@ public:
     engine::ControlButton* btnFrame() const { return m_frame.button; }
     engine::Label* lbNum() const { return m_frame.count; }
     engine::Node* spriteDouble() const { return m_spriteDouble; }
+    // The award's picture and the node holding the cell's parts, for pages that dim or pulse a
+    // cell.
+    engine::Sprite* icon() const { return m_frame.icon; }
+    engine::Node* content() const { return m_frame.content; }
 
 
 private:
