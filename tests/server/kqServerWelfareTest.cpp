@@ -86,6 +86,18 @@ TEST_F(ServerWheelTest, ARunIsChargedTheShownPriceWinsSlotsOfTheWheelAndRanksThe
     EXPECT_EQ(run(3)["Ret"], EErrorCode_InvalidRequest);
 }
 
+TEST_F(ServerWheelTest, ThePlayersTurnsTakeThemAboveTheOnesTheyPass) {
+    Json& wheel = const_cast<Json&>(state.fixture())["Welfare"]["SlotMachine"];
+    wheel["SlotMachineRankList"].push_back({{"RoleName", "Lưu Bị"}, {"Total", 25}});
+    data(MSG_ID::Enter_Game_Req);
+    const Json ten = run(2);
+    ASSERT_EQ(ten["Ret"], 0) << ten.dump();
+    const Json& ranked = ten["RetData"]["SlotMachineRankListInfo"]["SlotMachineRankList"];
+    ASSERT_EQ(ranked.size(), 4u);
+    EXPECT_EQ(ranked[2], Json::parse(R"({"RoleName": "Lưu Bị", "Total": 35})"));
+    EXPECT_EQ(ranked[3]["RoleName"], "Tôn Quyền");
+}
+
 TEST_F(ServerWheelTest, TheDiamondsPayExactlyThePricesAndNoRunGoesAfterTheRunWindow) {
     Json enter = data(MSG_ID::Enter_Game_Req);
     const long long held = enter["BaseInfo"]["Wealth"]["MoneyDiamond"].get<long long>();

@@ -267,6 +267,29 @@ TEST_F(ActivityDesireTest, TenTurnsRevealTheAwardsOnTheBoardOneByOneStopOnTheLas
     EXPECT_FLOAT_EQ(page.pointer()->getRotation(), 10800 + 222 + 10800 + 273 - 222);
 }
 
+TEST_F(ActivityDesireTest, ARefreshDuringTenTurnsHidesTheBoardWhoseTimelineStillEndsAndAWindowFreedMidSpinIsLeftAlone) {
+    kqActivityWnd_Desire& page = open();
+    tap(page.btnTurn(true));
+    answerRun(won({1, 2, 3, 4, 5, 6, 7, 8, 1, 5}), 550);
+    frames(30);
+    page.refresh();
+    EXPECT_FALSE(shown(page.board()));
+    EXPECT_TRUE(shown(page.turnGroup(false)));
+    frames(150);
+    EXPECT_FALSE(page.spinning());
+    EXPECT_TRUE(page.btnReturn()->isEnabled()) << "the timeline ran out of sight";
+    EXPECT_TRUE(shown(page.rankRow(2)));
+
+    // Freed in the middle of a spin: nothing of the page is called back afterwards.
+    tap(page.btnTurn(true));
+    answerRun(won({4, 4, 4, 4, 4, 4, 4, 4, 4, 4}), 100);
+    frames(20);
+    scene->freeWnd(kqWnd::Activity);
+    wnd = nullptr;
+    h.stepFrames(200);
+    EXPECT_EQ(scene->getWnd(kqWnd::Activity), nullptr);
+}
+
 TEST_F(ActivityDesireTest, APriceEqualToTheDiamondsIsPaidOneShortOpensThePopupAndOutsideTheRunTimeAPressOnlyBubbles) {
     kqActivityWnd_Desire& page = open();
     (*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"] = 449;
