@@ -29,3 +29,14 @@ inline constexpr int EOtherType_AutoSaleType = 9;
 namespace EFriendsActionType {
 inline constexpr int EAction4 = 4, EAction5 = 5, EAction6 = 6, EAction7 = 7, EAction8 = 8, EAction9 = 9, EAction10 = 10;
 }
+// The kinds of the daily activeness tasks, as the activeness table's type column and the
+// server number them; the month card's task has no row of its own.
+namespace EDailyTaskType {
+inline constexpr int EDailyTaskType_WarPath = 1, EDailyTaskType_EquipIntensify = 2, EDailyTaskType_HeroRefine = 3,
+                     EDailyTaskType_Arena = 4, EDailyTaskType_RewardTask = 5, EDailyTaskType_Shop = 6,
+                     EDailyTaskType_Bar = 7, EDailyTaskType_GoldExchange = 8, EDailyTaskType_FoodExchange = 9,
+                     EDailyTaskType_MonthCard = 10, EDailyTaskType_BaGuaZhen = 11, EDailyTaskType_WorldMap = 14,
+                     EDailyTaskType_WorldTask = 16, EDailyTaskType_Pata = 17, EDailyTaskType_HeroTrial = 18,
+                     EDailyTaskType_EliteDungeon = 19, EDailyTaskType_HeroTrain = 21, EDailyTaskType_EquipDecompose = 22,
+                     EDailyTaskType_FriendsAction = 23, EDailyTaskType_NewDay = 24, EDailyTaskType_LegionDonation = 25;
+}

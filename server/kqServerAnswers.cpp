@@ -95,6 +95,7 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
                 answer["VipInfo"] = vipInfoOf(m_fixture);
                 putWelfareRecords(m_fixture, answer);
                 putSlotMachineInfo(m_fixture, answer);
+                putTaskRecords(m_fixture, answer);
                 if (Json drops = doubleDropInfoOf(m_fixture); !drops.is_null()) answer["DoubleDropInfo"] = std::move(drops);
                 return ok(std::move(answer));
             }
@@ -119,6 +120,7 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
             for (const char* name : kDailyMembers)
                 if (game.contains(name)) data[name] = game[name];
             putWelfareRecords(m_fixture, data);
+            putTaskRecords(m_fixture, data);
             return ok(std::move(data));
         }
         case MSG_ID::PlayerBaseInfo_Req: {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "protocol/kqJsonLimit.hpp"
 
 namespace kqserver {
 
@@ -11,6 +12,17 @@ std::string loginTicket(const Json& fixture) {
     if (session == fixture.end() || !session->is_object()) return std::string();
     const auto ticket = session->find("LoginTicket");
     return ticket != session->end() && ticket->is_string() ? ticket->get<std::string>() : std::string();
+}
+
+Json awardsOfText(const std::string& text) {
+    Json list = Json::array();
+    const std::optional<Json> parsed = kqParseJson(text);
+    if (!parsed || !parsed->is_array()) return list;
+    for (const Json& t : *parsed)
+        if (t.is_array() && t.size() == 3 && t[0].is_number() && t[1].is_number() && t[2].is_number())
+            list.push_back({{"AwardType", t[0].get<long long>()}, {"AwardId", t[1].get<long long>()},
+                            {"AwardCount", t[2].get<long long>()}});
+    return list;
 }
 
 void grantAwards(Json& game, const Json& awards, DataChange& change) {

@@ -28,6 +28,8 @@ void putWelfareRecords(Json& fixture, Json& answer);
 // prices, and its run and show windows about the stand-in's clock now); nothing while the
 // fixture holds no wheel.
 void putSlotMachineInfo(Json& fixture, Json& answer);
+// The daily tasks' and the bounty tasks' records as the task answers keep them.
+void putTaskRecords(Json& fixture, Json& answer);
 std::optional<FeatureAnswer> answerActivityRequest(Json& fixture, int msgId, const Json& msg);
 std::optional<FeatureAnswer> answerTaskRequest(Json& fixture, int msgId, const Json& msg);
 // The VIP gifts, the payment confirmation, and the check of a purchase order's Sign (an order
@@ -56,6 +58,9 @@ std::optional<FeatureAnswer> answerSocialRequest(Json& fixture, int msgId, const
 // The login ticket of the session ("" before an admitted enter-game request).
 std::string loginTicket(const Json& fixture);
 // Grants every award of the list ({AwardType, AwardId, AwardCount} records).
+// An award list text of a shipped table ("[[6,3004001,1],[1,-1,50000]]") as award records;
+// triples that are not three numbers are left out.
+Json awardsOfText(const std::string& text);
 void grantAwards(Json& game, const Json& awards, DataChange& change);
 // A record's member as a record, or as a list, made one when it is none.
 Json& part(Json& parent, const char* key);

@@ -1,11 +1,15 @@
 // The stand-in's daily activeness, main tasks and bounty tasks, from the fixture's "Tasks".
+// A collected daily task adds its points (the activeness table's totalActive) to the day's
+// total; a box pays its row of the activeness reward table, found by its threshold.
 // Bounty task states: 0 offered, 1 accepted, 2 fulfilled; main task states: 0 under way,
 // 1 complete. A collected main task leaves the list; the task its entry names as "Next" (an
 // entry of the same form) takes its place at the end, so the chain moves on.
+#include <map>
 #include <string>
 
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
+#include "server/kqServerData.hpp"
 #include "server/kqServerSocial.hpp"
 
 namespace kqserver {
@@ -26,7 +30,36 @@ void noteMainTasks(FeatureAnswer& a, const Json& list, bool changed) {
         }
 }
 
+// The points of each daily task, by its type (the table's first cell).
+const TableRows& activenessRows() {
+    static const TableRows rows = readTable("config/activeness.csv");
+    return rows;
+}
+
+// The award of the box of a threshold, as the activeness reward table gives it.
+Json boxAwards(long long threshold) {
+    static const std::map<long long, Json> boxes = [] {
+        std::map<long long, Json> b;
+        forEachCsvRow(readSourceFile("config/activenessReward.csv"),
+                      [&](const std::vector<std::string>& names, const std::vector<std::string>& cells) {
+                          std::map<std::string, std::string> byName;
+                          for (size_t i = 0; i < names.size() && i < cells.size(); ++i) byName[names[i]] = cells[i];
+                          b[std::atoll(byName["requireActive"].c_str())] = awardsOfText(byName["rewardItem"]);
+                      });
+        return b;
+    }();
+    const auto it = boxes.find(threshold);
+    return it == boxes.end() ? Json::array() : it->second;
+}
+
 }  // namespace
+
+void putTaskRecords(Json& fixture, Json& answer) {
+    Json& tasks = part(fixture, "Tasks");
+    answer["ActiveTask"] = part(tasks, "ActiveTask");
+    Json& taskInfo = part(answer, "TaskInfo");
+    taskInfo["RewardTask"] = part(tasks, "RewardTask");
+}
 
 std::optional<FeatureAnswer> answerTaskRequest(Json& fixture, int msgId, const Json& msg) {
     const auto bad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
@@ -48,7 +81,7 @@ std::optional<FeatureAnswer> answerTaskRequest(Json& fixture, int msgId, const J
             if (!box) return bad;
             if (reached < *count || intField(*box, "HasObtain").value_or(0) == 1) return taken;
             (*box)["HasObtain"] = 1;
-            grantAwards(game, (*box)["AwardList"], change);
+            grantAwards(game, boxAwards(*count), change);
             putGains(a, game, change);
             a.retData["ActiveTaskAwardInfo"] = boxes;
             return a;
@@ -62,9 +95,15 @@ std::optional<FeatureAnswer> answerTaskRequest(Json& fixture, int msgId, const J
                 intField(*task, "CurTimes").value_or(0) < intField(*task, "MaxTimes").value_or(0))
                 return taken;
             (*task)["HasObtain"] = 1;
-            list["CurActiveCount"] = intField(list, "CurActiveCount").value_or(0) + intField(*task, "ActiveCount").value_or(0);
-            earn(game, "MoneyDiamond", intField(*task, "Diamond").value_or(0));
-            addRoleExp(game["BaseInfo"], intField(*task, "Exp").value_or(0));
+            const long long points = static_cast<long long>(cell(activenessRows(), *type, "totalActive"));
+            const Json awards = (*task)["AwardItemList"];
+            list["CurActiveCount"] = intField(list, "CurActiveCount").value_or(0) + points;
+            for (const Json& award : awards.is_array() ? awards : Json::array()) {
+                if (intField(award, "AwardType") == kAwardRoleExp)
+                    addRoleExp(game["BaseInfo"], intField(award, "AwardCount").value_or(0));
+                else
+                    grantAwards(game, Json::array({award}), change);
+            }
             a.retData["BaseInfo"] = game["BaseInfo"];
             a.retData["ActiveTaskListInfo"] = list;
             return a;

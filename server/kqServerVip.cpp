@@ -41,18 +41,6 @@ struct VipLevelRow {
     Json awards = Json::array();
 };
 
-// The award list text of the table ("[[6,3004001,1],[1,-1,50000]]") as award records.
-Json awardsOfText(const std::string& text) {
-    Json list = Json::array();
-    const std::optional<Json> parsed = kqParseJson(text);
-    if (!parsed || !parsed->is_array()) return list;
-    for (const Json& t : *parsed)
-        if (t.is_array() && t.size() == 3 && t[0].is_number() && t[1].is_number() && t[2].is_number())
-            list.push_back({{"AwardType", t[0].get<long long>()}, {"AwardId", t[1].get<long long>()},
-                            {"AwardCount", t[2].get<long long>()}});
-    return list;
-}
-
 const std::map<long long, VipLevelRow>& vipLevels() {
     static const std::map<long long, VipLevelRow> rows = [] {
         std::map<long long, VipLevelRow> r;

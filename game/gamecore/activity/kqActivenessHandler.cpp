@@ -96,8 +96,10 @@ bool kqActivenessHandler::hasAvailableAward() const {
         }
     }
     return kqRecord::anyEntry(kqRecord::at(list, "ActiveTaskList"), [](const Json& t) {
-        return kqRecord::hasNumber(t, "CurTimes") && kqRecord::number(t, "CurTimes") == kqRecord::number(t, "MaxTimes") &&
-               kqRecord::number(t, "HasObtain", 1) == 0;
+        // Done is what the claim takes: at least once and at least the target (a count past the
+        // target is done too).
+        const double cur = kqRecord::number(t, "CurTimes");
+        return cur > 0 && cur >= kqRecord::number(t, "MaxTimes") && kqRecord::number(t, "HasObtain", 1) == 0;
     });
 }
 

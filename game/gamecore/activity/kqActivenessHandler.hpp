@@ -22,7 +22,8 @@ public:
     void openActiveness();
     bool hasNewData() const { return m_newData; }
     // The activeness red dot: a box of the award table whose threshold is reached and which
-    // is held unopened, or a task done all its times whose points are not taken.
+    // is held unopened, or a task done (once at least, its target reached or passed) whose
+    // points are not taken.
     bool hasAvailableAward() const;
     // Today's points are still below the last box's 100.
     bool hasUnFinishAward() const;

@@ -7,7 +7,10 @@
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/activity/kqActivityScreens.hpp"
+#include "game/gamelogic/activity/kqActivenessWnd.hpp"
 #include "game/gamelogic/activity/kqActivityWnd.hpp"
+#include "game/gamelogic/wnd/kqScreenOpeners.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 
@@ -22,10 +25,25 @@ kqActivityWnd* openActivity(kqWndStack& stack) { return stack.openWnd<kqActivity
 void registerActivityWnds(kqWndTable& table) {
     table.add({
         {Activity, "kqActivityWnd", kqMadeBy<kqActivityWnd>, {.update = 24, .heavy = 47, .fullScreen = true}},
+        {Activeness, "kqActivenessWnd", kqMadeBy<kqActivenessWnd>, {.fullScreen = true}},
     });
 }
 
-void registerActivityScreens() {}
+void registerActivityScreens() {
+    openOnWndStack<kqShowActiveness>([](kqWndStack& stack, auto&) { showActiveness(stack); });
+    kqScreens::handle<kqIsActivenessShowing>([](const kqIsActivenessShowing&) {
+        const kqBaseWnd* held = kqWndStack::runningWnd(Activeness);
+        return held && held->isShow();
+    });
+}
+
+void showActiveness(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (kqActivenessWnd* wnd = stack.openWnd<kqActivenessWnd>(Activeness)) {
+        engine::RefPtr<kqActivenessWnd> keep(wnd);
+        keep->onRefreshPercent();
+    }
+}
 
 void showActivity(kqWndStack& stack) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());

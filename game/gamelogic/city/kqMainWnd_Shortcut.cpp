@@ -7,6 +7,8 @@
 #include "game/gamebase/kqLayout.hpp"
 #include "game/gamebase/kqUtil.hpp"
 #include "game/gamebase/net/ENoticeEvent.hpp"
+#include "game/gamecore/activity/kqActivenessHandler.hpp"
+#include "game/gamecore/activity/kqDailyRewardHandler.hpp"
 #include "game/gamecore/activity/kqNetMsgActivity.hpp"
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqEnums.hpp"
@@ -119,7 +121,7 @@ engine::Vec2 kqMainWnd_Shortcut::getShortcutMenuPos(int index) const {
 void kqMainWnd_Shortcut::onXuanShang() {
     if (!opensAt(OPEN_DAILYTASK_LEVEL, kStrBounty) || !g_MainScene) return;
     engine::RefPtr<kqMainScene> scene = g_MainScene;
-    kqWnd::openDailyRewardWnd(*scene);
+    if (g_Self && g_Self->kDailyRewardHandler) g_Self->kDailyRewardHandler->openDailyRewardWnd();
 }
 
 void kqMainWnd_Shortcut::onReward() { kqNetMsgActivity::CommonActivityInfo_Req(); }
@@ -127,7 +129,7 @@ void kqMainWnd_Shortcut::onReward() { kqNetMsgActivity::CommonActivityInfo_Req()
 void kqMainWnd_Shortcut::onDaily() {
     if (!opensAt(OPEN_ACTIVENESS_LEVEL, kStrActiveness) || !g_MainScene) return;
     engine::RefPtr<kqMainScene> scene = g_MainScene;
-    kqWnd::openActiveness(*scene);
+    if (g_Self && g_Self->kActivenessHandler) g_Self->kActivenessHandler->openActiveness();
 }
 
 void kqMainWnd_Shortcut::onActivity() {

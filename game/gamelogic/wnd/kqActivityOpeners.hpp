@@ -9,6 +9,9 @@ class kqWndStack;
 namespace kqWnd {
 
 inline constexpr kqWndId Activity{"wndActivity"};
+inline constexpr kqWndId Activeness{"wndActiveness"};
+inline constexpr kqWndId DailyReward{"wndDailyReward"};
+inline constexpr kqWndId FirstRecharge{"wndFirstRecharge"};
 
 // The welfare window, made on first use and kept; every call shows it modal on the weekly
 // login tab, or on the gift-code tab with the strip scrolled to it.
@@ -17,5 +20,8 @@ void showActivityExchange(kqWndStack& stack);
 // What the shortcut bar's welfare button does: from OPEN_ACTIVITY_LEVEL the welfare window,
 // then the invite-code data asked for; below it the bubble of the level it opens at.
 void onActivity(kqWndStack& stack);
+// The daily activeness window, made on first use and kept, shown modal and redrawn. The
+// shortcut bar reaches it through the activeness handler, which first asks for new data.
+void showActiveness(kqWndStack& stack);
 
 }  // namespace kqWnd

@@ -26,7 +26,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         // world/: the world map
         // activity/: the activities and daily rewards
         {ActSeven, "kqActSevenWnd", kNotBuiltYet, {.update = 50, .heavy = 49, .fullScreen = true}},
-        {Activeness, "kqActivenessWnd", kNotBuiltYet, {.fullScreen = true}},
         {DailyReward, "kqDailyRewardWnd", kNotBuiltYet, {.fullScreen = true}},
         {FirstRecharge, "kqFirstRechargeWnd", kNotBuiltYet, {.heavy = 11}},
         // guide/: the tutorial
@@ -63,8 +62,6 @@ void answersShowing(kqWndId id) {
 void registerPlaceholderScreens() {
     // activity/
     opensAndRefreshes<kqShowActSeven>(ActSeven);
-    opensAndRefreshes<kqShowActiveness>(Activeness);
-    answersShowing<kqIsActivenessShowing>(Activeness);
     opensAndRefreshes<kqShowDailyReward>(DailyReward);
     answersShowing<kqIsDailyRewardShowing>(DailyReward);
     // guide/
@@ -73,8 +70,6 @@ void registerPlaceholderScreens() {
 
 void showGuide(kqWndStack& stack) { openPlaceholder(stack, Guide, {}); }
 
-void openDailyRewardWnd(kqWndStack& stack) { openPlaceholder(stack, DailyReward, {"refresh"}); }
-void openActiveness(kqWndStack& stack) { openPlaceholder(stack, Activeness, {"refresh"}); }
 
 }  // namespace kqWnd
 

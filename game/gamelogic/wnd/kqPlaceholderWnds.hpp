@@ -6,6 +6,7 @@
 // asks of it. Building a feature moves its ids, rows and openers into the feature's folder.
 #include <optional>
 
+#include "game/gamelogic/wnd/kqActivityOpeners.hpp"
 #include "game/gamelogic/wnd/kqDecomposeOpeners.hpp"
 #include "game/gamelogic/wnd/kqGrowthOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
@@ -47,9 +48,6 @@ inline constexpr kqWndId WorldMainCity{"wndWorldMainCity"};
 
 // activity/: the activities and daily rewards
 inline constexpr kqWndId ActSeven{"wndActSeven"};
-inline constexpr kqWndId Activeness{"wndActiveness"};
-inline constexpr kqWndId DailyReward{"wndDailyReward"};
-inline constexpr kqWndId FirstRecharge{"wndFirstRecharge"};
 
 // guide/: the tutorial
 inline constexpr kqWndId GuidePlot{"wndGuidePlot"};
@@ -70,9 +68,5 @@ void registerPlaceholderScreens();
 // hero/: hero training, the tavern, hero rebirth.
 // guide/: the guide overlay.
 void showGuide(kqWndStack& stack);
-// What the city's buildings, main menu and shortcut bar open: the bounty tasks and the
-// activeness.
-void openDailyRewardWnd(kqWndStack& stack);
-void openActiveness(kqWndStack& stack);
 
 }  // namespace kqWnd

@@ -37,14 +37,14 @@ TEST_F(TaskRequestsTest, TaskRequestsChangeTheHeldTasksAsTheServerDid) {
              std::vector<int> order;
              for (const Json& task : t.game()["ActiveTask"]["ActiveTaskListInfo"]["ActiveTaskList"])
                  order.push_back(task["ActiveTaskType"].get<int>());
-             EXPECT_EQ(order, (std::vector<int>{1, 3, 2})) << "not collected first, fewer times left first";
+             EXPECT_EQ(order, (std::vector<int>{1, 6, 5, 3, 2, 24})) << "not collected first, fewer times left first";
          }},
-        {"award box reached", [] { kqNetMsgTask::ActiveBoxAward_Req(30); }, "Event_Activeness_Award_Update",
-         {{EAwardType_Gold, -1, {3000}}},
+        {"award box reached: its row of the reward table", [] { kqNetMsgTask::ActiveBoxAward_Req(20); },
+         "Event_Activeness_Award_Update", {{EAwardType_Diamond, -1, {10}}},
          [](TaskRequestsTest& t) {
              EXPECT_EQ(t.game()["ActiveTask"]["ActiveTaskAwardInfo"]["AwardBoxList"][0]["HasObtain"], 1);
          }},
-        {"award box not reached", [] { kqNetMsgTask::ActiveBoxAward_Req(60); }, nullptr, {},
+        {"award box not reached", [] { kqNetMsgTask::ActiveBoxAward_Req(40); }, nullptr, {},
          [](TaskRequestsTest& t) { EXPECT_TRUE(t.refusedWith(1046)); }},
         {"main tasks", kqNetMsgTask::MainTaskData_Req, "Event_Task_MainTask", {},
          [](TaskRequestsTest& t) { EXPECT_EQ(t.game()["TaskInfo"]["MainTask"]["MainTaskList"].size(), 12u); }},
@@ -111,7 +111,7 @@ TEST_F(TaskRequestsTest, CollectThatRaisesTheLevelShowsTheLevelUpAndNoExperience
     // The guide's collect remembers nothing: no popup without a level change (20 of the 26
     // left to level 15).
     serverPart("Tasks")["ActiveTask"]["ActiveTaskListInfo"]["ActiveTaskList"][2]["CurTimes"] = 5;
-    serverPart("Tasks")["ActiveTask"]["ActiveTaskListInfo"]["ActiveTaskList"][2]["Exp"] = 20;
+    serverPart("Tasks")["ActiveTask"]["ActiveTaskListInfo"]["ActiveTaskList"][2]["AwardItemList"][0]["AwardCount"] = 20;
     kqNetMsgTask::ActiveTaskExp_Req(3);
     flush();
     EXPECT_EQ(ui.popups.size(), 1u);

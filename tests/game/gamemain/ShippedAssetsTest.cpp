@@ -68,6 +68,8 @@ struct BarePathColumn {
 const std::vector<BarePathColumn>& barePathColumns() {
     static const std::vector<BarePathColumn> columns = {
         {"config/godEquip", "icon", {".png"}, [](const kqCsvRecord&) { return true; }},
+        // A daily task's picture: the base with "_1.png" (the desktop's, no mask).
+        {"config/activeness", "icon", {"_1.png"}, [](const kqCsvRecord&) { return true; }},
         // A function opening of type 1 shows a building: its icon is the skeleton's base.
         {"config/openfunc", "icon", {".json", ".atlas"},
          [](const kqCsvRecord& r) { return r.number("type") == 1.0; }},

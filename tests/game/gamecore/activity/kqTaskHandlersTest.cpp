@@ -156,6 +156,9 @@ TEST_F(TaskHandlersTest, TheActivenessDotLightsForAReachedUnopenedBoxOrADoneUnta
         {"a box the table lacks", 90, R"([{"ActiveCount": 30, "HasObtain": 0}])", noTask, false},
         {"a done task untaken", 0, "[]", R"([{"ActiveTaskType": 1, "CurTimes": 3, "MaxTimes": 3, "HasObtain": 0}])", true},
         {"a task under way", 0, "[]", R"([{"ActiveTaskType": 1, "CurTimes": 2, "MaxTimes": 3, "HasObtain": 0}])", false},
+        {"a task done beyond its target, untaken", 0, "[]",
+         R"([{"ActiveTaskType": 6, "CurTimes": 3, "MaxTimes": 2, "HasObtain": 0}])", true},
+        {"a task of no times", 0, "[]", R"([{"ActiveTaskType": 6, "CurTimes": 0, "MaxTimes": 0, "HasObtain": 0}])", false},
     };
     for (const Case& c : cases) {
         activeList(c.points, c.tasks);

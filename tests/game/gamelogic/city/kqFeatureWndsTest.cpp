@@ -9,6 +9,7 @@
 #include "game/gamecore/hero/kqHeroScreens.hpp"
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/shop/kqShopScreens.hpp"
+#include "game/gamelogic/activity/kqActivenessWnd.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqNewFuncOpenWnd.hpp"
@@ -44,9 +45,10 @@ protected:
 TEST_F(FeatureWndsTest, FeatureWindowsOpenAsTheirRowsAndAnswerWhetherTheyShow) {
     EXPECT_FALSE(kqScreens::show(kqIsActivenessShowing{}));
     kqScreens::show(kqShowActiveness{});
-    EXPECT_EQ(held(kqWnd::Activeness)->className(), "kqActivenessWnd");
+    auto* activeness = scene->getWnd<kqActivenessWnd>(kqWnd::Activeness);
+    ASSERT_NE(activeness, nullptr);
     EXPECT_TRUE(kqScreens::show(kqIsActivenessShowing{}));
-    close(kqWnd::Activeness);
+    h.tapNode(activeness->btnClose());
     EXPECT_FALSE(kqScreens::show(kqIsActivenessShowing{}));
 
     // The VIP level-up window takes a bought gift only while it shows.

@@ -72,7 +72,7 @@ TEST_F(MainSceneTest, TheHeadPanelShowsOnlyWhenEveryDarkeningWindowKeepsIt) {
     kqBaseWnd* keeps = scene->openWnd(kqWnd::ShopList);  // darkens, keeps head and money bar
     ASSERT_NE(keeps, nullptr);
     EXPECT_EQ(city->last(), "dark head=1 res=1");
-    kqPlaceholderWnd* hides = open(kqWnd::Activeness);  // darkens, hides both
+    kqBaseWnd* hides = scene->openWnd(kqWnd::Activeness);  // darkens, hides both
     ASSERT_NE(hides, nullptr);
     EXPECT_EQ(city->last(), "dark head=0 res=0");
     hides->hide();
@@ -85,7 +85,7 @@ TEST_F(MainSceneTest, TheHeadPanelShowsOnlyWhenEveryDarkeningWindowKeepsIt) {
 }
 
 TEST_F(MainSceneTest, ACoveredOpenerStopsDarkeningAndComesBackOnceWhenTheNewWindowHides) {
-    kqPlaceholderWnd* opener = open(kqWnd::Activeness);
+    kqBaseWnd* opener = scene->openWnd(kqWnd::Activeness);
     kqBaseWnd* next = scene->openWnd(kqWnd::ShopList);
     opener->setVisibleWithBackGround(false);
     next->setPrevWnd(opener);
@@ -208,10 +208,10 @@ TEST_F(MainSceneTest, EveryRowOpensItsWindowOnceAndHoldsIt) {
 }
 
 TEST_F(MainSceneTest, OpeningTwiceRefreshesOneWindowInOneSlot) {
-    kqWnd::openDailyRewardWnd(*scene);
-    kqPlaceholderWnd* daily = held(kqWnd::DailyReward);
-    kqWnd::openDailyRewardWnd(*scene);
-    EXPECT_EQ(held(kqWnd::DailyReward), daily);
+    kqWnd::openPlaceholder(*scene, kqWnd::Guide, {"refresh"});
+    kqPlaceholderWnd* daily = held(kqWnd::Guide);
+    kqWnd::openPlaceholder(*scene, kqWnd::Guide, {"refresh"});
+    EXPECT_EQ(held(kqWnd::Guide), daily);
     EXPECT_EQ(listed(daily), 1u);
     EXPECT_EQ(daily->calls(), (std::vector<std::string>{"refresh", "refresh"}));
     // Two openers of one window share it and switch its page.
@@ -279,7 +279,7 @@ TEST_F(MainSceneTest, WithoutTheCityNothingDarkensAndTheCityCountsAsCovered) {
     city->hide();
     scene->setWnd(kqWnd::Main, nullptr);
     const size_t before = city->calls.size();
-    kqPlaceholderWnd* task = open(kqWnd::Activeness);
+    kqBaseWnd* task = scene->openWnd(kqWnd::Activeness);
     EXPECT_EQ(listed(task), 1u);
     EXPECT_EQ(city->calls.size(), before);
     EXPECT_FALSE(scene->isShowMain());
