@@ -66,6 +66,10 @@ std::optional<FeatureAnswer> answerTaskRequest(Json& fixture, int msgId, const J
     const auto taken = FeatureAnswer::refuse(EErrorCode_AwardNotDue);
     Json& game = fixture["EnterGame"];
     Json& tasks = fixture["Tasks"];
+    // Every member made before any reference into the part is held: writing a new key moves
+    // the others.
+    for (const char* key : {"ActiveTask", "MainTask", "RewardTask"}) part(tasks, key);
+    if (!tasks.contains("RewardOfferNext")) tasks["RewardOfferNext"] = 0;
     DataChange change;
     FeatureAnswer a;
     switch (msgId) {
@@ -136,9 +140,20 @@ std::optional<FeatureAnswer> answerTaskRequest(Json& fixture, int msgId, const J
             if (*kind == 1) {
                 if (!spend(game, "MoneyDiamond", intField(tasks, "RewardRefreshDiamonds").value_or(0)))
                     return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
-                // A new draw: the offered tasks start over.
-                for (Json& t : listPart(bounty, "RewardTaskList"))
-                    if (intField(t, "TaskState").value_or(0) == kOffered) t["CurCount"] = 0;
+                // A new draw: each offered task becomes the next offer of the fixture's pool, in
+                // turn (the same draws every run), and starts over; an accepted one stays.
+                const Json offers = tasks.value("RewardOffers", Json::array());
+                long long next = intField(tasks, "RewardOfferNext").value_or(0);
+                for (Json& t : listPart(bounty, "RewardTaskList")) {
+                    if (intField(t, "TaskState").value_or(0) != kOffered) continue;
+                    if (offers.is_array() && !offers.empty()) {
+                        const Json& offer = offers[static_cast<size_t>(next++) % offers.size()];
+                        for (const char* key : {"RewardTaskType", "TaskStar", "MaxCount", "AwardItemList"})
+                            if (offer.contains(key)) t[key] = offer[key];
+                    }
+                    t["CurCount"] = 0;
+                }
+                tasks["RewardOfferNext"] = next;
             }
             a.retData["RewardTask"] = bounty;
             a.retData["Wealth"] = wealthOf(game);

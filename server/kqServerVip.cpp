@@ -99,6 +99,9 @@ Json vipInfoOf(Json& fixture) {
         gifts.push_back(std::move(gift));
     }
     info["VipGiftListInfo"] = {{"VipGiftList", std::move(gifts)}};
+    // The first-recharge gift: 0 before the first payment, 1 paid and waiting, 2 taken.
+    const Json first = part(part(fixture, "Welfare"), "FirstRecharge");
+    info["VipBuyRecord"] = {{"FirstBuyState", first.value("Taken", false) ? 2 : first.value("Paid", false) ? 1 : 0}};
     return info;
 }
 

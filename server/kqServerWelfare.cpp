@@ -8,6 +8,8 @@
 
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
+#include "protocol/kqJsonLimit.hpp"
+#include "server/kqServerData.hpp"
 #include "server/kqServerSocial.hpp"
 
 namespace kqserver {
@@ -69,6 +71,16 @@ void rankTurns(Json& list, const Json& name, long long turns) {
     std::stable_sort(list.begin(), list.end(), [](const Json& a, const Json& b) {
         return intField(a, "Total").value_or(0) > intField(b, "Total").value_or(0);
     });
+}
+
+// The first-recharge gift as the VIP goods table lists it.
+const Json& firstBuyAward() {
+    static const Json awards = [] {
+        const std::optional<Json> shop = kqParseJson(readSourceFile("config/vipShop.json"));
+        return shop && shop->is_object() && shop->contains("firstBuyAward") ? awardsOfText((*shop)["firstBuyAward"].dump())
+                                                                             : Json::array();
+    }();
+    return awards;
 }
 
 }  // namespace
@@ -210,8 +222,8 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
             Json& first = part(welfare, "FirstRecharge");
             if (!first.value("Paid", false) || first.value("Taken", false)) return taken;
             first["Taken"] = true;
-            grantAwards(game, first["Award"], change);
-            a.retData["VipInfo"] = part(vip, "VipInfo");
+            grantAwards(game, firstBuyAward(), change);
+            a.retData["VipInfo"] = vipInfoOf(fixture);
             putGains(a, game, change);
             return a;
         }

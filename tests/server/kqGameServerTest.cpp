@@ -111,6 +111,9 @@ TEST_F(GameServerTest, AnswersFromTheFixtureInTheAnswerEnvelope) {
     entered.erase("SlotMachineInfo");
     Json expected = server->player()["EnterGame"];
     for (const char* key : {"LoginWeekInfo", "LoginAwardInfo", "MeiShiInfo", "LevelPrizeInfo"}) expected[key] = server->player()["Welfare"][key];
+    // The day's tasks and bounties as the task answers keep them.
+    expected["ActiveTask"] = server->player()["Tasks"]["ActiveTask"];
+    expected["TaskInfo"]["RewardTask"] = server->player()["Tasks"]["RewardTask"];
     EXPECT_EQ(entered, expected);
 
     Json name = Json::object();

@@ -10,6 +10,8 @@
 #include "game/gamecore/activity/kqActivityScreens.hpp"
 #include "game/gamelogic/activity/kqActivenessWnd.hpp"
 #include "game/gamelogic/activity/kqActivityWnd.hpp"
+#include "game/gamelogic/activity/kqDailyRewardWnd.hpp"
+#include "game/gamelogic/activity/kqFirstRechargeWnd.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
@@ -20,21 +22,37 @@ namespace {
 constexpr int kStrLevelNeeded = 400193, kStrWelfareOpens = 500214;
 
 kqActivityWnd* openActivity(kqWndStack& stack) { return stack.openWnd<kqActivityWnd>(Activity); }
+
+bool isShowing(kqWndId id) {
+    const kqBaseWnd* held = kqWndStack::runningWnd(id);
+    return held && held->isShow();
+}
 }  // namespace
 
 void registerActivityWnds(kqWndTable& table) {
     table.add({
         {Activity, "kqActivityWnd", kqMadeBy<kqActivityWnd>, {.update = 24, .heavy = 47, .fullScreen = true}},
         {Activeness, "kqActivenessWnd", kqMadeBy<kqActivenessWnd>, {.fullScreen = true}},
+        {DailyReward, "kqDailyRewardWnd", kqMadeBy<kqDailyRewardWnd>, {.fullScreen = true}},
+        {FirstRecharge, "kqFirstRechargeWnd", kqMadeBy<kqFirstRechargeWnd>, {.heavy = 11}},
     });
 }
 
 void registerActivityScreens() {
     openOnWndStack<kqShowActiveness>([](kqWndStack& stack, auto&) { showActiveness(stack); });
-    kqScreens::handle<kqIsActivenessShowing>([](const kqIsActivenessShowing&) {
-        const kqBaseWnd* held = kqWndStack::runningWnd(Activeness);
-        return held && held->isShow();
-    });
+    kqScreens::handle<kqIsActivenessShowing>([](const kqIsActivenessShowing&) { return isShowing(Activeness); });
+    openOnWndStack<kqShowDailyReward>([](kqWndStack& stack, auto&) { showDailyReward(stack); });
+    kqScreens::handle<kqIsDailyRewardShowing>([](const kqIsDailyRewardShowing&) { return isShowing(DailyReward); });
+}
+
+void showDailyReward(kqWndStack& stack) { stack.openWnd(DailyReward); }
+
+void showFirstRecharge(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqFirstRechargeWnd>(FirstRecharge)) {
+        engine::RefPtr<kqFirstRechargeWnd> keep(wnd);
+        keep->refresh();
+    }
 }
 
 void showActiveness(kqWndStack& stack) {

@@ -507,6 +507,8 @@ bool runOperation(kqWndStack& stack, const std::string& name) {
         {"showLegionContributeWnd", [](kqWndStack&) { kqScreens::show(kqShowLegionContribute{}); }},
         // The city's reward shortcut, built hidden: the timed activities, opened by the answer.
         {"onReward", [](kqWndStack&) { kqNetMsgActivity::CommonActivityInfo_Req(); }},
+        // The city's first-recharge button, built hidden.
+        {"onFiRecharge", showFirstRecharge},
     };
     auto it = operations.find(name);
     if (it == operations.end()) return false;

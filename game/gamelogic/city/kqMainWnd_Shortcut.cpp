@@ -79,6 +79,9 @@ void kqMainWnd_Shortcut::init(engine::Node* shortcutLayer) {
     if (m_btnActivity)
         m_btnActivity->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                                   [this](engine::Control*, engine::ControlEvent) { onActivity(); });
+    if (m_btnFiRecharge)
+        m_btnFiRecharge->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+                                    [this](engine::Control*, engine::ControlEvent) { onFiRecharge(); });
     if (m_btnReward)
         m_btnReward->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                               [this](engine::Control*, engine::ControlEvent) { onReward(); });
@@ -130,6 +133,12 @@ void kqMainWnd_Shortcut::onDaily() {
     if (!opensAt(OPEN_ACTIVENESS_LEVEL, kStrActiveness) || !g_MainScene) return;
     engine::RefPtr<kqMainScene> scene = g_MainScene;
     if (g_Self && g_Self->kActivenessHandler) g_Self->kActivenessHandler->openActiveness();
+}
+
+void kqMainWnd_Shortcut::onFiRecharge() {
+    if (!g_MainScene) return;
+    engine::RefPtr<kqMainScene> scene = g_MainScene;
+    kqWnd::showFirstRecharge(*scene);
 }
 
 void kqMainWnd_Shortcut::onActivity() {

@@ -29,6 +29,8 @@ public:
     // The reward button (built hidden): asks for the timed activities, whose answer opens
     // their window.
     void onReward();
+    // The first-recharge button (built hidden): the first-recharge gift window.
+    void onFiRecharge();
     void setfxXuanShang(bool on);
     void setfxDaily(bool on);
     void setfxActivity(bool on);

@@ -6,6 +6,7 @@
 
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "engine/LayoutReader.hpp"
 #include "engine/ScrollView.hpp"
 #include "engine/Sprite.hpp"

@@ -23,5 +23,10 @@ void onActivity(kqWndStack& stack);
 // The daily activeness window, made on first use and kept, shown modal and redrawn. The
 // shortcut bar reaches it through the activeness handler, which first asks for new data.
 void showActiveness(kqWndStack& stack);
+// The bounty tasks window, made on first use and kept, shown modal as it stands (the bounty
+// handler asks for the offer, whose answer redraws it).
+void showDailyReward(kqWndStack& stack);
+// The first-recharge gift window, made on first use and kept, shown modal and redrawn.
+void showFirstRecharge(kqWndStack& stack);
 
 }  // namespace kqWnd

@@ -26,8 +26,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         // world/: the world map
         // activity/: the activities and daily rewards
         {ActSeven, "kqActSevenWnd", kNotBuiltYet, {.update = 50, .heavy = 49, .fullScreen = true}},
-        {DailyReward, "kqDailyRewardWnd", kNotBuiltYet, {.fullScreen = true}},
-        {FirstRecharge, "kqFirstRechargeWnd", kNotBuiltYet, {.heavy = 11}},
         // guide/: the tutorial
         {GuidePlot, "kqGuidePlotWnd", kNotBuiltYet, {.update = 12}},
         {GuidePlotDialog, "kqGuidePlotDialogWnd", kNotBuiltYet, {.update = 19, .heavy = 12, .freedOnEnteringCity = true}},
@@ -62,8 +60,6 @@ void answersShowing(kqWndId id) {
 void registerPlaceholderScreens() {
     // activity/
     opensAndRefreshes<kqShowActSeven>(ActSeven);
-    opensAndRefreshes<kqShowDailyReward>(DailyReward);
-    answersShowing<kqIsDailyRewardShowing>(DailyReward);
     // guide/
     answersShowing<kqIsGuidePlotShowing>(GuidePlot);
 }

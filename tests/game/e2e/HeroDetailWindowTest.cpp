@@ -27,6 +27,7 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/hero/kqAttrExplainWnd.hpp"
+#include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Detail.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Skill.hpp"

@@ -68,7 +68,7 @@ TEST_F(TaskRequestsTest, TaskRequestsChangeTheHeldTasksAsTheServerDid) {
         {"bounty award, items first", [] { kqNetMsgTask::RewardTaskAward_Req(2, 2); }, "Event_Task_RewardTask",
          {{EAwardType_Item, 4001001, {2}}, {EAwardType_Gold, -1, {2000}}},
          [](TaskRequestsTest& t) {
-             EXPECT_EQ(t.game()["TaskInfo"]["RewardTask"]["RewardTaskList"].size(), 1u);
+             EXPECT_EQ(t.game()["TaskInfo"]["RewardTask"]["RewardTaskList"].size(), 2u);
              EXPECT_FALSE(t.lastBody().contains("RewardTaskType")) << "only the index goes out";
          }},
     };

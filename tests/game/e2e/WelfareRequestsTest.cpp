@@ -250,7 +250,7 @@ TEST_F(WelfareRequestsTest, EdgesOfTheGiftAnswers) {
     EXPECT_TRUE(game()["VipInfo"].contains("MonthCardInfo"));
     EXPECT_EQ(ui.order, std::vector<std::string>{"reveal"});
     ui.closePending();
-    EXPECT_TRUE(lists(ui.popups.at(0), {EAwardType_Diamond, -1, {100}}));
+    EXPECT_TRUE(lists(ui.popups.at(0), {EAwardType_Gold, -1, {100000}})) << "the VIP goods table's gift";
 
     // The invite bubble only for a change from a state not 0 to 0.
     (*g_GameData)["InviteData"] = Json{{"AwardState", 0}};

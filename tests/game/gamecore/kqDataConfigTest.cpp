@@ -420,7 +420,7 @@ TEST_F(DataConfigTest, LookupsWithNothingToFindGiveNothing) {
     EXPECT_EQ(getCombatTalk(1, &c), nullptr);
     EXPECT_EQ(getWorldEvent(1, 5, c), nullptr);
     EXPECT_EQ(getForceStarAward(1, 99, 1, c), nullptr);
-    EXPECT_EQ(getActiveRecord(1, c), nullptr);
+    EXPECT_EQ(getActiveRecord(10, c), nullptr) << "the month card's task has no row";
     EXPECT_EQ(getLevelPrize(18, c), nullptr) << "seventeen rows";
     EXPECT_EQ(getOnlineAward(2, c), nullptr);
     EXPECT_TRUE(c.get<kqOpenServiceRankTable>().ranges.empty());

@@ -14,7 +14,10 @@
 #include "game/gamecore/campaign/kqWarPathHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/activity/kqActivityTables.hpp"
+#include "game/gamelogic/activity/kqActivenessAwardWnd.hpp"
 #include "game/gamelogic/activity/kqActivenessWnd.hpp"
+#include "game/gamelogic/widgets/cell/kqForceAwardItem.hpp"
 #include "game/gamelogic/activity/kqActivityWnds.hpp"
 #include "game/gamelogic/wnd/kqQuickLink.hpp"
 #include "game/gamelogic/wnd/kqShopOpeners.hpp"
@@ -219,6 +222,34 @@ TEST_F(ActivenessWndTest, TheGoldExchangeLeavesTheWindowUnderTheGoldTouchWhichBr
     ASSERT_NE(row(7), nullptr);
     row(7)->onLink();
     EXPECT_FALSE(wnd->isShow());
+}
+
+// The box preview, which nothing opens: a reached box claims and hides, one not reached shows
+// its hint and claims nothing.
+TEST_F(ActivenessWndTest, TheBoxPreviewClaimsAReachedBoxAndHintsAtOneNotReached) {
+    auto preview = kqActivenessAwardWnd::create();
+    ASSERT_TRUE(preview);
+    preview->show(scene.get());
+    const kqCsvRecords& rows = kqTables::records<kqActiveRewardTable>();
+    ASSERT_EQ(rows.size(), 4u);
+    preview->refresh(&rows[3]);  // 100 of 50
+    EXPECT_TRUE(shown(preview->lbHint()));
+    EXPECT_FALSE(shown(preview->btnGet()));
+    const size_t sent = sentIds().size();
+    preview->onGetAward();
+    EXPECT_EQ(sentIds().size(), sent);
+    EXPECT_TRUE(preview->isShow());
+
+    preview->refresh(&rows[1]);  // 40 of 50
+    EXPECT_FALSE(shown(preview->lbHint()));
+    EXPECT_TRUE(shown(preview->btnGet()));
+    int cells = 0;
+    for (const auto* cell : preview->cells()) cells += cell->isVisible() ? 1 : 0;
+    EXPECT_EQ(cells, 1) << "the row's one award: 20 diamonds";
+    preview->onGetAward();
+    EXPECT_EQ(sentIds().back(), MSG_ID::ActiveBoxAward_Req);
+    EXPECT_EQ(lastSentMsg()["ActiveCount"], 40);
+    EXPECT_FALSE(preview->isShow());
 }
 
 }  // namespace
