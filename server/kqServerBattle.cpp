@@ -21,6 +21,7 @@
 #include "protocol/kqJsonLimit.hpp"
 #include "server/kqLoginService.hpp"
 #include "server/kqServerData.hpp"
+#include "server/kqServerFeatures.hpp"
 
 extern char** environ;
 
@@ -116,6 +117,17 @@ std::string sideText(const Json& sideRecord) {
         }
     }
     return text;
+}
+
+// The chapter whose last stage (its highest level of the shipped stage table) `levelId` is; 0
+// for any other level.
+long long chapterEndedBy(long long levelId) {
+    static const TableRows stages = readTable("config/force/force_set.csv");
+    const long long force = static_cast<long long>(cell(stages, levelId, "forceID"));
+    if (force <= 0) return 0;
+    for (auto it = stages.rbegin(); it != stages.rend(); ++it)
+        if (static_cast<long long>(cell(stages, it->first, "forceID")) == force) return it->first == levelId ? force : 0;
+    return 0;
 }
 
 long long freshSeed() {
@@ -549,13 +561,17 @@ FeatureAnswer BattleDesk::result(Json& fixture, const Json& msg) {
     const long long levelMode = it->second.levelMode, forceMapId = it->second.forceMapId;
     m_started.erase(it);
 
-    Json& game = fixture["EnterGame"];
+    // The progress first: making it in a fixture without one moves the fixture's other members.
     Json& info = levelProgress(fixture, levelMode)[std::to_string(*levelId)];
+    Json& game = fixture["EnterGame"];
     if (!info.is_object())
         info = {{"LevelId", *levelId}, {"ObtainStar", 0}, {"Count", 0}, {"MaxCount", levelMode == 2 ? 3 : levelMode == 3 ? 1 : 0},
                 {"RefreshCount", 0}};
+    const bool firstWin = stars > 0 && intField(info, "ObtainStar").value_or(0) == 0;
     info["ObtainStar"] = std::max(intField(info, "ObtainStar").value_or(0), stars);
     if (levelMode != 1 && stars > 0) info["Count"] = intField(info, "Count").value_or(0) + 1;
+    // The first win of a chapter's last stage opens the next chapter and brings its god equipment.
+    if (levelMode == 1 && firstWin) grantChapterGodEquip(game, chapterEndedBy(*levelId));
     Json reward = Json::array();
     if (stars > 0) {
         earn(game, "MoneyGold", kGoldPerStar * stars);
@@ -571,6 +587,8 @@ FeatureAnswer BattleDesk::result(Json& fixture, const Json& msg) {
     a.retData["DataChange"] = Json::object();
     a.retData["LevelInfo"] = info;
     a.retData["RewardData"] = reward;
+    // The client takes the god equipment of every campaign result whole.
+    if (game.contains("GodEquipsInfo") && game["GodEquipsInfo"].is_object()) a.retData["GodEquipsInfo"] = game["GodEquipsInfo"];
     return a;
 }
 

@@ -223,6 +223,34 @@ void godStats(Json& god) {
     god["FightValue"] = std::llround(total);
 }
 
+}  // namespace
+
+bool grantChapterGodEquip(Json& game, long long forceId) {
+    bool granted = false;
+    for (const auto& entry : godRows()) {
+        const long long tid = entry.first;
+        if (forceId <= 0 || cell(godRows(), tid, "mapId") != static_cast<double>(forceId) || godEquip(game, tid)) continue;
+        Json god = Json::object();
+        god["TemplateId"] = tid;
+        god["Level"] = 1;
+        god["Exp"] = 0;
+        god["Quality"] = std::max(1LL, static_cast<long long>(cell(godRows(), tid, "quality")));
+        god["EquipPartsInfo"] = {{"EquipPartList", Json::array()}};
+        godStats(god);
+        // Copied out of the record first: making GodEquipsInfo may move the record's members.
+        Json info = game.value("GodEquipsInfo", Json::object());
+        if (!info.is_object()) info = Json::object();
+        if (!info["GodEquipList"].is_array()) info["GodEquipList"] = Json::array();
+        info["GodEquipList"].push_back(std::move(god));
+        info["GodEquipListLen"] = info["GodEquipList"].size();
+        game["GodEquipsInfo"] = std::move(info);
+        granted = true;
+    }
+    return granted;
+}
+
+namespace {
+
 // An upgrade of one piece by up to `times` levels, each paid in gold, none above the player's
 // level. The levels gained; 0 when not one could be paid or allowed.
 long long upgradePiece(Json& game, Json& piece, long long times) {

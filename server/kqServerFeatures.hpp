@@ -26,6 +26,11 @@ void settleLevies(Json& fixture, long long now);
 // end, LeftTime seconds from now; the stand-in calls it when it takes a fixture.
 void startBuildingCountDowns(Json& game);
 std::optional<FeatureAnswer> answerEquipRequest(Json& game, int msgId, const Json& msg);
+// Winning the last stage of campaign chapter `forceId` brings the god equipment whose row of
+// the god-equipment table names that chapter (mapId): each one the record does not hold yet
+// joins GodEquipsInfo at level 1 and the row's first grade, with no part fitted. Whether one
+// joined.
+bool grantChapterGodEquip(Json& game, long long forceId);
 std::optional<FeatureAnswer> answerBagRequest(Json& game, int msgId, const Json& msg);
 std::optional<FeatureAnswer> answerShopRequest(Json& game, int msgId, const Json& msg);
 // Purchase orders (CreateOrder_Req).

@@ -36,6 +36,14 @@ Json* findBy(Json& list, const char* key, long long value) {
     return nullptr;
 }
 
+const TableRows& itemTable() {
+    static const TableRows items = readTable("config/item.csv");
+    return items;
+}
+
+// God-equipment parts (item kind 6) stack, and carry their main attribute as a piece does.
+constexpr double kGodPartKind = 6;
+
 }  // namespace
 
 std::optional<long long> wholeOf(const Json& v) {
@@ -140,7 +148,7 @@ void DataChange::frag(const char* part, const char* list, const Json& entry, boo
 }
 
 Json newEquipment(long long itemId, long long templateId) {
-    static const TableRows items = readTable("config/item.csv");
+    const TableRows& items = itemTable();
     Json entry = Json::object();
     entry["ItemId"] = itemId;
     entry["TemplateId"] = templateId;
@@ -180,6 +188,10 @@ void addToBag(Json& game, long long templateId, long long count, DataChange& cha
             entry["ItemId"] = next++;
             entry["TemplateId"] = templateId;
             entry["Count"] = count;
+            if (cell(itemTable(), templateId, "type") == kGodPartKind) {
+                entry["MainAttribute"] = static_cast<long long>(cell(itemTable(), templateId, "attributeType"));
+                entry["MainAttributeValue"] = cell(itemTable(), templateId, "initialAttributeValue");
+            }
         }
         list.push_back(entry);
         change.bagNew(entry);

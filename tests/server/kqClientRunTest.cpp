@@ -119,6 +119,13 @@ protected:
             if (r.msgId == msgId) ++n;
         return n;
     }
+    // The bodies of the requests of one message the server received, in order.
+    std::vector<Json> bodiesOf(int msgId) const {
+        std::vector<Json> bodies;
+        for (const auto& r : server->requests())
+            if (r.msgId == msgId) bodies.push_back(r.envelope["Msg"]);
+        return bodies;
+    }
     static bool says(const kqtest::ProgramRun& r, const std::string& text) {
         return r.output.find(text) != std::string::npos;
     }
@@ -199,9 +206,7 @@ TEST_F(ClientRunTest, TheDevicesGuestOnThePublishersChannelEntersTheCity) {
         " --channel Android100000 --publisher " + url);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(server->accountService().accountCount(), 1u) << r.output;
-    std::vector<Json> logins;
-    for (const auto& q : server->requests())
-        if (q.msgId == MSG_ID::LS_Login_Req) logins.push_back(q.envelope["Msg"]);
+    const std::vector<Json> logins = bodiesOf(MSG_ID::LS_Login_Req);
     ASSERT_EQ(logins.size(), 1u) << r.output;
     EXPECT_EQ(logins[0]["TokenType"], 100000);
     // The device id, then the token, which the record keeps blanked.
@@ -2021,9 +2026,7 @@ TEST_F(ClientRunTest, AnEmptyHoleOfTheForgeOpensTheGemPickerOnItsShapeWhoseGemGo
     EXPECT_FALSE(says(r, "Script error")) << r.output;
     EXPECT_FALSE(says(r, "kqGemsSelectWnd is not built yet")) << r.output;
     EXPECT_TRUE(says(r, "EquipGemInsert_Ack")) << r.output;
-    std::vector<Json> inserts;
-    for (const auto& q : server->requests())
-        if (q.msgId == MSG_ID::EquipGemInsert_Req) inserts.push_back(q.envelope["Msg"]);
+    const std::vector<Json> inserts = bodiesOf(MSG_ID::EquipGemInsert_Req);
     ASSERT_EQ(inserts.size(), 1u) << r.output;
     EXPECT_EQ(inserts[0]["GemSlot"], 5102);
     EXPECT_EQ(inserts[0]["HoleIndex"], 2);
@@ -2051,9 +2054,7 @@ TEST_F(ClientRunTest, TheBagsSellButtonOnAStackOpensTheCountWindowWhosePlusAndCo
     EXPECT_FALSE(says(r, "Script error")) << r.output;
     EXPECT_FALSE(says(r, "kqItemCountSelectWnd is not built yet")) << r.output;
     EXPECT_TRUE(says(r, "SaleItem_Ack")) << r.output;
-    std::vector<Json> sales;
-    for (const auto& q : server->requests())
-        if (q.msgId == MSG_ID::SaleItem_Req) sales.push_back(q.envelope["Msg"]);
+    const std::vector<Json> sales = bodiesOf(MSG_ID::SaleItem_Req);
     ASSERT_EQ(sales.size(), 1u) << r.output;
     EXPECT_EQ(sales[0]["SaleItemListInfo"], Json::parse("[[5010, 4004000, 3]]"));
     auto image = engine::Texture::loadFromFile(shot.string(), "count");
@@ -2116,9 +2117,7 @@ TEST_F(ClientRunTest, TheDetailsLevelUpButtonOpensTheStonesAndATapOnTheSmallSton
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
     EXPECT_FALSE(says(r, "kqGodEquipLevelupWnd is not built yet")) << r.output;
-    std::vector<Json> feeds;
-    for (const auto& q : server->requests())
-        if (q.msgId == MSG_ID::UpGodEquipLevel_Req) feeds.push_back(q.envelope["Msg"]);
+    const std::vector<Json> feeds = bodiesOf(MSG_ID::UpGodEquipLevel_Req);
     ASSERT_EQ(feeds.size(), 1u) << r.output;
     EXPECT_EQ(feeds[0]["TemplateId"], 1);
     EXPECT_EQ(feeds[0]["ItemTemplateId"], 9000007);
@@ -2149,9 +2148,7 @@ TEST_F(ClientRunTest, TheDetailsSlotOfAHeldPartOpensItsWindowWhoseEquipFitsItAnd
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
     EXPECT_FALSE(says(r, "kqGodEquipStoveWnd is not built yet")) << r.output;
-    std::vector<Json> fits;
-    for (const auto& q : server->requests())
-        if (q.msgId == MSG_ID::AddGodEquipParts_Req) fits.push_back(q.envelope["Msg"]);
+    const std::vector<Json> fits = bodiesOf(MSG_ID::AddGodEquipParts_Req);
     ASSERT_EQ(fits.size(), 1u) << r.output;
     EXPECT_EQ(fits[0]["TemplateId"], 1);
     EXPECT_EQ(fits[0]["PartType"], 2);
@@ -2204,6 +2201,86 @@ TEST_F(ClientRunTest, TheLineupsGodEquipmentButtonOpensThePickerWhoseOwnedCellBe
     EXPECT_LT(countPixels(*after, 940, 380, 1060, 500, purple), 100) << "god equipment 1 after";
     EXPECT_LT(countPixels(*after, 150, 290, 990, 470, [](int r, int g, int b) { return r == 60 && g == 44 && b == 30; }), 100)
         << "the picker closed";
+}
+
+TEST_F(ClientRunTest, TheLastStageOfChapterTwoWonOnItsMapBringsTheNewGodEquipmentsCardAndTheCarouselShowsItOwned) {
+    // A whole battle in a window: slow on a busy machine.
+    runLimit = 240s;
+    startServer(false, "", "", "chapter2");
+    const fs::path card = dir / "godequip_new.png", view = dir / "godequip_view_after.png";
+    // Campaign, force 2's card, its boss stage 20015, the dialog's attack, the lineup's quick
+    // lineup and fight; the battle; the card of god equipment 2 and its confirm; the chapter's
+    // banner closed, the win window's return, the map and the campaign closed; the god-equipment
+    // building.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 358 330\nwait 60\ntap 930 475\nwait 30\ntap 498 520\n"
+              "wait 40\ntap 300 550\nwait 30\ntap 570 550\nwait 200\n" +
+              playTheBattle(2, 1500) + "shot " + card.string() +
+              "\ntap 568 510\nwait 60\ntap 858 130\nwait 90\ntap 363 481\nwait 60\ntap 1085 28\nwait 60\ntap 1085 28\n"
+              "wait 60\ntap 215 245\nwait 30\nshot " + view.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "ErrorCode_Ack")) << r.output;
+    const std::vector<Json> results = bodiesOf(MSG_ID::LevelBattleResultSyn_Req);
+    ASSERT_EQ(results.size(), 1u) << r.output;
+    EXPECT_EQ(results[0]["ForceLevelId"], 20015);
+    EXPECT_TRUE(says(r, "recv msg: LevelBattleResultSyn_Ack")) << r.output;
+    auto cardShot = engine::Texture::loadFromFile(card.string(), "godequip_new");
+    auto viewShot = engine::Texture::loadFromFile(view.string(), "godequip_view_after");
+    ASSERT_TRUE(cardShot && viewShot) << r.output;
+    // God equipment 2's purple picture on the card, then in colour beside the carousel's centre
+    // (grey until the answer brought it).
+    auto purple = [](int r, int g, int b) { return r > 80 && r < 110 && g > 70 && g < 100 && b > 140 && b < 170; };
+    EXPECT_GT(countPixels(*cardShot, 515, 232, 620, 338, purple), 2000) << "the card's picture";
+    auto title = [](int r, int g, int b) { return r > 200 && g > 170 && b < 150; };
+    EXPECT_GT(countPixels(*cardShot, 330, 385, 800, 425, title), 300) << "the name";
+    EXPECT_GT(countPixels(*viewShot, 780, 250, 880, 355, purple), 2000) << "god equipment 2 owned";
+    EXPECT_LT(countPixels(*viewShot, 780, 250, 880, 355, [](int r, int g, int b) { return r == g && g == b && r < 200 && r > 60; }), 300);
+}
+
+TEST_F(ClientRunTest, FourPartsFittedFromTheDetailRaiseTheQualityForTheConfirmationsGoldAndThePopupShowsTheThirdSkill) {
+    startServer(false, "", "", "chapter2");
+    const fs::path confirm = dir / "godequip_confirm.png", popup = dir / "godequip_upgrade.png";
+    // The detail of god equipment 1 (quality 2, its four parts of quality 3 in the bag): each
+    // slot and its part window's equip; the quality-up button, the confirmation's button.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 215 245\nwait 30\ntap 568 333\nwait 30\n";
+    for (const char* slot : {"880 165", "1020 165", "880 365", "1020 365"})
+        script += std::string("tap ") + slot + "\nwait 20\ntap 568 510\nwait 40\n";
+    script += "tap 285 585\nwait 20\nshot " + confirm.string() + "\ntap 568 390\nwait 60\nshot " + popup.string() + "\n";
+    kqtest::ProgramRun r = play(script, " --log-debug", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "ErrorCode_Ack")) << r.output;
+    const std::vector<Json> fits = bodiesOf(MSG_ID::AddGodEquipParts_Req), raises = bodiesOf(MSG_ID::UpGodEquipQuality_Req);
+    ASSERT_EQ(fits.size(), 4u) << r.output;
+    const long long bagIds[] = {5145, 5144, 5146, 5147};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(fits[i]["PartType"], i + 1);
+        EXPECT_EQ(fits[i]["PartTid"], 5005201 + i);
+        EXPECT_EQ(fits[i]["ItemId"], bagIds[i]);
+    }
+    ASSERT_EQ(raises.size(), 1u) << r.output;
+    EXPECT_EQ(raises[0]["TemplateId"], 1);
+    // Quality 3, and the 100000 gold of the table's step from quality 2 that the confirmation
+    // asked for: 120000 held, 20000 left.
+    const size_t answer = r.output.find("recv msg: {\"Header\":{\"MsgID\":" + std::to_string(MSG_ID::UpGodEquipQuality_Ack));
+    ASSERT_NE(answer, std::string::npos) << r.output;
+    const std::string line = r.output.substr(answer, r.output.find('\n', answer) - answer);
+    EXPECT_NE(line.find("\"Quality\":3"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"MoneyGold\":20000,"), std::string::npos) << line;
+    auto confirmShot = engine::Texture::loadFromFile(confirm.string(), "godequip_confirm");
+    auto popupShot = engine::Texture::loadFromFile(popup.string(), "godequip_upgrade");
+    ASSERT_TRUE(confirmShot && popupShot) << r.output;
+    auto button = [](int r, int g, int b) { return r > 150 && g > 100 && b < 80; };
+    EXPECT_GT(countPixels(*confirmShot, 505, 372, 630, 408, button), 1500) << "the confirmation's button";
+    // The popup's new skill: skill 3 (131) and its green icon, its name in yellow.
+    auto green = [](int r, int g, int b) { return g > r + 40 && g > b + 50; };
+    EXPECT_GT(countPixels(*popupShot, 362, 314, 455, 406, green), 2000) << "skill 131's icon";
+    auto yellow = [](int r, int g, int b) { return r > 220 && g > 190 && b < 150; };
+    EXPECT_GT(countPixels(*popupShot, 500, 290, 700, 320, yellow), 300) << "its name";
 }
 
 TEST_F(ClientRunTest, TheArenasRankButtonOpensTheRankingsWithTheOwnLineTheLegionTabListsTheLegionsAndAHeroOpensItsDetail) {

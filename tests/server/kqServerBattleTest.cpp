@@ -18,6 +18,7 @@
 #include "server/kqLoginService.hpp"
 #include "server/kqGameServer.hpp"
 #include "server/kqServerAnswers.hpp"
+#include "server/kqServerStage.hpp"
 #include "tests/server/ServerTestSupport.hpp"
 
 namespace {
@@ -35,7 +36,9 @@ std::string upperMd5(const std::string& text) {
 
 class ServerBattleTest : public ::testing::Test {
 protected:
-    ServerBattleTest() : state(kqserver::loadFixture(kqserver::defaultFixturePath())) {
+    ServerBattleTest() : state(kqserver::loadFixture(kqserver::defaultFixturePath())) { enter(); }
+    // The player enters, and the state's battles take the test's seed and runner.
+    void enter() {
         state.answerHttp(MSG_ID::Enter_Game_Req, Json{{"Ticket", kLoginTicket}}, {});
         state.battles().useSeeds([] { return kBattleSeed; });
         state.battles().useRunner([this](const Json& input) {
@@ -159,6 +162,46 @@ TEST_F(ServerBattleTest, AWinKeepsItsStarsAndPaysGold) {
     ASSERT_EQ(ready()["Ret"], 0);
     outcome = 1;
     EXPECT_EQ(report(1, 0)["RetData"]["LevelInfo"]["ObtainStar"], 3);
+}
+
+// The last stage of chapter 2 won for the first time brings god equipment 2 (its table row names
+// chapter 2); every result carries the player's god equipment whole, since the client replaces
+// its own with it.
+TEST_F(ServerBattleTest, AChaptersLastStageWonTheFirstTimeBringsItsGodEquipmentAndEveryResultCarriesTheList) {
+    state = kqserver::PlayerState(kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "chapter2"));
+    enter();
+    const auto owned = [](const Json& answer) {
+        std::vector<long long> ids;
+        for (const Json& g : answer["RetData"]["GodEquipsInfo"]["GodEquipList"]) ids.push_back(g["TemplateId"]);
+        EXPECT_EQ(answer["RetData"]["GodEquipsInfo"]["GodEquipListLen"], ids.size());
+        return ids;
+    };
+    struct Step {
+        long long level;
+        int stars;
+        std::vector<long long> owned;
+    };
+    const Step steps[] = {
+        {20014, 3, {1}},     // a stage before the last
+        {20015, 0, {1}},     // the last one lost
+        {20015, 2, {1, 2}},  // won: the chapter's god equipment
+        {20015, 3, {1, 2}},  // won again: nothing more
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.level);
+        ASSERT_EQ(ready(s.level)["Ret"], 0);
+        outcome = s.stars;
+        const Json answer = report(s.stars, 0, kBattleSeed, s.level);
+        ASSERT_EQ(answer["Ret"], 0) << answer.dump();
+        EXPECT_EQ(owned(answer), s.owned);
+    }
+    const Json& god = state.fixture()["EnterGame"]["GodEquipsInfo"]["GodEquipList"][1];
+    EXPECT_EQ(god["Level"], 1);
+    EXPECT_EQ(god["Quality"], 1);
+    EXPECT_EQ(god["EquipPartsInfo"]["EquipPartList"], Json::array());
+    // Force at level 1 and grade 1: 60 x 0.6.
+    EXPECT_DOUBLE_EQ(god["Force"].get<double>(), 36);
+    EXPECT_GT(god["FightValue"].get<long long>(), 0);
 }
 
 // A client whose answer came late or unreadable sends its result again: it gets the first

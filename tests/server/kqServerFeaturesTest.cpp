@@ -189,6 +189,11 @@ TEST_F(ServerFeaturesTest, TheBagPaysTheTablesPricesOpensBoxesWithTheirKeyAndCom
     const Json composed = state.answerHttp(MSG_ID::EquipFragCompose_Req, Json{{"TemplateId", 5001101}}, {});
     EXPECT_EQ(goldOf(composed), purse - 5000) << composed.dump();
     EXPECT_EQ(kqserver::fragOf(kqserver::equipFragList(game()), 5001101), nullptr);
+    // The part comes with the main attribute of its row, which the bag's detail shows.
+    const Json* part = kqserver::bagItemOfTemplate(game(), 5001101);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ((*part)["MainAttribute"], 1);
+    EXPECT_EQ((*part)["MainAttributeValue"], 12);
     EXPECT_EQ(refused(state.answerHttp(MSG_ID::EquipFragCompose_Req, Json{{"TemplateId", 5001102}}, {})),
               EErrorCode_MaterialNotEnough)
         << "3 of 10";

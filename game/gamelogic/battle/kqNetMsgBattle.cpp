@@ -13,6 +13,7 @@
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/kqAwardGet.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/hero/kqGodEquipHandler.hpp"
 #include "game/gamecore/hero/kqHeroHandler.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/campaign/kqWarPathHandler.hpp"
@@ -139,6 +140,9 @@ void LevelBattleResultSyn_Ack(const Json& msg) {
             h->ResetEliteLevel(force, *info, mode);
     }
     kqNetMsgFamily::sendEvent(kqGameEvent::Event_LevelBattleResultSyn_Ack);
+    // A chapter's end brings its god equipment: the answer carries the player's list whole.
+    if (const Json* gods = member(&data, "GodEquipsInfo"); gods && g_Self && g_Self->kGodEquipHandler)
+        g_Self->kGodEquipHandler->updateGodEquipListAckData(*gods);
     kqNetMsgFamily::sendEvent(kqGameEvent::Event_GodEquip_ListDataAck);
     if (g_Self && g_Self->kHeroHandler) g_Self->kHeroHandler->checkClientShowHero2007();
 }

@@ -5,6 +5,8 @@
 
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
+#include "game/gamecore/hero/kqGodEquipHandler.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/battle/kqNetMsgBattle.hpp"
@@ -116,6 +118,27 @@ TEST_F(NetMsgBattleTest, TheCampaignResultIsPendingUntilItsOwnAnswer) {
     answer(MSG_ID::LevelBattleResultSyn_Ack, Json{{"Result", 3}});
     EXPECT_FALSE(g_CombatSystem->combatResult->breqCombatResult);
     EXPECT_EQ(kqCombatResult::runningAnswer()["Result"], 3);
+}
+
+// A chapter's end brings god equipment: the result's list replaces the player's whole, and a
+// result without one leaves it as it was.
+TEST_F(NetMsgBattleTest, TheCampaignResultsGodEquipmentReplacesThePlayersAndOneWithoutItLeavesIt) {
+    const Json two = Json::parse(R"({"GodEquipListLen": 2, "GodEquipList": [{"TemplateId": 1, "Level": 5},
+                                                                             {"TemplateId": 2, "Level": 1}]})");
+    (*g_GameData)["GodEquipsInfo"] = Json::parse(R"({"GodEquipListLen": 1, "GodEquipList": [{"TemplateId": 1, "Level": 5}]})");
+    int listEvents = 0;
+    auto owner = std::make_shared<int>(0);
+    g_GameEventMgr->registerEvent(owner.get(), [&] {
+        // Sent once the list is stored.
+        EXPECT_EQ((*g_GameData)["GodEquipsInfo"], two);
+        ++listEvents;
+    }, kqGameEvent::Event_GodEquip_ListDataAck);
+    answer(MSG_ID::LevelBattleResultSyn_Ack, Json{{"Result", 3}, {"GodEquipsInfo", two}});
+    EXPECT_EQ(listEvents, 1);
+    ASSERT_TRUE(g_Self->kGodEquipHandler->getGodEquipData(2));
+    g_GameEventMgr->unregisterEvent(owner.get(), kqGameEvent::Event_GodEquip_ListDataAck);
+    answer(MSG_ID::LevelBattleResultSyn_Ack, Json{{"Result", 0}});
+    EXPECT_EQ((*g_GameData)["GodEquipsInfo"], two);
 }
 
 // The result carries the lineup of the account's last ready request, and a logout forgets
