@@ -304,7 +304,7 @@ void kqActivenessGiftItem::refresh(const kqCsvRecord* rewardRow) {
     long long diamonds = 0;
     if (const kqAwardList* list = rewardRow->awards("rewardItem"))
         for (const kqAwardEntry& award : *list)
-            if (award.type.value_or(0) == EAwardType_Diamond) diamonds += static_cast<long long>(award.number.value_or(0));
+            if (award.type.value_or(0) == static_cast<double>(EAwardType_Diamond)) diamonds += static_cast<long long>(award.number.value_or(0));
     kqRankDigits::show(m_lbAward, diamonds);
     kqNodeKit::setText(m_lbActiveRequire, std::to_string(need) + getStringTable(kActStrPoints));
 }

@@ -18,6 +18,8 @@
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 #include "game/gamelogic/widgets/award/kqItemAwardCommonWnd.hpp"
 #include "game/gamelogic/widgets/cell/kqRewardSingleItem.hpp"
+#include "game/gamelogic/wnd/kqQuickLink.hpp"
+#include "game/gamelogic/wnd/kqShopOpeners.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/gamelogic/RecordingBubble.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
@@ -189,6 +191,23 @@ TEST_F(DailyRewardWndTest, ThePaidRefreshAsksOnceInTheWindowsLifeAndNotWhenTheDa
     wnd->onRefresh();
     EXPECT_EQ(bubble->infos.back(), getStringTable(400618));
     EXPECT_EQ(sentIds().size(), sent + 2);
+}
+
+TEST_F(DailyRewardWndTest, GoOnAnExchangeLeavesTheBoardUnderGoldTouchAndAnyOtherKindClosesItFirst) {
+    g_QuickLink = kqQuickLink::create();
+    (*g_GameData)["BuildingInfo"]["BuildingList"] = Json::array();
+    (*g_GameData)["BaseInfo"]["GoldTouch"] = {{"GoldCount", 3}, {"TodayGoldCount", 0}};
+    offer(1, Json::array({bounty(7, 3, 2, 1, 0, 1), bounty(8, 7, 3, 1, 0, 3)}));
+    open();
+    row(0).onLink();
+    kqBaseWnd* gold = scene->getWnd(kqWnd::GoldenTouch);
+    ASSERT_TRUE(gold && gold->isShow());
+    EXPECT_TRUE(wnd->isShow()) << "the gold exchange opens over the board";
+    gold->hide();
+    row(1).onLink();
+    EXPECT_FALSE(wnd->isShow()) << "the arena closes every window first";
+    delete g_QuickLink;
+    g_QuickLink = nullptr;
 }
 
 }  // namespace
