@@ -4,6 +4,7 @@
 #include "engine/Node.hpp"
 
 #include <map>
+#include <set>
 
 #include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
@@ -40,10 +41,17 @@ void createArrowMoveAction(engine::Node* sprite, engine::Vec2 pos) {
 
 std::optional<int> kqGuideHelper::getGuideIdByNewFuncId(int rowId) {
     static const std::map<int, int> linkNewFunc = {
-        {1, 1008},  {3, 1014},  {4, 1019},  {5, 1021},  {6, 1022},  {8, -1},   {9, 1028},  {10, -1},
+        {1, 1008},  {2, -1},   {3, 1014},  {4, 1019},  {5, 1021},  {6, 1022},  {8, -1},   {9, 1028},  {10, -1},
         {11, -1},   {12, 1025}, {13, 1026}, {14, 1027}, {15, 1029}, {16, -1},  {17, 1033}, {18, -1},
         {19, 1034}, {20, 1035}, {21, 1037}, {26, 1030}, {27, 1032}, {28, -1},  {29, 1031}, {38, 1036}};
     auto it = linkNewFunc.find(rowId);
     if (it == linkNewFunc.end()) return std::nullopt;
     return it->second;
+}
+
+std::optional<int> kqGuideHelper::getNewFuncGuideId(int guideId) {
+    static const std::set<int> linkLevel = {1008, 1014, 1019, 1021, 1022, 1025, 1026, 1027, 1028,
+                                            1029, 1030, 1031, 1032, 1033, 1034, 1035, 1036, 1037};
+    if (!linkLevel.contains(guideId)) return std::nullopt;
+    return 1;
 }

@@ -18,6 +18,10 @@ int checkCurForceState(int forceId, int levelId);
 // -1 for a function the tutorial leaves unannounced, or none for a row without an entry.
 std::optional<int> getGuideIdByNewFuncId(int rowId);
 
+// 1 for a guide that presents a newly opened function: it starts only once its function has
+// opened (a queue entry with flag 1); none for any other guide.
+std::optional<int> getNewFuncGuideId(int guideId);
+
 // The guide finger's motion on a sprite at pos: turned and shrunk once, then for ever down to
 // pos + (9, -15) and on to pos + (27, -38).
 void createArrowMoveAction(engine::Node* sprite, engine::Vec2 pos);

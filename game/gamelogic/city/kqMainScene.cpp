@@ -56,7 +56,7 @@ void kqMainScene::init() {
         if (g_Self->name().empty()) {
             // A new role: the story first, then the prologue battle, then the name; the city waits
             // for role creation.
-            if (g_Guide) g_Guide->powerOn = true;
+            if (g_Guide) g_Guide->setPowerOn();
             kqWnd::showSubtitle(*this, 2, [] {
                 auto createRole = [] {
                     if (g_MainScene) kqWnd::showRoleCreate(*g_MainScene);
@@ -69,7 +69,7 @@ void kqMainScene::init() {
             });
         } else {
             // No guide starts while the special-subject window is up; closing it resumes them.
-            if (g_Guide) g_Guide->powerOn = false;
+            if (g_Guide) g_Guide->holdPower();
             showMain();
             kqWnd::showSpecialSubjectWnd(*this);
         }

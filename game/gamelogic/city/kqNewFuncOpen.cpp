@@ -30,6 +30,7 @@
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
+#include "game/gamelogic/guide/kqGuideBase.hpp"
 
 using ELevelMode::ELevelMode_Normal;
 
@@ -213,7 +214,7 @@ bool kqNewFuncOpen::haveOpenNewfunc(int rowId) const {
     if (!g_Guide || !g_Guide->isPowerOn()) return false;
     const std::optional<int> guide = kqGuideHelper::getGuideIdByNewFuncId(rowId);
     if (!guide || *guide <= 0) return false;
-    const kqGuide::Step* step = g_Guide->getGuideStep(*guide);
+    const kqGuideBase* step = g_Guide->getGuideStep(*guide);
     return step && !step->isOver();
 }
 

@@ -1,5 +1,7 @@
 #include "game/gamelogic/guide/kqGuide.hpp"
 
+#include <iterator>
+
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/kqLayout.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
@@ -10,22 +12,167 @@
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/wnd/kqSceneWndIds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamelogic/guide/kqGuideBase.hpp"
 #include "game/gamelogic/guide/kqGuideFirstCombat.hpp"
+#include "game/gamelogic/guide/kqGuideIds.hpp"
+#include "game/gamecore/kqGuideHelper.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/wnd/kqTutorial.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 
-void kqGuide::guideEventNotify(const std::string& name) {
-    if (!powerOn || name != kqGameEvent::Event_PlayerNameChange_Ack) return;
-    // Only a role entering the city for the first time: later renames happen in the city.
-    if (const kqBaseWnd* city = kqWndStack::runningWnd(kqWnd::Main); city && city->isShow()) return;
-    m_roleNamed = true;
-}
-
 bool kqTutorial::isGuiding() { return g_Guide && g_Guide->isGuiding(); }
+
+namespace {
+
+// The time of the last tick: one for the whole program, so a new manager (the next entry into
+// the city) keeps the pace of the one before.
+double& lastTick() {
+    static double last = os_timenow();
+    return last;
+}
+constexpr double kTickSeconds = 0.2;
+
+// The start guide by the player's level, in order; the first row whose level is reached decides.
+// Flag 0 rows queue a guide early that then waits for its function to open (its flag 1 row is
+// the function's opening level).
+struct StartRow {
+    int level;   // exactly this level, or below it for a "below" row
+    bool below;
+    int guideId;
+    int flag;
+};
+constexpr StartRow kStartRows[] = {
+    {1, false, GUIDE_STEP_MAINCITY1, 1},
+    {2, false, GUIDE_STEP_WARPATH_2, 1},
+    {3, false, GUIDE_STEP_EQUIP, 1},
+    {4, false, GUIDE_STEP_WARPATH_5, 1},
+    {5, false, GUIDE_STEP_TASKOPEN, 1},
+    {6, false, GUIDE_STEP_BUILDING_SCHOOL, 1},
+    {8, true, GUIDE_STEP_TASKOPEN_DAY, 0},
+    {8, false, GUIDE_STEP_TASKOPEN_DAY, 1},
+    {13, true, GUIDE_STEP_018_ARENA, 0},
+    {13, false, GUIDE_STEP_018_ARENA, 1},
+    {15, true, GUIDE_STEP_WORLDRESNODE, 0},
+    {15, false, GUIDE_STEP_WORLDRESNODE, 1},
+    {16, false, GUIDE_STEP_OPEN_HEROTRAIN, 1},
+    {18, true, GUIDE_STEP_015_BUILDING_BATTLEDRILL, 0},
+    {18, false, GUIDE_STEP_015_BUILDING_BATTLEDRILL, 1},
+    {21, true, GUIDE_STEP_EQUIP_DECOMPOSE, 0},
+    {21, false, GUIDE_STEP_EQUIP_DECOMPOSE, 1},
+    {22, false, GUIDE_STEP_BAOSHI_DECOMPOSE, 1},
+    {23, false, GUIDE_STEP_SOAL_DECOMPOSE, 1},
+    {26, true, GUIDE_STEP_OPEN_HERORESET, 0},
+    {26, false, GUIDE_STEP_OPEN_HERORESET, 1},
+    {27, false, GUIDE_STEP_HEROTRIAL, 1},
+    {28, false, GUIDE_STEP_025_YUANZHENG, 1},
+    {40, true, GUIDE_STEP_HEROBACK, 0},
+    {40, false, GUIDE_STEP_HEROBACK, 1},
+};
+
+constexpr int kNoSeqIds[] = {
+    GUIDE_STEP_WARPATH_LEVELAWARD_5, GUIDE_STEP_WARPATH_LEVELAWARD_10, GUIDE_STEP_WARPATH_LEVELAWARD_15,
+    GUIDE_STEP_FORMATIONTEC,         GUIDE_STEP_WARPATH_SAODANG,        GUIDE_STEP_WARPATH_JINGYING,
+    GUIDE_STEP_BUILDING_MainCityUp,  GUIDE_STEP_BUILDING_FARM,          GUIDE_STEP_FRIEND,
+    GUIDE_STEP_HERO_SKILLUP,         GUIDE_STEP_WORLDPLAYERNODE,        GUIDE_STEP_WORLDTASKNODE,
+    GUIDE_STEP_CHANGE_GOD,           GUIDE_STEP_FIGHT_SPEED,
+};
+
+// The guides that hear game events (server answers, windows opening) while they run.
+constexpr int kEventNotifyIds[] = {
+    GUIDE_STEP_BUILDING_BAR,       GUIDE_STEP_WARPATH_1,        GUIDE_STEP_018_ARENA,
+    GUIDE_STEP_HERO_COMPOSE,       GUIDE_STEP_STOVE_GODEQUIP,   GUIDE_STEP_030_CAMPAIGN,
+    GUIDE_STEP_001_1_ROLECREATE,   GUIDE_STEP_WARPATH_2,        GUIDE_STEP_WARPATH_3,
+    GUIDE_STEP_WARPATH_4,          GUIDE_STEP_WARPATH_5,        GUIDE_STEP_WARPATH_6,
+    GUIDE_STEP_WARPATH_7,          GUIDE_STEP_FIGHT_GODEQUIP,   GUIDE_STEP_WARPATH_9,
+    GUIDE_STEP_BUILDING_SCHOOL,    GUIDE_STEP_WARPATH_10,       GUIDE_STEP_HERO_NEWAWARD,
+    GUIDE_STEP_TASKOPEN_DAY,       GUIDE_STEP_HERO_SKILLUP,     GUIDE_STEP_OPEN_HEROTRAIN,
+    GUIDE_STEP_TASKOPEN,           GUIDE_STEP_WORLDRESNODE,     GUIDE_STEP_WORLDPLAYERNODE,
+    GUIDE_STEP_WORLDTASKNODE,      GUIDE_STEP_015_BUILDING_BATTLEDRILL, GUIDE_STEP_FORMATIONTEC,
+    GUIDE_STEP_FORMATIONTECLEVEL,  GUIDE_STEP_NEWHERO_YISHI,    GUIDE_STEP_EQUIP,
+};
+
+}  // namespace
 
 kqGuide::kqGuide() = default;
 kqGuide::~kqGuide() = default;
+
+void kqGuide::init() {
+    m_stepsCreator.clear();
+    m_curGuideStep = nullptr;
+    m_curGuideId = 0;
+    m_steps.clear();
+    m_stepsPerform.clear();
+    m_stepsNoSeq.clear();
+    m_powerOn = true;
+    m_forcePowerOff = false;
+    m_roleNamed = false;
+    // No guide class is built yet: every id behaves as one without a creator, and the manager
+    // works the same with any subset of the guides registered.
+    m_eventNotify = std::set<int>(std::begin(kEventNotifyIds), std::end(kEventNotifyIds));
+    checkGuideCondition();
+}
+
+void kqGuide::registerGuide(int guideId, Creator creator) { m_stepsCreator[guideId] = std::move(creator); }
+
+void kqGuide::checkGuideCondition() {
+    m_stepsPerform.clear();
+    if (g_Self) {
+        if (g_Self->name().empty()) {
+            m_stepsPerform[GUIDE_STEP_001_1_INITCARTOON] = 1;
+        } else {
+            const int level = g_Self->getLevel();
+            for (const StartRow& row : kStartRows)
+                if (row.below ? level < row.level : level == row.level) {
+                    m_stepsPerform[row.guideId] = row.flag;
+                    break;
+                }
+        }
+    }
+    m_stepsNoSeq = std::set<int>(std::begin(kNoSeqIds), std::end(kNoSeqIds));
+}
+
+void kqGuide::performGuideById(int guideId, int flag) {
+    if (guideId == 0 || !getGuideStep(guideId)) return;
+    m_stepsPerform[guideId] = flag;
+}
+
+void kqGuide::doGuideTest(int guideId) {
+    kqGuideBase* guide = getGuideStep(guideId);
+    if (!guide) return;
+    m_curGuideStep = guide;
+    m_curGuideId = guideId;
+    guide->start();
+}
+
+kqGuideBase* kqGuide::getGuideStep(int guideId) {
+    if (auto made = m_steps.find(guideId); made != m_steps.end()) return made->second.get();
+    auto creator = m_stepsCreator.find(guideId);
+    if (creator == m_stepsCreator.end() || !creator->second) return nullptr;
+    std::unique_ptr<kqGuideBase> guide = creator->second();
+    if (!guide) return nullptr;
+    return m_steps.emplace(guideId, std::move(guide)).first->second.get();
+}
+
+void kqGuide::setGuideStepPassed(int guideId) {
+    if (kqGuideBase* guide = getGuideStep(guideId)) guide->stop();
+}
+
+bool kqGuide::getGuideStepPassed(int guideId) {
+    const kqGuideBase* guide = getGuideStep(guideId);
+    return !guide || guide->isOver();
+}
+
+void kqGuide::guideEventNotify(const std::string& name) {
+    if (!isPowerOn()) return;
+    if (name == kqGameEvent::Event_PlayerNameChange_Ack) {
+        // Only a role entering the city for the first time: later renames happen in the city.
+        const kqBaseWnd* city = kqWndStack::runningWnd(kqWnd::Main);
+        if (!city || !city->isShow()) m_roleNamed = true;
+    }
+    if (!m_curGuideStep || !m_eventNotify.contains(m_curGuideId)) return;
+    m_curGuideStep->performEventNotify(name);
+}
 
 void kqGuide::startFirstCombat(std::function<void()> then) {
     auto prologue = std::make_unique<kqGuideFirstCombat>();
@@ -37,7 +184,12 @@ void kqGuide::startFirstCombat(std::function<void()> then) {
     m_afterFirstCombat = std::move(then);
 }
 
-void kqGuide::update(double) {
+void kqGuide::update(double dt) {
+    runOpening();
+    tick(dt);
+}
+
+void kqGuide::runOpening() {
     if (m_firstCombat && m_firstCombat->isOver()) {
         m_firstCombat.reset();
         if (g_CombatSystem) g_CombatSystem->finish();
@@ -47,6 +199,56 @@ void kqGuide::update(double) {
     if (!m_roleNamed) return;
     m_roleNamed = false;
     onWndStack([](kqWndStack& stack) { stack.showMain(); });
+}
+
+void kqGuide::tick(double dt) {
+    const double now = os_timenow();
+    // A clock that went back (a new director) ticks at once rather than wait for the old time.
+    if (now >= lastTick() && now - lastTick() < kTickSeconds) return;
+    lastTick() = now;
+    if (m_curGuideStep) {
+        // The frame's time, not the time since the last tick: guides count frames' time.
+        m_curGuideStep->update(dt);
+        if (m_curGuideStep && m_curGuideStep->isOver()) {
+            const int id = m_curGuideId;
+            kqGuideBase* ended = m_curGuideStep;
+            m_curGuideStep = nullptr;
+            m_curGuideId = 0;
+            ended->stop();
+            if (m_stepsPerform.erase(id) > 0) performGuideById(id + 1, 0);
+            m_stepsNoSeq.erase(id);
+        }
+    }
+    // Off: the running guide still runs to its end above; only starts wait.
+    if (!isPowerOn()) return;
+    if (m_curGuideStep) return;
+    if (startFrom(m_stepsPerform, true)) return;
+    std::map<int, int> noSeq;
+    for (int id : m_stepsNoSeq) noSeq.emplace(id, 0);
+    startFrom(noSeq, false);
+}
+
+bool kqGuide::mayStart(int guideId, int flag, bool testFlag) {
+    kqGuideBase* guide = getGuideStep(guideId);
+    if (testFlag && kqGuideHelper::getNewFuncGuideId(guideId) && flag != 1) return false;
+    if (!guide || guide->isOver() || guide->isGuiding()) return false;
+    if (!guide->isCanExec()) return false;
+    return getGuideStepPassed(guide->preStepId());
+}
+
+bool kqGuide::startFrom(const std::map<int, int>& queue, bool testFlag) {
+    // A copy: a start test may not touch the queues, but a guide's start may reach the manager
+    // through an event it sends.
+    const std::map<int, int> entries = queue;
+    for (const auto& [id, flag] : entries) {
+        if (!mayStart(id, flag, testFlag)) continue;
+        kqGuideBase* guide = getGuideStep(id);
+        guide->start();
+        m_curGuideId = id;
+        m_curGuideStep = guide;
+        return true;
+    }
+    return false;
 }
 
 namespace {

@@ -1,57 +1,84 @@
 #pragma once
-// The tutorial controller (g_Guide); it exists only in the Scene state.
+// The guide manager (g_Guide): it lives exactly as long as the city state. It knows every guide
+// by id, makes a guide the first time it is asked for, keeps two queues of guides waiting to
+// start (the sequential run, chained id by id, and the out-of-sequence guides), runs one guide
+// at a time and hands game events on to the running guide when its id is on a fixed list.
+// Guides never call it; the guides' done marks outlive it in the configuration store.
 //
-// Of the guides only the role-creation step stands so far: once a new role has its name
-// (Event_PlayerNameChange_Ack while the city is not shown yet), the next tutorial update leads
-// into the city. The plot dialog and the world introduction that come first belong to the
-// tutorial's own windows.
+// The opening still plays as the city scene starts it: the prologue battle, then role creation;
+// once a new role has its name (Event_PlayerNameChange_Ack while the city is not shown yet), the
+// next update leads into the city.
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Geometry.hpp"
 
+class kqGuideBase;
 class kqGuideFirstCombat;
 
 class kqGuide {
 public:
+    using Creator = std::function<std::unique_ptr<kqGuideBase>()>;
+
     static kqGuide* create() { return new kqGuide(); }
-    // Out of line: the prologue it may hold is complete only there.
+    // Out of line: the guides and the prologue it holds are complete only there.
     kqGuide();
     virtual ~kqGuide();
-    // No running guide, tutorials on.
-    virtual void init() {
-        powerOn = true;
-        m_roleNamed = false;
-    }
-    // Runs the step that is due: the prologue's end, or a named new role entering the city.
+    // Everything afresh: no guide made or running, tutorials on, the creators registered, the
+    // forwarding list built and the queues filled from the player's name and level.
+    virtual void init();
+    // Each frame: the opening's due step, then at most every 0.2 s the tick (the running
+    // guide's update and end, the chain, and the start of the next guide that may run).
     virtual void update(double dt);
+    virtual void free() {}
+
+    // --- guides ---------------------------------------------------------------------------
+    void registerGuide(int guideId, Creator creator);
+    // The sequential queue emptied and the start guide queued by name and level; the
+    // out-of-sequence guides offered.
+    void checkGuideCondition();
+    // Queues a registered guide with the flag (1: its function has opened), overwriting a flag
+    // already there; an unregistered id is ignored.
+    virtual void performGuideById(int guideId, int flag);
+    // Runs the guide at once, past queues, flags, power and start tests (for trying a guide
+    // out); a guide running before is dropped without its stop. Unregistered ids are ignored.
+    void doGuideTest(int guideId);
+    // The guide of the id, made on first ask; nullptr for an id without a creator.
+    kqGuideBase* getGuideStep(int guideId);
+    void setGuideStepPassed(int guideId);
+    // True for an id without a guide (0, no prerequisite, included).
+    bool getGuideStepPassed(int guideId);
+    virtual bool isGuiding() const { return m_curGuideStep != nullptr; }
+    int curGuideId() const { return m_curGuideId; }
+    // The queues as they stand: guide id -> flag.
+    const std::map<int, int>& stepsPerform() const { return m_stepsPerform; }
+    const std::set<int>& stepsNoSeq() const { return m_stepsNoSeq; }
+    // Sees every sent game event, after its listeners: the running guide gets it when its id is
+    // on the forwarding list and tutorials are on.
+    virtual void guideEventNotify(const std::string& name);
+
+    // --- the switch -----------------------------------------------------------------------
+    // Tutorials on, unless switched off for good.
+    bool isPowerOn() const { return m_powerOn && !m_forcePowerOff; }
+    void setPowerOn() { m_powerOn = true; }
+    // Off for the rest of this manager's life.
+    void setPowerOff() {
+        m_powerOn = false;
+        m_forcePowerOff = true;
+    }
+    // Off until setPowerOn (the city holds guides back while its first window shows); a
+    // running guide still runs to its end.
+    void holdPower() { m_powerOn = false; }
+
+    // --- the opening, as it is played today ------------------------------------------------
     // Starts the prologue battle; once it has reached its first-battle finish, the next update
     // ends the battle and runs then. Without a battle system, then runs at once.
     void startFirstCombat(std::function<void()> then);
     bool isFightingFirstCombat() const { return m_firstCombat != nullptr; }
-    virtual void free() {}
-    virtual bool isGuiding() const { return false; }
-    // Sees every sent game event, after its listeners: with tutorials on, the running guide's
-    // step, or with none running every registered guide's start test.
-    virtual void guideEventNotify(const std::string& name);
-
-    // Tutorials are on (from the start; only an explicit switch-off ends them).
-    bool isPowerOn() const { return powerOn; }
-
-    // --- the guides of newly opened functions ------------------------------------------------
-    // A registered guide's progress.
-    class Step {
-    public:
-        virtual ~Step() = default;
-        virtual bool isOver() const = 0;
-    };
-    // The registered guide of that id, or nullptr (no function guide is registered yet).
-    virtual const Step* getGuideStep(int guideId) const { return nullptr; }
-    // Marks the guide as released (by its function: source 1) for it to run on its own
-    // schedule; an id with no registered guide is ignored.
-    virtual void performGuideById(int guideId, int source) {}
 
     // --- the overlay over a battle ---------------------------------------------------------
     // Each hides the guide overlay when it shows and opens it again, so that it starts afresh.
@@ -62,9 +89,23 @@ public:
     // saying the text; the tap runs onTap and hides the overlay.
     void showCombatPointer(engine::Vec2 point, const std::string& text, std::function<void()> onTap);
 
-    bool powerOn = true;
-
 private:
+    void tick(double dt);
+    void runOpening();
+    // Starts the first entry of the queue that may start; with flags, an entry of a guide that
+    // waits for its function needs flag 1.
+    bool startFrom(const std::map<int, int>& queue, bool testFlag);
+    bool mayStart(int guideId, int flag, bool testFlag);
+
+    std::map<int, Creator> m_stepsCreator;
+    std::map<int, std::unique_ptr<kqGuideBase>> m_steps;
+    std::map<int, int> m_stepsPerform;
+    std::set<int> m_stepsNoSeq;
+    std::set<int> m_eventNotify;
+    kqGuideBase* m_curGuideStep = nullptr;
+    int m_curGuideId = 0;
+    bool m_powerOn = true;
+    bool m_forcePowerOff = false;
     // A new role got its name; the city is shown at the next update, outside the handlers of
     // the event (role creation still finishes its own answer then).
     bool m_roleNamed = false;

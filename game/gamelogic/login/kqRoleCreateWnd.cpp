@@ -258,5 +258,5 @@ void kqRoleCreateWnd::onCreateSuccess() {
     }
     if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_PlayerNameChange_Ack);
     hide();
-    if (!g_Guide || !g_Guide->powerOn) onWndStack([](kqWndStack& stack) { stack.showMain(); });
+    if (!g_Guide || !g_Guide->isPowerOn()) onWndStack([](kqWndStack& stack) { stack.showMain(); });
 }

@@ -300,7 +300,7 @@ TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationTh
 
     ASSERT_TRUE(g_Self && g_MainScene);
     EXPECT_EQ(g_Self->name(), "");
-    EXPECT_TRUE(g_Guide && g_Guide->powerOn) << "the tutorial is on for a new role";
+    EXPECT_TRUE(g_Guide && g_Guide->isPowerOn()) << "the tutorial is on for a new role";
     kqBaseWnd* story = g_MainScene->getWnd(kqWnd::Subtitle);
     ASSERT_TRUE(story) << "the opening story plays";
     EXPECT_TRUE(story->isShow());

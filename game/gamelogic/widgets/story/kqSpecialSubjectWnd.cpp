@@ -77,5 +77,5 @@ void kqSpecialSubjectWnd::showPage() {
 }
 
 void kqSpecialSubjectWnd::doHide() {
-    if (g_Guide) g_Guide->powerOn = true;
+    if (g_Guide) g_Guide->setPowerOn();
 }

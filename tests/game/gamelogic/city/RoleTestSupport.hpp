@@ -32,7 +32,7 @@ protected:
         g_NameUtil->init();
         g_MessageBox = &kqMessageBox::instance();
         g_Guide = kqGuide::create();
-        g_Guide->powerOn = false;
+        g_Guide->holdPower();
         // The scene alone: what it opens by itself for a new or a named role is not wanted.
         scene = engine::make<kqMainScene>();
         g_MainScene = scene;

@@ -36,7 +36,7 @@ protected:
 
 TEST_F(MainSceneInitTest, ANewRoleSeesTheStoryFirstWithNoCityAndNoChannelUntilTheCityIsShown) {
     start("");
-    EXPECT_TRUE(g_Guide->powerOn);
+    EXPECT_TRUE(g_Guide->isPowerOn());
     EXPECT_EQ(scene->mainWnd(), nullptr);
     EXPECT_NE(scene->getWnd(kqWnd::Subtitle), nullptr);
     EXPECT_EQ(connects(), 0);
@@ -54,7 +54,7 @@ TEST_F(MainSceneInitTest, ANewRoleSeesTheStoryFirstWithNoCityAndNoChannelUntilTh
 
 TEST_F(MainSceneInitTest, ANamedRoleGetsTheCityThenTheSpecialSubjectOnTopWithTheTutorialPaused) {
     start("Lưu Bị");
-    EXPECT_FALSE(g_Guide->powerOn);
+    EXPECT_FALSE(g_Guide->isPowerOn());
     ASSERT_NE(scene->mainWnd(), nullptr);
     kqBaseWnd* subject = scene->getWnd(kqWnd::SpecialSubject);
     ASSERT_NE(subject, nullptr);

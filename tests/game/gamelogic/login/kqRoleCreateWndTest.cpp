@@ -188,7 +188,7 @@ TEST_F(RoleCreateWndTest, TheAcceptedAnswerCompletesTheRoleWithTheNameSentAndOpe
 }
 
 TEST_F(RoleCreateWndTest, WithTheTutorialOnTheCityOpensAtTheTutorialsNextStep) {
-    g_Guide->powerOn = true;
+    g_Guide->setPowerOn();
     open();
     confirm(1, "Quan Vũ");
     answer(MSG_ID::FirstRoleInfoSet_Ack, nettest::retMsg(0, Json{{"DataChange", Json::object()}}));

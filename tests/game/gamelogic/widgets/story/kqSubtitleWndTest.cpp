@@ -139,11 +139,11 @@ protected:
 
 TEST_F(MainSceneStoryTest, ANewRoleSeesTheSubtitlesThenRoleCreation) {
     g_Self->setName("");
-    g_Guide->powerOn = false;
+    g_Guide->holdPower();
     main = kqMainScene::create();
     director()->runWithScene(main.get());
     h.stepFrames(1);
-    EXPECT_TRUE(g_Guide->powerOn);
+    EXPECT_TRUE(g_Guide->isPowerOn());
     kqSubtitleWnd* wnd = subtitle();
     ASSERT_NE(wnd, nullptr);
     EXPECT_TRUE(wnd->isShow());
@@ -165,7 +165,7 @@ TEST_F(MainSceneStoryTest, ANamedRoleSeesThePicturePagesAndOnePressLetsTheTutori
     main = kqMainScene::create();
     director()->runWithScene(main.get());
     h.stepFrames(1);
-    EXPECT_FALSE(g_Guide->powerOn);
+    EXPECT_FALSE(g_Guide->isPowerOn());
     EXPECT_NE(main->mainWnd(), nullptr);
     auto* pages = main->getWnd<kqSpecialSubjectWnd>(kqWnd::SpecialSubject);
     ASSERT_NE(pages, nullptr);
@@ -178,11 +178,11 @@ TEST_F(MainSceneStoryTest, ANamedRoleSeesThePicturePagesAndOnePressLetsTheTutori
 
     h.tapNode(pages->btnKnow());
     EXPECT_FALSE(pages->isShow());
-    EXPECT_TRUE(g_Guide->powerOn);
+    EXPECT_TRUE(g_Guide->isPowerOn());
     EXPECT_EQ(frames->getSpriteFrameByName("special1.jpg"), nullptr);
 
     // Shown again, it starts at the first page with its pictures back.
-    g_Guide->powerOn = false;
+    g_Guide->holdPower();
     kqWnd::showSpecialSubjectWnd(*main);
     EXPECT_EQ(pages->btnCount(), 1);
     EXPECT_NE(frames->getSpriteFrameByName("special1.jpg"), nullptr);
