@@ -298,6 +298,44 @@ TEST_F(ClientRunTest, ALevelBattleFromTheCommandLineWaitsForThePicturePageOfTheE
     EXPECT_EQ(requestsOf(MSG_ID::LevelBattleReady_Req), 0u) << r.output;
 }
 
+TEST_F(ClientRunTest, AFirstBattleOfStageThreeHoldsForTheAdvisersTalkOnTheGuideOverlayUntilATap) {
+    // Stage 10003 not yet won: its battle's tutorial talk comes once the opening lines are over.
+    nlohmann::ordered_json fixture;
+    std::ifstream(std::string(KQ_SOURCE_ROOT) + "/server/fixtures/player.json") >> fixture;
+    fixture["Campaign"]["Progress"]["1"].erase("10003");
+    const fs::path fixturePath = dir / "player.json";
+    std::ofstream(fixturePath) << fixture.dump();
+    startServer(false, "", fixturePath.string());
+    std::string script = kQuickPlay;
+    script += "wait 200\ntap 1000 570\nwait 30\n";
+    constexpr int kTaps = 7;
+    for (int i = 0; i < kTaps; ++i) script += "tap 568 320\nwait 100\nshot " + (dir / ("tap" + std::to_string(i) + ".png")).string() + "\n";
+    kqtest::ProgramRun r = play(script, " --level-battle 10003", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    // The adviser's bubble, low in the middle: its dark fill and the light text in it.
+    auto bubbleIn = [&](const engine::Texture& image) {
+        const int fill = countPixels(image, 600, 370, 670, 480, [](int r, int g, int b) { return r < 45 && g < 45 && b > 45 && b < 60; });
+        const int text = countPixels(image, 270, 395, 670, 450, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; });
+        return fill > 3000 && text > 100;
+    };
+    int talkAt = -1;
+    for (int i = 0; i < kTaps; ++i) {
+        auto image = engine::Texture::loadFromFile((dir / ("tap" + std::to_string(i) + ".png")).string(), "tap" + std::to_string(i));
+        ASSERT_TRUE(image) << r.output;
+        const bool talking = bubbleIn(*image);
+        if (talkAt < 0 && talking) {
+            talkAt = i;
+            // The adviser stands on the left, at the bottom.
+            EXPECT_GT(countPixels(*image, 50, 400, 210, 620, [](int r, int g, int b) { return r > 110 && g < 140 && b < 110; }), 2000);
+        } else if (talkAt >= 0) {
+            EXPECT_FALSE(talking) << "a tap ended the talk (shot " << i << ")";
+        }
+    }
+    EXPECT_GE(talkAt, 0) << "the adviser talked over the battle: " << r.output;
+    EXPECT_LT(talkAt, kTaps - 1) << "and a tap ended it";
+}
+
 TEST_F(ClientRunTest, ATapOnThePalaceOpensItsBuildingWindow) {
     startServer(false);
     const fs::path shot = dir / "palace.png";

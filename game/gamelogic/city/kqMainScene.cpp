@@ -13,6 +13,7 @@
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/login/kqRoleCreateWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
+#include "game/gamelogic/guide/kqGuideWnds.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"

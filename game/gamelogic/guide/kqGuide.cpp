@@ -18,7 +18,8 @@
 #include "game/gamecore/kqGuideHelper.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/wnd/kqTutorial.hpp"
-#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/guide/kqGuideWnd.hpp"
+#include "game/gamelogic/guide/kqGuideWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 
 bool kqTutorial::isGuiding() { return g_Guide && g_Guide->isGuiding(); }
@@ -253,46 +254,106 @@ bool kqGuide::startFrom(const std::map<int, int>& queue, bool testFlag) {
 
 namespace {
 
-// The overlay opened afresh over the scene (the main scene's showGuide).
-kqBaseWnd* reopenGuide(kqWndStack& stack) {
+// The overlay opened afresh over the scene (the main scene's showGuide), so that its reset runs.
+kqGuideWnd* reopenGuide(kqWndStack& stack) {
     if (kqBaseWnd* shown = stack.getWnd(kqWnd::Guide)) shown->hide();
-    kqWnd::showGuide(stack);
-    return stack.getWnd(kqWnd::Guide);
+    return kqWnd::showGuide(stack);
 }
 
-// The overlay's own operations; its stand-in logs them.
-void callGuide(kqBaseWnd* wnd, const char* method) { kqWnd::askPlaceholder(wnd, {method}); }
+// A node's point for the finger: its place in its parent, to its middle and near its top.
+engine::Vec2 fingerPointOf(const engine::Node& node) {
+    const engine::Size size = node.getContentSize();
+    const engine::Vec2 at = node.getPosition();
+    return {at.x + 0.5f * size.width, at.y + 0.85f * size.height};
+}
+
+constexpr float kCombatTapWidth = 135, kCombatTapHeight = 100;
+
+// Runs then, when given, and hides the overlay.
+std::function<void()> thenHide(kqGuideWnd* overlay, std::function<void()> then) {
+    engine::RefPtr<kqGuideWnd> keep(overlay);
+    return [keep, then = std::move(then)] {
+        if (then) then();
+        keep->hide();
+    };
+}
 
 }  // namespace
 
-void kqGuide::showCombatTalk(const std::vector<std::string>& texts, std::function<void()> onClose) {
+void kqGuide::showCombatTalk(const std::vector<std::string>& texts, std::function<void()> onClose, engine::Node* node,
+                             bool fingerFlag) {
     kqWndStack* stack = kqWndStack::running();
-    if (!stack) {
+    engine::RefPtr<kqGuideWnd> overlay(stack ? reopenGuide(*stack) : nullptr);
+    if (!overlay) {
         if (onClose) onClose();
         return;
     }
     engine::RefPtr<engine::Ref> hold(&stack->stackHolder());
-    kqBaseWnd* overlay = reopenGuide(*stack);
-    callGuide(overlay, texts.size() == 1 ? "setDialogContent" : "setDialogContentList");
-    callGuide(overlay, "setFingerVisible");
-    whenPlaceholderClosed(overlay, std::move(onClose));
+    if (texts.size() == 1) {
+        overlay->setDialogContent(texts.front());
+    } else {
+        overlay->setDialogContentList(texts, fingerFlag);
+    }
+    if (!node) {
+        overlay->setFingerVisible(false);
+        overlay->setTouchBgFunction(thenHide(overlay.get(), std::move(onClose)));
+        return;
+    }
+    overlay->setFingerPosition(fingerPointOf(*node), kCombatTapWidth, kCombatTapHeight, false);
+    overlay->setFingerSpriteVisible(fingerFlag, fingerFlag);
+    if (onClose) {
+        overlay->setTouchFunction(thenHide(overlay.get(), std::move(onClose)));
+    } else {
+        overlay->setTouchBgFunction(thenHide(overlay.get(), nullptr));
+    }
+}
+
+void kqGuide::showCombatFinger(engine::Node* node, std::function<void()> onTap) {
+    kqWndStack* stack = kqWndStack::running();
+    engine::RefPtr<kqGuideWnd> overlay(stack ? reopenGuide(*stack) : nullptr);
+    if (!overlay || !node) return;
+    overlay->setFingerPosition(fingerPointOf(*node), kCombatTapWidth, kCombatTapHeight, false);
+    overlay->setFingerSpriteVisible(false, false);
+    overlay->setTouchFunction(thenHide(overlay.get(), std::move(onTap)));
+}
+
+void kqGuide::showCombatGodEquip(const std::vector<std::string>& texts, std::function<void()> onTap, engine::Node* node,
+                                 bool fingerFlag) {
+    kqWndStack* stack = kqWndStack::running();
+    engine::RefPtr<kqGuideWnd> overlay(stack ? reopenGuide(*stack) : nullptr);
+    if (!overlay) return;
+    overlay->setFingerVisible(false);
+    if (!node) return;
+    // The treasure button's place, brought onto screens wider than the design.
+    engine::Vec2 point = node->getPosition();
+    if (g_Layout && !g_Layout->isWHRatio4_3()) {
+        const double w = g_Layout->FRAME_WIDTH, h = g_Layout->FRAME_HEIGHT;
+        const double kx = w / 1136, ky = h / 640;
+        point.x = static_cast<float>(point.x * kx / ky + 350 * (1.777 - w / h));
+    }
+    point.x += 55;
+    point.y += 110;
+    overlay->setFingerPosition(point, kCombatTapWidth, kCombatTapHeight, false);
+    overlay->setDialogContentList(texts, fingerFlag);
+    overlay->setFingerSpriteVisible(fingerFlag, fingerFlag);
+    if (onTap) {
+        overlay->setTouchFunction(thenHide(overlay.get(), std::move(onTap)));
+    } else {
+        overlay->setTouchBgFunction(thenHide(overlay.get(), nullptr));
+    }
 }
 
 void kqGuide::showCombatPointer(engine::Vec2 point, const std::string& text, std::function<void()> onTap) {
     kqWndStack* stack = kqWndStack::running();
-    if (!stack) {
+    engine::RefPtr<kqGuideWnd> overlay(stack ? reopenGuide(*stack) : nullptr);
+    if (!overlay) {
         if (onTap) onTap();
         return;
     }
     engine::RefPtr<engine::Ref> hold(&stack->stackHolder());
-    kqBaseWnd* overlay = reopenGuide(*stack);
-    // The stand-in overlay has no finger of its own: the log tells where it would point.
-    echoInfo("kqGuide.showCombatPointer: (" + std::to_string(static_cast<int>(point.x)) + ", " +
-             std::to_string(static_cast<int>(point.y)) + ") " + text);
-    callGuide(overlay, "setFingerPosition");
-    callGuide(overlay, "setDialogContent");
-    callGuide(overlay, "setTouchFunction");
-    whenPlaceholderClosed(overlay, std::move(onTap));
+    overlay->setFingerPosition(point, kCombatTapWidth, kCombatTapHeight, false);
+    overlay->setDialogContent(text);
+    overlay->setTouchFunction(thenHide(overlay.get(), std::move(onTap)));
 }
 
 namespace {

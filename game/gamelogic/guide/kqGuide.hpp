@@ -17,6 +17,9 @@
 
 #include "engine/Geometry.hpp"
 
+namespace engine {
+class Node;
+}
 class kqGuideBase;
 class kqGuideFirstCombat;
 
@@ -81,12 +84,19 @@ public:
     bool isFightingFirstCombat() const { return m_firstCombat != nullptr; }
 
     // --- the overlay over a battle ---------------------------------------------------------
-    // Each hides the guide overlay when it shows and opens it again, so that it starts afresh.
-    // The adviser says the texts in turn, without a finger; a touch once all are said runs
-    // onClose and hides the overlay.
-    void showCombatTalk(const std::vector<std::string>& texts, std::function<void()> onClose);
-    // The finger at a point of the design space with a tap area 135 by 100 and the adviser
-    // saying the text; the tap runs onTap and hides the overlay.
+    // Each hides the guide overlay when it shows and opens it again, so that it starts afresh;
+    // a node's point is its place in its parent, to its middle and 0.85 up, with a tap area 135
+    // by 100. The talk: one text at once, more page by page; with a node the tap on it runs
+    // onClose and hides (without onClose any tap hides), without one any tap once all is said.
+    void showCombatTalk(const std::vector<std::string>& texts, std::function<void()> onClose,
+                        engine::Node* node = nullptr, bool fingerFlag = false);
+    // A tap target on the node, finger and halo undrawn; the tap runs onTap and hides.
+    void showCombatFinger(engine::Node* node, std::function<void()> onTap);
+    // The talk over a treasure button, its place brought onto wide screens and shifted up.
+    void showCombatGodEquip(const std::vector<std::string>& texts, std::function<void()> onTap, engine::Node* node,
+                            bool fingerFlag = false);
+    // The finger at a point of the design space and the adviser saying the text; the tap runs
+    // onTap and hides the overlay.
     void showCombatPointer(engine::Vec2 point, const std::string& text, std::function<void()> onTap);
 
 private:

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "game/gamelogic/net/kqLoginSession.hpp"
-#include "game/gamelogic/wnd/kqBaseWnd.hpp"
-#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/guide/kqGuideWnd.hpp"
+#include "game/gamelogic/guide/kqGuideWnds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "native/kqGameCore.hpp"
 
@@ -60,5 +60,9 @@ void kqGuideBase::stopGuide() {
     stopQuietly();
     kqWndStack* stack = kqWndStack::running();
     if (!stack) return;
-    if (kqBaseWnd* overlay = stack->getWnd(kqWnd::Guide)) overlay->hide();
+    if (kqGuideWnd* overlay = stack->getWnd<kqGuideWnd>(kqWnd::Guide)) {
+        engine::RefPtr<kqGuideWnd> hold(overlay);
+        overlay->setTouchFunction(nullptr);
+        overlay->hide();
+    }
 }

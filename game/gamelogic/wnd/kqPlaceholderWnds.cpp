@@ -29,7 +29,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         // guide/: the tutorial
         {GuidePlot, "kqGuidePlotWnd", kNotBuiltYet, {.update = 12}},
         {GuidePlotDialog, "kqGuidePlotDialogWnd", kNotBuiltYet, {.update = 19, .heavy = 12, .freedOnEnteringCity = true}},
-        {Guide, "kqGuideWnd", kNotBuiltYet, {.update = 10}},
         {GuideWorld, "kqGuideWorldWnd", kNotBuiltYet, {}},
     });
 }
@@ -63,9 +62,6 @@ void registerPlaceholderScreens() {
     // guide/
     answersShowing<kqIsGuidePlotShowing>(GuidePlot);
 }
-
-void showGuide(kqWndStack& stack) { openPlaceholder(stack, Guide, {}); }
-
 
 }  // namespace kqWnd
 

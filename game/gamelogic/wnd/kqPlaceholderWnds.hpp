@@ -52,7 +52,6 @@ inline constexpr kqWndId ActSeven{"wndActSeven"};
 // guide/: the tutorial
 inline constexpr kqWndId GuidePlot{"wndGuidePlot"};
 inline constexpr kqWndId GuidePlotDialog{"wndGuidePlotDialog"};
-inline constexpr kqWndId Guide{"wndGuide"};
 inline constexpr kqWndId GuideWorld{"wndGuideWorld"};
 void registerPlaceholderWnds(kqWndTable& table);
 // Registers what opens the screens of these windows that the model asks for (kqScreens), at
@@ -66,7 +65,5 @@ void registerPlaceholderScreens();
 // legion/: the legion boss window.
 // legion/: the result window of a legion boss fight, for wins and losses alike.
 // hero/: hero training, the tavern, hero rebirth.
-// guide/: the guide overlay.
-void showGuide(kqWndStack& stack);
 
 }  // namespace kqWnd

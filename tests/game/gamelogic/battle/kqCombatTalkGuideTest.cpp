@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Label.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
@@ -11,8 +12,8 @@
 #include "game/gamecore/campaign/kqWarPathHandler.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
-#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/guide/kqGuideWnd.hpp"
+#include "game/gamelogic/guide/kqGuideWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
 
@@ -48,16 +49,24 @@ TEST_F(CombatTalkGuideTest, Level10003TalksOnceTheOpeningIsOverAndTheTalkHoldsTh
     Json record{{"LevelMode", ELevelMode::ELevelMode_Normal}, {"ForceMapId", 1}, {"ForceLevelId", 10003},
                 {"BattleInfo", fiveAgainstFive({})}};
     g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, record);
-    kqPlaceholderWnd* overlay = nullptr;
+    kqGuideWnd* overlay = nullptr;
     for (int frame = 0; frame < 30 * 20 && !overlay; ++frame) {
         director()->stepFrame();
-        overlay = main->getWnd<kqPlaceholderWnd>(kqWnd::Guide);
+        overlay = main->getWnd<kqGuideWnd>(kqWnd::Guide);
     }
     ASSERT_TRUE(overlay) << "the tutorial's overlay shows the talk";
     EXPECT_TRUE(overlay->isShow());
     EXPECT_TRUE(g_CombatSystem->isPaused());
     EXPECT_EQ(g_CombatStateMachine->getCurrStateId(), CombatState_Fight);
-    h.tapNode(overlay->closeButton());
+    EXPECT_FALSE(overlay->texts().empty() && overlay->lbDlgContent(overlay->leftShow())->getString().empty())
+        << "the adviser talks";
+    // The adviser pages through what it says; a tap once all is said ends the talk.
+    for (int tap = 0; tap < 6 && overlay->isShow(); ++tap) {
+        EXPECT_TRUE(g_CombatSystem->isPaused());
+        h.tapNode(overlay->btnTouchTest());
+        h.stepFrames(1);
+    }
+    EXPECT_FALSE(overlay->isShow());
     EXPECT_FALSE(g_CombatSystem->isPaused());
     for (int frame = 0; frame < 30 * 5; ++frame) director()->stepFrame();
     EXPECT_FALSE(g_CombatSystem->isPaused()) << "the talk came once";
@@ -74,10 +83,10 @@ TEST_F(CombatTalkGuideTest, Level20001PointsAtTheAutoCombatButtonAtTheFirstTurnA
     g_CombatSystem->setAutoCombat(false);
     g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, record);
     g_CombatSystem->setAutoCombat(false);
-    kqPlaceholderWnd* overlay = nullptr;
+    kqGuideWnd* overlay = nullptr;
     for (int frame = 0; frame < 30 * 20 && !overlay; ++frame) {
         director()->stepFrame();
-        overlay = main->getWnd<kqPlaceholderWnd>(kqWnd::Guide);
+        overlay = main->getWnd<kqGuideWnd>(kqWnd::Guide);
     }
     ASSERT_TRUE(overlay);
     EXPECT_TRUE(g_CombatSystem->isPaused());
@@ -85,10 +94,11 @@ TEST_F(CombatTalkGuideTest, Level20001PointsAtTheAutoCombatButtonAtTheFirstTurnA
     ASSERT_TRUE(screen && screen->layerUIAutoFight());
     const engine::Vec2 button = screen->layerUIAutoFight()->getPosition();
     // A 1136 x 640 frame is wider than 4:3: 85 to the left, 110 up.
-    EXPECT_EQ(countLogs("kqGuide.showCombatPointer: (" + std::to_string(static_cast<int>(button.x - 85)) + ", " +
-                        std::to_string(static_cast<int>(button.y + 110)) + ")"),
-              1);
-    h.tapNode(overlay->closeButton());
+    EXPECT_EQ(overlay->layerFinger()->getPosition(), (engine::Vec2{button.x - 85, button.y + 110}));
+    EXPECT_TRUE(overlay->spriteFinger()->isVisible());
+    h.tapNode(overlay->btnTouchFunc());
+    h.stepFrames(1);
+    EXPECT_FALSE(overlay->isShow());
     EXPECT_FALSE(g_CombatSystem->isPaused());
     EXPECT_TRUE(g_CombatSystem->isAutoCombat());
 }

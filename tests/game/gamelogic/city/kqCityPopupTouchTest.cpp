@@ -80,7 +80,7 @@ namespace {
 // and is spent on that. A building of the city lies under the "X" and, like the city's
 // buildings, lets its touches through to the map behind it.
 TEST_F(CityPopupTouchTest, TheTapOnAPlaceholdersCloseButtonPressesNothingUnderIt) {
-    const kqWndId windows[] = {kqWnd::GuideWorld, kqWnd::Guide, kqWnd::GuidePlot};
+    const kqWndId windows[] = {kqWnd::GuideWorld, kqWnd::GuidePlot};
     for (kqWndId id : windows) {
         auto* wnd = scene->openWnd<kqPlaceholderWnd>(id);
         ASSERT_TRUE(wnd && wnd->isShow());

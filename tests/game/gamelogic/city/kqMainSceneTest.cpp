@@ -102,7 +102,7 @@ TEST_F(MainSceneTest, ACoveredOpenerStopsDarkeningAndComesBackOnceWhenTheNewWind
 TEST_F(MainSceneTest, HideAllLeavesMainLayerWindowsOnScreen) {
     kqBaseWnd* power = scene->openWnd(kqWnd::FightPower);
     kqBaseWnd* award = scene->openWnd(kqWnd::ArenaRankUp);
-    kqPlaceholderWnd* cat = open(kqWnd::Guide);
+    kqPlaceholderWnd* cat = open(kqWnd::GuidePlot);
     kqBaseWnd* shop = scene->openWnd(kqWnd::Shop);
     EXPECT_FALSE(scene->isShowMain());
     scene->hideAll();
@@ -116,7 +116,7 @@ TEST_F(MainSceneTest, HideAllLeavesMainLayerWindowsOnScreen) {
     EXPECT_EQ(listed(city.get()), 1u);
     EXPECT_TRUE(scene->isShowMain());
     // Hidden, not freed: the next opening reuses the window.
-    EXPECT_EQ(scene->openWnd(kqWnd::Guide), cat);
+    EXPECT_EQ(scene->openWnd(kqWnd::GuidePlot), cat);
 }
 
 TEST_F(MainSceneTest, AFreedWindowLeavesNoEntryInEitherListAndIsMadeAfreshNextTime) {
@@ -143,7 +143,7 @@ TEST_F(MainSceneTest, AFreedWindowLeavesNoEntryInEitherListAndIsMadeAfreshNextTi
 }
 
 TEST_F(MainSceneTest, TheFrameUpdateReachesHeldWindowsShownOrHiddenAndNoOthers) {
-    kqPlaceholderWnd* cat = open(kqWnd::Guide);
+    kqPlaceholderWnd* cat = open(kqWnd::GuidePlot);
     cat->hide();
     kqPlaceholderWnd* tili = open(kqWnd::GuideWorld);  // held, but not on the update list
     scene->updateWnds(0.1);
@@ -208,10 +208,10 @@ TEST_F(MainSceneTest, EveryRowOpensItsWindowOnceAndHoldsIt) {
 }
 
 TEST_F(MainSceneTest, OpeningTwiceRefreshesOneWindowInOneSlot) {
-    kqWnd::openPlaceholder(*scene, kqWnd::Guide, {"refresh"});
-    kqPlaceholderWnd* daily = held(kqWnd::Guide);
-    kqWnd::openPlaceholder(*scene, kqWnd::Guide, {"refresh"});
-    EXPECT_EQ(held(kqWnd::Guide), daily);
+    kqWnd::openPlaceholder(*scene, kqWnd::GuidePlot, {"refresh"});
+    kqPlaceholderWnd* daily = held(kqWnd::GuidePlot);
+    kqWnd::openPlaceholder(*scene, kqWnd::GuidePlot, {"refresh"});
+    EXPECT_EQ(held(kqWnd::GuidePlot), daily);
     EXPECT_EQ(listed(daily), 1u);
     EXPECT_EQ(daily->calls(), (std::vector<std::string>{"refresh", "refresh"}));
     // Two openers of one window share it and switch its page.
@@ -248,12 +248,12 @@ TEST_F(MainSceneTest, NoWelcomeBackForARoleWithoutAName) {
 }
 
 TEST_F(MainSceneTest, FreeEmptiesEveryFieldAndBothLists) {
-    open(kqWnd::Guide);
+    open(kqWnd::GuidePlot);
     open(kqWnd::Chat);
     kqMainScene::setWndListVisible(false);
     scene->free();
     EXPECT_EQ(scene->mainWnd(), nullptr);
-    EXPECT_EQ(scene->getWnd(kqWnd::Guide), nullptr);
+    EXPECT_EQ(scene->getWnd(kqWnd::GuidePlot), nullptr);
     EXPECT_EQ(scene->getWnd(kqWnd::Chat), nullptr);
     EXPECT_TRUE(scene->watchWndList().empty());
     EXPECT_TRUE(kqMainScene::visibleWndList().empty());

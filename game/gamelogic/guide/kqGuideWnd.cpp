@@ -1,0 +1,416 @@
+#include "game/gamelogic/guide/kqGuideWnd.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Action.hpp"
+#include "engine/ControlButton.hpp"
+#include "engine/Label.hpp"
+#include "engine/Scene.hpp"
+#include "engine/ShadowLayer.hpp"
+#include "engine/Skeleton.hpp"
+#include "engine/Sprite.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqLayout.hpp"
+#include "game/gamebase/kqTextUtil.hpp"
+#include "game/gamebase/kqUI.hpp"
+#include "game/gamecore/kqAudioSystem.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqGuideHelper.hpp"
+#include "game/gamelogic/guide/kqGuideWnds.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamelogic/wnd/kqWndTable.hpp"
+
+namespace {
+
+constexpr int kTagLayer = 1, kTagTouchTest = 0, kTagFingerLayer = 3, kTagFinger = 1, kTagTouchFunc = 2;
+constexpr int kTagAnimFinger = 21, kTagNpc = 13, kTagDlg = 14, kTagNpc2 = 11, kTagDlg2 = 12;
+constexpr int kTagShadow = 15, kTagBlack = 16;
+constexpr float kHaloScale = 0.6f;
+// Every offset under the finger uses a tap area at least this high.
+constexpr float kMinTapHeight = 100;
+
+template <class T = engine::Node>
+T* guideChild(engine::Node* parent, int tag) {
+    return parent ? dynamic_cast<T*>(parent->getChildByTag(tag)) : nullptr;
+}
+
+void playClick(const std::string& sound) {
+    if (g_Audio) g_Audio->playSound(sound);
+}
+
+void showNode(engine::Node* node, bool on) {
+    if (node) node->setVisible(on);
+}
+
+}  // namespace
+
+engine::RefPtr<kqGuideWnd> kqGuideWnd::create() {
+    auto wnd = engine::make<kqGuideWnd>();
+    wnd->initBase();
+    if (!wnd->init()) return nullptr;
+    return wnd;
+}
+
+bool kqGuideWnd::init() {
+    LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
+    if (!layout) return false;
+    m_reader = layout.reader;
+    m_root = layout.root.get();
+    m_layer = guideChild(m_root, kTagLayer);
+    m_btnTouchTest = guideChild<engine::ControlButton>(m_layer, kTagTouchTest);
+    m_layerFinger = guideChild(m_layer, kTagFingerLayer);
+    m_spriteFinger = guideChild<engine::Sprite>(m_layerFinger, kTagFinger);
+    m_btnTouchFunc = guideChild<engine::ControlButton>(m_layerFinger, kTagTouchFunc);
+    m_animFinger = guideChild<engine::Sprite>(m_layer, kTagAnimFinger);
+    m_layerNpc = guideChild(m_root, kTagNpc);
+    m_layerDlg = guideChild(m_root, kTagDlg);
+    m_layerNpc2 = guideChild(m_root, kTagNpc2);
+    m_layerDlg2 = guideChild(m_root, kTagDlg2);
+    m_spriteEye1 = guideChild(m_layerNpc, 1);
+    m_spriteMouth1 = guideChild(m_layerNpc, 2);
+    m_spriteEye2 = guideChild(m_layerNpc2, 1);
+    m_spriteMouth2 = guideChild(m_layerNpc2, 2);
+    m_lbDlgContent = guideChild<engine::Label>(m_layerDlg, 1);
+    m_lbDlgContent2 = guideChild<engine::Label>(m_layerDlg2, 1);
+    m_layerBlack = guideChild<engine::LayerColor>(m_root, kTagBlack);
+    if (!m_layer || !m_btnTouchTest || !m_layerFinger || !m_spriteFinger || !m_btnTouchFunc || !m_animFinger ||
+        !m_layerNpc || !m_layerDlg || !m_layerNpc2 || !m_layerDlg2 || !m_lbDlgContent || !m_lbDlgContent2) {
+        echo("kqGuideWnd: the layout lacks the finger, its buttons or the adviser");
+        return false;
+    }
+    addChild(m_root);
+
+    // The spotlight darkens all but a circle; it lies over everything but the finger's layer.
+    auto shadow = engine::ShadowLayer::create({0, 0, 0, 160});
+    shadow->setTag(kTagShadow);
+    shadow->setVisible(false);
+    m_root->addChild(shadow.get(), 1);
+    m_layerShadow = shadow.get();
+    m_layer->setLocalZOrder(2);
+    m_layerNpc->setLocalZOrder(3);
+    m_layerDlg->setLocalZOrder(3);
+    m_layerNpc2->setLocalZOrder(3);
+    m_layerDlg2->setLocalZOrder(3);
+
+    for (engine::Node* n : {m_spriteEye1, m_spriteMouth1, m_spriteEye2, m_spriteMouth2}) showNode(n, false);
+    m_animFinger->setVisible(false);
+    m_uiEffect = engine::SkeletonAnimation::create(kHaloSkeleton, kHaloAtlas);
+    if (m_uiEffect) {
+        m_uiEffect->setAnimation(0, "animation", true);
+        m_uiEffect->setScale(kHaloScale);
+        m_layer->addChild(m_uiEffect.get());
+    }
+    if (UIEffectLayout fx = createUIEffect(kSuccessEffect)) {
+        m_succesFxNode = fx.root;
+        m_succesFxAnim = fx.animMgr;
+        m_succesFxNode->setVisible(false);
+        m_layer->addChild(m_succesFxNode.get());
+    }
+
+    for (engine::ControlButton* b : {m_btnTouchTest, m_btnTouchFunc}) {
+        b->setSoundTag(SOUNDTAG_NOSOUND);
+        b->setZoomOnTouchDown(false);
+    }
+    m_btnTouchFunc->addHandler(engine::eventMask(engine::ControlEvent::TouchDown),
+                               [this](engine::Control*, engine::ControlEvent) { onTouchFunction(); });
+    // Neither keeps the touch from the other: a tap on the target is also a tap on the overlay.
+    // The modal layer under them still keeps it from the windows below.
+    m_btnTouchTest->setSwallowsTouches(false);
+    m_btnTouchFunc->setSwallowsTouches(false);
+    m_btnTouchTest->setMoveThreshold(MOVE_TEST_DELTA);
+    m_btnTouchTest->addHandler(engine::eventMask(engine::ControlEvent::TouchDown),
+                               [this](engine::Control*, engine::ControlEvent) { onTouchDown(); });
+    m_btnTouchTest->addHandler(engine::eventMask(engine::ControlEvent::TouchMove),
+                               [this](engine::Control*, engine::ControlEvent) { onTouchMove(); });
+    m_btnTouchTest->addHandler(engine::eventMask(engine::ControlEvent::TouchEnd),
+                               [this](engine::Control*, engine::ControlEvent) { onTouchEnd(); });
+    // The target is asked before the catcher, so its tap runs before the overlay's.
+    m_btnTouchFunc->setTouchPriority(m_btnTouchTest->getTouchPriority() - 1);
+    showNode(m_layerDlg, true);
+    kqGuideHelper::createArrowMoveAction(m_spriteFinger, m_spriteFinger->getPosition());
+    setShowCallback([this] { resetWnd(); });
+    return true;
+}
+
+void kqGuideWnd::resetWnd() {
+    m_bcanTouchHide = false;
+    m_endShowFinger = true;
+    m_touchDownFunc = m_touchMoveFunc = m_touchEndFunc = nullptr;
+    m_touchDownBgFunc = nullptr;
+    m_touchDownDrag = false;
+    m_animationDraging = false;
+    setNpcDlgVisible(false);
+    m_lbDlgContent->setString("");
+    m_lbDlgContent2->setString("");
+    showNode(m_layerBlack, false);
+}
+
+void kqGuideWnd::setTouchCanHide(bool flag) {
+    if (!flag) return;
+    m_bcanTouchHide = true;
+    setFingerVisible(false);
+}
+
+void kqGuideWnd::playEffect() {
+    if (!m_succesFxNode) return;
+    m_succesFxNode->setVisible(true);
+    if (m_succesFxAnim) m_succesFxAnim->runAnimationsForSequenceNamed("Default Timeline");
+    playClick(AudioDefine::UI_HERO_DECOMPOSE_SUCCESS);
+}
+
+void kqGuideWnd::setNpcDlgVisible(bool flag) {
+    showNode(m_layerNpc, flag && m_leftShow);
+    showNode(m_layerDlg, flag && m_leftShow);
+    showNode(m_layerNpc2, flag && !m_leftShow);
+    showNode(m_layerDlg2, flag && !m_leftShow);
+}
+
+void kqGuideWnd::setFingerVisible(bool flag) {
+    if (!m_endShowFinger) return;
+    m_layerFinger->setVisible(flag);
+    showNode(m_uiEffect.get(), flag);
+    m_spriteFinger->setVisible(flag);
+}
+
+void kqGuideWnd::setFingerSpriteVisible(bool finger, bool halo) {
+    m_spriteFinger->setVisible(finger);
+    showNode(m_uiEffect.get(), halo);
+}
+
+void kqGuideWnd::setFingerPosition(engine::Vec2 point, float width, float height, bool) {
+    if (!m_layerFinger->isVisible()) setFingerVisible(true);
+    const float tapHeight = std::max(height, kMinTapHeight);
+    m_btnTouchFunc->setVisible(true);
+    m_spriteFinger->setVisible(true);
+    showNode(m_uiEffect.get(), true);
+    adjustNpcPos({point.x - 0.5f * width, point.y - kMinTapHeight / 2});
+    m_layerFinger->setPosition(point);
+    m_btnTouchFunc->setPreferredSize({width, tapHeight});
+    m_btnTouchFunc->setPosition({0, -kMinTapHeight / 2});
+    if (m_uiEffect) m_uiEffect->setPosition({point.x, point.y - kMinTapHeight / 2});
+    if (m_succesFxNode) m_succesFxNode->setPosition({point.x, point.y - kMinTapHeight});
+
+    // The spotlight's centre: the halo in world points, drawn on the view's frame.
+    engine::Vec2 centre = m_layer->convertToWorldSpace({point.x, point.y - kMinTapHeight / 2});
+    const engine::Size root = m_root->getContentSize();
+    const double frameW = g_Layout ? g_Layout->FRAME_WIDTH : root.width;
+    const double frameH = g_Layout ? g_Layout->FRAME_HEIGHT : root.height;
+    if (frameW < root.width * 0.5) m_bShowCutLayer = false;
+    m_scaleLayer = static_cast<float>(1 / std::max(frameW / root.width, frameH / root.height));
+    if (g_Layout && !g_Layout->isWHRatio4_3()) {
+        centre.x += static_cast<float>(((centre.x - root.width * 0.5) * (1.778 - frameW / frameH)) * 0.5);
+    } else {
+        m_scaleLayer = 1;
+    }
+    m_aimCenterPos = centre;
+    if (m_uiEffect) m_uiEffect->setLocalZOrder(ZORDER_TOP - 1);
+    m_spriteFinger->setLocalZOrder(ZORDER_TOP);
+}
+
+void kqGuideWnd::adjustNpcPos(engine::Vec2 point) {
+    const double frameW = g_Layout ? g_Layout->FRAME_WIDTH : 1136;
+    const double limit = std::clamp(frameW / 2, 500.0, 600.0);
+    m_leftShow = !(point.x < limit && point.y < 400);
+}
+
+void kqGuideWnd::onTouchFunction() {
+    engine::RefPtr<kqGuideWnd> hold(this);
+    m_animationDraging = false;
+    if (!m_touchFunction) return;
+    if (!m_playOnceSoundName.empty()) {
+        playClick(m_playOnceSoundName);
+        m_playOnceSoundName.clear();
+    } else {
+        playClick(AudioDefine::UI_CLICK);
+    }
+    Function f = m_touchFunction;
+    f();
+}
+
+void kqGuideWnd::onTouchBgFunction() {
+    m_animationDraging = false;
+    if (!m_touchDownBgFunc) return;
+    playClick(AudioDefine::UI_CLICK);
+    Function f = m_touchDownBgFunc;
+    f();
+}
+
+void kqGuideWnd::onTouchDown() {
+    engine::RefPtr<kqGuideWnd> hold(this);
+    m_lastDownTouch = m_btnTouchTest->getTouchLocation();
+    onTouchDownGuide();
+}
+
+void kqGuideWnd::onTouchDownGuide() {
+    if (!onNextDialog()) {
+        onTouchBgFunction();
+        if (m_bcanTouchHide) {
+            hide();
+        } else {
+            performAnimationSay(true, true, nullptr);
+            if (m_layerFinger->isVisible() && m_bShowCutLayer && m_frameCount == 0) showSpotlight();
+        }
+    }
+    if (m_touchDownFunc) {
+        Function f = m_touchDownFunc;
+        f();
+    }
+}
+
+void kqGuideWnd::showSpotlight() {
+    m_layerShadow->setVisible(true);
+    m_layerShadow->setHole(m_layerShadow->convertToNodeSpace(m_aimCenterPos), m_lastR / m_scaleLayer);
+}
+
+void kqGuideWnd::onTouchMove() {
+    if (!m_touchDownDrag) return;
+    m_lastMoveTouch = m_btnTouchTest->getTouchLocation();
+    if (m_touchMoveFunc) {
+        Function f = m_touchMoveFunc;
+        f();
+    }
+}
+
+void kqGuideWnd::onTouchEnd() {
+    if (!m_touchDownDrag) return;
+    m_animationDraging = false;
+    m_touchDownDrag = false;
+    if (m_touchEndFunc) {
+        Function f = m_touchEndFunc;
+        f();
+    }
+}
+
+bool kqGuideWnd::onNextDialog() {
+    const int count = static_cast<int>(m_strTable.size());
+    if (m_showIndex > count) return false;
+    ++m_showIndex;
+    setFingerVisible(count <= m_showIndex && !m_bcanTouchHide);
+    performAnimationSay(false, true, m_showIndex <= count ? &m_strTable[m_showIndex - 1] : nullptr);
+    return true;
+}
+
+void kqGuideWnd::setDialogContent(const std::string& text) {
+    m_strTable.clear();
+    setNpcDlgVisible(true);
+    m_endShowFinger = true;
+    performAnimationSay(true, true, &text);
+}
+
+void kqGuideWnd::setDialogContentList(std::vector<std::string> texts, std::optional<bool> fingerFlag) {
+    m_strTable = std::move(texts);
+    m_showIndex = 1;
+    if (!fingerFlag) {
+        m_endShowFinger = true;
+    } else {
+        m_endShowFinger = *fingerFlag;
+        setFingerSpriteVisible(*fingerFlag, *fingerFlag);
+        m_layerFinger->setVisible(true);
+    }
+    if (m_strTable.empty()) return;
+    setNpcDlgVisible(true);
+    setFingerVisible(m_strTable.size() <= 1 && !m_bcanTouchHide);
+    performAnimationSay(true, true, &m_strTable[0]);
+}
+
+void kqGuideWnd::setBtnDownMoveEndFunc(Function down, Function move, Function end) {
+    m_btnTouchFunc->setVisible(down == nullptr);
+    m_touchDownFunc = std::move(down);
+    m_touchMoveFunc = std::move(move);
+    m_touchEndFunc = std::move(end);
+}
+
+void kqGuideWnd::setBlackVisible(bool on) { showNode(m_layerBlack, on); }
+
+int kqGuideWnd::mouthRepeats(std::string_view text) {
+    const auto count = static_cast<double>(kqUtil::getWordsCount(text));
+    return std::clamp(static_cast<int>(std::ceil(count / 15)), 1, 4);
+}
+
+void kqGuideWnd::performAnimationSay(bool blink, bool talk, const std::string* text) {
+    using namespace engine;
+    m_layerNpc->stopAllActions();
+    if (!blink && !talk) return;
+    auto mouths = [this](bool on) {
+        return CallFunc::create([this, on] {
+            showNode(m_spriteMouth1, on);
+            showNode(m_spriteMouth2, on);
+        });
+    };
+    auto eyes = [this](bool on) {
+        return CallFunc::create([this, on] {
+            showNode(m_spriteEye1, on);
+            showNode(m_spriteEye2, on);
+        });
+    };
+    std::vector<RefPtr<FiniteTimeAction>> steps;
+    if (talk) {
+        if (text) {
+            m_lbDlgContent->setString(*text);
+            m_lbDlgContent2->setString(*text);
+        }
+        const int repeats = text ? mouthRepeats(*text) : 0;
+        for (int i = 0; i <= repeats; ++i) {
+            steps.push_back(mouths(true));
+            steps.push_back(DelayTime::create(0.2f));
+            steps.push_back(mouths(false));
+            steps.push_back(DelayTime::create(0.2f));
+        }
+    }
+    if (blink) {
+        steps.push_back(DelayTime::create(0.25f));
+        steps.push_back(eyes(true));
+        steps.push_back(DelayTime::create(0.25f));
+        steps.push_back(eyes(false));
+        steps.push_back(DelayTime::create(0.5f));
+    }
+    m_layerNpc->runAction(Sequence::create(steps).get());
+}
+
+void kqGuideWnd::onFrameUpdate(double) {
+    if (m_layerShadow->isVisible() && m_bShowCutLayer) {
+        m_lastR -= 30;
+        if (m_lastR <= 70) {
+            if (++m_frameCount > 10) m_layerShadow->setVisible(false);
+        } else {
+            m_layerShadow->setHole(m_layerShadow->convertToNodeSpace(m_aimCenterPos), m_lastR / m_scaleLayer);
+        }
+        return;
+    }
+    m_lastR = 400;
+    m_frameCount = 0;
+}
+
+void kqGuideWnd::startFingerAnimation(std::optional<engine::Vec2> from, engine::Vec2 to, float speedFactor) {
+    using namespace engine;
+    m_animFinger->stopAllActions();
+    if (!from) {
+        m_animFinger->setVisible(false);
+        m_spriteFinger->setVisible(true);
+        return;
+    }
+    const Vec2 f = *from;
+    m_animFinger->setPosition(f);
+    m_animFinger->setVisible(true);
+    m_spriteFinger->setVisible(false);
+    m_animFinger->runAction(
+        RepeatForever::create(Sequence::create({Place::create(f), DelayTime::create(0.15f), MoveTo::create(0.15f, {f.x, f.y + 35}),
+                                                DelayTime::create(0.15f), MoveTo::create(0.25f, {f.x, f.y - 30}),
+                                                DelayTime::create(0.2f),
+                                                MoveTo::create(0.6f * speedFactor, {f.x + 0.7f * (to.x - f.x), f.y + 0.5f * (to.y - f.y)}),
+                                                MoveTo::create(0.4f * speedFactor, to)}))
+            .get());
+}
+
+kqGuideWnd* kqWnd::showGuide(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    return dynamic_cast<kqGuideWnd*>(stack.openWnd(Guide));
+}
+
+void kqWnd::registerGuideWnds(kqWndTable& table) {
+    table.add({
+        {Guide, "kqGuideWnd", kqMadeBy<kqGuideWnd>, {.update = 10}},
+    });
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The tutorial's windows: their ids and openers. The guide folder registers them
+// (registerGuideWnds) and what the model asks of the tutorial (registerGuideScreens).
+#include "game/gamelogic/wnd/kqWndTable.hpp"
+
+class kqGuideWnd;
+class kqWndStack;
+
+namespace kqWnd {
+
+// The guide overlay (the main scene's wndGuide).
+inline constexpr kqWndId Guide{"wndGuide"};
+
+// The overlay made on first use, made modal and shown over the scene; showing it while it shows
+// changes nothing (no reset). Null when its layout is missing.
+kqGuideWnd* showGuide(kqWndStack& stack);
+
+void registerGuideWnds(kqWndTable& table);
+
+}  // namespace kqWnd

@@ -1,0 +1,171 @@
+// The guide overlay: its paging, the tap target and its area, the adviser's side, the spotlight,
+// the reset at a show, and the manager's talk over a battle drawn with it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ControlButton.hpp"
+#include "engine/Label.hpp"
+#include "engine/ShadowLayer.hpp"
+#include "engine/Sprite.hpp"
+#include "game/gamelogic/guide/kqGuide.hpp"
+#include "game/gamelogic/guide/kqGuideWnd.hpp"
+#include "game/gamelogic/guide/kqGuideWnds.hpp"
+#include "tests/game/gamelogic/city/RoleTestSupport.hpp"
+
+namespace {
+
+class GuideWndTest : public roletest::RoleTest {
+protected:
+    GuideWndTest() {
+        overlay = kqWnd::showGuide(*scene);
+        h.stepFrames(1);
+    }
+    // A tap on the overlay away from the target.
+    void tapAside() {
+        h.tap({1100, 620});
+        frames(1);
+    }
+    // Frames of the city, whose frame update reaches the overlay.
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            h.stepFrames(1);
+            scene->updateWnds(1.0 / 30);
+        }
+    }
+    std::string said() const { return overlay->lbDlgContent(overlay->leftShow())->getString(); }
+
+    kqGuideWnd* overlay = nullptr;
+    int bg = 0;
+};
+
+TEST_F(GuideWndTest, AListOfThreeTakesThreeTapsBeforeATapReachesTheBackgroundAndTheFingerWaitsForTheLastPage) {
+    ASSERT_TRUE(overlay && overlay->isShow());
+    overlay->setFingerPosition({300, 300}, 135, 100);
+    overlay->setTouchBgFunction([this] { ++bg; });
+    overlay->setDialogContentList({"Một", "Hai", "Ba"});
+    EXPECT_EQ(said(), "Một");
+    EXPECT_FALSE(overlay->layerFinger()->isVisible());
+    tapAside();
+    EXPECT_EQ(said(), "Hai");
+    EXPECT_FALSE(overlay->layerFinger()->isVisible());
+    tapAside();
+    EXPECT_EQ(said(), "Ba");
+    EXPECT_TRUE(overlay->layerFinger()->isVisible()) << "the finger shows with the last page";
+    tapAside();
+    EXPECT_EQ(said(), "Ba");
+    EXPECT_EQ(bg, 0) << "the tap after the last page only animates";
+    tapAside();
+    EXPECT_EQ(bg, 1);
+
+    overlay->setDialogContent("Một lời");
+    tapAside();
+    EXPECT_EQ(bg, 2) << "one text leaves no page: the next tap counts";
+}
+
+TEST_F(GuideWndTest, TheTapAreaIsAtLeast100HighUnderTheFingerAndATapOnItIsAlsoATapOnTheOverlay) {
+    struct Case {
+        float height;
+        float areaHeight;
+    };
+    for (const Case& c : {Case{60, 100}, Case{150, 150}}) {
+        SCOPED_TRACE(c.height);
+        overlay->setFingerPosition({400, 300}, 120, c.height);
+        EXPECT_EQ(overlay->btnTouchFunc()->getContentSize(), (engine::Size{120, c.areaHeight}));
+        EXPECT_EQ(overlay->btnTouchFunc()->getPosition(), (engine::Vec2{0, -50}));
+        EXPECT_EQ(overlay->layerFinger()->getPosition(), (engine::Vec2{400, 300}));
+    }
+    int taps = 0;
+    overlay->setTouchFunction([&] { ++taps; });
+    overlay->setTouchBgFunction([this] { ++bg; });
+    h.tapNode(overlay->btnTouchFunc());
+    h.stepFrames(1);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(bg, 1);
+}
+
+TEST_F(GuideWndTest, TheAdviserStandsAwayFromTheFinger) {
+    struct Case {
+        engine::Vec2 at;
+        bool left;
+    };
+    for (const Case& c : {Case{{200, 150}, false}, Case{{800, 150}, true}, Case{{200, 500}, true}}) {
+        SCOPED_TRACE(std::to_string(c.at.x) + ", " + std::to_string(c.at.y));
+        overlay->setFingerPosition(c.at, 100, 100);
+        EXPECT_EQ(overlay->leftShow(), c.left);
+        overlay->setDialogContent("Chúa công");
+        EXPECT_EQ(overlay->layerNpc(true)->isVisible(), c.left);
+        EXPECT_EQ(overlay->layerNpc(false)->isVisible(), !c.left);
+    }
+}
+
+TEST_F(GuideWndTest, LongerTextsMoveTheMouthMoreUpToFourTimes) {
+    auto text = [](size_t n) {
+        std::string s;
+        for (size_t i = 0; i < n; ++i) s += "ư";
+        return s;
+    };
+    EXPECT_EQ(kqGuideWnd::mouthRepeats(text(31)), 3) << "counted by character, not by byte";
+    EXPECT_EQ(kqGuideWnd::mouthRepeats(text(100)), 4);
+    EXPECT_EQ(kqGuideWnd::mouthRepeats(text(15)), 1);
+    EXPECT_EQ(kqGuideWnd::mouthRepeats(""), 1);
+}
+
+TEST_F(GuideWndTest, ATapAsideClosesTheSpotlightInOnTheTargetAndItHidesAtThe21stFrame) {
+    overlay->setFingerPosition({300, 300}, 135, 100);
+    tapAside();  // one frame stepped: the circle already shrinks
+    ASSERT_TRUE(overlay->layerShadow()->isVisible());
+    EXPECT_EQ(overlay->layerShadow()->getHoleCenter(), (engine::Vec2{300, 250})) << "centred on the halo";
+    frames(19);
+    EXPECT_TRUE(overlay->layerShadow()->isVisible());
+    EXPECT_EQ(overlay->layerShadow()->getHoleRadius(), 100);
+    frames(1);
+    EXPECT_FALSE(overlay->layerShadow()->isVisible());
+}
+
+TEST_F(GuideWndTest, ATapAfterSetTouchCanHideHidesTheOverlayWithoutASpotlight) {
+    overlay->setFingerPosition({300, 300}, 135, 100);
+    overlay->setTouchBgFunction([this] { ++bg; });
+    overlay->setTouchCanHide(true);
+    tapAside();
+    EXPECT_EQ(bg, 1);
+    EXPECT_FALSE(overlay->isShow());
+    EXPECT_FALSE(overlay->layerShadow()->isVisible());
+}
+
+TEST_F(GuideWndTest, AShowAfterAHideResetsAllButTheTargetFunctionAndAShowWithoutOneKeepsEverything) {
+    int taps = 0;
+    overlay->setFingerPosition({300, 300}, 135, 100);
+    overlay->setTouchFunction([&] { ++taps; });
+    overlay->setTouchBgFunction([this] { ++bg; });
+    overlay->setDialogContent("Chúa công");
+    kqWnd::showGuide(*scene);
+    EXPECT_EQ(said(), "Chúa công") << "already shown: nothing is reset";
+    overlay->hide();
+    kqWnd::showGuide(*scene);
+    EXPECT_EQ(said(), "");
+    EXPECT_FALSE(overlay->layerNpc(overlay->leftShow())->isVisible());
+    h.tapNode(overlay->btnTouchFunc());
+    h.stepFrames(1);
+    EXPECT_EQ(taps, 1) << "the target function outlives the reset";
+    EXPECT_EQ(bg, 0);
+}
+
+TEST_F(GuideWndTest, ABattleTalkOfTwoTextsPagesThenRunsItsCallbackOnceAndHides) {
+    overlay->hide();
+    int closed = 0;
+    g_Guide->showCombatTalk({"Trận đầu", "Xông lên"}, [&] { ++closed; });
+    EXPECT_TRUE(overlay->isShow());
+    EXPECT_EQ(said(), "Trận đầu");
+    EXPECT_FALSE(overlay->spriteFinger()->isVisible()) << "no finger over a battle talk";
+    tapAside();
+    EXPECT_EQ(said(), "Xông lên");
+    tapAside();
+    EXPECT_EQ(closed, 0);
+    tapAside();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(overlay->isShow());
+}
+
+}  // namespace
