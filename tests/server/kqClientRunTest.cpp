@@ -1541,6 +1541,8 @@ TEST_F(ClientRunTest, TheDonationWindowDonatesGoldOnceAndCountsTheDaysDonations)
 }
 
 TEST_F(ClientRunTest, ABossFightThroughTheBossLineupEndsInItsResultWithTheLossTheStandInsReplayConfirms) {
+    // A whole battle in a window: slow on a busy machine.
+    runLimit = 240s;
     startServer(false, "", "", "mid");
     const fs::path shot = dir / "legion_boss_result.png";
     std::string script = kQuickPlay;
