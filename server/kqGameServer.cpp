@@ -149,7 +149,8 @@ void GameServer::Impl::loadState() {
         publisher->useStore(publisherAccountsPathFor(options.accountsPath));
     }
     if (options.clockAt) ServerClock::shared().setGame(*options.clockAt);
-    if (options.openDay) ServerClock::shared().setOpenDay(*options.openDay);
+    // A new server three days old, unless the run names its day.
+    ServerClock::shared().setOpenDay(options.openDay.value_or(kDefaultOpenDay));
     // A stage played at another role level is another start.
     const std::string key = options.roleLevel ? stage + "-level-" + std::to_string(*options.roleLevel) : stage;
     const std::string folder =

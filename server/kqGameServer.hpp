@@ -154,7 +154,7 @@ public:
         // parseGameTime reads "YYYY-MM-DD HH:MM:SS"); nothing: as it runs (the machine's,
         // unless a test moved it).
         std::optional<long long> clockAt;
-        // The day of the new server at the start (1: it opened today); nothing: as it runs.
+        // The day of the new server at the start (1: it opened today); nothing: kDefaultOpenDay.
         std::optional<int> openDay;
         // The roles the accounts left in this stage are forgotten: each starts from the stage.
         bool fresh = false;

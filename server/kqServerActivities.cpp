@@ -1,5 +1,6 @@
 // The stand-in's timed activities, from the fixture's "Activities": the seven-day
-// activity's lines (half-price packs, level, recharge, campaign stars, tower), its two ranks,
+// activity's lines (half-price packs sold up to the new server's day, level, recharge, campaign
+// stars, tower), its two ranks,
 // the common activities (fund, all-player award, limited-time hero, lucky cat, diamond
 // consumption, serial days, single purchase, limited packs, item exchange, hero reset, notices
 // and double drops), invites and the VIP cards' daily awards. A line is taken once (State 1),
@@ -24,55 +25,36 @@ namespace kqserver {
 
 namespace {
 
+// ---- the seven-day activity -------------------------------------------------------------------
+
+// A line of the seven-day record, named in its request by its key.
 struct Line {
     int request;
-    const char* record;  // "OpenServ"
     const char* part;
     const char* list;
-    const char* key;     // the line's key in the request and in the list
-    const char* field;   // the request member, when it differs from key
+    const char* key;
 };
 constexpr Line kLines[] = {
-    {MSG_ID::OpenServBuyPacks_Req, "OpenServ", "OSDiscountPacksInfo", "OSDiscountPacksList", "Day", nullptr},
-    {MSG_ID::OpenServLevelAward_Req, "OpenServ", "OSLevelAwardInfo", "OSLevelAwardList", "Level", nullptr},
-    {MSG_ID::OpenServRechargeAward_Req, "OpenServ", "OSRechargeInfo", "OSRechargeList", "Diamond", nullptr},
-    {MSG_ID::OpenServStarAward_Req, "OpenServ", "OSStarAwardInfo", "OSStarAwardList", "Star", nullptr},
-    {MSG_ID::OpenServPataAward_Req, "OpenServ", "OSPataAwardInfo", "OSPataAwardList", "Level", nullptr},
+    {MSG_ID::OpenServBuyPacks_Req, "OSDiscountPacksInfo", "OSDiscountPacksList", "Day"},
+    {MSG_ID::OpenServLevelAward_Req, "OSLevelAwardInfo", "OSLevelAwardList", "Level"},
+    {MSG_ID::OpenServRechargeAward_Req, "OSRechargeInfo", "OSRechargeList", "Diamond"},
+    {MSG_ID::OpenServStarAward_Req, "OSStarAwardInfo", "OSStarAwardList", "Star"},
+    {MSG_ID::OpenServPataAward_Req, "OSPataAwardInfo", "OSPataAwardList", "Level"},
 };
 
-// Whether the player has reached the line: what the player did against what the line asks.
-bool reached(Json& fixture, Json& game, const Line& line, const Json& entry, const Json& part) {
+// What the player did towards a line: the role level, the diamonds bought in total, the
+// campaign stars or the tower floor; a pack only asks for its day.
+long long progressOf(Json& fixture, const Line& line) {
     Json& acts = fixture["Activities"];
-    const long long value = intField(entry, line.key).value_or(0);
     switch (line.request) {
-        case MSG_ID::OpenServLevelAward_Req: return intField(game["BaseInfo"], "Level").value_or(0) >= value;
-        case MSG_ID::OpenServRechargeAward_Req: return intField(acts, "Recharged").value_or(0) >= value;
-        case MSG_ID::OpenServStarAward_Req: return intField(acts, "Stars").value_or(0) >= value;
-        case MSG_ID::OpenServPataAward_Req: return intField(acts, "PataLevel").value_or(0) >= value;
-        default: return true;
+        case MSG_ID::OpenServLevelAward_Req: return intField(fixture["EnterGame"]["BaseInfo"], "Level").value_or(0);
+        case MSG_ID::OpenServRechargeAward_Req:
+            return intField(part(part(part(fixture, "Vip"), "VipInfo"), "VipBaseInfo"), "BuyTotalValue").value_or(0);
+        case MSG_ID::OpenServStarAward_Req: return intField(acts, "Stars").value_or(0);
+        case MSG_ID::OpenServPataAward_Req: return intField(acts, "PataLevel").value_or(0);
+        default: return ServerClock::shared().openServDay();
     }
 }
-
-// The price of a line that is bought, in diamonds.
-int pay(Json& game, const Json& entry) {
-    if (!spend(game, "MoneyDiamond", intField(entry, "NeedDiamond").value_or(0))) return EErrorCode_DiamondNotEnough;
-    return 0;
-}
-
-// Lines that can be taken more than once count up to their MaxCount; the others are taken once.
-bool takeLine(Json& entry) {
-    if (entry.contains("MaxCount")) {
-        const long long bought = intField(entry, "BuyCount").value_or(0);
-        if (bought >= intField(entry, "MaxCount").value_or(0)) return false;
-        entry["BuyCount"] = bought + 1;
-        if (bought + 1 >= intField(entry, "MaxCount").value_or(0)) entry["State"] = 1;
-        return true;
-    }
-    if (intField(entry, "State").value_or(0) == 1) return false;
-    entry["State"] = 1;
-    return true;
-}
-
 
 // ---- the common activities ------------------------------------------------------------------
 
@@ -119,6 +101,26 @@ void settleCommon(Json& common) {
         settleStates(listPart(*all, "AllPlayerAwardList"), intField(*all, "BuyCount").value_or(0), "Count");
     if (Json* consume = recordIn(common, "ConsumeDiamondInfo"))
         settleStates(listPart(*consume, "ConsumeList"), intField(*consume, "ConsumeCount").value_or(0), "Consume");
+}
+
+// The seven-day record as the client reads it: the tower and star lines reached (0) or not
+// (-1) by the progress now, a line taken staying 1; the level and recharge lines keep 0 until
+// taken, as the client tests their reach itself.
+Json& settledSeven(Json& fixture) {
+    Json& seven = part(part(fixture, "Activities"), "OpenServ");
+    for (const Line& line : kLines)
+        if (line.request == MSG_ID::OpenServStarAward_Req || line.request == MSG_ID::OpenServPataAward_Req) {
+            const long long progress = progressOf(fixture, line);
+            settleStates(listPart(part(seven, line.part), line.list), progress, line.key);
+        }
+    return seven;
+}
+
+// A rank answer: the kept place and value, the ranking's moment the clock's now.
+Json rankAnswer(Json& fixture, const char* key) {
+    Json r = part(part(fixture, "Activities"), key);
+    r["RankData"] = ServerClock::formatGameTime(ServerClock::shared().gameNow());
+    return r;
 }
 
 // A record as the client reads it: no member of the stand-in's own, its periods about now.
@@ -347,29 +349,36 @@ std::optional<FeatureAnswer> answerActivityRequest(Json& fixture, int msgId, con
     FeatureAnswer a;
     for (const Line& line : kLines) {
         if (line.request != msgId) continue;
-        const std::optional<long long> key = intField(msg, line.field ? line.field : line.key);
-        Json& partRecord = part(part(acts, line.record), line.part);
-        Json* entry = key ? entryWith(listPart(partRecord, line.list), line.key, *key) : nullptr;
+        const std::optional<long long> key = intField(msg, line.key);
+        Json& seven = settledSeven(fixture);
+        Json* entry = key ? entryWith(listPart(part(seven, line.part), line.list), line.key, *key) : nullptr;
         if (!entry) return bad;
-        if (!reached(fixture, game, line, *entry, partRecord)) return taken;
         if (intField(*entry, "State").value_or(0) == 1) return taken;
-        if (int refused = pay(game, *entry)) return FeatureAnswer::refuse(refused);
-        if (!takeLine(*entry)) return taken;
-        grantAwards(game, (*entry)["AwardList"], change);
-        a.retData[line.part] = partRecord;
+        if (progressOf(fixture, line) < *key) return taken;
+        if (line.request == MSG_ID::OpenServBuyPacks_Req) {
+            if (intField(game["BaseInfo"], "VipLevel").value_or(0) < intField(*entry, "NeedVipLvl").value_or(0))
+                return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+            if (!spend(game, "MoneyDiamond", intField(*entry, "SalePrice").value_or(0)))
+                return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+        }
+        (*entry)["State"] = 1;
+        // The awards are copied out before the record is answered: the answer copies it.
+        const Json awards = (*entry)["AwardItemList"];
+        grantAwards(game, awards, change);
+        a.retData[line.part] = part(seven, line.part);
         putGains(a, game, change);
         return a;
     }
     if (std::optional<FeatureAnswer> common = answerCommonRequest(fixture, msgId, msg)) return common;
     switch (msgId) {
         case MSG_ID::OpenServActiveData_Req:
-            a.retData = part(acts, "OpenServ");
+            a.retData = settledSeven(fixture);
             return a;
         case MSG_ID::OpenServiceLevelRank_Req:
-            a.retData = part(acts, "LevelRank");
+            a.retData = rankAnswer(fixture, "LevelRank");
             return a;
         case MSG_ID::OpenServiceFightRank_Req:
-            a.retData = part(acts, "FightRank");
+            a.retData = rankAnswer(fixture, "FightRank");
             return a;
         case MSG_ID::InviteData_Req:
             a.retData = part(acts, "InviteData");

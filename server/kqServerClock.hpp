@@ -23,6 +23,8 @@ namespace kqserver {
 // The game's time zone, in seconds east of UTC.
 inline constexpr long long kTimeDelt = 25200;
 inline constexpr long long kDaySeconds = 86400;
+// The new server's day of a run that names none.
+inline constexpr int kDefaultOpenDay = 3;
 
 class ServerClock {
 public:

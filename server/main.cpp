@@ -44,7 +44,7 @@ void usage(std::ostream& out) {
            "  --new-role          the same as --stage new\n"
            "  --clock \"YYYY-MM-DD HH:MM:SS\"  the game's clock (its own time zone) at the start;\n"
            "                      it runs on from there (default: the machine's clock)\n"
-           "  --open-day N        the day of the new server at the start (default 1)\n"
+           "  --open-day N        the day of the new server at the start (default 3)\n"
            "  --legion-battle PHASE  the legion battle's state for the run: sign-up, signed\n"
            "                      (fights in two hours), fights (open ten more hours) or over\n"
            "  --accounts FILE     keep the accounts in FILE across runs (names, salted password\n"

@@ -509,6 +509,8 @@ bool runOperation(kqWndStack& stack, const std::string& name) {
         {"onReward", [](kqWndStack&) { kqNetMsgActivity::CommonActivityInfo_Req(); }},
         // The city's first-recharge button, built hidden.
         {"onFiRecharge", showFirstRecharge},
+        // The city's seven-day shortcut, built hidden: the seven-day window, opened by the answer.
+        {"onSeven", [](kqWndStack&) { kqNetMsgActivity::OpenServActiveData_Req(); }},
     };
     auto it = operations.find(name);
     if (it == operations.end()) return false;

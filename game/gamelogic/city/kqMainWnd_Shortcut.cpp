@@ -70,6 +70,7 @@ void kqMainWnd_Shortcut::init(engine::Node* shortcutLayer) {
     m_notifyDaily = kqCityGates::addNotifyDot(m_btnDaily, kShortcutNotifyPos);
     m_notifyReward = kqCityGates::addNotifyDot(m_btnReward, kShortcutNotifyPos);
     m_notifyActivity = kqCityGates::addNotifyDot(m_btnActivity, kShortcutNotifyPos);
+    m_notifySeven = kqCityGates::addNotifyDot(m_btnSeven, kShortcutNotifyPos);
     if (m_btnXuanShang)
         m_btnXuanShang->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                                  [this](engine::Control*, engine::ControlEvent) { onXuanShang(); });
@@ -85,6 +86,9 @@ void kqMainWnd_Shortcut::init(engine::Node* shortcutLayer) {
     if (m_btnReward)
         m_btnReward->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                               [this](engine::Control*, engine::ControlEvent) { onReward(); });
+    if (m_btnSeven)
+        m_btnSeven->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+                               [this](engine::Control*, engine::ControlEvent) { onSeven(); });
 }
 
 void kqMainWnd_Shortcut::onFrameUpdate() {
@@ -96,6 +100,7 @@ void kqMainWnd_Shortcut::onFrameUpdate() {
     const bool welfare = g_Self && g_Self->kGiftHandler && g_Self->kGiftHandler->hasGift();
     if (m_notifyActivity) m_notifyActivity->setVisible(welfare);
     setfxActivity(welfare);
+    if (m_notifySeven) m_notifySeven->setVisible(g_Self && g_Self->kGiftHandler && g_Self->kGiftHandler->hasSevenGift());
     setfxXuanShang(level >= OPEN_DAILYTASK_LEVEL && bountiesLeft());
     setfxDaily(activeness);
 }
@@ -128,6 +133,8 @@ void kqMainWnd_Shortcut::onXuanShang() {
 }
 
 void kqMainWnd_Shortcut::onReward() { kqNetMsgActivity::CommonActivityInfo_Req(); }
+
+void kqMainWnd_Shortcut::onSeven() { kqNetMsgActivity::OpenServActiveData_Req(); }
 
 void kqMainWnd_Shortcut::onDaily() {
     if (!opensAt(OPEN_ACTIVENESS_LEVEL, kStrActiveness) || !g_MainScene) return;

@@ -31,6 +31,9 @@ public:
     void onReward();
     // The first-recharge button (built hidden): the first-recharge gift window.
     void onFiRecharge();
+    // The seven-day button (built hidden): asks for the seven-day record, whose answer opens
+    // its window.
+    void onSeven();
     void setfxXuanShang(bool on);
     void setfxDaily(bool on);
     void setfxActivity(bool on);
@@ -58,6 +61,8 @@ private:
     // The reward button's: some timed activity has an award ready (kqGiftHandler::hasCommGift).
     engine::RefPtr<engine::Sprite> m_notifyReward;
     engine::RefPtr<engine::Sprite> m_notifyActivity;
+    // The seven-day button's: a seven-day target is ready (kqGiftHandler::hasSevenGift).
+    engine::RefPtr<engine::Sprite> m_notifySeven;
     engine::RefPtr<engine::SkeletonAnimation> m_fxXuanShang;
     engine::RefPtr<engine::SkeletonAnimation> m_fxDaily;
     engine::RefPtr<engine::SkeletonAnimation> m_fxActivity;

@@ -25,7 +25,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         // legion/: the legion, its battles and its boss
         // world/: the world map
         // activity/: the activities and daily rewards
-        {ActSeven, "kqActSevenWnd", kNotBuiltYet, {.update = 50, .heavy = 49, .fullScreen = true}},
         // guide/: the tutorial
         {GuidePlot, "kqGuidePlotWnd", kNotBuiltYet, {.update = 12}},
         {GuidePlotDialog, "kqGuidePlotDialogWnd", kNotBuiltYet, {.update = 19, .heavy = 12, .freedOnEnteringCity = true}},
@@ -58,7 +57,6 @@ void answersShowing(kqWndId id) {
 // The windows below open as the real windows will, and take their records when they are built.
 void registerPlaceholderScreens() {
     // activity/
-    opensAndRefreshes<kqShowActSeven>(ActSeven);
     // guide/
     answersShowing<kqIsGuidePlotShowing>(GuidePlot);
 }

@@ -47,7 +47,6 @@ inline constexpr kqWndId WorldResPop{"wndWorldResPop"};
 inline constexpr kqWndId WorldMainCity{"wndWorldMainCity"};
 
 // activity/: the activities and daily rewards
-inline constexpr kqWndId ActSeven{"wndActSeven"};
 
 // guide/: the tutorial
 inline constexpr kqWndId GuidePlot{"wndGuidePlot"};

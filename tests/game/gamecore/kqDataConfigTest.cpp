@@ -423,7 +423,9 @@ TEST_F(DataConfigTest, LookupsWithNothingToFindGiveNothing) {
     EXPECT_EQ(getActiveRecord(10, c), nullptr) << "the month card's task has no row";
     EXPECT_EQ(getLevelPrize(18, c), nullptr) << "seventeen rows";
     EXPECT_EQ(getOnlineAward(2, c), nullptr);
-    EXPECT_TRUE(c.get<kqOpenServiceRankTable>().ranges.empty());
+    // The open-server rankings ship their rows: six fight-power bands, five arena bands.
+    EXPECT_EQ(c.get<kqOpenServiceRankTable>().ranges.size(), 6u);
+    EXPECT_EQ(c.get<kqOpenServiceArenaAwardTable>().ranges.size(), 5u);
     EXPECT_EQ(kqDataConfig::parseAwardItemContains("[[12,-1,60]]"), (kqAwardList{{12, -1, 60}}));
 }
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Label.hpp"
+#include "engine/Sprite.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
