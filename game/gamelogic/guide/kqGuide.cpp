@@ -269,12 +269,12 @@ engine::Vec2 fingerPointOf(const engine::Node& node) {
 
 constexpr float kCombatTapWidth = 135, kCombatTapHeight = 100;
 
-// Runs then, when given, and hides the overlay.
+// Runs then, when given, and hides the overlay. The overlay holds this function, so it holds no
+// reference to the overlay (which would never be freed); the overlay holds itself while it runs.
 std::function<void()> thenHide(kqGuideWnd* overlay, std::function<void()> then) {
-    engine::RefPtr<kqGuideWnd> keep(overlay);
-    return [keep, then = std::move(then)] {
+    return [overlay, then = std::move(then)] {
         if (then) then();
-        keep->hide();
+        overlay->hide();
     };
 }
 

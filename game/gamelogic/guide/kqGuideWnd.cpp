@@ -15,7 +15,9 @@
 #include "game/gamebase/kqLayout.hpp"
 #include "game/gamebase/kqTextUtil.hpp"
 #include "game/gamebase/kqUI.hpp"
+#include "game/gamecore/city/kqBuildingHandler.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGuideHelper.hpp"
 #include "game/gamelogic/guide/kqGuideWnds.hpp"
@@ -413,4 +415,27 @@ void kqWnd::registerGuideWnds(kqWndTable& table) {
     table.add({
         {Guide, "kqGuideWnd", kqMadeBy<kqGuideWnd>, {.update = 10}},
     });
+}
+
+void kqGuideWnd::playBuildingEffect(int buildingType, std::vector<std::string> texts, bool smooth, double turnTime,
+                                    bool effect) {
+    using namespace engine;
+    m_layerFinger->stopAllActions();
+    const kqBuildingHandler* buildings = g_Self ? g_Self->kBuildingHandler.get() : nullptr;
+    std::vector<ActionPtr> steps;
+    steps.push_back(CallFunc::create([buildings, buildingType, smooth, turnTime] {
+        if (buildings) buildings->rotateToBuilding(buildingType, smooth, turnTime);
+    }));
+    steps.push_back(DelayTime::create(smooth ? static_cast<float>(turnTime) : 0.2f));
+    // Asked as the sequence is built: the building as the player's level shows it now.
+    if (effect && buildings && buildings->isBuildingVisible(buildingType)) {
+        steps.push_back(CallFunc::create([this] { playEffect(); }));
+        steps.push_back(DelayTime::create(0.7f));
+    }
+    if (!texts.empty()) {
+        steps.push_back(CallFunc::create([this, texts = std::move(texts)] { setDialogContentList(texts); }));
+        steps.push_back(DelayTime::create(0.3f));
+        steps.push_back(CallFunc::create([this] { setFingerVisible(true); }));
+    }
+    m_layerFinger->runAction(Sequence::create(steps).get());
 }

@@ -71,6 +71,12 @@ public:
     void setBtnDownMoveEndFunc(Function down, Function move, Function end);
     // The drag shown by the second finger, from a point to another; none stops it.
     void startFingerAnimation(std::optional<engine::Vec2> from, engine::Vec2 to = {}, float speedFactor = 1);
+    // Turns the city to a building (smoothly over the turn time, else at once), plays the success
+    // effect there when the building shows at the player's level and the flag asks, then lets
+    // the adviser say the texts and shows the finger. Runs on the finger layer, so a guide's own
+    // sequence there replaces it and the reverse.
+    void playBuildingEffect(int buildingType, std::vector<std::string> texts, bool smooth, double turnTime = 0.6,
+                            bool effect = true);
     void setTouchDownDrag(bool on) { m_touchDownDrag = on; }
     void setBlackVisible(bool on);
 

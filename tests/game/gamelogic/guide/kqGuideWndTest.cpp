@@ -2,6 +2,7 @@
 // the reset at a show, and the manager's talk over a battle drawn with it.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,10 @@
 #include "engine/Label.hpp"
 #include "engine/ShadowLayer.hpp"
 #include "engine/Sprite.hpp"
+#include "game/gamecore/EBuildingType.hpp"
+#include "game/gamecore/city/kqCityScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/guide/kqGuideWnd.hpp"
 #include "game/gamelogic/guide/kqGuideWnds.hpp"
@@ -150,6 +155,39 @@ TEST_F(GuideWndTest, AShowAfterAHideResetsAllButTheTargetFunctionAndAShowWithout
     h.stepFrames(1);
     EXPECT_EQ(taps, 1) << "the target function outlives the reset";
     EXPECT_EQ(bg, 0);
+}
+
+TEST_F(GuideWndTest, ABuildingIntroductionTurnsTheCityThenTheAdviserSpeaksAndTheFingerShows) {
+    ASSERT_TRUE(g_Self && g_Self->kBuildingHandler);
+    struct Turn {
+        bool animated;
+        std::optional<double> duration;
+    };
+    std::vector<Turn> turns;
+    kqScreens::Scoped<kqRotateScene> city{[&](const kqRotateScene& r) { turns.push_back({r.animated, r.duration}); }};
+    overlay->setFingerPosition({300, 300}, 135, 100);
+    overlay->setFingerVisible(false);
+    // At once: the turn, 0.2 s, then the texts (the first page holds the finger back), and the
+    // finger 0.3 s later all the same.
+    overlay->playBuildingEffect(EBuildingType_Pub, {"Quán rượu", "Chiêu mộ"}, false, 0.6, false);
+    frames(3);
+    ASSERT_EQ(turns.size(), 1u);
+    EXPECT_FALSE(turns[0].animated);
+    EXPECT_EQ(said(), "");
+    frames(6);
+    EXPECT_EQ(said(), "Quán rượu");
+    EXPECT_FALSE(overlay->spriteFinger()->isVisible());
+    frames(10);
+    EXPECT_TRUE(overlay->spriteFinger()->isVisible());
+    // Smoothly: the turn takes its time before anything is said.
+    overlay->playBuildingEffect(EBuildingType_Pub, {"Lần nữa"}, true, 1.0, false);
+    frames(20);
+    ASSERT_EQ(turns.size(), 2u);
+    EXPECT_TRUE(turns[1].animated);
+    EXPECT_EQ(turns[1].duration, 1.0);
+    EXPECT_EQ(said(), "Quán rượu");
+    frames(12);
+    EXPECT_EQ(said(), "Lần nữa");
 }
 
 TEST_F(GuideWndTest, ABattleTalkOfTwoTextsPagesThenRunsItsCallbackOnceAndHides) {
