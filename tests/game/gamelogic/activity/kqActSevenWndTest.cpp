@@ -226,6 +226,16 @@ TEST_F(ActSevenWndTest, TargetLinesFollowTheRechargeTotalAndTheTowerStates) {
     tap(lines[2]->btnGet());
     ASSERT_EQ(sent(), before + 1);
     EXPECT_EQ(lastSentMsg()["Diamond"], 1800);
+    // Its answer redraws the same lines: 1800 stamped, the tab's dot gone.
+    const kqActSevExpenseLine* firstLine = lines[0].get();
+    answer(MSG_ID::OpenServRechargeAward_Ack,
+           Json{{"Ret", 0},
+                {"RetData", {{"OSRechargeInfo", {{"OSRechargeList", targets("Diamond", {{500, 1}, {800, 1}, {1800, 1}, {3800, 0}, {7800, 0}})}}}}}});
+    h.stepFrames(1);
+    ASSERT_EQ(recharge.lines().size(), 5u);
+    EXPECT_EQ(recharge.lines()[0].get(), firstLine);
+    EXPECT_TRUE(recharge.lines()[2]->spriteGeted()->isVisible());
+    EXPECT_FALSE(wnd.notifyOf(K::Recharge)->isVisible());
 
     // Reselected after a recharge elsewhere: the new total and the newly reached target.
     (*g_GameData)["VipInfo"]["VipBaseInfo"]["BuyTotalValue"] = 4000;
