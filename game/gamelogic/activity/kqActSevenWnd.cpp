@@ -54,15 +54,7 @@ bool kqActSevenWnd::init() {
     m_selBtnBg = bar ? bar->getChildByTag(kTagSelBg) : nullptr;
     if (bar)
         for (int tag : {kTagArrowLeft, kTagArrowRight}) setShown(bar->getChildByTag(tag), false);
-    for (int kind : kSevenDotted) {
-        engine::ControlButton* on = tabButton(kind);
-        engine::RefPtr<engine::Sprite> dot = on ? engine::Sprite::create(NOTIFY_TAG_PATH) : nullptr;
-        if (!dot) continue;
-        dot->setPosition(kSevenNotifyPos);
-        kqUIEffect::createNotifyTagScaleAction(dot.get());
-        on->addChild(dot.get());
-        m_notify[static_cast<size_t>(kind)] = dot;
-    }
+    for (int kind : kSevenDotted) m_notify[static_cast<size_t>(kind)] = kqUIEffect::addNotifyTag(tabButton(kind), kSevenNotifyPos);
     std::vector<engine::ControlButton*> buttons;
     std::vector<engine::Node*> layers;
     for (int kind = 1; kind <= kKinds; ++kind) {

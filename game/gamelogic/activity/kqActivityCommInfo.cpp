@@ -63,12 +63,7 @@ void kqActivityCommWnd_Double::bind(engine::Node* layer) {
     m_double = layer ? layer->getChildByTag(kTagDouble) : nullptr;
     for (engine::Label* l : {m_lbTime, m_lbDesc})
         if (l) ui::setTTFStroke(l);
-    kqActivityComm::styleListButton(m_btnGo);
-    kqActivityCommWnd_Double* self = this;
-    onClick(m_btnGo, [self] {
-        engine::RefPtr<kqActivityCommWnd_Double> hold(self);
-        self->onGoto();
-    });
+    kqActivityComm::wireListButton(this, m_btnGo, std::nullopt, &kqActivityCommWnd_Double::onGoto);
 }
 
 engine::RefPtr<kqActivityCommWnd_Double> kqActivityCommWnd_Double::create(engine::Node* layer) {

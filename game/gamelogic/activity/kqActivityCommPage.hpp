@@ -18,6 +18,7 @@
 #include "engine/Node.hpp"
 #include "engine/Ref.hpp"
 #include "engine/ScrollView.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/widgets/cell/kqTbItem.hpp"
 #include "native/kqTableViewHelper.hpp"
 
@@ -77,6 +78,17 @@ void popupBuyDiamond();
 // Styles a list button: its title white with the yellow outline at `size`, tolerant of drags
 // and letting the list under it take the same touch.
 void styleListButton(engine::ControlButton* button, float size = 24);
+// A line's list button, styled, at the list's touch priority when one is given, running the
+// line's action with the line held through it (the action may free the list).
+template <class Line>
+void wireListButton(Line* line, engine::ControlButton* button, std::optional<int> priority, void (Line::*action)()) {
+    styleListButton(button);
+    if (button && priority) button->setTouchPriority(*priority);
+    kqNodeKit::onClick(button, [line, action] {
+        engine::RefPtr<Line> hold(line);
+        (line->*action)();
+    });
+}
 
 // The parts of the layer that the all-server reward, consumption, serial-days, single-buy,
 // packs and notice pages share; each page sets every part it uses at each refresh.

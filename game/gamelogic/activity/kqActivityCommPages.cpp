@@ -55,12 +55,7 @@ engine::RefPtr<kqActivityCommHeroLine> kqActivityCommHeroLine::create(engine::No
     line->m_lbTitle = child<engine::Label>(root, kTagTitle);
     line->m_btnGet = child<engine::ControlButton>(root, kTagGet);
     line->m_awards.build(root, {kTagAward}, priority);
-    kqActivityComm::styleListButton(line->m_btnGet);
-    kqActivityCommHeroLine* self = line.get();
-    onClick(line->m_btnGet, [self] {
-        engine::RefPtr<kqActivityCommHeroLine> hold(self);
-        self->onGet();
-    });
+    kqActivityComm::wireListButton(line.get(), line->m_btnGet, std::nullopt, &kqActivityCommHeroLine::onGet);
     return line;
 }
 
@@ -206,13 +201,7 @@ engine::RefPtr<kqActivityCommJiJinLine> kqActivityCommJiJinLine::create(engine::
     line->m_taken = root->getChildByTag(kTagTaken);
     line->m_btnGet = child<engine::ControlButton>(root, kTagGet);
     if (line->m_lbTitle) ui::setTTFStroke(line->m_lbTitle);
-    kqActivityComm::styleListButton(line->m_btnGet);
-    if (line->m_btnGet && priority) line->m_btnGet->setTouchPriority(*priority);
-    kqActivityCommJiJinLine* self = line.get();
-    onClick(line->m_btnGet, [self] {
-        engine::RefPtr<kqActivityCommJiJinLine> hold(self);
-        self->onGet();
-    });
+    kqActivityComm::wireListButton(line.get(), line->m_btnGet, priority, &kqActivityCommJiJinLine::onGet);
     return line;
 }
 
@@ -359,14 +348,8 @@ engine::RefPtr<kqActivityCommAllRewardLine> kqActivityCommAllRewardLine::create(
     if (line->m_btnGet) line->m_position = line->m_btnGet->getPosition();
     if (line->m_stamp) line->m_stampPosition = line->m_stamp->getPosition();
     kqActivityComm::strokeAll({line->m_lbTitle, line->m_lbCount});
-    kqActivityComm::styleListButton(line->m_btnGet);
-    if (line->m_btnGet && priority) line->m_btnGet->setTouchPriority(*priority);
+    kqActivityComm::wireListButton(line.get(), line->m_btnGet, priority, &kqActivityCommAllRewardLine::onGet);
     line->m_awards.build(root, {kTagAward1, kTagAward2, kTagAward3}, priority);
-    kqActivityCommAllRewardLine* self = line.get();
-    onClick(line->m_btnGet, [self] {
-        engine::RefPtr<kqActivityCommAllRewardLine> hold(self);
-        self->onGet();
-    });
     return line;
 }
 

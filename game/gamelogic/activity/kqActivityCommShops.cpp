@@ -31,16 +31,6 @@ using kqNodeKit::setText;
 
 namespace {
 
-template <class Line>
-void wireButton(Line* line, engine::ControlButton* button, std::optional<int> priority, void (Line::*action)()) {
-    kqActivityComm::styleListButton(button);
-    if (button && priority) button->setTouchPriority(*priority);
-    onClick(button, [line, action] {
-        engine::RefPtr<Line> hold(line);
-        (line->*action)();
-    });
-}
-
 // The exchange item as an item the item table knows, and how many the bag holds; none for a
 // currency or an unknown item.
 std::optional<double> heldExchangeItems(const Json& item) {
@@ -65,7 +55,7 @@ engine::RefPtr<kqActivityCommConsumeLine> kqActivityCommConsumeLine::create(engi
     kqActivityComm::strokeAll({child<engine::Label>(title, kTagTitleCaption), line->m_lbAmount});
     line->m_stamp = root->getChildByTag(kTagStamp);
     line->m_btnGet = child<engine::ControlButton>(root, kTagGet);
-    wireButton(line.get(), line->m_btnGet, priority, &kqActivityCommConsumeLine::onGet);
+    kqActivityComm::wireListButton(line.get(), line->m_btnGet, priority, &kqActivityCommConsumeLine::onGet);
     line->m_awards.build(root, {kTagAward1, kTagAward2, kTagAward3}, priority);
     return line;
 }
@@ -140,7 +130,7 @@ engine::RefPtr<kqActivityCommLimitTimeLine> kqActivityCommLimitTimeLine::create(
     kqActivityComm::strokeAll({line->m_lbPrice, line->m_lbSalePrice, line->m_lbCount});
     setShown(root->getChildByTag(kTagTaken), false);
     line->m_btnBuy = child<engine::ControlButton>(root, kTagBuy);
-    wireButton(line.get(), line->m_btnBuy, priority, &kqActivityCommLimitTimeLine::onGet);
+    kqActivityComm::wireListButton(line.get(), line->m_btnBuy, priority, &kqActivityCommLimitTimeLine::onGet);
     line->m_awards.build(root, {kTagAward1, kTagAward2, kTagAward3}, priority);
     return line;
 }
@@ -216,7 +206,7 @@ engine::RefPtr<kqActivityCommExchangeItem> kqActivityCommExchangeItem::create(en
     line->m_lbPrice = child<engine::Label>(root, kTagPrice);
     kqActivityComm::strokeAll({child<engine::Label>(root, kTagCaption), line->m_lbPrice});
     line->m_btnExchange = child<engine::ControlButton>(root, kTagExchange);
-    wireButton(line.get(), line->m_btnExchange, priority, &kqActivityCommExchangeItem::onExchange);
+    kqActivityComm::wireListButton(line.get(), line->m_btnExchange, priority, &kqActivityCommExchangeItem::onExchange);
     line->m_awards.build(root, {kTagAward1, kTagAward2, kTagAward3}, priority);
     line->m_source.build(root, {kTagSource}, priority);
     if (kqTbItem* source = line->m_source.cell(0)) setShown(source->lbNum(), false);

@@ -154,13 +154,11 @@ bool kqActivityCommWnd::init() {
     }
     for (int kind : {T::LimitHero, T::Jijin, T::AllReward, T::ConsumeDiamond, T::SingleBuy, T::ExchangeItem, T::SerialDays}) {
         kqActivityCommBtn* cell = tabCell(kind);
-        engine::RefPtr<engine::Sprite> dot = engine::Sprite::create(NOTIFY_TAG_PATH);
-        if (!cell || !dot) continue;
+        if (!cell) continue;
         const engine::Size size = cell->getContentSize();
-        dot->setPosition({size.width - 6, size.height - 8});
+        engine::RefPtr<engine::Sprite> dot = kqUIEffect::addNotifyTag(cell, {size.width - 6, size.height - 8}, 10);
+        if (!dot) continue;
         dot->setVisible(false);
-        cell->addChild(dot.get(), 10);
-        kqUIEffect::createNotifyTagScaleAction(dot.get());
         m_notify[kind] = dot;
     }
     // Notices, then double drops: one tab per entry of their lists, whatever their dates. The

@@ -114,16 +114,7 @@ bool kqActivityWnd::init() {
     }
     m_tableViewHelper->refreshTabelView();
 
-    for (int kind : kDotted) {
-        engine::ControlButton* on = tabButton(kind);
-        if (!on) continue;
-        engine::RefPtr<engine::Sprite> dot = engine::Sprite::create(NOTIFY_TAG_PATH);
-        if (!dot) continue;
-        dot->setPosition(kNotifyPos);
-        kqUIEffect::createNotifyTagScaleAction(dot.get());
-        on->addChild(dot.get());
-        m_notify[static_cast<size_t>(kind)] = dot;
-    }
+    for (int kind : kDotted) m_notify[static_cast<size_t>(kind)] = kqUIEffect::addNotifyTag(tabButton(kind), kNotifyPos);
 
     std::vector<engine::ControlButton*> buttons;
     std::vector<engine::Node*> layers;

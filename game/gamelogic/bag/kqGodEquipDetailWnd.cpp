@@ -243,14 +243,9 @@ bool kqGodEquipDetailWnd::init() {
     kqGodEquipLooks::blink(m_btnLeft);
     kqGodEquipLooks::blink(m_btnRight);
     if (m_btnUpgrade) {
-        m_notifyTag = engine::Sprite::create(NOTIFY_TAG_PATH);
-        if (m_notifyTag) {
-            const engine::Size s = m_btnUpgrade->getContentSize();
-            m_notifyTag->setPosition({s.width - 8, s.height - 8});
-            m_btnUpgrade->addChild(m_notifyTag.get(), 3);
-            m_notifyTag->setVisible(false);
-            kqUIEffect::createNotifyTagScaleAction(m_notifyTag.get());
-        }
+        const engine::Size s = m_btnUpgrade->getContentSize();
+        m_notifyTag = kqUIEffect::addNotifyTag(m_btnUpgrade, {s.width - 8, s.height - 8}, 3);
+        if (m_notifyTag) m_notifyTag->setVisible(false);
     }
     if (const kqGodEquipHandler* g = detailGodEquips()) m_godEquipIds = g->getGodEquipList();
     m_moneyPanel = createMoneyPanel({EResIconType::Gold, EResIconType::Diamond}, [this] {

@@ -80,6 +80,15 @@ void createNotifyTagScaleAction(engine::Node* node, std::optional<float> scaleX,
     node->runAction(engine::RepeatForever::create(pulse).get());
 }
 
+engine::RefPtr<engine::Sprite> addNotifyTag(engine::Node* parent, engine::Vec2 position, int zOrder) {
+    engine::RefPtr<engine::Sprite> dot = parent ? engine::Sprite::create(NOTIFY_TAG_PATH) : nullptr;
+    if (!dot) return nullptr;
+    dot->setPosition(position);
+    parent->addChild(dot.get(), zOrder);
+    createNotifyTagScaleAction(dot.get());
+    return dot;
+}
+
 }  // namespace kqUIEffect
 
 // ---- The success banner ----------------------------------------------------------------------

@@ -39,6 +39,9 @@ void rightStar(const std::vector<engine::Node*>& stars, float rightX);
 // Every red-dot tag of the client runs it.
 void createNotifyTagScaleAction(engine::Node* node, std::optional<float> scaleX = std::nullopt,
                                 std::optional<float> scaleY = std::nullopt);
+// The red-dot tag at `position` in `parent`, pulsing; nothing without a parent or picture. It
+// shows until the caller hides it.
+engine::RefPtr<engine::Sprite> addNotifyTag(engine::Node* parent, engine::Vec2 position, int zOrder = 0);
 
 // A player's round head: the common frame on `frame` (when given) and the avatar's lord head
 // with its alpha mask on `head`; an unknown avatar shows the table's fallback avatar.
