@@ -26,6 +26,8 @@ int checkCurForceState(int forceId, int levelId) {
     return 0;
 }
 
+int getMaxHeroFormation() { return 5; }
+
 void createArrowMoveAction(engine::Node* sprite, engine::Vec2 pos) {
     if (!sprite) return;
     using namespace engine;

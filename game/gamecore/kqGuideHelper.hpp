@@ -22,6 +22,9 @@ std::optional<int> getGuideIdByNewFuncId(int rowId);
 // opened (a queue entry with flag 1); none for any other guide.
 std::optional<int> getNewFuncGuideId(int guideId);
 
+// The most fighters a lineup's nine cells take; the one-key lineups fill no more.
+int getMaxHeroFormation();
+
 // The guide finger's motion on a sprite at pos: turned and shrunk once, then for ever down to
 // pos + (9, -15) and on to pos + (27, -38).
 void createArrowMoveAction(engine::Node* sprite, engine::Vec2 pos);

@@ -1,4 +1,6 @@
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
+
+#include "game/gamecore/kqGuideHelper.hpp"
 #include "game/gamecore/data/kqTableRows.hpp"
 #include "game/gamecore/campaign/kqCampaignTables.hpp"
 
@@ -504,7 +506,8 @@ void kqEmbattleWnd::onAutoFormation() {
                 heroes.push_back(h["TemplateId"].get<int>());
     std::array<int, kqBaseFormation::kSlotCount> slots{};
     size_t taken = 0;
-    for (int cell = 1; cell <= kqBaseFormation::kCellCount && taken < heroes.size(); ++cell)
+    const size_t fighters = std::min(heroes.size(), static_cast<size_t>(kqGuideHelper::getMaxHeroFormation()));
+    for (int cell = 1; cell <= kqBaseFormation::kCellCount && taken < fighters; ++cell)
         if (pattern[cell - 1] == 1) slots[cell - 1] = heroes[taken++];
     for (int pos = 1; pos <= 3 && taken < heroes.size(); ++pos)
         if (kqBaseFormation::partnerTechLevel(pos)) slots[kqBaseFormation::kFirstPartnerSlot + pos - 2] = heroes[taken++];

@@ -1,4 +1,6 @@
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
+
+#include "game/gamecore/kqGuideHelper.hpp"
 #include "game/gamecore/activity/kqNetMsgActivity.hpp"
 #include "game/gamecore/city/kqCityTables.hpp"
 #include "game/gamecore/hero/kqHeroData.hpp"
@@ -342,7 +344,7 @@ void kqFormationWnd::onAutoFormation() {
     kqBaseFormation* lineup = getCurFormation();
     if (!lineup) return;
     engine::RefPtr<kqFormationWnd> hold(this);
-    m_maxFormationHero = kqBaseFormation::kFormationHeroes;
+    m_maxFormationHero = kqGuideHelper::getMaxHeroFormation();
     const std::vector<const kqTechRecord*>& learnt = m_listPanel->sortedFormationRecords;
     if (static_cast<int>(learnt.size()) < m_btnCount) m_btnCount = 1;
     const kqTechRecord* chosen = learnt.empty() ? nullptr : learnt[m_btnCount - 1];

@@ -15,7 +15,7 @@
 #include "game/gamelogic/guide/kqGuideBase.hpp"
 #include "game/gamelogic/guide/kqGuideFirstCombat.hpp"
 #include "game/gamelogic/guide/kqGuideIds.hpp"
-#include "game/gamecore/kqGuideHelper.hpp"
+#include "game/gamelogic/guide/kqGuideHelper.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/wnd/kqTutorial.hpp"
 #include "game/gamelogic/guide/kqGuideWnd.hpp"
@@ -326,11 +326,7 @@ void kqGuide::showCombatGodEquip(const std::vector<std::string>& texts, std::fun
     if (!node) return;
     // The treasure button's place, brought onto screens wider than the design.
     engine::Vec2 point = node->getPosition();
-    if (g_Layout && !g_Layout->isWHRatio4_3()) {
-        const double w = g_Layout->FRAME_WIDTH, h = g_Layout->FRAME_HEIGHT;
-        const double kx = w / 1136, ky = h / 640;
-        point.x = static_cast<float>(point.x * kx / ky + 350 * (1.777 - w / h));
-    }
+    point.x = static_cast<float>(kqGuideHelper::toDesignX(point.x, 350));
     point.x += 55;
     point.y += 110;
     overlay->setFingerPosition(point, kCombatTapWidth, kCombatTapHeight, false);

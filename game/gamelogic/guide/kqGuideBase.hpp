@@ -33,6 +33,8 @@ public:
     // --- what the manager asks and calls --------------------------------------------------
     bool isGuiding() const { return m_guiding; }
     bool isOver() const { return m_guildOver; }
+    // Over for good: a start test or a shared level test found the lesson behind the player.
+    void markOver() { m_guildOver = true; }
     int preStepId() const { return m_preStepId; }
     // The start test; a guide class refreshes canExec here and may mark itself over (a player
     // past its level range) instead of answering.
@@ -65,7 +67,6 @@ protected:
     void setCanExec(bool on) { m_canExec = on; }
     bool canExec() const { return m_canExec; }
     void setGuiding(bool on) { m_guiding = on; }
-    void markOver() { m_guildOver = true; }
     void setPreStepId(int id) { m_preStepId = id; }
     void setGuideSection(std::string section) { m_guideSection = std::move(section); }
     void setSubStep(double value) { m_subStep = value; }
