@@ -144,6 +144,7 @@ Reply GameServer::Impl::decide(const Incoming& in) {
 void GameServer::Impl::loadState() {
     const std::string stage = options.newRole ? "new" : options.stage;
     Json fixture = stagedFixture(loadFixture(options.fixturePath), stage, options.roleLevel);
+    if (options.roleName) fixture["EnterGame"]["BaseInfo"]["RoleName"] = *options.roleName;
     if (!options.accountsPath.empty()) {
         logins->useStore(options.accountsPath);
         publisher->useStore(publisherAccountsPathFor(options.accountsPath));
@@ -152,7 +153,9 @@ void GameServer::Impl::loadState() {
     // A new server three days old, unless the run names its day.
     ServerClock::shared().setOpenDay(options.openDay.value_or(kDefaultOpenDay));
     // A stage played at another role level is another start.
-    const std::string key = options.roleLevel ? stage + "-level-" + std::to_string(*options.roleLevel) : stage;
+    std::string key = options.roleLevel ? stage + "-level-" + std::to_string(*options.roleLevel) : stage;
+    // And so is a stage's role under another name.
+    if (options.roleName) key += "-named";
     const std::string folder =
         options.accountsPath.empty() ? "" : std::filesystem::path(options.accountsPath).parent_path().string();
     roles = std::make_unique<RoleStore>(folder.empty() && !options.accountsPath.empty() ? "." : folder, key,

@@ -150,6 +150,9 @@ public:
         // The role of the stage "new", as a new player's is: level 1 and no name yet, so that
         // entering leads to the opening and role creation, whose request names it.
         bool newRole = false;
+        // The stage's role under this name (a new player who has made the role already, who
+        // enters the city); nothing: the stage's own name.
+        std::optional<std::string> roleName;
         // The game's clock at the start, as a ServerClock::gameNow() value (ServerClock::
         // parseGameTime reads "YYYY-MM-DD HH:MM:SS"); nothing: as it runs (the machine's,
         // unless a test moved it).

@@ -22,6 +22,7 @@
 #include "server/kqLoginService.hpp"
 #include "server/kqServerData.hpp"
 #include "server/kqServerFeatures.hpp"
+#include "server/kqServerHoldings.hpp"
 
 extern char** environ;
 
@@ -577,6 +578,11 @@ FeatureAnswer BattleDesk::result(Json& fixture, const Json& msg) {
         earn(game, "MoneyGold", kGoldPerStar * stars);
         // The win window reads the battle's rewards as [type, id, count].
         reward.push_back(Json::array({kAwardGold, -1, kGoldPerStar * stars}));
+        // A level of the stand-in's own record lifts the role by the experience it names (a new
+        // player's first stages, to levels 2 and 3); the shipped stages give none in a battle.
+        const Json own = fixture.value("Levels", Json::object());
+        if (own.is_object() && own.contains(std::to_string(*levelId)))
+            addRoleExp(game["BaseInfo"], intField(own[std::to_string(*levelId)], "RoleExp").value_or(0));
     }
     FeatureAnswer a;
     a.retData["Result"] = stars;

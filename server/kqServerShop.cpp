@@ -220,8 +220,10 @@ std::optional<FeatureAnswer> answerShopRequest(Json& game, int msgId, const Json
             const std::string kindKey = std::to_string(*type);
             Json pool = game["BarPool"].is_object() ? game["BarPool"].value(kindKey, Json()) : game["BarPool"];
             if (!pool.is_array() || pool.empty()) return bad;
+            // Made before any reference into the record is taken: a member added later would move them.
+            for (const char* member : {"BarInfo", "BarFreeEnd", "BarPoolNext"})
+                if (!game[member].is_object()) game[member] = Json::object();
             Json& bar = game["BarInfo"];
-            if (!bar.is_object()) bar = Json::object();
             for (const char* k : {"Common", "Advance"}) {
                 if (!bar[k].is_object()) bar[k] = Json::object();
                 settleFreeWait(game, k);
@@ -240,7 +242,6 @@ std::optional<FeatureAnswer> answerShopRequest(Json& game, int msgId, const Json
                 // The common draw counts its free draws down; the advanced one only waits again.
                 if (*type == kBarCommon) bar[kind]["FreeCount"] = intField(bar[kind], "FreeCount").value_or(0) - 1;
                 const long long wait = *type == kBarCommon ? kCommonFreeWait : kAdvanceFreeWait;
-                if (!game["BarFreeEnd"].is_object()) game["BarFreeEnd"] = Json::object();
                 game["BarFreeEnd"][kind] = ServerClock::shared().utcNow() + wait;
                 bar[kind]["FreeCountdown"] = wait;
             } else {
@@ -252,12 +253,18 @@ std::optional<FeatureAnswer> answerShopRequest(Json& game, int msgId, const Json
             }
             bar[kind]["ForOnTimeCount"] = intField(bar[kind], "ForOnTimeCount").value_or(0) + draws;
             // The pool in turn, from where the last draw of the kind stopped.
-            Json& nextOf = game["BarPoolNext"];
-            if (!nextOf.is_object()) nextOf = Json::object();
-            long long next = intField(nextOf, kindKey).value_or(0);
+            long long next = intField(game["BarPoolNext"], kindKey).value_or(0);
+            // The player's first advanced draw brings what the record holds for it (a hero, for a
+            // new player) in place of the pool's next; every advanced draw ends that first time.
+            std::optional<Award> first;
+            if (*type == kBarAdvance && intField(bar[kind], "IsFirstGame").value_or(0) == 1) {
+                first = awardOf(game.value("BarFirstDraw", Json()));
+                bar[kind]["IsFirstGame"] = 0;
+            }
             Json awards = Json::array();
-            for (long long i = 0; i < draws; ++i, ++next) {
-                const std::optional<Award> e = awardOf(pool[static_cast<size_t>(next % static_cast<long long>(pool.size()))]);
+            for (long long i = 0; i < draws; ++i) {
+                const std::optional<Award> e =
+                    i == 0 && first ? first : awardOf(pool[static_cast<size_t>(next++ % static_cast<long long>(pool.size()))]);
                 if (!e) return bad;
                 if (e->type == kAwardHero && heroOf(game, e->id)) {
                     // An owned hero comes as the fragments the client shows for it.
@@ -267,7 +274,7 @@ std::optional<FeatureAnswer> answerShopRequest(Json& game, int msgId, const Json
                 }
                 awards.push_back(awardRecord(*e));
             }
-            nextOf[kindKey] = next;
+            game["BarPoolNext"][kindKey] = next;
             a.retData["BarInfo"] = game["BarInfo"];
             a.retData["Wealth"] = wealthOf(game);
             a.retData["AwardItemListLen"] = awards.size();

@@ -11,6 +11,7 @@
 #include "server/kqGameServer.hpp"
 #include "server/kqServerBattle.hpp"
 #include "server/kqServerClock.hpp"
+#include "server/kqServerRole.hpp"
 #include "server/kqServerStage.hpp"
 
 namespace {
@@ -25,6 +26,7 @@ void onSignal(int) { g_stopRequested = 1; }
 
 void usage(std::ostream& out) {
     out << "usage: kq-server [--port N] [--fixture FILE] [--stage NAME] [--role-level N] [--new-role]\n"
+           "                 [--role-name NAME]\n"
            "                 [--clock \"YYYY-MM-DD HH:MM:SS\"] [--open-day N] [--accounts FILE] [--fresh]\n"
            "                 [--legion-battle PHASE]\n"
            "                 [--lifetime SECONDS] [--battle-program FILE]\n"
@@ -33,7 +35,8 @@ void usage(std::ostream& out) {
            "  --port N            port on 127.0.0.1 (default 0: any free port)\n"
            "  --fixture FILE      the player's state (default: server/fixtures/player.json)\n"
            "  --stage NAME        the role at a stage of the game: new (level 1, no name yet:\n"
-           "                      entering plays the opening and role creation), early (level 12;\n"
+           "                      entering plays the opening and role creation; four heroes, the\n"
+           "                      first advanced draw free), early (level 12;\n"
            "                      the default, played at level 18 without --stage, --role-level\n"
            "                      or --fixture), mid (level 30, in a legion), late (level 60),\n"
            "                      nolegion (level 25, 1000 diamonds, in no legion, 41 legions),\n"
@@ -42,6 +45,8 @@ void usage(std::ostream& out) {
            "                      parts of its next quality in the bag)\n"
            "  --role-level N      the stage's role at level N, with what opens by then\n"
            "  --new-role          the same as --stage new\n"
+           "  --role-name NAME    the stage's role under that name: with --stage new, a new\n"
+           "                      player who has made the role and enters the city at level 1\n"
            "  --clock \"YYYY-MM-DD HH:MM:SS\"  the game's clock (its own time zone) at the start;\n"
            "                      it runs on from there (default: the machine's clock)\n"
            "  --open-day N        the day of the new server at the start (default 3)\n"
@@ -96,6 +101,12 @@ int main(int argc, char** argv) {
         } else if (arg == "--stage" && i + 1 < argc) {
             options.stage = argv[++i];
             ownRole = true;
+        } else if (arg == "--role-name" && i + 1 < argc) {
+            if (!kqserver::acceptableName(argv[i + 1])) {
+                std::cerr << "kq-server: --role-name takes a name of 1 to 12 characters, not \"" << argv[i + 1] << "\"\n";
+                return 2;
+            }
+            options.roleName = argv[++i];
         } else if (arg == "--role-level" && i + 1 < argc) {
             const long top = kqserver::maxRoleLevel();
             if (!readNumber(argv[i + 1], top, &n) || n < 1) {

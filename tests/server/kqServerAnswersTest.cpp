@@ -1,6 +1,8 @@
-// The stand-in game server's own answers from the player's state: creating a new role.
+// The stand-in game server's own answers from the player's state: creating a new role, and the
+// new player's first draw.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "protocol/EErrorCode.hpp"
@@ -8,6 +10,7 @@
 #include "server/kqGameServer.hpp"
 #include "server/kqServerAnswers.hpp"
 #include "server/kqServerRole.hpp"
+#include "server/kqServerStage.hpp"
 
 namespace {
 
@@ -75,14 +78,53 @@ TEST(ServerAnswersTest, ARefusedNameLeavesTheRoleUnnamed) {
     EXPECT_EQ(createRole(state, "Lưu HuyềnĐức")["Header"]["MsgID"], MSG_ID::FirstRoleInfoSet_Ack);
 }
 
-TEST(ServerAnswersTest, TheNewRoleOptionTakesTheNameOffTheFixturesRole) {
-    kqserver::GameServer::Options options;
-    options.newRole = true;
-    kqserver::GameServer server(options);
-    server.start();
-    EXPECT_EQ(server.player()["EnterGame"]["BaseInfo"]["RoleName"], "");
-    EXPECT_EQ(server.player()["EnterGame"]["BaseInfo"]["PlayerId"],
-              kqserver::loadFixture(kqserver::defaultFixturePath())["EnterGame"]["BaseInfo"]["PlayerId"]);
+TEST(ServerAnswersTest, TheNewRoleOptionTakesTheNameOffTheFixturesRoleAndARoleNameGivesItOne) {
+    struct Case {
+        std::optional<std::string> roleName;
+        const char* name;
+    } const cases[] = {{std::nullopt, ""}, {"Triệu Vân", "Triệu Vân"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kqserver::GameServer::Options options;
+        options.newRole = true;
+        options.roleName = c.roleName;
+        kqserver::GameServer server(options);
+        server.start();
+        const Json role = server.player()["EnterGame"]["BaseInfo"];
+        EXPECT_EQ(role["RoleName"], c.name);
+        EXPECT_EQ(role["Level"], 1) << "the new player either way";
+        EXPECT_EQ(role["PlayerId"], kqserver::loadFixture(kqserver::defaultFixturePath())["EnterGame"]["BaseInfo"]["PlayerId"]);
+    }
+}
+
+// The new player's tavern: the first advanced draw is free and brings the hero its record holds
+// for it; then the first time is over, the free draw waits and the pool draws again.
+TEST(ServerAnswersTest, ANewPlayersFirstAdvancedDrawIsFreeAndBringsAHeroOnce) {
+    Json fixture = kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "new");
+    fixture["EnterGame"]["BaseInfo"]["Wealth"]["MoneyDiamond"] = 280;  // one advanced draw's price
+    PlayerState state(std::move(fixture));
+    auto draw = [&] { return state.answerHttp(MSG_ID::BarGame_Req, Json{{"Type", 2}, {"Time", 1}}, {}); };
+    const Json& game = state.fixture()["EnterGame"];
+    const Json wealth = game["BaseInfo"]["Wealth"];
+    ASSERT_EQ(game["BarInfo"]["Advance"]["IsFirstGame"], 1);
+
+    Json first = draw();
+    ASSERT_EQ(first["Header"]["MsgID"], MSG_ID::BarGame_Req + 1) << first.dump();
+    const Json& data = first["Msg"]["RetData"];
+    EXPECT_EQ(data["AwardItemList"], Json::parse(R"([{"AwardType": 4, "AwardId": 1002, "AwardCount": 1}])"));
+    EXPECT_EQ(data["Wealth"], wealth) << "free";
+    EXPECT_EQ(data["BarInfo"]["Advance"]["IsFirstGame"], 0);
+    EXPECT_EQ(data["BarInfo"]["Advance"]["FreeCountdown"], 172800);
+    ASSERT_EQ(data["DataChange"]["Hero"]["New"]["HeroDataList"].size(), 1u) << data.dump();
+    EXPECT_EQ(data["DataChange"]["Hero"]["New"]["HeroDataList"][0]["TemplateId"], 1002);
+    EXPECT_EQ(game["HeroList"]["HeroDataList"].size(), 5u);
+
+    // The next one is paid, and comes from the pool's start.
+    Json second = draw();
+    ASSERT_EQ(second["Header"]["MsgID"], MSG_ID::BarGame_Req + 1) << second.dump();
+    EXPECT_EQ(second["Msg"]["RetData"]["Wealth"]["MoneyDiamond"], 0);
+    EXPECT_EQ(second["Msg"]["RetData"]["AwardItemList"][0],
+              state.fixture()["EnterGame"]["BarPool"]["2"][0]);
 }
 
 Json ask(PlayerState& state, int msgId, Json msg) { return state.answerHttp(msgId, msg, {}); }

@@ -36,7 +36,8 @@ std::string upperMd5(const std::string& text) {
 
 class ServerBattleTest : public ::testing::Test {
 protected:
-    ServerBattleTest() : state(kqserver::loadFixture(kqserver::defaultFixturePath())) { enter(); }
+    ServerBattleTest() : ServerBattleTest(kqserver::loadFixture(kqserver::defaultFixturePath())) {}
+    explicit ServerBattleTest(Json fixture) : state(std::move(fixture)) { enter(); }
     // The player enters, and the state's battles take the test's seed and runner.
     void enter() {
         state.answerHttp(MSG_ID::Enter_Game_Req, Json{{"Ticket", kLoginTicket}}, {});
@@ -162,6 +163,32 @@ TEST_F(ServerBattleTest, AWinKeepsItsStarsAndPaysGold) {
     ASSERT_EQ(ready()["Ret"], 0);
     outcome = 1;
     EXPECT_EQ(report(1, 0)["RetData"]["LevelInfo"]["ObtainStar"], 3);
+}
+
+class NewPlayerBattleTest : public ServerBattleTest {
+protected:
+    NewPlayerBattleTest() : ServerBattleTest(kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "new")) {}
+};
+
+// The new player's first two stages lift the role a level each, on a win only; the answer's
+// BaseInfo is what the client takes the new level from.
+TEST_F(NewPlayerBattleTest, TheFirstTwoStagesWonLiftTheNewRoleToLevelsTwoAndThree) {
+    const Json layOut = Json::array({0, 2015, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    struct Case {
+        long long level;
+        int stars;
+        long long roleLevel;
+    } const cases[] = {{10001, 0, 1}, {10001, 3, 2}, {10002, 2, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " with " + std::to_string(c.stars) + " stars");
+        ASSERT_EQ(ready(c.level, layOut)["Ret"], 0);
+        outcome = c.stars;
+        const Json answer = report(c.stars, 0, kBattleSeed, c.level);
+        ASSERT_EQ(answer["Ret"], 0) << answer.dump();
+        EXPECT_EQ(answer["RetData"]["BaseInfo"]["Level"], c.roleLevel);
+        EXPECT_EQ(answer["RetData"]["BaseInfo"]["Exp"], 0);
+        EXPECT_EQ(state.fixture()["EnterGame"]["BaseInfo"]["Level"], c.roleLevel);
+    }
 }
 
 // The last stage of chapter 2 won for the first time brings god equipment 2 (its table row names

@@ -78,6 +78,14 @@ TEST(ServerStageTest, EachStageHoldsTheRoleOfItsPointInTheGame) {
     EXPECT_EQ(kqserver::stagedFixture(base(), "leader")["Legion"]["Mine"]["MyMemberInfo"]["LegionOffice"], 2);
     EXPECT_EQ(kqserver::stagedFixture(base(), "mid")["Legion"]["Mine"]["MyMemberInfo"]["LegionOffice"], 0);
     EXPECT_EQ(kqserver::stagedFixture(base(), "early"), base()) << "early is the fixture as it is";
+    // The new player's own heroes, all at its level: the one the city presents first and three more.
+    std::vector<long long> heroes;
+    const Json newPlayer = kqserver::stagedFixture(base(), "new");
+    for (const Json& hero : newPlayer["EnterGame"]["HeroList"]["HeroDataList"]) {
+        heroes.push_back(hero["TemplateId"].get<long long>());
+        EXPECT_EQ(hero["Level"], 1);
+    }
+    EXPECT_EQ(heroes, (std::vector<long long>{2015, 1015, 2001, 2007}));
 }
 
 // A list of [type, id, count] triples somewhere in the record: its path, or "".
