@@ -97,6 +97,7 @@ public:
 
     engine::ControlButton* btnFight() const { return m_btnFight; }
     engine::ControlButton* btnFormation() const { return m_btnFormation; }
+    engine::ControlButton* btnAutoFormation() const { return m_btnAutoFormation; }
     engine::ControlButton* btnGodEquip() const { return m_btnGodEquip; }
     engine::Node* nodeGodEquip() const { return m_nodeGodEquip; }
 

@@ -28,6 +28,10 @@
 #include "game/gamelogic/ui/kqTimeLabel.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/kqLayout.hpp"
+#include "game/gamelogic/wnd/kqCityOpeners.hpp"
+#include "game/gamelogic/wnd/kqSceneWndIds.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 
 namespace {
 
@@ -232,3 +236,10 @@ void kqMainWnd::onOnline() {
 }
 
 void kqMainWnd::setfxOnline(bool on) { kqMainWnd_Shortcut::setGlow(m_fxOnline, m_btnOnline, on); }
+
+std::optional<engine::Vec2> kqWnd::guideMainMenuPoint(kqWndStack& stack, int index) {
+    const kqMainWnd* wnd = stack.getWnd<kqMainWnd>(kqWnd::Main);
+    if (!wnd || !wnd->mainMenu() || !wnd->popupMenuDummyMain() || !g_Layout) return std::nullopt;
+    const engine::Vec2 world = wnd->popupMenuDummyMain()->convertToWorldSpace(wnd->mainMenu()->getMainMenuPos(index));
+    return g_Layout->RPOS(world.x, world.y);
+}

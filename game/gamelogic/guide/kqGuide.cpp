@@ -16,6 +16,8 @@
 #include "game/gamelogic/guide/kqGuideFirstCombat.hpp"
 #include "game/gamelogic/guide/kqGuideIds.hpp"
 #include "game/gamelogic/guide/kqGuideHelper.hpp"
+#include "game/gamelogic/guide/kqGuideWarPath_1.hpp"
+#include "game/gamelogic/guide/kqGuideWarPath_2.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/wnd/kqTutorial.hpp"
 #include "game/gamelogic/guide/kqGuideWnd.hpp"
@@ -108,8 +110,10 @@ void kqGuide::init() {
     m_powerOn = true;
     m_forcePowerOff = false;
     m_roleNamed = false;
-    // No guide class is built yet: every id behaves as one without a creator, and the manager
-    // works the same with any subset of the guides registered.
+    // An id without a creator behaves as an unregistered one: the manager works the same with
+    // any subset of the guides registered.
+    registerGuide(GUIDE_STEP_WARPATH_1, &kqGuideBase::create<kqGuideWarPath_1>);
+    registerGuide(GUIDE_STEP_WARPATH_2, &kqGuideBase::create<kqGuideWarPath_2>);
     m_eventNotify = std::set<int>(std::begin(kEventNotifyIds), std::end(kEventNotifyIds));
     checkGuideCondition();
 }

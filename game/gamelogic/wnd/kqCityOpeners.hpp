@@ -1,13 +1,21 @@
 #pragma once
 // What the other features open or ask of the city. The city opens their windows, so they
 // cannot include its folder: the city defines these (city/kqBuildingWnds.cpp,
-// city/kqNewFuncOpen.cpp).
+// city/kqNewFuncOpen.cpp, city/kqMainWnd.cpp).
+#include <optional>
+
+#include "engine/Geometry.hpp"
+
 class kqWndStack;
 struct kqBattleOutcome;
 
 namespace kqWnd {
 // The academy menu, shown, then its red dots set.
 void showTechMenuWnd(kqWndStack& stack);
+// Where the tutorial's finger points at an item of the city's main menu (as the menu numbers
+// them: 7 the campaign), taken from the menu's anchor to design points; none while the city
+// has no menu.
+std::optional<engine::Vec2> guideMainMenuPoint(kqWndStack& stack, int index);
 }  // namespace kqWnd
 
 // The new-function tracker (g_NewFuncOpen) after a won battle; false while there is none
