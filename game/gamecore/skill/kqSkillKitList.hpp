@@ -31,6 +31,7 @@
     X(Simayi) \
     X(Sunce) \
     X(Sunjian) \
+    X(Xiahoudun) \
     X(Yishi) \
     X(Zhangchunhua) \
     X(Zhoutai) \

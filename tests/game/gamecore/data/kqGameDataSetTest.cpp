@@ -45,6 +45,30 @@ protected:
         fates.link(&heroes);
     }
 
+    // A hero a shop sells or an award names is one the game can show and field: a record with its
+    // avatar, whose skeleton ships, a row for every skill it names and a base HP.
+    void expectFieldableHero(int id, const std::string& where) const {
+        SCOPED_TRACE(where + ", hero " + std::to_string(id));
+        const rvHeroRecord* hero = heroes.getRecord(id);
+        ASSERT_NE(hero, nullptr);
+        EXPECT_FALSE(hero->name.empty());
+        const int avatarId = static_cast<int>(hero->avatarId.value_or(0));
+        ASSERT_TRUE(avatars.isValidAvatar(avatarId));
+        const kqAvatarRecord* avatar = avatars.getRecord(avatarId);
+        EXPECT_TRUE(files()->isFileExist(avatar->skeleton)) << avatar->skeleton;
+        EXPECT_TRUE(files()->isFileExist(avatar->texture)) << avatar->texture;
+        EXPECT_TRUE(files()->isFileExist(avatar->headIcon)) << avatar->headIcon;
+        ASSERT_GT(hero->skillId[0].value_or(0), 0);
+        ASSERT_GT(hero->skillId[1].value_or(0), 0);
+        for (const auto& skill : hero->skillId) {
+            const int sid = static_cast<int>(skill.value_or(0));
+            if (sid <= 0) continue;
+            EXPECT_TRUE(skills.hasRecord(sid)) << "skill " << sid;
+            EXPECT_TRUE(files()->isFileExist(skills.getRecord(sid).icon)) << sid;
+        }
+        EXPECT_GT(hero->hpBase.value_or(0), 0);
+    }
+
     kqTranslationTable translation;
     kqHeroTable heroes;
     kqSkillTable skills;
@@ -74,7 +98,7 @@ TEST_F(GameDataSetTest, TheFightersTheBattlesAndWindowsName) {
     for (int troop = 1; troop <= 36; ++troop) EXPECT_NE(heroes.getRecord(troop), nullptr) << troop;
     // The heroes whose kits the battle has, the tutorial's and the test battle's templates.
     for (int id : {1016, 1022, 1034, 1005, 1006, 1007, 1001, 1020, 1026, 1044, 1003, 1045, 1015, 1009, 1041, 1018,
-                   1013, 1043, 1010, 1011, 1036, 1047, 1014, 1030, 1029, 1025, 1021, 1027, 11, 2017, 2007, 104, 105})
+                   1013, 1043, 1010, 1011, 1036, 1037, 1047, 1014, 1030, 1029, 1025, 1021, 1027, 11, 2017, 2007, 104, 105})
         EXPECT_NE(heroes.getRecord(id), nullptr) << id;
     EXPECT_EQ(heroes.getHeroSkillId(1016, 4), 10160003);
     EXPECT_EQ(heroes.getHeroSkillId(1027, 4), 10270003);
@@ -185,9 +209,7 @@ TEST_F(GameDataSetTest, StructuredTables) {
     EXPECT_EQ((*gems)["randCompose"][4]["randConfig"][4]["templateId"], 3008006);
 }
 
-// A hero a shop sells is one the game can show and field: a record with its avatar, whose
-// skeleton ships, and a row for every skill it names; and the normal shop is among the ways
-// to get its fragments.
+// A hero a shop sells can be fielded, and the normal shop is among the ways to get its fragments.
 TEST_F(GameDataSetTest, EveryHeroTheShopsSellHasItsRecordAvatarAndSkills) {
     kqGetWayItemTable ways;
     kqShopItemTable shops;
@@ -199,24 +221,7 @@ TEST_F(GameDataSetTest, EveryHeroTheShopsSellHasItsRecordAvatarAndSkills) {
         const int id = static_cast<int>(row.templateId.value_or(0));
         const int index = static_cast<int>(row.index.value_or(0));
         heroGoods.insert(index);
-        const rvHeroRecord* hero = heroes.getRecord(id);
-        ASSERT_NE(hero, nullptr) << "good " << index << ", hero " << id;
-        EXPECT_FALSE(hero->name.empty()) << id;
-        const int avatarId = static_cast<int>(hero->avatarId.value_or(0));
-        ASSERT_TRUE(avatars.isValidAvatar(avatarId)) << id;
-        const kqAvatarRecord* avatar = avatars.getRecord(avatarId);
-        EXPECT_TRUE(files()->isFileExist(avatar->skeleton)) << id << ": " << avatar->skeleton;
-        EXPECT_TRUE(files()->isFileExist(avatar->texture)) << id << ": " << avatar->texture;
-        EXPECT_TRUE(files()->isFileExist(avatar->headIcon)) << id << ": " << avatar->headIcon;
-        ASSERT_GT(hero->skillId[0].value_or(0), 0) << id;
-        ASSERT_GT(hero->skillId[1].value_or(0), 0) << id;
-        for (const auto& skill : hero->skillId) {
-            const int sid = static_cast<int>(skill.value_or(0));
-            if (sid <= 0) continue;
-            EXPECT_TRUE(skills.hasRecord(sid)) << id << " skill " << sid;
-            EXPECT_TRUE(files()->isFileExist(skills.getRecord(sid).icon)) << sid;
-        }
-        EXPECT_GT(hero->hpBase.value_or(0), 0) << id;
+        expectFieldableHero(id, "good " + std::to_string(index));
         const auto byShop = ways.getWays(id).ways;
         EXPECT_TRUE(std::any_of(byShop.begin(), byShop.end(), [&](const kqItemWay& w) {
             return w.itemType == (kind == EShopItemType::Hero ? EAwardType_Hero : EAwardType_HeroFrag);
@@ -225,6 +230,22 @@ TEST_F(GameDataSetTest, EveryHeroTheShopsSellHasItsRecordAvatarAndSkills) {
     // The normal shop's sample goods, two fragments each for 50 diamonds.
     for (int index : {1101, 1102, 1103, 1107, 1110, 1111, 1112, 1113, 1114, 1116})
         EXPECT_EQ(heroGoods.count(index), 1u) << index;
+}
+
+// The seven-day arena bands award a hero's fragments (Xiahoudun's to the first three ranks):
+// each such hero has its record, so its band draws the hero's picture, not an empty frame.
+TEST_F(GameDataSetTest, EveryHeroTheSevenDayArenaBandsAwardHasItsRecordAvatarAndSkills) {
+    std::set<int> named;
+    for (const kqCsvRecord& row : LoadCsvData("config.openServiceArenaAward")) {
+        for (const kqAwardEntry& award : readAwardList(row.text("awardList").value_or(""))) {
+            const int type = static_cast<int>(award.type.value_or(0));
+            if (type != EAwardType_Hero && type != EAwardType_HeroFrag) continue;
+            const int id = static_cast<int>(award.value.value_or(0));
+            named.insert(id);
+            expectFieldableHero(id, "rank " + std::to_string(static_cast<int>(row.number("rank").value_or(0))));
+        }
+    }
+    EXPECT_EQ(named, (std::set<int>{1002, 1037}));
 }
 
 TEST(kqGetWayItemTable, CampaignLevelsAndOtherAwards) {

@@ -263,7 +263,7 @@ TEST_F(HeroWndTest, PullingPastTheEndLoadsFiveMoreRowsAndARebuildKeepsThem) {
     setFrags(Json::array());
     kqWnd::showHero(*scene);
     kqHeroList* all = roster()->list(EHeroTab::All);
-    // The separator row and the 38 collectable heroes of the shipped table: 14 rows.
+    // The separator row and the 39 collectable heroes of the shipped table: 14 rows.
     EXPECT_EQ(all->lineSperatorIndex(), 1);
     EXPECT_EQ(all->heroDescList().size(), 42u);
     EXPECT_EQ(all->haveLoadTaskNum(), 5);
