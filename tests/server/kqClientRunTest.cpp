@@ -2464,3 +2464,43 @@ TEST_F(ClientRunTest, TheWishWheelTurnsOnceWithItsPopupThenTenTimesOntoItsBoardA
     EXPECT_GT(countPixels(*third, 720, 545, 885, 600, button), 5000) << "the return button";
     EXPECT_LT(countPixels(*third, 990, 265, 1045, 360, rankValue), 10) << "no rank list";
 }
+
+TEST_F(ClientRunTest, AtLevelTwoTheFingerLeadsFromTheCityThroughTheMapTheDialogAndTheEditorIntoStageTwosBattle) {
+    // Stage 10001 won, 10002 the current stage of a role of level 2: its guide starts once the
+    // picture page of the entry closes.
+    nlohmann::ordered_json fixture;
+    std::ifstream(std::string(KQ_SOURCE_ROOT) + "/server/fixtures/player.json") >> fixture;
+    fixture["Campaign"]["Progress"] = {{"1", {{"10001", {{"LevelId", 10001}, {"ObtainStar", 3}, {"Count", 0}, {"MaxCount", 0}, {"RefreshCount", 0}}}}}};
+    const fs::path fixturePath = dir / "player.json";
+    std::ofstream(fixturePath) << fixture.dump();
+    kqserver::GameServer::Options options;
+    options.fixturePath = fixturePath.string();
+    options.lifetime = runLimit;
+    options.roleLevel = 2;
+    server = std::make_unique<kqserver::GameServer>(options);
+    server->start();
+    const fs::path talkShot = dir / "talk.png";
+    // Every tap below lands on the overlay's target, under the finger: the menu's campaign
+    // item, the first chapter, stage 2's arrow, the dialog's attack, the lineup button, the
+    // editor's one-key button, the editor's own close, the fight.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 30\nshot " + talkShot.string() +
+              "\ntap 1070 265\nwait 30\ntap 185 290\nwait 40\ntap 360 262\nwait 30\ntap 570 525\nwait 40\n"
+              "tap 110 565\nwait 40\ntap 100 470\nwait 20\ntap 1090 50\nwait 20\ntap 570 500\nwait 300\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    // The adviser's bubble low in the middle, its light text, over the city.
+    auto talk = engine::Texture::loadFromFile(talkShot.string(), "talk");
+    ASSERT_TRUE(talk) << r.output;
+    EXPECT_GT(countPixels(*talk, 600, 370, 670, 480, [](int r, int g, int b) { return r < 45 && g < 45 && b > 45 && b < 60; }), 3000)
+        << "the adviser's bubble";
+    EXPECT_GT(countPixels(*talk, 270, 395, 670, 450, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; }), 100)
+        << "its text";
+    // The fight of stage 2 with the lineup the editor's one-key button filled.
+    const std::vector<Json> fights = bodiesOf(MSG_ID::LevelBattleReady_Req);
+    ASSERT_EQ(fights.size(), 1u) << r.output;
+    EXPECT_EQ(fights[0]["ForceLevelId"], 10002);
+    EXPECT_GE(battleCellHeroes(fights[0]["LayOut"]), 2) << fights[0].dump();
+    EXPECT_TRUE(says(r, "LevelBattleReady_Ack")) << r.output;
+}

@@ -239,7 +239,7 @@ void kqMainWnd::setfxOnline(bool on) { kqMainWnd_Shortcut::setGlow(m_fxOnline, m
 
 std::optional<engine::Vec2> kqWnd::guideMainMenuPoint(kqWndStack& stack, int index) {
     const kqMainWnd* wnd = stack.getWnd<kqMainWnd>(kqWnd::Main);
-    if (!wnd || !wnd->mainMenu() || !wnd->popupMenuDummyMain() || !g_Layout) return std::nullopt;
+    if (!wnd || !wnd->mainMenu() || !wnd->popupMenuDummyMain()) return std::nullopt;
     const engine::Vec2 world = wnd->popupMenuDummyMain()->convertToWorldSpace(wnd->mainMenu()->getMainMenuPos(index));
-    return g_Layout->RPOS(world.x, world.y);
+    return g_Layout ? g_Layout->RPOS(world.x, world.y) : world;
 }

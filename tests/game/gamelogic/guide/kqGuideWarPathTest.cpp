@@ -18,6 +18,8 @@
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/campaign/kqLevelWnd.hpp"
+#include "game/gamelogic/city/kqMainMenu.hpp"
+#include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/campaign/kqWarForceWnd.hpp"
 #include "game/gamelogic/campaign/kqWarPathWnd.hpp"
 #include "game/gamelogic/guide/kqGuideIds.hpp"
@@ -99,6 +101,11 @@ protected:
         h.stepFrames(1);
         guide.update(0.2);
     }
+    // The overlay's tap target covers a point of the world.
+    bool targetCovers(engine::Vec2 world) const {
+        const engine::ControlButton* target = overlay()->btnTouchFunc();
+        return target->getBoundingBox().containsPoint(target->getParent()->convertToNodeSpace(world));
+    }
     engine::Vec2 finger() const { return overlay()->layerFinger()->getPosition(); }
     engine::Size tapArea() const { return overlay()->btnTouchFunc()->getContentSize(); }
     std::string said() const {
@@ -154,7 +161,11 @@ TEST_F(GuideWarPathTest, StageTwoLeadsFromTheMenuThroughTheMapAndDialogToTheEdit
     guide->start();
     ASSERT_TRUE(overlay() && overlay()->isShow());
     EXPECT_EQ(said(), getStringTable(400138));
-    EXPECT_EQ(tapArea(), (engine::Size{200, 100})) << "the menu's war-path item";
+    EXPECT_EQ(tapArea(), (engine::Size{200, 100}));
+    const kqMainWnd* city = scene->getWnd<kqMainWnd>(kqWnd::Main);
+    ASSERT_TRUE(city && city->mainMenu() && city->mainMenu()->menuWarpath());
+    const engine::Node& item = *city->mainMenu()->menuWarpath();
+    EXPECT_TRUE(targetCovers(item.getParent()->convertToWorldSpace(item.getPosition()))) << "the menu's war-path item";
 
     tapTarget(*guide);
     EXPECT_TRUE(shown(kqWnd::WarPath));
