@@ -2,6 +2,7 @@
 
 #include "game/gamelogic/city/kqBuildingWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqTechItem.hpp"
 #include "game/gamelogic/city/kqTechWnd_New.hpp"
 
 namespace kqWnd {
@@ -40,6 +41,13 @@ void showTechMenuWnd(kqWndStack& stack) {
 void showTech_New(kqWndStack& stack) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
     stack.openWnd(Tech);
+}
+
+void showTechDetail(kqWndStack& stack, int tab, int scienceId) {
+    openThen<kqTechWnd_New>(stack, Tech, [&](kqTechWnd_New& w) {
+        w.selectTab(tab);
+        if (w.techItemDetail()) w.techItemDetail()->refresh(scienceId);
+    });
 }
 
 }  // namespace kqWnd

@@ -9,16 +9,7 @@ class kqWndStack;
 
 namespace kqWnd {
 
-inline constexpr kqWndId Building{"wndBuilding"};
-inline constexpr kqWndId Tech{"wndTech"};
-inline constexpr kqWndId TechMenu{"wndTechMenu"};
-
+// The ids and openers: wnd/kqCityOpeners.hpp.
 void registerBuildingWnds(kqWndTable& table);
-
-// The building window of the palace or the farm: made once and kept, shown modal over the
-// city, then filled for the type.
-void showBuilding(kqWndStack& stack, int buildingType);
-// The science window (it fills itself each time it shows).
-void showTech_New(kqWndStack& stack);
 
 }  // namespace kqWnd

@@ -18,6 +18,10 @@
 #include "game/gamecore/shop/kqGiftHandler.hpp"
 #include "game/gamelogic/city/kqCityGates.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqMainWnd.hpp"
+#include "game/gamelogic/wnd/kqCityOpeners.hpp"
+#include "game/gamelogic/wnd/kqSceneWndIds.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/wnd/kqActivityOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
@@ -171,3 +175,11 @@ void kqMainWnd_Shortcut::setGlow(engine::RefPtr<engine::SkeletonAnimation>& fx, 
 void kqMainWnd_Shortcut::setfxXuanShang(bool on) { setGlow(m_fxXuanShang, m_btnXuanShang, on); }
 void kqMainWnd_Shortcut::setfxDaily(bool on) { setGlow(m_fxDaily, m_btnDaily, on); }
 void kqMainWnd_Shortcut::setfxActivity(bool on) { setGlow(m_fxActivity, m_btnActivity, on); }
+
+std::optional<engine::Vec2> kqWnd::shortcutMenuPoint(int entry) {
+    const auto* city = kqWndStack::runningWnd<kqMainWnd>(kqWnd::Main);
+    if (!city || !city->mainShortcut() || !city->popupMenuDummyMain()) return std::nullopt;
+    const engine::Vec2 local = city->mainShortcut()->getShortcutMenuPos(entry);
+    const engine::Vec2 world = city->popupMenuDummyMain()->convertToWorldSpace(local);
+    return g_Layout ? g_Layout->RPOS(world.x, world.y) : world;
+}

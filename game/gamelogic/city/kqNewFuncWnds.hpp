@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/gamelogic/wnd/kqCityOpeners.hpp"
 #include "game/gamelogic/wnd/kqGodEquipOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
@@ -14,14 +15,10 @@ struct kqBattleOutcome;
 
 namespace kqWnd {
 
-inline constexpr kqWndId NewFuncOpen{"wndNewFuncOpen"};
 inline constexpr kqWndId NewRoleLevel{"wndNewRoleLevel"};
 
 void registerNewFuncWnds(kqWndTable& table);
 
-// The new-function banner of an openfunc row, made once and reused, shown modal; followUp
-// runs once when it hides (the tutorial's guides open it with none).
-void showNewFuncOpen(kqWndStack& stack, int rowId, std::function<void()> followUp = nullptr);
 // The level-up banner of a kind (1 battle, 2 sweep, 3 activeness), shown afresh: one already
 // showing is hidden first.
 void showNewRoleLevel(kqWndStack& stack, int id, int kind, nlohmann::ordered_json data = nullptr,

@@ -13,6 +13,7 @@
 #include "game/gamelogic/wnd/kqSceneWndIds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/guide/kqGuideBase.hpp"
+#include "game/gamelogic/guide/kqGuideBuilding.hpp"
 #include "game/gamelogic/guide/kqGuideFirstCombat.hpp"
 #include "game/gamelogic/guide/kqGuideIds.hpp"
 #include "game/gamelogic/guide/kqGuideHelper.hpp"
@@ -114,6 +115,10 @@ void kqGuide::init() {
     // any subset of the guides registered.
     registerGuide(GUIDE_STEP_WARPATH_1, &kqGuideBase::create<kqGuideWarPath_1>);
     registerGuide(GUIDE_STEP_WARPATH_2, &kqGuideBase::create<kqGuideWarPath_2>);
+    registerGuide(GUIDE_STEP_BUILDING_SCHOOL, &kqGuideBase::create<kqGuideBuildingSchool>);
+    registerGuide(GUIDE_STEP_015_BUILDING_BATTLEDRILL, &kqGuideBase::create<kqGuideBuildingBattleDrill>);
+    registerGuide(GUIDE_STEP_BUILDING_MainCityUp, &kqGuideBase::create<kqGuideBuildingMainCityUp>);
+    registerGuide(GUIDE_STEP_BUILDING_FARM, &kqGuideBase::create<kqGuideBuildingFarm>);
     m_eventNotify = std::set<int>(std::begin(kEventNotifyIds), std::end(kEventNotifyIds));
     checkGuideCondition();
 }

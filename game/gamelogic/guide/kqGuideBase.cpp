@@ -50,6 +50,14 @@ void kqGuideBase::load() {
     m_subStep = spelledNumber(*stored);
 }
 
+bool kqGuideBase::startKeepingProgress() {
+    m_guiding = true;
+    load();
+    if (!isSubStepDone()) return true;
+    m_guildOver = true;
+    return false;
+}
+
 void kqGuideBase::stopQuietly() {
     m_guiding = false;
     m_guildOver = true;

@@ -58,6 +58,14 @@ public:
     bool isSubStepDone() const { return !m_subStep || *m_subStep != 0; }
     void save() const;
     void load();
+    // The start of a guide that keeps progress: guiding, the progress loaded, and over at once
+    // when the lesson is done already; true when the guide goes on to its first step.
+    bool startKeepingProgress();
+    // 1 stored: the lesson must not run again.
+    void saveDone() {
+        setSubStep(1);
+        save();
+    }
 
 protected:
     kqGuideBase() = default;
