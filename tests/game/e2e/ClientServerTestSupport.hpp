@@ -27,6 +27,7 @@
 #include "native/kqNetUtil.hpp"
 #include "native/kqWebSocketUtil.hpp"
 #include "server/kqGameServer.hpp"
+#include "game/gamelogic/guide/kqGuide.hpp"
 #include "tests/game/GameTestSupport.hpp"
 #include "tests/support/StandInShutdown.hpp"
 
@@ -99,9 +100,11 @@ protected:
         return pumpUntil([&] { return g_GameStateMachine->getCurrStateId() == GameState_Scene; });
     }
     // Quick play into the city, the entry's picture page closed: the road a player takes to
-    // every city screen.
-    void enterCityByQuickPlay() {
+    // every city screen. The stand-in's player has had the lessons of its level unless the test
+    // asks for the tutorial: without it, no guide starts over the screens under test.
+    void enterCityByQuickPlay(bool withTutorial = false) {
         ASSERT_TRUE(enter()) << lastBubble();
+        if (!withTutorial && g_Guide) g_Guide->setPowerOff();
         // Its button answers once the page has come in.
         auto notice = []() -> kqSpecialSubjectWnd* {
             return g_MainScene ? g_MainScene->getWnd<kqSpecialSubjectWnd>(kqWnd::SpecialSubject) : nullptr;
