@@ -12,6 +12,7 @@
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/wnd/kqSceneWndIds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamelogic/guide/kqGuideArena.hpp"
 #include "game/gamelogic/guide/kqGuideBase.hpp"
 #include "game/gamelogic/guide/kqGuideBuilding.hpp"
 #include "game/gamelogic/guide/kqGuideFirstCombat.hpp"
@@ -119,6 +120,7 @@ void kqGuide::init() {
     registerGuide(GUIDE_STEP_015_BUILDING_BATTLEDRILL, &kqGuideBase::create<kqGuideBuildingBattleDrill>);
     registerGuide(GUIDE_STEP_BUILDING_MainCityUp, &kqGuideBase::create<kqGuideBuildingMainCityUp>);
     registerGuide(GUIDE_STEP_BUILDING_FARM, &kqGuideBase::create<kqGuideBuildingFarm>);
+    registerGuide(GUIDE_STEP_018_ARENA, &kqGuideBase::create<kqGuideBuildingArena>);
     m_eventNotify = std::set<int>(std::begin(kEventNotifyIds), std::end(kEventNotifyIds));
     checkGuideCondition();
 }
