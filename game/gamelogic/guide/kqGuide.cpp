@@ -24,6 +24,7 @@
 #include "game/gamelogic/wnd/kqTutorial.hpp"
 #include "game/gamelogic/guide/kqGuideWnd.hpp"
 #include "game/gamelogic/guide/kqGuideWnds.hpp"
+#include "game/gamelogic/guide/kqGuideWorld.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 
 bool kqTutorial::isGuiding() { return g_Guide && g_Guide->isGuiding(); }
@@ -121,6 +122,9 @@ void kqGuide::init() {
     registerGuide(GUIDE_STEP_BUILDING_MainCityUp, &kqGuideBase::create<kqGuideBuildingMainCityUp>);
     registerGuide(GUIDE_STEP_BUILDING_FARM, &kqGuideBase::create<kqGuideBuildingFarm>);
     registerGuide(GUIDE_STEP_018_ARENA, &kqGuideBase::create<kqGuideBuildingArena>);
+    registerGuide(GUIDE_STEP_WORLDRESNODE, &kqGuideBase::create<kqGuideWorldResNode>);
+    registerGuide(GUIDE_STEP_WORLDPLAYERNODE, &kqGuideBase::create<kqGuideWorldPlayerNode>);
+    registerGuide(GUIDE_STEP_WORLDTASKNODE, &kqGuideBase::create<kqGuideWorldTaskNode>);
     m_eventNotify = std::set<int>(std::begin(kEventNotifyIds), std::end(kEventNotifyIds));
     checkGuideCondition();
 }
