@@ -758,10 +758,11 @@ TEST_F(ClientRunTest, TheLineupEditorShowsTheCampaignLineupAfterOneAutoFormation
 }
 
 TEST_F(ClientRunTest, TheArenaBuildingOpensTheArenaWithItsDefenceAndFourChallengers) {
-    // A role of level 18, for whom the arena (13) and the rank list (18) are open.
+    // A role of level 19, for whom the arena (13) and the rank list (18) are open, past the drill
+    // ground's lesson of level 18.
     kqserver::GameServer::Options options;
     options.lifetime = 120s;
-    options.roleLevel = 18;
+    options.roleLevel = 19;
     server = std::make_unique<kqserver::GameServer>(options);
     server->start();
     const fs::path shot = dir / "arena.png";
@@ -801,7 +802,8 @@ TEST_F(ClientRunTest, AChallengeFromTheArenaIsFoughtAndItsNewBestRankShowsOnTheW
     runLimit = 240s;
     kqserver::GameServer::Options options;
     options.lifetime = runLimit;
-    options.roleLevel = 18;
+    // Past the drill ground's lesson of level 18.
+    options.roleLevel = 19;
     server = std::make_unique<kqserver::GameServer>(options);
     server->start();
     const fs::path shot = dir / "best-rank.png";
@@ -839,10 +841,10 @@ TEST_F(ClientRunTest, AMistakeInTheScriptIsNamedWithItsLine) {
 }  // namespace
 
 TEST_F(ClientRunTest, TheMenusFriendButtonOpensTheFriendsWithTheFixturesFriendAndTheRequestDot) {
-    // A role of level 18, for whom friends (15) are open.
+    // A role of level 19, for whom friends (15) are open, past the drill ground's lesson of 18.
     kqserver::GameServer::Options options;
     options.lifetime = 120s;
-    options.roleLevel = 18;
+    options.roleLevel = 19;
     server = std::make_unique<kqserver::GameServer>(options);
     server->start();
     const fs::path shot = dir / "friends.png";
@@ -2324,9 +2326,10 @@ TEST_F(ClientRunTest, FourPartsFittedFromTheDetailRaiseTheQualityForTheConfirmat
 }
 
 TEST_F(ClientRunTest, TheArenasRankButtonOpensTheRankingsWithTheOwnLineTheLegionTabListsTheLegionsAndAHeroOpensItsDetail) {
+    // Past the drill ground's lesson of level 18.
     kqserver::GameServer::Options options;
     options.lifetime = 120s;
-    options.roleLevel = 18;
+    options.roleLevel = 19;
     server = std::make_unique<kqserver::GameServer>(options);
     server->start();
     const fs::path arenaShot = dir / "rank-arena.png", legionShot = dir / "rank-legion.png";
