@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/Action.hpp"
 #include "engine/ControlButton.hpp"
 #include "engine/Sprite.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/kqLayout.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/campaign/kqWarPathHandler.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
@@ -20,6 +22,7 @@
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
@@ -63,6 +66,7 @@ void kqGuideWarPathBase::initMy() {
     setForce(1, m_values.levelId);
     m_bshowWarpath = m_bshowWarforce = m_bshowLeveldlg = m_bshowBattle = m_bshowFormation = m_bstartBattle = false;
     m_battleStarted = false;
+    m_battleFinished = false;
     m_readyRequest.reset();
 }
 
@@ -333,5 +337,43 @@ void kqGuideWarPathBase::performEventNotify(const std::string& eventName) {
         if (!m_values.overAtBattleEnd) markOver();
         return;
     }
-    if (eventName == kqGameEvent::Event_LevelBattleEnd && m_values.overAtBattleEnd) markOver();
+    if (eventName != kqGameEvent::Event_LevelBattleEnd) return;
+    if (m_values.battleEndPoint) showGuideBattleFightEnd();
+    if (m_values.overAtBattleEnd) markOver();
+}
+
+void kqGuideWarPathBase::showGuideBattleFightEnd() {
+    kqWndStack* s = runningStack();
+    if (!s || !m_values.battleEndPoint) return;
+    engine::RefPtr<engine::Ref> hold(&s->stackHolder());
+    kqGuideWnd* o = reopenOverlay(*s);
+    if (!o) return;
+    o->setFingerPosition(*m_values.battleEndPoint, kFightEndTapWidth, kButtonTap);
+    // The result window settles first: the finger (and its target) come back a moment later.
+    engine::Node* finger = o->layerFinger();
+    finger->stopAllActions();
+    o->setFingerVisible(false);
+    finger->runAction(engine::Sequence::create({engine::DelayTime::create(kFingerBackSeconds),
+                                                engine::CallFunc::create([o] { o->setFingerVisible(true); })})
+                          .get());
+    o->setTouchFunction([this, o] {
+        closeGuideBattleFightEnd();
+        o->setFingerVisible(false);
+    });
+}
+
+void kqGuideWarPathBase::closeGuideBattleFightEnd() {
+    kqWndStack* s = runningStack();
+    if (!s) return;
+    engine::RefPtr<engine::Ref> hold(&s->stackHolder());
+    kqBaseWnd* win = s->getWnd(kqWnd::BalanceWin);
+    kqBaseWnd* lose = s->getWnd(kqWnd::BalanceLose);
+    if (!win && !lose) return;
+    if (win) win->hide();
+    if (lose) lose->hide();
+    if (!m_battleFinished && g_CombatSystem) {
+        m_battleFinished = true;
+        g_CombatSystem->finish();
+    }
+    if (kqBaseWnd* combat = s->getWnd(kqWnd::Combat)) combat->hide();
 }

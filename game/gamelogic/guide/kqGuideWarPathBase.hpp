@@ -53,6 +53,9 @@ public:
         bool overAtBattleEnd = false;
         // The player must own a hero to start.
         bool needsHero = false;
+        // Where the finger points on the win or lose window when the battle ends while the
+        // guide still runs (a later stage's guide); none: no finger then.
+        std::optional<engine::Vec2> battleEndPoint;
     };
 
     bool isCanExec() override;
@@ -72,6 +75,12 @@ public:
     // heroes, which keeps the editor open; else the finger on the fight button and true.
     bool closeGuideFormation();
     void showGuideStartBattle();
+    // The finger at the battle-end point on the result window, hidden for its first 1.5 s; its
+    // tap runs closeGuideBattleFightEnd and hides the finger.
+    void showGuideBattleFightEnd();
+    // With a win or lose window held: hides them, ends the battle (once) and hides the battle
+    // screen; without one, nothing.
+    void closeGuideBattleFightEnd();
 
     // --- reading --------------------------------------------------------------------------
     int forceId() const { return m_forceId; }
@@ -83,6 +92,7 @@ public:
 
     // Fixed points of the windows the flow points at (design space).
     static constexpr engine::Vec2 kFirstChapterPoint{185, 400};
+    static constexpr float kFightEndTapWidth = 150, kFingerBackSeconds = 1.5f;
     static constexpr float kMenuTapWidth = 200, kChapterTapWidth = 150, kChapterTapHeight = 280,
                            kStageTapWidth = 70, kAttackTapWidth = 140, kFightTapWidth = 280, kButtonTap = 100;
     // The bubble of a lineup with too few heroes.
@@ -123,6 +133,7 @@ private:
     Values m_values;
     // The battle-ready answer came: the battle runs.
     bool m_battleStarted = false;
+    bool m_battleFinished = false;
     // The last battle-ready request the fight button sent.
     std::optional<kqNetMsgHandler::RequestId> m_readyRequest;
     int m_forceId = 1;

@@ -9,6 +9,8 @@
 
 #include "engine/ControlButton.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/campaign/kqWarPathHandler.hpp"
 #include "game/gamecore/formation/kqFormation.hpp"
@@ -363,6 +365,58 @@ TEST_F(GuideWarPathTest, ALostFirstStageEndsItsGuideAndTheSecondWaitsForItsStage
     EXPECT_EQ(g_Guide->stepsPerform().at(GUIDE_STEP_WARPATH_2), 0);
     tick();
     EXPECT_EQ(g_Guide->curGuideId(), 0) << "stage 10002 is not reached";
+}
+
+// A later stage's guide that still runs when its battle ends: it points at the result window.
+class BattleEndGuide : public kqGuideWarPathBase {
+public:
+    static Values stageValues() {
+        Values v = kqGuideWarPath_1::stageValues();
+        v.battleEndPoint = engine::Vec2{700, 150};
+        return v;
+    }
+    BattleEndGuide() : kqGuideWarPathBase(stageValues()) {}
+};
+
+// A battle system standing in that counts its ends.
+class EndCountingCombat : public kqCombatSystem {
+public:
+    void finish() override { ++finishes; }
+    int finishes = 0;
+};
+
+TEST_F(GuideWarPathTest, AGuideStillRunningAtTheBattlesEndPointsAtTheResultWindowWhoseTapEndsTheBattleOnce) {
+    EndCountingCombat combat;
+    kqCombatSystem* before = g_CombatSystem;
+    g_CombatSystem = &combat;
+    won({});
+    std::unique_ptr<kqGuideBase> guide = make<BattleEndGuide>();
+    auto& stage = static_cast<kqGuideWarPathBase&>(*guide);
+    guide->start();
+    // No result window yet: the tap's close does nothing.
+    stage.closeGuideBattleFightEnd();
+    EXPECT_EQ(combat.finishes, 0);
+    kqBaseWnd* win = scene->getOrMakeWnd(kqWnd::BalanceWin);
+    ASSERT_TRUE(win);
+    win->show(scene.get());
+    guide->performEventNotify(kqGameEvent::Event_LevelBattleEnd);
+    ASSERT_TRUE(overlay()->isShow());
+    EXPECT_EQ(finger(), (engine::Vec2{700, 150}));
+    EXPECT_EQ(tapArea(), (engine::Size{150, 100}));
+    EXPECT_FALSE(overlay()->layerFinger()->isVisible()) << "the finger waits for the window";
+    h.stepFrames(40);
+    EXPECT_FALSE(overlay()->layerFinger()->isVisible());
+    h.stepFrames(8);
+    ASSERT_TRUE(overlay()->layerFinger()->isVisible()) << "1.5 s later";
+    h.tapNode(overlay()->btnTouchFunc());
+    h.stepFrames(1);
+    EXPECT_FALSE(win->isShow());
+    EXPECT_EQ(combat.finishes, 1);
+    EXPECT_FALSE(overlay()->layerFinger()->isVisible());
+    EXPECT_TRUE(guide->isOver()) << "as its values say: over at the battle's end";
+    stage.closeGuideBattleFightEnd();
+    EXPECT_EQ(combat.finishes, 1) << "the battle ends once";
+    g_CombatSystem = before;
 }
 
 }  // namespace
