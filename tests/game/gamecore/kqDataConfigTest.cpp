@@ -28,6 +28,7 @@
 #include "game/gamecore/data/kqArenaLegionAwardTables.hpp"
 #include "game/gamecore/data/kqBuildingTables.hpp"
 #include "game/gamecore/data/kqEquipForgeTables.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqGetWayItemTable.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/data/kqNewFuncOpenTable.hpp"
@@ -416,7 +417,7 @@ TEST_F(DataConfigTest, LegionDailyWelfare) {
 TEST_F(DataConfigTest, LookupsWithNothingToFindGiveNothing) {
     kqDataConfig& c = shipped();
     EXPECT_EQ(getSubtitle(6, &c), nullptr);
-    EXPECT_EQ(getPlottitle(1, &c), nullptr);
+    EXPECT_EQ(getPlottitle(5, &c), nullptr);
     EXPECT_EQ(getCombatTalk(1, &c), nullptr);
     EXPECT_EQ(getWorldEvent(1, 5, c), nullptr);
     EXPECT_EQ(getForceStarAward(1, 99, 1, c), nullptr);
@@ -427,6 +428,56 @@ TEST_F(DataConfigTest, LookupsWithNothingToFindGiveNothing) {
     EXPECT_EQ(c.get<kqOpenServiceRankTable>().ranges.size(), 6u);
     EXPECT_EQ(c.get<kqOpenServiceArenaAwardTable>().ranges.size(), 5u);
     EXPECT_EQ(kqDataConfig::parseAwardItemContains("[[12,-1,60]]"), (kqAwardList{{12, -1, 60}}));
+}
+
+// The story the opening plays: plot 1 in its shape, the plots the campaign opens, the stones line
+// of the first battle, and every avatar a story shows has a row (else a story would show avatar
+// 36 in its place).
+TEST_F(DataConfigTest, TheShippedStoriesCarryTheirScenesAndNameOnlyAvatarsThatExist) {
+    kqDataConfig& c = shipped();
+    const kqAvatarTable& avatars = c.get<kqAvatarTable>();
+    const nlohmann::ordered_json* plot = getPlottitle(1, &c);
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ((*plot)["heroright"], nlohmann::ordered_json::parse(R"([{"FormationIndex": 2, "avatarId": 100000}])"));
+    int narrator = 0, bubbles = 0, panels = 0, movefront = 0, black = 0;
+    for (const auto& step : (*plot)["talk"]) {
+        if (step.value("dir", 0) == 3 && step.value("avatarId", 0) == 100001) ++narrator;
+        (step.value("headtalk", 0) == 1 ? bubbles : panels) += 1;
+        if (step.value("movefront", 0) == 180) ++movefront;
+        if (step.contains("balck") && step["balck"] == 1 && step["dir"] == 1) ++black;
+    }
+    EXPECT_GE((*plot)["talk"].size(), 9u);
+    EXPECT_GT(narrator, 0);
+    EXPECT_GT(bubbles, 0);
+    EXPECT_GT(panels, 0);
+    EXPECT_EQ(movefront, 1);
+    EXPECT_EQ(black, 1);
+    EXPECT_TRUE((*plot)["talk"].back().contains("isover")) << "the scene walks off at its end";
+    // The first stage and the first two forces reached have their plots.
+    for (int id : {2, 3, 4}) EXPECT_NE(getPlottitle(id, &c), nullptr) << "plot " << id;
+
+    const nlohmann::ordered_json* first = getCombatTalk(9999, &c);
+    ASSERT_NE(first, nullptr);
+    const auto stones = std::find_if(first->begin(), first->end(), [](const auto& e) { return e["triggerRound"] == 3; });
+    ASSERT_NE(stones, first->end());
+    EXPECT_EQ((*stones)["content"][0]["triggerBomp"], 1);
+    EXPECT_EQ((*stones)["content"][0]["avatarId"], 1019);
+    EXPECT_EQ((*stones)["content"][0]["name"], "");
+
+    std::set<int> missing;
+    auto needs = [&](const nlohmann::ordered_json& record) {
+        if (record.contains("avatarId") && !avatars.isValidAvatar(record["avatarId"].get<int>()))
+            missing.insert(record["avatarId"].get<int>());
+    };
+    for (int id = 1; id <= 4; ++id) {
+        for (const auto& actor : (*getPlottitle(id, &c))["heroright"]) needs(actor);
+        for (const auto& step : (*getPlottitle(id, &c))["talk"]) needs(step);
+    }
+    for (const auto& entry : *first)
+        for (const auto& line : entry["content"]) needs(line);
+    // The newcomer of plot 1 stands on the left beside the player.
+    if (!avatars.isValidAvatar(5)) missing.insert(5);
+    EXPECT_TRUE(missing.empty()) << "first missing avatar: " << (missing.empty() ? 0 : *missing.begin());
 }
 
 // ---- The post-steps and lazy loads, on a copy of the data with rows of our own ----
