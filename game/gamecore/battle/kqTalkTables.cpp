@@ -4,6 +4,7 @@
 
 #include "game/gamecore/data/kqTableRows.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqStringTable.hpp"
 
 namespace {
 
@@ -45,4 +46,11 @@ const nlohmann::ordered_json* getPlottitle(int id, kqTableStore* tables) {
 
 const nlohmann::ordered_json* getCombatTalk(int id, kqTableStore* tables) {
     return talkOf(entryOf<kqCombatTalkCfg>(tables, kCombatTalkModule, id));
+}
+
+bool talkSpeakerIsPlayer(const std::string& name) {
+    if (name.empty()) return false;
+    for (int id : {400130, 400131})
+        if (const std::string* placeholder = findStringTable(id); placeholder && name == *placeholder) return true;
+    return false;
 }

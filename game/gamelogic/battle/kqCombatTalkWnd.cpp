@@ -24,9 +24,8 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 constexpr int kTalkBlackTag = 1, kLeftTag = 2, kRightTag = 3, kTalkTouchTag = 4;
-constexpr int kTalkNameTag = 1, kTalkTextTag = 2;
-// A speaker named so stands for the player.
-constexpr int kPlayerNameTexts[] = {400130, 400131};
+// A panel's name and text labels.
+constexpr int kTalkNameTag = 3, kTalkTextTag = 4;
 
 std::optional<int> optionalInt(const Json& record, const char* key) {
     auto it = record.find(key);
@@ -45,13 +44,7 @@ const Json* lines(const Json& entry) {
 }
 
 // The player's name in place of the placeholder speaker.
-std::string speakerName(const std::string& name) {
-    if (name.empty()) return name;
-    for (int id : kPlayerNameTexts)
-        if (const std::string* placeholder = findStringTable(id); placeholder && name == *placeholder)
-            return g_Self ? g_Self->name() : name;
-    return name;
-}
+std::string speakerName(const std::string& name) { return talkSpeakerIsPlayer(name) && g_Self ? g_Self->name() : name; }
 
 kqCombatWnd* combatWnd() {
     return kqWndStack::runningWnd<kqCombatWnd>(kqWnd::Combat);

@@ -29,8 +29,7 @@
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
-#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
-#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqGuideOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "native/kqGameCore.hpp"
 
@@ -434,14 +433,11 @@ void kqWarForceWnd::playOpeningStory(int force) {
     if (storedStoryForce() == c) return;
     m_configWarForceId = c;
     onWndStack([c](kqWndStack& stack) {
-        kqBaseWnd* story = kqWnd::openPlaceholder(stack, kqWnd::GuidePlot, {"start"});
-        // The force is stored once the story is over.
-        auto store = [c] {
+        // The force's story is plot force + 1; the force is stored once it is over.
+        kqWnd::showGuidePlotWnd(stack, c + 1, [c] {
             kqGameCore::Instance().setConfigValue(storyKey(), c);
             kqGameCore::Instance().saveConfig();
-        };
-        if (story) whenPlaceholderClosed(story, store);
-        else store();
+        });
     });
 }
 

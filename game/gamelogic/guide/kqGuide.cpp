@@ -9,6 +9,7 @@
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamecore/combatguide/kqCombatGuideScreens.hpp"
 #include "game/gamecore/kqScreens.hpp"
+#include "game/gamecore/social/kqSocialScreens.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/wnd/kqSceneWndIds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
@@ -28,6 +29,10 @@
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 
 bool kqTutorial::isGuiding() { return g_Guide && g_Guide->isGuiding(); }
+
+void kqTutorial::setPowerOn() {
+    if (g_Guide) g_Guide->setPowerOn();
+}
 
 namespace {
 
@@ -399,4 +404,8 @@ void kqWnd::registerGuideScreens() {
         g_Guide->showCombatTalk(request.texts, request.onClose);
     });
     kqScreens::handle<kqShowAutoCombatPointer>(&showAutoCombatPointer);
+    kqScreens::handle<kqIsGuidePlotShowing>([](const kqIsGuidePlotShowing&) {
+        const kqBaseWnd* held = kqWndStack::runningWnd(kqWnd::GuidePlot);
+        return held && held->isShow();
+    });
 }

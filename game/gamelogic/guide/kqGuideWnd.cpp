@@ -20,6 +20,8 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGuideHelper.hpp"
+#include "game/gamelogic/guide/kqGuidePlotDialogWnd.hpp"
+#include "game/gamelogic/guide/kqGuidePlotWnd.hpp"
 #include "game/gamelogic/guide/kqGuideWnds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
@@ -414,7 +416,35 @@ kqGuideWnd* kqWnd::showGuide(kqWndStack& stack) {
 void kqWnd::registerGuideWnds(kqWndTable& table) {
     table.add({
         {Guide, "kqGuideWnd", kqMadeBy<kqGuideWnd>, {.update = 10}},
+        {GuidePlot, "kqGuidePlotWnd", kqMadeBy<kqGuidePlotWnd>, {.update = 12}},
+        {GuidePlotDialog, "kqGuidePlotDialogWnd", kqMadeBy<kqGuidePlotDialogWnd>,
+         {.update = 19, .heavy = 12, .freedOnEnteringCity = true}},
     });
+}
+
+namespace {
+
+// Opens a story window of the row and plays the plot; without the window the road goes on.
+void playPlot(kqWndStack& stack, kqWndId id, int plotId, std::function<void()> overCallback) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    kqBaseWnd* opened = stack.openWnd(id);
+    if (auto* wnd = dynamic_cast<kqGuidePlotBase*>(opened)) {
+        engine::RefPtr<kqGuidePlotBase> keep(wnd);
+        keep->start(plotId, std::move(overCallback));
+        return;
+    }
+    if (opened) opened->hide();
+    if (overCallback) overCallback();
+}
+
+}  // namespace
+
+void kqWnd::showGuidePlotDialogWnd(kqWndStack& stack, int plotId, std::function<void()> overCallback) {
+    playPlot(stack, GuidePlotDialog, plotId, std::move(overCallback));
+}
+
+void kqWnd::showGuidePlotWnd(kqWndStack& stack, int plotId, std::function<void()> overCallback) {
+    playPlot(stack, GuidePlot, plotId, std::move(overCallback));
 }
 
 void kqGuideWnd::playBuildingEffect(int buildingType, std::vector<std::string> texts, bool smooth, double turnTime,

@@ -1,6 +1,7 @@
 #pragma once
 // The tutorial's windows: their ids and openers. The guide folder registers them
 // (registerGuideWnds) and what the model asks of the tutorial (registerGuideScreens).
+#include "game/gamelogic/wnd/kqGuideOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
 class kqGuideWnd;
@@ -10,6 +11,9 @@ namespace kqWnd {
 
 // The guide overlay (the main scene's wndGuide).
 inline constexpr kqWndId Guide{"wndGuide"};
+// The story windows (the main scene's wndGuidePlot and wndGuidePlotDialog).
+inline constexpr kqWndId GuidePlot{"wndGuidePlot"};
+inline constexpr kqWndId GuidePlotDialog{"wndGuidePlotDialog"};
 
 // The overlay made on first use, made modal and shown over the scene; showing it while it shows
 // changes nothing (no reset). Null when its layout is missing.

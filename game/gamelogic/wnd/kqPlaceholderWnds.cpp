@@ -26,8 +26,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         // world/: the world map
         // activity/: the activities and daily rewards
         // guide/: the tutorial
-        {GuidePlot, "kqGuidePlotWnd", kNotBuiltYet, {.update = 12}},
-        {GuidePlotDialog, "kqGuidePlotDialogWnd", kNotBuiltYet, {.update = 19, .heavy = 12, .freedOnEnteringCity = true}},
         {GuideWorld, "kqGuideWorldWnd", kNotBuiltYet, {}},
     });
 }
@@ -58,7 +56,6 @@ void answersShowing(kqWndId id) {
 void registerPlaceholderScreens() {
     // activity/
     // guide/
-    answersShowing<kqIsGuidePlotShowing>(GuidePlot);
 }
 
 }  // namespace kqWnd

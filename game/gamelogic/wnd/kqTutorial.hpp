@@ -6,5 +6,8 @@
 namespace kqTutorial {
 
 bool isGuiding();
+// Switches the tutorial on (the picture pages, once closed, let it start its guides); nothing
+// while no guide controller exists.
+void setPowerOn();
 
 }  // namespace kqTutorial

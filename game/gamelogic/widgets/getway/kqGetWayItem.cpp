@@ -28,7 +28,7 @@
 #include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqEquipOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
-#include "game/gamelogic/guide/kqGuide.hpp"
+#include "game/gamelogic/wnd/kqTutorial.hpp"
 #include "game/gamecore/kqColor.hpp"
 #include "game/gamelogic/widgets/getway/kqGetWay_Sub.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
@@ -264,7 +264,7 @@ void kqGetWayItem::setGrey(bool on) {
 }
 
 void kqGetWayItem::onTouch() {
-    if (g_Guide && g_Guide->isGuiding()) {
+    if (kqTutorial::isGuiding()) {
         if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(500104));
         return;
     }

@@ -7,7 +7,7 @@
 #include "engine/Texture.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqUtil.hpp"
-#include "game/gamelogic/guide/kqGuide.hpp"
+#include "game/gamelogic/wnd/kqTutorial.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
 namespace {
@@ -77,5 +77,5 @@ void kqSpecialSubjectWnd::showPage() {
 }
 
 void kqSpecialSubjectWnd::doHide() {
-    if (g_Guide) g_Guide->setPowerOn();
+    kqTutorial::setPowerOn();
 }

@@ -13,6 +13,8 @@
 #include "game/gamelogic/campaign/kqForceAwardWnd.hpp"
 #include "game/gamelogic/campaign/kqWarForceWnd.hpp"
 #include "game/gamelogic/widgets/cell/kqBalanceItem.hpp"
+#include "game/gamelogic/guide/kqGuidePlotWnd.hpp"
+#include "game/gamelogic/guide/kqGuideWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "native/kqGameCore.hpp"
@@ -187,10 +189,15 @@ TEST_F(WarForceWndTest, TheFirstEntryIntoANewlyOpenedForcePlaysItsStoryOnce) {
     enter();
     ASSERT_EQ(g_Self->kWarPathHandler->mode(ELevelMode::ELevelMode_Normal)->curLevelId(), 30001);
     kqWarForceWnd* wnd = open(ELevelMode_Normal, 3);
-    auto* story = scene->getWnd<kqPlaceholderWnd>(kqWnd::GuidePlot);
+    auto* story = scene->getWnd<kqGuidePlotWnd>(kqWnd::GuidePlot);
     ASSERT_TRUE(story && story->isShow()) << "story 4 for force 3";
+    EXPECT_EQ(story->talkData()["id"], 4);
     EXPECT_EQ(wnd->configWarForceId(), 3);
-    h.tapNode(story->closeButton());
+    for (size_t step = 1; step <= story->talkData()["talk"].size(); ++step) {
+        EXPECT_EQ(kqGameCore::Instance().getConfigValue("storyteller_warpath_3").value_or(""), "") << "stored at the end";
+        h.tapNode(story->btnTouch());
+    }
+    EXPECT_FALSE(story->isShow());
     EXPECT_EQ(kqGameCore::Instance().getConfigValue("storyteller_warpath_3").value_or(""), "3");
     wnd->gotoForce(ELevelMode_Normal, 2, 1);
     wnd->gotoForce(ELevelMode_Normal, 3, 1);

@@ -80,7 +80,7 @@ namespace {
 // and is spent on that. A building of the city lies under the "X" and, like the city's
 // buildings, lets its touches through to the map behind it.
 TEST_F(CityPopupTouchTest, TheTapOnAPlaceholdersCloseButtonPressesNothingUnderIt) {
-    const kqWndId windows[] = {kqWnd::GuideWorld, kqWnd::GuidePlot};
+    const kqWndId windows[] = {kqWnd::GuideWorld};
     for (kqWndId id : windows) {
         auto* wnd = scene->openWnd<kqPlaceholderWnd>(id);
         ASSERT_TRUE(wnd && wnd->isShow());
@@ -110,7 +110,7 @@ namespace {
 // the placeholder, as a dialog's is, whether its row opens with a modal layer or not, and the
 // city's button beneath answers once it is closed.
 TEST_F(CityPopupTouchTest, ATapBesideAPlaceholdersPanelPressesNothingUnderIt) {
-    const kqWndId windows[] = {kqWnd::GuideWorld, kqWnd::GuidePlot};
+    const kqWndId windows[] = {kqWnd::GuideWorld};
     int presses = 0;
     auto beneath = buttonAt({40, 40}, {80, 80}, presses);
     scene->addChild(beneath.get());

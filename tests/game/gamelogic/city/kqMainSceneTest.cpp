@@ -18,6 +18,7 @@
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
 #include "game/gamelogic/pata/kqPataWnds.hpp"
+#include "game/gamelogic/guide/kqGuideWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"
@@ -102,7 +103,7 @@ TEST_F(MainSceneTest, ACoveredOpenerStopsDarkeningAndComesBackOnceWhenTheNewWind
 TEST_F(MainSceneTest, HideAllLeavesMainLayerWindowsOnScreen) {
     kqBaseWnd* power = scene->openWnd(kqWnd::FightPower);
     kqBaseWnd* award = scene->openWnd(kqWnd::ArenaRankUp);
-    kqPlaceholderWnd* cat = open(kqWnd::GuidePlot);
+    kqPlaceholderWnd* cat = open(kqWnd::GuideWorld);
     kqBaseWnd* shop = scene->openWnd(kqWnd::Shop);
     EXPECT_FALSE(scene->isShowMain());
     scene->hideAll();
@@ -116,7 +117,7 @@ TEST_F(MainSceneTest, HideAllLeavesMainLayerWindowsOnScreen) {
     EXPECT_EQ(listed(city.get()), 1u);
     EXPECT_TRUE(scene->isShowMain());
     // Hidden, not freed: the next opening reuses the window.
-    EXPECT_EQ(scene->openWnd(kqWnd::GuidePlot), cat);
+    EXPECT_EQ(scene->openWnd(kqWnd::GuideWorld), cat);
 }
 
 TEST_F(MainSceneTest, AFreedWindowLeavesNoEntryInEitherListAndIsMadeAfreshNextTime) {
@@ -143,12 +144,18 @@ TEST_F(MainSceneTest, AFreedWindowLeavesNoEntryInEitherListAndIsMadeAfreshNextTi
 }
 
 TEST_F(MainSceneTest, TheFrameUpdateReachesHeldWindowsShownOrHiddenAndNoOthers) {
-    kqPlaceholderWnd* cat = open(kqWnd::GuidePlot);
-    cat->hide();
+    // Held in a row with a frame update, never shown.
+    struct CountingWnd : kqBaseWnd {
+        void onFrameUpdate(double) override { ++frames; }
+        int frames = 0;
+    };
+    auto cat = engine::make<CountingWnd>();
+    cat->initBase();
+    scene->setWnd(kqWnd::GuidePlot, cat);
     kqPlaceholderWnd* tili = open(kqWnd::GuideWorld);  // held, but not on the update list
     scene->updateWnds(0.1);
     scene->updateWnds(0.1);
-    EXPECT_EQ(cat->frameUpdates(), 2);
+    EXPECT_EQ(cat->frames, 2);
     EXPECT_EQ(tili->frameUpdates(), 0);
 }
 
@@ -208,10 +215,10 @@ TEST_F(MainSceneTest, EveryRowOpensItsWindowOnceAndHoldsIt) {
 }
 
 TEST_F(MainSceneTest, OpeningTwiceRefreshesOneWindowInOneSlot) {
-    kqWnd::openPlaceholder(*scene, kqWnd::GuidePlot, {"refresh"});
-    kqPlaceholderWnd* daily = held(kqWnd::GuidePlot);
-    kqWnd::openPlaceholder(*scene, kqWnd::GuidePlot, {"refresh"});
-    EXPECT_EQ(held(kqWnd::GuidePlot), daily);
+    kqWnd::openPlaceholder(*scene, kqWnd::GuideWorld, {"refresh"});
+    kqPlaceholderWnd* daily = held(kqWnd::GuideWorld);
+    kqWnd::openPlaceholder(*scene, kqWnd::GuideWorld, {"refresh"});
+    EXPECT_EQ(held(kqWnd::GuideWorld), daily);
     EXPECT_EQ(listed(daily), 1u);
     EXPECT_EQ(daily->calls(), (std::vector<std::string>{"refresh", "refresh"}));
     // Two openers of one window share it and switch its page.
@@ -248,12 +255,12 @@ TEST_F(MainSceneTest, NoWelcomeBackForARoleWithoutAName) {
 }
 
 TEST_F(MainSceneTest, FreeEmptiesEveryFieldAndBothLists) {
-    open(kqWnd::GuidePlot);
+    open(kqWnd::GuideWorld);
     open(kqWnd::Chat);
     kqMainScene::setWndListVisible(false);
     scene->free();
     EXPECT_EQ(scene->mainWnd(), nullptr);
-    EXPECT_EQ(scene->getWnd(kqWnd::GuidePlot), nullptr);
+    EXPECT_EQ(scene->getWnd(kqWnd::GuideWorld), nullptr);
     EXPECT_EQ(scene->getWnd(kqWnd::Chat), nullptr);
     EXPECT_TRUE(scene->watchWndList().empty());
     EXPECT_TRUE(kqMainScene::visibleWndList().empty());
@@ -265,7 +272,7 @@ namespace {
 
 TEST_F(MainSceneTest, EnteringTheCityFreesTheRoleCreationWindowsAndListsTheCityOnce) {
     kqBaseWnd* create = scene->openWnd(kqWnd::RoleCreate);
-    open(kqWnd::GuidePlotDialog);
+    ASSERT_NE(scene->openWnd(kqWnd::GuidePlotDialog), nullptr);
     ASSERT_NE(create, nullptr);
     scene->showMain();
     EXPECT_EQ(scene->getWnd(kqWnd::RoleCreate), nullptr);

@@ -100,7 +100,7 @@ TEST(WndTableTest, OnlyTheRoadIntoTheCityIsFreedOnEnteringIt) {
     std::vector<std::string> freed;
     for (const kqWndRow& row : kqWndTable::get().rows())
         if (row.flags.freedOnEnteringCity) freed.emplace_back(row.id.name());
-    EXPECT_EQ(freed, (std::vector<std::string>{"wndRoleCreate", "wndGuidePlotDialog"}));
+    EXPECT_EQ(freed, (std::vector<std::string>{"wndGuidePlotDialog", "wndRoleCreate"}));
 }
 
 TEST(WndTableTest, TheFeatureFoldersRowsAreAllRegisteredAndSayWhetherTheyAreBuilt) {
