@@ -4,8 +4,6 @@
 
 #include "game/gamelogic/guide/kqGuideWnd.hpp"
 #include "game/gamelogic/guide/kqGuideWnds.hpp"
-#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
-#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 
 namespace {
@@ -13,9 +11,8 @@ namespace {
 constexpr int kStage = 1;
 
 // The plot of the story window, then `then` once it is over.
-void playPlot(kqWndStack& stack, int, std::function<void()> then) {
-    kqBaseWnd* story = kqWnd::openPlaceholder(stack, kqWnd::GuidePlot, {"start"});
-    whenPlaceholderClosed(story, std::move(then));
+void playPlot(kqWndStack& stack, int plotId, std::function<void()> then) {
+    kqWnd::showGuidePlotWnd(stack, plotId, std::move(then));
 }
 
 }  // namespace

@@ -425,7 +425,7 @@ void kqWnd::registerGuideWnds(kqWndTable& table) {
 namespace {
 
 // Opens a story window of the row and plays the plot; without the window the road goes on.
-void playPlot(kqWndStack& stack, kqWndId id, int plotId, std::function<void()> overCallback) {
+void openPlotWnd(kqWndStack& stack, kqWndId id, int plotId, std::function<void()> overCallback) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
     kqBaseWnd* opened = stack.openWnd(id);
     if (auto* wnd = dynamic_cast<kqGuidePlotBase*>(opened)) {
@@ -440,11 +440,11 @@ void playPlot(kqWndStack& stack, kqWndId id, int plotId, std::function<void()> o
 }  // namespace
 
 void kqWnd::showGuidePlotDialogWnd(kqWndStack& stack, int plotId, std::function<void()> overCallback) {
-    playPlot(stack, GuidePlotDialog, plotId, std::move(overCallback));
+    openPlotWnd(stack, GuidePlotDialog, plotId, std::move(overCallback));
 }
 
 void kqWnd::showGuidePlotWnd(kqWndStack& stack, int plotId, std::function<void()> overCallback) {
-    playPlot(stack, GuidePlot, plotId, std::move(overCallback));
+    openPlotWnd(stack, GuidePlot, plotId, std::move(overCallback));
 }
 
 void kqGuideWnd::playBuildingEffect(int buildingType, std::vector<std::string> texts, bool smooth, double turnTime,

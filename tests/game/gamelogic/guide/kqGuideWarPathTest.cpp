@@ -25,6 +25,7 @@
 #include "game/gamelogic/campaign/kqWarForceWnd.hpp"
 #include "game/gamelogic/campaign/kqWarPathWnd.hpp"
 #include "game/gamelogic/guide/kqGuideIds.hpp"
+#include "game/gamelogic/guide/kqGuidePlotWnd.hpp"
 #include "game/gamelogic/guide/kqGuideWarPath_1.hpp"
 #include "game/gamelogic/guide/kqGuideWarPath_2.hpp"
 #include "game/gamelogic/guide/kqGuideWnd.hpp"
@@ -315,11 +316,17 @@ TEST_F(GuideWarPathTest, StageOnePlaysThePlotFillsTheLineupWithOneKeyAndRunsUnti
     tapTarget(*guide);
     tapTarget(*guide);
     ASSERT_TRUE(shown(kqWnd::WarForce));
-    auto* story = scene->getWnd<kqPlaceholderWnd>(kqWnd::GuidePlot);
+    auto* story = scene->getWnd<kqGuidePlotWnd>(kqWnd::GuidePlot);
     ASSERT_TRUE(story && story->isShow()) << "the chapter's plot";
+    EXPECT_EQ(story->talkData()["id"], 2);
     EXPECT_FALSE(overlay()->isShow()) << "no overlay over the plot";
-    h.tapNode(story->closeButton());
-    h.stepFrames(1);
+    // Its steps, and the tap after the last.
+    for (size_t step = 1; step <= story->talkData()["talk"].size(); ++step) {
+        EXPECT_FALSE(overlay()->isShow());
+        h.tapNode(story->btnTouch());
+        h.stepFrames(1);
+    }
+    EXPECT_FALSE(story->isShow());
     ASSERT_TRUE(overlay()->isShow());
     EXPECT_EQ(tapArea(), (engine::Size{70, 100})) << "stage 1's arrow";
     EXPECT_EQ(said(), "");
