@@ -129,6 +129,10 @@ protected:
     static bool says(const kqtest::ProgramRun& r, const std::string& text) {
         return r.output.find(text) != std::string::npos;
     }
+    // A colour test: within 24 of the colour, the three channels' differences added up.
+    static auto near(int red, int green, int blue) {
+        return [=](int r, int g, int b) { return std::abs(r - red) + std::abs(g - green) + std::abs(b - blue) < 24; };
+    }
     // The pixels of a 1136-wide frame in [x0, x1) x [y0, y1), from the top left, whose colour passes.
     template <class Is>
     static int countPixels(const engine::Texture& image, int x0, int y0, int x1, int y1, Is&& is) {
@@ -2506,4 +2510,67 @@ TEST_F(ClientRunTest, AtLevelTwoTheFingerLeadsFromTheCityThroughTheMapTheDialogA
     EXPECT_EQ(fights[0]["ForceLevelId"], 10002);
     EXPECT_GE(battleCellHeroes(fights[0]["LayOut"]), 2) << fights[0].dump();
     EXPECT_TRUE(says(r, "LevelBattleReady_Ack")) << r.output;
+}
+
+// The seven-day window, reached as the city's hidden seven-day button would (run onSeven) for
+// the mid stage's role, on its arena tab: the bands of the shipped table, the first three each
+// with Xiahoudun's fragments (his picture, drawn from his hero record, under the fragment mark)
+// beside their box and arena points.
+TEST_F(ClientRunTest, TheSevenDayArenaTabShowsItsBandsWithXiahoudunsFragmentsForTheFirstThreeRanks) {
+    startServer(false, "", "", "mid");
+    const fs::path shot = dir / "seven-arena.png";
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\nrun onSeven\nwait 60\n# the arena tab, the strip's last\ntap 927 130\nwait 30\nshot " +
+              shot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::OpenServActiveData_Req), 1u) << r.output;
+    auto image = engine::Texture::loadFromFile(shot.string(), "seven arena");
+    ASSERT_TRUE(image) << r.output;
+    auto colour = [](int r, int g, int b) { return std::max({r, g, b}) - std::min({r, g, b}) > 50; };
+    // His placeholder picture's two pattern colours come from his name, the mark is the fragments'.
+    const auto light = near(174, 189, 104), dark = near(102, 53, 29), mark = near(200, 120, 40);
+    for (int band = 0; band < 3; ++band) {
+        const int top = 265 + band * 138;
+        EXPECT_GT(countPixels(*image, 410, top + 10, 500, top + 80, light), 1000) << "band " << band + 1 << ": his picture";
+        EXPECT_GT(countPixels(*image, 410, top + 10, 500, top + 80, dark), 1000) << "band " << band + 1 << ": his picture";
+        EXPECT_GT(countPixels(*image, 407, top - 5, 437, top + 25, mark), 300) << "band " << band + 1 << ": the fragment mark";
+        EXPECT_GT(countPixels(*image, 540, top, 630, top + 80, colour), 3000) << "band " << band + 1 << ": the box";
+        EXPECT_GT(countPixels(*image, 670, top, 760, top + 80, colour), 3000) << "band " << band + 1 << ": the arena points";
+    }
+}
+
+// The shortcut's daily button opens the day's activeness tasks from the stand-in: three task rows
+// with their titles, points and progress, the bar filled to the role's 30 points of 100 and its
+// four boxes 174 apart at the bar's quarters (168, 342, 516 and 690 from the window's left).
+TEST_F(ClientRunTest, TheDailyButtonOpensTheActivenessTasksWithTheirBarAndItsFourBoxes) {
+    startServer(false);
+    const fs::path shot = dir / "activeness.png";
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\n# the shortcut's daily button\ntap 55 310\nwait 60\nshot " + shot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_GE(requestsOf(MSG_ID::ActiveTaskData_Req), 1u) << r.output;
+    auto image = engine::Texture::loadFromFile(shot.string(), "activeness");
+    ASSERT_TRUE(image) << r.output;
+    auto colour = [](int r, int g, int b) { return std::max({r, g, b}) - std::min({r, g, b}) > 50; };
+    // The bar: filled from its left end at x 220 over 30 % of its 695 pixels, dark beyond.
+    const auto fill = near(240, 170, 40);
+    EXPECT_GT(countPixels(*image, 222, 212, 426, 230, fill), 3400) << "the bar's filled part";
+    EXPECT_LT(countPixels(*image, 434, 212, 912, 230, fill), 20) << "nothing filled past 30 points";
+    // The boxes stand over the bar at 225 + 168, 342, 516 and 690.
+    for (int x : {168, 342, 516, 690})
+        EXPECT_GT(countPixels(*image, 225 + x - 30, 152, 225 + x + 30, 204, colour), 2500) << "the box at " << x;
+    EXPECT_LT(countPixels(*image, 460, 152, 500, 204, colour), 100) << "nothing between the first two boxes";
+    // Each of the three rows: its title, its picture, and its points and progress.
+    const auto yellow = near(255, 220, 110);
+    for (int row = 0; row < 3; ++row) {
+        const int left = 225 + row * 232;
+        EXPECT_GT(countPixels(*image, left + 10, 278, left + 212, 302, yellow), 150) << "row " << row + 1 << "'s title";
+        EXPECT_GT(countPixels(*image, left + 65, 312, left + 155, 402, colour), 4000) << "row " << row + 1 << "'s picture";
+        EXPECT_GT(countPixels(*image, left + 50, 468, left + 90, 488, yellow), 30) << "row " << row + 1 << "'s points";
+        EXPECT_GT(countPixels(*image, left + 165, 468, left + 212, 488, yellow), 60) << "row " << row + 1 << "'s progress";
+    }
 }

@@ -18,6 +18,7 @@
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 #include "game/gamelogic/widgets/award/kqItemAwardCommonWnd.hpp"
 #include "game/gamelogic/widgets/cell/kqRewardSingleItem.hpp"
+#include "game/gamelogic/wnd/kqMessageBox.hpp"
 #include "game/gamelogic/wnd/kqQuickLink.hpp"
 #include "game/gamelogic/wnd/kqShopOpeners.hpp"
 #include "protocol/MsgIds.hpp"
@@ -176,6 +177,8 @@ TEST_F(DailyRewardWndTest, ThePaidRefreshAsksOnceInTheWindowsLifeAndNotWhenTheDa
     const size_t sent = sentIds().size();
     wnd->onRefresh();
     ASSERT_TRUE(boxShown());
+    EXPECT_EQ(g_MessageBox->m_yesnoMsgBox->_baseBoxInfo._title->getString(), getStringTable(400238));
+    EXPECT_EQ(g_MessageBox->m_yesnoMsgBox->_baseBoxInfo._txt->getString(), getStringTable(400702));
     EXPECT_EQ(sentIds().size(), sent) << "nothing before the answer";
     answerYes();
     ASSERT_EQ(sentIds().size(), sent + 1);
