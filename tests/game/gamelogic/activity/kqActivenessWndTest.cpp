@@ -19,6 +19,7 @@
 #include "game/gamelogic/activity/kqActivenessWnd.hpp"
 #include "game/gamelogic/widgets/cell/kqForceAwardItem.hpp"
 #include "game/gamelogic/activity/kqActivityWnds.hpp"
+#include "game/gamelogic/wnd/kqEquipOpeners.hpp"
 #include "game/gamelogic/wnd/kqQuickLink.hpp"
 #include "game/gamelogic/wnd/kqShopOpeners.hpp"
 #include "protocol/ERequestTypes.hpp"
@@ -250,6 +251,34 @@ TEST_F(ActivenessWndTest, TheBoxPreviewClaimsAReachedBoxAndHintsAtOneNotReached)
     EXPECT_EQ(sentIds().back(), MSG_ID::ActiveBoxAward_Req);
     EXPECT_EQ(lastSentMsg()["ActiveCount"], 40);
     EXPECT_FALSE(preview->isShow());
+}
+
+// The food exchange and the forge open over the window as gold touch does, and hand it back when
+// they close.
+TEST_F(ActivenessWndTest, TheFoodExchangeAndTheForgeLeaveTheWindowUnderThemAndBringItBack) {
+    g_QuickLink = kqQuickLink::create();
+    (*g_GameData)["BuildingInfo"]["BuildingList"] = Json::array();
+    (*g_GameData)["BaseInfo"]["GoldTouch"] = {{"FoodCount", 3}, {"TodayFoodCount", 2}};
+    const struct {
+        int type;
+        kqWndId over;
+    } cases[] = {{EDailyTaskType::EDailyTaskType_FoodExchange, kqWnd::GoldenTouch},
+                 {EDailyTaskType::EDailyTaskType_EquipIntensify, kqWnd::EquipForgeBag}};
+    for (const auto& c : cases) {
+        (*g_GameData)["ActiveTask"]["ActiveTaskListInfo"]["ActiveTaskList"][1] = task(c.type, 0, 3, 0);
+        open();
+        wnd->onRefreshPercent();
+        ASSERT_NE(row(c.type), nullptr) << c.type;
+        row(c.type)->onLink();
+        kqBaseWnd* over = scene->getWnd(c.over);
+        ASSERT_NE(over, nullptr) << c.type;
+        ASSERT_TRUE(over->isShow()) << c.type << ": " << (bubble->infos.empty() ? "" : bubble->infos.back());
+        EXPECT_TRUE(wnd->isShow());
+        EXPECT_FALSE(wnd->visibleState()) << c.type;
+        EXPECT_EQ(over->prevWnd(), wnd) << c.type;
+        over->hide();
+        EXPECT_TRUE(wnd->visibleState()) << c.type;
+    }
 }
 
 }  // namespace
