@@ -71,6 +71,14 @@ void showActivity(kqWndStack& stack) {
     }
 }
 
+bool selectActivityTab(kqWndStack& stack, int kind) {
+    kqActivityWnd* wnd = stack.getWnd<kqActivityWnd>(Activity);
+    if (!wnd || !wnd->isShow()) return false;
+    engine::RefPtr<kqActivityWnd> keep(wnd);
+    wnd->selectTab(kind);
+    return true;
+}
+
 void showActivityExchange(kqWndStack& stack) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
     if (kqActivityWnd* wnd = openActivity(stack)) {

@@ -18,6 +18,7 @@
 #include "engine/LayoutReader.hpp"
 #include "engine/Sprite.hpp"
 #include "game/gamebase/Scrollbar.hpp"
+#include "game/gamelogic/wnd/kqCityOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 #include "native/kqTableViewHelper.hpp"
@@ -143,7 +144,6 @@ private:
 };
 
 namespace kqWnd {
-inline constexpr kqWndId Task{"wndTask"};
 void registerTaskWnds(kqWndTable& table);
 // Registers what opens the task window when the model asks (kqScreens), at start-up.
 void registerTaskScreens();

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/gamecore/kqEnums.hpp"
 #include "game/gamelogic/equip/kqEquipForgeBagWnd.hpp"
 #include "game/gamelogic/equip/kqEquipForgeDetailWnd.hpp"
 #include "game/gamelogic/equip/kqEquipForge_Gem_Item_Tip.hpp"
@@ -56,6 +57,45 @@ kqBaseWnd* showEquipSelect(kqWndStack& stack, int heroTemplateId, int itemSubTyp
     wnd->refresh(heroTemplateId, itemSubType);
     wnd->setCloseWndCallBack(std::move(onClose));
     return wnd;
+}
+
+namespace {
+
+kqEquipSelectedItemDetail* openPickerPanel(kqWndStack& stack) {
+    kqEquipSelectWnd* wnd = stack.getWnd<kqEquipSelectWnd>(EquipSelect);
+    return wnd && wnd->isShow() ? wnd->panelDetail() : nullptr;
+}
+
+}  // namespace
+
+bool showEquipSelectEntry(kqWndStack& stack, int heroTemplateId, const nlohmann::ordered_json* bagEntry) {
+    kqEquipSelectedItemDetail* panel = openPickerPanel(stack);
+    if (!panel) return false;
+    engine::RefPtr<kqEquipSelectedItemDetail> hold(panel);
+    panel->refreshByEquip(heroTemplateId, bagEntry);
+    return true;
+}
+
+bool isEquipSelectEntryShown(kqWndStack& stack) {
+    const kqEquipSelectedItemDetail* panel = openPickerPanel(stack);
+    return panel && panel->isShown();
+}
+
+bool equipSelectEquipUp(kqWndStack& stack) {
+    kqEquipSelectedItemDetail* panel = openPickerPanel(stack);
+    if (!panel) return false;
+    engine::RefPtr<kqEquipSelectedItemDetail> hold(panel);
+    panel->onEquipUp();
+    return true;
+}
+
+bool equipForgeUpgrade(kqWndStack& stack) {
+    kqEquipForgeDetailWnd* wnd = stack.getWnd<kqEquipForgeDetailWnd>(EquipForge);
+    auto* upgrade = wnd && wnd->isShow() ? dynamic_cast<kqEquipForgeDetail_Upgrade*>(wnd->page(EEquipForgeTab::Upgrade)) : nullptr;
+    if (!upgrade) return false;
+    engine::RefPtr<kqEquipForgeDetailWnd> hold(wnd);
+    upgrade->onUpgrade();
+    return true;
 }
 
 kqBaseWnd* showEquipForgeDetail(kqWndStack& stack, long long itemId, int heroTemplateId) {

@@ -16,6 +16,9 @@
 #include "game/gamelogic/guide/kqGuideArena.hpp"
 #include "game/gamelogic/guide/kqGuideBase.hpp"
 #include "game/gamelogic/guide/kqGuideBuilding.hpp"
+#include "game/gamelogic/guide/kqGuideEquip.hpp"
+#include "game/gamelogic/guide/kqGuideHero.hpp"
+#include "game/gamelogic/guide/kqGuideTask.hpp"
 #include "game/gamelogic/guide/kqGuideFirstCombat.hpp"
 #include "game/gamelogic/guide/kqGuideIds.hpp"
 #include "game/gamelogic/guide/kqGuideHelper.hpp"
@@ -130,6 +133,12 @@ void kqGuide::init() {
     registerGuide(GUIDE_STEP_WORLDRESNODE, &kqGuideBase::create<kqGuideWorldResNode>);
     registerGuide(GUIDE_STEP_WORLDPLAYERNODE, &kqGuideBase::create<kqGuideWorldPlayerNode>);
     registerGuide(GUIDE_STEP_WORLDTASKNODE, &kqGuideBase::create<kqGuideWorldTaskNode>);
+    registerGuide(GUIDE_STEP_EQUIP, &kqGuideBase::create<kqGuideEquipHero>);
+    registerGuide(GUIDE_STEP_NEWHERO_YISHI, &kqGuideBase::create<kqGuideHeroYiShi>);
+    registerGuide(GUIDE_STEP_TASKOPEN, &kqGuideBase::create<kqGuideTaskOpen>);
+    registerGuide(GUIDE_STEP_TASKOPEN_DAY, &kqGuideBase::create<kqGuideTaskDay>);
+    registerGuide(GUIDE_STEP_OPEN_HERORESET, &kqGuideBase::create<kqGuideHeroReset>);
+    registerGuide(GUIDE_STEP_HERO_SKILLUP, &kqGuideBase::create<kqGuideHeroSkillUp>);
     m_eventNotify = std::set<int>(std::begin(kEventNotifyIds), std::end(kEventNotifyIds));
     checkGuideCondition();
 }

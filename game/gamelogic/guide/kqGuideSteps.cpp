@@ -1,11 +1,14 @@
 #include "game/gamelogic/guide/kqGuideSteps.hpp"
 
 #include "engine/Action.hpp"
+#include "engine/ControlButton.hpp"
+#include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/guide/kqGuideWnd.hpp"
 #include "game/gamelogic/guide/kqGuideWnds.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
+#include "game/gamelogic/wnd/kqCityOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 
 namespace kqGuideSteps {
@@ -53,6 +56,19 @@ void endAtNextTap(kqGuideWnd& shown, std::function<void()> end) {
                         overlay->setTouchCanHide(true);
                         overlay->setTouchBgFunction(end);
                     }).get());
+}
+
+kqGuideWnd* showNewFunction(int rowId, engine::Vec2 finger) {
+    hideOverlay();
+    onWndStack([rowId](kqWndStack& stack) { kqWnd::showNewFuncOpen(stack, rowId); });
+    kqGuideWnd* shown = reshowOverlay();
+    if (shown) shown->setFingerPosition(finger, 300, 300);
+    return shown;
+}
+
+bool touchedTarget(const kqGuideWnd& overlay) {
+    const engine::Vec2 at = overlay.lastDownTouch();
+    return kqUtil::PointInCtrlEx(overlay.btnTouchFunc(), at.x, at.y);
 }
 
 std::vector<std::string> texts(std::initializer_list<int> ids) {

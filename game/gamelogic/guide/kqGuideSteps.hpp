@@ -4,9 +4,11 @@
 // so that it lies over the new window and starts afresh (a show after a hide resets it).
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Geometry.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
 class kqGuideWnd;
@@ -29,6 +31,12 @@ kqGuideWnd* pointAt(float x, float y, float width, float height, const std::vect
 // `end`. The tap that led here also reaches the overlay's background, right after its target,
 // so the overlay takes it up only once this frame is over.
 void endAtNextTap(kqGuideWnd& shown, std::function<void()> end);
+// The new-function window of an openfunc row, and the overlay shown afresh over it with the
+// finger on the window's middle (a 300 x 300 target); nullptr without a scene.
+kqGuideWnd* showNewFunction(int rowId, engine::Vec2 finger = {570, 340});
+// Whether the overlay's last touch went down on its tap target (a tap on the target reaches
+// the background too).
+bool touchedTarget(const kqGuideWnd& overlay);
 // The strings of the ids, in order.
 std::vector<std::string> texts(std::initializer_list<int> ids);
 // Every open window but the city's own layers hidden (the main scene's hideAll).
@@ -48,3 +56,21 @@ void runFlag(Guide& guide, bool& flag, Step step) {
 }
 
 }  // namespace kqGuideSteps
+
+// The life of a guide's callbacks: the overlay keeps a guide's tap functions after the guide
+// has moved on (the tap-target function until a stop clears it, the background one until the
+// next reset), so each is guarded by a token the guide holds and runs only while the guide
+// lives and is still guiding.
+class kqGuideCallbacks {
+public:
+    template <class Guide, class F>
+    std::function<void()> guard(const Guide* guide, F f) const {
+        return [life = std::weak_ptr<char>(m_life), guide, f = std::move(f)]() mutable {
+            if (!life.lock() || !guide->isGuiding()) return;
+            f();
+        };
+    }
+
+private:
+    std::shared_ptr<char> m_life = std::make_shared<char>(0);
+};

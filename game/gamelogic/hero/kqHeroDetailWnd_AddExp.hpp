@@ -52,6 +52,8 @@ public:
     // A release inside or outside the item (before its touch-end).
     void onTouch(int n);
     void onLevelUp(int n);
+    // How many items the next feeding sends (a tap's one, or a hold's count).
+    void setSelItemCount(int count) { m_selItemCount = count; }
     void doDestroy() override;
     const std::array<Item, 5>& items() const { return m_items; }
 

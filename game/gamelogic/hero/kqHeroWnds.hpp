@@ -12,9 +12,6 @@ class kqWndStack;
 
 namespace kqWnd {
 
-inline constexpr kqWndId Hero{"wndHero"};
-inline constexpr kqWndId HeroDetail{"wndHeroDetail"};
-inline constexpr kqWndId HeroAddExp{"wndHeroAddExp"};
 inline constexpr kqWndId CommomWnd{"wndCommomWnd"};
 inline constexpr kqWndId AttrExplain{"wndAttrExplain"};
 inline constexpr kqWndId HeroStarUp{"wndHeroStarUp"};
@@ -23,12 +20,8 @@ inline constexpr kqWndId HeroXilianResult{"wndHeroXilianResult"};
 
 void registerHeroWnds(kqWndTable& table);
 
-// The hero roster, over the city: shown, then rebuilt on its All tab.
-void showHero(kqWndStack& stack);
-// The detail window of an owned hero: filled with the hero, then shown; the window (or nothing).
-kqBaseWnd* showHeroDetail(kqWndStack& stack, int templateId);
-// The add-experience window, shown, then filled with the hero record.
-void showHeroAddExp(kqWndStack& stack, const nlohmann::ordered_json& hero);
+// The roster, the detail window and the add-experience window open through
+// wnd/kqHeroOpeners.hpp.
 // The upgrade popup on its skill layer: books for the step of a hero's skill slot (1 to 5).
 void showSkillCommonWnd(kqWndStack& stack, const nlohmann::ordered_json& hero, int slotIndex, int skillId,
                         int skillLevel);

@@ -16,6 +16,9 @@ inline constexpr kqWndId FirstRecharge{"wndFirstRecharge"};
 // The welfare window, made on first use and kept; every call shows it modal on the weekly
 // login tab, or on the gift-code tab with the strip scrolled to it.
 void showActivity(kqWndStack& stack);
+// Selects a tab of the open welfare window by its kind (EActivityType), as its strip's button
+// would (the tutorial, in the player's place); false while the window is not open.
+bool selectActivityTab(kqWndStack& stack, int kind);
 void showActivityExchange(kqWndStack& stack);
 // What the shortcut bar's welfare button does: from OPEN_ACTIVITY_LEVEL the welfare window,
 // then the invite-code data asked for; below it the bubble of the level it opens at.

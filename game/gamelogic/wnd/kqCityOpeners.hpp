@@ -1,7 +1,8 @@
 #pragma once
 // What the other features open or ask of the city. The city opens their windows, so they
 // cannot include its folder: the city defines these (city/kqBuildingWnds.cpp,
-// city/kqNewFuncWnds.cpp, city/kqNewFuncOpen.cpp, city/kqMainWnd.cpp, city/kqMainWnd_Shortcut.cpp).
+// city/kqNewFuncWnds.cpp, city/kqNewFuncOpen.cpp, city/kqMainWnd.cpp, city/kqMainWnd_Shortcut.cpp,
+// city/kqCityGuideCalls.cpp).
 #include <functional>
 #include <optional>
 
@@ -16,11 +17,12 @@ inline constexpr kqWndId Building{"wndBuilding"};
 inline constexpr kqWndId Tech{"wndTech"};
 inline constexpr kqWndId TechMenu{"wndTechMenu"};
 inline constexpr kqWndId NewFuncOpen{"wndNewFuncOpen"};
+inline constexpr kqWndId Task{"wndTask"};
 
 // The academy menu, shown, then its red dots set.
 void showTechMenuWnd(kqWndStack& stack);
 // Where the tutorial's finger points at an item of the city's main menu (as the menu numbers
-// them: 7 the campaign), taken from the menu's anchor to design points; none while the city
+// them: 1 tasks, 6 heroes, 7 the campaign), taken from the menu's anchor to design points; none while the city
 // has no menu.
 std::optional<engine::Vec2> guideMainMenuPoint(kqWndStack& stack, int index);
 // The building window of the palace or the farm: made once and kept, shown modal over the
@@ -36,6 +38,9 @@ void showNewFuncOpen(kqWndStack& stack, int rowId, std::function<void()> followU
 // A shortcut button of the city window (6: the daily activeness) as a point of the design
 // space, for the tutorial's finger; none while the city window is not held.
 std::optional<engine::Vec2> shortcutMenuPoint(int entry);
+// The task window's close button: its position and content size, as its layout places it;
+// none while the window is not held.
+std::optional<engine::Rect> taskWndCloseButton(kqWndStack& stack);
 }  // namespace kqWnd
 
 // The new-function tracker (g_NewFuncOpen) after a won battle; false while there is none

@@ -39,6 +39,12 @@ inline constexpr kqWndId EquipSelect{"wndEquipSelect"};
 // (the hero detail window gives its content back then). The window shown.
 kqBaseWnd* showEquipSelect(kqWndStack& stack, int heroTemplateId, int itemSubType,
                            std::function<void()> onClose = nullptr);
+// What the tutorial does in the open picker in the player's place, as a tap would; false while
+// the picker is not open. A bag entry shown in the picker's detail panel for the hero (none
+// hides the panel), and the panel's equip button.
+bool showEquipSelectEntry(kqWndStack& stack, int heroTemplateId, const nlohmann::ordered_json* bagEntry);
+bool equipSelectEquipUp(kqWndStack& stack);
+bool isEquipSelectEntryShown(kqWndStack& stack);
 
 inline constexpr kqWndId EquipForge{"wndEquipForge"};
 inline constexpr kqWndId AutoIntensify{"wndAutoIntensify"};
@@ -48,6 +54,9 @@ inline constexpr kqWndId AutoIntensify{"wndAutoIntensify"};
 kqBaseWnd* showEquipForgeDetail(kqWndStack& stack, long long itemId, int heroTemplateId);
 // The upgrade-all window of a hero's worn pieces, with its total for the hero.
 void showAutoIntensify(kqWndStack& stack, int heroTemplateId);
+// The upgrade button of the open forge's upgrade tab, pressed in the player's place (the
+// tutorial); false while the forge is not open.
+bool equipForgeUpgrade(kqWndStack& stack);
 
 inline constexpr kqWndId EquipForgeTip{"wndEquipForgeTip"};
 // The gem picker's modes: a gem into an empty hole, or in place of the hole's gem.

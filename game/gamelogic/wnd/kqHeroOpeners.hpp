@@ -9,9 +9,39 @@
 
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
+class kqBaseWnd;
 class kqWndStack;
 
 namespace kqWnd {
+
+inline constexpr kqWndId Hero{"wndHero"};
+inline constexpr kqWndId HeroDetail{"wndHeroDetail"};
+inline constexpr kqWndId HeroAddExp{"wndHeroAddExp"};
+
+// The hero roster, over the city: shown, then rebuilt on its All tab.
+void showHero(kqWndStack& stack);
+// The detail window of an owned hero: filled with the hero, then shown; the window (or nothing).
+kqBaseWnd* showHeroDetail(kqWndStack& stack, int templateId);
+// The add-experience window, shown, then filled with the hero record.
+void showHeroAddExp(kqWndStack& stack, const nlohmann::ordered_json& hero);
+
+// What the tutorial does in the hero windows in the player's place, as the player's tap would;
+// each does nothing (false) while its window is not open. The hero folder defines them
+// (hero/kqHeroGuideCalls.cpp).
+// The roster shows, visible, on its All tab.
+bool isHeroWndOnAllTab(kqWndStack& stack);
+// Covers or uncovers the detail window's content and money bar, the window staying open.
+void setHeroDetailContentVisible(kqWndStack& stack, bool visible);
+// Selects a tab of the detail window (EHeroDetailTab), with the window's own refusals.
+bool selectHeroDetailTab(kqWndStack& stack, int tab);
+// The detail window's upgrade-all button.
+bool heroDetailAutoForge(kqWndStack& stack);
+// The upgrade of a skill line (1 to 5) of the detail window's Skill tab.
+bool heroDetailSkillUp(kqWndStack& stack, int line);
+// The refine button of the detail window's refine tab.
+bool heroDetailRefine(kqWndStack& stack);
+// Feeds `count` items of the add-experience window's item n (1 to 5) to its hero.
+bool feedHeroExp(kqWndStack& stack, int n, int count);
 
 inline constexpr kqWndId HeroNewShow{"wndHeroNewShow"};
 inline constexpr kqWndId FragCompose{"wndFragCompose"};
