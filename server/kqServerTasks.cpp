@@ -56,9 +56,13 @@ Json boxAwards(long long threshold) {
 
 void putTaskRecords(Json& fixture, Json& answer) {
     Json& tasks = part(fixture, "Tasks");
-    answer["ActiveTask"] = part(tasks, "ActiveTask");
+    for (const char* key : {"ActiveTask", "MainTask", "RewardTask"}) part(tasks, key);
+    answer["ActiveTask"] = tasks["ActiveTask"];
     Json& taskInfo = part(answer, "TaskInfo");
-    taskInfo["RewardTask"] = part(tasks, "RewardTask");
+    taskInfo["RewardTask"] = tasks["RewardTask"];
+    // The main tasks come with the entry too: the city's task dot and the tutorial read a task's
+    // state before the task window is first opened.
+    taskInfo["MainTask"] = tasks["MainTask"];
 }
 
 std::optional<FeatureAnswer> answerTaskRequest(Json& fixture, int msgId, const Json& msg) {

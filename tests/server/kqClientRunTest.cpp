@@ -1693,6 +1693,42 @@ TEST_F(ClientRunTest, AHerosEmptyWeaponSlotOpensThePickerWhoseEquipPutsTheSwordO
     EXPECT_LT(countPixels(*after, 735, 530, 885, 580, gold), 200) << "no equip button";
 }
 
+TEST_F(ClientRunTest, AtLevelThreeTheEquipmentLessonLeadsANewPlayerFromTheCityToPutTheIronSwordOnHero1021) {
+    // A new player who has made the role, at level 3, where the equipment function opens.
+    kqserver::GameServer::Options options;
+    options.lifetime = runLimit = 180s;
+    options.stage = "new";
+    options.roleName = "Lưu Bị";
+    options.roleLevel = 3;
+    server = std::make_unique<kqserver::GameServer>(options);
+    server->start();
+    // Points of the overlay's fingers, from the top left: a target stands 50 under its finger.
+    std::string script = kQuickPlay;
+    script += "# the picture page of the entry: the tutorial switches on and the lesson starts\n"
+              "tap 1000 570\nwait 60\n"
+              "# the adviser's words, a tap anywhere; then the menu's heroes button\n"
+              "tap 568 320\nwait 30\ntap 338 580\nwait 100\n"
+              "# hero 1021's card (second: the list withholds hero 2007), its weapon slot, the sword\n"
+              "tap 555 155\nwait 400\ntap 155 200\nwait 30\ntap 605 195\nwait 10\n"
+              "# the equip button of the sword's panel, then the upgrade-all button\n"
+              "tap 315 540\nwait 400\ntap 135 510\nwait 60\nshot " + (dir / "upgrade.png").string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "equipment lesson:")) << r.output;
+    const std::vector<Json> swaps = bodiesOf(MSG_ID::SwapEquip_Req);
+    ASSERT_EQ(swaps.size(), 1u) << r.output;
+    EXPECT_EQ(swaps[0]["SrcSlot"], Json({{"BagType", 1}, {"BagParam", -1}, {"ItemId", 6001}}));
+    EXPECT_EQ(swaps[0]["DstSlot"], Json({{"BagType", 2}, {"BagParam", 1021}, {"ItemId", -1}}));
+    EXPECT_TRUE(says(r, "SwapEquip_Ack")) << r.output;
+    // The lesson's last tap opened the upgrade-all window over the hero's detail: its confirm
+    // button stands in the middle.
+    auto image = engine::Texture::loadFromFile((dir / "upgrade.png").string(), "upgrade");
+    ASSERT_TRUE(image) << r.output;
+    auto gold = [](int r, int g, int b) { return r > 170 && g > 120 && g < 190 && b < 90; };
+    EXPECT_GT(countPixels(*image, 495, 375, 640, 415, gold), 2000) << "the upgrade-all window's confirm button";
+}
+
 TEST_F(ClientRunTest, AWornPiecesForgeButtonOpensTheForgeWhoseUpgradeRaisesItForTheTablesGold) {
     startServer(false);
     const fs::path forge = dir / "forge.png", gems = dir / "forge_gems.png";

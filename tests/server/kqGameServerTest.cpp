@@ -114,6 +114,7 @@ TEST_F(GameServerTest, AnswersFromTheFixtureInTheAnswerEnvelope) {
     // The day's tasks and bounties as the task answers keep them.
     expected["ActiveTask"] = server->player()["Tasks"]["ActiveTask"];
     expected["TaskInfo"]["RewardTask"] = server->player()["Tasks"]["RewardTask"];
+    expected["TaskInfo"]["MainTask"] = server->player()["Tasks"]["MainTask"];
     EXPECT_EQ(entered, expected);
 
     Json name = Json::object();

@@ -117,7 +117,7 @@ TEST(ServerAnswersTest, ANewPlayersFirstAdvancedDrawIsFreeAndBringsAHeroOnce) {
     EXPECT_EQ(data["BarInfo"]["Advance"]["FreeCountdown"], 172800);
     ASSERT_EQ(data["DataChange"]["Hero"]["New"]["HeroDataList"].size(), 1u) << data.dump();
     EXPECT_EQ(data["DataChange"]["Hero"]["New"]["HeroDataList"][0]["TemplateId"], 1002);
-    EXPECT_EQ(game["HeroList"]["HeroDataList"].size(), 5u);
+    EXPECT_EQ(game["HeroList"]["HeroDataList"].size(), 6u);
 
     // The next one is paid, and comes from the pool's start.
     Json second = draw();

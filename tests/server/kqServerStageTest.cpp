@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 
 #include "protocol/MsgIds.hpp"
@@ -78,14 +79,25 @@ TEST(ServerStageTest, EachStageHoldsTheRoleOfItsPointInTheGame) {
     EXPECT_EQ(kqserver::stagedFixture(base(), "leader")["Legion"]["Mine"]["MyMemberInfo"]["LegionOffice"], 2);
     EXPECT_EQ(kqserver::stagedFixture(base(), "mid")["Legion"]["Mine"]["MyMemberInfo"]["LegionOffice"], 0);
     EXPECT_EQ(kqserver::stagedFixture(base(), "early"), base()) << "early is the fixture as it is";
-    // The new player's own heroes, all at its level: the one the city presents first and three more.
+    // The new player's own heroes, all at its level: the one the city presents first, three more
+    // and hero 1021, whom the equipment lesson arms.
     std::vector<long long> heroes;
     const Json newPlayer = kqserver::stagedFixture(base(), "new");
     for (const Json& hero : newPlayer["EnterGame"]["HeroList"]["HeroDataList"]) {
         heroes.push_back(hero["TemplateId"].get<long long>());
         EXPECT_EQ(hero["Level"], 1);
     }
-    EXPECT_EQ(heroes, (std::vector<long long>{2015, 1015, 2001, 2007}));
+    EXPECT_EQ(heroes, (std::vector<long long>{2015, 1015, 2001, 2007, 1021}));
+    // What its first lessons use: the iron sword, the experience items and the first main task,
+    // done with its award waiting (the table's award).
+    std::map<long long, long long> held;
+    for (const Json& e : newPlayer["EnterGame"]["BagInfo"]["BagItemInfo"]["BagEquipList"]) held[e["TemplateId"]] = e["Count"];
+    EXPECT_EQ(held, (std::map<long long, long long>{{1001001, 1}, {4004000, 5}, {4004001, 2}}));
+    const Json& first = newPlayer["Tasks"]["MainTask"]["MainTaskList"][0];
+    EXPECT_EQ(first["TaskId"], 1100001);
+    EXPECT_EQ(first["TaskState"], 1);
+    EXPECT_EQ(first["AwardList"], Json::parse(R"([{"AwardType": 1, "AwardId": -1, "AwardCount": 2000},
+                                                  {"AwardType": 6, "AwardId": 4004000, "AwardCount": 2}])"));
 }
 
 // A list of [type, id, count] triples somewhere in the record: its path, or "".
