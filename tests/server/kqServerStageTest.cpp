@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
@@ -98,6 +99,31 @@ TEST(ServerStageTest, EachStageHoldsTheRoleOfItsPointInTheGame) {
     EXPECT_EQ(first["TaskState"], 1);
     EXPECT_EQ(first["AwardList"], Json::parse(R"([{"AwardType": 1, "AwardId": -1, "AwardCount": 2000},
                                                   {"AwardType": 6, "AwardId": 4004000, "AwardCount": 2}])"));
+}
+
+TEST(ServerStageTest, TheNewPlayerAtALevelMeetsTheWorldAndTheArenaAsTheirGuidesLeadThere) {
+    const Json player = kqserver::stagedFixture(base(), "new", 15);
+    const Json& map = player["World"]["Map"];
+    auto open = [&](int area) {
+        const Json& list = map["OpenAreaInfo"];
+        return std::find(list.begin(), list.end(), Json(area)) != list.end();
+    };
+    EXPECT_FALSE(open(16)) << "the resource node's area under fog, free to open";
+    EXPECT_TRUE(open(32)) << "the city node's";
+    EXPECT_TRUE(open(39)) << "the task node's";
+    EXPECT_EQ(map["OccupyCityInfo"]["OccupyCityListLen"], 0);
+    EXPECT_EQ(map["TaskStateInfo"]["TaskStateListLen"], 0);
+    const Json* offered = nullptr;
+    for (const Json& entry : map["FreeTaskInfo"]["FreeTaskList"])
+        if (entry["NodeId"] == 5001) offered = &entry;
+    ASSERT_TRUE(offered);
+    EXPECT_FALSE((*offered)["TaskIdInfo"].empty());
+    EXPECT_EQ(player["Arena"]["Shown"], 4) << "four challengers";
+    EXPECT_GE(player["Arena"]["Opponents"].size(), 4u);
+    bool academy = false;
+    for (const Json& science : player["EnterGame"]["ScienceInfo"]["ScienceInfoList"])
+        academy = academy || (science["ScienceId"] == 1001 && science["Level"] == 1);
+    EXPECT_TRUE(academy) << "science 1001 at level 1";
 }
 
 // A list of [type, id, count] triples somewhere in the record: its path, or "".
