@@ -801,6 +801,43 @@ TEST_F(ClientRunTest, TheArenaBuildingOpensTheArenaWithItsDefenceAndFourChalleng
     EXPECT_GT(drawn(95, 410, 245, 445), 2000) << "the change-all button";
 }
 
+TEST_F(ClientRunTest, ARoleOfLevel13MeetsTheArenasBannerUnderTheGuideAndItsTapsLeadIntoTheArena) {
+    // The early role one level on: the arena opens at 13, and its guide starts in the city.
+    kqserver::GameServer::Options options;
+    options.lifetime = 120s;
+    options.roleLevel = 13;
+    server = std::make_unique<kqserver::GameServer>(options);
+    server->start();
+    const fs::path bannerShot = dir / "banner.png", buildingShot = dir / "building.png", arenaShot = dir / "arena.png";
+    // The picture page of the entry; the guide's banner, then a tap on its finger, then one on
+    // the arena building the city turned to, which opens the arena.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\nshot " + bannerShot.string() + "\ntap 545 340\nwait 30\nshot " + buildingShot.string() +
+              "\ntap 570 350\nwait 120\nshot " + arenaShot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    auto banner = engine::Texture::loadFromFile(bannerShot.string(), "banner");
+    auto building = engine::Texture::loadFromFile(buildingShot.string(), "building");
+    auto arena = engine::Texture::loadFromFile(arenaShot.string(), "arena");
+    ASSERT_TRUE(banner && building && arena) << r.output;
+    // The finger's placeholder: a light skin-coloured disc, drawn a little right of and below its
+    // point; the adviser's words: light text in its dark bubble.
+    auto finger = [](const engine::Texture& image, int x0, int y0, int x1, int y1) {
+        return countPixels(image, x0, y0, x1, y1, [](int r, int g, int b) {
+            return std::abs(r - 250) < 12 && std::abs(g - 220) < 12 && std::abs(b - 170) < 12;
+        });
+    };
+    auto words = [](const engine::Texture& image, int x0, int y0, int x1, int y1) {
+        return countPixels(image, x0, y0, x1, y1, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; });
+    };
+    EXPECT_GT(words(*banner, 450, 370, 875, 480), 300) << "the adviser speaks over the arena's banner";
+    EXPECT_GT(finger(*building, 540, 330, 700, 470), 300) << "the finger at (570, 290)";
+    EXPECT_GT(words(*arena, 255, 370, 675, 480), 300) << "the adviser over the arena window";
+    EXPECT_GT(finger(*arena, 950, 110, 1100, 240), 300) << "the finger on the defence button at (975, 515)";
+    EXPECT_EQ(requestsOf(MSG_ID::ArenaInfo_Req), 1u) << "the building's tap opened the arena";
+}
+
 TEST_F(ClientRunTest, AChallengeFromTheArenaIsFoughtAndItsNewBestRankShowsOnTheWayBack) {
     // A whole battle in a window: slow on a busy machine.
     runLimit = 240s;
