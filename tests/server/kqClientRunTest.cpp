@@ -838,6 +838,43 @@ TEST_F(ClientRunTest, ARoleOfLevel13MeetsTheArenasBannerUnderTheGuideAndItsTapsL
     EXPECT_EQ(requestsOf(MSG_ID::ArenaInfo_Req), 1u) << "the building's tap opened the arena";
 }
 
+TEST_F(ClientRunTest, ANewPlayerOfLevel15IsLedFromTheWorldBuildingThroughTheFogOfArea16ToItsJadeMine) {
+    // The new player with its role made, at the world's opening level: area 16 under fog.
+    kqserver::GameServer::Options options;
+    options.lifetime = 120s;
+    options.stage = "new";
+    options.roleName = "Tào Tháo";
+    options.roleLevel = 15;
+    server = std::make_unique<kqserver::GameServer>(options);
+    server->start();
+    const fs::path fogShot = dir / "fog.png", openShot = dir / "open.png";
+    // The picture page; a tap anywhere on the adviser's first words, the world building, then
+    // taps anywhere: the fog's area selected, opened, and the node shown.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 300 300\nwait 30\ntap 515 130\nwait 200\nshot " + fogShot.string() +
+              "\ntap 300 300\nwait 30\ntap 300 300\nwait 100\nshot " + openShot.string() + "\ntap 300 300\nwait 60\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::WorldMap_Req), 1u) << r.output;
+    const std::vector<Json> opened = bodiesOf(MSG_ID::OpenArea_Req);
+    ASSERT_EQ(opened.size(), 1u) << r.output;
+    EXPECT_EQ(opened[0]["AreaId"], 16);
+    const Json player = server->player();
+    const Json& areas = player["World"]["Map"]["OpenAreaInfo"];
+    EXPECT_NE(std::find(areas.begin(), areas.end(), Json(16)), areas.end()) << "the area opened";
+    // The jade mine, held by another lord in the fixture, is asked about as the guide shows it.
+    EXPECT_EQ(requestsOf(MSG_ID::PlayerResource_Req), 1u) << r.output;
+    auto fog = engine::Texture::loadFromFile(fogShot.string(), "fog");
+    auto open = engine::Texture::loadFromFile(openShot.string(), "open");
+    ASSERT_TRUE(fog && open) << r.output;
+    auto words = [](const engine::Texture& image) {
+        return countPixels(image, 255, 370, 675, 480, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; });
+    };
+    EXPECT_GT(words(*fog), 300) << "the adviser on the fog";
+    EXPECT_GT(words(*open), 300) << "the adviser on the opened area";
+}
+
 TEST_F(ClientRunTest, AChallengeFromTheArenaIsFoughtAndItsNewBestRankShowsOnTheWayBack) {
     // A whole battle in a window: slow on a busy machine.
     runLimit = 240s;
