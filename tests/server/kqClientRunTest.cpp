@@ -2395,6 +2395,30 @@ TEST_F(ClientRunTest, TheLastStageOfChapterTwoWonOnItsMapBringsTheNewGodEquipmen
     EXPECT_LT(countPixels(*viewShot, 780, 250, 880, 355, [](int r, int g, int b) { return r == g && g == b && r < 200 && r > 60; }), 300);
 }
 
+TEST_F(ClientRunTest, TheFirstVisitOfANewlyReachedForcesMapPlaysItsStoryWhichTapsPageToItsEnd) {
+    startServer(false, "", "", "force2");
+    const fs::path first = dir / "force_story_1.png", second = dir / "force_story_2.png", after = dir / "force_story_after.png";
+    // The campaign, force 2's card: its map opens with plot 3 in the talk window; two taps page its
+    // two steps and the third closes it.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 358 330\nwait 60\nshot " + first.string() + "\ntap 568 320\nwait 20\nshot " +
+              second.string() + "\ntap 568 320\nwait 20\nshot " + after.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    auto one = engine::Texture::loadFromFile(first.string(), "force_story_1");
+    auto two = engine::Texture::loadFromFile(second.string(), "force_story_2");
+    auto gone = engine::Texture::loadFromFile(after.string(), "force_story_after");
+    ASSERT_TRUE(one && two && gone) << r.output;
+    // The right panel's name (the narrator) in its orange, then the left one's (the player) in
+    // its gold; neither once the story is over.
+    auto orange = [](int r, int g, int b) { return r > 235 && g > 140 && g < 180 && b > 100 && b < 140; };
+    auto gold = [](int r, int g, int b) { return r > 235 && g > 200 && g < 235 && b > 100 && b < 140; };
+    EXPECT_GT(countPixels(*one, 560, 470, 840, 510, orange), 40) << "the narrator speaks first";
+    EXPECT_GT(countPixels(*two, 296, 470, 560, 510, gold), 40) << "then the player";
+    EXPECT_LT(countPixels(*gone, 296, 470, 840, 510, orange) + countPixels(*gone, 296, 470, 840, 510, gold), 10);
+}
+
 TEST_F(ClientRunTest, FourPartsFittedFromTheDetailRaiseTheQualityForTheConfirmationsGoldAndThePopupShowsTheThirdSkill) {
     startServer(false, "", "", "chapter2");
     const fs::path confirm = dir / "godequip_confirm.png", popup = dir / "godequip_upgrade.png";

@@ -59,9 +59,10 @@ TEST(ServerStageTest, EachStageHoldsTheRoleOfItsPointInTheGame) {
         {"leader", 30, 2, 9, true, 2, 1},
         {"nolegion", 25, 0, 0, true, 2, 1},
         {"chapter2", 12, 0, 0, true, 29, 1},
+        {"force2", 12, 0, 0, true, 15, 1},
     };
     EXPECT_EQ(kqserver::stageNames(),
-              (std::vector<std::string>{"chapter2", "early", "late", "leader", "mid", "new", "nolegion"}));
+              (std::vector<std::string>{"chapter2", "early", "force2", "late", "leader", "mid", "new", "nolegion"}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
         const Json f = kqserver::stagedFixture(base(), c.stage);

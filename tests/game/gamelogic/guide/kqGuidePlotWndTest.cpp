@@ -26,7 +26,7 @@ namespace {
 using roletest::Json;
 
 // Plots of the test: 50 two panel steps; 51 a closing step; 52 panel, black screen, panel;
-// 53 bubble steps on both sides; 54 the talk window's three steps.
+// 53 bubble steps on both sides; 54 the talk window's three steps; 55 the gift.
 constexpr const char* kPlots = R"([
  {"id": 50, "heroright": [{"FormationIndex": 2, "avatarId": 100000}],
   "talk": [{"dir": 2, "name": "Lão tiên", "desc": "Một"},
@@ -41,6 +41,10 @@ constexpr const char* kPlots = R"([
            {"headtalk": 1, "dir": 2, "avatarId": 100000, "movefront": 180, "desc": "Lại gần"},
            {"headtalk": 1, "dir": 1, "avatarId": 5, "enter": 1, "desc": "Ta đến rồi"},
            {"headtalk": 1, "dir": 1, "desc0": "Ta là ", "desc1": "Chúa Công", "desc": "!"}]},
+ {"id": 55, "heroright": [{"FormationIndex": 2, "avatarId": 100000}],
+  "talk": [{"dir": 2, "avatarId": 100000, "desc": "Nghe đây"},
+           {"headtalk": 1, "dir": 2, "avatarId": 100000, "showgod": 1, "desc": "Tặng ngươi", "descrole": "Đa tạ"},
+           {"dir": 3, "avatarId": 100001, "desc": "Sau"}]},
  {"id": 54, "heroright": [{"FormationIndex": 5, "avatarId": 1013}],
   "talk": [{"dir": 2, "name": "Lã Bố", "avatarId": 1013, "desc": "Một", "actionright": "skill1", "loop": 0},
            {"dir": 1, "name": "Chúa Công", "desc": "Hai"},
@@ -204,6 +208,35 @@ TEST_F(GuidePlotTest, BubbleStepsStepForwardRunInAndSpellThePlayersName) {
     tap(wnd);
     EXPECT_EQ(wnd->headDesc()->getString(), "Ta là Tuấn!");
     EXPECT_NEAR(wnd->layerHead()->getPosition().y, wnd->getLeft(own())->getPosition().y + 110, 1);
+}
+
+TEST_F(GuidePlotTest, TheGiftFliesFromTheSageToThePlayerAndTheTapsWaitForTheGodEquipmentCard) {
+    kqGuidePlotDialogWnd* wnd = dialog(55);
+    ASSERT_TRUE(wnd);
+    seconds(0.9);
+    tap(wnd);
+    ASSERT_EQ(wnd->curStep(), 2);
+    EXPECT_TRUE(wnd->layerUILegend()->isVisible());
+    EXPECT_FLOAT_EQ(wnd->layerUILegend()->getScale(), 0.1f);
+    EXPECT_FALSE(wnd->layerHead()->isVisible());
+    EXPECT_TRUE(wnd->blackIng());
+    wnd->onLegendTouch();
+    EXPECT_EQ(lastBubble(), getStringTable(500005)) << "a tap on the gift explains it";
+    seconds(2);
+    EXPECT_NEAR(wnd->layerUILegend()->getScale(), 1.5f, 0.05f) << "grown";
+    seconds(2.4);
+    EXPECT_FALSE(wnd->layerUILegend()->isVisible());
+    EXPECT_TRUE(wnd->layerHead()->isVisible());
+    EXPECT_EQ(wnd->headDesc()->getString(), "Đa tạ") << "the player's reply";
+    kqBaseWnd* card = scene->getWnd(kqWnd::GodEquipNewGet);
+    ASSERT_TRUE(card && card->isShow()) << "god equipment 1's card";
+    EXPECT_TRUE(wnd->blackIng());
+    tap(wnd);
+    EXPECT_EQ(wnd->curStep(), 2) << "lost while the card shows";
+    card->hide();
+    EXPECT_FALSE(wnd->blackIng());
+    tap(wnd);
+    EXPECT_EQ(wnd->curStep(), 3);
 }
 
 TEST_F(GuidePlotTest, APlotWithoutARecordClosesAtOnceInEitherWindow) {
