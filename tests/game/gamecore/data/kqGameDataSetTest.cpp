@@ -17,6 +17,7 @@
 #include "game/gamecore/data/kqShopItemTable.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/skill/kqSkillTemplateTable.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "tests/game/gamecore/DataTestSupport.hpp"
 
@@ -246,6 +247,22 @@ TEST_F(GameDataSetTest, EveryHeroTheSevenDayArenaBandsAwardHasItsRecordAvatarAnd
         }
     }
     EXPECT_EQ(named, (std::set<int>{1002, 1037}));
+}
+
+// The seven-day recharge target of 3800 awards Xiahouyuan's fragments: a hero the game can show
+// and field, his skills rows of the template table. (Hero 1059 of the targets from 15000 has no
+// record yet.)
+TEST_F(GameDataSetTest, TheSevenDayRechargeTargetsXiahouyuanHasItsRecordAvatarAndSkills) {
+    std::set<int> named;
+    for (const kqCsvRecord& row : LoadCsvData("config.openServiceRechargeAward"))
+        for (const kqAwardEntry& award : readAwardList(row.text("rewardItem").value_or("")))
+            if (static_cast<int>(award.type.value_or(0)) == EAwardType_HeroFrag && row.number("diamond") == 3800)
+                named.insert(static_cast<int>(award.value.value_or(0)));
+    ASSERT_EQ(named, std::set<int>{1038});
+    expectFieldableHero(1038, "the recharge target of 3800");
+    kqSkillTemplateTable templates;
+    templates.load("config/skill_template");
+    for (int slot = 0; slot < 3; ++slot) EXPECT_NE(templates.find(10380000 + slot), nullptr) << slot;
 }
 
 TEST(kqGetWayItemTable, CampaignLevelsAndOtherAwards) {

@@ -263,18 +263,18 @@ TEST_F(HeroWndTest, PullingPastTheEndLoadsFiveMoreRowsAndARebuildKeepsThem) {
     setFrags(Json::array());
     kqWnd::showHero(*scene);
     kqHeroList* all = roster()->list(EHeroTab::All);
-    // The separator row and the 39 collectable heroes of the shipped table: 14 rows.
+    // The separator row and the 40 collectable heroes of the shipped table: 15 rows.
     EXPECT_EQ(all->lineSperatorIndex(), 1);
-    EXPECT_EQ(all->heroDescList().size(), 42u);
+    EXPECT_EQ(all->heroDescList().size(), 45u);
     EXPECT_EQ(all->haveLoadTaskNum(), 5);
     all->loadViewItems();
     EXPECT_EQ(all->haveLoadTaskNum(), 10);
     EXPECT_EQ(all->lines().size(), 10u);
     all->loadViewItems();
-    EXPECT_EQ(all->haveLoadTaskNum(), 14);
+    EXPECT_EQ(all->haveLoadTaskNum(), 15);
     sendGameEvent(kqGameEvent::Event_Update_Hero);
-    EXPECT_EQ(all->haveLoadTaskNum(), 14);
-    EXPECT_EQ(all->lines().size(), 14u) << "a rebuild reuses the rows";
+    EXPECT_EQ(all->haveLoadTaskNum(), 15);
+    EXPECT_EQ(all->lines().size(), 15u) << "a rebuild reuses the rows";
     // A zero-count card: "0/N", grey, an empty bar.
     kqHeroCard* first = all->items()[3].get();
     // The first is of the best quality (red) with three stars at birth: 50 fragments.
