@@ -31,11 +31,21 @@ public:
     virtual void hideGodEquipBallGuide() = 0;
     // After the treasure's cast, when the pointer shows: the battle resumes and it hides.
     virtual void hideGodEquipGuide() = 0;
+    // The falling stones, at the battle talk's stones line: true when they start now (the talk
+    // stays shown but unseen until they end and bring it back one line on); false once they
+    // have started before, and the line then shows as any other.
+    virtual bool showFallStone() = 0;
+    // As the battle talk hides once the stones have started: the talk's own dark layer comes
+    // back; the talk then lets the panel go.
+    virtual void free() = 0;
     // The energy-ball pointer has been shown (it stays true).
     bool hasShownBall() const { return bshowBall; }
+    // The falling stones have started (it stays true).
+    bool hasStonesStarted() const { return bOverShow; }
 
 protected:
     bool bshowBall = false;
+    bool bOverShow = false;
 };
 
 class kqCombatGuide {

@@ -1,5 +1,7 @@
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
 
+#include <memory>
+
 #include <nlohmann/json.hpp>
 
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
@@ -128,6 +130,17 @@ void guideHeroDiedShowBall(double x, double y) {
 bool guidePanelShown() { return g_CombatGuide && g_CombatGuide->firstGuidePanel; }
 void guideHideGodEquipBallGuide() {
     if (g_CombatGuide && g_CombatGuide->firstGuidePanel) g_CombatGuide->firstGuidePanel->hideGodEquipBallGuide();
+}
+bool guideShowFallStone() {
+    // A copy: the stones may end (and the panel be let go) before the call returns.
+    std::shared_ptr<kqFirstGuidePanel> panel = g_CombatGuide ? g_CombatGuide->firstGuidePanel : nullptr;
+    return panel && panel->showFallStone();
+}
+void guideReleasePanelAfterStones() {
+    if (!g_CombatGuide || !g_CombatGuide->firstGuidePanel || !g_CombatGuide->firstGuidePanel->hasStonesStarted()) return;
+    std::shared_ptr<kqFirstGuidePanel> panel = std::move(g_CombatGuide->firstGuidePanel);
+    g_CombatGuide->firstGuidePanel.reset();
+    panel->free();
 }
 
 }  // namespace kqCombatCalls

@@ -97,5 +97,10 @@ void guideCheckHeroMpFull(kqHero* hero);
 void guideHeroDiedShowBall(double x, double y);
 bool guidePanelShown();
 void guideHideGodEquipBallGuide();
+// A talk line of falling stones: true when the panel starts them now (the line is not shown).
+bool guideShowFallStone();
+// The talk hides: once the stones have started, the panel has done its part and goes (its
+// layer leaves the battle screen).
+void guideReleasePanelAfterStones();
 
 }  // namespace kqCombatCalls

@@ -82,6 +82,9 @@ bool kqCombatTalkWnd::init() {
     m_btnTouch->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                          [this](engine::Control*, engine::ControlEvent) { onTouch(); });
     addChild(layout.root.get());
+    // The prologue's panel stays over the battle until its stones have fallen; the talk after
+    // them is its last use.
+    setHideCallback([] { kqCombatCalls::guideReleasePanelAfterStones(); });
     return true;
 }
 
@@ -167,6 +170,8 @@ void kqCombatTalkWnd::showLine() {
     const Json& line = (*lines(m_entry))[m_step - 1];
     const Json empty = Json::object();
     const Json& l = line.is_object() ? line : empty;
+    // The stones' line is played, not said: the panel shows it and brings the talk back on.
+    if (optionalInt(l, "triggerBomp").value_or(0) != 0 && kqCombatCalls::guideShowFallStone()) return;
     m_shownDir = optionalInt(l, "dir").value_or(0);
     m_shownName = speakerName(textOf(l, "name"));
     m_shownText = stripColorTags(textOf(l, "desc"));
@@ -207,6 +212,10 @@ void kqCombatTalkWnd::endTalk() {
     }
     backToBattle();
     if (kind == Talk::Opening) kqCombatCalls::levelStartTalkOver();
+}
+
+void kqCombatTalkWnd::setBlackVisible(bool visible) {
+    if (m_layerBlack) m_layerBlack->setVisible(visible);
 }
 
 void kqCombatTalkWnd::backToBattle() {

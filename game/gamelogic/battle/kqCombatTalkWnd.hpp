@@ -46,6 +46,9 @@ public:
     void finish();
     // A tap: the next line, or the end of the talk.
     void onTouch();
+    // The window's own dark layer behind the panels (another dark layer may stand in for it).
+    void setBlackVisible(bool visible);
+    bool isBlackVisible() const { return m_layerBlack && m_layerBlack->isVisible(); }
     // Nothing: the battle's tick calls it while the window exists.
     void update(double) {}
     void onFrameUpdate(double) override {}

@@ -8,6 +8,8 @@
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
@@ -56,8 +58,35 @@ Json kqGuideFirstCombat::battleRecord() {
     return Json{{"LevelMode", 1}, {"ForceLevelId", 1001}, {"ForceMapId", 1}, {"BattleInfo", info}};
 }
 
+void kqGuideFirstCombat::prepareFighter(kqHero* hero) {
+    const bool ours = hero->getForceType() == ForceType::Left;
+    if (ours) {
+        hero->setMp(kOurMp);
+        hero->setTurnMpFactor(kMpFactor);
+    }
+    if (g_BuffSystem) g_BuffSystem->createBuff(hero, hero, kGuardBuff, 0, 0);
+    const double attack = hero->getTemplateId() == kArcher ? kArcherAttack : kAttack;
+    hero->addBuffPhysicAttack(attack);
+    hero->addBuffMagicAttack(attack);
+    if (ours) return;
+    // Lvbu's energy barely grows: his big skill waits for the script's moment.
+    if (hero->getTemplateId() == kLvbu) {
+        hero->setMp(0);
+        hero->setTurnMpFactor(kLvbuMpFactor);
+        hero->addBuffPhysicAttack(kLvbuAttack);
+    } else {
+        hero->setMp(kTheirMp);
+        hero->setTurnMpFactor(kMpFactor);
+    }
+}
+
 bool kqGuideFirstCombat::start() {
     if (!g_CombatSystem || !g_CombatSystem->combatData) return false;
+    // The first battle is heard: music and sounds come on (and stay on, as stored settings).
+    if (g_Audio) {
+        g_Audio->setMusicMute(false);
+        g_Audio->setSoundMute(false);
+    }
     g_CombatSystem->combatData->combatSceneId = kSceneId;
     g_CombatSystem->combatData->combatTalkId = kqCombatData::kPrologueTalkId;
     g_CombatSystem->startBattle(COMBAT_TYPE_LOCALTEST, battleRecord());
@@ -68,12 +97,12 @@ bool kqGuideFirstCombat::start() {
         g_CombatSystem->finish();
         return false;
     }
-    // The protection comes silently: no number floats and no bar shows for it.
+    // The protection and the strength of the script come silently: no number floats and no
+    // bar shows for them.
     g_ShowBubble = false;
     g_ShowHp = false;
-    if (g_BuffSystem)
-        for (int side : {ForceType::Left, ForceType::Right})
-            for (kqHero* hero : g_CombatSystem->getHeros(side)) g_BuffSystem->createBuff(hero, hero, kGuardBuff, 0, 0);
+    for (int side : {ForceType::Left, ForceType::Right})
+        for (kqHero* hero : g_CombatSystem->getHeros(side)) prepareFighter(hero);
     g_ShowBubble = true;
     g_ShowHp = true;
     if (g_CombatGuide) {

@@ -12,6 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 class kqGuideFirstCombatPanel;
+class kqHero;
 
 class kqGuideFirstCombat {
 public:
@@ -19,6 +20,13 @@ public:
     // Every fighter's protection, until the script takes it off.
     static constexpr int kGuardBuff = 49;
     static constexpr int kRandomSeed = 314159;
+    // The script's strength: energy and its gain, and an attack bonus (physical and magic
+    // alike; the archers' is small) on every fighter; Lvbu starts empty and gains slowly but
+    // strikes harder.
+    static constexpr double kOurMp = 60, kTheirMp = 50, kMpFactor = 1.5;
+    static constexpr double kAttack = 50, kArcherAttack = 5;
+    static constexpr double kLvbuMpFactor = 0.1, kLvbuAttack = 30;
+    static constexpr int kLvbu = 1013, kArcher = 11;
 
     // The battle-ready record of the prologue.
     static nlohmann::ordered_json battleRecord();
@@ -29,4 +37,8 @@ public:
     // The battle has reached the first-battle finish; a battle decided before its closing talk
     // is moved there first.
     bool isOver();
+
+private:
+    // A fighter's start values: energy, energy gain, protection and attack.
+    static void prepareFighter(kqHero* hero);
 };

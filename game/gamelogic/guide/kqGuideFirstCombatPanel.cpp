@@ -8,7 +8,18 @@
 #include "game/gamecore/combatguide/kqCombatGuideLegend.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "engine/Action.hpp"
+#include "game/gamebase/kqRandomUtil.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatFormula.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqHeroAnimation.hpp"
+#include "game/gamecore/effect/kqEffectSystem.hpp"
+#include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
+#include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 
 namespace {
 constexpr int kDarkTag = 10, kGuideTag = 2, kGuideFingerTag = 24, kDialogTag = 25, kGuideLabelTag = 1;
@@ -18,6 +29,15 @@ constexpr engine::Vec2 kBallDialog{30, -55}, kTreasureDialog{200, 150};
 constexpr double kFullEnergy = 100;
 // The least space between the text box and the screen's edges.
 constexpr float kDialogMargin = 10;
+
+// The stones: a wait before each (and a random share more), the leap aside of one fighter after
+// every second stone, then the dark fading in before the talk comes back.
+constexpr float kStoneWait = 0.085f, kLeapTime = 0.25f, kAfterStones = 0.5f, kDarkFade = 0.3f;
+constexpr double kLeapLeast = 80, kLeapMost = 100;
+constexpr int kStonesAction = 0x570e;
+constexpr int kLvbu = 1013;
+
+kqCombatTalkWnd* talkWnd() { return kqWndStack::runningWnd<kqCombatTalkWnd>(kqWnd::CombatTalk); }
 }  // namespace
 
 std::shared_ptr<kqGuideFirstCombatPanel> createFirstCombatPanel(engine::Node* parent) {
@@ -83,4 +103,102 @@ void kqGuideFirstCombatPanel::hideGodEquipGuide() {
     if (!isGuideShown()) return;
     kqCombatCalls::resume();
     m_nodeGuide->setVisible(false);
+}
+
+std::vector<engine::Vec2> kqGuideFirstCombatPanel::stoneTargets() {
+    // Around the field's middle, a column 140 and a row 100 apart; the last column is hit
+    // twice over, so its three points take two stones each.
+    constexpr float cx = 568, cy = 320, col = 140, row = 100;
+    return {{cx - 2 * col, cy + 2 * row}, {cx - 2 * col, cy}, {cx - 2 * col, cy - 2 * row},
+            {cx - col, cy + row},         {cx - col, cy},     {cx - col, cy - row},
+            {cx, cy + row},               {cx, cy},           {cx, cy - row},
+            {cx + col, cy + row},         {cx + col, cy},     {cx + col, cy - row},
+            {cx + col, cy + row},         {cx + col, cy},     {cx + col, cy - row}};
+}
+
+bool kqGuideFirstCombatPanel::showFallStone() {
+    using namespace engine;
+    if (bOverShow) return false;
+    bOverShow = true;
+    // Unseen, not hidden: the talk goes on from here once the stones have fallen.
+    if (kqCombatTalkWnd* talk = talkWnd()) talk->setVisible(false);
+    m_nodeDark->stopAllActions();
+    m_nodeDark->setOpacity(0);
+    m_nodeDark->setVisible(true);
+    // The battle stands still (the talk has paused it) while its fighters move again: they
+    // leap aside.
+    if (g_CombatSystem) {
+        g_CombatSystem->resume();
+        g_CombatSystem->isPause = true;
+    }
+
+    m_attacker = nullptr;
+    m_jumpHeroList.clear();
+    if (g_CombatSystem) {
+        for (kqHero* hero : g_CombatSystem->getHeros(ForceType::Right))
+            if (!m_attacker && hero->getTemplateId() == kLvbu) m_attacker = hero;
+        for (int side : {ForceType::Left, ForceType::Right})
+            for (kqHero* hero : g_CombatSystem->getHeros(side)) m_jumpHeroList.push_back(hero);
+    }
+    m_randomList = kqUtil::getRandomIndex(kStones, kStones);
+    m_randomIndex = 0;
+    m_jumpIndex = 0;
+    m_targetPosList = stoneTargets();
+
+    std::vector<ActionPtr> steps;
+    for (int i = 1; i <= kStones; ++i) {
+        steps.push_back(DelayTime::create(kStoneWait + static_cast<float>(kqCombatFormula::randomRange(0, kStoneWait))));
+        steps.push_back(CallFunc::create([this] { dropStone(); }));
+        if (i % 2 == 0) steps.push_back(CallFunc::create([this] { leap(); }));
+    }
+    steps.push_back(DelayTime::create(kAfterStones));
+    steps.push_back(CallFunc::create([this] {
+        m_nodeDark->setOpacity(0);
+        m_nodeDark->setVisible(true);
+        m_nodeDark->runAction(FadeTo::create(kDarkFade, 255).get());
+    }));
+    steps.push_back(DelayTime::create(kDarkFade));
+    steps.push_back(CallFunc::create([this] { resumeTalk(); }));
+    m_layer->stopActionByTag(kStonesAction);
+    ActionPtr stones = Sequence::create(steps);
+    stones->setTag(kStonesAction);
+    m_layer->runAction(stones.get());
+    return true;
+}
+
+void kqGuideFirstCombatPanel::dropStone() {
+    if (m_randomIndex >= static_cast<int>(m_randomList.size())) return;
+    const engine::Vec2 target = m_targetPosList[m_randomList[m_randomIndex] - 1];
+    ++m_randomIndex;
+    if (!g_EffectSystem) return;
+    g_EffectSystem->createGuideMissileEffectPos(m_attacker, {target.x + kStoneFrom.x, target.y + kStoneFrom.y}, target,
+                                                kStoneEffect);
+}
+
+void kqGuideFirstCombatPanel::leap() {
+    if (m_jumpIndex >= static_cast<int>(m_jumpHeroList.size())) return;
+    kqHero* hero = m_jumpHeroList[m_jumpIndex++];
+    if (hero->anim) hero->anim->setAnimation(ANIMATION_SEQUENCE_JUMPMOVE, false);
+    hero->stopAllActions();
+    // Outward: the player's fighters to the left, the enemy's to the right.
+    const double away = kqCombatFormula::randomRange(kLeapLeast, kLeapMost);
+    engine::Vec2 to = hero->getFixPosition();
+    to.x += static_cast<float>(hero->forceType == ForceType::Left ? -away : away);
+    hero->runAction(engine::MoveTo::create(kLeapTime, to).get());
+}
+
+void kqGuideFirstCombatPanel::resumeTalk() {
+    // The talk may end on this tap and let this panel go: it stays alive for the call.
+    std::shared_ptr<kqFirstGuidePanel> hold = g_CombatGuide ? g_CombatGuide->firstGuidePanel : nullptr;
+    if (g_CombatSystem) g_CombatSystem->pause();
+    bOverShow = true;
+    engine::RefPtr<kqCombatTalkWnd> talk(talkWnd());
+    if (!talk) return;
+    talk->setVisible(true);
+    talk->setBlackVisible(false);
+    talk->onTouch();
+}
+
+void kqGuideFirstCombatPanel::free() {
+    if (kqCombatTalkWnd* talk = talkWnd()) talk->setBlackVisible(true);
 }

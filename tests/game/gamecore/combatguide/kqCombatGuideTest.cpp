@@ -349,6 +349,8 @@ public:
     }
     void hideGodEquipBallGuide() override {}
     void hideGodEquipGuide() override {}
+    bool showFallStone() override { return false; }
+    void free() override {}
     std::vector<engine::Vec2> shownAt;
 };
 

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <numeric>
+#include <set>
+#include <string>
+#include <memory>
 
 #include "game/gamelogic/battle/kqCombatEnergyBall.hpp"
 #include "game/gamelogic/battle/kqCombatHeroUI.hpp"
@@ -14,9 +19,14 @@
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
+#include "game/gamecore/battle/kqBattleScreens.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
+#include "game/gamecore/effect/kqBaseEffect.hpp"
+#include "game/gamecore/effect/kqEffectSystem.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamecore/combatguide/kqCombatGuideLevel0.hpp"
+#include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
@@ -121,6 +131,62 @@ TEST_F(GuideFirstCombatTest, ThePrologueFieldsFiveOfOursAndEveryFighterHasTheSki
         }
 }
 
+// What the guide gives each fighter beyond the battle itself (and the protection every one
+// has): energy, its gain and the attack bonus, against the same battle started bare.
+TEST_F(GuideFirstCombatTest, TheStartGivesEachFighterTheScriptsEnergyAndAttack) {
+    struct Start {
+        double mp, factor, physic, magic;
+    };
+    auto valuesOf = [](kqHero* hero) {
+        const kqFighterState& st = hero->state();
+        return Start{st.mp(), st.turnMpFactor(), st.ratio(kqFightValue::PhysicAttack), st.ratio(kqFightValue::MagicAttack)};
+    };
+    std::map<std::pair<int, int>, Start> bare;
+    g_CombatSystem->startBattle(COMBAT_TYPE_LOCALTEST, kqGuideFirstCombat::battleRecord());
+    for (int side : {ForceType::Left, ForceType::Right})
+        for (kqHero* hero : g_CombatSystem->getHeros(side)) {
+            g_BuffSystem->createBuff(hero, hero, kqGuideFirstCombat::kGuardBuff, 0, 0);
+            bare[{side, hero->getFormationIndex()}] = valuesOf(hero);
+        }
+    g_CombatSystem->finish();
+    std::unique_ptr<kqAudioSystem> audio(createAudioSystem());
+    g_Audio = audio.get();
+    struct Forget {
+        ~Forget() { g_Audio = nullptr; }
+    } forget;
+    g_Audio->setMusicMute(true);
+    g_Audio->setSoundMute(true);
+
+    kqGuideFirstCombat prologue;
+    ASSERT_TRUE(prologue.start());
+    EXPECT_FALSE(g_Audio->isMusicMute()) << "the first battle is heard";
+    EXPECT_FALSE(g_Audio->isSoundMute());
+    // side, cell, template: energy, its gain, and the physical and magic attack added.
+    const struct {
+        int side, cell, templateId;
+        Start added;
+    } cases[] = {
+        // Zhaoyun's gain is the prologue script's, which starts after the guide.
+        {ForceType::Left, 2, 1021, {60, 1.8, 50, 50}},  {ForceType::Left, 4, 1002, {60, 1.5, 50, 50}},
+        {ForceType::Left, 5, 1015, {60, 1.5, 50, 50}},  {ForceType::Left, 6, 1001, {60, 1.5, 50, 50}},
+        {ForceType::Left, 8, 1003, {60, 1.5, 50, 50}},  {ForceType::Right, 2, 1013, {0, 0.1, 80, 50}},
+        {ForceType::Right, 5, 1005, {50, 1.5, 50, 50}}, {ForceType::Right, 7, 11, {50, 1.5, 5, 5}},
+        {ForceType::Right, 9, 11, {50, 1.5, 5, 5}},
+    };
+    for (const auto& c : cases) {
+        kqHero* hero = nullptr;
+        for (kqHero* h : g_CombatSystem->getHeros(c.side))
+            if (h->getFormationIndex() == c.cell) hero = h;
+        ASSERT_NE(hero, nullptr) << c.side << "/" << c.cell;
+        EXPECT_EQ(hero->getTemplateId(), c.templateId);
+        const Start now = valuesOf(hero), was = bare[{c.side, c.cell}];
+        EXPECT_EQ(now.mp, c.added.mp) << c.templateId;
+        EXPECT_DOUBLE_EQ(now.factor, c.added.factor) << c.templateId;
+        EXPECT_DOUBLE_EQ(now.physic - was.physic, c.added.physic) << c.templateId;
+        EXPECT_DOUBLE_EQ(now.magic - was.magic, c.added.magic) << c.templateId;
+    }
+}
+
 TEST_F(GuideFirstCombatTest, ThePanelPointsAtTheFirstBallThenAtTheTreasureAndTheCastResumes) {
     kqGuideFirstCombat prologue;
     ASSERT_TRUE(prologue.start());
@@ -168,6 +234,105 @@ TEST_F(GuideFirstCombatTest, ThePointersTextStaysOnScreenWhereverTheBallFalls) {
     box = p->nodeDialog()->getWorldBoundingBox();
     EXPECT_LE(box.maxX(), frame.width);
     EXPECT_EQ(p->nodeDialog()->getPosition(), engine::Vec2(200, 150));
+}
+
+// The closing talk's first line: the stones fall from the upper right on fifteen points (three
+// of them twice), seven fighters leap aside, the screen darkens and the talk comes back a line
+// on over that dark; its end lets the panel go.
+TEST_F(GuideFirstCombatTest, TheStonesLineDropsFifteenStonesSevenFightersLeapAndTheTalkComesBackALineOn) {
+    kqGuideFirstCombat prologue;
+    ASSERT_TRUE(prologue.start());
+    std::weak_ptr<kqFirstGuidePanel> held = g_CombatGuide->firstGuidePanel;
+    kqGuideFirstCombatPanel* p = panel();
+    ASSERT_TRUE(p);
+    engine::RefPtr<engine::Node> layer = p->layer();
+    // Everyone in place, as after two rounds.
+    for (int side : {ForceType::Left, ForceType::Right})
+        for (kqHero* hero : g_CombatSystem->getHeros(side)) {
+            hero->stopAllActions();
+            hero->setPosition(hero->getFixPosition());
+        }
+    ASSERT_TRUE(kqScreens::show(kqRoundCombatTalk{1, 3}));
+    ASSERT_TRUE(talk());
+    EXPECT_TRUE(p->hasStonesStarted());
+    EXPECT_TRUE(talk()->isShow());
+    EXPECT_FALSE(talk()->isVisible()) << "unseen, not hidden";
+    EXPECT_TRUE(p->nodeDark()->isVisible());
+    EXPECT_EQ(p->nodeDark()->getOpacity(), 0);
+    EXPECT_TRUE(g_CombatSystem->isPaused());
+    EXPECT_FALSE(p->showFallStone()) << "the stones fall once";
+    ASSERT_NE(p->attacker(), nullptr);
+    EXPECT_EQ(p->attacker()->getTemplateId(), 1013);
+    std::vector<int> leapers;
+    for (kqHero* hero : p->jumpHeroList()) leapers.push_back(hero->getForceType() * 100 + hero->getFormationIndex());
+    EXPECT_EQ(leapers, (std::vector<int>{102, 104, 105, 106, 108, 202, 205, 207, 209}));
+    std::vector<int> order = p->randomList();
+    std::sort(order.begin(), order.end());
+    std::vector<int> all(15);
+    std::iota(all.begin(), all.end(), 1);
+    EXPECT_EQ(order, all) << "each target once in the hit order";
+
+    // Each stone seen at its start: 700 right of and 900 above the point it is to hit.
+    std::set<const kqBaseEffect*> seen;
+    std::multiset<std::pair<float, float>> starts;
+    const double began = director()->getTotalTime();
+    double back = -1;
+    for (int frame = 0; frame < 32 * 5 && back < 0; ++frame) {
+        director()->stepFrame();
+        for (const auto& effect : g_EffectSystem->effects())
+            if (std::string(effect->kindName()) == "kqGuideMissileEffectPos" && seen.insert(effect.get()).second)
+                starts.insert({effect->getPositionX(), effect->getPositionY()});
+        if (talk()->isVisible()) back = director()->getTotalTime() - began;
+    }
+    std::multiset<std::pair<float, float>> expected;
+    for (engine::Vec2 target : kqGuideFirstCombatPanel::stoneTargets()) expected.insert({target.x + 700, target.y + 900});
+    EXPECT_EQ(starts, expected);
+    EXPECT_EQ(p->randomIndex(), 15);
+    // Fifteen waits of 0.085 s and up to as much again, 0.5 s, then the 0.3 s fade.
+    EXPECT_GE(back, 15 * 0.085 + 0.8 - 0.001);
+    EXPECT_LE(back, 15 * 0.17 + 0.8 + 2.0 / 32);
+    EXPECT_EQ(p->jumpIndex(), 7);
+    for (size_t i = 0; i < p->jumpHeroList().size(); ++i) {
+        kqHero* hero = p->jumpHeroList()[i];
+        const float away = (hero->getPositionX() - hero->getFixPosition().x) * (hero->getForceType() == ForceType::Left ? -1 : 1);
+        if (i < 7) {
+            EXPECT_GE(away, 80) << leapers[i];
+            EXPECT_LE(away, 100) << leapers[i];
+        } else {
+            EXPECT_EQ(away, 0) << leapers[i] << " does not leap";
+        }
+    }
+    // Back: over the panel's dark, the talk's own dark hidden, on its second line, the battle
+    // paused.
+    EXPECT_EQ(talk()->curStep(), 2);
+    EXPECT_FALSE(talk()->isBlackVisible());
+    EXPECT_TRUE(g_CombatSystem->isPaused());
+    h.stepFrames(2);
+    EXPECT_EQ(p->nodeDark()->getOpacity(), 255);
+
+    for (int tap = 0; tap < 5; ++tap) talk()->onTouch();
+    EXPECT_EQ(g_CombatStateMachine->getCurrStateId(), CombatState_FirstCombatFinish);
+    EXPECT_FALSE(talk()->isShow());
+    EXPECT_TRUE(talk()->isBlackVisible()) << "the talk's dark comes back with the panel gone";
+    EXPECT_EQ(g_CombatGuide->firstGuidePanel, nullptr);
+    EXPECT_TRUE(held.expired());
+    EXPECT_EQ(layer->getParent(), nullptr) << "the panel's layer leaves the battle screen";
+}
+
+// Without a panel, or before its stones, a talk hiding keeps the panel; without one the stones'
+// line shows as any line.
+TEST_F(GuideFirstCombatTest, WithoutAPanelTheStonesLineShowsAsALineAndAHiddenTalkKeepsAPanelBeforeItsStones) {
+    kqGuideFirstCombat prologue;
+    ASSERT_TRUE(prologue.start());
+    ASSERT_TRUE(kqScreens::show(kqRoundCombatTalk{1, 29}));
+    for (int tap = 0; tap < 3; ++tap) talk()->onTouch();
+    EXPECT_FALSE(talk()->isShow());
+    ASSERT_NE(g_CombatGuide->firstGuidePanel, nullptr) << "the stones are still to come";
+    g_CombatGuide->firstGuidePanel.reset();
+    ASSERT_TRUE(kqScreens::show(kqRoundCombatTalk{1, 3}));
+    EXPECT_TRUE(talk()->isVisible());
+    EXPECT_EQ(talk()->curStep(), 1);
+    EXPECT_EQ(talk()->shownText(), "");
 }
 
 // The road of a new role: story, prologue, role creation. Talk lines are tapped through, and so
