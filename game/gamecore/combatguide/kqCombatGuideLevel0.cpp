@@ -51,7 +51,7 @@ bool kqCombatGuideLevel0::heroAllWait() {
         if (diaochan && diaochan->isDie() && lvbu) {
             lvbu->setSkillSequenceIndex(kLvbuSequenceIndex);
             lvbu->setMp(100);
-            lvbu->addBuffPhysicAttack(kLvbuAttackAdd);
+            lvbu->addAbsPhysicAttack(kLvbuAttackAdd);
             lvbu->reopenRound();
             if (g_CombatRound) {
                 g_CombatRound->sequenceRound.currAttackForceType = ForceType::Right;

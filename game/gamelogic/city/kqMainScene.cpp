@@ -55,18 +55,12 @@ void kqMainScene::init() {
     g_MainScene = this;
     if (g_Self) {
         if (g_Self->name().empty()) {
-            // A new role: the story first, then the prologue battle, then the name; the city waits
-            // for role creation.
+            // A new role: the story before role creation; the city waits for the role's name.
+            // The tutorial's opening, when it runs, puts its narration first in this window and
+            // takes the road on from there.
             if (g_Guide) g_Guide->setPowerOn();
             kqWnd::showSubtitle(*this, 2, [] {
-                auto createRole = [] {
-                    if (g_MainScene) kqWnd::showRoleCreate(*g_MainScene);
-                };
-                if (g_Guide) {
-                    g_Guide->startFirstCombat(createRole);
-                } else {
-                    createRole();
-                }
+                if (g_MainScene) kqWnd::showRoleCreate(*g_MainScene);
             });
         } else {
             // No guide starts while the special-subject window is up; closing it resumes them.

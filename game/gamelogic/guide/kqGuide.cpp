@@ -20,6 +20,7 @@
 #include "game/gamelogic/guide/kqGuideHero.hpp"
 #include "game/gamelogic/guide/kqGuideTask.hpp"
 #include "game/gamelogic/guide/kqGuideFirstCombat.hpp"
+#include "game/gamelogic/guide/kqGuideOpening.hpp"
 #include "game/gamelogic/guide/kqGuideIds.hpp"
 #include "game/gamelogic/guide/kqGuideHelper.hpp"
 #include "game/gamelogic/guide/kqGuideWarPath_1.hpp"
@@ -32,7 +33,7 @@
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 
 bool kqTutorial::isGuiding() { return g_Guide && g_Guide->isGuiding(); }
-
+bool kqTutorial::isPowerOn() { return g_Guide && g_Guide->isPowerOn(); }
 void kqTutorial::setPowerOn() {
     if (g_Guide) g_Guide->setPowerOn();
 }
@@ -120,9 +121,11 @@ void kqGuide::init() {
     m_stepsNoSeq.clear();
     m_powerOn = true;
     m_forcePowerOff = false;
-    m_roleNamed = false;
     // An id without a creator behaves as an unregistered one: the manager works the same with
     // any subset of the guides registered.
+    registerGuide(GUIDE_STEP_001_1_INITCARTOON, &kqGuideBase::create<kqGuideInitCartoon>);
+    registerGuide(GUIDE_STEP_001_1_FIRSTCOMBAT, &kqGuideBase::create<kqGuideFirstCombat>);
+    registerGuide(GUIDE_STEP_001_1_ROLECREATE, &kqGuideBase::create<kqGuideRoleCreate>);
     registerGuide(GUIDE_STEP_WARPATH_1, &kqGuideBase::create<kqGuideWarPath_1>);
     registerGuide(GUIDE_STEP_WARPATH_2, &kqGuideBase::create<kqGuideWarPath_2>);
     registerGuide(GUIDE_STEP_BUILDING_SCHOOL, &kqGuideBase::create<kqGuideBuildingSchool>);
@@ -195,41 +198,11 @@ bool kqGuide::getGuideStepPassed(int guideId) {
 
 void kqGuide::guideEventNotify(const std::string& name) {
     if (!isPowerOn()) return;
-    if (name == kqGameEvent::Event_PlayerNameChange_Ack) {
-        // Only a role entering the city for the first time: later renames happen in the city.
-        const kqBaseWnd* city = kqWndStack::runningWnd(kqWnd::Main);
-        if (!city || !city->isShow()) m_roleNamed = true;
-    }
     if (!m_curGuideStep || !m_eventNotify.contains(m_curGuideId)) return;
     m_curGuideStep->performEventNotify(name);
 }
 
-void kqGuide::startFirstCombat(std::function<void()> then) {
-    auto prologue = std::make_unique<kqGuideFirstCombat>();
-    if (!prologue->start()) {
-        if (then) then();
-        return;
-    }
-    m_firstCombat = std::move(prologue);
-    m_afterFirstCombat = std::move(then);
-}
-
-void kqGuide::update(double dt) {
-    runOpening();
-    tick(dt);
-}
-
-void kqGuide::runOpening() {
-    if (m_firstCombat && m_firstCombat->isOver()) {
-        m_firstCombat.reset();
-        if (g_CombatSystem) g_CombatSystem->finish();
-        if (g_CombatGuide) g_CombatGuide->firstGuidePanel.reset();
-        if (auto then = std::move(m_afterFirstCombat)) then();
-    }
-    if (!m_roleNamed) return;
-    m_roleNamed = false;
-    onWndStack([](kqWndStack& stack) { stack.showMain(); });
-}
+void kqGuide::update(double dt) { tick(dt); }
 
 void kqGuide::tick(double dt) {
     const double now = os_timenow();

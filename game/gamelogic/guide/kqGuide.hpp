@@ -5,9 +5,8 @@
 // at a time and hands game events on to the running guide when its id is on a fixed list.
 // Guides never call it; the guides' done marks outlive it in the configuration store.
 //
-// The opening still plays as the city scene starts it: the prologue battle, then role creation;
-// once a new role has its name (Event_PlayerNameChange_Ack while the city is not shown yet), the
-// next update leads into the city.
+// A role without a name starts the sequential run at the opening: the narration (1001), the
+// first battle (1002), role creation with story 1 and the world intro (1003), then the city.
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,7 +20,6 @@ namespace engine {
 class Node;
 }
 class kqGuideBase;
-class kqGuideFirstCombat;
 
 class kqGuide {
 public:
@@ -34,8 +32,8 @@ public:
     // Everything afresh: no guide made or running, tutorials on, the creators registered, the
     // forwarding list built and the queues filled from the player's name and level.
     virtual void init();
-    // Each frame: the opening's due step, then at most every 0.2 s the tick (the running
-    // guide's update and end, the chain, and the start of the next guide that may run).
+    // Each frame, at most every 0.2 s: the tick (the running guide's update and end, the
+    // chain, and the start of the next guide that may run).
     virtual void update(double dt);
     virtual void free() {}
 
@@ -77,12 +75,6 @@ public:
     // running guide still runs to its end.
     void holdPower() { m_powerOn = false; }
 
-    // --- the opening, as it is played today ------------------------------------------------
-    // Starts the prologue battle; once it has reached its first-battle finish, the next update
-    // ends the battle and runs then. Without a battle system, then runs at once.
-    void startFirstCombat(std::function<void()> then);
-    bool isFightingFirstCombat() const { return m_firstCombat != nullptr; }
-
     // --- the overlay over a battle ---------------------------------------------------------
     // Each hides the guide overlay when it shows and opens it again, so that it starts afresh;
     // a node's point is its place in its parent, to its middle and 0.85 up, with a tap area 135
@@ -101,7 +93,6 @@ public:
 
 private:
     void tick(double dt);
-    void runOpening();
     // Starts the first entry of the queue that may start; with flags, an entry of a guide that
     // waits for its function needs flag 1.
     bool startFrom(const std::map<int, int>& queue, bool testFlag);
@@ -116,11 +107,6 @@ private:
     int m_curGuideId = 0;
     bool m_powerOn = true;
     bool m_forcePowerOff = false;
-    // A new role got its name; the city is shown at the next update, outside the handlers of
-    // the event (role creation still finishes its own answer then).
-    bool m_roleNamed = false;
-    std::unique_ptr<kqGuideFirstCombat> m_firstCombat;
-    std::function<void()> m_afterFirstCombat;
 };
 
 inline kqGuide* g_Guide = nullptr;

@@ -10,6 +10,7 @@
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
@@ -66,21 +67,21 @@ void kqGuideFirstCombat::prepareFighter(kqHero* hero) {
     }
     if (g_BuffSystem) g_BuffSystem->createBuff(hero, hero, kGuardBuff, 0, 0);
     const double attack = hero->getTemplateId() == kArcher ? kArcherAttack : kAttack;
-    hero->addBuffPhysicAttack(attack);
-    hero->addBuffMagicAttack(attack);
+    hero->addAbsPhysicAttack(attack);
+    hero->addAbsMagicAttack(attack);
     if (ours) return;
     // Lvbu's energy barely grows: his big skill waits for the script's moment.
     if (hero->getTemplateId() == kLvbu) {
         hero->setMp(0);
         hero->setTurnMpFactor(kLvbuMpFactor);
-        hero->addBuffPhysicAttack(kLvbuAttack);
+        hero->addAbsPhysicAttack(kLvbuAttack);
     } else {
         hero->setMp(kTheirMp);
         hero->setTurnMpFactor(kMpFactor);
     }
 }
 
-bool kqGuideFirstCombat::start() {
+bool kqGuideFirstCombat::stepEnterCombat() {
     if (!g_CombatSystem || !g_CombatSystem->combatData) return false;
     // The first battle is heard: music and sounds come on (and stay on, as stored settings).
     if (g_Audio) {
@@ -108,12 +109,33 @@ bool kqGuideFirstCombat::start() {
     if (g_CombatGuide) {
         engine::Node* screen = kqWndStack::runningWnd(kqWnd::Combat);
         g_CombatGuide->firstGuidePanel = createFirstCombatPanel(screen);
-        g_CombatGuide->start();
     }
     return true;
 }
 
-bool kqGuideFirstCombat::isOver() {
+bool kqGuideFirstCombat::isCanExec() {
+    setCanExec(g_Self && g_Self->name().empty());
+    return canExec();
+}
+
+void kqGuideFirstCombat::start() {
+    setGuiding(true);
+    if (!stepEnterCombat()) {
+        markOver();
+        return;
+    }
+    if (g_CombatGuide) g_CombatGuide->start();
+}
+
+void kqGuideFirstCombat::update(double) {
+    if (!isGuiding() || isOver() || !isBattleOver()) return;
+    // The fighters go with the battle; the panel has gone with the closing talk, or goes now.
+    if (g_CombatSystem) g_CombatSystem->finish();
+    if (g_CombatGuide) g_CombatGuide->firstGuidePanel.reset();
+    markOver();
+}
+
+bool kqGuideFirstCombat::isBattleOver() {
     if (!g_CombatStateMachine) return false;
     // Decided before its closing talk (a side beaten early): it ends there all the same, as its
     // talk would end it, instead of going on to a result window a new role has no use for.

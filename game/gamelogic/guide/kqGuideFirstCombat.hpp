@@ -1,20 +1,24 @@
 #pragma once
-// The prologue: the fixed first battle a new role fights between the opening story and role
-// creation. It starts the battle as a local one (no server), with Zhaoyun (1021) among the
-// player's five against Lvbu (1013, the boss), Diaochan (1005) and two archers (11), on scene
-// 15 with the prologue's talk and a first treasure; every fighter gets the protection of buff
-// 49, the guide panel goes over the battle screen, and the prologue script runs. The battle
-// ends in the first-battle finish (the talk with jump2RoleCreate), which the tutorial's tick
-// notices; what follows (role creation) comes then.
+// Guide 1002, the first battle: the fixed battle a new role fights between the opening story
+// and role creation. It starts the battle as a local one (no server), with Zhaoyun (1021) among
+// the player's five against Lvbu (1013, the boss), Diaochan (1005) and two archers (11), on
+// scene 15 with the first battle's talk and a first treasure; every fighter gets the protection
+// of buff 49 and the script's strength, the guide panel goes over the battle screen, and the
+// first battle's script runs. The battle ends in the first-battle finish (the closing talk with
+// jump2RoleCreate), which the guide notices at the manager's tick; it then ends the battle and
+// is over, and the manager goes on to role creation. It stores no progress and shows no
+// overlay.
 #include <functional>
 #include <memory>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "game/gamelogic/guide/kqGuideBase.hpp"
+
 class kqGuideFirstCombatPanel;
 class kqHero;
 
-class kqGuideFirstCombat {
+class kqGuideFirstCombat : public kqGuideBase {
 public:
     static constexpr int kSceneId = 15;
     // Every fighter's protection, until the script takes it off.
@@ -31,12 +35,24 @@ public:
     // The battle-ready record of the prologue.
     static nlohmann::ordered_json battleRecord();
 
-    // Starts the prologue; false (and nothing left running) without a battle system or without
-    // fighters on both sides.
-    bool start();
+    // Only a role without a name fights it.
+    bool isCanExec() override;
+    // Guiding, the battle entered (stepEnterCombat) and its script started. Without a battle
+    // system, or without fighters on both sides (data tables lacking them), there is nothing
+    // to fight: the guide is over at once and the role goes on to role creation.
+    void start() override;
+    void stop() override { stopQuietly(); }
+    // Once the battle has reached the first-battle finish: the battle ended, the guide over.
+    void update(double dt) override;
+    // The battle, the fighters' start values and the panel; false (and nothing left running)
+    // without a battle system or without fighters on both sides.
+    bool stepEnterCombat();
     // The battle has reached the first-battle finish; a battle decided before its closing talk
     // is moved there first.
-    bool isOver();
+    bool isBattleOver();
+
+protected:
+    void initMy() override { setCanExec(true); }
 
 private:
     // A fighter's start values: energy, energy gain, protection and attack.

@@ -23,6 +23,7 @@
 #include "game/gamelogic/guide/kqGuidePlotDialogWnd.hpp"
 #include "game/gamelogic/guide/kqGuidePlotWnd.hpp"
 #include "game/gamelogic/guide/kqGuideWnds.hpp"
+#include "game/gamelogic/guide/kqGuideWorldWnd.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
@@ -419,6 +420,7 @@ void kqWnd::registerGuideWnds(kqWndTable& table) {
         {GuidePlot, "kqGuidePlotWnd", kqMadeBy<kqGuidePlotWnd>, {.update = 12}},
         {GuidePlotDialog, "kqGuidePlotDialogWnd", kqMadeBy<kqGuidePlotDialogWnd>,
          {.update = 19, .heavy = 12, .freedOnEnteringCity = true}},
+        {GuideWorld, "kqGuideWorldWnd", kqMadeBy<kqGuideWorldWnd>, {}},
     });
 }
 

@@ -16,9 +16,9 @@
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/wnd/kqTutorial.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/login/kqRoleCreateWnds.hpp"
-#include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/login/kqLoginWndKit.hpp"
 #include "game/gamelogic/login/kqNameUtil.hpp"
 #include "game/gamelogic/login/kqNetMsgLogin.hpp"
@@ -258,5 +258,6 @@ void kqRoleCreateWnd::onCreateSuccess() {
     }
     if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_PlayerNameChange_Ack);
     hide();
-    if (!g_Guide || !g_Guide->isPowerOn()) onWndStack([](kqWndStack& stack) { stack.showMain(); });
+    // With the tutorial on, its opening leads on into the city.
+    if (!kqTutorial::isPowerOn()) onWndStack([](kqWndStack& stack) { stack.showMain(); });
 }

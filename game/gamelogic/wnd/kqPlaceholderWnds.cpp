@@ -26,7 +26,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         // world/: the world map
         // activity/: the activities and daily rewards
         // guide/: the tutorial
-        {GuideWorld, "kqGuideWorldWnd", kNotBuiltYet, {}},
     });
 }
 

@@ -49,7 +49,6 @@ inline constexpr kqWndId WorldMainCity{"wndWorldMainCity"};
 // activity/: the activities and daily rewards
 
 // guide/: the tutorial
-inline constexpr kqWndId GuideWorld{"wndGuideWorld"};
 void registerPlaceholderWnds(kqWndTable& table);
 // Registers what opens the screens of these windows that the model asks for (kqScreens), at
 // start-up.

@@ -1,11 +1,13 @@
 #pragma once
-// What a window asks of the tutorial: whether a guide is running now (false while no guide
-// controller exists, outside the city). The guide controller answers; it defines this
-// (guide/kqGuide.cpp), as the guide folder sits above the windows that ask.
+// What a window asks of the tutorial: whether a guide is running now, and whether it is
+// switched on (both false while no guide controller exists, outside the city). The guide
+// controller answers; it defines this (guide/kqGuide.cpp), as the guide folder sits above the
+// windows that ask.
 
 namespace kqTutorial {
 
 bool isGuiding();
+bool isPowerOn();
 // Switches the tutorial on (the picture pages, once closed, let it start its guides); nothing
 // while no guide controller exists.
 void setPowerOn();

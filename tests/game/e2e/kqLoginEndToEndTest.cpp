@@ -31,6 +31,9 @@
 #include "game/gamelogic/city/kqRoleWnd.hpp"
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
+#include "game/gamelogic/guide/kqGuideIds.hpp"
+#include "game/gamelogic/guide/kqGuideWnds.hpp"
+#include "game/gamelogic/widgets/story/kqSubtitleWnd.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
@@ -305,6 +308,9 @@ TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationTh
     ASSERT_TRUE(story) << "the opening story plays";
     EXPECT_TRUE(story->isShow());
     EXPECT_FALSE(g_MainScene->getWnd(kqWnd::RoleCreate));
+    // The tutorial's narration comes first, in the same window.
+    ASSERT_TRUE(pumpUntil([] { return g_Guide->curGuideId() == GUIDE_STEP_001_1_INITCARTOON; }));
+    EXPECT_EQ(dynamic_cast<kqSubtitleWnd*>(story)->storyId(), 1);
 
     // Tapping through the story and the prologue's talks opens role creation; the city and its
     // channel wait for it. The prologue holds its battle for the player's taps on the battle
@@ -313,7 +319,7 @@ TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationTh
     const engine::Vec2 middle{568, 320};
     bool fought = false;
     for (int i = 0; i < 400 && !g_MainScene->getWnd(kqWnd::RoleCreate); ++i) {
-        fought = fought || g_Guide->isFightingFirstCombat();
+        fought = fought || g_Guide->curGuideId() == GUIDE_STEP_001_1_FIRSTCOMBAT;
         auto* talk = g_MainScene->getWnd(kqWnd::CombatTalk);
         auto* screen = g_MainScene->getWnd<kqCombatWnd>(kqWnd::Combat);
         if (screen && screen->isShow() && g_CombatSystem && g_CombatSystem->isPaused() && !(talk && talk->isShow())) {
@@ -354,6 +360,13 @@ TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationTh
     ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* {
         return g_MessageBox->m_yesnoMsgBox ? g_MessageBox->m_yesnoMsgBox->_baseBoxInfo._frame->getChildByTag(2) : nullptr;
     }));
+    // Story 1, then the world intro, which ends in the city.
+    ASSERT_TRUE(tapWhenShown([]() -> engine::Node* {
+        auto* plot = g_MainScene->getWnd<kqPlaceholderWnd>(kqWnd::GuidePlotDialog);
+        return plot ? plot->closeButton() : nullptr;
+    })) << lastBubble();
+    ASSERT_TRUE(pumpUntil([] { return g_MainScene->getWnd(kqWnd::GuideWorld) && g_MainScene->getWnd(kqWnd::GuideWorld)->isShow(); }));
+    EXPECT_FALSE(g_MainScene->mainWnd() && g_MainScene->mainWnd()->isShow());
     ASSERT_TRUE(pumpUntil([&] { return g_MainScene && g_MainScene->mainWnd() && g_MainScene->mainWnd()->isShow(); }))
         << lastBubble();
     EXPECT_EQ(g_Self->name(), "Triệu Vân");

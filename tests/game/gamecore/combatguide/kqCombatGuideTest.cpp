@@ -304,7 +304,7 @@ TEST_F(PrologueTest, ZhaoyunIsPreparedAndNoPortraitCanBeTappedBeforeHisMpIsFull)
 
 TEST_F(PrologueTest, AtTheFirstPickAfterDiaochanDiedLvbuStrikesOutOfTurnOnce) {
     kqHero* lvbu = heroOf(ForceType::Right, kLvbu);
-    const double attack = lvbu->state().ratio(kqFightValue::PhysicAttack);
+    const double attack = lvbu->state().absolute(kqFightValue::PhysicAttack);
     lvbu->roundEnded = true;
     g_CombatRound->sequenceRound.currAttackForceType = ForceType::Left;
     g_CombatRound->sequenceRound.curEnemyFightIndex = 3;
@@ -313,7 +313,8 @@ TEST_F(PrologueTest, AtTheFirstPickAfterDiaochanDiedLvbuStrikesOutOfTurnOnce) {
     EXPECT_TRUE(g_CombatGuide->heroAllWait());
     EXPECT_EQ(lvbu->state().mp(), 100);
     EXPECT_EQ(lvbu->getSkillSequenceIndex(), 2);
-    EXPECT_DOUBLE_EQ(lvbu->state().ratio(kqFightValue::PhysicAttack), attack + 60);
+    // Sixty more attack, not sixty times the damage: his strike hurts but leaves the player standing.
+    EXPECT_DOUBLE_EQ(lvbu->state().absolute(kqFightValue::PhysicAttack), attack + 60);
     EXPECT_FALSE(lvbu->isRoundEnd());
     EXPECT_EQ(g_CombatRound->sequenceRound.currAttackForceType, ForceType::Right);
     EXPECT_EQ(g_CombatRound->sequenceRound.curEnemyFightIndex, 1);

@@ -82,6 +82,8 @@ namespace {
 TEST_F(CityPopupTouchTest, TheTapOnAPlaceholdersCloseButtonPressesNothingUnderIt) {
     const kqWndId windows[] = {kqWnd::GuideWorld};
     for (kqWndId id : windows) {
+        // Every window is built now: a placeholder of the row's class stands in for it.
+        if (!scene->getWnd(id)) scene->setWnd(id, kqPlaceholderWnd::create(kqWndTable::get().find(id)->className));
         auto* wnd = scene->openWnd<kqPlaceholderWnd>(id);
         ASSERT_TRUE(wnd && wnd->isShow());
         SCOPED_TRACE(wnd->className());
@@ -115,6 +117,8 @@ TEST_F(CityPopupTouchTest, ATapBesideAPlaceholdersPanelPressesNothingUnderIt) {
     auto beneath = buttonAt({40, 40}, {80, 80}, presses);
     scene->addChild(beneath.get());
     for (kqWndId id : windows) {
+        // Every window is built now: a placeholder of the row's class stands in for it.
+        if (!scene->getWnd(id)) scene->setWnd(id, kqPlaceholderWnd::create(kqWndTable::get().find(id)->className));
         auto* wnd = scene->openWnd<kqPlaceholderWnd>(id);
         ASSERT_TRUE(wnd && wnd->isShow());
         SCOPED_TRACE(wnd->className());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Label.hpp"
+#include "game/gamelogic/guide/kqGuideWnds.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamelogic/login/kqRoleCreateWnds.hpp"
 #include "game/gamelogic/shop/kqShopWnd.hpp"
@@ -55,7 +56,15 @@ protected:
         g_MainScene.reset();
     }
 
-    kqPlaceholderWnd* open(kqWndId id) { return scene->openWnd<kqPlaceholderWnd>(id); }
+    // Every window is built now: a placeholder of the row's class stands in for it, held where
+    // the opener would make the window, so the stack treats it as it treats the row's window.
+    void hold(kqWndId id) {
+        if (!scene->getWnd(id)) scene->setWnd(id, kqPlaceholderWnd::create(kqWndTable::get().find(id)->className));
+    }
+    kqPlaceholderWnd* open(kqWndId id) {
+        hold(id);
+        return scene->openWnd<kqPlaceholderWnd>(id);
+    }
     kqPlaceholderWnd* held(kqWndId id) const { return scene->getWnd<kqPlaceholderWnd>(id); }
     size_t listed(const kqBaseWnd* wnd) const {
         return static_cast<size_t>(std::count(scene->watchWndList().begin(), scene->watchWndList().end(), wnd));
@@ -215,6 +224,7 @@ TEST_F(MainSceneTest, EveryRowOpensItsWindowOnceAndHoldsIt) {
 }
 
 TEST_F(MainSceneTest, OpeningTwiceRefreshesOneWindowInOneSlot) {
+    hold(kqWnd::GuideWorld);
     kqWnd::openPlaceholder(*scene, kqWnd::GuideWorld, {"refresh"});
     kqPlaceholderWnd* daily = held(kqWnd::GuideWorld);
     kqWnd::openPlaceholder(*scene, kqWnd::GuideWorld, {"refresh"});
@@ -298,11 +308,11 @@ TEST_F(MainSceneTest, WithoutTheCityNothingDarkensAndTheCityCountsAsCovered) {
 namespace {
 
 TEST_F(MainSceneTest, APlaceholderWindowShowsItsClassAndClosesOnItsButton) {
-    kqPlaceholderWnd* tili = open(kqWnd::GuideWorld);
+    kqPlaceholderWnd* tili = open(kqWnd::GuidePlotDialog);
     ASSERT_NE(tili, nullptr);
     auto* title = dynamic_cast<engine::Label*>(tili->getChildByName("placeholderPanel")->getChildByName("placeholderTitle"));
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->getString(), "kqGuideWorldWnd");
+    EXPECT_EQ(title->getString(), "kqGuidePlotDialogWnd");
     ASSERT_NE(tili->closeButton(), nullptr);
     h.stepFrames(2);
     h.tapNode(tili->closeButton());

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/gamelogic/guide/kqGuideWnds.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/hero/kqHeroWnds.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
@@ -109,7 +110,7 @@ TEST(WndTableTest, TheFeatureFoldersRowsAreAllRegisteredAndSayWhetherTheyAreBuil
         {kqWnd::Main, true},        {kqWnd::Embattle, true}, {kqWnd::Subtitle, true},
         {kqWnd::Welcomeback, true}, {kqWnd::Combat, true},   {kqWnd::Hero, true},
         {kqWnd::HeroDetail, true}, {kqWnd::Formation, true},
-        {kqWnd::BuyTili, true}, {kqWnd::GuideWorld, false},
+        {kqWnd::BuyTili, true}, {kqWnd::GuideWorld, true}, {kqWnd::GuidePlotDialog, false},
     };
     for (const Case& c : cases) {
         const kqWndRow* row = kqWndTable::get().find(c.id);

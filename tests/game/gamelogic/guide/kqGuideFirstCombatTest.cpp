@@ -1,5 +1,6 @@
-// The prologue: its fixed battle, the protection on every fighter, the guide panel's pointers,
-// and the road from the opening story through the battle to role creation.
+// The first battle: its fixed battle, the protection and strength of every fighter, the guide
+// panel's pointers and falling stones, and the opening's road from the narration through the
+// battle and role creation into the city.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,7 +38,15 @@
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/guide/kqGuideFirstCombat.hpp"
 #include "game/gamelogic/guide/kqGuideFirstCombatPanel.hpp"
+#include "game/gamelogic/guide/kqGuideIds.hpp"
+#include "game/gamelogic/guide/kqGuideWnds.hpp"
+#include "game/gamelogic/guide/kqGuideWorldWnd.hpp"
 #include "game/gamelogic/login/kqRoleCreateWnds.hpp"
+#include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
+#include "game/gamelogic/widgets/story/kqSubtitleWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
 
 namespace {
@@ -68,6 +77,18 @@ protected:
     }
 
     kqCombatTalkWnd* talk() const { return main->getWnd<kqCombatTalkWnd>(kqWnd::CombatTalk); }
+    kqSubtitleWnd* subtitle() const { return main->getWnd<kqSubtitleWnd>(kqWnd::Subtitle); }
+    // Taps through the story on screen to its end.
+    void passSubtitle() {
+        for (int tap = 0; tap < 50 && subtitle() && subtitle()->isShow(); ++tap) subtitle()->onTouch();
+    }
+    // Long enough for the manager's tick, which comes at most every 0.2 s.
+    void tick() {
+        for (int frame = 0; frame < 8; ++frame) {
+            director()->stepFrame();
+            g_Guide->update(0);
+        }
+    }
     kqGuideFirstCombatPanel* panel() const {
         return g_CombatGuide ? dynamic_cast<kqGuideFirstCombatPanel*>(g_CombatGuide->firstGuidePanel.get()) : nullptr;
     }
@@ -94,7 +115,8 @@ TEST_F(GuideFirstCombatTest, TheBattleIsZhaoyunAmongFiveAgainstLvbuDiaochanAndTw
 
 TEST_F(GuideFirstCombatTest, TheStartProtectsEveryFighterAndLaysThePanelOverTheScreen) {
     kqGuideFirstCombat prologue;
-    ASSERT_TRUE(prologue.start());
+    prologue.start();
+    ASSERT_FALSE(prologue.isOver());
     EXPECT_EQ(g_CombatSystem->getCombatType(), COMBAT_TYPE_LOCALTEST);
     EXPECT_EQ(data().combatSceneId, 15);
     EXPECT_EQ(data().combatTalkId, kqCombatData::kPrologueTalkId);
@@ -109,12 +131,13 @@ TEST_F(GuideFirstCombatTest, TheStartProtectsEveryFighterAndLaysThePanelOverTheS
     EXPECT_FALSE(panel()->isGuideShown());
     EXPECT_EQ(g_CombatGuide->getCurLevelGuide(), g_CombatGuide->getFirstCombatGuide());
     EXPECT_EQ(g_CombatSystem->getHeroByTemplateId(ForceType::Left, 1021)->state().mp(), 60);
-    EXPECT_FALSE(prologue.isOver());
+    EXPECT_FALSE(prologue.isBattleOver());
 }
 
 TEST_F(GuideFirstCombatTest, ThePrologueFieldsFiveOfOursAndEveryFighterHasTheSkillsOfItsTurns) {
     kqGuideFirstCombat prologue;
-    ASSERT_TRUE(prologue.start());
+    prologue.start();
+    ASSERT_FALSE(prologue.isOver());
     std::vector<int> ours;
     for (kqHero* hero : g_CombatSystem->getHeros(ForceType::Left)) ours.push_back(hero->getTemplateId());
     std::sort(ours.begin(), ours.end());
@@ -139,7 +162,7 @@ TEST_F(GuideFirstCombatTest, TheStartGivesEachFighterTheScriptsEnergyAndAttack) 
     };
     auto valuesOf = [](kqHero* hero) {
         const kqFighterState& st = hero->state();
-        return Start{st.mp(), st.turnMpFactor(), st.ratio(kqFightValue::PhysicAttack), st.ratio(kqFightValue::MagicAttack)};
+        return Start{st.mp(), st.turnMpFactor(), st.absolute(kqFightValue::PhysicAttack), st.absolute(kqFightValue::MagicAttack)};
     };
     std::map<std::pair<int, int>, Start> bare;
     g_CombatSystem->startBattle(COMBAT_TYPE_LOCALTEST, kqGuideFirstCombat::battleRecord());
@@ -158,7 +181,8 @@ TEST_F(GuideFirstCombatTest, TheStartGivesEachFighterTheScriptsEnergyAndAttack) 
     g_Audio->setSoundMute(true);
 
     kqGuideFirstCombat prologue;
-    ASSERT_TRUE(prologue.start());
+    prologue.start();
+    ASSERT_FALSE(prologue.isOver());
     EXPECT_FALSE(g_Audio->isMusicMute()) << "the first battle is heard";
     EXPECT_FALSE(g_Audio->isSoundMute());
     // side, cell, template: energy, its gain, and the physical and magic attack added.
@@ -189,7 +213,8 @@ TEST_F(GuideFirstCombatTest, TheStartGivesEachFighterTheScriptsEnergyAndAttack) 
 
 TEST_F(GuideFirstCombatTest, ThePanelPointsAtTheFirstBallThenAtTheTreasureAndTheCastResumes) {
     kqGuideFirstCombat prologue;
-    ASSERT_TRUE(prologue.start());
+    prologue.start();
+    ASSERT_FALSE(prologue.isOver());
     kqGuideFirstCombatPanel* p = panel();
     ASSERT_TRUE(p);
     p->hideGodEquipGuide();
@@ -219,7 +244,8 @@ TEST_F(GuideFirstCombatTest, ThePanelPointsAtTheFirstBallThenAtTheTreasureAndThe
 // layout puts it.
 TEST_F(GuideFirstCombatTest, ThePointersTextStaysOnScreenWhereverTheBallFalls) {
     kqGuideFirstCombat prologue;
-    ASSERT_TRUE(prologue.start());
+    prologue.start();
+    ASSERT_FALSE(prologue.isOver());
     kqGuideFirstCombatPanel* p = panel();
     ASSERT_TRUE(p);
     const engine::Size frame = director()->getWinSize();
@@ -241,7 +267,8 @@ TEST_F(GuideFirstCombatTest, ThePointersTextStaysOnScreenWhereverTheBallFalls) {
 // on over that dark; its end lets the panel go.
 TEST_F(GuideFirstCombatTest, TheStonesLineDropsFifteenStonesSevenFightersLeapAndTheTalkComesBackALineOn) {
     kqGuideFirstCombat prologue;
-    ASSERT_TRUE(prologue.start());
+    prologue.start();
+    ASSERT_FALSE(prologue.isOver());
     std::weak_ptr<kqFirstGuidePanel> held = g_CombatGuide->firstGuidePanel;
     kqGuideFirstCombatPanel* p = panel();
     ASSERT_TRUE(p);
@@ -323,7 +350,8 @@ TEST_F(GuideFirstCombatTest, TheStonesLineDropsFifteenStonesSevenFightersLeapAnd
 // line shows as any line.
 TEST_F(GuideFirstCombatTest, WithoutAPanelTheStonesLineShowsAsALineAndAHiddenTalkKeepsAPanelBeforeItsStones) {
     kqGuideFirstCombat prologue;
-    ASSERT_TRUE(prologue.start());
+    prologue.start();
+    ASSERT_FALSE(prologue.isOver());
     ASSERT_TRUE(kqScreens::show(kqRoundCombatTalk{1, 29}));
     for (int tap = 0; tap < 3; ++tap) talk()->onTouch();
     EXPECT_FALSE(talk()->isShow());
@@ -335,19 +363,27 @@ TEST_F(GuideFirstCombatTest, WithoutAPanelTheStonesLineShowsAsALineAndAHiddenTal
     EXPECT_EQ(talk()->shownText(), "");
 }
 
-// The road of a new role: story, prologue, role creation. Talk lines are tapped through, and so
-// is what the prologue holds its battle for: the energy ball, the treasure, Zhaoyun's portrait.
-TEST_F(GuideFirstCombatTest, TheRoundThreeTalkEndsThePrologueAndRoleCreationFollows) {
-    bool created = false;
-    g_Guide->startFirstCombat([&] {
-        created = true;
-        kqWnd::showRoleCreate(*main);
-    });
-    ASSERT_TRUE(g_Guide->isFightingFirstCombat());
+// The road of a new role through the manager: the narration (subtitle 1), the first battle,
+// the story before role creation (subtitle 2), role creation; once the role has its name, story
+// 1 and the world intro lead into the city. Talk lines are tapped through, and so is what the
+// battle holds for: the energy ball, the treasure, Zhaoyun's portrait.
+TEST_F(GuideFirstCombatTest, TheOpeningPlaysTheNarrationTheFirstBattleRoleCreationStoryOneAndTheWorldIntro) {
+    tick();
+    ASSERT_EQ(g_Guide->curGuideId(), GUIDE_STEP_001_1_INITCARTOON);
+    ASSERT_TRUE(subtitle() && subtitle()->isShow());
+    EXPECT_EQ(subtitle()->storyId(), 1);
+    passSubtitle();
+    tick();
+    ASSERT_EQ(g_Guide->curGuideId(), GUIDE_STEP_001_1_FIRSTCOMBAT);
+    ASSERT_TRUE(main->getWnd(kqWnd::Combat) && main->getWnd(kqWnd::Combat)->isShow());
+    // A name given now reaches no guide: 1003 is not running.
+    g_Guide->guideEventNotify(kqGameEvent::Event_PlayerNameChange_Ack);
+    EXPECT_EQ(main->getWnd(kqWnd::GuidePlotDialog), nullptr);
+
     int talked = 0;
-    for (int frame = 0; frame < 30 * 600 && !created; ++frame) {
+    for (int frame = 0; frame < 30 * 600 && g_Guide->curGuideId() == GUIDE_STEP_001_1_FIRSTCOMBAT; ++frame) {
         if (talk() && talk()->talking() != kqCombatTalkWnd::Talk::None) {
-            if (frame % 10 == 0) {
+            if (frame % 10 == 0 && talk()->isVisible()) {
                 talk()->onTouch();
                 ++talked;
             }
@@ -373,30 +409,70 @@ TEST_F(GuideFirstCombatTest, TheRoundThreeTalkEndsThePrologueAndRoleCreationFoll
             }
         }
         ASSERT_NE(g_CombatStateMachine->getCurrStateId(), CombatState_Finish)
-            << "the prologue ends in its talk; round " << g_CombatRound->getCurRound() << ", left HP "
+            << "the first battle ends in its talk; round " << g_CombatRound->getCurRound() << ", left HP "
             << g_CombatSystem->getCombatPlayer(ForceType::Left)->getCurTotalHp() << ", right HP "
             << g_CombatSystem->getCombatPlayer(ForceType::Right)->getCurTotalHp();
         director()->stepFrame();
         g_Guide->update(0);
     }
-    ASSERT_TRUE(created);
+    ASSERT_EQ(g_Guide->curGuideId(), GUIDE_STEP_001_1_ROLECREATE);
     EXPECT_EQ(countLogs(getStringTable(400028)), 0) << "a turn found no skill";
     EXPECT_GT(talked, 8);
-    EXPECT_FALSE(g_Guide->isFightingFirstCombat());
     EXPECT_EQ(g_CombatGuide->firstGuidePanel, nullptr);
     EXPECT_TRUE(g_CombatSystem->getHeros(ForceType::Left).empty()) << "the battle is over";
-    EXPECT_NE(main->getWnd(kqWnd::RoleCreate), nullptr);
+
+    // The story before role creation, then role creation.
+    ASSERT_TRUE(subtitle() && subtitle()->isShow());
+    EXPECT_EQ(subtitle()->storyId(), 2);
+    EXPECT_EQ(main->getWnd(kqWnd::RoleCreate), nullptr);
+    passSubtitle();
+    ASSERT_NE(main->getWnd(kqWnd::RoleCreate), nullptr);
+    EXPECT_TRUE(main->getWnd(kqWnd::RoleCreate)->isShow());
+
+    // Named: story 1 (its window's end), the world intro, then the city, ten seconds on.
+    g_Self->setName("Triệu Vân");
+    g_Guide->guideEventNotify(kqGameEvent::Event_PlayerNameChange_Ack);
+    auto* plot = main->getWnd<kqPlaceholderWnd>(kqWnd::GuidePlotDialog);
+    ASSERT_TRUE(plot && plot->isShow());
+    tick();
+    EXPECT_EQ(g_Guide->curGuideId(), 0) << "1003 is over once the role has its name";
+    h.tapNode(plot->closeButton());
+    auto* world = main->getWnd<kqGuideWorldWnd>(kqWnd::GuideWorld);
+    ASSERT_TRUE(world && world->isShow());
+    h.stepFrames(30 * 9);
+    EXPECT_TRUE(world->isShow());
+    EXPECT_FALSE(main->mainWnd() && main->mainWnd()->isShow());
+    h.stepFrames(30 * 2);
+    EXPECT_FALSE(world->isShow());
+    ASSERT_TRUE(main->mainWnd());
+    EXPECT_TRUE(main->mainWnd()->isShow());
+    EXPECT_EQ(world->leftMan(), nullptr) << "the figures are released";
 }
 
-TEST_F(GuideFirstCombatTest, APrologueDecidedBeforeItsClosingTalkStillLeadsToRoleCreation) {
-    bool created = false;
-    g_Guide->startFirstCombat([&] { created = true; });
+TEST_F(GuideFirstCombatTest, AFirstBattleDecidedBeforeItsClosingTalkStillLeadsToRoleCreation) {
+    tick();
+    passSubtitle();
+    tick();
+    ASSERT_EQ(g_Guide->curGuideId(), GUIDE_STEP_001_1_FIRSTCOMBAT);
     for (kqHero* hero : g_CombatSystem->getHeros(ForceType::Right)) hero->setHp(0);
     g_CombatStateMachine->setCurrState(CombatState_Finish);
-    g_Guide->update(0);
-    EXPECT_TRUE(created);
-    EXPECT_EQ(g_CombatStateMachine->getCurrStateId(), CombatState_FirstCombatFinish);
+    tick();
+    EXPECT_EQ(g_Guide->curGuideId(), GUIDE_STEP_001_1_ROLECREATE);
     EXPECT_FALSE(main->getWnd(kqWnd::Combat) && main->getWnd(kqWnd::Combat)->isShow());
+    ASSERT_TRUE(subtitle() && subtitle()->isShow());
+    EXPECT_EQ(subtitle()->storyId(), 2);
+}
+
+// Without fighters (a battle system that cannot field them) there is nothing to fight: the
+// guide is over at once and role creation's story follows.
+TEST_F(GuideFirstCombatTest, AGuideWithNoBattleToStartIsOverAtOnce) {
+    kqGuideFirstCombat prologue;
+    kqCombatData* data = g_CombatSystem->combatData;
+    g_CombatSystem->combatData = nullptr;
+    prologue.start();
+    g_CombatSystem->combatData = data;
+    EXPECT_TRUE(prologue.isOver());
+    EXPECT_EQ(g_CombatGuide->firstGuidePanel, nullptr);
 }
 
 }  // namespace

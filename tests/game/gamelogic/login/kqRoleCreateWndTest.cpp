@@ -187,22 +187,16 @@ TEST_F(RoleCreateWndTest, TheAcceptedAnswerCompletesTheRoleWithTheNameSentAndOpe
     EXPECT_EQ(scene->getWnd(kqWnd::RoleCreate), nullptr);
 }
 
-TEST_F(RoleCreateWndTest, WithTheTutorialOnTheCityOpensAtTheTutorialsNextStep) {
+// With the tutorial on, its opening (story 1 and the world intro) leads into the city.
+TEST_F(RoleCreateWndTest, WithTheTutorialOnTheWindowLeavesTheWayIntoTheCityToTheTutorial) {
     g_Guide->setPowerOn();
     open();
     confirm(1, "Quan Vũ");
     answer(MSG_ID::FirstRoleInfoSet_Ack, nettest::retMsg(0, Json{{"DataChange", Json::object()}}));
     EXPECT_EQ(g_Self->name(), "Quan Vũ");
     EXPECT_FALSE(wnd->isShow());
-    EXPECT_EQ(scene->mainWnd(), nullptr) << "the window itself does not open the city";
     g_Guide->update(0.2);
-    ASSERT_NE(scene->mainWnd(), nullptr);
-    EXPECT_TRUE(scene->mainWnd()->isShow());
-    EXPECT_EQ(scene->getWnd(kqWnd::RoleCreate), nullptr);
-    // A later rename in the city does not lead into it again.
-    g_GameEventMgr->sendEvent(kqGameEvent::Event_PlayerNameChange_Ack);
-    g_Guide->update(0.2);
-    EXPECT_EQ(scene->watchWndList().size(), 1u);
+    EXPECT_EQ(scene->mainWnd(), nullptr) << "neither the window nor the manager opens the city";
 }
 
 TEST_F(RoleCreateWndTest, AnAnswerThatIsNoAcceptanceLeavesTheWindowOpenWithTheName) {
