@@ -275,6 +275,46 @@ TEST_F(ClientRunTest, ARoleWithoutANameEntersTheGameButNotYetTheCity) {
     EXPECT_FALSE(says(r, "Script error")) << r.output;
 }
 
+// A new player's opening, as a person plays it: the narration, the first battle (its talks,
+// then Zhaoyun's portrait, the energy balls where the enemies fall and the treasure button, as
+// its pointers ask, until the stones end it), the story before role creation, role creation
+// with the name it draws, story 1, the world intro and the city.
+TEST_F(ClientRunTest, ANewPlayerGoesFromTheNarrationThroughTheFirstBattleAndRoleCreationIntoTheCity) {
+    runLimit = 240s;
+    startServer(false, "", "", "new");
+    const fs::path world = dir / "world.png", city = dir / "city.png";
+    std::string script = kQuickPlay;
+    // The talks and screens at the middle; Zhaoyun's portrait; the balls of the two archers and
+    // of Diaochan; the treasure button. A tap where nothing waits for one does nothing.
+    for (int i = 0; i < 45; ++i)
+        script += "tap 568 320\nwait 8\ntap 345 570\nwait 8\ntap 948 222\nwait 4\ntap 1001 404\nwait 4\n"
+                  "tap 853 313\nwait 4\ntap 85 545\nwait 8\n";
+    // Role creation: create, yes; story 1 tapped through; the intro, and the city after it.
+    script += "tap 900 580\nwait 30\ntap 437 428\nwait 200\n";
+    for (int i = 0; i < 6; ++i) script += "tap 568 380\nwait 20\n";
+    script += "wait 60\nshot " + world.string() + "\nwait 300\nshot " + city.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_TRUE(says(r, "nextround: 2")) << "the first battle was fought: " << r.output;
+    EXPECT_FALSE(says(r, "LevelBattleReady_Req")) << "it is fought on the client alone";
+    ASSERT_EQ(requestsOf(MSG_ID::FirstRoleInfoSet_Req), 1u) << r.output;
+    const std::string name = server->player()["EnterGame"]["BaseInfo"]["RoleName"].get<std::string>();
+    EXPECT_FALSE(name.empty());
+    // The intro: the world picture, the fog about the party; then the city, whose channel opens.
+    auto intro = engine::Texture::loadFromFile(world.string(), "world");
+    ASSERT_TRUE(intro) << r.output;
+    EXPECT_GT(countPixels(*intro, 0, 0, 1136, 640, [](int r, int g, int b) { return r == 70 && g == 110 && b == 70; }), 300000)
+        << "the world picture";
+    EXPECT_GT(countPixels(*intro, 300, 200, 700, 500, [](int r, int g, int b) { return r > 180 && g > 180 && b > 180; }), 5000)
+        << "the fog about the party";
+    auto shown = engine::Texture::loadFromFile(city.string(), "city");
+    ASSERT_TRUE(shown) << r.output;
+    EXPECT_LT(countPixels(*shown, 0, 0, 1136, 640, [](int r, int g, int b) { return r == 70 && g == 110 && b == 70; }), 1000)
+        << "the intro is over";
+    EXPECT_EQ(server->wsConnectionsAccepted(), 1u) << r.output;
+}
+
 TEST_F(ClientRunTest, ALevelBattleFromTheCommandLineIsFoughtCheckedByTheServerAndEndsInItsResultWindow) {
     startServer(false);
     // The battle waits for the picture page of the entry to close; then taps on the talk
