@@ -33,6 +33,8 @@
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/guide/kqGuideIds.hpp"
 #include "game/gamelogic/guide/kqGuideWnds.hpp"
+#include "game/gamelogic/bag/kqGodEquipNewWnd.hpp"
+#include "game/gamelogic/wnd/kqGodEquipOpeners.hpp"
 #include "game/gamelogic/widgets/story/kqSubtitleWnd.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
@@ -360,12 +362,22 @@ TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationTh
     ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* {
         return g_MessageBox->m_yesnoMsgBox ? g_MessageBox->m_yesnoMsgBox->_baseBoxInfo._frame->getChildByTag(2) : nullptr;
     }));
-    // Story 1, then the world intro, which ends in the city.
-    ASSERT_TRUE(tapWhenShown([]() -> engine::Node* {
-        auto* plot = g_MainScene->getWnd<kqPlaceholderWnd>(kqWnd::GuidePlotDialog);
-        return plot ? plot->closeButton() : nullptr;
-    })) << lastBubble();
-    ASSERT_TRUE(pumpUntil([] { return g_MainScene->getWnd(kqWnd::GuideWorld) && g_MainScene->getWnd(kqWnd::GuideWorld)->isShow(); }));
+    // Story 1 (its lines tapped on, its subtitle passed, its gift's card confirmed), then the
+    // world intro, which ends in the city.
+    auto introShown = [] { return g_MainScene->getWnd(kqWnd::GuideWorld) && g_MainScene->getWnd(kqWnd::GuideWorld)->isShow(); };
+    for (int i = 0; i < 200 && !introShown(); ++i) {
+        auto* card = g_MainScene->getWnd<kqGodEquipNewWnd>(kqWnd::GodEquipNewGet);
+        if (card && card->isShow()) {
+            h.tapNode(card->btnConfirm());
+        } else {
+            h.tap(middle);
+        }
+        for (int frame = 0; frame < 15; ++frame) {
+            h.stepFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    ASSERT_TRUE(introShown());
     EXPECT_FALSE(g_MainScene->mainWnd() && g_MainScene->mainWnd()->isShow());
     ASSERT_TRUE(pumpUntil([&] { return g_MainScene && g_MainScene->mainWnd() && g_MainScene->mainWnd()->isShow(); }))
         << lastBubble();
@@ -374,7 +386,9 @@ TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationTh
     EXPECT_EQ(server->player()["EnterGame"]["BaseInfo"]["RoleName"], "Triệu Vân");
     EXPECT_EQ(server->player()["EnterGame"]["BaseInfo"]["HeadIconId"], 112211);
     EXPECT_EQ(g_MainScene->getWnd(kqWnd::RoleCreate), nullptr);
-    EXPECT_TRUE(pumpUntil([&] { return server->wsConnectionsAccepted() == 1u; }));
+    // The channel opens with the city (the minute's reconnect check may open it once more while
+    // the first is still on its way).
+    EXPECT_TRUE(pumpUntil([&] { return server->wsConnectionsAccepted() >= 1u; }));
     EXPECT_FALSE(h.logged("Script error"));
 }
 

@@ -9,6 +9,7 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
+#include "game/gamelogic/guide/kqGuideWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"

@@ -56,13 +56,14 @@ protected:
         g_MainScene.reset();
     }
 
-    // Every window is built now: a placeholder of the row's class stands in for it, held where
-    // the opener would make the window, so the stack treats it as it treats the row's window.
+    // Every window is built now: in the world intro's row (a plain modal row without a frame
+    // update) a placeholder of its class stands in, held where the opener would make the
+    // window, so the stack treats it as it treats the row's window.
     void hold(kqWndId id) {
         if (!scene->getWnd(id)) scene->setWnd(id, kqPlaceholderWnd::create(kqWndTable::get().find(id)->className));
     }
     kqPlaceholderWnd* open(kqWndId id) {
-        hold(id);
+        if (id == kqWnd::GuideWorld) hold(id);
         return scene->openWnd<kqPlaceholderWnd>(id);
     }
     kqPlaceholderWnd* held(kqWndId id) const { return scene->getWnd<kqPlaceholderWnd>(id); }
@@ -308,11 +309,11 @@ TEST_F(MainSceneTest, WithoutTheCityNothingDarkensAndTheCityCountsAsCovered) {
 namespace {
 
 TEST_F(MainSceneTest, APlaceholderWindowShowsItsClassAndClosesOnItsButton) {
-    kqPlaceholderWnd* tili = open(kqWnd::GuidePlotDialog);
+    kqPlaceholderWnd* tili = open(kqWnd::GuideWorld);
     ASSERT_NE(tili, nullptr);
     auto* title = dynamic_cast<engine::Label*>(tili->getChildByName("placeholderPanel")->getChildByName("placeholderTitle"));
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->getString(), "kqGuidePlotDialogWnd");
+    EXPECT_EQ(title->getString(), "kqGuideWorldWnd");
     ASSERT_NE(tili->closeButton(), nullptr);
     h.stepFrames(2);
     h.tapNode(tili->closeButton());

@@ -110,7 +110,7 @@ TEST(WndTableTest, TheFeatureFoldersRowsAreAllRegisteredAndSayWhetherTheyAreBuil
         {kqWnd::Main, true},        {kqWnd::Embattle, true}, {kqWnd::Subtitle, true},
         {kqWnd::Welcomeback, true}, {kqWnd::Combat, true},   {kqWnd::Hero, true},
         {kqWnd::HeroDetail, true}, {kqWnd::Formation, true},
-        {kqWnd::BuyTili, true}, {kqWnd::GuideWorld, true}, {kqWnd::GuidePlotDialog, false},
+        {kqWnd::BuyTili, true}, {kqWnd::GuideWorld, true}, {kqWnd::GuidePlotDialog, true},
     };
     for (const Case& c : cases) {
         const kqWndRow* row = kqWndTable::get().find(c.id);

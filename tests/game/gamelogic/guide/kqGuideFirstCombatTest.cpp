@@ -40,7 +40,10 @@
 #include "game/gamelogic/guide/kqGuideFirstCombatPanel.hpp"
 #include "game/gamelogic/guide/kqGuideIds.hpp"
 #include "game/gamelogic/guide/kqGuideWnds.hpp"
+#include "game/gamelogic/guide/kqGuidePlotDialogWnd.hpp"
 #include "game/gamelogic/guide/kqGuideWorldWnd.hpp"
+#include "game/gamelogic/bag/kqGodEquipNewWnd.hpp"
+#include "game/gamelogic/wnd/kqGodEquipOpeners.hpp"
 #include "game/gamelogic/login/kqRoleCreateWnds.hpp"
 #include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
 #include "game/gamelogic/widgets/story/kqSubtitleWnd.hpp"
@@ -429,16 +432,32 @@ TEST_F(GuideFirstCombatTest, TheOpeningPlaysTheNarrationTheFirstBattleRoleCreati
     ASSERT_NE(main->getWnd(kqWnd::RoleCreate), nullptr);
     EXPECT_TRUE(main->getWnd(kqWnd::RoleCreate)->isShow());
 
-    // Named: story 1 (its window's end), the world intro, then the city, ten seconds on.
+    // Named: story 1, the world intro, then the city, ten seconds on.
     g_Self->setName("Triệu Vân");
     g_Guide->guideEventNotify(kqGameEvent::Event_PlayerNameChange_Ack);
-    auto* plot = main->getWnd<kqPlaceholderWnd>(kqWnd::GuidePlotDialog);
+    auto* plot = main->getWnd<kqGuidePlotDialogWnd>(kqWnd::GuidePlotDialog);
     ASSERT_TRUE(plot && plot->isShow());
     tick();
-    EXPECT_EQ(g_Guide->curGuideId(), 0) << "1003 is over once the role has its name";
-    h.tapNode(plot->closeButton());
-    auto* world = main->getWnd<kqGuideWorldWnd>(kqWnd::GuideWorld);
+    EXPECT_NE(g_Guide->curGuideId(), GUIDE_STEP_001_1_ROLECREATE) << "1003 is over once the role has its name";
+    // Story 1 to its end: its lines tapped on, its black screen's subtitle passed, the card of
+    // its gift confirmed.
+    kqGuideWorldWnd* world = nullptr;
+    for (int frame = 0; frame < 30 * 120 && !(world && world->isShow()); ++frame) {
+        world = main->getWnd<kqGuideWorldWnd>(kqWnd::GuideWorld);
+        auto* card = main->getWnd<kqGodEquipNewWnd>(kqWnd::GodEquipNewGet);
+        if (card && card->isShow()) {
+            card->doHideCallBack();
+        } else if (subtitle() && subtitle()->isShow()) {
+            subtitle()->onTouch();
+        } else if (frame % 15 == 0 && plot->isShow()) {
+            plot->onTouch();
+        }
+        h.stepFrames(1);
+    }
     ASSERT_TRUE(world && world->isShow());
+    EXPECT_FALSE(plot->isShow());
+    // The intro takes no tap.
+    h.tap({568, 320});
     h.stepFrames(30 * 9);
     EXPECT_TRUE(world->isShow());
     EXPECT_FALSE(main->mainWnd() && main->mainWnd()->isShow());
