@@ -108,8 +108,15 @@ void kqGuideBuildingArena::showArenaFormation() {
         if (kqBaseWnd* editor = kqWndStack::runningWnd(kqWnd::Formation)) editor->setPrevWnd(arenaWnd.get());
         if (handler->curShieldFormation()) handler->curShieldFormation()->clearShortcutFormation();
     }
+    const kqBaseWnd* editor = kqWndStack::runningWnd(kqWnd::Formation);
+    if (!arenaWnd || !handler || !editor || !editor->isShow()) {
+        // No arena or no editor to lead through: the lesson cannot go on; it runs again at the
+        // next stay in the city.
+        markOver();
+        return;
+    }
     kqGuideWnd* shown = reshowOverlay();
-    if (!shown || !handler) return;
+    if (!shown) return;
     // The lineup is empty: the finger stands on the one-key button, whose tap fills it; the
     // player may change it and then closes the editor, which asks the hook.
     kqGuideFormationHelper::startFormationGuide(handler->curShieldFormation().get(), [this] { return closeGuideFormation(); });

@@ -181,6 +181,15 @@ TEST_F(GuideArenaTest, TheEditorStaysOpenWithFewerThanThreeHeroesUnlessThePlayer
     EXPECT_FALSE(few.isOver());
 }
 
+TEST_F(GuideArenaTest, WithoutTheArenaWindowTheLineupStepEndsTheGuideUnstored) {
+    kqGuideBuildingArena& g = make<kqGuideBuildingArena>();
+    g.start();
+    g.showArenaFormation();
+    EXPECT_TRUE(g.isOver());
+    EXPECT_FALSE(editor() && editor()->isShow());
+    EXPECT_EQ(stored("arena"), "");
+}
+
 TEST_F(GuideArenaTest, TheArenaShopGuideLeadsToTheDailyActivenessWhereEveryTapClaimsTheFirstBox) {
     kqGuideArenaShop& g = make<kqGuideArenaShop>();
     ASSERT_TRUE(g.isCanExec());
