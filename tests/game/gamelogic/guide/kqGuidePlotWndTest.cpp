@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/ControlButton.hpp"
@@ -277,6 +278,52 @@ TEST_F(GuidePlotTest, TheTalkWindowMovesOnlyOnATapAndClosesOnTheTapAfterTheLast)
     wnd = talk(54);
     ASSERT_TRUE(wnd && wnd->isShow() && wnd->layerScene());
     EXPECT_EQ(wnd->curStep(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped opening scene, played as a player does: a tap whenever the window takes one, the
+// subtitle and the god-equipment card passed as they come.
+class GuidePlotShippedTest : public roletest::RoleTest {
+protected:
+    GuidePlotShippedTest() {
+        g_Self->setName("Tuấn");
+        (*g_GameData)["BaseInfo"]["AvatarId"] = 1;
+    }
+};
+
+TEST_F(GuidePlotShippedTest, TheOpeningPlotPlaysEveryStepWithItsSubtitleAndGiftAndEndsOnce) {
+    int overs = 0, subtitles = 0, cards = 0;
+    kqWnd::showGuidePlotDialogWnd(*scene, 1, [&overs] { ++overs; });
+    auto* wnd = scene->getWnd<kqGuidePlotDialogWnd>(kqWnd::GuidePlotDialog);
+    ASSERT_TRUE(wnd && wnd->isShow());
+    const int steps = static_cast<int>(wnd->talkData()["talk"].size());
+    std::set<int> seen;
+    for (int i = 0; i < 200 && overs == 0; ++i) {
+        h.stepFrames(9);
+        seen.insert(wnd->curStep());
+        auto* subtitle = scene->getWnd<kqSubtitleWnd>(kqWnd::Subtitle);
+        kqBaseWnd* card = scene->getWnd(kqWnd::GodEquipNewGet);
+        if (subtitle && subtitle->isShow()) {
+            EXPECT_EQ(subtitle->storyId(), 4);
+            ++subtitles;
+            h.tapNode(subtitle->btnTouch());
+        } else if (card && card->isShow()) {
+            ++cards;
+            card->hide();
+        } else if (!wnd->blackIng() && wnd->curStep() < steps) {
+            h.tapNode(wnd->btnTouch());
+        }
+    }
+    EXPECT_EQ(overs, 1) << "stopped at step " << wnd->curStep();
+    EXPECT_EQ(subtitles, 1);
+    EXPECT_EQ(cards, 1) << "the heavenly book is handed over once";
+    for (int step = 1; step <= steps; ++step) EXPECT_TRUE(seen.contains(step)) << "step " << step;
+    EXPECT_FALSE(wnd->isShow());
+    h.stepFrames(60);
+    EXPECT_EQ(overs, 1);
 }
 
 }  // namespace
