@@ -454,9 +454,13 @@ inline constexpr int SKILLID_ZUOCI_1 = kqSkillIdOf(1046, 1);
 inline constexpr int SKILLID_ZUOCI_2 = kqSkillIdOf(1046, 2);
 inline constexpr int SKILLID_ZUOCI_3 = kqSkillIdOf(1046, 3);
 inline constexpr int SKILLID_ZUOCI_4 = kqSkillIdOf(1046, 4);
+// Zhangliao (hero 1059)
+inline constexpr int SKILLID_ZHANGLIAO_0 = kqSkillIdOf(1059, 0);
+inline constexpr int SKILLID_ZHANGLIAO_1 = kqSkillIdOf(1059, 1);
+inline constexpr int SKILLID_ZHANGLIAO_2 = kqSkillIdOf(1059, 2);
 
 // Every id above, troops first, in the order the kits are registered.
-inline constexpr std::array<int, 367> kRegisteredSkillIds = {
+inline constexpr std::array<int, 370> kRegisteredSkillIds = {
     SKILLID_DAOBING_0, SKILLID_DAOBING_1, SKILLID_CHANGQIANGBING_0, SKILLID_CHANGQIANGBING_1,
     SKILLID_CHANGQIANGBING_2, SKILLID_SHUANGDAOBING_0, SKILLID_SHUANGDAOBING_1, SKILLID_SHUANGDAOBING_2,
     SKILLID_SHUANGDAOBING_3, SKILLID_HUBENJUN_0, SKILLID_HUBENJUN_1, SKILLID_HUBENJUN_2, SKILLID_HUBENJUN_3,
@@ -532,5 +536,5 @@ inline constexpr std::array<int, 367> kRegisteredSkillIds = {
     SKILLID_XUNYU_1, SKILLID_XUNYU_2, SKILLID_XUNYU_3, SKILLID_XUNYU_4, SKILLID_JIAXU_0, SKILLID_JIAXU_1,
     SKILLID_JIAXU_2, SKILLID_JIAXU_3, SKILLID_JIAXU_4, SKILLID_LUSU_0, SKILLID_LUSU_1, SKILLID_LUSU_2,
     SKILLID_LUSU_3, SKILLID_LUSU_4, SKILLID_ZUOCI_0, SKILLID_ZUOCI_1, SKILLID_ZUOCI_2, SKILLID_ZUOCI_3,
-    SKILLID_ZUOCI_4,
+    SKILLID_ZUOCI_4, SKILLID_ZHANGLIAO_0, SKILLID_ZHANGLIAO_1, SKILLID_ZHANGLIAO_2,
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,7 @@
 #include "game/gamecore/data/kqShopItemTable.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/skill/kqSkillId.hpp"
 #include "game/gamecore/skill/kqSkillTemplateTable.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "tests/game/gamecore/DataTestSupport.hpp"
@@ -249,20 +251,45 @@ TEST_F(GameDataSetTest, EveryHeroTheSevenDayArenaBandsAwardHasItsRecordAvatarAnd
     EXPECT_EQ(named, (std::set<int>{1002, 1037}));
 }
 
-// The seven-day recharge target of 3800 awards Xiahouyuan's fragments: a hero the game can show
-// and field, his skills rows of the template table. (Hero 1059 of the targets from 15000 has no
-// record yet.)
-TEST_F(GameDataSetTest, TheSevenDayRechargeTargetsXiahouyuanHasItsRecordAvatarAndSkills) {
-    std::set<int> named;
-    for (const kqCsvRecord& row : LoadCsvData("config.openServiceRechargeAward"))
-        for (const kqAwardEntry& award : readAwardList(row.text("rewardItem").value_or("")))
-            if (static_cast<int>(award.type.value_or(0)) == EAwardType_HeroFrag && row.number("diamond") == 3800)
-                named.insert(static_cast<int>(award.value.value_or(0)));
-    ASSERT_EQ(named, std::set<int>{1038});
-    expectFieldableHero(1038, "the recharge target of 3800");
+// The seven-day recharge targets award heroes' fragments (Xiahouyuan's at 3800, Zhang Liao's from
+// 15000): each such hero is one the game can show and field, his skills rows of the template
+// table, so the target's cell draws the hero, not an empty frame.
+TEST_F(GameDataSetTest, EveryHeroTheSevenDayRechargeTargetsAwardHasItsRecordAvatarAndSkills) {
     kqSkillTemplateTable templates;
     templates.load("config/skill_template");
-    for (int slot = 0; slot < 3; ++slot) EXPECT_NE(templates.find(10380000 + slot), nullptr) << slot;
+    std::map<int, std::set<int>> targetsOf;
+    for (const kqCsvRecord& row : LoadCsvData("config.openServiceRechargeAward")) {
+        for (const kqAwardEntry& award : readAwardList(row.text("rewardItem").value_or(""))) {
+            const int type = static_cast<int>(award.type.value_or(0));
+            if (type != EAwardType_Hero && type != EAwardType_HeroFrag) continue;
+            const int id = static_cast<int>(award.value.value_or(0));
+            const int diamond = static_cast<int>(row.number("diamond").value_or(0));
+            targetsOf[id].insert(diamond);
+            expectFieldableHero(id, "the recharge target of " + std::to_string(diamond));
+            const rvHeroRecord* hero = heroes.getRecord(id);
+            if (hero == nullptr) continue;
+            // A second-swing passive only fires from a normal attack that can swing twice.
+            const kqSkillTemplateRecord* normal = templates.find(static_cast<int>(hero->skillId[0].value_or(0)));
+            const bool swingsTwice = normal != nullptr && (normal->kind == kqSkillTemplateKind::DoubleNormalAttack ||
+                                                           normal->kind == kqSkillTemplateKind::DoubleMagicAttack ||
+                                                           normal->kind == kqSkillTemplateKind::DoubleMissileAttack);
+            for (const auto& skill : hero->skillId) {
+                const int sid = static_cast<int>(skill.value_or(0));
+                if (sid > 0) {
+                    const kqSkillTemplateRecord* row = templates.find(sid);
+                    EXPECT_NE(row, nullptr) << "hero " << id << ", skill " << sid;
+                    // A row the skill system has no maker for is never played: the hero idles.
+                    EXPECT_NE(std::find(kRegisteredSkillIds.begin(), kRegisteredSkillIds.end(), sid),
+                              kRegisteredSkillIds.end())
+                        << "hero " << id << ", skill " << sid;
+                    if (row != nullptr && row->kind == kqSkillTemplateKind::AddAttack) {
+                        EXPECT_TRUE(swingsTwice) << "hero " << id << "'s second swing " << sid << " never fires";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(targetsOf, (std::map<int, std::set<int>>{{1038, {3800}}, {1059, {15000, 20000, 30000, 50000}}}));
 }
 
 TEST(kqGetWayItemTable, CampaignLevelsAndOtherAwards) {

@@ -37,7 +37,7 @@ using datatest::kBom;
 namespace {
 
 TEST(SkillIdTest, EveryRegisteredIdIsOnceThereAndNamesItsUnitAndSlot) {
-    EXPECT_EQ(kRegisteredSkillIds.size(), 367u);
+    EXPECT_EQ(kRegisteredSkillIds.size(), 370u);
     const std::set<int> distinct(kRegisteredSkillIds.begin(), kRegisteredSkillIds.end());
     EXPECT_EQ(distinct.size(), kRegisteredSkillIds.size());
     for (int id : kRegisteredSkillIds) {

@@ -3,6 +3,7 @@
 // greying, and what a tap on a card opens, with the shipped hero table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -263,9 +264,12 @@ TEST_F(HeroWndTest, PullingPastTheEndLoadsFiveMoreRowsAndARebuildKeepsThem) {
     setFrags(Json::array());
     kqWnd::showHero(*scene);
     kqHeroList* all = roster()->list(EHeroTab::All);
-    // The separator row and the 40 collectable heroes of the shipped table: 15 rows.
+    // The separator row and the 41 collectable heroes of the shipped table: 15 rows.
     EXPECT_EQ(all->lineSperatorIndex(), 1);
     EXPECT_EQ(all->heroDescList().size(), 45u);
+    const auto& descs = all->heroDescList();
+    EXPECT_EQ(std::count_if(descs.begin(), descs.end(), [](const kqHeroDesc& d) { return d.heroTemplateId > 0; }), 41);
+    EXPECT_TRUE(std::any_of(descs.begin(), descs.end(), [](const kqHeroDesc& d) { return d.heroTemplateId == 1059; }));
     EXPECT_EQ(all->haveLoadTaskNum(), 5);
     all->loadViewItems();
     EXPECT_EQ(all->haveLoadTaskNum(), 10);
