@@ -1844,6 +1844,30 @@ TEST_F(ClientRunTest, AtLevelThreeTheEquipmentLessonLeadsANewPlayerFromTheCityTo
     EXPECT_GT(countPixels(*image, 495, 375, 640, 415, gold), 2000) << "the upgrade-all window's confirm button";
 }
 
+TEST_F(ClientRunTest, AtLevelFiveTheMainTaskLessonLeadsThroughTheMenusTaskButtonToTheAwardOfTheFirstMainTask) {
+    // A new player who has made the role, at level 5, where the main tasks open.
+    kqserver::GameServer::Options options;
+    options.lifetime = runLimit = 180s;
+    options.stage = "new";
+    options.roleName = "Lưu Bị";
+    options.roleLevel = 5;
+    server = std::make_unique<kqserver::GameServer>(options);
+    server->start();
+    std::string script = kQuickPlay;
+    script += "# the picture page of the entry: the lesson opens the new function's window\n"
+              "tap 1000 570\nwait 60\n"
+              "# its middle, then the menu's tasks button, then the first task's row\n"
+              "tap 570 350\nwait 30\ntap 970 580\nwait 400\ntap 840 210\nwait 400\n";
+    kqtest::ProgramRun r = play(script);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqGuideTaskOpen:")) << r.output;
+    const std::vector<Json> claims = bodiesOf(MSG_ID::MainTaskAward_Req);
+    ASSERT_EQ(claims.size(), 1u) << r.output;
+    EXPECT_EQ(claims[0]["TaskId"], 1100001);
+    EXPECT_TRUE(says(r, "MainTaskAward_Ack")) << r.output;
+}
+
 TEST_F(ClientRunTest, AWornPiecesForgeButtonOpensTheForgeWhoseUpgradeRaisesItForTheTablesGold) {
     startServer(false);
     const fs::path forge = dir / "forge.png", gems = dir / "forge_gems.png";
