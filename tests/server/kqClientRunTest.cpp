@@ -70,13 +70,14 @@ protected:
         if (!dir.empty()) fs::remove_all(dir, ec);
     }
     void startServer(bool newRole, const std::string& accounts = "", const std::string& fixture = "",
-                     const std::string& stage = "early") {
+                     const std::string& stage = "early", std::optional<std::string> roleName = std::nullopt) {
         if (server) server->stop();
         kqserver::GameServer::Options options;
         options.fixturePath = fixture;
         options.stage = stage;
         options.lifetime = runLimit;
         options.newRole = newRole;
+        options.roleName = std::move(roleName);
         options.clockAt = clockAt;
         options.accountsPath = accounts;
         options.publisherSecret = kPublisherSecret;
@@ -314,6 +315,54 @@ TEST_F(ClientRunTest, ANewPlayerGoesFromTheNarrationThroughTheFirstBattleAndRole
     EXPECT_LT(countPixels(*shown, 0, 0, 1136, 640, [](int r, int g, int b) { return r == 70 && g == 110 && b == 70; }), 1000)
         << "the intro is over";
     EXPECT_GE(server->wsConnectionsAccepted(), 1u) << r.output;
+}
+
+// A new player who has made the role enters the city: its first hero's reveal, then the city
+// turned to the tavern with the finger and its halo on it and the adviser on the right saying
+// where to go; the tavern, its free advanced draw, Trương Phi's reveal and the close button.
+TEST_F(ClientRunTest, ANewPlayersCityTurnsToTheTavernUnderTheAdvisersFingerAndTheFirstDrawIsTakenThere) {
+    runLimit = 240s;
+    startServer(true, "", "", "early", "Triệu Vân");
+    const fs::path tavern = dir / "guide_tavern.png", draw = dir / "guide_draw.png", done = dir / "guide_done.png";
+    // The picture window closed; the reveal of hero 2015 dismissed; the turns and the tavern's
+    // introduction. Then the finger's targets, each tapped inside its area: the tavern, the draw,
+    // the reveal of the drawn hero, the close button.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 90\ntap 568 320\nwait 200\nshot " + tavern.string() +
+              "\ntap 600 270\nwait 30\nshot " + draw.string() + "\ntap 540 480\nwait 150\ntap 568 320\nwait 60\n"
+              "tap 1095 30\nwait 30\nshot " + done.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    auto first = engine::Texture::loadFromFile(tavern.string(), "guide tavern");
+    auto second = engine::Texture::loadFromFile(draw.string(), "guide draw");
+    auto last = engine::Texture::loadFromFile(done.string(), "guide done");
+    ASSERT_TRUE(first && second && last) << r.output;
+    auto finger = [](int r, int g, int b) { return r == 250 && g == 220 && b == 170; };
+    auto halo = [](int r, int g, int b) { return r > 200 && g > 180 && b < 150; };
+    // The finger taps down and to the right of (575, 395) of the design space, 245 from the top;
+    // the halo rings the point 50 lower.
+    const int fingerAt = countPixels(*first, 560, 230, 690, 345, finger);
+    EXPECT_GT(fingerAt, 800) << "the finger at the tavern";
+    EXPECT_EQ(fingerAt, countPixels(*first, 0, 0, 1136, 640, finger)) << "and nowhere else";
+    EXPECT_GT(countPixels(*first, 520, 255, 630, 335, halo), 800) << "the halo";
+    // The adviser on the right, his bubble with its text beside him.
+    EXPECT_GT(countPixels(*first, 920, 390, 1100, 630, [](int r, int g, int b) { return r == 124 && g == 55 && b == 72; }), 10000);
+    EXPECT_GT(countPixels(*first, 450, 365, 870, 485, [](int r, int g, int b) { return r < 45 && g < 45 && b > 45 && b < 60; }), 20000);
+    EXPECT_GT(countPixels(*first, 460, 375, 860, 475, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; }), 500);
+    // In the tavern the finger is on the advanced single draw.
+    const int fingerAtDraw = countPixels(*second, 500, 450, 620, 565, finger);
+    EXPECT_GT(fingerAtDraw, 300) << "the finger at the draw";
+    EXPECT_EQ(fingerAtDraw, countPixels(*second, 0, 0, 1136, 640, finger)) << "and nowhere else";
+    // The draw taken for free, the tavern closed: its brown is gone, and no finger is left at its
+    // close button.
+    EXPECT_EQ(requestsOf(MSG_ID::BarGame_Req), 1u) << r.output;
+    const Json bar = server->player()["EnterGame"]["BarInfo"]["Advance"];
+    EXPECT_EQ(bar["IsFirstGame"], 0);
+    auto tavernBrown = [](int r, int g, int b) { return r == 70 && g == 45 && b == 30; };
+    EXPECT_GT(countPixels(*second, 0, 0, 1136, 640, tavernBrown), 100000) << "the tavern";
+    EXPECT_LT(countPixels(*last, 0, 0, 1136, 640, tavernBrown), 1000) << "closed";
+    EXPECT_EQ(countPixels(*last, 980, 0, 1136, 140, finger), 0) << "no finger at the close button";
 }
 
 TEST_F(ClientRunTest, ALevelBattleFromTheCommandLineIsFoughtCheckedByTheServerAndEndsInItsResultWindow) {

@@ -16,6 +16,8 @@
 #include "game/gamelogic/guide/kqGuideArena.hpp"
 #include "game/gamelogic/guide/kqGuideBase.hpp"
 #include "game/gamelogic/guide/kqGuideBuilding.hpp"
+#include "game/gamelogic/guide/kqGuideBuildingBar.hpp"
+#include "game/gamelogic/guide/kqGuideBuildingMainCity1.hpp"
 #include "game/gamelogic/guide/kqGuideEquip.hpp"
 #include "game/gamelogic/guide/kqGuideHero.hpp"
 #include "game/gamelogic/guide/kqGuideTask.hpp"
@@ -126,6 +128,8 @@ void kqGuide::init() {
     registerGuide(GUIDE_STEP_001_1_INITCARTOON, &kqGuideBase::create<kqGuideInitCartoon>);
     registerGuide(GUIDE_STEP_001_1_FIRSTCOMBAT, &kqGuideBase::create<kqGuideFirstCombat>);
     registerGuide(GUIDE_STEP_001_1_ROLECREATE, &kqGuideBase::create<kqGuideRoleCreate>);
+    registerGuide(GUIDE_STEP_MAINCITY1, &kqGuideBase::create<kqGuideBuildingMainCity1>);
+    registerGuide(GUIDE_STEP_BUILDING_BAR, &kqGuideBase::create<kqGuideBuildingBar>);
     registerGuide(GUIDE_STEP_WARPATH_1, &kqGuideBase::create<kqGuideWarPath_1>);
     registerGuide(GUIDE_STEP_WARPATH_2, &kqGuideBase::create<kqGuideWarPath_2>);
     registerGuide(GUIDE_STEP_BUILDING_SCHOOL, &kqGuideBase::create<kqGuideBuildingSchool>);

@@ -111,6 +111,14 @@ private:
 
 inline kqGuide* g_Guide = nullptr;
 
+// The guide of the id as the manager now holds it, when it is a T; nullptr without a manager.
+// What a guide leaves behind that may outlive it (a window's end callback, a sequence on the
+// overlay, a tap function) reaches its guide through this, never through a pointer it kept.
+template <class T>
+T* heldGuideOf(int guideId) {
+    return g_Guide ? dynamic_cast<T*>(g_Guide->getGuideStep(guideId)) : nullptr;
+}
+
 namespace kqWnd {
 // Registers what the tutorial answers and shows over a battle when the model asks (kqScreens),
 // at start-up: whether it is switched on, and its adviser's talk.

@@ -15,6 +15,7 @@
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/guide/kqGuideBase.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 
 namespace {
 
@@ -104,6 +105,11 @@ engine::Vec2 getHeroListMousePos(int templateId) {
 engine::Vec2 getHeroTrainListMousePos(int templateId) {
     const auto [column, row] = cardPlace(ownedUpTo(templateId));
     return {static_cast<float>(555 + (column - 1) * 160), static_cast<float>(500 - 165 * row)};
+}
+
+bool isCityShownAtLevel(int level) {
+    const kqWndStack* stack = kqWndStack::running();
+    return g_Self && g_Self->getLevel() == level && stack && stack->isShowMain();
 }
 
 bool checkLevelState(int level, kqGuideBase* guide) {

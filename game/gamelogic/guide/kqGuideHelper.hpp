@@ -49,5 +49,8 @@ engine::Vec2 getHeroTrainListMousePos(int templateId);
 // Whether the player stands exactly at a level; past it, the guide (when given) is marked over
 // and the answer is false.
 bool checkLevelState(int level, kqGuideBase* guide = nullptr);
+// The player stands exactly at the level and the city shows with nothing over it: the start
+// test of the first city lessons.
+bool isCityShownAtLevel(int level);
 
 }  // namespace kqGuideHelper

@@ -60,6 +60,7 @@ public:
     void onCommonGameOneTime();
     void onCommonGameTenTime();
     void onAdvanceGameOneTime();
+    engine::ControlButton* btnClose() const { return m_btnClose; }
     void onAdvanceGameTenTime();
     void onHeroGame();
     void onGameAck();

@@ -351,9 +351,11 @@ TEST_F(GuideWarPathTest, StageOnePlaysThePlotFillsTheLineupWithOneKeyAndRunsUnti
 TEST_F(GuideWarPathTest, ALostFirstStageEndsItsGuideAndTheSecondWaitsForItsStage) {
     (*g_GameData)["BaseInfo"]["Level"] = 1;
     won({});
-    // A role that has made its name: the opening is behind it.
+    // A role that has made its name: the opening and the first city lessons are behind it.
     g_Self->setName("Lưu Bị");
     g_Guide->init();
+    g_Guide->setGuideStepPassed(GUIDE_STEP_MAINCITY1);
+    g_Guide->setGuideStepPassed(GUIDE_STEP_BUILDING_BAR);
     g_Guide->performGuideById(GUIDE_STEP_WARPATH_1, 0);
     // The tick's time is the program's, kept from the tests before: a first tick on a manager
     // with nothing to start sets it to now, so every tick below ticks.
