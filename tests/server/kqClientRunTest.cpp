@@ -2822,3 +2822,58 @@ TEST_F(ClientRunTest, TheDailyButtonOpensTheActivenessTasksWithTheirBarAndItsFou
         EXPECT_GT(countPixels(*image, left + 165, 468, left + 212, 488, yellow), 60) << "row " << row + 1 << "'s progress";
     }
 }
+
+// The road of a new player who has made the role, past the city's first lessons (the first
+// hero's reveal, the tavern's free draw): the finger leads from the city's campaign item
+// through the chapter list, the chapter's plot and stage 1's dialog to the one-key lineup and
+// the fight of stage 1; once it is won and the win window's return leads back to the map, the
+// second stage's guide points at stage 2 there.
+TEST_F(ClientRunTest, ANewPlayerIsLedFromTheCityIntoStageOnesBattleAndOnItsWinToStageTwo) {
+    runLimit = 240s;
+    kqserver::GameServer::Options options;
+    options.lifetime = runLimit;
+    options.newRole = true;
+    options.roleName = "Triệu Vân";
+    server = std::make_unique<kqserver::GameServer>(options);
+    server->start();
+    const fs::path menuShot = dir / "war_menu.png", wonShot = dir / "war_won.png", mapShot = dir / "war_map2.png";
+    std::string script = kQuickPlay;
+    // The first city lessons: the picture window, the reveal, the tavern, its draw, the drawn
+    // hero's reveal, the tavern's close.
+    script += "tap 1000 570\nwait 90\ntap 568 320\nwait 200\ntap 600 270\nwait 30\ntap 540 480\nwait 150\ntap 568 320\n"
+              "wait 60\ntap 1095 30\nwait 40\nshot " + menuShot.string() + "\n";
+    // The finger's targets: the campaign item, the first chapter; the plot's three lines; stage
+    // 1's arrow, the dialog's attack, the one-key button, the fight.
+    script += "tap 1070 265\nwait 30\ntap 185 290\nwait 60\n";
+    for (int line = 0; line < 3; ++line) script += "tap 568 320\nwait 40\n";
+    script += "wait 20\ntap 170 245\nwait 30\ntap 570 525\nwait 40\ntap 300 590\nwait 20\ntap 570 500\nwait 200\n" +
+              playTheBattle(4, 1500) + "tap 858 130\nwait 60\nshot " + wonShot.string() + "\ntap 363 481\nwait 60\nshot " + mapShot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    // The level-up window over the win window closed by its button; the win window shown.
+    auto won = engine::Texture::loadFromFile(wonShot.string(), "war won");
+    auto menu = engine::Texture::loadFromFile(menuShot.string(), "war menu");
+    auto map = engine::Texture::loadFromFile(mapShot.string(), "war map2");
+    ASSERT_TRUE(menu && won && map) << r.output;
+    auto finger = [](int r, int g, int b) { return r == 250 && g == 220 && b == 170; };
+    auto yellow = [](int r, int g, int b) { return r > 230 && g > 190 && b < 110; };
+    EXPECT_GT(countPixels(*won, 400, 110, 740, 250, yellow), 5000) << "the win window's title and stars";
+    // The finger at the campaign item (1073, 433 of the design space), and nowhere else.
+    const int atMenu = countPixels(*menu, 1040, 190, 1136, 310, finger);
+    EXPECT_GT(atMenu, 300) << "the finger at the campaign item";
+    EXPECT_EQ(atMenu, countPixels(*menu, 0, 0, 1136, 640, finger)) << "and nowhere else";
+    // Stage 1 fought with the lineup the one-key button filled, and won.
+    const std::vector<Json> fights = bodiesOf(MSG_ID::LevelBattleReady_Req);
+    ASSERT_GE(fights.size(), 1u) << r.output;
+    EXPECT_EQ(fights[0]["ForceLevelId"], 10001);
+    EXPECT_GE(battleCellHeroes(fights[0]["LayOut"]), 1) << fights[0].dump();
+    ASSERT_EQ(requestsOf(MSG_ID::LevelBattleResultSyn_Req), 1u) << r.output;
+    // Back on the map the second stage's guide points at stage 2 (360, 428 of the design space),
+    // the adviser saying where to go.
+    const int atStage2 = countPixels(*map, 345, 195, 480, 315, finger);
+    EXPECT_GT(atStage2, 300) << "the finger at stage 2";
+    EXPECT_EQ(atStage2, countPixels(*map, 0, 0, 1136, 640, finger)) << "and nowhere else";
+    EXPECT_GT(countPixels(*map, 460, 375, 860, 475, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; }), 500)
+        << "the adviser's text";
+}
