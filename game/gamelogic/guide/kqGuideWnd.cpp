@@ -107,6 +107,10 @@ bool kqGuideWnd::init() {
         m_uiEffect->setScale(kHaloScale);
         m_layer->addChild(m_uiEffect.get());
     }
+    m_editingAnimation = createUIAnimation();
+    m_editingAnimation->setScaleX(-1);
+    m_editingAnimation->setVisible(false);
+    m_layer->addChild(m_editingAnimation.get());
     if (UIEffectLayout fx = createUIEffect(kSuccessEffect)) {
         m_succesFxNode = fx.root;
         m_succesFxAnim = fx.animMgr;
@@ -282,6 +286,7 @@ void kqGuideWnd::onTouchEnd() {
     if (!m_touchDownDrag) return;
     m_animationDraging = false;
     m_touchDownDrag = false;
+    m_editingAnimation->setVisible(false);
     if (m_touchEndFunc) {
         Function f = m_touchEndFunc;
         f();

@@ -17,6 +17,7 @@
 
 #include "engine/Geometry.hpp"
 #include "engine/LayoutReader.hpp"
+#include "game/gamecore/kqUIAnimation.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 
 namespace engine {
@@ -78,6 +79,8 @@ public:
     void playBuildingEffect(int buildingType, std::vector<std::string> texts, bool smooth, double turnTime = 0.6,
                             bool effect = true);
     void setTouchDownDrag(bool on) { m_touchDownDrag = on; }
+    // Set by a drag guide once it carries a hero figure; a tap or the end of the drag clears it.
+    void setAnimationDraging(bool on) { m_animationDraging = on; }
     void setBlackVisible(bool on);
 
     // --- touches (the layout's buttons call them) ---------------------------------------------
@@ -99,6 +102,10 @@ public:
     engine::Vec2 lastDownTouch() const { return m_lastDownTouch; }
     engine::Vec2 lastMoveTouch() const { return m_lastMoveTouch; }
     bool isTouchDownDrag() const { return m_touchDownDrag; }
+    bool isAnimationDraging() const { return m_animationDraging; }
+    // The hero figure a drag guide carries under the finger (mirrored, hidden until it is
+    // picked up; the end of the drag hides it again).
+    kqUIAnimation* editingAnimation() const { return m_editingAnimation.get(); }
     engine::Vec2 aimCenterPos() const { return m_aimCenterPos; }
     float spotlightRadius() const { return m_lastR; }
     engine::Node* layer() const { return m_layer; }
@@ -144,6 +151,7 @@ private:
     engine::ShadowLayer* m_layerShadow = nullptr;
     engine::LayerColor* m_layerBlack = nullptr;
     engine::RefPtr<engine::SkeletonAnimation> m_uiEffect;
+    engine::RefPtr<kqUIAnimation> m_editingAnimation;
     engine::RefPtr<engine::Node> m_succesFxNode;
     engine::RefPtr<engine::AnimationManager> m_succesFxAnim;
 

@@ -11,6 +11,7 @@
 #include "engine/ShadowLayer.hpp"
 #include "engine/Sprite.hpp"
 #include "game/gamecore/EBuildingType.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/city/kqCityScreens.hpp"
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
@@ -88,6 +89,44 @@ TEST_F(GuideWndTest, TheTapAreaIsAtLeast100HighUnderTheFingerAndATapOnItIsAlsoAT
     h.stepFrames(1);
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(bg, 1);
+}
+
+TEST_F(GuideWndTest, ADragCarriesTheMirroredHeroFigureUnderTheTouchAndItsEndHidesIt) {
+    kqUIAnimation* figure = overlay->editingAnimation();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_FALSE(figure->isVisible()) << "hidden until a guide picks a hero up";
+    EXPECT_EQ(figure->getScaleX(), -1);
+    EXPECT_EQ(figure->getParent(), overlay->layer());
+
+    overlay->setFingerPosition({300, 300}, 100, 100);
+    int ends = 0;
+    bool shownAtEnd = true;
+    overlay->setBtnDownMoveEndFunc([this] { overlay->setTouchDownDrag(true); },
+                                   [this, figure] {
+                                       if (!overlay->isAnimationDraging()) {
+                                           figure->refresh(1015);
+                                           figure->setAnimation(ANIMATION_SEQUENCE_PICKUP, true);
+                                           figure->setVisible(true);
+                                           overlay->setAnimationDraging(true);
+                                       }
+                                       figure->setPosition(overlay->layer()->convertToNodeSpace(overlay->lastMoveTouch()));
+                                   },
+                                   [&, figure] {
+                                       ++ends;
+                                       shownAtEnd = figure->isVisible();
+                                   });
+    h.touchDown({300, 300});
+    h.touchMove({400, 320});
+    h.touchMove({500, 340});
+    EXPECT_TRUE(figure->isVisible());
+    EXPECT_TRUE(overlay->isAnimationDraging());
+    EXPECT_EQ(figure->heroTemplateId, 1015);
+    EXPECT_EQ(figure->getPosition(), overlay->layer()->convertToNodeSpace({500, 340}));
+    h.touchUp({500, 340});
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(shownAtEnd) << "the figure hides before the guide drops the hero";
+    EXPECT_FALSE(overlay->isAnimationDraging());
+    EXPECT_FALSE(overlay->isTouchDownDrag());
 }
 
 TEST_F(GuideWndTest, TheAdviserStandsAwayFromTheFinger) {
