@@ -189,6 +189,13 @@ const Json* kqGuidePlotBase::stepOf(int step) const {
     return record.is_object() ? &record : nullptr;
 }
 
+const Json* kqGuidePlotBase::enterStep(int step) {
+    m_curStep = step;
+    const Json* record = stepOf(step);
+    if (!record) execHideCallback();
+    return record;
+}
+
 int kqGuidePlotBase::stepCount() const {
     auto talk = m_talkData.find("talk");
     return talk != m_talkData.end() && talk->is_array() ? static_cast<int>(talk->size()) : 0;

@@ -88,6 +88,9 @@ protected:
     void removeActors();
     // The step record of that number (1-based), or nullptr.
     const Json* stepOf(int step) const;
+    // Makes `step` the current one and gives its record; past the last step (or without one)
+    // the story is over: the hide callback runs and the result is nullptr.
+    const Json* enterStep(int step);
     int stepCount() const;
     // A panel's background, name, text, figure and arrow shown or hidden together.
     static void setPanelPartsVisible(engine::Node* panel, bool on, bool withName);

@@ -138,12 +138,8 @@ void kqGuidePlotDialogWnd::start(int plotId, Callback overCallback) {
 
 std::optional<bool> kqGuidePlotDialogWnd::gotoStep(int step) {
     RefPtr<kqGuidePlotDialogWnd> hold(this);
-    m_curStep = step;
-    const Json* record = stepOf(step);
-    if (!record) {
-        execHideCallback();
-        return false;
-    }
+    const Json* record = enterStep(step);
+    if (!record) return false;
     const Json& s = *record;
     if (has(s, "balck")) {
         m_blackIng = true;

@@ -56,12 +56,8 @@ void kqGuidePlotWnd::start(int plotId, Callback overCallback) {
 
 std::optional<bool> kqGuidePlotWnd::gotoStep(int step) {
     engine::RefPtr<kqGuidePlotWnd> hold(this);
-    m_curStep = step;
-    const Json* record = stepOf(step);
-    if (!record) {
-        execHideCallback();
-        return false;
-    }
+    const Json* record = enterStep(step);
+    if (!record) return false;
     const Json& s = *record;
     const bool left = stepInt(s, "dir") == 1;
     const bool loop = stepInt(s, "loop", 1) != 0;
