@@ -22,6 +22,7 @@
 #include "game/gamelogic/guide/kqGuideHero.hpp"
 #include "game/gamelogic/guide/kqGuideTask.hpp"
 #include "game/gamelogic/guide/kqGuideFirstCombat.hpp"
+#include "game/gamelogic/guide/kqGuideFormationTec.hpp"
 #include "game/gamelogic/guide/kqGuideOpening.hpp"
 #include "game/gamelogic/guide/kqGuideIds.hpp"
 #include "game/gamelogic/guide/kqGuideHelper.hpp"
@@ -146,6 +147,7 @@ void kqGuide::init() {
     registerGuide(GUIDE_STEP_TASKOPEN_DAY, &kqGuideBase::create<kqGuideTaskDay>);
     registerGuide(GUIDE_STEP_OPEN_HERORESET, &kqGuideBase::create<kqGuideHeroReset>);
     registerGuide(GUIDE_STEP_HERO_SKILLUP, &kqGuideBase::create<kqGuideHeroSkillUp>);
+    registerGuide(GUIDE_STEP_FORMATIONTEC, &kqGuideBase::create<kqGuideFormationTec>);
     m_eventNotify = std::set<int>(std::begin(kEventNotifyIds), std::end(kEventNotifyIds));
     checkGuideCondition();
 }

@@ -1,0 +1,209 @@
+// The formation-technology guides over the shipped windows and texts: the registered one as the
+// manager offers it (it stores its key at every start, shows nothing and is stopped a tick
+// later), and the one nothing makes, whose start ends it and whose lesson's entries are driven
+// directly.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/guide/kqGuide.hpp"
+#include "game/gamelogic/guide/kqGuideFormationTec.hpp"
+#include "game/gamelogic/guide/kqGuideIds.hpp"
+#include "game/gamelogic/wnd/kqCityOpeners.hpp"
+#include "game/gamelogic/wnd/kqHeroOpeners.hpp"
+#include "game/gamelogic/wnd/kqPubOpeners.hpp"
+#include "tests/game/gamelogic/guide/LessonTestSupport.hpp"
+
+namespace {
+
+using lessontest::Json;
+
+class FormationTecTest : public lessontest::LessonTest {
+protected:
+    FormationTecTest() {
+        setLevel(12);
+        (*g_GameData)["HeroList"]["HeroDataList"] = Json::array();
+        // The tick's time is the program's: one update sets it, so every tick below ticks.
+        g_Guide->update(0);
+    }
+    void ownHeroes(int count) {
+        (*g_GameData)["HeroList"]["HeroDataList"] = Json::array();
+        const int ids[] = {1021, 1001, 1002, 1003, 1015};
+        for (int i = 0; i < count; ++i) setHero(ids[i], 10);
+    }
+    // The manager made as on entering the city, switched on; the other out-of-sequence guides,
+    // which the same city may offer, had already.
+    void enterCity() {
+        g_Self->setName("Lưu Bị");
+        g_Guide->init();
+        g_Guide->setPowerOn();
+        for (int id : std::set<int>(g_Guide->stepsNoSeq()))
+            if (id != GUIDE_STEP_FORMATIONTEC) g_Guide->setGuideStepPassed(id);
+    }
+    void tickManager() {
+        h.stepFrames(7);
+        g_Guide->update(1.0 / 30);
+    }
+    kqGuideBase* managed() const { return g_Guide->getGuideStep(GUIDE_STEP_FORMATIONTEC); }
+    bool offered() const { return g_Guide->stepsNoSeq().contains(GUIDE_STEP_FORMATIONTEC); }
+};
+
+TEST_F(FormationTecTest, WithFiveHeroesAndTheCityClearItRunsForOneTickStoringOneAndShowingNothingAtEveryEntry) {
+    ownHeroes(5);
+    // Whatever was stored before: it reads nothing, at this entry and the next.
+    store("formationtec", 7);
+    for (int entry = 1; entry <= 2; ++entry) {
+        SCOPED_TRACE(entry);
+        enterCity();
+        tickManager();
+        ASSERT_EQ(g_Guide->curGuideId(), GUIDE_STEP_FORMATIONTEC);
+        EXPECT_EQ(stored("formationtec"), "1");
+        EXPECT_FALSE(overlayShown());
+        tickManager();
+        EXPECT_NE(g_Guide->curGuideId(), GUIDE_STEP_FORMATIONTEC) << "stopped 0.2 s later";
+        EXPECT_FALSE(offered());
+        // Its stop leaves it as it stood: over, and guiding still.
+        EXPECT_TRUE(managed()->isOver());
+        EXPECT_TRUE(managed()->isGuiding());
+        EXPECT_FALSE(overlayShown());
+        store("formationtec", 0);
+    }
+}
+
+TEST_F(FormationTecTest, FewerHeroesAWindowOverTheCityOrALowLevelHoldItBackAndItIsOfferedAgain) {
+    struct Case {
+        const char* what;
+        int level;
+        int heroes;
+        bool windowOpen;
+    };
+    for (const Case& c : {Case{"four heroes", 12, 4, false}, Case{"a window over the city", 12, 5, true},
+                          Case{"level 4", 4, 5, false}}) {
+        SCOPED_TRACE(c.what);
+        setLevel(c.level);
+        ownHeroes(c.heroes);
+        onWndStack([&](kqWndStack& stack) {
+            stack.setWndListHide();
+            if (c.windowOpen) kqWnd::showHero(stack);
+        });
+        kqGameCore::Instance().setConfigValue(kqGuideBase::getPrefixSectionKey() + "formationtec", "");
+        enterCity();
+        tickManager();
+        tickManager();
+        EXPECT_NE(g_Guide->curGuideId(), GUIDE_STEP_FORMATIONTEC);
+        EXPECT_TRUE(offered());
+        EXPECT_FALSE(managed()->isOver());
+        EXPECT_EQ(stored("formationtec").value_or(""), "");
+    }
+    // The fifth hero comes and the city clears: the next tick starts it.
+    setLevel(12);
+    ownHeroes(5);
+    onWndStack([](kqWndStack& stack) { stack.setWndListHide(); });
+    tickManager();
+    EXPECT_EQ(g_Guide->curGuideId(), GUIDE_STEP_FORMATIONTEC);
+}
+
+TEST_F(FormationTecTest, PastLevelTwentyItIsMarkedOverAtTheFirstPollAndStaysSoStoringNothing) {
+    ownHeroes(5);
+    setLevel(21);
+    enterCity();
+    tickManager();
+    EXPECT_TRUE(managed()->isOver());
+    EXPECT_FALSE(managed()->isGuiding());
+    setLevel(12);
+    tickManager();
+    EXPECT_NE(g_Guide->curGuideId(), GUIDE_STEP_FORMATIONTEC);
+    EXPECT_EQ(stored("formationtec").value_or(""), "");
+}
+
+TEST_F(FormationTecTest, TheLevelGuideHasNoCreatorAndItsStartEndsItWithNothingShownOrStored) {
+    enterCity();
+    EXPECT_EQ(g_Guide->getGuideStep(GUIDE_STEP_FORMATIONTECLEVEL), nullptr);
+    auto& guide = make<kqGuideFormationTecLevel>();
+    EXPECT_EQ(guide.aimTechId(), 2001);
+    for (int at : {14, 16}) {
+        setLevel(at);
+        EXPECT_FALSE(guide.isCanExec()) << at;
+    }
+    setLevel(15);
+    ASSERT_TRUE(guide.isCanExec());
+    guide.start();
+    EXPECT_TRUE(guide.isOver());
+    EXPECT_FALSE(overlayShown());
+    EXPECT_EQ(stored("formationtec").value_or(""), "");
+    guide.stop();
+    EXPECT_FALSE(guide.isGuiding());
+}
+
+TEST_F(FormationTecTest, TheLevelLessonsTavernEntryClearsWhatCoversTheCityBeforeItsFingerOpensTheTavern) {
+    for (bool covered : {false, true}) {
+        SCOPED_TRACE(covered ? "a window over the city" : "the city clear");
+        onWndStack([&](kqWndStack& stack) {
+            stack.setWndListHide();
+            if (covered) kqWnd::showHero(stack);
+        });
+        auto& guide = make<kqGuideFormationTecLevel>();
+        guide.start();
+        guide.stepActive();
+        ASSERT_TRUE(overlayShown());
+        EXPECT_EQ(finger(), (engine::Vec2{575, 395}));
+        EXPECT_EQ(said(), getStringTable(600102));
+        if (covered) {
+            EXPECT_FALSE(overlay()->layerFinger()->isVisible());
+            tapAside();
+            EXPECT_FALSE(shows(kqWnd::Hero)) << "every window closed";
+            ASSERT_TRUE(overlayShown());
+            EXPECT_TRUE(overlay()->layerFinger()->isVisible());
+            EXPECT_EQ(finger(), (engine::Vec2{575, 395}));
+            EXPECT_FALSE(adviserShown());
+        }
+        tapTarget();
+        EXPECT_TRUE(shows(kqWnd::Pub));
+        EXPECT_TRUE(guide.isOver());
+    }
+}
+
+TEST_F(FormationTecTest, TheLevelLessonsHeroEntryEndsAtTheFormationTabTheHeroWindowDoesNotHave) {
+    auto& guide = make<kqGuideFormationTecLevel>();
+    guide.start();
+    guide.stepActiveFormation();
+    std::optional<engine::Vec2> menu;
+    onWndStack([&](kqWndStack& stack) { menu = kqWnd::guideMainMenuPoint(stack, 6); });
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(finger(), *menu);
+    EXPECT_EQ(said(), getStringTable(600103));
+    tapTarget();
+    tick();
+    EXPECT_TRUE(shows(kqWnd::Hero));
+    EXPECT_EQ(finger(), (engine::Vec2{845, 100}));
+    tapTarget();
+    tick();
+    EXPECT_TRUE(guide.isOver());
+    EXPECT_EQ(stored("formationtec").value_or(""), "");
+}
+
+TEST_F(FormationTecTest, TheLevelLessonsScienceUpgradeStoresOneAndItsLastWordEndsItAtTheNextTap) {
+    auto& guide = make<kqGuideFormationTecLevel>();
+    guide.start();
+    guide.stepActive();
+    event(kqGameEvent::Event_Science_Upgrade);
+    EXPECT_EQ(stored("formationtec"), "1");
+    EXPECT_EQ(said(), getStringTable(600081));
+    h.stepFrames(1);
+    tapAside();
+    EXPECT_FALSE(overlayShown()) << "the next tap puts the overlay away";
+    guide.stop();
+    store("formationtec", 0);
+    // Without an overlay the answer ends it at once.
+    auto& bare = make<kqGuideFormationTecLevel>();
+    bare.start();
+    ASSERT_FALSE(overlayShown());
+    event(kqGameEvent::Event_Science_Upgrade);
+    EXPECT_EQ(stored("formationtec"), "1");
+    EXPECT_FALSE(overlayShown());
+}
+
+}  // namespace
