@@ -170,15 +170,18 @@ protected:
     NewPlayerBattleTest() : ServerBattleTest(kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "new")) {}
 };
 
-// The new player's first two stages lift the role a level each, on a win only; the answer's
-// BaseInfo is what the client takes the new level from.
-TEST_F(NewPlayerBattleTest, TheFirstTwoStagesWonLiftTheNewRoleToLevelsTwoAndThree) {
+// The new player's first six stages lift the role by their experience, on a win only, so that
+// stages 3 to 6 bring levels 4 to 6 (4 carried half-way by stage 4); the answer's BaseInfo is
+// what the client takes the new level from.
+TEST_F(NewPlayerBattleTest, TheFirstSixStagesWonLiftTheNewRoleFromLevelTwoToSix) {
     const Json layOut = Json::array({0, 2015, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     struct Case {
         long long level;
         int stars;
         long long roleLevel;
-    } const cases[] = {{10001, 0, 1}, {10001, 3, 2}, {10002, 2, 3}};
+        long long exp;
+    } const cases[] = {{10001, 0, 1, 0}, {10001, 3, 2, 0}, {10002, 2, 3, 0}, {10003, 0, 3, 0},
+                       {10003, 3, 4, 0}, {10004, 1, 4, 10}, {10005, 3, 5, 0},  {10006, 3, 6, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + " with " + std::to_string(c.stars) + " stars");
         ASSERT_EQ(ready(c.level, layOut)["Ret"], 0);
@@ -186,7 +189,7 @@ TEST_F(NewPlayerBattleTest, TheFirstTwoStagesWonLiftTheNewRoleToLevelsTwoAndThre
         const Json answer = report(c.stars, 0, kBattleSeed, c.level);
         ASSERT_EQ(answer["Ret"], 0) << answer.dump();
         EXPECT_EQ(answer["RetData"]["BaseInfo"]["Level"], c.roleLevel);
-        EXPECT_EQ(answer["RetData"]["BaseInfo"]["Exp"], 0);
+        EXPECT_EQ(answer["RetData"]["BaseInfo"]["Exp"], c.exp);
         EXPECT_EQ(state.fixture()["EnterGame"]["BaseInfo"]["Level"], c.roleLevel);
     }
 }

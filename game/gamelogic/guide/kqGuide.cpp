@@ -28,6 +28,9 @@
 #include "game/gamelogic/guide/kqGuideHelper.hpp"
 #include "game/gamelogic/guide/kqGuideWarPath_1.hpp"
 #include "game/gamelogic/guide/kqGuideWarPath_2.hpp"
+#include "game/gamelogic/guide/kqGuideWarPath_3.hpp"
+#include "game/gamelogic/guide/kqGuideWarPath_4.hpp"
+#include "game/gamelogic/guide/kqGuideWarPath_6.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/wnd/kqTutorial.hpp"
 #include "game/gamelogic/guide/kqGuideWnd.hpp"
@@ -133,6 +136,9 @@ void kqGuide::init() {
     registerGuide(GUIDE_STEP_BUILDING_BAR, &kqGuideBase::create<kqGuideBuildingBar>);
     registerGuide(GUIDE_STEP_WARPATH_1, &kqGuideBase::create<kqGuideWarPath_1>);
     registerGuide(GUIDE_STEP_WARPATH_2, &kqGuideBase::create<kqGuideWarPath_2>);
+    registerGuide(GUIDE_STEP_WARPATH_3, &kqGuideBase::create<kqGuideWarPath_3>);
+    registerGuide(GUIDE_STEP_WARPATH_4, &kqGuideBase::create<kqGuideWarPath_4>);
+    registerGuide(GUIDE_STEP_WARPATH_6, &kqGuideBase::create<kqGuideWarPath_6>);
     registerGuide(GUIDE_STEP_BUILDING_SCHOOL, &kqGuideBase::create<kqGuideBuildingSchool>);
     registerGuide(GUIDE_STEP_015_BUILDING_BATTLEDRILL, &kqGuideBase::create<kqGuideBuildingBattleDrill>);
     registerGuide(GUIDE_STEP_BUILDING_MainCityUp, &kqGuideBase::create<kqGuideBuildingMainCityUp>);

@@ -61,7 +61,7 @@ kqWndStack* runningStack() { return kqWndStack::running(); }
 
 void kqGuideWarPathBase::initMy() {
     setCanExec(true);
-    setPreStepId(0);
+    setPreStepId(m_values.preStepId);
     setGuideSection(m_values.section);
     setForce(1, m_values.levelId);
     m_bshowWarpath = m_bshowWarforce = m_bshowLeveldlg = m_bshowBattle = m_bshowFormation = m_bstartBattle = false;
@@ -213,6 +213,7 @@ void kqGuideWarPathBase::showGuideWarforce() {
     }
     // The guide follows the player to the stage he stands at now.
     setForce(normal->curForceId(), normal->curLevelId());
+    if (m_forceId > 1 && m_values.storesPastForce) saveDone();
     if (m_forceId > 1 ||
         (m_values.endsWhenForceHidden && !g_Self->kWarPathHandler->isVisibleForce(ELevelMode::ELevelMode_Normal, 1))) {
         markOver();
@@ -291,7 +292,7 @@ int kqGuideWarPathBase::heroesNeeded() const {
 bool kqGuideWarPathBase::closeGuideFormation() {
     const std::shared_ptr<kqBaseFormation> lineup = campaignLineup();
     if (!lineup || lineup->getWorkingHeroCount() < heroesNeeded()) {
-        if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(kTooFewHeroesText));
+        if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(m_values.tooFewHeroesText));
         return false;
     }
     kqWndStack* s = runningStack();

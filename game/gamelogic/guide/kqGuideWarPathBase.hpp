@@ -32,6 +32,9 @@ class kqWndStack;
 
 class kqGuideWarPathBase : public kqGuideBase {
 public:
+    // The bubble of a lineup with too few heroes, unless the stage names its own.
+    static constexpr int kTooFewHeroesText = 500006;
+
     // What tells one stage guide from another.
     struct Values {
         int levelId = 0;       // force * 10000 + stage
@@ -44,10 +47,15 @@ public:
         std::optional<int> forceMapTalk;
         // Ends at the force-map step when force 1 is not a visible force of normal mode.
         bool endsWhenForceHidden = false;
+        // The force-map step that finds the player past force 1 stores the guide as done.
+        bool storesPastForce = false;
+        // The guide that must be over before this one starts (0: none).
+        int preStepId = 0;
         // The embattle window's one-key button rather than the formation editor.
         bool oneKeyEmbattle = false;
-        // Heroes the battle cells need before the fight.
+        // Heroes the battle cells need before the fight, and the bubble below that.
         int minHeroes = 2;
+        int tooFewHeroesText = kTooFewHeroesText;
         std::optional<int> fightTalkAfterEditor;
         // Over when the battle ends rather than when it starts.
         bool overAtBattleEnd = false;
@@ -71,7 +79,7 @@ public:
     void showGuideLevelDialog();
     void showGuideBattle();
     virtual void showGuideFormation();
-    // The editor's close hook: false (with bubble 500006) while the battle cells hold too few
+    // The editor's close hook: false (with the stage's bubble) while the battle cells hold too few
     // heroes, which keeps the editor open; else the finger on the fight button and true.
     bool closeGuideFormation();
     void showGuideStartBattle();
@@ -95,9 +103,6 @@ public:
     static constexpr float kFightEndTapWidth = 150, kFingerBackSeconds = 1.5f;
     static constexpr float kMenuTapWidth = 200, kChapterTapWidth = 150, kChapterTapHeight = 280,
                            kStageTapWidth = 70, kAttackTapWidth = 140, kFightTapWidth = 280, kButtonTap = 100;
-    // The bubble of a lineup with too few heroes.
-    static constexpr int kTooFewHeroesText = 500006;
-
 protected:
     explicit kqGuideWarPathBase(Values values) : m_values(std::move(values)) {}
     void initMy() override;

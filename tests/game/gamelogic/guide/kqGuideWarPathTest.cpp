@@ -1,11 +1,14 @@
-// The campaign stage guides of the first two stages over the shipped windows and tables: the
-// finger led from the city's menu through the chapter list, the force map, the stage dialog,
-// the embattle window and the formation editor to the fight; where they start and when they
-// end; the editor's close refused below the heroes a stage needs; a refused fight.
+// The campaign stage guides over the shipped windows and tables: the finger led from the city's
+// menu through the chapter list, the force map, the stage dialog, the embattle window and the
+// formation editor to the fight; where they start and when they end; the editor's close
+// refused below the heroes a stage needs; a refused fight; what each later stage says and does
+// its own way.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/ControlButton.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
@@ -28,6 +31,11 @@
 #include "game/gamelogic/guide/kqGuidePlotWnd.hpp"
 #include "game/gamelogic/guide/kqGuideWarPath_1.hpp"
 #include "game/gamelogic/guide/kqGuideWarPath_2.hpp"
+#include "game/gamelogic/guide/kqGuideWarPath_3.hpp"
+#include "game/gamelogic/guide/kqGuideWarPath_4.hpp"
+#include "game/gamelogic/guide/kqGuideWarPath_6.hpp"
+#include "game/gamelogic/guide/kqGuideWarPath_9.hpp"
+#include "game/gamelogic/guide/kqGuideWarPath_10.hpp"
 #include "game/gamelogic/guide/kqGuideWnd.hpp"
 #include "game/gamelogic/guide/kqGuideWnds.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
@@ -428,6 +436,274 @@ TEST_F(GuideWarPathTest, AGuideStillRunningAtTheBattlesEndPointsAtTheResultWindo
     stage.closeGuideBattleFightEnd();
     EXPECT_EQ(combat.finishes, 1) << "the battle ends once";
     g_CombatSystem = before;
+}
+
+// --- the later stages ---------------------------------------------------------------------------
+
+// Stages 1 to n - 1 of force 1 won: stage n current.
+std::vector<int> stagesBefore(int stage) {
+    std::vector<int> levels;
+    for (int s = 1; s < stage; ++s) levels.push_back(10000 + s);
+    return levels;
+}
+
+class LaterStageTest : public GuideWarPathTest {
+protected:
+    LaterStageTest() {
+        own(4);
+        for (const char* section : {"war3", "war4", "war6", "war9", "war10"}) forgetStored(section);
+    }
+    void wonBefore(int stage) {
+        const std::vector<int> levels = stagesBefore(stage);
+        (*g_GameData)["GameLevelInfo"] = Json::object();
+        for (int level : levels) campaigntest::holdLevel((*g_GameData)["GameLevelInfo"], ELevelMode_Normal, 1, level, 3);
+        g_Self->kWarPathHandler->onAfterEnterGame();
+        lineup().reset();
+        lineup().save();
+    }
+    static void forgetStored(const std::string& section) {
+        kqGameCore::Instance().setConfigValue(kqGuideBase::getPrefixSectionKey() + section, "");
+    }
+    static std::optional<std::string> stored(const std::string& section) {
+        std::optional<std::string> v = kqGameCore::Instance().getConfigValue(kqGuideBase::getPrefixSectionKey() + section);
+        if (v && v->empty()) return std::nullopt;
+        return v;
+    }
+    // A guide of a later stage, by its stage number.
+    std::unique_ptr<kqGuideBase> makeStage(int stage) {
+        switch (stage) {
+            case 3: return make<kqGuideWarPath_3>();
+            case 4: return make<kqGuideWarPath_4>();
+            case 6: return make<kqGuideWarPath_6>();
+            case 9: return make<kqGuideWarPath_9>();
+            default: return make<kqGuideWarPath_10>();
+        }
+    }
+    // The guide stopped and every campaign window closed: the city shows again.
+    void backToCity(kqGuideBase& guide) {
+        guide.stop();
+        for (kqWndId id : {kqWnd::Formation, kqWnd::Embattle, kqWnd::Level, kqWnd::WarForce, kqWnd::WarPath})
+            if (kqBaseWnd* w = scene->getWnd(id); w && w->isShow()) w->hide();
+        scene->showMain();
+        h.stepFrames(1);
+        ASSERT_TRUE(scene->isShowMain());
+    }
+    void showForceMap(bool withDialog) {
+        kqWnd::showWarForce(*scene, ELevelMode_Normal, 1);
+        if (withDialog) kqWnd::showLevelDialog(*scene, ELevelMode_Normal, 1, 10001);
+        h.stepFrames(1);
+    }
+};
+
+TEST_F(LaterStageTest, TheManagerMakesTheGuidesOfStagesThreeFourAndSixAndNoneOfNineAndTen) {
+    g_Guide->init();
+    EXPECT_TRUE(dynamic_cast<kqGuideWarPath_3*>(g_Guide->getGuideStep(GUIDE_STEP_WARPATH_3)));
+    EXPECT_TRUE(dynamic_cast<kqGuideWarPath_4*>(g_Guide->getGuideStep(GUIDE_STEP_WARPATH_4)));
+    EXPECT_TRUE(dynamic_cast<kqGuideWarPath_6*>(g_Guide->getGuideStep(GUIDE_STEP_WARPATH_6)));
+    EXPECT_FALSE(g_Guide->getGuideStep(GUIDE_STEP_WARPATH_9));
+    EXPECT_FALSE(g_Guide->getGuideStep(GUIDE_STEP_WARPATH_10));
+}
+
+TEST_F(LaterStageTest, EachLaterStageStartsFromTheCityWithItsOwnWordsAtTheMenuAndAtTheMap) {
+    struct Case {
+        int stage;
+        int opening;
+        std::optional<int> atMap;  // none: the map step says nothing
+    };
+    const Case cases[] = {{3, 400142, 600061}, {4, 400143, 400143}, {6, 400148, {}}, {9, 400155, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        wonBefore(c.stage);
+        std::unique_ptr<kqGuideBase> guide = makeStage(c.stage);
+        ASSERT_TRUE(guide->isCanExec());
+        guide->start();
+        ASSERT_TRUE(overlay() && overlay()->isShow());
+        EXPECT_EQ(said(), getStringTable(c.opening));
+        EXPECT_EQ(tapArea(), (engine::Size{200, 100})) << "the war-path item";
+        tapTarget(*guide);
+        EXPECT_EQ(finger(), (engine::Vec2{185, 400}));
+        tapTarget(*guide);
+        ASSERT_TRUE(shown(kqWnd::WarForce));
+        EXPECT_EQ(tapArea(), (engine::Size{70, 100})) << "the stage's arrow";
+        EXPECT_EQ(said(), c.atMap ? getStringTable(*c.atMap) : "");
+        tapTarget(*guide);
+        auto* dialog = scene->getWnd<kqLevelWnd>(kqWnd::Level);
+        ASSERT_TRUE(dialog && dialog->isShow());
+        EXPECT_EQ(dialog->levelId(), 10000 + c.stage);
+        backToCity(*guide);
+    }
+}
+
+TEST_F(LaterStageTest, OnTheForceMapStageThreeWaitsForTheCityWhileFourAndSixBeginAtTheMapOrAtTheirOwnDialog) {
+    struct Case {
+        int stage;
+        bool withDialog;
+        bool starts;
+        std::string says;
+    };
+    const Case cases[] = {{3, false, false, ""},
+                          {4, false, true, getStringTable(400143)},
+                          {6, false, true, getStringTable(400148)},
+                          {4, true, true, ""},
+                          {6, true, true, ""},
+                          {9, false, false, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stage) + (c.withDialog ? " with the dialog" : ""));
+        wonBefore(c.stage);
+        showForceMap(c.withDialog);
+        ASSERT_FALSE(scene->isShowMain());
+        std::unique_ptr<kqGuideBase> guide = makeStage(c.stage);
+        EXPECT_EQ(guide->isCanExec(), c.starts);
+        if (c.starts) {
+            guide->start();
+            ASSERT_TRUE(overlay() && overlay()->isShow());
+            EXPECT_EQ(said(), c.says);
+            if (c.withDialog) {
+                auto* dialog = scene->getWnd<kqLevelWnd>(kqWnd::Level);
+                ASSERT_TRUE(dialog && dialog->isShow());
+                EXPECT_EQ(dialog->levelId(), 10000 + c.stage) << "refreshed to the guide's own stage";
+                EXPECT_EQ(finger(), (engine::Vec2{570, 165}));
+            } else {
+                EXPECT_EQ(tapArea(), (engine::Size{70, 100})) << "the stage's arrow";
+            }
+        }
+        backToCity(*guide);
+    }
+}
+
+TEST_F(LaterStageTest, StageFoursFightFingerSpeaksOnlyAfterTheFormationEditor) {
+    for (bool editor : {false, true}) {
+        SCOPED_TRACE(editor ? "after the editor" : "straight to the fight");
+        wonBefore(4);
+        if (!editor) place(4);
+        std::unique_ptr<kqGuideBase> guide = makeStage(4);
+        toEmbattle(*guide);
+        if (editor) {
+            tapTarget(*guide);
+            auto* formation = scene->getWnd<kqFormationWnd>(kqWnd::Formation);
+            ASSERT_TRUE(formation && formation->isShow());
+            overlay()->hide();
+            place(2);
+            formation->onCloseWnd();
+            ASSERT_FALSE(formation->isShow());
+        }
+        ASSERT_TRUE(overlay()->isShow());
+        EXPECT_EQ(finger(), (engine::Vec2{570, 190}));
+        EXPECT_EQ(said(), editor ? getStringTable(400144) : "");
+        backToCity(*guide);
+    }
+}
+
+TEST_F(LaterStageTest, TheEditorsCloseNeedsTwoHeroesForStageSixAndThreeWithItsOwnBubbleForStageNine) {
+    struct Case {
+        int stage;
+        int placed;
+        bool closes;
+        int bubble;
+    };
+    const Case cases[] = {{6, 1, false, 500006}, {6, 2, true, 0}, {9, 2, false, 500008}, {9, 3, true, 0}};
+    EXPECT_EQ(makeStage(9)->preStepId(), GUIDE_STEP_BUILDING_SCHOOL) << "stage 9 waits for the academy lesson";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stage) + ", " + std::to_string(c.placed) + " placed");
+        wonBefore(c.stage);
+        std::unique_ptr<kqGuideBase> guide = makeStage(c.stage);
+        place(c.placed);
+        g_Bubble->clearLastBubbleText();
+        EXPECT_EQ(static_cast<kqGuideWarPathBase&>(*guide).closeGuideFormation(), c.closes);
+        EXPECT_EQ(g_Bubble->lastBubbleText(), c.closes ? "" : getStringTable(c.bubble));
+        if (overlay()) overlay()->hide();
+    }
+}
+
+// The first chapter won under a guide between its start and its map step: at the map, the
+// player stands past the chapter; stages 6 and 9 store their lesson as done, 3 and 4 store
+// nothing, and every one ends.
+TEST_F(LaterStageTest, AtTheMapAPlayerPastTheFirstChapterEndsTheGuideAndStagesSixAndNineStoreIt) {
+    struct Case {
+        int stage;
+        bool stores;
+    };
+    const Case cases[] = {{3, false}, {4, false}, {6, true}, {9, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        const std::string section = "war" + std::to_string(c.stage);
+        wonBefore(c.stage);
+        std::unique_ptr<kqGuideBase> guide = makeStage(c.stage);
+        ASSERT_TRUE(guide->isCanExec());
+        guide->start();
+        tapTarget(*guide);
+        (*g_GameData)["GameLevelInfo"] = Json::object();
+        for (int s = 1; s <= 15; ++s) campaigntest::holdLevel((*g_GameData)["GameLevelInfo"], ELevelMode_Normal, 1, 10000 + s, 3);
+        campaigntest::holdLevel((*g_GameData)["GameLevelInfo"], ELevelMode_Normal, 2, 20001, 3);
+        g_Self->kWarPathHandler->onAfterEnterGame();
+        ASSERT_EQ(g_Self->kWarPathHandler->mode(ELevelMode_Normal)->curForceId(), 2);
+        tapTarget(*guide);
+        EXPECT_TRUE(guide->isOver());
+        EXPECT_FALSE(shown(kqWnd::WarForce)) << "no map opened";
+        EXPECT_EQ(stored(section), c.stores ? std::optional<std::string>("1") : std::nullopt);
+        backToCity(*guide);
+    }
+}
+
+TEST_F(LaterStageTest, StageSixPassedWhenOfferedEndsAtOnceWithNothingShownAndTheTaskLessonIsQueuedWithFlagZero) {
+    (*g_GameData)["BaseInfo"]["Level"] = 7;
+    wonBefore(7);
+    g_Self->setName("Lưu Bị");
+    g_Guide->init();
+    g_Guide->performGuideById(GUIDE_STEP_WARPATH_6, 0);
+    kqGuide().update(0);
+    auto tick = [this] {
+        h.stepFrames(7);
+        g_Guide->update(1.0 / 30);
+    };
+    tick();
+    EXPECT_FALSE(overlay() && overlay()->isShow());
+    tick();
+    EXPECT_NE(g_Guide->curGuideId(), GUIDE_STEP_WARPATH_6);
+    ASSERT_TRUE(g_Guide->stepsPerform().contains(GUIDE_STEP_TASKOPEN));
+    EXPECT_EQ(g_Guide->stepsPerform().at(GUIDE_STEP_TASKOPEN), 0);
+    EXPECT_FALSE(stored("war6"));
+}
+
+TEST_F(LaterStageTest, StageSixEndsAtTheBattleReadyAnswerWithTheOverlayHidden) {
+    wonBefore(6);
+    place(4);
+    std::unique_ptr<kqGuideBase> guide = makeStage(6);
+    toEmbattle(*guide);
+    tapTarget(*guide);
+    EXPECT_EQ(readyRequests(), 1u);
+    guide->performEventNotify(kqGameEvent::Event_LevelBattleReady_Ack);
+    EXPECT_TRUE(guide->isOver());
+    EXPECT_FALSE(overlay()->isShow());
+}
+
+TEST_F(LaterStageTest, StageTenNeedsNoStageLeadsOnlyToTheChaptersMapStoresItselfThereAndNeverRunsAgain) {
+    wonBefore(1);
+    std::unique_ptr<kqGuideBase> guide = makeStage(10);
+    EXPECT_EQ(guide->preStepId(), GUIDE_STEP_HERO_NEWAWARD);
+    ASSERT_TRUE(guide->isCanExec()) << "no campaign position asked for";
+    guide->start();
+    EXPECT_EQ(said(), getStringTable(400154));
+    tapTarget(*guide);
+    EXPECT_TRUE(shown(kqWnd::WarPath));
+    guide->performEventNotify(kqGameEvent::Event_LevelBattleReady_Ack);
+    EXPECT_FALSE(guide->isOver()) << "it hears no event";
+    tapTarget(*guide);
+    EXPECT_FALSE(shown(kqWnd::WarPath));
+    EXPECT_TRUE(shown(kqWnd::WarForce));
+    EXPECT_FALSE(overlay()->isShow());
+    EXPECT_FALSE(shown(kqWnd::Level)) << "no stage dialog";
+    EXPECT_TRUE(guide->isOver());
+    EXPECT_EQ(stored("war10"), "1");
+    backToCity(*guide);
+    // Stored: a new guide is over in its start, with nothing shown; off the city, it waits.
+    std::unique_ptr<kqGuideBase> again = makeStage(10);
+    ASSERT_TRUE(again->isCanExec());
+    again->start();
+    EXPECT_TRUE(again->isOver());
+    EXPECT_FALSE(overlay()->isShow());
+    showForceMap(false);
+    EXPECT_FALSE(makeStage(10)->isCanExec());
 }
 
 }  // namespace
