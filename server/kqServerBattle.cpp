@@ -20,6 +20,7 @@
 #include "protocol/MsgIds.hpp"
 #include "protocol/kqJsonLimit.hpp"
 #include "server/kqLoginService.hpp"
+#include "server/kqServerClock.hpp"
 #include "server/kqServerData.hpp"
 #include "server/kqServerFeatures.hpp"
 #include "server/kqServerHoldings.hpp"
@@ -355,8 +356,11 @@ std::optional<FeatureAnswer> BattleDesk::answerOnce(Json& fixture, int msgId, co
         case MSG_ID::TopPataScoreList_Req:
             return pataRank(fixture);
         case MSG_ID::HeroTrialInfo_Req: {
+            // Today's trials: issued now, so the client does not take them for yesterday's.
+            Json& info = trialInfo(fixture);
+            info["LastUpdateTm"] = secondsNow() - kTimeDelt;
             FeatureAnswer a;
-            a.retData = trialInfo(fixture);
+            a.retData = info;
             return a;
         }
         case MSG_ID::HeroTrialFight_Req:

@@ -3,11 +3,15 @@
 // run decides the outcome, and what a request may not have is refused with our error codes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
 #include "server/kqGameServer.hpp"
 #include "server/kqServerAnswers.hpp"
 #include "server/kqServerBattle.hpp"
+#include "server/kqServerClock.hpp"
+#include "server/kqServerStage.hpp"
 #include "tests/server/ServerTestSupport.hpp"
 
 namespace {
@@ -541,3 +545,26 @@ TEST_F(ServerBattleModesTest, AWonFloorDealsThreeCardsTheFirstFreeTheOthersForDi
     ASSERT_EQ(send(MSG_ID::PataSaoDang_Req, Json{{"CurLevel", 2}, {"LevelIndex", 1}})["Ret"], 0);
     EXPECT_EQ(card(2)["Ret"], 0);
 }
+
+namespace {
+
+// The tutorial's lessons of the training rooms and the trials, played at a level of the run
+// option: the new player's room 1 is still closed and opens for its price, free; the trials
+// come dated now, so the client takes them for today's.
+TEST(ServerLessonStateTest, TheNewPlayersRoomOneOpensAtItsRequestAndTheTrialsAreIssuedNow) {
+    kqserver::PlayerState state(kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "new", 16));
+    state.answerHttp(MSG_ID::Enter_Game_Req, Json{{"Ticket", kLoginTicket}}, {});
+    EXPECT_EQ(state.fixture()["EnterGame"]["TrainRoomInfo"]["FreeRoomInfo"], Json::array());
+    const Json opened = state.answerHttp(MSG_ID::OpenTrainRoom_Req, Json{{"Index", 1}}, {})["Msg"];
+    ASSERT_EQ(opened.value("Ret", -1), 0) << opened.dump();
+    EXPECT_EQ(opened["RetData"]["TrainRoomInfo"]["FreeRoomInfo"], Json::array({1}));
+    const Json again = state.answerHttp(MSG_ID::OpenTrainRoom_Req, Json{{"Index", 1}}, {})["Msg"];
+    EXPECT_NE(again.value("Ret", 0), 0) << "open already";
+
+    const Json trials = state.answerHttp(MSG_ID::HeroTrialInfo_Req, Json::object(), {})["Msg"];
+    const long long issued = trials["RetData"].value("LastUpdateTm", 0LL);
+    EXPECT_LE(std::llabs(issued + kqserver::kTimeDelt - kqserver::secondsNow()), 5) << trials.dump();
+    EXPECT_FALSE(trials["RetData"]["HeroTrialList"].empty());
+}
+
+}  // namespace

@@ -62,4 +62,20 @@ void showHeroTrainSelectWnd(kqWndStack& stack, int index, int trainType) {
     }
 }
 
+bool setHeroTrainNewVisible(kqWndStack& stack, bool visible) {
+    auto* wnd = stack.getWnd<kqHeroTrainNewWnd>(HeroTrainNew);
+    if (!wnd) return false;
+    engine::RefPtr<kqHeroTrainNewWnd> keep(wnd);
+    keep->setWndVisible(visible);
+    return true;
+}
+
+bool selectHeroTrainCard(kqWndStack& stack, int templateId) {
+    auto* wnd = stack.getWnd<kqHeroTrainSelectWnd>(SelHeroTrain);
+    if (!wnd) return false;
+    engine::RefPtr<kqHeroTrainSelectWnd> keep(wnd);
+    keep->selectCard(templateId);
+    return true;
+}
+
 }  // namespace kqWnd

@@ -20,6 +20,7 @@
 #include "game/gamelogic/guide/kqGuideBuildingMainCity1.hpp"
 #include "game/gamelogic/guide/kqGuideEquip.hpp"
 #include "game/gamelogic/guide/kqGuideHero.hpp"
+#include "game/gamelogic/guide/kqGuideHeroTrain.hpp"
 #include "game/gamelogic/guide/kqGuideTask.hpp"
 #include "game/gamelogic/guide/kqGuideFirstCombat.hpp"
 #include "game/gamelogic/guide/kqGuideFormationTec.hpp"
@@ -36,6 +37,7 @@
 #include "game/gamelogic/guide/kqGuideWnd.hpp"
 #include "game/gamelogic/guide/kqGuideWnds.hpp"
 #include "game/gamelogic/guide/kqGuideWorld.hpp"
+#include "game/gamelogic/guide/kqGuideYuanZheng.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 
 bool kqTutorial::isGuiding() { return g_Guide && g_Guide->isGuiding(); }
@@ -154,6 +156,9 @@ void kqGuide::init() {
     registerGuide(GUIDE_STEP_OPEN_HERORESET, &kqGuideBase::create<kqGuideHeroReset>);
     registerGuide(GUIDE_STEP_HERO_SKILLUP, &kqGuideBase::create<kqGuideHeroSkillUp>);
     registerGuide(GUIDE_STEP_FORMATIONTEC, &kqGuideBase::create<kqGuideFormationTec>);
+    registerGuide(GUIDE_STEP_OPEN_HEROTRAIN, &kqGuideBase::create<kqGuideHeroTrain>);
+    registerGuide(GUIDE_STEP_HEROTRIAL, &kqGuideBase::create<kqGuideHeroTrial>);
+    registerGuide(GUIDE_STEP_025_YUANZHENG, &kqGuideBase::create<kqGuideYuanZheng>);
     m_eventNotify = std::set<int>(std::begin(kEventNotifyIds), std::end(kEventNotifyIds));
     checkGuideCondition();
 }

@@ -119,6 +119,7 @@ public:
     engine::Label* lbDlgContent(bool left) const { return left ? m_lbDlgContent : m_lbDlgContent2; }
     engine::Node* mouth(bool left) const { return left ? m_spriteMouth1 : m_spriteMouth2; }
     engine::ShadowLayer* layerShadow() const { return m_layerShadow; }
+    engine::LayerColor* layerBlack() const { return m_layerBlack; }
     engine::SkeletonAnimation* uiEffect() const { return m_uiEffect.get(); }
 
 private:

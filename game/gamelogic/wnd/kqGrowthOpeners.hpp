@@ -24,4 +24,11 @@ void showLegionHeroTrainWnd(kqWndStack& stack);
 // (2): made once and kept, modal, shown, then refreshed for the room.
 void showHeroTrainSelectWnd(kqWndStack& stack, int index, int trainType);
 
+// What the tutorial does in the training windows in the player's place; each does nothing
+// (false) while its window is not held.
+// Covers or uncovers the training window's layer and money bar, the window staying open.
+bool setHeroTrainNewVisible(kqWndStack& stack, bool visible);
+// The hero picker chooses a hero as a tap on its card would, which shows the training modes.
+bool selectHeroTrainCard(kqWndStack& stack, int templateId);
+
 }  // namespace kqWnd

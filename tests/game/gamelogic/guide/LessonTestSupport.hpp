@@ -4,6 +4,7 @@
 // update at each tick), the player's taps landing on the overlay.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
@@ -92,6 +93,13 @@ protected:
     bool shows(kqWndId id) const {
         const kqBaseWnd* wnd = kqWndStack::runningWnd(id);
         return wnd && wnd->isShow();
+    }
+    // The bodies of the messages of one id sent so far, in order.
+    std::vector<Json> sentOf(int msgId) const {
+        std::vector<Json> bodies;
+        for (size_t i = 0; i < transport->sent.size(); ++i)
+            if (transport->msgIdOf(i) == msgId) bodies.push_back(transport->envelope(i)["Msg"]);
+        return bodies;
     }
 
     // The progress stored for the account under a section.
