@@ -1,5 +1,8 @@
 #include "game/gamelogic/guide/kqGuideSteps.hpp"
 
+#include <optional>
+#include <string>
+
 #include "engine/Action.hpp"
 #include "engine/ControlButton.hpp"
 #include "game/gamebase/kqUtil.hpp"
@@ -47,6 +50,16 @@ kqGuideWnd* pointAt(float x, float y, float width, float height, const std::vect
         shown->setDialogContentList(said);
     }
     return shown;
+}
+
+kqGuideWnd* pointAtMenuHeroButton(const char* guideName, int text) {
+    kqWndStack* stack = kqWndStack::running();
+    const std::optional<engine::Vec2> menu = stack ? kqWnd::guideMainMenuPoint(*stack, 6) : std::nullopt;
+    if (!menu) {
+        echo(std::string(guideName) + ": no city menu to point at; the lesson ends");
+        return nullptr;
+    }
+    return pointAt(menu->x, menu->y, 100, 100, {getStringTable(text)});
 }
 
 void endAtNextTap(kqGuideWnd& shown, std::function<void()> end) {

@@ -27,6 +27,10 @@ kqGuideWnd* reshowOverlay();
 // The overlay shown afresh with its finger at a design point over a tap area, and the adviser
 // saying the texts (none: the adviser stays hidden).
 kqGuideWnd* pointAt(float x, float y, float width, float height, const std::vector<std::string>& texts = {});
+// The overlay shown afresh with the finger on the city menu's hero button (menu item 6), 100 x
+// 100, and the adviser saying the text; nullptr, with a log line naming the guide, while the
+// city has no menu.
+kqGuideWnd* pointAtMenuHeroButton(const char* guideName, int text);
 // The guide's last word: the finger hides, and the next tap anywhere hides the overlay and runs
 // `end`. The tap that led here also reaches the overlay's background, right after its target,
 // so the overlay takes it up only once this frame is over.

@@ -7,7 +7,9 @@
 #include "game/gamelogic/hero/kqHeroDetailWnd_AddExp.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Base.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Skill.hpp"
+#include "game/gamelogic/hero/kqHeroDetailWnd_Starup.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Xiliang.hpp"
+#include "game/gamelogic/hero/kqFragComposeWnd.hpp"
 #include "game/gamelogic/hero/kqHeroWnd.hpp"
 #include "game/gamelogic/wnd/kqHeroOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
@@ -60,6 +62,22 @@ bool heroDetailRefine(kqWndStack& stack) {
     auto* refine = wnd ? dynamic_cast<kqHeroDetailWnd_Xiliang*>(wnd->panel(EHeroDetailTab::XiLian)) : nullptr;
     if (!refine) return false;
     refine->onRefreshAttr();
+    return true;
+}
+
+bool heroDetailStarUp(kqWndStack& stack) {
+    auto wnd = openDetail(stack);
+    auto* stars = wnd ? dynamic_cast<kqHeroDetailWnd_Starup*>(wnd->panel(EHeroDetailTab::StarUp)) : nullptr;
+    if (!stars) return false;
+    stars->onStarUpgrade();
+    return true;
+}
+
+bool composeFragHero(kqWndStack& stack) {
+    kqFragHeroComposeWnd* wnd = stack.getWnd<kqFragHeroComposeWnd>(FragHeroCompose);
+    if (!wnd || !wnd->isShow()) return false;
+    engine::RefPtr<kqFragHeroComposeWnd> hold(wnd);
+    wnd->onCompose();
     return true;
 }
 

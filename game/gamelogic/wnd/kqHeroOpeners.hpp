@@ -40,6 +40,10 @@ bool heroDetailAutoForge(kqWndStack& stack);
 bool heroDetailSkillUp(kqWndStack& stack, int line);
 // The refine button of the detail window's refine tab.
 bool heroDetailRefine(kqWndStack& stack);
+// The star button of the detail window's star tab (it asks for confirmation first).
+bool heroDetailStarUp(kqWndStack& stack);
+// The recruit button of the fragment recruit window.
+bool composeFragHero(kqWndStack& stack);
 // Feeds `count` items of the add-experience window's item n (1 to 5) to its hero.
 bool feedHeroExp(kqWndStack& stack, int n, int count);
 

@@ -180,6 +180,25 @@ TEST_F(GuideTest, TheChainsFlagZeroOverwritesAFunctionsFlagOneAndAGapEndsTheChai
     EXPECT_TRUE(guide->stepsPerform().empty()) << "1015 has no creator: nothing chained";
 }
 
+TEST_F(GuideTest, TheHeroAndRebirthLessonsHaveNoGuideSoTheirQueueingAndTheirLoginEntryDoNothing) {
+    for (int id : {GUIDE_STEP_HERO_COMPOSE, GUIDE_STEP_HERO_NEWAWARD, GUIDE_STEP_HEROBACK}) {
+        SCOPED_TRACE(id);
+        enterAs("a", 41);
+        for (int flag : {0, 1}) guide->performGuideById(id, flag);
+        EXPECT_TRUE(guide->stepsPerform().empty());
+        EXPECT_EQ(guide->getGuideStep(id), nullptr);
+        tick();
+        EXPECT_FALSE(guide->isGuiding());
+    }
+    // From level 29 the login queues the rebirth lesson to wait for its function; no guide runs.
+    enterAs("a", 35);
+    EXPECT_EQ(guide->stepsPerform(), (std::map<int, int>{{GUIDE_STEP_HEROBACK, 0}}));
+    guide->performGuideById(GUIDE_STEP_HEROBACK, 1);
+    tick();
+    EXPECT_FALSE(guide->isGuiding());
+    EXPECT_NE(guide->getGuideStep(GUIDE_STEP_FORMATIONTEC), nullptr) << "the formation-technology guide is registered";
+}
+
 TEST_F(GuideTest, APrerequisiteOrAFailingStartTestHoldsAGuideBack) {
     enterAs("a", 41);
     ProbeGuide* tenth = add(GUIDE_STEP_WARPATH_LEVELAWARD_10);
