@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include "engine/Texture.hpp"
 #include "protocol/MsgIds.hpp"
@@ -926,6 +927,30 @@ TEST_F(ClientRunTest, ARoleOfLevel13MeetsTheArenasBannerUnderTheGuideAndItsTapsL
     EXPECT_GT(words(*arena, 255, 370, 675, 480), 300) << "the adviser over the arena window";
     EXPECT_GT(finger(*arena, 950, 110, 1100, 240), 300) << "the finger on the defence button at (975, 515)";
     EXPECT_EQ(requestsOf(MSG_ID::ArenaInfo_Req), 1u) << "the building's tap opened the arena";
+}
+
+TEST_F(ClientRunTest, AtLevelTwelveWithElevenHeroesTheFormationTechnologyGuideRecordsItselfAsGivenOnEnteringTheCity) {
+    // The early role (level 12, eleven heroes) with the tutorial on: once the entry's picture
+    // page closes, the guide runs for one tick with the city clear and stores its key.
+    startServer(false);
+    kqtest::ProgramRun r = play(std::string(kQuickPlay) + "tap 1000 570\nwait 60\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    std::optional<std::string> stored;
+    for (const auto& entry : fs::recursive_directory_iterator(dir / "data")) {
+        if (entry.path().filename() != "config.sqlite") continue;
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(entry.path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* query = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM config WHERE key LIKE '%\\_guide9\\_formationtec' ESCAPE '\\'",
+                                     -1, &query, nullptr),
+                  SQLITE_OK);
+        if (sqlite3_step(query) == SQLITE_ROW)
+            stored = std::string(static_cast<const char*>(sqlite3_column_blob(query, 0)), sqlite3_column_bytes(query, 0));
+        sqlite3_finalize(query);
+        sqlite3_close(db);
+    }
+    EXPECT_EQ(stored, "1") << r.output;
 }
 
 TEST_F(ClientRunTest, ANewPlayerOfLevel15IsLedFromTheWorldBuildingThroughTheFogOfArea16ToItsJadeMine) {
