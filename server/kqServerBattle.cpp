@@ -509,19 +509,7 @@ std::optional<FeatureAnswer> BattleDesk::confirmRun(const Json& battleInfo, int 
 
 Json BattleDesk::campaignLevel(const Json& fixture, long long levelId, long long levelMode) {
     const Json levels = fixture.value("Levels", Json::object());
-    if (levels.is_object() && levels.contains(std::to_string(levelId))) {
-        const Json& own = levels[std::to_string(levelId)];
-        // A record without enemies only sets some of the shipped stage's numbers (its experience).
-        if (!own.is_object() || own.contains("Waves")) return own;
-        Json level = shippedLevel(levelId, levelMode);
-        if (!level.is_object()) return Json();
-        for (const auto& [key, value] : own.items()) level[key] = value;
-        return level;
-    }
-    return shippedLevel(levelId, levelMode);
-}
-
-Json BattleDesk::shippedLevel(long long levelId, long long levelMode) {
+    if (levels.is_object() && levels.contains(std::to_string(levelId))) return levels[std::to_string(levelId)];
     // The shipped stage: its lineup of the mode is a row of five enemies, each at the stand-in's
     // own numbers for its level, weakened by its difficulty.
     static const TableRows stages = readTable("config/force/force_set.csv");

@@ -200,10 +200,8 @@ private:
     // "Campaign"."Progress" of a mode: level records by level id.
     static Json& levelProgress(Json& fixture, long long levelMode);
     // A campaign level of a mode: the fixture's "Levels" entry, else the shipped stage's (its
-    // enemy lineup of the mode as one wave, its gold and experience); an entry without "Waves"
-    // is the shipped stage with the entry's members in place of its own; null when neither has it.
+    // enemy lineup of the mode as one wave, its gold and experience); null when neither has it.
     static Json campaignLevel(const Json& fixture, long long levelId, long long levelMode);
-    static Json shippedLevel(long long levelId, long long levelMode);
 
     // A BattleInfo with its start ticket: the enemy waves in the fixture's form against the
     // request's lineup (LayOut, FormationId); nothing for a bad wave or lineup.

@@ -20,8 +20,10 @@
 #include "engine/Texture.hpp"
 #include "protocol/MsgIds.hpp"
 #include "server/kqGameServer.hpp"
+#include "server/kqServerAnswers.hpp"
 #include "server/kqServerBattle.hpp"
 #include "server/kqServerClock.hpp"
+#include "server/kqServerStage.hpp"
 #include "tests/support/RunProgram.hpp"
 
 namespace fs = std::filesystem;
@@ -2901,4 +2903,82 @@ TEST_F(ClientRunTest, ANewPlayerIsLedFromTheCityIntoStageOnesBattleAndOnItsWinTo
     EXPECT_EQ(atStage2, countPixels(*map, 0, 0, 1136, 640, finger)) << "and nowhere else";
     EXPECT_GT(countPixels(*map, 460, 375, 860, 475, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; }), 500)
         << "the adviser's text";
+}
+
+// A new player past stage 2 (level 3, with no sword to put on, so that the equipment lesson
+// ends at once) is led by the third stage's guide from the city's campaign item through the
+// chapter list, stage 3's arrow, its dialog and the lineup editor into its battle; the win
+// lifts the role to level 4, and once the level-up and win windows are closed back to the map,
+// the fourth stage's guide points at stage 4 there with the adviser's words and leads straight
+// to the fight, the lineup being full.
+TEST_F(ClientRunTest, ANewPlayerPastStageTwoIsLedFromTheCityIntoStageThreesBattleAndOnItsWinIntoStageFours) {
+    runLimit = 240s;
+    Json fixture = kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "new");
+    Json& game = fixture["EnterGame"];
+    game["BaseInfo"]["RoleName"] = "Triệu Vân";
+    game["BaseInfo"]["Level"] = 3;
+    Json& bag = game["BagInfo"]["BagItemInfo"]["BagEquipList"];
+    Json kept = Json::array();
+    for (const Json& item : bag)
+        if (item["TemplateId"] != 1001001) kept.push_back(item);
+    bag = kept;
+    game["BagInfo"]["BagItemInfo"]["BagEquipListLen"] = kept.size();
+    Json progress = Json::object();
+    for (int level : {10001, 10002})
+        progress[std::to_string(level)] = {{"LevelId", level}, {"ObtainStar", 3}, {"Count", 0}, {"MaxCount", 0}, {"RefreshCount", 0}};
+    fixture["Campaign"]["Progress"] = {{"1", progress}};
+    const fs::path fixturePath = dir / "player.json";
+    std::ofstream(fixturePath) << fixture.dump();
+    kqserver::GameServer::Options options;
+    options.fixturePath = fixturePath.string();
+    options.lifetime = runLimit;
+    server = std::make_unique<kqserver::GameServer>(options);
+    server->start();
+    const fs::path menuShot = dir / "war3_menu.png", map3Shot = dir / "war3_map.png", map4Shot = dir / "war4_map.png";
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\nshot " + menuShot.string() + "\n";
+    // The finger's targets: the campaign item, the first chapter, stage 3's arrow, the dialog's
+    // attack, the lineup button, the editor's one-key button, the editor's close, the fight.
+    script += "tap 1070 265\nwait 30\ntap 185 290\nwait 40\nshot " + map3Shot.string() +
+              "\ntap 550 262\nwait 30\ntap 570 525\nwait 40\ntap 110 565\nwait 40\ntap 100 470\nwait 20\ntap 1090 50\nwait 20\n"
+              "tap 570 500\nwait 200\n" + playTheBattle(8, 1500) + playTheBattle(3, 1500);
+    // The level-up window's close, the win window's return; stage 4's arrow, its dialog's attack,
+    // the fight.
+    script += "tap 858 130\nwait 60\ntap 363 481\nwait 60\nshot " + map4Shot.string() +
+              "\ntap 740 237\nwait 30\ntap 570 525\nwait 40\ntap 570 500\nwait 200\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    auto menu = engine::Texture::loadFromFile(menuShot.string(), "war3 menu");
+    auto map3 = engine::Texture::loadFromFile(map3Shot.string(), "war3 map");
+    auto map4 = engine::Texture::loadFromFile(map4Shot.string(), "war4 map");
+    ASSERT_TRUE(menu && map3 && map4) << r.output;
+    auto finger = [](int r, int g, int b) { return r == 250 && g == 220 && b == 170; };
+    auto light = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+    // The finger at the campaign item with the adviser's words over the city; at stage 3's
+    // arrow (550, 390 of the design space) with the map's words in the bubble on the right.
+    const int atMenu = countPixels(*menu, 1040, 190, 1136, 310, finger);
+    EXPECT_GT(atMenu, 300) << "the finger at the campaign item";
+    EXPECT_EQ(atMenu, countPixels(*menu, 0, 0, 1136, 640, finger)) << "and nowhere else";
+    EXPECT_GT(countPixels(*menu, 270, 395, 670, 450, light), 500) << "the adviser's text";
+    const int atStage3 = countPixels(*map3, 490, 180, 640, 300, finger);
+    EXPECT_GT(atStage3, 300) << "the finger at stage 3";
+    EXPECT_EQ(atStage3, countPixels(*map3, 0, 0, 1136, 640, finger)) << "and nowhere else";
+    EXPECT_GT(countPixels(*map3, 460, 395, 860, 450, light), 300) << "the map's words";
+    // Stage 3 fought with the lineup the editor's one-key button filled, won and checked by the
+    // stand-in, which lifted the role to level 4.
+    const std::vector<Json> fights = bodiesOf(MSG_ID::LevelBattleReady_Req);
+    ASSERT_EQ(fights.size(), 2u) << r.output;
+    EXPECT_EQ(fights[0]["ForceLevelId"], 10003);
+    EXPECT_GE(battleCellHeroes(fights[0]["LayOut"]), 2) << fights[0].dump();
+    ASSERT_EQ(requestsOf(MSG_ID::LevelBattleResultSyn_Req), 1u) << r.output;
+    EXPECT_FALSE(says(r, "ErrorCode_Ack")) << r.output;
+    EXPECT_EQ(server->player()["EnterGame"]["BaseInfo"]["Level"], 4);
+    // Back on the map the fourth stage's guide points at stage 4 (740, 455 of the design
+    // space), the adviser saying to go on; its fight is stage 4's.
+    const int atStage4 = countPixels(*map4, 680, 150, 830, 290, finger);
+    EXPECT_GT(atStage4, 300) << "the finger at stage 4";
+    EXPECT_EQ(atStage4, countPixels(*map4, 0, 0, 1136, 640, finger)) << "and nowhere else";
+    EXPECT_GT(countPixels(*map4, 270, 395, 670, 450, light), 500) << "the adviser's text";
+    EXPECT_EQ(fights[1]["ForceLevelId"], 10004);
 }
