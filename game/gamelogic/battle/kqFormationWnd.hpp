@@ -79,6 +79,7 @@ public:
     int lastShape() const { return m_lastShape; }
     engine::ControlButton* btnAutoFormation() const { return m_btnAutoFormation; }
     engine::ControlButton* btnClose() const { return m_btnClose; }
+    engine::Node* nodeClose() const { return m_nodeClose; }
 
     kqUIAnimation* editingAnimation() const { return m_editingAnimation.get(); }
     engine::Node* layerAnimation() const { return m_layerAnimation; }

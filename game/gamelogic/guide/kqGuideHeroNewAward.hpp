@@ -7,18 +7,16 @@
 // The roster has no formation tab, so the tap after the level-up logs and ends the lesson; the
 // lineup drag is reached only by showGuideHeroFormation itself.
 #include <string>
-#include <vector>
 
-#include "engine/Geometry.hpp"
 #include "game/gamelogic/guide/kqGuideBase.hpp"
+#include "game/gamelogic/guide/kqGuideLineupDrag.hpp"
 #include "game/gamelogic/guide/kqGuideSteps.hpp"
-
-class kqBaseFormation;
 
 class kqGuideHeroNewAward : public kqGuideBase {
 public:
     static constexpr int kHero = 1004;
 
+    kqGuideHeroNewAward();
     bool isCanExec() override { return false; }
     void start() override;
     void update(double dt) override;
@@ -31,34 +29,23 @@ public:
     void showGuideHeroListAfterLevel();
     void touchGuideHeroFormation();
     void showGuideHeroFormation();
-    // The lineup drag.
-    void startingFormation();
-    void startFormationHero();
-    void insertHero();
+    // The lineup drag, on the campaign lineup.
+    void startingFormation() { m_drag.startingFormation(); }
+    void startFormationHero() { m_drag.startFormationHero(); }
+    void insertHero() { m_drag.insertHero(); }
     void closeGuideFormation();
 
-    // A lineup cell's point (cells 1 to 9) in the design space: cells 1 to 3 the front column.
-    static engine::Vec2 cellPoint(int cell);
     int firstHeroId() const { return m_firstHeroId; }
-    const std::vector<int>& herolist() const { return m_herolist; }
-    int heroIndex() const { return m_heroIndex; }
-    int heroPosIndex() const { return m_heroPosIndex; }
+    const kqGuideLineupDrag& drag() const { return m_drag; }
 
 protected:
     void initMy() override;
 
 private:
-    kqBaseFormation* lineup() const;
-    void showCloseFinger();
-    void onDragDown();
-    void onDragMove();
-
     int m_firstHeroId = kHero;
     bool m_bshowHerolist = false;
     bool m_bshowHerodetail = false;
     bool m_bshowHeroListAfterLevel = false;
-    std::vector<int> m_herolist;
-    int m_heroIndex = 1;
-    int m_heroPosIndex = 1;
     kqGuideCallbacks m_callbacks;
+    kqGuideLineupDrag m_drag;
 };

@@ -6,15 +6,23 @@
 
 #include <set>
 
+#include "engine/Sprite.hpp"
+#include "engine/testing/Harness.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/campaign/kqWarPathHandler.hpp"
+#include "game/gamecore/formation/kqFormation.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/battle/kqFormationSlotPanel.hpp"
+#include "game/gamelogic/battle/kqFormationWnd.hpp"
+#include "game/gamelogic/battle/kqHeroListPanel.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/guide/kqGuideFormationTec.hpp"
 #include "game/gamelogic/guide/kqGuideIds.hpp"
 #include "game/gamelogic/wnd/kqCityOpeners.hpp"
 #include "game/gamelogic/wnd/kqHeroOpeners.hpp"
 #include "game/gamelogic/wnd/kqPubOpeners.hpp"
+#include "protocol/MsgIds.hpp"
 #include "tests/game/gamelogic/guide/LessonTestSupport.hpp"
 
 namespace {
@@ -46,6 +54,35 @@ protected:
     void tickManager() {
         h.stepFrames(7);
         g_Guide->update(1.0 / 30);
+    }
+    kqBaseFormation& lineup() { return *g_Self->kWarPathHandler->curEditFormation(); }
+    engine::Node* slotNode(int index) {
+        auto* editor = kqWndStack::runningWnd<kqFormationWnd>(kqWnd::Formation);
+        return editor ? editor->getFormationSlots().at(index) : nullptr;
+    }
+    bool tipShows(int index) {
+        auto* slot = dynamic_cast<kqFormationSlot*>(slotNode(index));
+        return slot && slot->spriteFormatinTip() && slot->spriteFormatinTip()->isVisible();
+    }
+    // The level lesson at its lineup step, through its own operation (the editor's own hero
+    // cards, which hear touches under the overlay too, put out of the way).
+    kqGuideFormationTecLevel& tecAtLineup() {
+        g_Self->kWarPathHandler->onAfterEnterGame();
+        auto& guide = make<kqGuideFormationTecLevel>();
+        guide.start();
+        guide.showGuideHeroFormation();
+        if (auto* editor = kqWndStack::runningWnd<kqFormationWnd>(kqWnd::Formation))
+            editor->panelHeroList()->layerContent->setVisible(false);
+        return guide;
+    }
+    void dragTo(engine::Node* target) {
+        const engine::Vec2 card = engine::testing::Harness::centerOf(overlay()->btnTouchFunc());
+        const engine::Vec2 to = engine::testing::Harness::centerOf(target);
+        h.touchDown(card);
+        h.touchMove({card.x + 10, card.y + 10});
+        h.touchMove(to);
+        h.touchUp(to);
+        h.stepFrames(1);
     }
     kqGuideBase* managed() const { return g_Guide->getGuideStep(GUIDE_STEP_FORMATIONTEC); }
     bool offered() const { return g_Guide->stepsNoSeq().contains(GUIDE_STEP_FORMATIONTEC); }
@@ -204,6 +241,79 @@ TEST_F(FormationTecTest, TheLevelLessonsScienceUpgradeStoresOneAndItsLastWordEnd
     event(kqGameEvent::Event_Science_Upgrade);
     EXPECT_EQ(stored("formationtec"), "1");
     EXPECT_FALSE(overlayShown());
+}
+
+TEST_F(FormationTecTest, TheLevelLessonsDragEmptiesTheCampaignLineupAndPlacesHeroesOnlyOnFormation2001sCells) {
+    ownHeroes(5);
+    g_Self->kWarPathHandler->onAfterEnterGame();
+    lineup().replace(1, 1021);
+    auto& guide = tecAtLineup();
+    ASSERT_TRUE(shows(kqWnd::Formation));
+    EXPECT_EQ(lineup().getWorkingHeroCount(), 0) << "emptied first";
+    EXPECT_EQ(said(), getStringTable(600104));
+    for (int cell = 1; cell <= 9; ++cell) EXPECT_EQ(tipShows(cell), kqGuideFormationTecLevel::kPattern[cell - 1] == 1) << cell;
+    EXPECT_EQ(guide.drag().heroPosIndex(), 2);
+    EXPECT_EQ(finger(), (engine::Vec2{210, 130}));
+    const int first = guide.drag().herolist()[0];
+
+    dragTo(slotNode(3));
+    EXPECT_EQ(lineup().getWorkingHeroCount(), 0) << "cell 3 is not the formation's";
+    EXPECT_EQ(said(), getStringTable(600105));
+    dragTo(slotNode(4));
+    EXPECT_EQ(lineup().slots[3], first);
+    EXPECT_EQ(guide.drag().heroPosIndex(), 2);
+    EXPECT_TRUE(tipShows(5)) << "the formation's tips shown again at the next offer";
+}
+
+TEST_F(FormationTecTest, TheLevelLessonsCloseLeadsThroughTheSchoolAndTheScienceWindowToFormation2001sUpgrade) {
+    ownHeroes(5);
+    (*g_GameData)["ScienceInfo"] = Json{{"FightValue", 0}, {"ScienceInfoList", Json::array({{{"ScienceId", 2001}, {"Level", 1}}})}};
+    auto& guide = tecAtLineup();
+    for (int cell : {2, 4, 5, 6, 8}) dragTo(slotNode(cell));
+    ASSERT_EQ(lineup().getWorkingHeroCount(), 5);
+    const std::optional<engine::Vec2> close = kqGuideFormationTecLevel::closeFormation();
+    ASSERT_TRUE(close);
+    EXPECT_EQ(finger(), *close);
+    tapTarget();
+    EXPECT_FALSE(shows(kqWnd::Formation));
+    EXPECT_EQ(said(), getStringTable(600106));
+    EXPECT_FALSE(overlay()->layerFinger()->isVisible());
+    tapAside();
+    tick();
+    EXPECT_EQ(finger(), (engine::Vec2{530, 245}));
+    tapTarget();
+    tick();
+    EXPECT_TRUE(shows(kqWnd::TechMenu));
+    EXPECT_EQ(finger(), (engine::Vec2{465, 370}));
+    tapTarget();
+    tick();
+    EXPECT_FALSE(shows(kqWnd::TechMenu));
+    EXPECT_TRUE(shows(kqWnd::Tech));
+    EXPECT_EQ(finger(), (engine::Vec2{740, 100}));
+    EXPECT_EQ(said(), getStringTable(400169));
+    tapTarget();
+    EXPECT_EQ(finger(), (engine::Vec2{327, 202}));
+    EXPECT_EQ(said(), getStringTable(600107));
+    transport->sent.clear();
+    tapTarget();
+    ASSERT_EQ(sentIds(), std::vector<int>{MSG_ID::UpgradeScience_Req});
+    EXPECT_EQ(lastSentMsg()["ScienceType"], 2001);
+}
+
+TEST_F(FormationTecTest, TheLevelLessonEndsAtTheScienceWindowWhenFormation2001IsNotLearntOrRaisedAlready) {
+    for (Json list : {Json::array(), Json::array({{{"ScienceId", 2001}, {"Level", 2}}})}) {
+        SCOPED_TRACE(list.dump());
+        (*g_GameData)["ScienceInfo"] = Json{{"FightValue", 0}, {"ScienceInfoList", list}};
+        onWndStack([](kqWndStack& stack) { stack.setWndListHide(); });
+        auto& guide = make<kqGuideFormationTecLevel>();
+        guide.start();
+        guide.showGuideTech();
+        transport->sent.clear();
+        tapTarget();
+        EXPECT_TRUE(guide.isOver());
+        EXPECT_NE(finger(), (engine::Vec2{327, 202}));
+        for (int id : sentIds()) EXPECT_NE(id, MSG_ID::UpgradeScience_Req);
+    }
 }
 
 }  // namespace

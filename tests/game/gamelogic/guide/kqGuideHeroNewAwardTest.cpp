@@ -130,11 +130,11 @@ TEST_F(NewAwardLessonTest, TheDragPlacesEachHeroOnTheFirstEmptyCellAndADropBesid
     lineup().clearShortcutFormation();
     auto& guide = atLineup();
     ASSERT_TRUE(shows(kqWnd::Formation));
-    ASSERT_EQ(guide.herolist().size(), 3u);
-    EXPECT_EQ(guide.heroIndex(), 1);
-    EXPECT_EQ(guide.heroPosIndex(), 2);
+    ASSERT_EQ(guide.drag().herolist().size(), 3u);
+    EXPECT_EQ(guide.drag().heroIndex(), 1);
+    EXPECT_EQ(guide.drag().heroPosIndex(), 2);
     EXPECT_EQ(finger(), (engine::Vec2{210, 130}));
-    const int first = guide.herolist()[0];
+    const int first = guide.drag().herolist()[0];
 
     // A move of 5 points or less is no drag yet.
     const engine::Vec2 card = Harness::centerOf(overlay()->btnTouchFunc());
@@ -144,7 +144,7 @@ TEST_F(NewAwardLessonTest, TheDragPlacesEachHeroOnTheFirstEmptyCellAndADropBesid
     h.touchMove({card.x + 4, card.y + 4});
     EXPECT_TRUE(overlay()->editingAnimation()->isVisible());
     EXPECT_EQ(overlay()->editingAnimation()->heroTemplateId, first);
-    EXPECT_EQ(finger(), (engine::Vec2{kqGuideHeroNewAward::cellPoint(2).x - 50, 420}));
+    EXPECT_EQ(finger(), (engine::Vec2{kqGuideLineupDrag::cellPoint(2).x - 50, 420}));
     const engine::Vec2 cell5 = Harness::centerOf(slotNode(5));
     h.touchMove(cell5);
     for (int index = 1; index <= 9; ++index) {
@@ -157,13 +157,13 @@ TEST_F(NewAwardLessonTest, TheDragPlacesEachHeroOnTheFirstEmptyCellAndADropBesid
     EXPECT_EQ(lineup().slots[4], first);
     EXPECT_EQ(kqGameCore::Instance().getConfigValue(lineup().storeKey()), "0,0,0,0," + std::to_string(first) + ",0,0,0,0,0,0,0")
         << "saved";
-    EXPECT_EQ(guide.heroIndex(), 2);
-    EXPECT_EQ(guide.heroPosIndex(), 2);
+    EXPECT_EQ(guide.drag().heroIndex(), 2);
+    EXPECT_EQ(guide.drag().heroPosIndex(), 2);
     EXPECT_EQ(finger(), (engine::Vec2{328, 130}));
 
     drag({10, 10}, {20, 620});
     EXPECT_EQ(lineup().getWorkingHeroCount(), 1) << "dropped beside every slot";
-    EXPECT_EQ(guide.heroIndex(), 2);
+    EXPECT_EQ(guide.drag().heroIndex(), 2);
     EXPECT_EQ(finger(), (engine::Vec2{328, 130})) << "the same hero offered again";
 }
 
