@@ -18,7 +18,9 @@
 #include "game/gamelogic/guide/kqGuideBuilding.hpp"
 #include "game/gamelogic/guide/kqGuideBuildingBar.hpp"
 #include "game/gamelogic/guide/kqGuideBuildingMainCity1.hpp"
+#include "game/gamelogic/guide/kqGuideDecompose.hpp"
 #include "game/gamelogic/guide/kqGuideEquip.hpp"
+#include "game/gamelogic/guide/kqGuideFriend.hpp"
 #include "game/gamelogic/guide/kqGuideHero.hpp"
 #include "game/gamelogic/guide/kqGuideHeroTrain.hpp"
 #include "game/gamelogic/guide/kqGuideTask.hpp"
@@ -159,6 +161,10 @@ void kqGuide::init() {
     registerGuide(GUIDE_STEP_OPEN_HEROTRAIN, &kqGuideBase::create<kqGuideHeroTrain>);
     registerGuide(GUIDE_STEP_HEROTRIAL, &kqGuideBase::create<kqGuideHeroTrial>);
     registerGuide(GUIDE_STEP_025_YUANZHENG, &kqGuideBase::create<kqGuideYuanZheng>);
+    registerGuide(GUIDE_STEP_EQUIP_DECOMPOSE, &kqGuideBase::create<kqGuideDecomposeEquip>);
+    registerGuide(GUIDE_STEP_BAOSHI_DECOMPOSE, &kqGuideBase::create<kqGuideDecomposeBaoshi>);
+    registerGuide(GUIDE_STEP_SOAL_DECOMPOSE, &kqGuideBase::create<kqGuideDecomposeSoal>);
+    registerGuide(GUIDE_STEP_FRIEND, &kqGuideBase::create<kqGuideFriend>);
     m_eventNotify = std::set<int>(std::begin(kEventNotifyIds), std::end(kEventNotifyIds));
     checkGuideCondition();
 }
