@@ -2108,7 +2108,7 @@ TEST_F(ClientRunTest, TheForgesSoulExchangeTurnsAChosenCountOfFragmentsIntoSoulA
     // The forge, its soul entry, the first add button, the first card (the lowest quality,
     // thirty fragments: the count picker, two more, sure), OK, exchange, the preview's sure.
     std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 60\ntap 745 355\nwait 30\ntap 498 340\nwait 30\ntap 248 280\nwait 30\n"
+    script += "tap 1000 570\nwait 60\ntap 745 355\nwait 30\ntap 638 340\nwait 30\ntap 248 280\nwait 30\n"
               "tap 268 170\nwait 20\ntap 638 410\nwait 5\ntap 638 410\nwait 5\ntap 568 470\nwait 20\ntap 568 560\nwait 40\n"
               "shot " + slots.string() + "\ntap 568 470\nwait 20\ntap 568 450\nwait 120\nshot " + award.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
@@ -2165,7 +2165,7 @@ TEST_F(ClientRunTest, TheForgesGemCompositionComposesThreeGemsOfMixedLinesIntoOn
     // The forge, its gem entry, then each place's plus button and the picker's first, second
     // and third card (the level-1 red, blue and green gems), compose.
     std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 60\ntap 745 355\nwait 30\ntap 638 340\nwait 30\n"
+    script += "tap 1000 570\nwait 60\ntap 745 355\nwait 30\ntap 498 340\nwait 30\n"
               "tap 368 370\nwait 20\ntap 248 200\nwait 20\ntap 568 370\nwait 20\ntap 388 200\nwait 20\n"
               "tap 768 370\nwait 20\ntap 528 200\nwait 60\nshot " + picked.string() + "\ntap 568 510\nwait 112\nshot " +
               after.string() + "\n";

@@ -145,7 +145,9 @@ TEST_F(FormationTecTest, FewerHeroesAWindowOverTheCityOrALowLevelHoldItBackAndIt
 
 TEST_F(FormationTecTest, PastLevelTwentyItIsMarkedOverAtTheFirstPollAndStaysSoStoringNothing) {
     ownHeroes(5);
-    setLevel(21);
+    // Past 20, at a level whose lesson of the login waits for its function (at 21 the
+    // decomposition lesson would run first).
+    setLevel(24);
     enterCity();
     tickManager();
     EXPECT_TRUE(managed()->isOver());
