@@ -12,6 +12,7 @@
 
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
+#include "game/gamelogic/battle/kqCombatScene.hpp"
 #include "game/gamecore/battle/kqTalkTables.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
