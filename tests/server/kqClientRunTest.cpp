@@ -2982,3 +2982,113 @@ TEST_F(ClientRunTest, ANewPlayerPastStageTwoIsLedFromTheCityIntoStageThreesBattl
     EXPECT_GT(countPixels(*map4, 270, 395, 670, 450, light), 500) << "the adviser's text";
     EXPECT_EQ(fights[1]["ForceLevelId"], 10004);
 }
+
+// The tutorial's lessons of the buildings' functions, each at its opening level by the run
+// option, for the stand-in's new player who has made the role. The finger's placeholder is a
+// light skin-coloured disc drawn a little right of and below its point, the adviser's words are
+// light text in the dark bubble; taps are at the finger's design point, from the top here.
+class ClientRunLessonTest : public ClientRunTest {
+protected:
+    void startAtLevel(int level) {
+        kqserver::GameServer::Options options;
+        options.lifetime = runLimit;
+        options.stage = "new";
+        options.roleName = "Tào Tháo";
+        options.roleLevel = level;
+        // The expedition closes from 03:00 to 06:00 of the game's day.
+        options.clockAt = kTowerOpen;
+        server = std::make_unique<kqserver::GameServer>(options);
+        server->start();
+    }
+    static int finger(const engine::Texture& image, int x0, int y0, int x1, int y1) {
+        return countPixels(image, x0, y0, x1, y1, [](int r, int g, int b) {
+            return std::abs(r - 250) < 12 && std::abs(g - 220) < 12 && std::abs(b - 170) < 12;
+        });
+    }
+    static int words(const engine::Texture& image, int x0, int y0, int x1, int y1) {
+        return countPixels(image, x0, y0, x1, y1, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; });
+    }
+    static engine::RefPtr<engine::Texture> shotAt(const fs::path& file) {
+        return engine::Texture::loadFromFile(file.string(), file.stem().string());
+    }
+};
+
+TEST_F(ClientRunLessonTest, ARoleOfLevel27MeetsTheTrialsBannerUnderTheAdviserAndItsFingerLeadsIntoTodaysTrials) {
+    startAtLevel(27);
+    const fs::path bannerShot = dir / "banner.png", trialShot = dir / "trials.png";
+    // The picture page of the entry; the banner of function 19 under the overlay; its finger at
+    // (575, 315), the drill ground at (570, 470), the drill ground's trial entry at (550, 380).
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\nshot " + bannerShot.string() + "\ntap 575 325\nwait 30\ntap 570 170\nwait 30\n"
+              "tap 550 260\nwait 90\nshot " + trialShot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    auto banner = shotAt(bannerShot), trials = shotAt(trialShot);
+    ASSERT_TRUE(banner && trials) << r.output;
+    // The new-function window under the overlay: its frame's gold border and its icon.
+    auto gold = [](int r, int g, int b) { return r > 200 && g > 160 && g < 215 && b < 120; };
+    EXPECT_GT(countPixels(*banner, 255, 110, 880, 530, gold), 1500) << "the banner's frame";
+    // The finger at (575, 315) lies under the adviser's bubble but for its top.
+    EXPECT_GT(finger(*banner, 590, 330, 660, 362), 100) << "the finger at (575, 315)";
+    EXPECT_GT(words(*banner, 450, 370, 875, 480), 300) << "the adviser speaks over the banner";
+    // Today's trials come with the answer, type 1 in its colours; the adviser speaks over them.
+    EXPECT_EQ(requestsOf(MSG_ID::HeroTrialInfo_Req), 1u) << r.output;
+    auto colour = [](int r, int g, int b) { return std::max({r, g, b}) - std::min({r, g, b}) > 40; };
+    EXPECT_GT(countPixels(*trials, 75, 170, 270, 350, colour), 10000) << "type 1 open today";
+    EXPECT_GT(words(*trials, 450, 370, 875, 480), 300) << "the adviser over the trials";
+}
+
+TEST_F(ClientRunLessonTest, ARoleOfLevel16IsLedFromTheAcademyToOpenTrainingRoomOneAndIntoItsHeroPicker) {
+    startAtLevel(16);
+    const fs::path roomsShot = dir / "rooms.png", pickerShot = dir / "picker.png";
+    // The picture page; a tap anywhere on the adviser's first words; the academy at (530, 245),
+    // the menu's training entry at (635, 370), room 1's open button at (200, 145), then the
+    // adviser's finger at (200, 170).
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 300 300\nwait 30\ntap 530 395\nwait 30\ntap 635 270\nwait 40\ntap 200 495\n"
+              "wait 90\nshot " + roomsShot.string() + "\ntap 200 470\nwait 40\nshot " + pickerShot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    const std::vector<Json> opened = bodiesOf(MSG_ID::OpenTrainRoom_Req);
+    ASSERT_EQ(opened.size(), 1u) << r.output;
+    EXPECT_EQ(opened[0]["Index"], 1);
+    const Json player = server->player();
+    EXPECT_EQ(player["EnterGame"]["TrainRoomInfo"]["FreeRoomInfo"], Json::array({1})) << "room 1 open and free";
+    auto rooms = shotAt(roomsShot), picker = shotAt(pickerShot);
+    ASSERT_TRUE(rooms && picker) << r.output;
+    EXPECT_GT(words(*rooms, 450, 370, 875, 480), 300) << "the adviser on the opened room";
+    // The picker's title bar and its training modes; the finger on hero 1021's card.
+    EXPECT_GT(words(*picker, 260, 50, 420, 85), 100) << "the picker's title";
+    EXPECT_EQ(requestsOf(MSG_ID::HeroTrain_Req), 0u) << "the player chooses the mode";
+}
+
+TEST_F(ClientRunLessonTest, ARoleOfLevel28IsLedFromTheExpeditionsBannerThroughTheDrillGroundIntoTheExpedition) {
+    startAtLevel(28);
+    const fs::path hubShot = dir / "hub.png", expeditionShot = dir / "expedition.png", afterShot = dir / "after.png";
+    // The picture page; the banner's finger at (570, 300); the drill ground's expedition entry at
+    // (900, 410); the closing tap anywhere.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 570 340\nwait 30\nshot " + hubShot.string() + "\ntap 900 230\nwait 90\nshot " +
+              expeditionShot.string() + "\ntap 300 300\nwait 30\nshot " + afterShot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::YuanZhengInfo_Req), 1u) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::BgzEventInfo_Req), 1u) << r.output;
+    auto hub = shotAt(hubShot), expedition = shotAt(expeditionShot), after = shotAt(afterShot);
+    ASSERT_TRUE(hub && expedition && after) << r.output;
+    EXPECT_GT(finger(*hub, 900, 250, 1030, 330), 300) << "the finger on the expedition entry at (900, 410)";
+    EXPECT_GT(words(*hub, 255, 370, 675, 480), 100) << "the adviser over the drill ground";
+    EXPECT_GT(words(*expedition, 450, 370, 875, 480), 300) << "the adviser's closing line over the expedition";
+    // The adviser's bubble and portrait, then gone with the closing tap.
+    auto bubble = near(41, 37, 64), portrait = near(183, 129, 100);
+    EXPECT_GT(countPixels(*expedition, 450, 365, 875, 485, bubble), 20000);
+    EXPECT_GT(countPixels(*expedition, 920, 390, 1090, 620, portrait), 10000);
+    EXPECT_LT(countPixels(*after, 450, 365, 875, 485, bubble), 500) << "the closing tap took the overlay away";
+    EXPECT_LT(countPixels(*after, 920, 390, 1090, 620, portrait), 500);
+    // The expedition stays: its floor panel at the top right.
+    auto gold = [](int r, int g, int b) { return r > 200 && g > 160 && g < 215 && b < 120; };
+    EXPECT_GT(countPixels(*after, 800, 60, 1060, 215, gold), 500) << "the expedition window stays";
+}

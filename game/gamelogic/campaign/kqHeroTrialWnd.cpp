@@ -158,6 +158,15 @@ void registerHeroTrialWnds(kqWndTable& table) {
     });
 }
 
-void showHeroTrialWnd(kqWndStack& stack) { stack.openWnd<kqHeroTrialWnd>(HeroTrial); }
+void showHeroTrialWnd(kqWndStack& stack) {
+    // Shown again while it shows (the trials' answer after it opened without them): it shows
+    // what came.
+    if (auto* shown = stack.getWnd<kqHeroTrialWnd>(HeroTrial); shown && shown->isShow()) {
+        engine::RefPtr<kqHeroTrialWnd> keep(shown);
+        keep->refresh();
+        return;
+    }
+    stack.openWnd<kqHeroTrialWnd>(HeroTrial);
+}
 
 }  // namespace kqWnd

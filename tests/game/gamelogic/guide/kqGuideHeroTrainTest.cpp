@@ -14,6 +14,7 @@
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/world/kqYuanZhengHandler.hpp"
+#include "game/gamelogic/campaign/kqHeroTrialWnd.hpp"
 #include "game/gamelogic/growth/kqHeroTrainNewWnd.hpp"
 #include "game/gamelogic/growth/kqHeroTrainSelectWnd.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
@@ -238,8 +239,10 @@ TEST_F(TrainLessonTest, TheTrialLessonLeadsFromItsBannerThroughTheDrillGroundToT
            nettest::retMsg(0, {{"LastUpdateTm", g_Self->kSeasonHandler->getServerTime()},
                                {"HeroTrialList", Json::array({{{"HeroTrialType", 1}, {"CombatCount", 0}}})}}));
     h.stepFrames(1);
-    EXPECT_TRUE(shows(kqWnd::HeroTrial));
-    EXPECT_TRUE(g_Self->kHerotrialHandler->isCurHeroTrialOpen(1));
+    auto* trials = scene->getWnd<kqHeroTrialWnd>(kqWnd::HeroTrial);
+    ASSERT_TRUE(trials && trials->isShow());
+    EXPECT_TRUE(trials->trial(1).button->isEnabled()) << "today's trial shows open";
+    EXPECT_FALSE(trials->trial(2).button->isEnabled());
     tapAside();
     EXPECT_EQ(said(), getStringTable(400186));
     EXPECT_FALSE(g.isOver());
