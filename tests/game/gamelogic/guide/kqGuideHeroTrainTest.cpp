@@ -204,6 +204,26 @@ TEST_F(TrainLessonTest, TheTrainingLessonStartedOverTheForceMapClosesItAndTurnsT
     EXPECT_TRUE(near(finger(), {530, 245}));
 }
 
+TEST_F(TrainLessonTest, WithoutHero1021ThePickersFingerStandsAfterTheLastCardAndItsTapStillShowsTheModes) {
+    g_Self->kHeroHandler->setHeroList({{"HeroDataList", Json::array()}});
+    setHero(2007, 16);
+    setHero(2015, 16);
+    auto& g = atRoomOne();
+    tapTarget();
+    roomOneOpened();
+    tapTarget();
+    tick();
+    auto* picker = scene->getWnd<kqHeroTrainSelectWnd>(kqWnd::SelHeroTrain);
+    ASSERT_TRUE(picker && picker->isShow());
+    EXPECT_TRUE(near(finger(), kqGuideHelper::getHeroTrainListMousePos(1021)));
+    tapTarget();
+    EXPECT_EQ(picker->curTemplateId(), 1021);
+    EXPECT_TRUE(roletest::RoleTest::onScreen(picker->trainArea())) << "the modes show all the same";
+    for (const auto& card : picker->list(1)->items())
+        EXPECT_FALSE(roletest::RoleTest::onScreen(card->checkMark())) << "no card marked";
+    EXPECT_FALSE(g.isOver());
+}
+
 TEST_F(TrainLessonTest, TheTrialLessonLeadsFromItsBannerThroughTheDrillGroundToTheTrialsAndStoresOneThere) {
     setLevel(27);
     (*g_GameData)["HeroTrialInfo"] = Json::object();
