@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ControlButton.hpp"
@@ -645,12 +646,18 @@ TEST_F(LaterStageTest, AtTheMapAPlayerPastTheFirstChapterEndsTheGuideAndStagesSi
     }
 }
 
-TEST_F(LaterStageTest, StageSixPassedWhenOfferedEndsAtOnceWithNothingShownAndTheTaskLessonIsQueuedWithFlagZero) {
+// Offered with its stage passed, a guide ends at once with nothing shown, and the manager queues
+// the next one with flag 0: stage 4 after 3, the new hero's reveal after 4, the task lesson
+// after 6.
+class PassedStageTest : public LaterStageTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(PassedStageTest, APassedStageEndsItsGuideAtOnceWithNothingShownAndTheNextIsQueuedWithFlagZero) {
+    const auto [guideId, nextId] = GetParam();
     (*g_GameData)["BaseInfo"]["Level"] = 7;
     wonBefore(7);
     g_Self->setName("Lưu Bị");
     g_Guide->init();
-    g_Guide->performGuideById(GUIDE_STEP_WARPATH_6, 0);
+    g_Guide->performGuideById(guideId, 0);
     kqGuide().update(0);
     auto tick = [this] {
         h.stepFrames(7);
@@ -659,11 +666,16 @@ TEST_F(LaterStageTest, StageSixPassedWhenOfferedEndsAtOnceWithNothingShownAndThe
     tick();
     EXPECT_FALSE(overlay() && overlay()->isShow());
     tick();
-    EXPECT_NE(g_Guide->curGuideId(), GUIDE_STEP_WARPATH_6);
-    ASSERT_TRUE(g_Guide->stepsPerform().contains(GUIDE_STEP_TASKOPEN));
-    EXPECT_EQ(g_Guide->stepsPerform().at(GUIDE_STEP_TASKOPEN), 0);
+    EXPECT_NE(g_Guide->curGuideId(), guideId);
+    ASSERT_TRUE(g_Guide->stepsPerform().contains(nextId));
+    EXPECT_EQ(g_Guide->stepsPerform().at(nextId), 0);
     EXPECT_FALSE(stored("war6"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, PassedStageTest,
+                         ::testing::Values(std::pair{GUIDE_STEP_WARPATH_3, GUIDE_STEP_WARPATH_4},
+                                           std::pair{GUIDE_STEP_WARPATH_4, GUIDE_STEP_NEWHERO_YISHI},
+                                           std::pair{GUIDE_STEP_WARPATH_6, GUIDE_STEP_TASKOPEN}));
 
 TEST_F(LaterStageTest, StageSixEndsAtTheBattleReadyAnswerWithTheOverlayHidden) {
     wonBefore(6);
