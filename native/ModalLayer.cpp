@@ -45,7 +45,7 @@ void ModalLayer::doModel(engine::Node* scene) {
     int z = kFirstZOrder, priority = kFirstPriority;
     for (ModalLayer* other : list) {
         z = std::max(z, other->getLocalZOrder() + 1);
-        priority = std::min(priority, other->getTouchPriority() - 2);
+        priority = std::min(priority, other->getTouchPriority() - kPriorityStep);
     }
     z = std::min(z, kTopZOrder);
     setTouchPriority(priority);

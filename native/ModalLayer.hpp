@@ -25,6 +25,10 @@ public:
     static constexpr int kFirstZOrder = 100000;
     static constexpr int kTopZOrder = 999999;  // ZORDER_TOP (1000000) stays above
     static constexpr int kFirstPriority = -1000;
+    // Each new layer's priority this far before the last one's: a window's controls are asked at
+    // its layer's priority less one, and its lists and their cells (which must hear a touch before
+    // the window's buttons) up to two less again; the next dialog's layer comes before them all.
+    static constexpr int kPriorityStep = 4;
 
 protected:
     bool onTouchBegan(engine::Touch& t) override { return true; }

@@ -52,7 +52,7 @@ TEST(ModalLayer, SwallowsTouchesBelowWhileItsOwnWindowsControlsWork) {
     EXPECT_EQ(log, (std::vector<std::string>{"under"}));
 }
 
-TEST(ModalLayer, ADialogOpenedFromADialogIsOnTopInDrawingAndTouch) {
+TEST(ModalLayer, ADialogOpenedFromADialogIsOnTopInDrawingAndTouchEvenOfTheFirstDialogsListCells) {
     std::vector<std::string> log;
     engine::testing::Harness h;
     auto scene = Scene::create();
@@ -65,6 +65,8 @@ TEST(ModalLayer, ADialogOpenedFromADialogIsOnTopInDrawingAndTouch) {
     first->bindChild(w1.get());
     second->bindChild(w2.get());
     first->doModel(scene.get());
+    // Asked as a list cell is, two before the first dialog's buttons: still under the second.
+    b1->setTouchPriority(first->getTouchPriority() - 3);
     second->doModel(scene.get());
     EXPECT_GT(second->getLocalZOrder(), first->getLocalZOrder());
     EXPECT_LT(second->getLocalZOrder(), 1000000);

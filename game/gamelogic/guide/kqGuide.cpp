@@ -40,6 +40,7 @@
 #include "game/gamelogic/guide/kqGuideWnds.hpp"
 #include "game/gamelogic/guide/kqGuideWorld.hpp"
 #include "game/gamelogic/guide/kqGuideYuanZheng.hpp"
+#include "game/gamelogic/guide/kqGuideWarPath_5.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 
 bool kqTutorial::isGuiding() { return g_Guide && g_Guide->isGuiding(); }
@@ -142,6 +143,7 @@ void kqGuide::init() {
     registerGuide(GUIDE_STEP_WARPATH_2, &kqGuideBase::create<kqGuideWarPath_2>);
     registerGuide(GUIDE_STEP_WARPATH_3, &kqGuideBase::create<kqGuideWarPath_3>);
     registerGuide(GUIDE_STEP_WARPATH_4, &kqGuideBase::create<kqGuideWarPath_4>);
+    registerGuide(GUIDE_STEP_WARPATH_5, &kqGuideBase::create<kqGuideWarPath_5>);
     registerGuide(GUIDE_STEP_WARPATH_6, &kqGuideBase::create<kqGuideWarPath_6>);
     registerGuide(GUIDE_STEP_BUILDING_SCHOOL, &kqGuideBase::create<kqGuideBuildingSchool>);
     registerGuide(GUIDE_STEP_015_BUILDING_BATTLEDRILL, &kqGuideBase::create<kqGuideBuildingBattleDrill>);

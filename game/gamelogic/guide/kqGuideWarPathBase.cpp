@@ -44,15 +44,6 @@ namespace {
 // The war-path item of the city's main menu, as the menu numbers its items.
 constexpr int kWarPathMenuItem = 7;
 
-// The campaign lineup: the one the embattle window edits and fights with while it prepares a
-// campaign level (it loads it from the device), else the campaign handler's.
-std::shared_ptr<kqBaseFormation> campaignLineup() {
-    const kqEmbattleWnd* embattle = kqWndStack::runningWnd<kqEmbattleWnd>(kqWnd::Embattle);
-    if (embattle && embattle->battleMode() == EMBATTLE_TYPE_LEVEL && embattle->tmpFormation()) return embattle->tmpFormation();
-    if (!g_Self || !g_Self->kWarPathHandler) return nullptr;
-    return g_Self->kWarPathHandler->curEditFormation();
-}
-
 int ownedHeroCount() { return g_Self && g_Self->kHeroHandler ? g_Self->kHeroHandler->getHeroCount() : 0; }
 
 kqWndStack* runningStack() { return kqWndStack::running(); }
@@ -147,6 +138,14 @@ kqGuideWnd* kqGuideWarPathBase::overlay() {
 
 void kqGuideWarPathBase::hideOverlay() {
     if (kqGuideWnd* o = overlay(); o && o->isShow()) o->hide();
+}
+
+std::shared_ptr<kqBaseFormation> kqGuideWarPathBase::campaignLineup() {
+    // The embattle window loads its lineup from the device when it prepares a level.
+    const kqEmbattleWnd* embattle = kqWndStack::runningWnd<kqEmbattleWnd>(kqWnd::Embattle);
+    if (embattle && embattle->battleMode() == EMBATTLE_TYPE_LEVEL && embattle->tmpFormation()) return embattle->tmpFormation();
+    if (!g_Self || !g_Self->kWarPathHandler) return nullptr;
+    return g_Self->kWarPathHandler->curEditFormation();
 }
 
 kqGuideWnd* kqGuideWarPathBase::reopenOverlay(kqWndStack& s) {
@@ -263,7 +262,7 @@ void kqGuideWarPathBase::showGuideBattle() {
         });
         return;
     }
-    if (kqGuideFormationHelper::isNeedFormation(campaignLineup().get())) {
+    if (m_values.editorAlways || kqGuideFormationHelper::isNeedFormation(campaignLineup().get())) {
         if (engine::ControlButton* button = embattle->btnFormation())
             o->setFingerPosition(kqGuideHelper::getWarPathFormationPos(*button), kButtonTap, kButtonTap);
         o->setTouchFunction([this] { m_bshowFormation = true; });
@@ -339,7 +338,11 @@ void kqGuideWarPathBase::performEventNotify(const std::string& eventName) {
         return;
     }
     if (eventName != kqGameEvent::Event_LevelBattleEnd) return;
-    if (m_values.battleEndPoint) showGuideBattleFightEnd();
+    // With a finger on the result window the guide lasts until its tap.
+    if (m_values.battleEndPoint) {
+        showGuideBattleFightEnd();
+        return;
+    }
     if (m_values.overAtBattleEnd) markOver();
 }
 
@@ -360,6 +363,7 @@ void kqGuideWarPathBase::showGuideBattleFightEnd() {
     o->setTouchFunction([this, o] {
         closeGuideBattleFightEnd();
         o->setFingerVisible(false);
+        if (m_values.overAtBattleEnd) markOver();
     });
 }
 

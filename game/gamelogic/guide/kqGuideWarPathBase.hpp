@@ -20,6 +20,7 @@
 //   showGuideFormation    the formation editor, whose close runs closeGuideFormation
 //   closeGuideFormation   enough heroes in the battle cells: the finger on the fight button
 //   showGuideStartBattle  presses the fight button; the battle-ready answer hides the overlay
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,7 @@
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/guide/kqGuideBase.hpp"
 
+class kqBaseFormation;
 class kqGuideWnd;
 class kqWndStack;
 
@@ -53,11 +55,14 @@ public:
         int preStepId = 0;
         // The embattle window's one-key button rather than the formation editor.
         bool oneKeyEmbattle = false;
+        // The formation editor even when the lineup lacks no hero.
+        bool editorAlways = false;
         // Heroes the battle cells need before the fight, and the bubble below that.
         int minHeroes = 2;
         int tooFewHeroesText = kTooFewHeroesText;
         std::optional<int> fightTalkAfterEditor;
-        // Over when the battle ends rather than when it starts.
+        // Over when the battle ends rather than when it starts (with a battle-end point: at the
+        // tap on it).
         bool overAtBattleEnd = false;
         // The player must own a hero to start.
         bool needsHero = false;
@@ -84,7 +89,8 @@ public:
     bool closeGuideFormation();
     void showGuideStartBattle();
     // The finger at the battle-end point on the result window, hidden for its first 1.5 s; its
-    // tap runs closeGuideBattleFightEnd and hides the finger.
+    // tap runs closeGuideBattleFightEnd, hides the finger and, for a guide over at the battle's
+    // end, ends the guide.
     void showGuideBattleFightEnd();
     // With a win or lose window held: hides them, ends the battle (once) and hides the battle
     // screen; without one, nothing.
@@ -111,6 +117,9 @@ protected:
     // opened just before); nullptr without a stack or a layout.
     static kqGuideWnd* reopenOverlay(kqWndStack& stack);
     static kqGuideWnd* overlay();
+    // The campaign lineup: the one the embattle window edits and fights with while it prepares
+    // a campaign level, else the campaign handler's; nullptr without either.
+    static std::shared_ptr<kqBaseFormation> campaignLineup();
     // Hides the overlay when it shows.
     static void hideOverlay();
     // Closes the chapter list, opens the force map of force 1 in normal mode and hides the

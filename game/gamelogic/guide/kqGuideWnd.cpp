@@ -396,12 +396,14 @@ void kqGuideWnd::onFrameUpdate(double) {
 void kqGuideWnd::startFingerAnimation(std::optional<engine::Vec2> from, engine::Vec2 to, float speedFactor) {
     using namespace engine;
     m_animFinger->stopAllActions();
+    m_fingerAnimationEnd.reset();
     if (!from) {
         m_animFinger->setVisible(false);
         m_spriteFinger->setVisible(true);
         return;
     }
     const Vec2 f = *from;
+    m_fingerAnimationEnd = to;
     m_animFinger->setPosition(f);
     m_animFinger->setVisible(true);
     m_spriteFinger->setVisible(false);

@@ -106,6 +106,8 @@ public:
     // The hero figure a drag guide carries under the finger (mirrored, hidden until it is
     // picked up; the end of the drag hides it again).
     kqUIAnimation* editingAnimation() const { return m_editingAnimation.get(); }
+    // Where the drag the second finger shows ends; none while it shows none.
+    std::optional<engine::Vec2> fingerAnimationEnd() const { return m_fingerAnimationEnd; }
     engine::Vec2 aimCenterPos() const { return m_aimCenterPos; }
     float spotlightRadius() const { return m_lastR; }
     engine::Node* layer() const { return m_layer; }
@@ -168,6 +170,7 @@ private:
     bool m_touchDownDrag = false;
     bool m_animationDraging = false;
     engine::Vec2 m_lastDownTouch, m_lastMoveTouch;
+    std::optional<engine::Vec2> m_fingerAnimationEnd;
     bool m_bShowCutLayer = true;
     engine::Vec2 m_aimCenterPos;
     float m_scaleLayer = 1;

@@ -2,9 +2,11 @@
 // menu through the chapter list, the force map, the stage dialog, the embattle window and the
 // formation editor to the fight; where they start and when they end; the editor's close
 // refused below the heroes a stage needs; a refused fight; what each later stage says and does
-// its own way.
+// its own way; the hero insertion of stages 5 and 7, whose heroes are dragged from their cards
+// into the battle cells.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +14,8 @@
 #include <vector>
 
 #include "engine/ControlButton.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/testing/Harness.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
@@ -22,6 +26,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
+#include "game/gamelogic/battle/kqFormationSlotPanel.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/campaign/kqLevelWnd.hpp"
 #include "game/gamelogic/city/kqMainMenu.hpp"
@@ -34,7 +39,9 @@
 #include "game/gamelogic/guide/kqGuideWarPath_2.hpp"
 #include "game/gamelogic/guide/kqGuideWarPath_3.hpp"
 #include "game/gamelogic/guide/kqGuideWarPath_4.hpp"
+#include "game/gamelogic/guide/kqGuideWarPath_5.hpp"
 #include "game/gamelogic/guide/kqGuideWarPath_6.hpp"
+#include "game/gamelogic/guide/kqGuideWarPath_7.hpp"
 #include "game/gamelogic/guide/kqGuideWarPath_9.hpp"
 #include "game/gamelogic/guide/kqGuideWarPath_10.hpp"
 #include "game/gamelogic/guide/kqGuideWnd.hpp"
@@ -716,6 +723,322 @@ TEST_F(LaterStageTest, StageTenNeedsNoStageLeadsOnlyToTheChaptersMapStoresItself
     EXPECT_FALSE(overlay()->isShow());
     showForceMap(false);
     EXPECT_FALSE(makeStage(10)->isCanExec());
+}
+
+// --- the hero insertion of stages 5 and 7 ---------------------------------------------------
+
+class GuideInsertionTest : public GuideWarPathTest {
+protected:
+    GuideInsertionTest() {
+        own(5);
+        won({10001, 10002, 10003, 10004});
+    }
+    kqFormationWnd* editor() const { return scene->getWnd<kqFormationWnd>(kqWnd::Formation); }
+    // The editor opened by the guide's formation step over the embattle window of its stage.
+    kqGuideWarPathInsertion& toEditor(std::unique_ptr<kqGuideBase>& guide) {
+        auto& stage = static_cast<kqGuideWarPathInsertion&>(*guide);
+        kqWnd::showEmbattleLevel(*scene, ELevelMode_Normal, 1, stage.values().levelId);
+        h.stepFrames(1);
+        guide->start();
+        stage.showGuideFormation();
+        h.stepFrames(1);
+        return stage;
+    }
+    engine::Vec2 slotPoint(int index) const { return engine::testing::Harness::centerOf(editor()->getFormationSlots().at(index)); }
+    // A press on the offered card, a move past the drag threshold and on to `to`, the release.
+    void drag(engine::Vec2 to, engine::Vec2 from = {}) {
+        if (from == engine::Vec2{}) from = cardWorld();
+        h.touchDown(from);
+        h.touchMove({from.x + 10, from.y + 10});
+        h.touchMove(to);
+        h.touchUp(to);
+        h.stepFrames(1);
+    }
+    // The offered card's area, in the world.
+    engine::Vec2 cardWorld() const { return engine::testing::Harness::centerOf(overlay()->btnTouchFunc()); }
+    // Where the second finger's drag ends while it shows one.
+    std::optional<engine::Vec2> animationEnd() const {
+        if (!overlay()->animFinger()->isVisible()) return std::nullopt;
+        return overlay()->fingerAnimationEnd();
+    }
+};
+
+TEST_F(GuideInsertionTest, CellsOneAndNineFilledTheThirdHeroIsOfferedTowardsCellFiveAndADropOnAPartnerSlotOffersItAgain) {
+    place(0);
+    lineup().replace(1, 1001);
+    lineup().replace(9, 1002);
+    lineup().save();
+    std::unique_ptr<kqGuideBase> guide = make<kqGuideWarPath_5>();
+    kqGuideWarPathInsertion& stage = toEditor(guide);
+    ASSERT_TRUE(editor() && editor()->isShow());
+    ASSERT_TRUE(overlay()->isShow());
+    EXPECT_EQ(said(), getStringTable(600044));
+    const std::vector<int>& heroes = stage.herolist();
+    ASSERT_EQ(heroes.size(), 5u);
+    // The first hero of the list outside the battle cells, and its card.
+    int expected = 1;
+    while (heroes[expected - 1] == 1001 || heroes[expected - 1] == 1002) ++expected;
+    EXPECT_EQ(stage.heroIndex(), expected);
+    EXPECT_EQ(stage.heroPosIndex(), 5);
+    EXPECT_EQ(finger(), kqGuideWarPathInsertion::cardPoint(expected));
+    EXPECT_EQ(tapArea(), (engine::Size{110, 110}));
+    EXPECT_FALSE(overlay()->btnTouchFunc()->isVisible()) << "the drag, not a tap, moves the lesson on";
+    EXPECT_EQ(animationEnd(), (engine::Vec2{650, 410}));
+
+    // Carried: the figure of the hero under the touch, the finger on cell 5, the talk gone.
+    const int offered = heroes[expected - 1];
+    h.touchDown(cardWorld());
+    EXPECT_EQ(said(), "");
+    h.touchMove({cardWorld().x + 2, cardWorld().y + 2});
+    EXPECT_FALSE(overlay()->isAnimationDraging()) << "within 5 points it is no drag yet";
+    auto lit = [this] {
+        std::vector<int> on;
+        for (const auto& [index, node] : editor()->getFormationSlots())
+            if (static_cast<kqFormationSlot*>(node)->spriteFormatinTip()->isVisible()) on.push_back(index);
+        return on;
+    };
+    h.touchMove(slotPoint(7));
+    EXPECT_TRUE(overlay()->isAnimationDraging());
+    EXPECT_TRUE(overlay()->editingAnimation()->isVisible());
+    EXPECT_EQ(overlay()->editingAnimation()->heroTemplateId, offered);
+    EXPECT_EQ(overlay()->editingAnimation()->getPosition(), overlay()->layer()->convertToNodeSpace(slotPoint(7)));
+    EXPECT_EQ(finger(), (engine::Vec2{650, 390}));
+    EXPECT_EQ(tapArea(), (engine::Size{100, 100}));
+    EXPECT_EQ(lit(), (std::vector<int>{7})) << "only the slot under the touch";
+    const engine::Vec2 partner = slotPoint(11);
+    h.touchMove(partner);
+    EXPECT_EQ(lit(), (std::vector<int>{})) << "a partner slot not open takes no hero";
+    h.touchUp(partner);
+    h.stepFrames(1);
+    // A partner slot is no battle cell (here not even open): the same hero is offered again.
+    EXPECT_FALSE(lineup().isInFormation(offered));
+    EXPECT_EQ(stage.heroIndex(), expected);
+    EXPECT_EQ(finger(), kqGuideWarPathInsertion::cardPoint(expected));
+    EXPECT_FALSE(overlay()->editingAnimation()->isVisible());
+
+    // Outside every slot: nothing placed, the same offer.
+    drag({200, 600});
+    EXPECT_EQ(stage.heroIndex(), expected);
+    EXPECT_EQ(lineup().getWorkingHeroCount(), 2);
+
+    // On the finger's target, wherever the editor draws cell 5: cell 5 lights, takes the hero and
+    // is stored, and the next hero is offered towards cell 6.
+    const engine::Vec2 target = overlay()->layer()->convertToWorldSpace({650, 340});
+    h.touchDown(cardWorld());
+    h.touchMove(target);
+    EXPECT_EQ(lit(), (std::vector<int>{5}));
+    h.touchUp(target);
+    h.stepFrames(1);
+    EXPECT_EQ(lineup().slots[4], offered);
+    EXPECT_EQ(kqBaseFormation::parseSlots(kqGameCore::Instance().getConfigValue(lineup().storeKey()).value_or(""))->at(4), offered);
+    EXPECT_EQ(stage.heroPosIndex(), 6);
+    EXPECT_NE(heroes[stage.heroIndex() - 1], offered);
+}
+
+TEST_F(GuideInsertionTest, TheFingerLeadsToTheFirstEmptyCellOfFiveToNineElseToCellOne) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> cells;  // cell, hero template
+        int cell;
+        engine::Vec2 end;
+    };
+    const Case cases[] = {
+        {"empty", {}, 5, {650, 410}},
+        {"5 and 6 taken", {{5, 1001}, {6, 1002}}, 7, {575, 500}},
+        // Heroes the player does not own fill 5 to 9: fewer than 5 of his stand in the cells.
+        {"5 to 9 held by heroes not owned", {{5, 2015}, {6, 1015}, {7, 2001}, {8, 2007}, {9, 1021}}, 1, {875, 500}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        place(0);
+        std::unique_ptr<kqGuideBase> guide = make<kqGuideWarPath_5>();
+        kqGuideWarPathInsertion& stage = toEditor(guide);
+        // Set on the lineup the editor shows (loading it drops the heroes not owned).
+        for (auto [cell, hero] : c.cells) lineup().slots[static_cast<size_t>(cell - 1)] = hero;
+        stage.startingFormation();
+        EXPECT_EQ(stage.heroPosIndex(), c.cell);
+        EXPECT_EQ(animationEnd(), c.end);
+        guide->stop();
+        if (editor()) editor()->hide();
+        scene->getWnd(kqWnd::Embattle)->hide();
+        h.stepFrames(1);
+    }
+}
+
+TEST_F(GuideInsertionTest, AHeroDroppedOnATakenCellDisplacesItsHeroWhoIsOfferedNextWhenFirstInTheList) {
+    place(0);
+    std::unique_ptr<kqGuideBase> guide = make<kqGuideWarPath_5>();
+    kqGuideWarPathInsertion& stage = toEditor(guide);
+    const std::vector<int> heroes = stage.herolist();
+    drag(slotPoint(5));
+    ASSERT_EQ(lineup().slots[4], heroes[0]);
+    ASSERT_EQ(stage.heroIndex(), 2);
+    drag(slotPoint(5));
+    EXPECT_EQ(lineup().slots[4], heroes[1]);
+    EXPECT_FALSE(lineup().isInFormation(heroes[0]));
+    EXPECT_EQ(stage.heroIndex(), 1) << "the displaced hero, first in the list, comes back";
+    EXPECT_EQ(stage.heroPosIndex(), 6);
+}
+
+TEST_F(GuideInsertionTest, APressBesideTheCardOrAReleaseWithoutADragPlacesNothing) {
+    place(0);
+    std::unique_ptr<kqGuideBase> guide = make<kqGuideWarPath_5>();
+    kqGuideWarPathInsertion& stage = toEditor(guide);
+    // A first hero dropped on cell 5 leaves the last move point there.
+    drag(slotPoint(5));
+    ASSERT_EQ(lineup().getWorkingHeroCount(), 1);
+    // Pressed beside the card and dragged onto a cell: no drag.
+    drag(slotPoint(6), {1000, 300});
+    EXPECT_EQ(lineup().getWorkingHeroCount(), 1);
+    EXPECT_EQ(said(), "") << "the talk went with the first press on the card";
+    // Pressed on the card and let go at once: nothing goes to the old drop point.
+    const engine::Vec2 card = cardWorld();
+    h.touchDown(card);
+    h.touchUp(card);
+    h.stepFrames(1);
+    EXPECT_EQ(lineup().getWorkingHeroCount(), 1);
+    EXPECT_EQ(stage.heroIndex(), 2);
+    EXPECT_EQ(finger(), kqGuideWarPathInsertion::cardPoint(2));
+}
+
+TEST_F(GuideInsertionTest, FiveHeroesInTheCellsOrEveryOwnedHeroPlacedEndTheInsertionAndTheEditorClosesOntoTheFight) {
+    struct Case {
+        int owned;
+        int placed;
+        int drags;
+    };
+    // Six owned: the sixth stays outside; two owned and placed: over at once.
+    for (const Case& c : {Case{6, 0, 5}, Case{2, 2, 0}}) {
+        SCOPED_TRACE(c.owned);
+        own(c.owned);
+        won({10001, 10002, 10003, 10004});
+        place(c.placed);
+        std::unique_ptr<kqGuideBase> guide = make<kqGuideWarPath_5>();
+        kqGuideWarPathInsertion& stage = toEditor(guide);
+        EXPECT_EQ(stage.herolist().size(), static_cast<size_t>(c.owned));
+        for (int i = 0; i < c.drags; ++i) {
+            ASSERT_FALSE(stage.isInsertionOver());
+            drag(slotPoint(stage.heroPosIndex()));
+        }
+        EXPECT_EQ(lineup().getWorkingHeroCount(), std::min(c.owned, 5));
+        EXPECT_TRUE(stage.isInsertionOver());
+        EXPECT_FALSE(overlay()->isShow());
+        editor()->onCloseWnd();
+        EXPECT_FALSE(editor()->isShow());
+        ASSERT_TRUE(overlay()->isShow());
+        EXPECT_EQ(finger(), (engine::Vec2{570, 190}));
+        guide->stop();
+        scene->getWnd(kqWnd::Embattle)->hide();
+        h.stepFrames(1);
+    }
+}
+
+TEST_F(GuideInsertionTest, StageFiveIsMadeByTheManagerAndLeadsFromTheMenuThroughTheDragsToTheBattle) {
+    place(0);
+    g_Guide->init();
+    kqGuideBase* guide = g_Guide->getGuideStep(GUIDE_STEP_WARPATH_5);
+    ASSERT_TRUE(dynamic_cast<kqGuideWarPath_5*>(guide));
+    ASSERT_TRUE(guide->isCanExec());
+    guide->start();
+    EXPECT_EQ(said(), getStringTable(400145));
+    tapTarget(*guide);  // the chapter list
+    tapTarget(*guide);  // the force map
+    EXPECT_EQ(tapArea(), (engine::Size{70, 100})) << "stage 5's arrow";
+    tapTarget(*guide);  // the stage dialog
+    ASSERT_EQ(scene->getWnd<kqLevelWnd>(kqWnd::Level)->levelId(), 10005);
+    tapTarget(*guide);  // the embattle window, the formation button
+    tapTarget(*guide);
+    ASSERT_TRUE(editor() && editor()->isShow());
+    auto& stage = static_cast<kqGuideWarPathInsertion&>(*guide);
+    // Closed too early the editor would refuse; the overlay keeps the player on the cards.
+    drag(slotPoint(stage.heroPosIndex()));
+    g_Bubble->clearLastBubbleText();
+    EXPECT_FALSE(stage.closeGuideFormation());
+    EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(500006));
+    while (!stage.isInsertionOver()) drag(slotPoint(stage.heroPosIndex()));
+    EXPECT_EQ(lineup().getWorkingHeroCount(), 5);
+    editor()->onCloseWnd();
+    ASSERT_TRUE(overlay()->isShow());
+    transport->sent.clear();
+    tapTarget(*guide);
+    EXPECT_EQ(readyRequests(), 1u);
+    guide->performEventNotify(kqGameEvent::Event_LevelBattleReady_Ack);
+    EXPECT_TRUE(guide->isOver());
+    EXPECT_FALSE(overlay()->isShow());
+}
+
+TEST_F(GuideInsertionTest, StageFiveOfferedOnTheForceMapBeginsAtItsArrowOrAtTheOpenDialogOfItsStage) {
+    kqWnd::showWarForce(*scene, ELevelMode_Normal, 1);
+    h.stepFrames(1);
+    std::unique_ptr<kqGuideBase> guide = make<kqGuideWarPath_5>();
+    ASSERT_TRUE(guide->isCanExec());
+    guide->start();
+    EXPECT_EQ(tapArea(), (engine::Size{70, 100}));
+    EXPECT_EQ(said(), getStringTable(400143));
+    guide->stop();
+
+    kqWnd::showLevelDialog(*scene, ELevelMode_Normal, 1, 10005);
+    h.stepFrames(1);
+    guide = make<kqGuideWarPath_5>();
+    ASSERT_TRUE(guide->isCanExec());
+    guide->start();
+    EXPECT_EQ(finger(), (engine::Vec2{570, 165}));
+    EXPECT_EQ(scene->getWnd<kqLevelWnd>(kqWnd::Level)->levelId(), 10005);
+}
+
+TEST_F(GuideInsertionTest, StageSevenAlwaysOpensTheEditorNeedsThreeHeroesAndEndsAtTheResultWindowsTap) {
+    won({10001, 10002, 10003, 10004, 10005, 10006});
+    place(5);
+    std::unique_ptr<kqGuideBase> guide = make<kqGuideWarPath_7>();
+    auto& stage = static_cast<kqGuideWarPathInsertion&>(*guide);
+    EXPECT_EQ(stage.cellPoint(5), (engine::Vec2{660, 420}));
+    toEmbattle(*guide);
+    EXPECT_EQ(tapArea(), (engine::Size{100, 100})) << "the formation button, with the lineup full";
+    tapTarget(*guide);
+    ASSERT_TRUE(editor() && editor()->isShow());
+    EXPECT_TRUE(stage.isInsertionOver());
+    for (int cell : {2, 3, 4}) lineup().remove(cell);
+    lineup().save();
+    g_Bubble->clearLastBubbleText();
+    editor()->onCloseWnd();
+    EXPECT_TRUE(editor()->isShow());
+    EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(500008));
+    lineup().replace(2, 1001);
+    lineup().save();
+    editor()->onCloseWnd();
+    EXPECT_FALSE(editor()->isShow());
+    EXPECT_EQ(finger(), (engine::Vec2{570, 190})) << "the fight, whose answer starts the battle";
+    guide->performEventNotify(kqGameEvent::Event_LevelBattleReady_Ack);
+    EXPECT_FALSE(guide->isOver());
+    EXPECT_FALSE(overlay()->isShow());
+    scene->getWnd(kqWnd::Embattle)->hide();  // as the battle's start hides it
+    kqBaseWnd* win = scene->getOrMakeWnd(kqWnd::BalanceWin);
+    ASSERT_TRUE(win);
+    win->show(scene.get());
+    guide->performEventNotify(kqGameEvent::Event_LevelBattleEnd);
+    EXPECT_FALSE(guide->isOver()) << "the finger waits on the result window";
+    EXPECT_EQ(finger(), (engine::Vec2{1050, 105}));
+    h.stepFrames(50);
+    h.tapNode(overlay()->btnTouchFunc());
+    h.stepFrames(1);
+    EXPECT_FALSE(win->isShow());
+    EXPECT_TRUE(guide->isOver());
+    EXPECT_FALSE(kqGameCore::Instance().getConfigValue(kqGuideBase::getPrefixSectionKey() + "war7"));
+}
+
+TEST_F(GuideInsertionTest, StageSevenWithTheCurrentForceBeyondOneEndsAtTheMapStoringNothing) {
+    won({10001, 10002, 10003, 10004, 10005, 10006});
+    std::unique_ptr<kqGuideBase> guide = make<kqGuideWarPath_7>();
+    ASSERT_TRUE(guide->isCanExec());
+    guide->start();
+    tapTarget(*guide);
+    // The campaign moved on to force 2 meanwhile.
+    for (int stage = 7; stage <= 15; ++stage) campaigntest::holdLevel((*g_GameData)["GameLevelInfo"], ELevelMode_Normal, 1, 10000 + stage, 3);
+    campaigntest::holdLevel((*g_GameData)["GameLevelInfo"], ELevelMode_Normal, 2, 20001, 3);
+    g_Self->kWarPathHandler->onAfterEnterGame();
+    tapTarget(*guide);
+    EXPECT_TRUE(guide->isOver());
+    EXPECT_FALSE(kqGameCore::Instance().getConfigValue(kqGuideBase::getPrefixSectionKey() + "war7"));
 }
 
 }  // namespace
