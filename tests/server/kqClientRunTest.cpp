@@ -22,6 +22,7 @@
 #include "server/kqGameServer.hpp"
 #include "server/kqServerAnswers.hpp"
 #include "server/kqServerBattle.hpp"
+#include "server/kqServerAnswers.hpp"
 #include "server/kqServerClock.hpp"
 #include "server/kqServerStage.hpp"
 #include "tests/support/RunProgram.hpp"
@@ -2785,6 +2786,64 @@ TEST_F(ClientRunTest, AtLevelTwoTheFingerLeadsFromTheCityThroughTheMapTheDialogA
     EXPECT_EQ(fights[0]["ForceLevelId"], 10002);
     EXPECT_GE(battleCellHeroes(fights[0]["LayOut"]), 2) << fights[0].dump();
     EXPECT_TRUE(says(r, "LevelBattleReady_Ack")) << r.output;
+}
+
+// The new player, its role made, with the campaign's first four stages won, at level 4: the
+// fifth stage's lesson leads from the city through the map and the dialog into the lineup
+// editor, where the player drags each hero offered from its card to where the finger shows, one
+// cell after another, until five stand in the battle cells; the editor's own close leads to the
+// fight of stage 5.
+TEST_F(ClientRunTest, AtStageFiveTheNewPlayerDragsEachHeroTheFingerOffersIntoTheLineupAndFightsWithThem) {
+    runLimit = 240s;
+    Json fixture = kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "new", 4);
+    fixture["EnterGame"]["BaseInfo"]["RoleName"] = "Triệu Vân";
+    Json won = Json::object();
+    for (int level = 10001; level <= 10004; ++level)
+        won[std::to_string(level)] = {{"LevelId", level}, {"ObtainStar", 3}, {"Count", 0}, {"MaxCount", 0}, {"RefreshCount", 0}};
+    fixture["Campaign"]["Progress"] = {{"1", won}};
+    const fs::path fixturePath = dir / "player.json";
+    std::ofstream(fixturePath) << fixture.dump();
+    kqserver::GameServer::Options options;
+    options.fixturePath = fixturePath.string();
+    options.lifetime = runLimit;
+    server = std::make_unique<kqserver::GameServer>(options);
+    server->start();
+    const fs::path editorShot = dir / "insert_editor.png", placedShot = dir / "insert_placed.png";
+    // The finger's targets: the campaign item, the first chapter, stage 5's arrow, the dialog's
+    // attack, the lineup button.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 30\ntap 1073 257\nwait 30\ntap 185 290\nwait 40\ntap 930 253\nwait 30\n"
+              "tap 570 525\nwait 40\ntap 110 565\nwait 40\nshot " + editorShot.string() + "\n";
+    // The k-th hero's card (the k-th of the list: those before it stand in the lineup), dragged
+    // to where the finger then shows: left of cell 4 + k, 5 to 9, of the lesson's cells.
+    const int cellX[] = {700, 625, 625, 550, 475}, cellY[] = {390, 300, 480, 390, 300};
+    for (int k = 0; k < 5; ++k)
+        script += "drag " + std::to_string(210 + k * 118) + " 560 " + std::to_string(cellX[k] - 50) + " " +
+                  std::to_string(640 - (cellY[k] - 50)) + "\nwait 20\n";
+    // The editor's own close, then the fight under the finger.
+    script += "shot " + placedShot.string() + "\ntap 1090 50\nwait 30\ntap 570 500\nwait 300\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    const std::vector<Json> fights = bodiesOf(MSG_ID::LevelBattleReady_Req);
+    ASSERT_EQ(fights.size(), 1u) << r.output;
+    EXPECT_EQ(fights[0]["ForceLevelId"], 10005);
+    EXPECT_EQ(battleCellHeroes(fights[0]["LayOut"]), 5) << fights[0].dump();
+    // Each hero in the cell the finger led to: 5 to 9.
+    for (size_t cell = 4; cell < 9; ++cell) EXPECT_NE(fights[0]["LayOut"][cell], 0) << "cell " << cell + 1;
+    EXPECT_TRUE(says(r, "LevelBattleReady_Ack")) << r.output;
+    auto editor = engine::Texture::loadFromFile(editorShot.string(), "insert editor");
+    auto placed = engine::Texture::loadFromFile(placedShot.string(), "insert placed");
+    ASSERT_TRUE(editor && placed) << r.output;
+    // The adviser's bubble over the editor until the first card is pressed, gone after.
+    auto bubble = [](int r, int g, int b) { return r < 45 && g < 45 && b > 45 && b < 60; };
+    EXPECT_GT(countPixels(*editor, 450, 365, 870, 485, bubble), 3000) << "the adviser's bubble";
+    EXPECT_LT(countPixels(*placed, 450, 365, 870, 485, bubble), 100) << "no bubble once the drags began";
+    // The heroes standing on the editor's cells 5 to 9 (the middle and left columns' upper rows)
+    // once placed.
+    auto figure = [](int r, int g, int b) { return std::max({r, g, b}) - std::min({r, g, b}) > 60; };
+    EXPECT_GT(countPixels(*placed, 250, 0, 480, 360, figure), 20000) << "the heroes on cells 5 to 9";
+    EXPECT_LT(countPixels(*editor, 250, 0, 480, 360, figure), 2000) << "none before";
 }
 
 // The seven-day window, reached as the city's hidden seven-day button would (run onSeven) for
