@@ -115,6 +115,7 @@ public:
     int threshold() const;
     // 1 not reached, 2 ready, 3 claimed.
     int boxStatus() const { return m_boxStatus; }
+    engine::ControlButton* btnBox() const { return m_btnBox; }
     engine::Label* label() const { return m_label; }
     engine::Sprite* glow() const { return m_glow; }
 

@@ -27,6 +27,7 @@
 #include "game/gamelogic/guide/kqGuideFirstCombat.hpp"
 #include "game/gamelogic/guide/kqGuideFormationTec.hpp"
 #include "game/gamelogic/guide/kqGuideOpening.hpp"
+#include "game/gamelogic/guide/kqGuidePassLevelAward.hpp"
 #include "game/gamelogic/guide/kqGuideIds.hpp"
 #include "game/gamelogic/guide/kqGuideHelper.hpp"
 #include "game/gamelogic/guide/kqGuideWarPath_1.hpp"
@@ -34,6 +35,7 @@
 #include "game/gamelogic/guide/kqGuideWarPath_3.hpp"
 #include "game/gamelogic/guide/kqGuideWarPath_4.hpp"
 #include "game/gamelogic/guide/kqGuideWarPath_6.hpp"
+#include "game/gamelogic/guide/kqGuideWarPathModes.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/wnd/kqTutorial.hpp"
 #include "game/gamelogic/guide/kqGuideWnd.hpp"
@@ -167,6 +169,12 @@ void kqGuide::init() {
     registerGuide(GUIDE_STEP_BAOSHI_DECOMPOSE, &kqGuideBase::create<kqGuideDecomposeBaoshi>);
     registerGuide(GUIDE_STEP_SOAL_DECOMPOSE, &kqGuideBase::create<kqGuideDecomposeSoal>);
     registerGuide(GUIDE_STEP_FRIEND, &kqGuideBase::create<kqGuideFriend>);
+    registerGuide(GUIDE_STEP_WARPATH_LEVELAWARD_5, &kqGuideBase::create<kqGuidePassLevelAward>);
+    registerGuide(GUIDE_STEP_WARPATH_LEVELAWARD_10, &kqGuideBase::create<kqGuidePassLevelAward10>);
+    registerGuide(GUIDE_STEP_WARPATH_LEVELAWARD_15, &kqGuideBase::create<kqGuidePassLevelAward15>);
+    registerGuide(GUIDE_STEP_WARPATH_SAODANG, &kqGuideBase::create<kqGuideWarPath_Saodang>);
+    registerGuide(GUIDE_STEP_WARPATH_JINGYING, &kqGuideBase::create<kqGuideWarPath_Jingying>);
+    registerGuide(GUIDE_STEP_CHANGE_GOD, &kqGuideBase::create<kqGuideWarPath_ChangeGod>);
     m_eventNotify = std::set<int>(std::begin(kEventNotifyIds), std::end(kEventNotifyIds));
     checkGuideCondition();
 }
