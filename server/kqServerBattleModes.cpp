@@ -53,6 +53,26 @@ Json& arrayMember(Json& record, const std::string& key) {
     return v;
 }
 
+// The awards of a star box as the client's table lists them (config/force/forceaward_1.json,
+// which the client reads for every force), by mode and threshold, as award records; an empty
+// list when the table has none.
+Json shippedStarAwards(long long mode, long long stars) {
+    static const Json table = kqParseJson(readSourceFile("config/force/forceaward_1.json")).value_or(Json::object());
+    static constexpr const char* kModes[] = {"normal", "elite", "hard"};
+    Json awards = Json::array();
+    if (!table.is_object() || mode < 1 || mode > 3) return awards;
+    for (const Json& box : table.value(kModes[mode - 1], Json::array())) {
+        if (!box.is_object() || intField(box, "starcount") != stars) continue;
+        for (const Json& award : box.value("award", Json::array())) {
+            if (!award.is_object()) continue;
+            awards.push_back({{"AwardType", award.value("awardType", Json())},
+                              {"AwardId", award.value("awardId", Json())},
+                              {"AwardCount", award.value("awardCount", Json())}});
+        }
+    }
+    return awards;
+}
+
 // Gives every award of a list; the awards given, as records.
 Json grantAll(Json& game, const Json& awards, DataChange& change) {
     Json given = Json::array();
@@ -197,9 +217,7 @@ FeatureAnswer BattleDesk::starAward(Json& fixture, const Json& msg) {
     taken.push_back(*stars);
     Json& game = fixture["EnterGame"];
     DataChange change;
-    const Json awards = fixture.value("Campaign", Json::object()).value("StarAwards", Json::object())
-                            .value(std::to_string(*stars), Json::array());
-    grantAll(game, awards, change);
+    grantAll(game, shippedStarAwards(*mode, *stars), change);
     FeatureAnswer a;
     a.retData["LevelMode"] = *mode;
     a.retData["ForceMapId"] = *force;

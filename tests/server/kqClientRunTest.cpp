@@ -1945,6 +1945,45 @@ TEST_F(ClientRunTest, AtLevelFiveTheMainTaskLessonLeadsThroughTheMenusTaskButton
     EXPECT_TRUE(says(r, "MainTaskAward_Ack")) << r.output;
 }
 
+TEST_F(ClientRunTest, ChapterOnesThreeStarBoxesAreClaimedInTurnUnderTheFingerFromTheCity) {
+    // The role at chapter 3's first stage, chapter 1's fifteen stars won and no box taken, at a
+    // level where the three star lessons run and nothing else leads in the city.
+    kqserver::GameServer::Options options;
+    options.lifetime = runLimit = 180s;
+    options.stage = "chapter3";
+    options.roleLevel = 9;
+    server = std::make_unique<kqserver::GameServer>(options);
+    server->start();
+    const fs::path boxShot = dir / "box.png", claimShot = dir / "claim.png";
+    // The picture page, the campaign button, chapter 1's card: its map, where the finger stands
+    // on each box in turn (design (x, 100), its tap area 50 lower) and then on the award window's
+    // claim button (design (568, 255)); each claim's answer and its award popup are waited out.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 150 330\nwait 60\nshot " + boxShot.string() + "\n";
+    for (int x : {851, 956, 1061}) {
+        script += "tap " + std::to_string(x) + " 590\nwait 30\n";
+        if (x == 851) script += "shot " + claimShot.string() + "\n";
+        script += "tap 568 435\nwait 400\n";
+    }
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqGuidePassLevelAward:")) << r.output;
+    const std::vector<Json> claims = bodiesOf(MSG_ID::ForceStarAwardObtain_Req);
+    ASSERT_EQ(claims.size(), 3u) << r.output;
+    for (size_t i = 0; i < claims.size(); ++i) {
+        EXPECT_EQ(claims[i]["StarCount"], 5 * static_cast<int>(i + 1));
+        EXPECT_EQ(claims[i]["ForceMapId"], 1);
+        EXPECT_EQ(claims[i]["LevelMode"], 1);
+    }
+    EXPECT_EQ(server->player()["Campaign"]["StarAwardsTaken"]["1:1"], Json::parse("[5, 10, 15]"));
+    auto box = engine::Texture::loadFromFile(boxShot.string(), "box");
+    auto claim = engine::Texture::loadFromFile(claimShot.string(), "claim");
+    ASSERT_TRUE(box && claim) << r.output;
+    auto bright = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+    EXPECT_GT(countPixels(*box, 255, 370, 675, 480, bright), 300) << "the adviser's words on the map";
+}
+
 TEST_F(ClientRunTest, AWornPiecesForgeButtonOpensTheForgeWhoseUpgradeRaisesItForTheTablesGold) {
     startServer(false);
     const fs::path forge = dir / "forge.png", gems = dir / "forge_gems.png";

@@ -567,4 +567,31 @@ TEST(ServerLessonStateTest, TheNewPlayersRoomOneOpensAtItsRequestAndTheTrialsAre
     EXPECT_FALSE(trials["RetData"]["HeroTrialList"].empty());
 }
 
+// A star box gives what the client's award table shows in its award window: chapter 1's 5-star
+// box Trieu Van's four fragments, 5000 gold and 50 diamonds; the 15-star one 15000 and 100.
+TEST(ServerStarAwardTest, AStarBoxGivesTheAwardsOfTheClientsTable) {
+    kqserver::PlayerState state(kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "chapter3"));
+    state.answerHttp(MSG_ID::Enter_Game_Req, Json{{"Ticket", kqserver::test::kLoginTicket}}, {});
+    auto wealth = [&](const char* key) { return state.fixture()["EnterGame"]["BaseInfo"]["Wealth"][key].get<long long>(); };
+    auto frags = [&] {
+        for (const Json& f : state.fixture()["EnterGame"]["BagInfo"]["HeroFragInfo"]["HeroFragList"])
+            if (f["TemplateId"] == 1021) return f["Count"].get<long long>();
+        return 0LL;
+    };
+    struct Case {
+        long long stars, gold, diamonds, frags;
+    };
+    for (const Case& c : {Case{5, 5000, 50, 4}, Case{15, 15000, 100, 4}}) {
+        SCOPED_TRACE(c.stars);
+        const long long gold = wealth("MoneyGold"), diamonds = wealth("MoneyDiamond"), held = frags();
+        const Json answer = state.answerHttp(MSG_ID::ForceStarAwardObtain_Req,
+                                             Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"StarCount", c.stars}}, {})["Msg"];
+        ASSERT_EQ(answer.value("RetCode", 0), 0) << answer.dump();
+        EXPECT_EQ(wealth("MoneyGold") - gold, c.gold);
+        EXPECT_EQ(wealth("MoneyDiamond") - diamonds, c.diamonds);
+        EXPECT_EQ(frags() - held, c.frags);
+        EXPECT_EQ(answer["RetData"]["Wealth"]["MoneyGold"], wealth("MoneyGold"));
+    }
+}
+
 }  // namespace

@@ -59,10 +59,11 @@ TEST(ServerStageTest, EachStageHoldsTheRoleOfItsPointInTheGame) {
         {"leader", 30, 2, 9, true, 2, 1},
         {"nolegion", 25, 0, 0, true, 2, 1},
         {"chapter2", 12, 0, 0, true, 29, 1},
+        {"chapter3", 12, 0, 0, true, 30, 1},
         {"force2", 12, 0, 0, true, 15, 1},
     };
     EXPECT_EQ(kqserver::stageNames(),
-              (std::vector<std::string>{"chapter2", "early", "force2", "late", "leader", "mid", "new", "nolegion"}));
+              (std::vector<std::string>{"chapter2", "chapter3", "early", "force2", "late", "leader", "mid", "new", "nolegion"}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
         const Json f = kqserver::stagedFixture(base(), c.stage);
@@ -100,6 +101,29 @@ TEST(ServerStageTest, EachStageHoldsTheRoleOfItsPointInTheGame) {
     EXPECT_EQ(first["TaskState"], 1);
     EXPECT_EQ(first["AwardList"], Json::parse(R"([{"AwardType": 1, "AwardId": -1, "AwardCount": 2000},
                                                   {"AwardType": 6, "AwardId": 4004000, "AwardCount": 2}])"));
+}
+
+TEST(ServerStageTest, TheChapter3RoleStandsAtChapter3sFirstStageWithChapter1sStarBoxesWaitingAndItsSweepTickets) {
+    // What the campaign's lessons meet: chapter 1's three boxes ready, stage 10003 and every
+    // stage of chapters 1 and 2 (20015 too) won with three stars, so 30001 is the current one.
+    const Json player = kqserver::stagedFixture(base(), "chapter3", 15);
+    EXPECT_EQ(player["EnterGame"]["BaseInfo"]["Level"], 15);
+    const Json info = kqserver::gameLevelInfo(player);
+    std::map<long long, Json> forces;
+    for (const Json& force : info["ForceRecordList"]) forces[force["ForceId"].get<long long>()] = force;
+    ASSERT_EQ(forces.size(), 2u);
+    for (long long f : {1, 2}) {
+        SCOPED_TRACE(f);
+        const Json& normal = forces[f]["ForceRecord"];
+        ASSERT_EQ(normal["ForceLevelList"].size(), 15u);
+        for (const Json& level : normal["ForceLevelList"]) EXPECT_EQ(level["ObtainStar"], 3) << level["LevelId"];
+        for (const Json& box : normal["StarAwardList"]) EXPECT_EQ(box["ObtainFlag"], 0) << box["StarCount"];
+    }
+    EXPECT_EQ(forces[1]["ForceRecord"]["StarAwardList"].size(), 3u);
+    long long tickets = 0;
+    for (const Json& e : player["EnterGame"]["BagInfo"]["BagItemInfo"]["BagEquipList"])
+        if (e["TemplateId"] == 9000001) tickets += e["Count"].get<long long>();
+    EXPECT_EQ(tickets, 10);
 }
 
 TEST(ServerStageTest, TheNewPlayerAtALevelMeetsTheWorldAndTheArenaAsTheirGuidesLeadThere) {
