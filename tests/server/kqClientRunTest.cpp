@@ -609,11 +609,13 @@ TEST_F(ClientRunTest, AThreeStarStageIsSweptFromItsDialogAndTheResultsReturnToIt
     std::ofstream(fixturePath) << fixture.dump();
     startServer(false, "", fixturePath.string());
     const fs::path mapShot = dir / "map.png", sweepShot = dir / "sweep.png", backShot = dir / "back.png";
-    // Campaign button, force 1's card, stage 3 (won with three stars), its single sweep; once
-    // the rows are revealed, the close button.
+    // Campaign button, force 1's card, stage 3 (won with three stars): the sweep lesson's three
+    // lines over its dialog, read with a tap each and one more; its single sweep; once the rows
+    // are revealed, the close button.
     std::string script = kQuickPlay;
     script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 150 330\nwait 30\nshot " + mapShot.string() +
-              "\ntap 550 189\nwait 20\ntap 343 520\nwait 150\nshot " + sweepShot.string() +
+              "\ntap 550 189\nwait 30\ntap 568 320\nwait 20\ntap 568 320\nwait 20\ntap 568 320\nwait 20\ntap 568 320\nwait 30"
+              "\ntap 343 520\nwait 150\nshot " + sweepShot.string() +
               "\ntap 884 64\nwait 20\nshot " + backShot.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -2547,13 +2549,15 @@ TEST_F(ClientRunTest, TheLastStageOfChapterTwoWonOnItsMapBringsTheNewGodEquipmen
     const fs::path card = dir / "godequip_new.png", view = dir / "godequip_view_after.png";
     // Campaign, force 2's card, its boss stage 20015, the dialog's attack, the lineup's quick
     // lineup and fight; the battle; the card of god equipment 2 and its confirm; the chapter's
-    // banner closed, the win window's return, the map and the campaign closed; the god-equipment
-    // building.
+    // banner closed, the win window's return, the map closed; on the chapter list, now that
+    // 20015 has stars, the elite lesson: its finger on the elite button, then a tap anywhere; the
+    // campaign closed; the god-equipment building.
     std::string script = kQuickPlay;
     script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 358 330\nwait 60\ntap 930 475\nwait 30\ntap 498 520\n"
               "wait 40\ntap 300 550\nwait 30\ntap 570 550\nwait 200\n" +
               playTheBattle(2, 1500) + "shot " + card.string() +
-              "\ntap 568 510\nwait 60\ntap 858 130\nwait 90\ntap 363 481\nwait 60\ntap 1085 28\nwait 60\ntap 1085 28\n"
+              "\ntap 568 510\nwait 60\ntap 858 130\nwait 90\ntap 363 481\nwait 60\ntap 1085 28\nwait 60\n"
+              "tap 600 575\nwait 30\ntap 568 320\nwait 30\ntap 1085 28\n"
               "wait 60\ntap 215 245\nwait 30\nshot " + view.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
