@@ -21,6 +21,8 @@
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/campaign/kqWarPathHandler.hpp"
+#include "game/gamecore/data/kqTables.hpp"
+#include "game/gamecore/data/kqTechTables.hpp"
 #include "game/gamecore/formation/kqFormation.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
@@ -878,6 +880,22 @@ TEST_F(GuideInsertionTest, AHeroDroppedOnATakenCellDisplacesItsHeroWhoIsOfferedN
     EXPECT_FALSE(lineup().isInFormation(heroes[0]));
     EXPECT_EQ(stage.heroIndex(), 1) << "the displaced hero, first in the list, comes back";
     EXPECT_EQ(stage.heroPosIndex(), 6);
+}
+
+TEST_F(GuideInsertionTest, AHeroDroppedOnAnOpenPartnerSlotStandsThereAndIsOfferedAgain) {
+    // The partner science of position 2 learnt: slot 11 is open.
+    const kqTechRecord* partner = kqTables::get<kqTechTable>().getParterTechRecord(2);
+    ASSERT_TRUE(partner && partner->templateId);
+    (*g_GameData)["ScienceInfo"]["ScienceInfoList"] = Json::array({{{"ScienceId", *partner->templateId}, {"Level", 1}}});
+    place(0);
+    std::unique_ptr<kqGuideBase> guide = make<kqGuideWarPath_5>();
+    kqGuideWarPathInsertion& stage = toEditor(guide);
+    const int offered = stage.herolist()[0];
+    drag(slotPoint(11));
+    EXPECT_EQ(lineup().slots[10], offered) << "it stands on the partner slot";
+    EXPECT_FALSE(lineup().isInFormation(offered));
+    EXPECT_EQ(stage.heroIndex(), 1) << "no battle cell holds it: offered again";
+    EXPECT_EQ(stage.heroPosIndex(), 5);
 }
 
 TEST_F(GuideInsertionTest, APressBesideTheCardOrAReleaseWithoutADragPlacesNothing) {
