@@ -27,6 +27,7 @@
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/battle/kqFormationSlotPanel.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
@@ -686,14 +687,19 @@ INSTANTIATE_TEST_SUITE_P(Stages, PassedStageTest,
                                            std::pair{GUIDE_STEP_WARPATH_4, GUIDE_STEP_NEWHERO_YISHI},
                                            std::pair{GUIDE_STEP_WARPATH_6, GUIDE_STEP_TASKOPEN}));
 
-TEST_F(LaterStageTest, StageSixEndsAtTheBattleReadyAnswerWithTheOverlayHidden) {
+TEST_F(LaterStageTest, StageSixEndsAtTheBattleReadyAnswerWithTheOverlayAndTheBattlesPauseButtonHidden) {
     wonBefore(6);
     place(4);
     std::unique_ptr<kqGuideBase> guide = makeStage(6);
     toEmbattle(*guide);
     tapTarget(*guide);
     EXPECT_EQ(readyRequests(), 1u);
+    // The battle screen as the battle-ready answer has made it.
+    auto* combat = static_cast<kqCombatWnd*>(scene->getOrMakeWnd(kqWnd::Combat));
+    ASSERT_TRUE(combat && combat->layerPause());
+    combat->layerPause()->setVisible(true);
     guide->performEventNotify(kqGameEvent::Event_LevelBattleReady_Ack);
+    EXPECT_FALSE(combat->layerPause()->isVisible());
     EXPECT_TRUE(guide->isOver());
     EXPECT_FALSE(overlay()->isShow());
 }
