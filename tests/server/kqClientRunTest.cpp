@@ -88,6 +88,27 @@ protected:
         server = std::make_unique<kqserver::GameServer>(options);
         server->start();
     }
+    // The new player with the role made (Triệu Vân) at `level`, the first `stagesWon` stages of
+    // force 1 won with three stars.
+    static Json namedNewPlayer(int level, int stagesWon) {
+        Json fixture = kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "new", level);
+        fixture["EnterGame"]["BaseInfo"]["RoleName"] = "Triệu Vân";
+        Json won = Json::object();
+        for (int stage = 10001; stage <= 10000 + stagesWon; ++stage)
+            won[std::to_string(stage)] = {{"LevelId", stage}, {"ObtainStar", 3}, {"Count", 0}, {"MaxCount", 0}, {"RefreshCount", 0}};
+        fixture["Campaign"]["Progress"] = {{"1", won}};
+        return fixture;
+    }
+    // The stand-in serving `fixture` from a file of the run, for runLimit.
+    void serveFixture(const Json& fixture) {
+        const fs::path fixturePath = dir / "player.json";
+        std::ofstream(fixturePath) << fixture.dump();
+        kqserver::GameServer::Options options;
+        options.fixturePath = fixturePath.string();
+        options.lifetime = runLimit;
+        server = std::make_unique<kqserver::GameServer>(options);
+        server->start();
+    }
     // The stand-in's clock at the start (nothing: the machine's), for a run whose feature
     // closes at some hours of the day.
     std::optional<long long> clockAt;
@@ -2838,19 +2859,7 @@ TEST_F(ClientRunTest, AtLevelTwoTheFingerLeadsFromTheCityThroughTheMapTheDialogA
 // fight of stage 5.
 TEST_F(ClientRunTest, AtStageFiveTheNewPlayerDragsEachHeroTheFingerOffersIntoTheLineupAndFightsWithThem) {
     runLimit = 240s;
-    Json fixture = kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "new", 4);
-    fixture["EnterGame"]["BaseInfo"]["RoleName"] = "Triệu Vân";
-    Json won = Json::object();
-    for (int level = 10001; level <= 10004; ++level)
-        won[std::to_string(level)] = {{"LevelId", level}, {"ObtainStar", 3}, {"Count", 0}, {"MaxCount", 0}, {"RefreshCount", 0}};
-    fixture["Campaign"]["Progress"] = {{"1", won}};
-    const fs::path fixturePath = dir / "player.json";
-    std::ofstream(fixturePath) << fixture.dump();
-    kqserver::GameServer::Options options;
-    options.fixturePath = fixturePath.string();
-    options.lifetime = runLimit;
-    server = std::make_unique<kqserver::GameServer>(options);
-    server->start();
+    serveFixture(namedNewPlayer(4, 4));
     const fs::path editorShot = dir / "insert_editor.png", placedShot = dir / "insert_placed.png";
     // The finger's targets: the campaign item, the first chapter, stage 5's arrow, the dialog's
     // attack, the lineup button.
@@ -3015,27 +3024,14 @@ TEST_F(ClientRunTest, ANewPlayerIsLedFromTheCityIntoStageOnesBattleAndOnItsWinTo
 // to the fight, the lineup being full.
 TEST_F(ClientRunTest, ANewPlayerPastStageTwoIsLedFromTheCityIntoStageThreesBattleAndOnItsWinIntoStageFours) {
     runLimit = 240s;
-    Json fixture = kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "new");
-    Json& game = fixture["EnterGame"];
-    game["BaseInfo"]["RoleName"] = "Triệu Vân";
-    game["BaseInfo"]["Level"] = 3;
-    Json& bag = game["BagInfo"]["BagItemInfo"]["BagEquipList"];
+    Json fixture = namedNewPlayer(3, 2);
+    Json& bagInfo = fixture["EnterGame"]["BagInfo"]["BagItemInfo"];
     Json kept = Json::array();
-    for (const Json& item : bag)
+    for (const Json& item : bagInfo["BagEquipList"])
         if (item["TemplateId"] != 1001001) kept.push_back(item);
-    bag = kept;
-    game["BagInfo"]["BagItemInfo"]["BagEquipListLen"] = kept.size();
-    Json progress = Json::object();
-    for (int level : {10001, 10002})
-        progress[std::to_string(level)] = {{"LevelId", level}, {"ObtainStar", 3}, {"Count", 0}, {"MaxCount", 0}, {"RefreshCount", 0}};
-    fixture["Campaign"]["Progress"] = {{"1", progress}};
-    const fs::path fixturePath = dir / "player.json";
-    std::ofstream(fixturePath) << fixture.dump();
-    kqserver::GameServer::Options options;
-    options.fixturePath = fixturePath.string();
-    options.lifetime = runLimit;
-    server = std::make_unique<kqserver::GameServer>(options);
-    server->start();
+    bagInfo["BagEquipList"] = kept;
+    bagInfo["BagEquipListLen"] = kept.size();
+    serveFixture(fixture);
     const fs::path menuShot = dir / "war3_menu.png", map3Shot = dir / "war3_map.png", map4Shot = dir / "war4_map.png";
     std::string script = kQuickPlay;
     script += "tap 1000 570\nwait 60\nshot " + menuShot.string() + "\n";
@@ -3193,4 +3189,42 @@ TEST_F(ClientRunLessonTest, ARoleOfLevel28IsLedFromTheExpeditionsBannerThroughTh
     // The expedition stays: its floor panel at the top right.
     auto gold = [](int r, int g, int b) { return r > 200 && g > 160 && g < 215 && b < 120; };
     EXPECT_GT(countPixels(*after, 800, 60, 1060, 215, gold), 500) << "the expedition window stays";
+}
+
+// A new player who has won the first five stages and re-enters at level 4: the fifth stage's
+// guide, offered first, ends at once, and the sixth stage's guide that its end queues leads from
+// the city's campaign item (the adviser saying where to go) through the chapter list, stage 6's
+// arrow, its dialog and the lineup into stage 6's battle.
+TEST_F(ClientRunTest, ANewPlayerWithStageFivePassedIsLedFromTheCityIntoStageSixsBattle) {
+    runLimit = 240s;
+    serveFixture(namedNewPlayer(4, 5));
+    const fs::path menuShot = dir / "war6_menu.png", mapShot = dir / "war6_map.png";
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\nshot " + menuShot.string() + "\n";
+    // The finger's targets: the campaign item, the first chapter, stage 6's arrow, the dialog's
+    // attack, the lineup button, the editor's one-key button, the editor's close, the fight.
+    script += "tap 1070 265\nwait 30\ntap 185 290\nwait 40\nshot " + mapShot.string() +
+              "\ntap 930 400\nwait 30\ntap 570 525\nwait 40\ntap 110 565\nwait 40\ntap 100 470\nwait 20\ntap 1090 50\nwait 20\n"
+              "tap 570 500\nwait 200\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    auto menu = engine::Texture::loadFromFile(menuShot.string(), "war6 menu");
+    auto map = engine::Texture::loadFromFile(mapShot.string(), "war6 map");
+    ASSERT_TRUE(menu && map) << r.output;
+    auto finger = [](int r, int g, int b) { return r == 250 && g == 220 && b == 170; };
+    auto light = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+    const int atMenu = countPixels(*menu, 1040, 190, 1136, 310, finger);
+    EXPECT_GT(atMenu, 300) << "the finger at the campaign item";
+    EXPECT_EQ(atMenu, countPixels(*menu, 0, 0, 1136, 640, finger)) << "and nowhere else";
+    EXPECT_GT(countPixels(*menu, 270, 395, 670, 450, light), 500) << "the adviser's text";
+    // The finger at stage 6's arrow (930, 250 of the design space).
+    const int atStage6 = countPixels(*map, 870, 330, 1010, 460, finger);
+    EXPECT_GT(atStage6, 300) << "the finger at stage 6";
+    EXPECT_EQ(atStage6, countPixels(*map, 0, 0, 1136, 640, finger)) << "and nowhere else";
+    const std::vector<Json> fights = bodiesOf(MSG_ID::LevelBattleReady_Req);
+    ASSERT_EQ(fights.size(), 1u) << r.output;
+    EXPECT_EQ(fights[0]["ForceLevelId"], 10006);
+    EXPECT_GE(battleCellHeroes(fights[0]["LayOut"]), 2) << fights[0].dump();
+    EXPECT_TRUE(says(r, "LevelBattleReady_Ack")) << r.output;
 }
