@@ -17,7 +17,6 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqUIAnimation2.hpp"
-#include "game/gamelogic/battle/kqCombatScene.hpp"
 #include "game/gamelogic/guide/kqGuideWnds.hpp"
 #include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
 #include "game/gamelogic/widgets/story/kqSubtitleWnd.hpp"
