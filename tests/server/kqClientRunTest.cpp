@@ -138,6 +138,15 @@ protected:
         kqserver::setLegionBattlePhase("");
         return r;
     }
+    // The chapter3 stage's role at a level, for a run of up to three minutes.
+    void startChapter3(int level) {
+        kqserver::GameServer::Options options;
+        options.lifetime = runLimit = 180s;
+        options.stage = "chapter3";
+        options.roleLevel = level;
+        server = std::make_unique<kqserver::GameServer>(options);
+        server->start();
+    }
     static constexpr const char* kPublisherSecret = "0123456789abcd";
     size_t requestsOf(int msgId) const {
         size_t n = 0;
@@ -1971,12 +1980,7 @@ TEST_F(ClientRunTest, AtLevelFiveTheMainTaskLessonLeadsThroughTheMenusTaskButton
 TEST_F(ClientRunTest, ChapterOnesThreeStarBoxesAreClaimedInTurnUnderTheFingerFromTheCity) {
     // The role at chapter 3's first stage, chapter 1's fifteen stars won and no box taken, at a
     // level where the three star lessons run and nothing else leads in the city.
-    kqserver::GameServer::Options options;
-    options.lifetime = runLimit = 180s;
-    options.stage = "chapter3";
-    options.roleLevel = 9;
-    server = std::make_unique<kqserver::GameServer>(options);
-    server->start();
+    startChapter3(9);
     const fs::path boxShot = dir / "box.png", claimShot = dir / "claim.png";
     // The picture page, the campaign button, chapter 1's card: its map, where the finger stands
     // on each box in turn (design (x, 100), its tap area 50 lower) and then on the award window's
@@ -2005,6 +2009,31 @@ TEST_F(ClientRunTest, ChapterOnesThreeStarBoxesAreClaimedInTurnUnderTheFingerFro
     ASSERT_TRUE(box && claim) << r.output;
     auto bright = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
     EXPECT_GT(countPixels(*box, 255, 370, 675, 480, bright), 300) << "the adviser's words on the map";
+}
+
+TEST_F(ClientRunTest, BeforeChapterThreesFirstStageTheLineupsTreasureButtonIsShownUnderTheFingerAndItsTapOpensTheChoice) {
+    // The role at chapter 3's first stage, at a level past the star, sweep and elite lessons.
+    startChapter3(29);
+    const fs::path lessonShot = dir / "treasure_lesson.png", choiceShot = dir / "treasure_choice.png";
+    // The picture page, the campaign button, chapter 3's card: its map's story paged away; stage 1,
+    // the dialog's attack: the lineup, where the adviser points at the treasure button (its tap
+    // area 50 below the finger on the button's top edge); its tap opens the choice.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 566 330\nwait 60\n"
+              "tap 568 320\nwait 20\ntap 568 320\nwait 20\ntap 568 320\nwait 20\ntap 568 320\nwait 20\n"
+              "tap 170 210\nwait 30\ntap 498 520\nwait 60\nshot " + lessonShot.string() +
+              "\ntap 1000 565\nwait 30\nshot " + choiceShot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    auto lesson = engine::Texture::loadFromFile(lessonShot.string(), "treasure_lesson");
+    auto choice = engine::Texture::loadFromFile(choiceShot.string(), "treasure_choice");
+    ASSERT_TRUE(lesson && choice) << r.output;
+    auto bright = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+    EXPECT_GT(countPixels(*lesson, 255, 370, 675, 480, bright), 300) << "the adviser's words over the lineup";
+    // The choice's brown panel across the lineup's cells, which showed none before.
+    EXPECT_LT(countPixels(*lesson, 160, 295, 980, 305, near(60, 44, 30)), 100);
+    EXPECT_GT(countPixels(*choice, 160, 295, 980, 305, near(60, 44, 30)), 3000) << "the treasure choice";
 }
 
 TEST_F(ClientRunTest, AWornPiecesForgeButtonOpensTheForgeWhoseUpgradeRaisesItForTheTablesGold) {

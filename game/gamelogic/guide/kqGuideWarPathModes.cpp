@@ -160,9 +160,14 @@ void kqGuideWarPath_ChangeGod::stepActive() {
         markOver();
         return;
     }
-    // The line first, then the finger: the line keeps the finger as it is placed.
+    // The line first, then the finger: the line keeps the finger as it is placed. The finger
+    // stands on the lineup's own treasure button; the battle screen's place of its treasure
+    // button serves only a lineup without one.
     shown->setDialogContentList(texts({600134}), false);
-    shown->setFingerPosition(kqGuideHelper::getChangeGodBtnPos(), 100, 100);
+    const auto* embattle = kqWndStack::runningWnd<kqEmbattleWnd>(kqWnd::Embattle);
+    const engine::ControlButton* button = embattle ? embattle->btnGodEquip() : nullptr;
+    shown->setFingerPosition(button ? kqGuideHelper::getWarPathFormationPos(*button) : kqGuideHelper::getChangeGodBtnPos(),
+                             100, 100);
     shown->setTouchFunction(m_callbacks.guard(this, [this] {
         // Read whatever the button answers: the choice, or the bubble without god equipment.
         if (auto* embattle = kqWndStack::runningWnd<kqEmbattleWnd>(kqWnd::Embattle)) {

@@ -13,6 +13,7 @@
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/campaign/kqLevelWnd.hpp"
 #include "game/gamelogic/campaign/kqWarPathWnd.hpp"
+#include "game/gamelogic/guide/kqGuideHelper.hpp"
 #include "game/gamelogic/guide/kqGuideWarPathModes.hpp"
 #include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqSceneWndIds.hpp"
@@ -265,7 +266,11 @@ TEST_F(GuideWarPathModesTest, TheTreasureGuidesTapPressesTheTreasureButtonAndSto
     ASSERT_TRUE(g.isCanExec());
     g.start();
     ASSERT_TRUE(overlayShows());
-    EXPECT_TRUE(near(finger(), {70, 580}));
+    // On the lineup's treasure button, not the battle screen's place of it.
+    const engine::ControlButton* button = scene->getWnd<kqEmbattleWnd>(kqWnd::Embattle)->btnGodEquip();
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(near(finger(), kqGuideHelper::getWarPathFormationPos(*button)));
+    EXPECT_FALSE(near(finger(), {70, 580}));
     EXPECT_TRUE(fingerShows());
     EXPECT_EQ(overlay()->btnTouchFunc()->getContentSize().width, 100);
     EXPECT_EQ(said(), getStringTable(600134));
