@@ -128,6 +128,8 @@ public:
     engine::Node* layerUIAutoFight() const { return m_layerUIAutoFight; }
     engine::ControlButton* btnAuto() const { return m_btnAuto; }
     engine::Node* layerSpeed() const { return m_layerSpeed; }
+    // The speed layer under the name the tutorial points at it by.
+    engine::Node* layerMuilt() const { return m_layerMuilt; }
     engine::ControlButton* btnSpeed() const { return m_btnSpeed; }
     engine::Node* layerPause() const { return m_layerPause; }
     engine::ControlButton* btnPause() const { return m_btnPause; }

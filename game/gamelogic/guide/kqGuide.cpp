@@ -21,6 +21,7 @@
 #include "game/gamelogic/guide/kqGuideDecompose.hpp"
 #include "game/gamelogic/guide/kqGuideEquip.hpp"
 #include "game/gamelogic/guide/kqGuideFriend.hpp"
+#include "game/gamelogic/guide/kqGuideFightSpeed.hpp"
 #include "game/gamelogic/guide/kqGuideHero.hpp"
 #include "game/gamelogic/guide/kqGuideHeroTrain.hpp"
 #include "game/gamelogic/guide/kqGuideTask.hpp"
@@ -161,6 +162,7 @@ void kqGuide::init() {
     registerGuide(GUIDE_STEP_TASKOPEN_DAY, &kqGuideBase::create<kqGuideTaskDay>);
     registerGuide(GUIDE_STEP_OPEN_HERORESET, &kqGuideBase::create<kqGuideHeroReset>);
     registerGuide(GUIDE_STEP_HERO_SKILLUP, &kqGuideBase::create<kqGuideHeroSkillUp>);
+    registerGuide(GUIDE_STEP_FIGHT_SPEED, &kqGuideBase::create<kqGuideFightSpeed>);
     registerGuide(GUIDE_STEP_FORMATIONTEC, &kqGuideBase::create<kqGuideFormationTec>);
     registerGuide(GUIDE_STEP_OPEN_HEROTRAIN, &kqGuideBase::create<kqGuideHeroTrain>);
     registerGuide(GUIDE_STEP_HEROTRIAL, &kqGuideBase::create<kqGuideHeroTrial>);
@@ -394,11 +396,7 @@ bool showAutoCombatPointer(const kqShowAutoCombatPointer& request) {
     if (!g_Guide) return false;
     engine::RefPtr<kqCombatWnd> screen(kqWndStack::runningWnd<kqCombatWnd>(kqWnd::Combat));
     if (!screen || !screen->layerUIAutoFight()) return false;
-    // Above the button, and to its left by how the screen fits the design.
-    engine::Vec2 point = screen->layerUIAutoFight()->getPosition();
-    point.y += 110;
-    const bool frame960 = g_Layout && g_Layout->FRAME_WIDTH == 960 && g_Layout->FRAME_HEIGHT == 640;
-    point.x -= frame960 ? 155 : (g_Layout && g_Layout->isWHRatio4_3() ? 60 : 85);
+    const engine::Vec2 point = kqGuideHelper::getCombatButtonPos(*screen->layerUIAutoFight());
     g_Guide->showCombatPointer(point, request.text, [screen, onTap = request.onTap] {
         if (onTap) onTap();
         screen->onAuto();

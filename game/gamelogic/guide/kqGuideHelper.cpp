@@ -69,6 +69,14 @@ engine::Vec2 getWarEmbattleFormationPos(const engine::Node& button) {
     return {static_cast<float>(toDesignX(button.getPosition().x, 300 + button.getContentSize().width)), 100};
 }
 
+engine::Vec2 getCombatButtonPos(const engine::Node& layer) {
+    engine::Vec2 point = layer.getPosition();
+    point.y += 110;
+    const bool frame960 = g_Layout && g_Layout->FRAME_WIDTH == 960 && g_Layout->FRAME_HEIGHT == 640;
+    point.x -= frame960 ? 155 : (g_Layout && g_Layout->isWHRatio4_3() ? 60 : 85);
+    return point;
+}
+
 engine::Vec2 getChangeGodBtnPos() { return {static_cast<float>(toDesignX(70, 350)), 580}; }
 
 engine::Vec2 getWarPathTagPos(const engine::Node& tag) {

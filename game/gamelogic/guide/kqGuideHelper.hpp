@@ -31,6 +31,10 @@ engine::Vec2 getWarPathFormationPos(const engine::Node& button);
 engine::Vec2 getWarPathFormationOneKeyPos(const engine::Node* button = nullptr);
 // The embattle window's one-key button: x converted with k = 300 + its width; y 100.
 engine::Vec2 getWarEmbattleFormationPos(const engine::Node& button);
+// A button layer of the battle screen (automatic battle, speed): 110 above its position in the
+// screen's layout, and to its left by how the screen fits the design (155 on a 960 x 640 frame,
+// 60 on another screen not wider than 4:3, 85 on a wider one).
+engine::Vec2 getCombatButtonPos(const engine::Node& layer);
 // The battle screen's change-god button: (70, 580), x converted with k = 350.
 engine::Vec2 getChangeGodBtnPos();
 // A stage tag of the campaign force map: through its parent into world space, into the design

@@ -17,32 +17,15 @@
 #include "game/gamelogic/guide/kqGuideWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
+#include "tests/game/gamelogic/guide/GuideBattleTestSupport.hpp"
 
 namespace {
 
 using namespace battletest;
 
-class CombatTalkGuideTest : public BattleSystemTest {
+class CombatTalkGuideTest : public guidebattletest::GuidedBattleTest {
 protected:
-    CombatTalkGuideTest() {
-        g_GameData = std::make_shared<Json>(Json::parse(R"({"BaseInfo": {"Level": 3, "RoleName": "Lưu Bị"}})"));
-        g_Self = createSelfRole();
-        g_Self->setName("Lưu Bị");
-        g_Guide = kqGuide::create();
-        g_Guide->init();
-        main = engine::make<kqMainScene>();
-        g_MainScene = main;
-        director()->replaceScene(main.get());
-        director()->stepFrame();
-    }
-    ~CombatTalkGuideTest() override {
-        if (g_CombatSystem) g_CombatSystem->finish();
-        main->free();
-        g_MainScene.reset();
-        delete g_Guide;
-        g_Guide = nullptr;
-    }
-    engine::RefPtr<kqMainScene> main;
+    CombatTalkGuideTest() : GuidedBattleTest(3, "Lưu Bị") {}
 };
 
 TEST_F(CombatTalkGuideTest, Level10003TalksOnceTheOpeningIsOverAndTheTalkHoldsTheBattle) {

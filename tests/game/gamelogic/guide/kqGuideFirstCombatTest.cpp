@@ -51,32 +51,19 @@
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
+#include "tests/game/gamelogic/guide/GuideBattleTestSupport.hpp"
 
 namespace {
 
 using battletest::Json;
 
-class GuideFirstCombatTest : public battletest::BattleSystemTest {
+class GuideFirstCombatTest : public guidebattletest::GuidedBattleTest {
 protected:
-    GuideFirstCombatTest() {
-        g_GameData = std::make_shared<Json>(Json::parse(R"({"BaseInfo": {"Level": 1, "RoleName": ""}})"));
-        g_Self = createSelfRole();
-        g_Self->setName("");
-        g_Guide = kqGuide::create();
-        g_Guide->init();
-        main = engine::make<kqMainScene>();
-        g_MainScene = main;
-        director()->replaceScene(main.get());
-        director()->stepFrame();
-    }
+    GuideFirstCombatTest() : GuidedBattleTest(1, "") {}
     ~GuideFirstCombatTest() override {
         // The heroes stand on the screen's stage: they leave before the screen goes.
         if (g_CombatSystem) g_CombatSystem->finish();
         if (g_CombatGuide) g_CombatGuide->firstGuidePanel.reset();
-        main->free();
-        g_MainScene.reset();
-        delete g_Guide;
-        g_Guide = nullptr;
     }
 
     kqCombatTalkWnd* talk() const { return main->getWnd<kqCombatTalkWnd>(kqWnd::CombatTalk); }
@@ -96,7 +83,6 @@ protected:
         return g_CombatGuide ? dynamic_cast<kqGuideFirstCombatPanel*>(g_CombatGuide->firstGuidePanel.get()) : nullptr;
     }
 
-    engine::RefPtr<kqMainScene> main;
 };
 
 TEST_F(GuideFirstCombatTest, TheBattleIsZhaoyunAmongFiveAgainstLvbuDiaochanAndTwoArchersWithATreasure) {
