@@ -464,6 +464,44 @@ TEST_F(ClientRunTest, AFirstBattleOfStageThreeHoldsForTheAdvisersTalkOnTheGuideO
     EXPECT_LT(talkAt, kTaps - 1) << "and a tap ended it";
 }
 
+TEST_F(ClientRunTest, AtLevelSevenABattlePausesOnceOnTheSpeedButtonWhoseFingerResumesItAt1Point3) {
+    // The early role at level 7 fights stage 10001 on automatic; the lesson waits for the fight.
+    kqserver::GameServer::Options options;
+    options.lifetime = runLimit = 240s;
+    options.stage = "early";
+    options.roleLevel = 7;
+    server = std::make_unique<kqserver::GameServer>(options);
+    server->start();
+    const std::string paused = (dir / "paused.png").string(), resumed = (dir / "resumed.png").string();
+    std::string script = kQuickPlay;
+    script += "# the picture page of the entry: the tutorial switches on\n"
+              "wait 200\ntap 1000 570\nwait 30\n"
+              "# the stage's opening talk, line by line; the lesson's finger comes once the fight does\n";
+    for (int i = 0; i < 12; ++i) script += "tap 568 320\nwait 150\n";
+    script += "shot " + paused + "\n"
+              "# the finger's target, left of and above the speed button\n"
+              "tap 785 560\nwait 30\nshot " + resumed + "\n"
+              "# the later talks of the battle, line by line\n";
+    for (int i = 0; i < 10; ++i) script += "tap 568 320\nwait 300\n";
+    script += "wait 3000\n";
+    kqtest::ProgramRun r = play(script, " --level-battle 10001", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_TRUE(says(r, "kqGuideFightSpeed: the battle goes on at speed 1.3")) << r.output;
+    // The adviser's bubble over the paused battle, gone once the battle resumes.
+    auto bubble = [&](const std::string& file) {
+        auto image = engine::Texture::loadFromFile(file, file);
+        EXPECT_TRUE(image) << r.output;
+        return image ? countPixels(*image, 280, 400, 640, 440, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; }) : 0;
+    };
+    EXPECT_GT(bubble(paused), 300) << "the adviser's text";
+    EXPECT_LT(bubble(resumed), 50);
+    // The battle went on to its end at the faster speed, and the server's own run agreed.
+    ASSERT_EQ(requestsOf(MSG_ID::LevelBattleResultSyn_Req), 1u) << r.output;
+    EXPECT_TRUE(says(r, "recv msg: LevelBattleResultSyn_Ack")) << r.output;
+    EXPECT_FALSE(says(r, "ErrorCode_Ack")) << r.output;
+}
+
 TEST_F(ClientRunTest, ATapOnThePalaceOpensItsBuildingWindow) {
     startServer(false);
     const fs::path shot = dir / "palace.png";

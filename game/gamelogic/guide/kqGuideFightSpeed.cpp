@@ -1,5 +1,7 @@
 #include "game/gamelogic/guide/kqGuideFightSpeed.hpp"
 
+#include <sstream>
+
 #include "engine/Node.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
@@ -94,5 +96,8 @@ void kqGuideFightSpeed::touchSpeed() {
         engine::RefPtr<kqCombatWnd> hold(screen);
         screen->onSpeed();
     }
+    std::ostringstream line;
+    line << "kqGuideFightSpeed: the battle goes on at speed " << battleSpeed();
+    echo(line.str());
     hideOverlay();
 }
