@@ -266,15 +266,16 @@ bool kqGodEquipHandler::haveGodEquipPartList(std::optional<int> partTemplateId, 
     return getGodEquipPartData(*partTemplateId) != nullptr;
 }
 
-std::vector<int> kqGodEquipHandler::getClientGodEquipList(int templateId) const {
-    return templateId == m_curEditGodEquipId ? m_curEditGodEquipPartList : std::vector<int>();
+std::map<int, int> kqGodEquipHandler::getClientGodEquipList(int templateId) const {
+    return templateId == m_curEditGodEquipId ? m_curEditGodEquipPartList : std::map<int, int>();
 }
 
-void kqGodEquipHandler::setClientGodEquipList(int templateId, std::vector<int> partList) {
+void kqGodEquipHandler::setClientGodEquipList(int templateId, std::map<int, int> partList) {
     m_curEditGodEquipId = templateId;
     m_curEditGodEquipPartList = std::move(partList);
 }
 
 int kqGodEquipHandler::getUseCountItemByTemplateId(int partTemplateId) const {
-    return static_cast<int>(std::count(m_curEditGodEquipPartList.begin(), m_curEditGodEquipPartList.end(), partTemplateId));
+    return static_cast<int>(std::count_if(m_curEditGodEquipPartList.begin(), m_curEditGodEquipPartList.end(),
+                                          [partTemplateId](const auto& entry) { return entry.second == partTemplateId; }));
 }

@@ -9,6 +9,7 @@
 // list that the god-equipment tutorial arranges. Without GodEquipsInfo nothing is held.
 //
 // The player object runs no per-frame update of it.
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -90,9 +91,12 @@ public:
     // The bag holds that part (the position is not consulted); false for an empty id or
     // position.
     bool haveGodEquipPartList(std::optional<int> partTemplateId, std::optional<int> position) const;
-    // The tutorial's part list of the god equipment it arranges; an empty list for another.
-    std::vector<int> getClientGodEquipList(int templateId) const;
-    void setClientGodEquipList(int templateId, std::vector<int> partList);
+    // The tutorial's part list of the god equipment it arranges, from part position to part
+    // item template; an empty list for another.
+    std::map<int, int> getClientGodEquipList(int templateId) const;
+    // Makes that god equipment the one arranged, with that list.
+    void setClientGodEquipList(int templateId, std::map<int, int> partList);
+    int curEditGodEquipId() const { return m_curEditGodEquipId; }
     // How many entries of the tutorial's part list are that part.
     int getUseCountItemByTemplateId(int partTemplateId) const;
 
@@ -113,7 +117,7 @@ private:
     int m_curGodEquipId = 0;
     // The god equipment the tutorial arranges, and its part list.
     int m_curEditGodEquipId = 0;
-    std::vector<int> m_curEditGodEquipPartList;
+    std::map<int, int> m_curEditGodEquipPartList;
     bool m_composeReq = false;
     bool m_godEquipCanUpgrade = false;
 };

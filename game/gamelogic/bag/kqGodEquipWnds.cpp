@@ -69,6 +69,14 @@ void showGodEquipStove(kqWndStack& stack, int slot, int partTemplateId, int godT
     }
 }
 
+void pressGodEquipStoveEquip(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.getWnd<kqGodEquipStoveWnd>(GodEquipStove)) {
+        engine::RefPtr<kqGodEquipStoveWnd> keep(wnd);
+        wnd->onEquiped();
+    }
+}
+
 void showGodequipUpgrade(kqWndStack& stack, const nlohmann::ordered_json& godEquip) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
     if (auto* wnd = stack.openWnd<kqGodEquipUpgradeWnd>(GodEquipUpgrade)) {

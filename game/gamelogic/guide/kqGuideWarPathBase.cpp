@@ -186,7 +186,7 @@ void kqGuideWarPathBase::stepActive() {
     kqGuideWnd* o = reopenOverlay(*s);
     if (!o) return;
     o->setFingerPosition(item.value_or(engine::Vec2{}), kMenuTapWidth, kButtonTap);
-    o->setDialogContent(getStringTable(m_values.openingTalk));
+    if (m_values.openingTalk) o->setDialogContent(getStringTable(m_values.openingTalk));
     o->setTouchFunction([this] { m_bshowWarpath = true; });
 }
 

@@ -41,7 +41,7 @@ public:
     struct Values {
         int levelId = 0;       // force * 10000 + stage
         std::string section;   // the progress key suffix, never stored
-        int openingTalk = 0;   // the adviser's text at the war-path item
+        int openingTalk = 0;   // the adviser's text at the war-path item (0: he says nothing)
         // Also starts on the force map (at the stage dialog when it shows), and then says this.
         bool startsOnForceMap = false;
         std::optional<int> forceMapStartTalk;

@@ -32,6 +32,9 @@ void showGodEquipDetail(kqWndStack& stack, int templateId);
 void showGodEquipLevelup(kqWndStack& stack, const nlohmann::ordered_json& godEquip);
 // The part window of a slot: the slot number, the part's template, the god equipment's.
 void showGodEquipStove(kqWndStack& stack, int slot, int partTemplateId, int godTemplateId);
+// The part window's equip pressed as its button would (the tutorial's part lesson); nothing
+// while the window is not made.
+void pressGodEquipStoveEquip(kqWndStack& stack);
 
 // The card of a god equipment just obtained, made once and kept, shown modal; followUp runs
 // once when it hides. Without a template the card shows what it showed and nothing follows.

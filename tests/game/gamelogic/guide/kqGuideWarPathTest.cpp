@@ -36,6 +36,7 @@
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/campaign/kqWarForceWnd.hpp"
 #include "game/gamelogic/campaign/kqWarPathWnd.hpp"
+#include "game/gamelogic/guide/kqGuideGodEquip.hpp"
 #include "game/gamelogic/guide/kqGuideIds.hpp"
 #include "game/gamelogic/guide/kqGuidePlotWnd.hpp"
 #include "game/gamelogic/guide/kqGuideWarPath_1.hpp"
@@ -498,6 +499,16 @@ protected:
         scene->showMain();
         h.stepFrames(1);
         ASSERT_TRUE(scene->isShowMain());
+    }
+    // From the city into the battle: the fight pressed once, the battle-ready answer heard; the
+    // guide ends there with the overlay hidden.
+    void fightToReadyAnswer(kqGuideBase& guide) {
+        toEmbattle(guide);
+        tapTarget(guide);
+        EXPECT_EQ(readyRequests(), 1u);
+        guide.performEventNotify(kqGameEvent::Event_LevelBattleReady_Ack);
+        EXPECT_TRUE(guide.isOver());
+        EXPECT_FALSE(overlay()->isShow());
     }
     void showForceMap(bool withDialog) {
         kqWnd::showWarForce(*scene, ELevelMode_Normal, 1);
@@ -1063,6 +1074,42 @@ TEST_F(GuideInsertionTest, StageSevenWithTheCurrentForceBeyondOneEndsAtTheMapSto
     tapTarget(*guide);
     EXPECT_TRUE(guide->isOver());
     EXPECT_FALSE(kqGameCore::Instance().getConfigValue(kqGuideBase::getPrefixSectionKey() + "war7"));
+}
+
+TEST_F(LaterStageTest, TheGodEquipmentBattleGuideLeadsSilentlyIntoStage8sBattleWithThreeHeroesAndEndsAtTheReadyAnswer) {
+    std::unique_ptr<kqGuideBase> guide = make<kqGuideGodEquip_Fight>();
+    EXPECT_EQ(guide->preStepId(), GUIDE_STEP_STOVE_GODEQUIP);
+    wonBefore(8);
+    // A force map over the city: no start until the city shows with nothing over it.
+    showForceMap(false);
+    EXPECT_FALSE(guide->isCanExec());
+    backToCity(*guide);
+    guide = make<kqGuideGodEquip_Fight>();
+    ASSERT_TRUE(guide->isCanExec());
+    guide->start();
+    ASSERT_TRUE(overlay()->isShow());
+    EXPECT_EQ(tapArea(), (engine::Size{200, 100}));
+    EXPECT_EQ(said(), "") << "no words at the campaign item";
+    // Two heroes in the cells: its own bubble, the editor stays open; three close it.
+    place(2);
+    g_Bubble->clearLastBubbleText();
+    auto& stage = static_cast<kqGuideWarPathBase&>(*guide);
+    EXPECT_FALSE(stage.closeGuideFormation());
+    EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(500008));
+    place(3);
+    EXPECT_TRUE(stage.closeGuideFormation());
+    backToCity(*guide);
+    place(4);
+    guide = make<kqGuideGodEquip_Fight>();
+    fightToReadyAnswer(*guide);
+    // Stage 8 passed: over at once, nothing shown.
+    backToCity(*guide);
+    wonBefore(9);
+    guide = make<kqGuideGodEquip_Fight>();
+    ASSERT_TRUE(guide->isCanExec());
+    guide->start();
+    EXPECT_TRUE(guide->isOver());
+    EXPECT_FALSE(overlay()->isShow());
 }
 
 }  // namespace
