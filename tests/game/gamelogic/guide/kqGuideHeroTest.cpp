@@ -12,6 +12,7 @@
 #include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqCityOpeners.hpp"
 #include "game/gamelogic/wnd/kqHeroOpeners.hpp"
+#include "game/gamelogic/wnd/kqTabWnd.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/gamelogic/guide/LessonTestSupport.hpp"
 
