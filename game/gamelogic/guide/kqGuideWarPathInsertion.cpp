@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/Sprite.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
