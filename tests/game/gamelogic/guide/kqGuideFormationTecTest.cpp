@@ -270,7 +270,7 @@ TEST_F(FormationTecTest, TheLevelLessonsDragEmptiesTheCampaignLineupAndPlacesHer
 TEST_F(FormationTecTest, TheLevelLessonsCloseLeadsThroughTheSchoolAndTheScienceWindowToFormation2001sUpgrade) {
     ownHeroes(5);
     (*g_GameData)["ScienceInfo"] = Json{{"FightValue", 0}, {"ScienceInfoList", Json::array({{{"ScienceId", 2001}, {"Level", 1}}})}};
-    auto& guide = tecAtLineup();
+    tecAtLineup();
     for (int cell : {2, 4, 5, 6, 8}) dragTo(slotNode(cell));
     ASSERT_EQ(lineup().getWorkingHeroCount(), 5);
     const std::optional<engine::Vec2> close = kqGuideFormationTecLevel::closeFormation();
