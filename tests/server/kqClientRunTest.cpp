@@ -179,6 +179,16 @@ protected:
             }
         return n;
     }
+    // The guide overlay's finger placeholder, a light skin-coloured disc drawn a little right of and
+    // below its point, and the adviser's words, light text in its dark bubble: their pixels.
+    static int fingerPixels(const engine::Texture& image, int x0, int y0, int x1, int y1) {
+        return countPixels(image, x0, y0, x1, y1, [](int r, int g, int b) {
+            return std::abs(r - 250) < 12 && std::abs(g - 220) < 12 && std::abs(b - 170) < 12;
+        });
+    }
+    static int adviserWords(const engine::Texture& image, int x0, int y0, int x1, int y1) {
+        return countPixels(image, x0, y0, x1, y1, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; });
+    }
 
     fs::path client, dir;
     std::unique_ptr<kqserver::GameServer> server;
@@ -985,20 +995,10 @@ TEST_F(ClientRunTest, ARoleOfLevel13MeetsTheArenasBannerUnderTheGuideAndItsTapsL
     auto building = engine::Texture::loadFromFile(buildingShot.string(), "building");
     auto arena = engine::Texture::loadFromFile(arenaShot.string(), "arena");
     ASSERT_TRUE(banner && building && arena) << r.output;
-    // The finger's placeholder: a light skin-coloured disc, drawn a little right of and below its
-    // point; the adviser's words: light text in its dark bubble.
-    auto finger = [](const engine::Texture& image, int x0, int y0, int x1, int y1) {
-        return countPixels(image, x0, y0, x1, y1, [](int r, int g, int b) {
-            return std::abs(r - 250) < 12 && std::abs(g - 220) < 12 && std::abs(b - 170) < 12;
-        });
-    };
-    auto words = [](const engine::Texture& image, int x0, int y0, int x1, int y1) {
-        return countPixels(image, x0, y0, x1, y1, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; });
-    };
-    EXPECT_GT(words(*banner, 450, 370, 875, 480), 300) << "the adviser speaks over the arena's banner";
-    EXPECT_GT(finger(*building, 540, 330, 700, 470), 300) << "the finger at (570, 290)";
-    EXPECT_GT(words(*arena, 255, 370, 675, 480), 300) << "the adviser over the arena window";
-    EXPECT_GT(finger(*arena, 950, 110, 1100, 240), 300) << "the finger on the defence button at (975, 515)";
+    EXPECT_GT(adviserWords(*banner, 450, 370, 875, 480), 300) << "the adviser speaks over the arena's banner";
+    EXPECT_GT(fingerPixels(*building, 540, 330, 700, 470), 300) << "the finger at (570, 290)";
+    EXPECT_GT(adviserWords(*arena, 255, 370, 675, 480), 300) << "the adviser over the arena window";
+    EXPECT_GT(fingerPixels(*arena, 950, 110, 1100, 240), 300) << "the finger on the defence button at (975, 515)";
     EXPECT_EQ(requestsOf(MSG_ID::ArenaInfo_Req), 1u) << "the building's tap opened the arena";
 }
 
@@ -2229,6 +2229,51 @@ TEST_F(ClientRunTest, TheForgeBuildingOpensTheDecompositionMenuWithTheRebirthPer
         << "rebirth's entry";
     EXPECT_GT(countPixels(*image, 540, 422, 1015, 448, [](uint8_t red, uint8_t g, uint8_t b) { return red > 200 && g > 190 && b > 100 && b < 190; }), 200)
         << "the period";
+}
+
+TEST_F(ClientRunTest, AtLevel21TheDecompositionLessonLeadsIntoEquipmentDecompositionWhereTheCloakIsBrokenDownAndTheChatThenExplainsFriends) {
+    // A new player who has made the role, at the level that opens equipment decomposition; the
+    // palace's and the farm's lessons are behind it there, so the chat's friends lesson follows.
+    kqserver::GameServer::Options options;
+    options.lifetime = runLimit = 180s;
+    options.stage = "new";
+    options.roleName = "Lưu Bị";
+    options.roleLevel = 21;
+    server = std::make_unique<kqserver::GameServer>(options);
+    server->start();
+    const fs::path menuShot = dir / "menu.png", wndShot = dir / "decompose.png", chatShot = dir / "chat.png",
+                   afterShot = dir / "after.png";
+    std::string script = kQuickPlay;
+    script += "# the picture page of the entry: the lesson opens the new function's window\n"
+              "tap 1000 570\nwait 60\n"
+              "# the banner's finger, the smithy, the menu's equipment entry\n"
+              "tap 570 335\nwait 30\ntap 545 340\nwait 30\nshot " + menuShot.string() + "\ntap 350 318\nwait 30\n"
+              "shot " + wndShot.string() + "\n"
+              "# a tap ends the lesson; the window's own add, decompose and the preview's sure\n"
+              "tap 300 300\nwait 30\ntap 756 390\nwait 20\ntap 568 470\nwait 20\ntap 568 450\nwait 120\n"
+              "# back to the city, and its chat button\n"
+              "tap 1085 30\nwait 30\ntap 55 455\nwait 60\nshot " + chatShot.string() + "\ntap 568 320\nwait 30\nshot " +
+              afterShot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqGuideDecompose:")) << r.output;
+    // The stand-in's green cloak, which the window adds by itself, broken down once.
+    const std::vector<Json> broken = bodiesOf(MSG_ID::EquipDecompose_Req);
+    ASSERT_EQ(broken.size(), 1u) << r.output;
+    ASSERT_EQ(broken[0]["EquipList"].size(), 1u) << broken[0].dump();
+    EXPECT_EQ(broken[0]["EquipList"][0][2], 1004002);
+    EXPECT_TRUE(says(r, "EquipDecompose_Ack")) << r.output;
+    auto menu = engine::Texture::loadFromFile(menuShot.string(), "menu");
+    auto wnd = engine::Texture::loadFromFile(wndShot.string(), "decompose");
+    auto chat = engine::Texture::loadFromFile(chatShot.string(), "chat");
+    auto after = engine::Texture::loadFromFile(afterShot.string(), "after");
+    ASSERT_TRUE(menu && wnd && chat && after) << r.output;
+    EXPECT_GT(fingerPixels(*menu, 340, 260, 420, 350), 300) << "the finger on the equipment entry";
+    EXPECT_GT(adviserWords(*wnd, 455, 370, 870, 480), 300) << "the closing words over the window";
+    EXPECT_GT(adviserWords(*chat, 455, 370, 870, 480), 300) << "the friends line over the chat";
+    EXPECT_LT(adviserWords(*after, 455, 370, 870, 480), 50) << "a tap took the line away";
+    EXPECT_GT(adviserWords(*after, 430, 170, 720, 200), 100) << "the chat stays open with its lines";
 }
 
 TEST_F(ClientRunTest, TheForgesSoulExchangeTurnsAChosenCountOfFragmentsIntoSoulAfterThePreview) {

@@ -92,10 +92,13 @@ TEST(ServerStageTest, EachStageHoldsTheRoleOfItsPointInTheGame) {
     }
     EXPECT_EQ(heroes, (std::vector<long long>{2015, 1015, 2001, 2007, 1021}));
     // What its first lessons use: the iron sword, the experience items and the first main task,
-    // done with its award waiting (the table's award).
+    // done with its award waiting (the table's award); and what the decomposition lessons leave
+    // it to break down, a green cloak, three level-1 red gems and twenty fragments of hero 2001, whom it owns.
     std::map<long long, long long> held;
     for (const Json& e : newPlayer["EnterGame"]["BagInfo"]["BagItemInfo"]["BagEquipList"]) held[e["TemplateId"]] = e["Count"];
-    EXPECT_EQ(held, (std::map<long long, long long>{{1001001, 1}, {4004000, 5}, {4004001, 2}}));
+    EXPECT_EQ(held, (std::map<long long, long long>{{1001001, 1}, {4004000, 5}, {4004001, 2}, {1004002, 1}, {3004001, 3}}));
+    EXPECT_EQ(newPlayer["EnterGame"]["BagInfo"]["HeroFragInfo"]["HeroFragList"],
+              Json::parse(R"([{"TemplateId": 2001, "Count": 20}])"));
     const Json& first = newPlayer["Tasks"]["MainTask"]["MainTaskList"][0];
     EXPECT_EQ(first["TaskId"], 1100001);
     EXPECT_EQ(first["TaskState"], 1);
