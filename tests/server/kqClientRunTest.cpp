@@ -893,7 +893,7 @@ TEST_F(ClientRunTest, TheLineupEditorShowsTheCampaignLineupAfterOneAutoFormation
     // auto formation button, and the slots have appeared (0.7 s) before the badge pops (1 s).
     std::string script = kQuickPlay;
     script += "tap 1000 570\nwait 60\nrun showFormation\nwait 30\nshot " + before.string() +
-              "\ntap 1000 400\nwait 27\nshot " + after.string() + "\n";
+              "\ntap 100 445\nwait 27\nshot " + after.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
@@ -917,22 +917,23 @@ TEST_F(ClientRunTest, TheLineupEditorShowsTheCampaignLineupAfterOneAutoFormation
             }
         return n;
     };
-    // The cells by the editor's layout: 1 to 3 in the column at x 560, 4 to 6 at 430, 7 to 9 at
-    // 300, from y 520 down by 125. The first learnt formation is 2001 (the highest level).
+    // The cells by the editor's layout: 1 to 3 from (855, 470) down and left by (75, 90), each
+    // column of three 150 left of the one before. The first learnt formation is 2001 (the
+    // highest level).
     const std::array<int, 9> pattern2001 = {0, 1, 0, 1, 1, 1, 0, 1, 0};
     for (int cell = 1; cell <= 9; ++cell) {
-        const int x = 560 - (cell - 1) / 3 * 130, y = 520 - (cell - 1) % 3 * 125;
-        // Just above the cell's feet; for a front-row cell, above where the figures of the row
-        // below reach (150 points tall).
+        const int x = 855 - (cell - 1) / 3 * 150 - (cell - 1) % 3 * 75, y = 470 - (cell - 1) % 3 * 90;
+        // Just above the cell's feet; for a front-row cell, above and right of where the figures
+        // of the row below reach (150 points tall, from 75 left).
         const bool topRow = (cell - 1) % 3 == 0;
         if (pattern2001[cell - 1])
             EXPECT_GT(changed(x - 30, y + 12, x + 40, y + 45), 1000) << "a figure on cell " << cell;
         else
-            EXPECT_LT(changed(x - 30, y + (topRow ? 60 : 12), x + 40, y + (topRow ? 100 : 45)), 50)
+            EXPECT_LT(changed(x + (topRow ? 0 : -30), y + (topRow ? 60 : 12), x + 40, y + (topRow ? 100 : 45)), 50)
                 << "nothing on cell " << cell;
     }
-    EXPECT_GT(changed(745, 525, 815, 595), 1000) << "the formation's small image";
-    EXPECT_GT(changed(950, 550, 1040, 572), 40) << "the combat power";
+    EXPECT_GT(changed(45, 525, 115, 595), 1000) << "the formation's small image";
+    EXPECT_GT(changed(710, 570, 800, 592), 40) << "the combat power";
 }
 
 TEST_F(ClientRunTest, TheArenaBuildingOpensTheArenaWithItsDefenceAndFourChallengers) {
@@ -1232,7 +1233,7 @@ TEST_F(ClientRunTest, SigningUpForTheLegionBattleHandsInATeamFromTheEditorAndCou
                    signed2 = dir / "signed2.png";
     const std::string script = "wait 200\nshot " + signUp.string() +
               "\n# the sign button\ntap 868 540\nwait 60\n# team 1's set button, quick lineup, close\n"
-              "tap 948 153\nwait 60\ntap 970 400\nwait 60\ntap 1090 50\nwait 60\nshot " + teams.string() +
+              "tap 948 153\nwait 60\ntap 100 445\nwait 60\ntap 1090 50\nwait 60\nshot " + teams.string() +
               "\n# the fight button\ntap 828 545\nwait 200\nshot " + signed1.string() + "\nwait 60\nshot " +
               signed2.string() + "\n";
     kqtest::ProgramRun r = playLegionBattle("sign-up", script);
@@ -1295,7 +1296,7 @@ TEST_F(ClientRunTest, ALegionBattleFightIsFoughtThroughToItsResultAndReturnsToTh
     const fs::path before = dir / "fight_before.png", result = dir / "result.png", after = dir / "fight_after.png";
     const std::string script = "wait 300\nshot " + before.string() +
               "\n# the set-team button; team 1's set button, quick lineup, close; the fight button\n"
-              "tap 933 565\nwait 100\ntap 948 153\nwait 60\ntap 970 400\nwait 60\ntap 1090 50\nwait 60\n"
+              "tap 933 565\nwait 100\ntap 948 153\nwait 60\ntap 100 445\nwait 60\ntap 1090 50\nwait 60\n"
               "tap 828 545\nwait 200\n# the first matched legion's fight button\ntap 243 492\nwait 2600\nshot " +
               result.string() + "\n# the result window's return\ntap 568 505\nwait 300\nshot " + after.string() + "\n";
     kqtest::ProgramRun r = playLegionBattle("fights", script);
@@ -3003,11 +3004,11 @@ TEST_F(ClientRunTest, AtStageFiveTheNewPlayerDragsEachHeroTheFingerOffersIntoThe
     auto bubble = [](int r, int g, int b) { return r < 45 && g < 45 && b > 45 && b < 60; };
     EXPECT_GT(countPixels(*editor, 450, 365, 870, 485, bubble), 3000) << "the adviser's bubble";
     EXPECT_LT(countPixels(*placed, 450, 365, 870, 485, bubble), 100) << "no bubble once the drags began";
-    // The heroes standing on the editor's cells 5 to 9 (the middle and left columns' upper rows)
-    // once placed.
+    // The heroes standing on the editor's cells 5 to 9 (the middle and left columns, right of
+    // the partner slots) once placed.
     auto figure = [](int r, int g, int b) { return std::max({r, g, b}) - std::min({r, g, b}) > 60; };
-    EXPECT_GT(countPixels(*placed, 250, 0, 480, 360, figure), 20000) << "the heroes on cells 5 to 9";
-    EXPECT_LT(countPixels(*editor, 250, 0, 480, 360, figure), 2000) << "none before";
+    EXPECT_GT(countPixels(*placed, 360, 0, 700, 360, figure), 20000) << "the heroes on cells 5 to 9";
+    EXPECT_LT(countPixels(*editor, 360, 0, 700, 360, figure), 2000) << "none before";
 }
 
 // The seven-day window, reached as the city's hidden seven-day button would (run onSeven) for

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/ControlButton.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/testing/Harness.hpp"
+#include "game/gamebase/kqUtil.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
@@ -37,6 +39,7 @@
 #include "game/gamelogic/campaign/kqWarForceWnd.hpp"
 #include "game/gamelogic/campaign/kqWarPathWnd.hpp"
 #include "game/gamelogic/guide/kqGuideGodEquip.hpp"
+#include "game/gamelogic/guide/kqGuideHelper.hpp"
 #include "game/gamelogic/guide/kqGuideIds.hpp"
 #include "game/gamelogic/guide/kqGuidePlotWnd.hpp"
 #include "game/gamelogic/guide/kqGuideWarPath_1.hpp"
@@ -852,6 +855,42 @@ TEST_F(GuideInsertionTest, CellsOneAndNineFilledTheThirdHeroIsOfferedTowardsCell
     EXPECT_EQ(kqBaseFormation::parseSlots(kqGameCore::Instance().getConfigValue(lineup().storeKey()).value_or(""))->at(4), offered);
     EXPECT_EQ(stage.heroPosIndex(), 6);
     EXPECT_NE(heroes[stage.heroIndex() - 1], offered);
+}
+
+// Where a lesson's finger stands, the control it names lies under the fingertip and under the
+// centre of the tap target below it: each battle cell of the two drag lessons (the finger a
+// little left of its cell point) under the finger on that cell and under no other slot, and the
+// one-key button under the one-key finger.
+TEST_F(GuideInsertionTest, EveryFingerOfTheEditorsLessonsStandsOnTheControlItNames) {
+    place(0);
+    std::unique_ptr<kqGuideBase> five = make<kqGuideWarPath_5>();
+    toEditor(five);
+    ASSERT_TRUE(editor() && editor()->isShow());
+    // The fingertip and the tap target's centre, in the world, of the finger put at a point.
+    auto pointed = [this](engine::Vec2 design, float size) {
+        overlay()->setFingerPosition(design, size, size);
+        return std::array<engine::Vec2, 2>{overlay()->layer()->convertToWorldSpace(design),
+                                           engine::testing::Harness::centerOf(overlay()->btnTouchFunc())};
+    };
+    const kqGuideWarPath_5 stage5;
+    const kqGuideWarPath_7 stage7;
+    for (const kqGuideWarPathInsertion* stage : {static_cast<const kqGuideWarPathInsertion*>(&stage5),
+                                                 static_cast<const kqGuideWarPathInsertion*>(&stage7)}) {
+        for (int cell = 1; cell <= 9; ++cell) {
+            SCOPED_TRACE("stage " + std::to_string(stage->values().levelId) + " cell " + std::to_string(cell));
+            const engine::Vec2 at = stage->cellPoint(cell);
+            for (engine::Vec2 p : pointed({at.x - kqGuideWarPathInsertion::kCellFingerX, at.y}, kqGuideWarPathInsertion::kCellTap)) {
+                std::vector<int> under;
+                for (const auto& [index, node] : editor()->getFormationSlots())
+                    if (kqUtil::PointInCtrl(node, p.x, p.y)) under.push_back(index);
+                EXPECT_EQ(under, (std::vector<int>{cell})) << p.x << ", " << p.y;
+            }
+        }
+    }
+    const engine::ControlButton* oneKey = editor()->btnAutoFormation();
+    ASSERT_TRUE(oneKey && oneKey->isVisible());
+    for (engine::Vec2 p : pointed(kqGuideHelper::getWarPathFormationOneKeyPos(oneKey), 100))
+        EXPECT_TRUE(kqUtil::PointInCtrl(oneKey, p.x, p.y)) << p.x << ", " << p.y;
 }
 
 TEST_F(GuideInsertionTest, TheFingerLeadsToTheFirstEmptyCellOfFiveToNineElseToCellOne) {
