@@ -1394,7 +1394,7 @@ TEST_F(ClientRunTest, TheLordsCityShowsItsDueBoxAndADefenceTeamSetInTheEditor) {
     // first own team's set button, the editor's quick lineup and its close.
     script += "tap 1000 570\nwait 60\ntap 1073 465\nwait 200\ntap 568 440\nwait 60\n"
               "tap 155 435\nwait 30\ntap 568 380\nwait 30\ntap 155 435\nwait 60\n"
-              "tap 817 335\nwait 60\ntap 968 400\nwait 30\ntap 1090 48\nwait 60\nshot " +
+              "tap 817 335\nwait 60\ntap 100 445\nwait 30\ntap 1090 48\nwait 60\nshot " +
               shot.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
