@@ -180,8 +180,6 @@ TEST_F(GuideDecomposeTest, TheManagerQueuesOnlyTheLessonOfTheLoginLevelAndTheSou
     }
     enterCity();
     g_Guide->init();
-    // The program's first tick only sets the tick's time.
-    g_Guide->update(0);
     for (int id : std::set<int>(g_Guide->stepsNoSeq())) g_Guide->setGuideStepPassed(id);
     auto tickManager = [&] {
         for (int i = 0; i < 7; ++i) {
@@ -190,7 +188,9 @@ TEST_F(GuideDecomposeTest, TheManagerQueuesOnlyTheLessonOfTheLoginLevelAndTheSou
         }
         g_Guide->update(1.0 / 30);
     };
-    tickManager();
+    // The tick's time is the program's: the first update only sets it in a fresh program, and
+    // ticks at once after earlier managers; either way the lesson starts within two.
+    for (int i = 0; i < 2 && g_Guide->curGuideId() != GUIDE_STEP_SOAL_DECOMPOSE; ++i) tickManager();
     ASSERT_EQ(g_Guide->curGuideId(), GUIDE_STEP_SOAL_DECOMPOSE);
     for (int step = 0; step < 3; ++step) {
         tapTarget();
