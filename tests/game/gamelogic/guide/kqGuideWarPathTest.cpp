@@ -157,7 +157,7 @@ protected:
         for (size_t i = 0; i < transport->sent.size(); ++i) n += transport->msgIdOf(i) == MSG_ID::LevelBattleReady_Req;
         return n;
     }
-    static constexpr int kHeroes[] = {1001, 1002, 1003, 1004, 1005};
+    static constexpr int kHeroes[] = {1001, 1002, 1003, 1004, 1005, 1006};
 };
 
 TEST_F(GuideWarPathTest, AStageGuideStartsOnlyOnceItsStageIsReachedAndAPassedStageEndsItAtOnceWithNothingShown) {
