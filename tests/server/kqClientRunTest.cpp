@@ -129,8 +129,8 @@ protected:
                                 quoted(file.string()) + options);
     }
     // A member of the mid stage's legion (of level 3), the legion battle in `phase`, logs in
-    // and opens the battle, then plays `script` in a window (the legion scene is not built: the
-    // script opens the battle as its building would).
+    // and opens the battle, then plays `script` in a window (the script opens the battle as
+    // the legion scene's battle building would).
     kqtest::ProgramRun playLegionBattle(const std::string& phase, const std::string& script) {
         kqserver::setLegionBattlePhase(phase);
         startServer(false, "", "", "mid");

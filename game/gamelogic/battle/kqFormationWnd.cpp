@@ -482,15 +482,15 @@ bool runOperation(kqWndStack& stack, const std::string& name) {
         {"showEmbattleFormation", showEmbattleFormation},
         {"showPataFormation", showPataFormation},
         {"showHeroTrialFormation", showHeroTrialFormation},
-        // The tavern's preview button, while the tavern is not built.
+        // The tavern's preview button.
         {"showHeroPreview", showHeroPreview},
-        // The legion scene's battle building, while the scene is not built.
+        // The legion scene's battle building.
         {"openLegionBattle",
          [](kqWndStack&) {
              if (g_Self && g_Self->kLegionBattleHandler) g_Self->kLegionBattleHandler->openLegionBattle();
          }},
-        // The legion scene's boss building, while the scene is not built: the legion is entered
-        // first when its record is not held, as the boss cells read its level.
+        // The legion scene's boss building: the legion is entered first when its record is not
+        // held, as the boss cells read its level.
         {"openLegionBoss",
          [](kqWndStack&) {
              if (!g_Self || !g_Self->kLegionBossHandler) return;
@@ -499,13 +499,13 @@ bool runOperation(kqWndStack& stack, const std::string& name) {
                  kqLegionHandler::requestLegionInfo();
              g_Self->kLegionBossHandler->openLegionBoss();
          }},
-        // The legion scene's blessing building, while the scene is not built.
+        // The legion scene's blessing building.
         {"showLegionBlessWnd", [](kqWndStack&) { kqScreens::show(kqShowLegionBless{}); }},
-        // The legion scene's training ground, while the scene is not built.
+        // The legion scene's training ground.
         {"showLegionHeroTrainWnd", [](kqWndStack&) { kqScreens::show(kqShowLegionHeroTrain{}); }},
         // The city's welfare button, hidden in the shortcut bar.
         {"onActivity", onActivity},
-        // The legion scene's science hall, while the scene is not built.
+        // The legion scene's science hall.
         {"showLegionContributeWnd", [](kqWndStack&) { kqScreens::show(kqShowLegionContribute{}); }},
         // The city's reward shortcut, built hidden: the timed activities, opened by the answer.
         {"onReward", [](kqWndStack&) { kqNetMsgActivity::CommonActivityInfo_Req(); }},
