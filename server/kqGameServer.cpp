@@ -194,6 +194,12 @@ void GameServer::Impl::enterAs(const std::string& account) {
     activeAccount = account;
 }
 
+void GameServer::Impl::forgetUnkept(const std::string& account, std::unique_ptr<PlayerState>& role) const {
+    // What the file could not keep is undone, so that the role answered with the error is the
+    // role the next start finds.
+    role = makeState(roles->load(account).value_or(stageFixture));
+}
+
 Json GameServer::Impl::ownAnswer(int msgId, const Json& msg, const std::vector<int>* notices,
                                  std::optional<BattleCheck>& check) {
     std::vector<int> queued;
@@ -215,7 +221,10 @@ Json GameServer::Impl::ownAnswer(int msgId, const Json& msg, const std::vector<i
                             msg, *notices, false};
         return nullptr;
     }
-    if (!activeAccount.empty()) roles->save(activeAccount, state->fixture());
+    if (!activeAccount.empty() && !roles->save(activeAccount, state->fixture())) {
+        forgetUnkept(activeAccount, state);
+        return makeErrorAnswer(EErrorCode_UnknownError, *notices);
+    }
     return answer;
 }
 
@@ -246,7 +255,10 @@ Reply GameServer::Impl::settle(Reply reply, const BattleRun& run) {
         throw;
     }
     desk.forgetRun();
-    if (!check.account.empty()) roles->save(check.account, role->fixture());
+    if (!check.account.empty() && !roles->save(check.account, role->fixture())) {
+        forgetUnkept(check.account, role == state.get() ? state : parked[check.account]);
+        answer = makeErrorAnswer(EErrorCode_UnknownError, check.notices);
+    }
     reply.body = (check.shortKeys ? toShortKeys(answer) : answer).dump();
     return reply;
 }

@@ -296,14 +296,11 @@ std::string LoginService::storeText() const {
     return text;
 }
 
-void LoginService::append(const Json& record) const {
-    if (m_storePath.empty()) return;
+bool LoginService::append(const Json& record) const {
+    if (m_storePath.empty()) return true;
     std::error_code ec;
     // The first change of a server with no file yet writes the whole (small) log.
-    if (!std::filesystem::exists(m_storePath, ec)) {
-        writePrivateFile(m_storePath, storeText());
-        return;
-    }
+    if (!std::filesystem::exists(m_storePath, ec)) return writePrivateFile(m_storePath, storeText());
     const int fd = ::open(m_storePath.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     const off_t kept = fd >= 0 ? ::lseek(fd, 0, SEEK_END) : -1;
     // A line written in part is taken back, so that the next one does not run on from it.
@@ -311,22 +308,24 @@ void LoginService::append(const Json& record) const {
         if (kept >= 0 && ::ftruncate(fd, kept) != 0)
             std::fprintf(stderr, "stand-in server: the account file %s ends in a part line\n", m_storePath.c_str());
     };
-    if (!writeSyncClose(fd, record.dump() + "\n", kept >= 0, undo)) std::fprintf(stderr, "stand-in server: cannot add to the account file %s\n", m_storePath.c_str());
+    if (writeSyncClose(fd, record.dump() + "\n", kept >= 0, undo)) return true;
+    std::fprintf(stderr, "stand-in server: cannot add to the account file %s\n", m_storePath.c_str());
+    return false;
 }
 
-void LoginService::keepAccount(const Account& a) const {
+bool LoginService::keepAccount(const Account& a) const {
     Json record = Json::object();
     record["Account"] = accountRecord(StoredAccount{a.id, a.name, a.salt, a.digest, a.roles});
-    append(record);
+    return append(record);
 }
 
-void LoginService::keepRole(const Account& a, int serverId) const {
+bool LoginService::keepRole(const Account& a, int serverId) const {
     Json role = Json::object();
     role["Id"] = a.id;
     role["ServerID"] = serverId;
     Json record = Json::object();
     record["Role"] = std::move(role);
-    append(record);
+    return append(record);
 }
 
 bool writePrivateFile(const std::string& path, const std::string& text) {
@@ -347,6 +346,7 @@ bool writePrivateFile(const std::string& path, const std::string& text) {
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (!writeSyncClose(fd, text, fd >= 0 && ::fchmod(fd, 0600) == 0, [] {})) {
         std::fprintf(stderr, "stand-in server: cannot write the account file %s\n", temp.c_str());
+        fs::remove(temp, ec);
         return false;
     }
     fs::rename(temp, target, ec);
@@ -457,7 +457,12 @@ LoginService::Account* LoginService::insert(Account account) {
     account.id = m_nextId++;
     const std::string name = account.name;
     Account* made = &m_accounts.emplace(name, std::move(account)).first->second;
-    keepAccount(*made);
+    // An account the file cannot keep is not made: it would be gone at the next start.
+    if (!keepAccount(*made)) {
+        m_accounts.erase(name);
+        --m_nextId;
+        return nullptr;
+    }
     return made;
 }
 
@@ -496,7 +501,8 @@ Json LoginService::registerAccount(const Json& msg) {
     account.name = name;
     std::lock_guard lock(m_mu);
     // Another registration may have taken the name while this one was hashed.
-    if (!insert(std::move(account))) return loginRefusal(EErrorCode_LS_NameTaken);
+    if (findByName(account.name)) return loginRefusal(EErrorCode_LS_NameTaken);
+    if (!insert(std::move(account))) return loginRefusal(EErrorCode_UnknownError);
     return makeAnswer(MSG_ID::LS_FastRegUser_Ack, okMsg());
 }
 
@@ -633,7 +639,10 @@ int LoginService::admit(const Json& msg) {
         if (serverId.is_number_integer() && s.serverId == serverId.get<long long>()) server = &s;
     if (!server) return EErrorCode_InvalidRequest;
     if (server->online == 0) return EErrorCode_AS_ServerClosed;
-    if (account->roles.insert(server->serverId).second) keepRole(*account, server->serverId);
+    if (account->roles.insert(server->serverId).second && !keepRole(*account, server->serverId)) {
+        account->roles.erase(server->serverId);
+        return EErrorCode_UnknownError;
+    }
     return 0;
 }
 

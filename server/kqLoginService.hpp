@@ -117,16 +117,18 @@ private:
     // --- under m_mu ----------------------------------------------------------------------
     Account* findByName(const std::string& name);
     Account* findById(const Json& id);
-    // Gives the account its id and keeps it; null when its name was taken meanwhile.
+    // Gives the account its id and keeps it; null when its name was taken meanwhile or the
+    // file cannot keep it.
     Account* insert(Account account);
     std::string freeGuestName();
     Json loggedIn(Account& account);
     // The file's whole text as a log of the accounts now kept.
     std::string storeText() const;
-    // Adds one record to the file (writes the whole log when there is no file yet).
-    void append(const Json& record) const;
-    void keepAccount(const Account& a) const;
-    void keepRole(const Account& a, int serverId) const;
+    // Adds one record to the file (writes the whole log when there is no file yet); false
+    // (and a line on stderr) when the file cannot take it, and the file stays as it was.
+    bool append(const Json& record) const;
+    bool keepAccount(const Account& a) const;
+    bool keepRole(const Account& a, int serverId) const;
 
     const std::vector<AreaServer> m_servers;
     mutable std::mutex m_mu;

@@ -1,6 +1,7 @@
 #include "server/kqServerRoleStore.hpp"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +24,15 @@ bool digitsOnly(const std::string& s) {
     return true;
 }
 
+void keepToOwner(const fs::path& folder) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
+    // A shared folder (sticky, such as /tmp) or another user's keeps the modes it was given.
+    if ((st.st_mode & S_ISVTX) || st.st_uid != ::geteuid()) return;
+    if ((st.st_mode & 077) && ::chmod(folder.c_str(), st.st_mode & 07700) != 0)
+        std::fprintf(stderr, "stand-in server: the data folder %s stays open to others\n", folder.c_str());
+}
+
 }  // namespace
 
 RoleStore::RoleStore(std::string folder, const std::string& stage, bool fresh) {
@@ -31,9 +41,12 @@ RoleStore::RoleStore(std::string folder, const std::string& stage, bool fresh) {
     std::error_code ec;
     if (fresh) fs::remove_all(m_folder, ec);
     fs::create_directories(m_folder, ec);
-    // The roles are the owner's alone, as the accounts are.
-    ::chmod((fs::path(folder) / "roles").c_str(), 0700);
-    ::chmod(m_folder.c_str(), 0700);
+    // The data folder, the roles and the accounts are the owner's alone, also where an
+    // earlier start left the folder open to others; the folder the server was started in
+    // (accounts given without one) is the operator's.
+    if (folder != ".") keepToOwner(folder);
+    keepToOwner(fs::path(folder) / "roles");
+    keepToOwner(m_folder);
 }
 
 std::string RoleStore::accountKey(const Json& msg) {
@@ -66,9 +79,9 @@ std::optional<Json> RoleStore::load(const std::string& accountId) const {
     return state;
 }
 
-void RoleStore::save(const std::string& accountId, const Json& state) const {
+bool RoleStore::save(const std::string& accountId, const Json& state) const {
     const std::string file = fileOf(accountId);
-    if (!file.empty()) writePrivateFile(file, state.dump() + "\n");
+    return file.empty() || writePrivateFile(file, state.dump() + "\n");
 }
 
 }  // namespace kqserver

@@ -4,6 +4,7 @@
 // <folder>/roles/<stage>/<account id>.json, readable by its owner alone, written whole after
 // every change (beside, then renamed over, so a crash leaves the old state or the new one).
 // A fresh start forgets the stage's files first, so that every account starts from the stage.
+// The data folder, roles/ and each stage's folder are made, or brought back, to the owner's alone.
 #include <optional>
 #include <string>
 
@@ -20,9 +21,9 @@ public:
     // The role the account left, or nothing (none kept, unreadable, or an id that is not a
     // plain number, which names no file).
     std::optional<Json> load(const std::string& accountId) const;
-    // Keeps the role as the accounts are kept (writePrivateFile); a write that fails is one
-    // line on stderr, and the old file stays.
-    void save(const std::string& accountId, const Json& state) const;
+    // Keeps the role as the accounts are kept (writePrivateFile); a write that fails (a full
+    // disk, a file-size limit) is false and one line on stderr, and the old file stays.
+    bool save(const std::string& accountId, const Json& state) const;
 
     // The account id of an enter-game request as the store names it: its decimal digits,
     // or "" when it is no whole number.

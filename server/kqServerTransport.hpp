@@ -167,6 +167,9 @@ struct GameServer::Impl {
     std::unique_ptr<PlayerState> makeState(Json fixture) const;
     // An admitted enter-game request: its account's role becomes the one answered from.
     void enterAs(const std::string& account);
+    // The account's role back to what its file keeps (the stage's, when none), after a change
+    // the file could not take.
+    void forgetUnkept(const std::string& account, std::unique_ptr<PlayerState>& role) const;
     Reply decide(const Incoming& in);
     // The server's own answer, under the lock: the admission of an enter-game request, then
     // the player's state. `notices` null: the queued ones. A battle result still to be

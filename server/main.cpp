@@ -154,6 +154,9 @@ int main(int argc, char** argv) {
     if (!ownRole && !options.roleLevel) options.roleLevel = kDemoRoleLevel;
     // From the environment, so that the secret shows in no process list.
     if (const char* secret = std::getenv("KQ_PUBLISHER_SECRET")) options.publisherSecret = secret;
+    // A write past the file-size limit fails (EFBIG) rather than killing the server: the
+    // request that made it is refused and the files keep what they held.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     kqserver::GameServer server(options);

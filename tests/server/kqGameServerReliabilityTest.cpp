@@ -842,55 +842,80 @@ TEST(GameServerBattleCheckTest, ASlowCheckHoldsUpNoOtherRequestAndItsResultIsTak
     std::filesystem::remove_all(folder);
 }
 
+// The built kq-server run as a program of its own, through the shell so that a test can set
+// its limits first; its stderr goes nowhere, so that a check it leaves running holds no
+// output of the test's open. Killed and reaped when the test ends.
+class ServerProgram {
+public:
+    ServerProgram(const std::string& shellPrefix, const std::vector<std::string>& options) {
+        const std::filesystem::path here = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        const std::string program = (here / "kq-server").string();
+        if (!std::filesystem::exists(program)) return;
+        std::string command = shellPrefix + "exec '" + program + "'";
+        for (const std::string& o : options) command += " '" + o + "'";
+        int out[2];
+        if (::pipe(out) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        posix_spawn_file_actions_addclose(&actions, out[1]);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+        const int spawned = posix_spawn(&m_pid, "/bin/sh", &actions, nullptr, const_cast<char* const*>(argv), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        m_out = out[0];
+        if (spawned != 0) {
+            m_pid = 0;
+            return;
+        }
+        // Its first line: "kq-server listening on 127.0.0.1:PORT".
+        std::string line;
+        char c = 0;
+        while (line.find('\n') == std::string::npos && ::read(m_out, &c, 1) == 1) line += c;
+        const size_t colon = line.rfind(':');
+        if (colon != std::string::npos) m_port = static_cast<uint16_t>(std::atoi(line.c_str() + colon + 1));
+    }
+    ~ServerProgram() {
+        if (m_pid > 0) kill();
+        if (m_out >= 0) ::close(m_out);
+    }
+    static bool built() {
+        return std::filesystem::exists(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kq-server");
+    }
+    // 0 when it never said where it listens.
+    uint16_t port() const { return m_port; }
+    bool running() const { return m_pid > 0 && ::waitpid(m_pid, nullptr, WNOHANG) == 0; }
+    void kill() {
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+        m_pid = 0;
+    }
+
+private:
+    pid_t m_pid = 0;
+    int m_out = -1;
+    uint16_t m_port = 0;
+};
+
 // The stand-in killed while the battle program checks a result: the program, still running,
 // holds nothing of the server's, so a server started at once listens on the same port.
 TEST(GameServerBattleCheckTest, AServerKilledMidCheckLeavesItsPortFreeAtOnce) {
-    const std::filesystem::path here = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    const std::string program = (here / "kq-server").string();
-    if (!std::filesystem::exists(program)) GTEST_SKIP() << "kq-server is not built beside the test";
+    if (!ServerProgram::built()) GTEST_SKIP() << "kq-server is not built beside the test";
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kq-killed-check-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::string slow = slowBattleProgram(folder, 5);
-
-    int out[2];
-    ASSERT_EQ(::pipe(out), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, out[1]);
-    // Nor does the check it leaves running hold the test's output open.
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const char* argv[] = {program.c_str(), "--battle-program", slow.c_str(), "--lifetime", "60", nullptr};
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    ASSERT_EQ(spawned, 0);
-    struct Reap {
-        pid_t pid;
-        int fd;
-        ~Reap() {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-            ::close(fd);
-        }
-    } reap{pid, out[0]};
-    // Its first line: "kq-server listening on 127.0.0.1:PORT".
-    std::string line;
-    char c = 0;
-    while (line.find('\n') == std::string::npos && ::read(out[0], &c, 1) == 1) line += c;
-    const size_t colon = line.rfind(':');
-    ASSERT_NE(colon, std::string::npos) << line;
-    const auto port = static_cast<uint16_t>(std::stoi(line.substr(colon + 1)));
+    ServerProgram server("", {"--battle-program", slow, "--lifetime", "60"});
+    const uint16_t port = server.port();
+    ASSERT_NE(port, 0);
 
     const CampaignBattle battle(port);
     ASSERT_TRUE(battle.entered);
     std::thread reporter([&] { HttpClient(port).ask(MSG_ID::LevelBattleResultSyn_Req, battle.result()); });
     ASSERT_TRUE(waitForFile(folder / "started"));
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
+    server.kill();
     reporter.join();
 
     GameServer::Options options;
@@ -899,6 +924,38 @@ TEST(GameServerBattleCheckTest, AServerKilledMidCheckLeavesItsPortFreeAtOnce) {
     EXPECT_NO_THROW(again.start()) << "the killed server's battle check holds its port";
     EXPECT_EQ(again.port(), port);
     again.stop();
+    std::filesystem::remove_all(folder);
+}
+
+// Under a file-size limit of 8 blocks the role of a player entering cannot be written: the
+// server refuses the entry with an error, leaves no part of a file behind and answers the next
+// request, instead of dying of the limit's signal with the connection unanswered.
+TEST(GameServerFilesTest, AWriteTheSystemRefusesIsAnErrorAnswerAndTheServerGoesOn) {
+    if (!ServerProgram::built()) GTEST_SKIP() << "kq-server is not built beside the test";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kq-file-limit-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    const std::string accounts = (folder / "kq-server" / "accounts.json").string();
+    ServerProgram server("ulimit -f 8; ", {"--accounts", accounts, "--lifetime", "60"});
+    ASSERT_NE(server.port(), 0);
+
+    HttpClient client(server.port());
+    const Json guest = client.ask(MSG_ID::LS_FastGameUser_Req, Json::object())["Msg"];
+    ASSERT_TRUE(guest.contains("Ticket")) << guest.dump();
+    Json enter = {{"ServerId", 1}};
+    for (const char* key : {"AccountId", "Account", "Ticket"}) enter[key] = guest.value(key, Json());
+    const Json refused = client.ask(MSG_ID::Enter_Game_Req, enter);
+    EXPECT_EQ(idOf(refused), MSG_ID::ErrorCode_Ack) << refused.dump();
+    EXPECT_EQ(retCodeOf(refused), static_cast<int>(EErrorCode_UnknownError)) << refused.dump();
+    EXPECT_TRUE(server.running()) << "the server died of the file-size limit";
+    EXPECT_EQ(idOf(HttpClient(server.port()).ask(MSG_ID::AS_AreaList_Req, Json::object())), MSG_ID::AS_AreaList_Ack);
+    EXPECT_EQ(idOf(HttpClient(server.port()).ask(MSG_ID::LS_FastGameUser_Req, Json::object())), MSG_ID::LS_FastGameUser_Ack);
+    // Neither the role nor a part of it stays; the accounts, small, are kept whole.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "kq-server"))
+        EXPECT_FALSE(entry.is_regular_file() && entry.path().filename() != "accounts.json") << entry.path();
+    std::ifstream in(accounts);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(kept.find(guest.value("Account", std::string("?"))), std::string::npos) << kept;
+    server.kill();
     std::filesystem::remove_all(folder);
 }
 

@@ -361,6 +361,31 @@ TEST_F(RoleStoreTest, ARoleIsKeptPerAccountAndStageAndAFreshStartForgetsIt) {
     EXPECT_EQ(kqserver::RoleStore(dir.string(), "mid", true).load("10001"), std::nullopt) << "fresh";
 }
 
+// The data folder holds the accounts and every role: whether the server makes it or finds it
+// open to others (as earlier starts left it), it is its owner's alone once the server started.
+TEST_F(RoleStoreTest, TheDataFolderIsItsOwnersAloneWhetherMadeOrFoundOpen) {
+    const fs::path data = dir / "kq-server";
+    struct Case {
+        const char* what;
+        int modeBefore;  // -1: not there
+    };
+    const Case cases[] = {{"made by the server", -1}, {"found 0755", 0755}, {"found 0775", 0775}, {"found 0700", 0700}};
+    for (const Case& c : cases) {
+        fs::remove_all(data);
+        if (c.modeBefore >= 0) {
+            fs::create_directories(data / "roles");
+            ::chmod((data / "roles").c_str(), static_cast<mode_t>(c.modeBefore));
+            ::chmod(data.c_str(), static_cast<mode_t>(c.modeBefore));
+        }
+        kqserver::RoleStore store(data.string(), "mid", false);
+        for (const fs::path& folder : {data, data / "roles", data / "roles" / "mid"}) {
+            struct stat st{};
+            ASSERT_EQ(::stat(folder.c_str(), &st), 0) << c.what << ": " << folder;
+            EXPECT_EQ(st.st_mode & 0777, 0700u) << c.what << ": " << folder;
+        }
+    }
+}
+
 TEST_F(RoleStoreTest, OnlyAWholeNumberNamesAnAccountsFile) {
     struct Case {
         Json id;
