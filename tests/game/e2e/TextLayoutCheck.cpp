@@ -1,0 +1,181 @@
+#include "tests/game/e2e/TextLayoutCheck.hpp"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/ControlButton.hpp"
+#include "engine/Font.hpp"
+#include "engine/Node.hpp"
+#include "engine/ScrollView.hpp"
+
+namespace e2etest {
+namespace {
+
+using engine::DrawCommand;
+using engine::Rect;
+
+bool within(const engine::Node* node, const engine::Node* root) {
+    for (; node; node = node->getParent())
+        if (node == root) return true;
+    return false;
+}
+
+// In a list longer than its view: a row at the view's edge is cut until it is scrolled in.
+bool inScrollingList(const engine::Node* node) {
+    for (; node; node = node->getParent())
+        if (auto* view = dynamic_cast<const engine::ScrollView*>(node)) {
+            const engine::Size all = view->getContentSize(), shown = view->getViewSize();
+            return all.width > shown.width + 1 || all.height > shown.height + 1;
+        }
+    return false;
+}
+
+// A landscape wider than the screen that the player drags sideways (the legion scene): a
+// node named "scenery" holds it.
+bool isScenery(const engine::Node* node) { return node->getName() == "scenery"; }
+
+// On a map the player drags both ways (the world map), or on a dragged landscape: its places'
+// labels are its scenery, cut at the view's edge until scrolled in and lying over the map's own
+// pictures.
+bool onMap(const engine::Node* node) {
+    for (; node; node = node->getParent()) {
+        if (isScenery(node)) return true;
+        if (auto* view = dynamic_cast<const engine::ScrollView*>(node)) return view->getDirection() == engine::ScrollDirection::Both;
+    }
+    return false;
+}
+
+// The part of a text command's box its letters take, in the world.
+Rect inkOf(const DrawCommand& c) {
+    const engine::TextMetrics m = engine::font::measureText(c.text, c.font, c.fontSize, c.wrapWidth);
+    const Rect box = c.localRect;
+    const float w = m.size.width, h = m.size.height;
+    float x = 0, y = 0;
+    if (c.align == engine::TextAlign::Center) x = (box.size.width - w) / 2;
+    if (c.align == engine::TextAlign::Right) x = box.size.width - w;
+    if (c.valign == engine::TextVAlign::Top) y = box.size.height - h;
+    if (c.valign == engine::TextVAlign::Center) y = (box.size.height - h) / 2;
+    return c.toWorld.applyRect(Rect(box.origin.x + x, box.origin.y + y, w, h));
+}
+
+bool inside(const Rect& r, const Rect& outer, float slack = 1) {
+    return r.minX() >= outer.minX() - slack && r.maxX() <= outer.maxX() + slack && r.minY() >= outer.minY() - slack &&
+           r.maxY() <= outer.maxY() + slack;
+}
+float area(const Rect& r) { return r.size.width * r.size.height; }
+std::string str(const Rect& r) {
+    std::ostringstream o;
+    o << "(" << r.minX() << "," << r.minY() << " " << r.size.width << "x" << r.size.height << ")";
+    return o.str();
+}
+
+// The buttons a player sees in place: in a list or on a dragged landscape, a button moves into
+// view.
+void shownButtons(const engine::Node* node, std::vector<const engine::ControlButton*>& out) {
+    if (!node || !node->isVisible() || dynamic_cast<const engine::ScrollView*>(node) || isScenery(node)) return;
+    if (auto* b = dynamic_cast<const engine::ControlButton*>(node)) out.push_back(b);
+    for (const auto& c : node->getChildren()) shownButtons(c.get(), out);
+}
+
+}  // namespace
+
+// What is wrong with the texts and buttons of one window as drawn now.
+std::vector<std::string> layoutFaults(const std::vector<DrawCommand>& all, const engine::Node* wnd, engine::Size frame) {
+    std::vector<std::string> faults;
+    const Rect screen(0, 0, frame.width, frame.height);
+    std::vector<const DrawCommand*> cmds;
+    for (const DrawCommand& c : all)
+        if (within(c.node, wnd)) cmds.push_back(&c);
+    Rect drawn;
+    bool any = false;
+    for (const DrawCommand* c : cmds) {
+        if (c->kind == DrawCommand::Kind::Text) continue;
+        const Rect r = c->worldRect.intersection(screen);
+        if (area(r) <= 0) continue;
+        if (!any) drawn = r;
+        const float x0 = std::min(drawn.minX(), r.minX()), y0 = std::min(drawn.minY(), r.minY());
+        const float x1 = std::max(drawn.maxX(), r.maxX()), y1 = std::max(drawn.maxY(), r.maxY());
+        drawn = Rect(x0, y0, x1 - x0, y1 - y0);
+        any = true;
+    }
+    struct Text {
+        size_t at;
+        const DrawCommand* cmd;
+        Rect ink;
+    };
+    std::vector<Text> texts;
+    for (size_t i = 0; i < cmds.size(); ++i) {
+        const DrawCommand& c = *cmds[i];
+        if (c.kind != DrawCommand::Kind::Text || c.color.a == 0) continue;
+        const engine::TextMetrics m = engine::font::measureText(c.text, c.font, c.fontSize, c.wrapWidth);
+        const std::string name = "\"" + c.text + "\"";
+        if ((c.wrapWidth > 0 && m.size.width > c.wrapWidth + 1) || (c.boxHeight > 0 && m.size.height > c.boxHeight + 1))
+            faults.push_back(name + " is cut by its box");
+        const Rect ink = inkOf(c);
+        if (onMap(c.node)) {
+            if (inside(ink, screen)) texts.push_back({i, &c, ink});
+            continue;
+        }
+        if (!inside(ink, screen)) faults.push_back(name + " runs off the screen " + str(ink));
+        else if (c.clip && !inside(ink, *c.clip) && !inScrollingList(c.node))
+            faults.push_back(name + " is clipped " + str(ink));
+        else if (any && !inside(ink, drawn)) faults.push_back(name + " runs beyond its panel " + str(ink));
+        texts.push_back({i, &c, ink});
+    }
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            if (area(texts[i].ink.intersection(texts[j].ink)) > 4)
+                faults.push_back("\"" + texts[i].cmd->text + "\" and \"" + texts[j].cmd->text + "\" overlap");
+    // A picture under a text holds all of it (its panel, its button, its badge), and what lies
+    // beneath that does not touch it; a smaller picture that takes only part of it is an icon
+    // run into it. Scenery and glows far larger than the text are left out.
+    auto whole = [](const DrawCommand& c) {
+        return c.kind == DrawCommand::Kind::Image && c.nodeKind == "Sprite" && c.color.a > 0 &&
+               c.texturePath.find("transparent") == std::string::npos;
+    };
+    for (const Text& t : texts) {
+        if (onMap(t.cmd->node)) continue;
+        size_t from = 0;
+        for (size_t k = 0; k < t.at; ++k)
+            if (whole(*cmds[k]) && inside(t.ink, cmds[k]->worldRect, 2)) from = k + 1;
+        for (size_t k = from; k < t.at; ++k) {
+            const DrawCommand& c = *cmds[k];
+            // The map's own pictures lie under whatever floats over it (the money bar).
+            if (!whole(c) || area(c.worldRect) > 16 * area(t.ink) || onMap(c.node)) continue;
+            if (area(c.worldRect.intersection(t.ink)) > 4 && !inside(t.ink, c.worldRect, 2))
+                faults.push_back("\"" + t.cmd->text + "\" runs into " + c.texturePath + " " + str(c.worldRect));
+        }
+    }
+    for (const Text& t : texts)
+        for (size_t k = onMap(t.cmd->node) ? cmds.size() : t.at + 1; k < cmds.size(); ++k) {
+            const DrawCommand& c = *cmds[k];
+            // A picture that draws nothing (a button's bare touch area) covers nothing.
+            if (c.kind != DrawCommand::Kind::Image || c.color.a == 0 || c.texturePath.find("transparent") != std::string::npos)
+                continue;
+            if (area(c.worldRect.intersection(t.ink)) > 4)
+                faults.push_back("\"" + t.cmd->text + "\" lies under " + c.texturePath + " " + str(c.worldRect));
+        }
+    return faults;
+}
+
+// Every button wholly on screen, and no two that carry a title over one another.
+void buttonFaults(const engine::Node* wnd, engine::Size frame, std::vector<std::string>& faults) {
+    std::vector<const engine::ControlButton*> buttons;
+    shownButtons(wnd, buttons);
+    std::vector<std::pair<const engine::ControlButton*, Rect>> titled;
+    for (const engine::ControlButton* b : buttons) {
+        const Rect box = b->getWorldBoundingBox();
+        if (area(box) <= 0) continue;
+        const std::string name = "button \"" + b->getTitleForState(engine::ControlState::Normal) + "\"";
+        if (!inside(box, Rect(0, 0, frame.width, frame.height))) faults.push_back(name + " lies off the screen " + str(box));
+        if (!b->getTitleForState(engine::ControlState::Normal).empty()) titled.push_back({b, box});
+    }
+    for (size_t i = 0; i < titled.size(); ++i)
+        for (size_t j = i + 1; j < titled.size(); ++j)
+            if (area(titled[i].second.intersection(titled[j].second)) > 4)
+                faults.push_back("button \"" + titled[i].first->getTitleForState(engine::ControlState::Normal) +
+                                 "\" and button \"" + titled[j].first->getTitleForState(engine::ControlState::Normal) +
+                                 "\" overlap");
+}
+
+}  // namespace e2etest

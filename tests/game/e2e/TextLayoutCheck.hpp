@@ -1,0 +1,23 @@
+#pragma once
+// What a player sees wrong with the texts and buttons of a window as the headless renderer
+// draws it, with its texts measured in the real font: a text cut by its box, off the screen,
+// clipped, beyond its panel, over another text, under a picture drawn after it or half over an
+// icon; a button not wholly on screen, or two titled buttons over one another.
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.hpp"
+#include "engine/Renderer.hpp"
+
+namespace engine {
+class Node;
+}
+
+namespace e2etest {
+
+// The faults of the texts of `wnd` among the draw commands of the whole screen.
+std::vector<std::string> layoutFaults(const std::vector<engine::DrawCommand>& all, const engine::Node* wnd, engine::Size frame);
+// Adds the faults of the buttons of `wnd` that a player sees in place.
+void buttonFaults(const engine::Node* wnd, engine::Size frame, std::vector<std::string>& faults);
+
+}  // namespace e2etest

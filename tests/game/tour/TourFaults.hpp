@@ -1,0 +1,45 @@
+#pragma once
+// What the tour found wrong, and the checked-in list of the faults still known to be there: a
+// fault not on the list fails the tour, and so does a listed fault the tour no longer meets, so
+// the list only shrinks as the faults are mended.
+//
+// The list is a text file, one fault a line: "stage | window | text | owner", where the text is
+// a part of the fault's own text (its numbers may differ from run to run, so list the words),
+// the window a part of the window's name ("*" for any) and the owner the issue that mends it.
+// Blank lines and lines starting with '#' are notes. A stage may be a comma-separated list: the
+// fault is then met at each of them.
+#include <string>
+#include <vector>
+
+namespace tour {
+
+struct Fault {
+    std::string stage;
+    std::string window;  // the window (or the city's entry) it was met in
+    std::string path;    // the taps that led there, from the city
+    std::string text;
+};
+
+struct KnownFault {
+    int line = 0;  // in the file, for the message that asks to delete it
+    std::vector<std::string> stages;
+    std::string window;
+    std::string text;
+    std::string owner;
+    std::string source;  // the line as written
+
+    bool matches(const Fault& fault) const;
+    bool atStage(const std::string& stage) const;
+};
+
+// Reads the list; a line it cannot read is returned in `errors` with its number.
+std::vector<KnownFault> readKnownFaults(const std::string& path, std::vector<std::string>& errors);
+
+struct Verdict {
+    std::vector<Fault> unknown;          // met, and on no line of the list
+    std::vector<const KnownFault*> gone;  // listed for this stage, and met nowhere in it
+};
+// The faults met at one stage against the list.
+Verdict judge(const std::string& stage, const std::vector<Fault>& met, const std::vector<KnownFault>& known);
+
+}  // namespace tour
