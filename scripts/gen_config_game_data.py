@@ -157,18 +157,42 @@ def god_equip_upgrade():
 
 # ==== Equipment forge tables ==================================================================
 
+def fit_sum(values, first, last, total, round_to=10):
+    """Scales the values strictly between first and last (the ends stay as they are) so that
+    the rows first..last add up to total, each a multiple of round_to and still rising."""
+    inner = list(range(first + 1, last))
+    want = total - values[first] - values[last]
+    have = sum(values[lv] for lv in inner)
+    for lv in inner:
+        values[lv] = int(round(values[lv] * want / have / round_to) * round_to)
+    rest = want - sum(values[lv] for lv in inner)
+    step = round_to if rest > 0 else -round_to
+    for lv in sorted(inner, key=lambda lv: -values[lv])[:abs(rest) // round_to]:
+        values[lv] += step
+    assert sum(values[lv] for lv in range(first, last + 1)) == total
+    assert all(values[lv] < values[lv + 1] for lv in range(first, last)), values
+
+
 def equip_upgrade():
     # Gold from level L to L + 1 by quality; white and green cost the same. A step at 30.
+    # Ten levels from level 1 cost 1470 on a white or green piece and 3150 on a purple one;
+    # a green piece costs 270 + 320 from level 10 to 12.
     fixed = {
         1: (60, 70, 130, 170, 220), 2: (70, 80, 140, 180, 230), 10: (270, 330, 580, 730, 920),
         29: (1520, 1890, 3310, 4140, 5180), 30: (2080, 2600, 4550, 5690, 7120),
         50: (6240, 7800, 13650, 17070, 21340), 98: (160000, 200000, 350000, 437500, 546880),
         100: (183180, 228970, 400700, 500880, 626100)}
+    more = {0: {11: 320}}
+    ten_from_1 = {0: 1470, 2: 3150}
     columns = []
     for c in range(5):
-        below = curve({lv: v[c] for lv, v in fixed.items() if lv <= 29}, 1, 29, 10)
-        above = curve({lv: v[c] for lv, v in fixed.items() if lv >= 30}, 30, 100, 10)
+        points = {lv: v[c] for lv, v in fixed.items()}
+        points.update(more.get(c, {}))
+        below = curve({lv: v for lv, v in points.items() if lv <= 29}, 1, 29, 10)
+        above = curve({lv: v for lv, v in points.items() if lv >= 30}, 30, 100, 10)
         below.update(above)
+        if c in ten_from_1:
+            fit_sum(below, 2, 10, ten_from_1[c] - below[1])
         columns.append(below)
     rows = []
     for lv in range(1, 101):

@@ -200,7 +200,7 @@ TEST_F(EquipRequestsTest, DecompositionRowsAndTheirPopup) {
     ASSERT_EQ(shown.popups.size(), 1u);
     // The purple plate of level 10: its quality's 30 and its 3000 with the purple upgrades of
     // levels 1 to 9; two white fragments at 200 / 5 each and none of the money.
-    EXPECT_EQ(shown.popups[0], (kqAwardGetList{{EAwardType_Gold, -1, {5480}}, {EAwardType_EquipMoney, -1, {30}}}))
+    EXPECT_EQ(shown.popups[0], (kqAwardGetList{{EAwardType_Gold, -1, {5650}}, {EAwardType_EquipMoney, -1, {30}}}))
         << "the currencies only";
     EXPECT_TRUE(g_Self->kBagHandler->equipDecomposeAnswered());
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <nlohmann/json.hpp>
 
 #include "game/gamecore/EAwardType.hpp"
@@ -294,12 +296,26 @@ TEST_F(ShippedItemTest, ForgeTables) {
     kqItemUpgradeTable upgrade;
     upgrade.load("config.equip_upgrade");
     EXPECT_EQ(upgrade.records.size(), 100u);
-    EXPECT_EQ(upgrade.getRecord(1)->cost(EEquipQuality::EEquipQuality_Red), 220);
-    EXPECT_EQ(upgrade.getRecord(1)->cost(EEquipQuality::EEquipQuality_Green), 60);
-    EXPECT_EQ(upgrade.getRecord(2)->cost(EEquipQuality::EEquipQuality_Green), 70);
-    EXPECT_EQ(upgrade.getRecord(30)->cost(EEquipQuality::EEquipQuality_Purple), 4550);
-    EXPECT_EQ(upgrade.getRecord(100)->cost(EEquipQuality::EEquipQuality_Golden), 500880);
+    // The designers' rows: white and green, blue, purple, gold, red.
+    const std::pair<int, std::array<int, 5>> rows[] = {
+        {1, {60, 70, 130, 170, 220}},           {2, {70, 80, 140, 180, 230}},
+        {10, {270, 330, 580, 730, 920}},        {29, {1520, 1890, 3310, 4140, 5180}},
+        {30, {2080, 2600, 4550, 5690, 7120}},   {50, {6240, 7800, 13650, 17070, 21340}},
+        {98, {160000, 200000, 350000, 437500, 546880}}, {100, {183180, 228970, 400700, 500880, 626100}},
+    };
+    for (const auto& [lv, costs] : rows)
+        for (int q = 2; q <= 6; ++q) EXPECT_EQ(upgrade.getRecord(lv)->cost(q), costs[q - 2]) << lv << " " << q;
     EXPECT_EQ(upgrade.getRecord(101), nullptr);
+    // Their worked prices: ten levels from level 1, and a green piece from 10 to 12.
+    auto sum = [&](int quality, int from, int to) {
+        int total = 0;
+        for (int lv = from; lv <= to; ++lv) total += *upgrade.getRecord(lv)->cost(quality);
+        return total;
+    };
+    EXPECT_EQ(sum(EEquipQuality::EEquipQuality_Write, 1, 10), 1470);
+    EXPECT_EQ(sum(EEquipQuality::EEquipQuality_Purple, 1, 10), 3150);
+    EXPECT_EQ(upgrade.getRecord(11)->cost(EEquipQuality::EEquipQuality_Green), 320);
+    EXPECT_EQ(sum(EEquipQuality::EEquipQuality_Green, 10, 11), 590);
     for (int lv = 1; lv <= 100; ++lv) {
         const rvItemUpgradeRecord* r = upgrade.getRecord(lv);
         EXPECT_EQ(r->cost(1), r->cost(2)) << lv;

@@ -199,7 +199,7 @@ TEST_F(EquipForgeTest, UpgradeCostsAndChecks) {
     // one level does not, so the ten-level request still goes.
     setLord(20, 1000);
     wnd.refresh(53, 0);
-    EXPECT_EQ(text(page.lbCost10()), "1420");
+    EXPECT_EQ(text(page.lbCost10()), "1470");
     EXPECT_EQ(page.lbCost10()->getColor(), (engine::Color3B{255, 60, 60}));
     EXPECT_EQ(page.lbCost1()->getColor(), (engine::Color3B{255, 255, 255}));
     page.onUpgradeSuper();
@@ -215,7 +215,7 @@ TEST_F(EquipForgeTest, UpgradeAllTotalsTheShippedRowsToTheLordsLevelAndRefusesSh
     setLord(12, 100);
     wear(Json::array({forgePiece(61, 1001005, 10), forgePiece(62, 1002003, 12)}));
     const auto worn = g_Self->kHeroHandler->getHeroEquips(kForgeHero);
-    EXPECT_EQ(kqAutoIntensifyWnd::getCostforForgeAllequip(worn, 12), 570);
+    EXPECT_EQ(kqAutoIntensifyWnd::getCostforForgeAllequip(worn, 12), 590);
     EXPECT_EQ(kqAutoIntensifyWnd::getCostforForgeAllequip(worn, 1), 0) << "the target is 1 at level 1";
     kqAutoIntensifyWnd* wnd = nullptr;
     onWndStack([&](kqWndStack& stack) {
@@ -223,13 +223,13 @@ TEST_F(EquipForgeTest, UpgradeAllTotalsTheShippedRowsToTheLordsLevelAndRefusesSh
         wnd = stack.getWnd<kqAutoIntensifyWnd>(kqWnd::AutoIntensify);
     });
     ASSERT_TRUE(wnd && wnd->isShow());
-    EXPECT_EQ(text(wnd->lbTotal()), "570");
+    EXPECT_EQ(text(wnd->lbTotal()), "590");
     const size_t sent = sentIds().size();
     wnd->onUse();
     EXPECT_EQ(bubble->infos.back(), getStringTable(400211));
     EXPECT_EQ(sentIds().size(), sent);
     EXPECT_TRUE(wnd->isShow());
-    setLord(12, 570);
+    setLord(12, 590);
     wnd->onUse();
     ASSERT_EQ(sentIds().back(), MSG_ID::UpgradeHeroAllEquip_Req);
     EXPECT_EQ(lastSentMsg()["TemplateId"], kForgeHero);
