@@ -48,7 +48,7 @@ constexpr int kBossHeadTag = 1, kBossNameTag = 2, kBossSkillTag = 3, kBossHpTag 
 constexpr int kSpeedRefusedText = 500136, kNoLegendText = 500137, kPvPLegendText = 500138;
 // The automatic battle's refusals (the second after the player-against-player kind's name, as
 // the treasure's) and what the button says when it switches.
-constexpr int kPvPAutoText = 500139, kAutoLockedText = 500140, kAutoOnText = 500141, kAutoOffText = 500142;
+constexpr int kPvPAutoText = 500132, kAutoLockedText = 500140, kAutoOnText = 500133, kAutoOffText = 500134;
 // The stage lies under everything of the layout.
 constexpr int kSceneZOrder = -1;
 // Balls lie above everything else of the stage, the bubble layer included.

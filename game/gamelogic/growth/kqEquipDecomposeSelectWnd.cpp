@@ -35,7 +35,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr int kStrFiveEquipChosen = 600620;
+constexpr int kStrFiveEquipChosen = 500139;
 constexpr int kEquipTabGodPart = 1, kEquipTabEquip = 2;
 
 int pickerInt(const std::optional<double>& v) { return static_cast<int>(v.value_or(0)); }

@@ -43,7 +43,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr int kStrEquipCellsFull = 600621, kStrNoEquipCandidate = 600622, kStrNoEquipChosen = 500143;
+constexpr int kStrEquipCellsFull = 500141, kStrNoEquipCandidate = 500142, kStrNoEquipChosen = 500143;
 constexpr const char* kDecomposePressed = "image/herodecompose/btn_start1.png";
 // Where the cells fly to, in the material layer.
 constexpr engine::Vec2 kEquipFlightPoint{0, 30};

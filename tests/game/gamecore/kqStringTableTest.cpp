@@ -32,6 +32,51 @@ TEST_F(StringTableTest, ShippedTextsKeepTheirBlanks) {
     EXPECT_EQ(getStringTable(400020), " Trong 1 phút");
 }
 
+TEST_F(StringTableTest, EveryQuotedIdHoldsTheTextItsCallersShow) {
+    // The texts the game's windows, battles and logins quote by number, and the ids whose
+    // meaning a window fixes (the decomposition's picks, the bag's use notice): an id given two
+    // meanings would show one caller the other's words.
+    const std::pair<int, const char*> quoted[] = {
+        {30001, "Chọn trang bị cần cường hóa"},
+        {30005, "Cấp trang bị không hơn cấp chủ công"},
+        {30013, "Kim cương toản không đủ"},
+        {400018, "Server "},
+        {400019, "Server test"},
+        {400020, " Trong 1 phút"},
+        {400021, "Giây"},
+        {400022, "Truy kích"},
+        {400023, "Ám tập"},
+        {400025, "Điểm nhiên"},
+        {400027, "Phản kích"},
+        {400028, "Kỹ năng võ tướng không tồn tại: "},
+        {400029, "Đạm bạc"},
+        {400030, "Quỷ thần"},
+        {400031, "Bất khuất"},
+        {400032, "Thiên hạ đại cát"},
+        {400033, "Diệt thần phá kích"},
+        {400034, "Vạn vật hồi xuân"},
+        {400035, "Vương giả uy danh"},
+        {400036, "Xuất sư vô danh"},
+        {400037, "Huyền Vũ chúc phúc"},
+        {400038, "Quân ta"},
+        {400039, "Quân địch"},
+        {400041, "Kim Cương"},
+        {400043, "Vàng"},
+        {400076, "Đã dùng "},                                   // before an item's name and " X" count
+        {500139, "Chỉ chọn được tối đa 5 vật liệu phân giải"},  // a sixth decomposition pick
+        {500141, "Đã đủ 5 vật liệu phân giải"},                 // auto add with five in place
+        {500142, "Không có trang bị nào để tự động thêm"},      // auto add with no candidate
+        {500143, "Chưa chọn vật liệu nào"},                     // decompose with nothing picked
+        {600389, "Võ tướng giữ lại sau ải 1-5 đã về danh sách"},
+    };
+    loadStringTable();
+    for (const auto& [id, text] : quoted) {
+        const std::string* shipped = findStringTable(id);
+        ASSERT_NE(shipped, nullptr) << id;
+        EXPECT_EQ(*shipped, text) << id;
+    }
+}
+
 TEST_F(StringTableTest, AMissingIdGivesTheEmptyTextAndOneLogLine) {
     loadStringTable();
     EXPECT_EQ(getStringTable(30009), "");

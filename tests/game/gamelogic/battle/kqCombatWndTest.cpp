@@ -235,7 +235,7 @@ TEST_F(CombatWndTest, TheAutomaticBattleButtonRefusesWithABubbleAndSaysWhenItSwi
         system.combatType = kind;
         g_Bubble->clearLastBubbleText();
         h.tapNode(screen->btnAuto());
-        EXPECT_EQ(g_Bubble->lastBubbleText(), (name ? getStringTable(name) : std::string()) + getStringTable(500139));
+        EXPECT_EQ(g_Bubble->lastBubbleText(), (name ? getStringTable(name) : std::string()) + " không thể tự động chiến đấu");
         EXPECT_FALSE(system.isAutoCombat());
     }
 
@@ -246,10 +246,10 @@ TEST_F(CombatWndTest, TheAutomaticBattleButtonRefusesWithABubbleAndSaysWhenItSwi
     normal.setCurLevelId(20001);
     h.tapNode(screen->btnAuto());
     EXPECT_TRUE(system.isAutoCombat());
-    EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(500141));
+    EXPECT_EQ(g_Bubble->lastBubbleText(), "Đã bật tự động chiến đấu");
     h.tapNode(screen->btnAuto());
     EXPECT_FALSE(system.isAutoCombat());
-    EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(500142));
+    EXPECT_EQ(g_Bubble->lastBubbleText(), "Đã tắt tự động chiến đấu");
     screen->hide();
     delete g_CombatSystem;
     g_CombatSystem = nullptr;

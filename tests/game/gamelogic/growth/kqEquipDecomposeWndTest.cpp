@@ -203,7 +203,7 @@ TEST_F(EquipDecomposeWndTest, AutoAddFillsTheFreePlacesWithTheLowestCandidatesNo
     (*g_GameData)["BaseInfo"]["Level"] = 40;
     kqEquipDecomposeWnd& w = open();
     tap(w.autoButton());
-    EXPECT_EQ(bubble->infos, std::vector<std::string>{getStringTable(600622)}) << "no candidate";
+    EXPECT_EQ(bubble->infos, std::vector<std::string>{"Không có trang bị nào để tự động thêm"}) << "no candidate";
     setBag(Json::array({piece(21, kPurple, 4), piece(22, kPurple, 4), piece(23, kPurple, 4), piece(11, kWhite, 1),
                         piece(12, kGreen, 2), piece(13, kBlue, 3)}),
            {});
@@ -220,7 +220,7 @@ TEST_F(EquipDecomposeWndTest, AutoAddFillsTheFreePlacesWithTheLowestCandidatesNo
     EXPECT_EQ(kqRecord::intNumber(w.selectedList()[4]->equip, "ItemId"), 13);
     bubble->infos.clear();
     tap(w.autoButton());
-    EXPECT_EQ(bubble->infos, std::vector<std::string>{getStringTable(600621)});
+    EXPECT_EQ(bubble->infos, std::vector<std::string>{"Đã đủ 5 vật liệu phân giải"});
 }
 
 TEST_F(EquipDecomposeWndTest, AStackOpensTheCountPickerWhichMarksAndAddsOnlyOnConfirm) {
@@ -279,7 +279,7 @@ TEST_F(EquipDecomposeWndTest, APieceAndItsFragmentsArePickedApartMarksHoldAcross
     tap(cardOf(p, 2, kBlue, false).button());
     EXPECT_EQ(p.selectNumLabel()->getString(), "(5/5)");
     tap(cardOf(p, 2, kPurple, false).button());
-    EXPECT_EQ(bubble->infos, std::vector<std::string>{getStringTable(600620)});
+    EXPECT_EQ(bubble->infos, std::vector<std::string>{"Chỉ chọn được tối đa 5 vật liệu phân giải"});
     EXPECT_FALSE(cardOf(p, 2, kPurple, false).marked());
     // The close button leaves the window's list as it was.
     tap(p.closeButton());
