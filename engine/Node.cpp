@@ -144,8 +144,10 @@ void Node::sortChildren() {
 
 void Node::removeChild(Node* child, bool cleanup) {
     if (!child || child->m_parent != this) return;
-    auto it = std::find(m_children.begin(), m_children.end(), child);
-    if (it == m_children.end()) return;
+    // From the back: a list let go of row by row, last row first, then costs nothing to search
+    // or to close up.
+    auto it = std::find(m_children.rbegin(), m_children.rend(), child);
+    if (it == m_children.rend()) return;
     RefPtr<Node> hold(child);
     // The child's own state decides, not ours: during our enter walk a child not reached yet
     // has heard nothing, and during our exit walk one not reached yet is still running.
@@ -156,8 +158,8 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (cleanup) child->cleanup();
     child->m_parent = nullptr;
     // The exit handlers may have changed the list.
-    it = std::find(m_children.begin(), m_children.end(), child);
-    if (it != m_children.end()) m_children.erase(it);
+    it = std::find(m_children.rbegin(), m_children.rend(), child);
+    if (it != m_children.rend()) m_children.erase(std::next(it).base());
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {

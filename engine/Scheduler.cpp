@@ -84,8 +84,7 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
     for (auto* list : {&m_updates, &m_updatesToAdd})
         for (auto& e : *list)
             if (e.target == target && e.node) e.dead = true;
-    m_pausedTargets.erase(std::remove(m_pausedTargets.begin(), m_pausedTargets.end(), target),
-                          m_pausedTargets.end());
+    m_pausedTargets.erase(target);
     if (!m_inUpdate) purge();
 }
 
@@ -95,7 +94,7 @@ void Scheduler::pauseTarget(const void* target) {
     for (auto* list : {&m_updates, &m_updatesToAdd})
         for (auto& e : *list)
             if (e.target == target) e.paused = true;
-    if (!isTargetPaused(target)) m_pausedTargets.push_back(target);
+    m_pausedTargets.insert(target);
 }
 
 void Scheduler::resumeTarget(const void* target) {
@@ -104,12 +103,11 @@ void Scheduler::resumeTarget(const void* target) {
     for (auto* list : {&m_updates, &m_updatesToAdd})
         for (auto& e : *list)
             if (e.target == target) e.paused = false;
-    m_pausedTargets.erase(std::remove(m_pausedTargets.begin(), m_pausedTargets.end(), target),
-                          m_pausedTargets.end());
+    m_pausedTargets.erase(target);
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-    return std::find(m_pausedTargets.begin(), m_pausedTargets.end(), target) != m_pausedTargets.end();
+    return m_pausedTargets.count(target) > 0;
 }
 
 size_t Scheduler::timerCount() const {

@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -89,7 +90,9 @@ private:
     std::vector<UpdateEntry> m_updatesToAdd;  // scheduled during a step, put in place after it
     std::vector<std::unique_ptr<Timer>> m_timers;
     std::vector<std::function<void(float)>> m_replaced;  // callbacks replaced during a step
-    std::vector<const void*> m_pausedTargets;  // paused before anything was scheduled
+    // Paused before anything was scheduled. A set: every node taken off the tree is paused, so a
+    // list of ten thousand rows asks it ten thousand times.
+    std::unordered_set<const void*> m_pausedTargets;
     uint64_t m_order = 0;
     float m_timeScale = 1.0f;
     bool m_inUpdate = false;

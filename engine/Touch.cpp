@@ -15,38 +15,54 @@ TouchDispatcher::HandlerId TouchDispatcher::addTargetedHandler(Node* node, int p
     return h->id;
 }
 
+namespace {
+
+// Handlers are kept in the order of their ids, each new one with the next id going last.
+template <class Handlers>
+auto handlerOf(Handlers& handlers, int id) {
+    return std::lower_bound(handlers.begin(), handlers.end(), id, [](const auto& h, int wanted) { return h->id < wanted; });
+}
+
+}  // namespace
+
+TouchDispatcher::Handler* TouchDispatcher::find(HandlerId id) const {
+    auto it = handlerOf(m_handlers, id);
+    return it != m_handlers.end() && (*it)->id == id && !(*it)->removed ? it->get() : nullptr;
+}
+
+// A removed handler stays in the list, marked, until the marked ones are as many as the others:
+// a window of ten thousand rows lets go of its buttons one by one, and taking each out of the
+// middle of the list at once would move the rest every time.
 void TouchDispatcher::removeHandler(HandlerId id) {
-    for (auto it = m_handlers.begin(); it != m_handlers.end(); ++it) {
-        if ((*it)->id == id) {
-            (*it)->removed = true;
-            m_handlers.erase(it);
-            return;
-        }
-    }
+    Handler* h = find(id);
+    if (!h) return;
+    h->removed = true;
+    if (++m_removedKept * 2 > m_handlers.size()) compact();
+}
+
+void TouchDispatcher::compact() {
+    m_handlers.erase(std::remove_if(m_handlers.begin(), m_handlers.end(), [](auto& h) { return h->removed; }),
+                     m_handlers.end());
+    m_removedKept = 0;
 }
 
 void TouchDispatcher::removeHandlersForNode(const Node* node) {
     for (auto& h : m_handlers)
         if (h->node == node) h->removed = true;
-    m_handlers.erase(std::remove_if(m_handlers.begin(), m_handlers.end(), [](auto& h) { return h->removed; }),
-                     m_handlers.end());
+    compact();
 }
 
 void TouchDispatcher::setPriority(HandlerId id, int priority) {
-    for (auto& h : m_handlers)
-        if (h->id == id) h->priority = priority;
+    if (Handler* h = find(id)) h->priority = priority;
 }
 
 void TouchDispatcher::setSwallows(HandlerId id, bool swallows) {
-    for (auto& h : m_handlers)
-        if (h->id == id) h->swallows = swallows;
+    if (Handler* h = find(id)) h->swallows = swallows;
 }
 
-bool TouchDispatcher::hasHandler(HandlerId id) const {
-    return std::any_of(m_handlers.begin(), m_handlers.end(), [id](auto& h) { return h->id == id; });
-}
+bool TouchDispatcher::hasHandler(HandlerId id) const { return find(id) != nullptr; }
 
-size_t TouchDispatcher::handlerCount() const { return m_handlers.size(); }
+size_t TouchDispatcher::handlerCount() const { return m_handlers.size() - m_removedKept; }
 
 std::vector<TouchDispatcher::HandlerPtr> TouchDispatcher::sortedSnapshot() const {
     struct Keyed {
@@ -56,7 +72,7 @@ std::vector<TouchDispatcher::HandlerPtr> TouchDispatcher::sortedSnapshot() const
     std::vector<Keyed> keyed;
     keyed.reserve(m_handlers.size());
     for (auto& h : m_handlers)
-        keyed.push_back({h->node ? h->node->effectiveTouchPriority(h->priority) : h->priority, h});
+        if (!h->removed) keyed.push_back({h->node ? h->node->effectiveTouchPriority(h->priority) : h->priority, h});
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         if (a.priority != b.priority) return a.priority < b.priority;
         return a.h->order > b.h->order;  // latest registered first

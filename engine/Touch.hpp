@@ -80,9 +80,14 @@ private:
     };
     using HandlerPtr = std::shared_ptr<Handler>;
     std::vector<HandlerPtr> sortedSnapshot() const;
+    // The handler of an id, or null. Handlers are kept in the order of their ids (each new one
+    // has the next id and goes last), so a list of thousands of rows is searched by halves.
+    Handler* find(HandlerId id) const;
+    void compact();
     void deliver(void (*pick)(const TouchCallbacks&, Touch&), const char* where);
 
     std::vector<HandlerPtr> m_handlers;
+    size_t m_removedKept = 0;  // removed handlers still in m_handlers
     std::vector<HandlerPtr> m_claimed;
     HandlerId m_nextId = 1;
     uint64_t m_order = 0;

@@ -54,7 +54,8 @@ void kqTableViewHelper::clear() {
     auto cells = std::move(m_cells);
     m_cells.clear();
     // The window keeps its cells for reuse: they leave the list without losing their actions.
-    for (auto& c : cells) c->removeFromParentAndCleanup(false);
+    // Last first, so that each leaves the end of its parent's list.
+    for (auto c = cells.rbegin(); c != cells.rend(); ++c) (*c)->removeFromParentAndCleanup(false);
     m_laidOut = false;
 }
 

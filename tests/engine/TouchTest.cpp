@@ -123,3 +123,27 @@ TEST_F(TouchFixture, AThrowingHandlerDoesNotStopTheOthers) {
 }
 
 }  // namespace
+
+// A long list lets go of its rows' handlers one by one: those gone take no touch and no
+// priority, the count is of those left, and the rest are asked in their order of priority.
+TEST_F(TouchFixture, HandlersLetGoOfOneByOneLeaveTheOthersAsTheyWere) {
+    std::vector<TouchDispatcher::HandlerId> ids;
+    std::vector<int> asked;
+    const size_t before = td->handlerCount();
+    for (int i = 0; i < 300; ++i)
+        ids.push_back(td->addTargetedHandler(nullptr, 0, false,
+                                             {[&asked, i](Touch&) { asked.push_back(i); return false; }, nullptr, nullptr, nullptr}));
+    for (int i = 0; i < 300; ++i)
+        if (i % 3 != 0) td->removeHandler(ids[i]);
+    td->removeHandler(ids[1]);  // once more: nothing
+    EXPECT_EQ(td->handlerCount(), before + 100);
+    for (int i = 0; i < 300; ++i) EXPECT_EQ(td->hasHandler(ids[i]), i % 3 == 0) << i;
+    td->setPriority(ids[2], -9);  // gone: changes nothing
+    td->setPriority(ids[3], -7);
+    td->setPriority(ids[0], 7);
+    h.tap({1, 1});
+    ASSERT_EQ(asked.size(), 100u);
+    EXPECT_EQ(asked.front(), 3);
+    EXPECT_EQ(asked.back(), 0);
+    for (int i : asked) EXPECT_EQ(i % 3, 0) << i;
+}

@@ -153,9 +153,10 @@ void kqMailWnd::doDestroy() {
 }
 
 void kqMailWnd::refresh(bool firstBuild) {
-    // The rows are kept and filled again; the list under them is made anew.
-    for (const auto& item : m_items)
-        if (item->node()) item->node()->removeFromParentAndCleanup(false);
+    // The rows are kept and filled again; the list under them is made anew. Last first, so that
+    // each leaves the end of the list.
+    for (auto item = m_items.rbegin(); item != m_items.rend(); ++item)
+        if ((*item)->node()) (*item)->node()->removeFromParentAndCleanup(false);
     if (m_tableViewHelper && m_tableViewHelper->getTableView())
         m_tableViewHelper->getTableView()->removeFromParentAndCleanup(true);
     m_tableViewHelper = nullptr;
