@@ -118,6 +118,9 @@ int main(int argc, char** argv) {
         // Real sound only where a person is there to hear it; headless runs record it.
         director->getAudio()->useMixer();
     }
+    // The player's yes to leaving the game ends the run as closing the window does.
+    bool quitAsked = false;
+    engine::setQuitHandler([&quitAsked] { quitAsked = true; });
     engine::setAppStateHandler([](bool foreground) {
         if (foreground) kqHost::enterForeground();
         else kqHost::enterBackground();
@@ -178,7 +181,7 @@ int main(int argc, char** argv) {
         kqLevelBattleEntry::update();
         director->stepFrame();
         ++frame;
-        return true;
+        return !quitAsked;
     };
     while (!opts->frames || frame < *opts->frames) {
         if (!backend->pollInput()) break;
@@ -225,6 +228,7 @@ int main(int argc, char** argv) {
             rc = 1;
         }
     }
+    engine::setQuitHandler(nullptr);
     shutDown();
     return rc;
 }

@@ -58,6 +58,12 @@ void dispatchKey(Key key);
 using AppStateHandler = std::function<void(bool foreground)>;
 AppStateHandler setAppStateHandler(AppStateHandler handler);
 void dispatchAppState(bool foreground);
+
+// The game asks to end the client (the player said yes to leaving), as closing the window does:
+// the host stops its loop after the frame in progress. Nothing when no handler is set.
+using QuitHandler = std::function<void()>;
+QuitHandler setQuitHandler(QuitHandler handler);
+void dispatchQuit();
 // An edit box with the focus turns typed text on, off again when it loses the focus. Off until
 // asked. The window keeps the system's text events on all the while (a key typed in the same
 // batch of events as the tap that focuses a box would be lost otherwise); typed text reaches

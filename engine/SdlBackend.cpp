@@ -13,6 +13,7 @@
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/Director.hpp"
 #include "engine/ErrorHook.hpp"
@@ -43,46 +44,48 @@ void applyTextInputState() {
 }
 }  // namespace
 
-TextInputHandler setTextInputHandler(TextInputHandler handler) {
-    TextInputHandler old = std::move(g_textHandler);
-    g_textHandler = std::move(handler);
+// Puts `handler` in `slot` and gives back the one it replaces.
+template <class H>
+H replaceHandler(H& slot, H handler) {
+    H old = std::move(slot);
+    slot = std::move(handler);
     return old;
 }
 
-KeyHandler setKeyHandler(KeyHandler handler) {
-    KeyHandler old = std::move(g_keyHandler);
-    g_keyHandler = std::move(handler);
-    return old;
+// Runs the handler in `slot` under the error trap; a copy runs, since it may replace itself.
+template <class H, class... Args>
+void runHandler(const H& slot, const char* what, Args&&... args) {
+    if (!slot) return;
+    H h = slot;
+    guarded(what, [&] { h(std::forward<Args>(args)...); });
 }
+
+TextInputHandler setTextInputHandler(TextInputHandler handler) { return replaceHandler(g_textHandler, std::move(handler)); }
+
+KeyHandler setKeyHandler(KeyHandler handler) { return replaceHandler(g_keyHandler, std::move(handler)); }
 
 void dispatchTextInput(const std::string& utf8) {
-    if (!g_textHandler || utf8.empty()) return;
-    // A copy: the handler may replace itself while it runs.
-    TextInputHandler h = g_textHandler;
-    guarded("text input", [&] { h(utf8); });
+    if (!utf8.empty()) runHandler(g_textHandler, "text input", utf8);
 }
 
-void dispatchKey(Key key) {
-    if (!g_keyHandler) return;
-    KeyHandler h = g_keyHandler;
-    guarded("key press", [&] { h(key); });
-}
+void dispatchKey(Key key) { runHandler(g_keyHandler, "key press", key); }
 
 namespace {
 AppStateHandler g_appStateHandler;
-}
+QuitHandler g_quitHandler;
+}  // namespace
 
 AppStateHandler setAppStateHandler(AppStateHandler handler) {
-    AppStateHandler old = std::move(g_appStateHandler);
-    g_appStateHandler = std::move(handler);
-    return old;
+    return replaceHandler(g_appStateHandler, std::move(handler));
 }
 
 void dispatchAppState(bool foreground) {
-    if (!g_appStateHandler) return;
-    AppStateHandler h = g_appStateHandler;
-    guarded(foreground ? "foreground" : "background", [&] { h(foreground); });
+    runHandler(g_appStateHandler, foreground ? "foreground" : "background", foreground);
 }
+
+QuitHandler setQuitHandler(QuitHandler handler) { return replaceHandler(g_quitHandler, std::move(handler)); }
+
+void dispatchQuit() { runHandler(g_quitHandler, "quit"); }
 
 void setTextInputActive(bool on) {
     g_textInputActive = on;

@@ -36,6 +36,7 @@
 #include "game/gamelogic/arena/kqNetMsgArena.hpp"
 #include "game/gamelogic/battle/kqNetMsgBattle.hpp"
 #include "game/gamelogic/chat/kqNetMsgChat.hpp"
+#include "game/gamelogic/city/kqBackKey.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainState.hpp"
 #include "game/gamelogic/city/kqNetMsgOnlineAward.hpp"
@@ -118,6 +119,7 @@ void startUp() {
     g_NameUtil->init();
 
     registerGlobalEventHook();
+    kqBackKey::install();
 
     engine::TextureCache* textures = engine::Director::getInstance()->getTextureCache();
     if (engine::RefPtr<engine::Texture> t = textures->addImage(MASK_NOMRML_TEX_PATH)) {
@@ -191,6 +193,7 @@ void drop(T*& p) {
 
 void exit() {
     unregisterGlobalEventHook();
+    kqBackKey::uninstall();
     if (g_NetMsgHandler) g_NetMsgHandler->free();
     if (g_Self) g_Self->free();
     if (g_DataConfig) g_DataConfig->free();

@@ -542,6 +542,19 @@ TEST_F(ClientRunTest, ATapOnThePalaceOpensItsBuildingWindow) {
     EXPECT_GT(brightIn(400, 460, 440, 490), 10) << "the diamond price";
 }
 
+TEST_F(ClientRunTest, EscapeClosesThePalacesWindowThenAsksToLeaveAndYesEndsTheClient) {
+    startServer(false);
+    // The picture page, the palace; Escape closes its window, the next asks over the bare city,
+    // and the question's yes (at the left of its panel) ends the run before its next line.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 495 340\nwait 60\nkey escape\nwait 30\nkey escape\nwait 30\n"
+              "tap 438 428\nwait 30\nrun stillRunning\nwait 30\n";
+    kqtest::ProgramRun r = play(script);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "run stillRunning")) << r.output;
+}
+
 TEST_F(ClientRunTest, TheMenusTaskButtonOpensTheMainTasksFinishedFirstWithTheirGold) {
     startServer(false);
     const fs::path shot = dir / "tasks.png";

@@ -28,6 +28,8 @@ bool kqCombatPauseWnd::init() {
     const auto up = engine::eventMask(engine::ControlEvent::TouchUpInside);
     m_btnContinue->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onContinue(); });
     m_btnExit->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onExitBattle(); });
+    // Escape goes back to the fight, never out of it.
+    setBackKeyButton(m_btnContinue);
     addChild(layout.root.get());
     // However the window goes (a button, or its owner), the battle does not stay paused.
     setHideCallback([] { kqCombatCalls::resume(); });

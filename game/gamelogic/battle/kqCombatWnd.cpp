@@ -127,6 +127,8 @@ bool kqCombatWnd::init() {
     m_btnAuto->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onAuto(); });
     m_btnSpeed->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onSpeed(); });
     m_btnPause->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onPause(); });
+    // A battle under way is not left by Escape: it pauses, where the pause button shows.
+    setBackKeyButton(m_btnPause);
     m_btnLegend->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onLegendTouch(); });
     for (int k = 0; k < kHeroUICount; ++k) {
         engine::RefPtr<kqCombatHeroUI> ui = kqCombatHeroUI::create();

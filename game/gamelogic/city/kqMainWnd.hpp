@@ -50,6 +50,8 @@ public:
     // The menu's, the map's and the shortcut bar's frames, the chat dot, then the online glow
     // (on exactly at zero).
     void onFrameUpdate(double dt) override;
+    // The city is the screen itself: Escape over it alone asks to leave the game.
+    BackKey onBackKey() override { return BackKey::Passed; }
     // The point lies on a visible menu item, the head button, a visible shortcut button, a
     // money item, the chat button or the online button.
     bool isTouchOnUI(float x, float y) const;

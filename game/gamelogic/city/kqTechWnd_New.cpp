@@ -249,6 +249,7 @@ bool kqTechMenuWnd::init() {
         engine::RefPtr<kqTechMenuWnd> hold(this);
         hide();
     });
+    setBackKeyButton(m_btntouch);
     onClick(m_btnTech, [this] { onShowTech(); });
     onClick(m_btnTrain, [this] { onShowTrain(); });
     useBackground();

@@ -67,6 +67,7 @@ bool kqDecomposeListWnd::init() {
         engine::RefPtr<kqDecomposeListWnd> hold(this);
         hide();
     });
+    setBackKeyButton(child<engine::ControlButton>(root, kTagTouch));
     onClick(m_btnEquip, [this] { onMenuDecomposeEquip(); });
     onClick(m_btnHero, [this] { onMenuDecomposeHero(); });
     onClick(m_btnHeroBack, [this] { onMenuBackHero(); });

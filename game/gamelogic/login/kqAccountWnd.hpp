@@ -11,6 +11,8 @@ class kqAccountWnd : public kqBaseWnd {
 public:
     static engine::RefPtr<kqAccountWnd> create();
     const char* kindName() const override { return "kqAccountWnd"; }
+    // Nothing is played before an account is chosen: Escape over it asks to leave the game.
+    BackKey onBackKey() override { return BackKey::Passed; }
     // Loads the layout, makes the two boxes, wires the four buttons, sets the show callback.
     void init();
     // Fills the boxes from the login state and hides the login window's enter button and

@@ -17,6 +17,8 @@ class kqLoginWnd : public kqBaseWnd {
 public:
     static engine::RefPtr<kqLoginWnd> create();
     const char* kindName() const override { return "kqLoginWnd"; }
+    // The login screen itself: Escape over it alone asks to leave the game.
+    BackKey onBackKey() override { return BackKey::Passed; }
     // Loads the layout, wires the buttons, sets the show callback and registers the
     // server-list events.
     void init();

@@ -30,6 +30,7 @@ bool kqBuyDiamondWnd::init() {
         engine::RefPtr<kqBuyDiamondWnd> hold(this);
         hide();
     });
+    setBackKeyButton(m_btnNo);
     return true;
 }
 

@@ -444,11 +444,13 @@ bool kqShopListWnd::init() {
         const int shopType = type;
         onClick(button, [this, shopType] { onShopTouch(shopType); });
     }
-    if (engine::ControlButton* touch = child<engine::ControlButton>(root, kTagTouch))
+    if (engine::ControlButton* touch = child<engine::ControlButton>(root, kTagTouch)) {
         onClick(touch, [this] {
             engine::RefPtr<kqShopListWnd> hold(this);
             hide();
         });
+        setBackKeyButton(touch);
+    }
     useBackground();
     return true;
 }

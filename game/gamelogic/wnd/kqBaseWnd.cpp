@@ -1,6 +1,7 @@
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 
 #include "engine/Director.hpp"
+#include "engine/Scale9Sprite.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Touch.hpp"
 #include "game/gamebase/kqUI.hpp"
@@ -207,4 +208,65 @@ void kqBaseWnd::updateChatNotify() {
     if (!m_wnd.btnChat || !m_wnd.notifyChat || !g_BubbleBroadcast) return;
     if (!g_Self || !g_Self->kChatHandler) return;
     m_wnd.notifyChat->setVisible(g_Self->kChatHandler->newChatContent());
+}
+
+// ---- The Escape key -------------------------------------------------------------------------
+
+namespace {
+
+// The picture a button shows when nothing presses it.
+const engine::Texture* normalPicture(const engine::ControlButton& button) {
+    engine::Node* background = button.getBackgroundForState(engine::ControlState::Normal);
+    if (auto* nine = dynamic_cast<engine::Scale9Sprite*>(background)) return nine->getTexture();
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(background)) return sprite->getTexture();
+    return nullptr;
+}
+
+// The close picture, or the cross or the word "Đóng" the world's and the friends' windows
+// write on theirs.
+bool isCloseButton(const engine::ControlButton& button) {
+    const engine::Texture* picture = normalPicture(button);
+    if (picture && picture->getKey() == kqBaseWnd::kCloseButtonImage) return true;
+    const std::string title = button.getTitleForState(engine::ControlState::Normal);
+    return title == "X" || title == kqBaseWnd::kCloseTitle;
+}
+
+// A tap could reach it: on the scene, it and every parent up to the window visible, enabled.
+bool pressable(const engine::ControlButton* button, const kqBaseWnd* wnd) {
+    if (!button || !button->isRunning() || !button->isEnabled()) return false;
+    for (const engine::Node* n = button; n && n != wnd; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+// The last close button drawn under `node`; another window's tree is that window's own.
+engine::ControlButton* lastCloseButton(engine::Node* node, const kqBaseWnd* wnd) {
+    if (!node->isVisible()) return nullptr;
+    if (node != wnd && dynamic_cast<kqBaseWnd*>(node)) return nullptr;
+    engine::ControlButton* found = nullptr;
+    if (auto* button = dynamic_cast<engine::ControlButton*>(node); button && isCloseButton(*button) && pressable(button, wnd))
+        found = button;
+    for (const auto& child : node->getChildren())
+        if (engine::ControlButton* inner = lastCloseButton(child.get(), wnd)) found = inner;
+    return found;
+}
+
+}  // namespace
+
+engine::ControlButton* kqBaseWnd::backKeyButton() const {
+    if (m_wnd.backKeyButton) return pressable(m_wnd.backKeyButton.get(), this) ? m_wnd.backKeyButton.get() : nullptr;
+    return lastCloseButton(const_cast<kqBaseWnd*>(this), this);
+}
+
+kqBaseWnd::BackKey kqBaseWnd::onBackKey() {
+    engine::RefPtr<kqBaseWnd> hold(this);
+    if (engine::RefPtr<engine::ControlButton> button{backKeyButton()}) {
+        button->sendActionsForControlEvents(engine::eventMask(engine::ControlEvent::TouchUpInside));
+        return BackKey::Taken;
+    }
+    if (m_wnd.touchTestPanel || m_wnd.closedByAnyTouch) {
+        hide();
+        return BackKey::Taken;
+    }
+    return m_wnd.isMainLayer ? BackKey::Passed : BackKey::Taken;
 }

@@ -116,6 +116,24 @@ public:
     // closes it at once and is taken, so nothing beneath it sees that touch.
     void setClosedByAnyTouch(bool on);
 
+    // --- the Escape key (the back key of a phone) -------------------------------------------
+    // What the key did to the window it reached: taken (the window closed, paused, or keeps
+    // the key and nothing happens) or passed on to what lies under the window.
+    enum class BackKey { Taken, Passed };
+    // The key reaches the window on top first. By default the window presses backKeyButton()
+    // as a tap does, so it closes exactly as its close button closes it; without one, a dialog
+    // that closes on a tap beside its panel (bindTouchTest) or on any touch hides. Any other
+    // window keeps the key: a story, a result to confirm, a spinner do not go away by it. A
+    // window of the city's own layer (the city, the ticker, the effects) passes it on.
+    virtual BackKey onBackKey();
+    // The button the key presses when it is not a close button (the pause of a battle, the
+    // continue of its pause menu, a cancel).
+    void setBackKeyButton(engine::ControlButton* button) { m_wnd.backKeyButton = button; }
+    // The button the key presses now, when it is shown and enabled: the one set, else the last
+    // close button (the close picture kCloseButtonImage, or a cross "X" or kCloseTitle for a
+    // title) drawn in the window; nullptr without.
+    engine::ControlButton* backKeyButton() const;
+
     // --- shared controls ------------------------------------------------------------------
     // The dialog convention: the layout's full-screen transparent button calls onTouchTest
     // when a touch ends on it.
@@ -159,6 +177,10 @@ public:
     // window's panel (-10000000) included.
     static constexpr int kClosingTouchPriority = -20000000;
     static constexpr const char* kChatButtonImage = "image/main/mm_chat_normal.png";
+    // The picture of every window's close button.
+    static constexpr const char* kCloseButtonImage = "image/common/btn_close.png";
+    // The title of the close buttons that carry a word in place of the picture.
+    static constexpr const char* kCloseTitle = "Đóng";
 
 private:
     // Everything above that a window's state is made of, changed only through the operations
@@ -182,6 +204,7 @@ private:
         engine::Node* notifyChat = nullptr;
         bool closedByAnyTouch = false;
         int closingTouchHandler = 0;
+        engine::RefPtr<engine::ControlButton> backKeyButton;
     };
     void registerClosingTouch();
     void unregisterClosingTouch();

@@ -125,6 +125,7 @@ void kqMessageBox::answer(Handler YesNoMsgBoxInfo::*which) {
     // handler may ask the next question.
     Handler handler = std::move(m_yesnoMsgBox.get()->*which);
     m_yesnoMsgBox.get()->*which = nullptr;
+    m_answered = true;
     const unsigned asked = m_questions;
     if (handler) handler();
     // A handler that asked the next question keeps the box up for it.
@@ -134,7 +135,19 @@ void kqMessageBox::answer(Handler YesNoMsgBoxInfo::*which) {
 void kqMessageBox::showYesNo(const std::string& title, const std::string& text, Handler onYes, Handler onNo) {
     if (!m_yesnoMsgBox && !createYesNoMsgBox()) return;
     ++m_questions;
+    m_answered = false;
     showByAni(m_yesnoMsgBox->_baseBoxInfo, title, text);
     m_yesnoMsgBox->_yesBtnHandle = std::move(onYes);
     m_yesnoMsgBox->_noBtnHandle = std::move(onNo);
+}
+
+bool kqMessageBox::isShown() const {
+    const ModalLayer* layer = m_yesnoMsgBox ? m_yesnoMsgBox->_baseBoxInfo._wnd.get() : nullptr;
+    return layer && layer->getParent() && layer->isVisible() && !m_answered;
+}
+
+bool kqMessageBox::onBackKey() {
+    if (!isShown()) return false;
+    answer(&YesNoMsgBoxInfo::_noBtnHandle);
+    return true;
 }

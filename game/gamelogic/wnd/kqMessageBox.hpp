@@ -61,12 +61,19 @@ public:
     // earlier question.
     void showYesNo(const std::string& title, const std::string& text, Handler onYes = nullptr,
                    Handler onNo = nullptr);
+    // A question is on screen (from its showing until its answer takes it down).
+    bool isShown() const;
+    // The Escape key while a question is on screen: answers it as the no button does. False,
+    // doing nothing, when none is.
+    bool onBackKey();
 
     std::unique_ptr<YesNoMsgBoxInfo> m_yesnoMsgBox;
 
 private:
     void answer(Handler YesNoMsgBoxInfo::*which);
     unsigned m_questions = 0;
+    // The question on screen was answered; its box goes at the next frame.
+    bool m_answered = false;
 };
 
 extern kqMessageBox* g_MessageBox;

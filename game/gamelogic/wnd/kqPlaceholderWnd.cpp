@@ -127,6 +127,7 @@ void kqPlaceholderWnd::buildPanel() {
     close->setPosition({kWidth / 2, 60});
     panel->addChild(close.get());
     m_closeButton = close.get();
+    setBackKeyButton(m_closeButton);
 }
 
 void kqPlaceholderWnd::onEnter() {
