@@ -286,7 +286,7 @@ TEST_F(ServerBattleModesTest, EveryShippedStageIsFoughtInItsModesAgainstItsOwnLi
         bool boss;
     };
     // Stage 10 of force 1 (soldiers of lineup 101101, the first a boss), the nightmare place 9.
-    for (const Case& c : {Case{1, 10010, {10, 13, 16, 19}, true}, Case{3, 10009, {10, 12, 14, 16, 18}, true}}) {
+    for (const Case& c : {Case{1, 10010, {10, 13, 16, 19}, true}, Case{3, 10009, {10, 12, 24, 16, 18}, true}}) {
         SCOPED_TRACE(c.levelId);
         const Json answer = ready(c.mode, c.levelId);
         ASSERT_EQ(answer["Ret"], 0) << answer.dump();

@@ -93,6 +93,57 @@ TEST_F(ServerBattleTest, TheReadyAnswerHoldsTheLevelsWavesThePlayersHeroesASeedA
     EXPECT_EQ(msg["RetData"]["ForceLevelId"], 10001);
 }
 
+// Every fighter carries its template's six skills of the hero table and its turn order; a
+// slot's level is the hero record's own where it holds one (a skill open from the start never
+// below 1), else the level the fighter's own level raises it to.
+TEST(ServerFighterSkillsTest, EachSlotHoldsTheTablesSkillAtTheRecordsLevelOrTheOneItsLevelReaches) {
+    struct Case {
+        const char* what;
+        long long templateId, level;
+        Json held;  // the hero record's skill levels; null for an enemy
+        std::vector<long long> ids, levels;
+        const char* sequence;
+    };
+    const std::vector<long long> guanYu = {10010000, 10010001, 10010002, 10010003, 10010004, 10010005};
+    const Case cases[] = {
+        // Slots 2 to 5 open at 10, 20, 30 and 40 and rise one level every five levels after.
+        {"an enemy Guan Yu below slot 2's level", 1001, 9, nullptr, guanYu, {10, 10, 0, 0, 0, 0}, "{0,0,2}"},
+        {"an enemy Guan Yu at slot 2's level", 1001, 10, nullptr, guanYu, {10, 10, 1, 0, 0, 0}, "{0,0,2}"},
+        {"an enemy Guan Yu of level 30", 1001, 30, nullptr, guanYu, {10, 10, 5, 3, 1, 0}, "{0,0,2}"},
+        {"an enemy Guan Yu of level 60", 1001, 60, nullptr, guanYu, {10, 10, 10, 9, 7, 5}, "{0,0,2}"},
+        {"a troop with two skills", 1, 6, nullptr, {10000, 10001, 0, 0, 0, 0}, {10, 10, 0, 0, 0, 0}, "{0}"},
+        {"a hero record's own levels", 1001, 30, Json{{"Skill0Level", 3}, {"Skill2Level", 2}, {"Skill4Level", 0}},
+         guanYu, {3, 10, 2, 3, 0, 0}, "{0,0,2}"},
+        {"a record's level 0 of a skill open from the start", 1001, 12, Json{{"Skill0Level", 1}, {"Skill1Level", 0}},
+         guanYu, {1, 1, 1, 0, 0, 0}, "{0,0,2}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json fighter;
+        if (c.held.is_null()) {
+            const auto waves = kqserver::waveFighters(
+                Json::array({Json::array({kqserver::standInEnemy(c.templateId, c.level, 2)})}));
+            ASSERT_TRUE(waves);
+            fighter = (*waves)[0][0];
+        } else {
+            Json record = c.held;
+            record["TemplateId"] = c.templateId;
+            record["Level"] = c.level;
+            // The record's own ids, whatever they are, are not the battle's: the table's are.
+            record["Skill0Id"] = 100101;
+            const auto own = kqserver::lineupFighters(Json::array({record}), Json::array({0, c.templateId}));
+            ASSERT_TRUE(own);
+            fighter = (*own)[0];
+        }
+        const Json& main = fighter["HeroMainAttrInfo"];
+        for (int slot = 0; slot < 6; ++slot) {
+            EXPECT_EQ(main["Skill" + std::to_string(slot) + "Id"], c.ids[slot]) << slot;
+            EXPECT_EQ(main["Skill" + std::to_string(slot) + "Level"], c.levels[slot]) << slot;
+        }
+        EXPECT_EQ(main["SkillSequence"], c.sequence);
+    }
+}
+
 TEST_F(ServerBattleTest, AReadyRequestWithoutALevelOrAFighterIsRefused) {
     const Json noHero = Json::array({0, 0, 0, 0, 0, 0, 0, 0, 0, 1001, 0, 0});  // a support slot only
     const Json notHeld = Json::array({4242});
