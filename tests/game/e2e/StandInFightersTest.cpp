@@ -4,6 +4,7 @@
 // them; and a battle of each kind the stand-in issues plays with no turn lost to a missing skill.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -98,7 +99,10 @@ protected:
                 const kqSkillRecord& record = kqTables::get<kqSkillTable>().getRecord(id);
                 const bool open = record.defaultOpen == 1.0 || record.upNeedHeroLvl[0].value_or(1e9) <= level;
                 if (opens) EXPECT_EQ(skillLevel > 0, open) << who << " slot " << slot;
-                if (skillLevel > 0) slots.push_back(slot);
+                if (skillLevel > 0) {
+                    EXPECT_EQ(record.id, id) << who << " slot " << slot << ": the skill table has no row";
+                    slots.push_back(slot);
+                }
             }
             for (int slot : slots)
                 EXPECT_NE(hero->getSkillById(hero->getSkillIdBySequence(slot)), nullptr) << who << " slot " << slot;
@@ -203,6 +207,24 @@ TEST_F(StandInFightersTest, ABattleOfEachKindLosesNoTurnToAMissingSkill) {
         for (const char* key : {"HeroStateListInfo", "PlayerHeroStateListInfo"})
             if (answer["RetData"].contains(key)) extra[key] = answer["RetData"][key];
         EXPECT_EQ(missingSkillTurns(info, c.combatType, extra), 0);
+    }
+}
+
+TEST_F(StandInFightersTest, EveryStagesStrongestFiveFightACampaignStageWithNoTurnLost) {
+    for (const std::string& stage : kqserver::stageNames()) {
+        SCOPED_TRACE(stage);
+        Json heroes = stageFixture(stage)["EnterGame"]["HeroList"]["HeroDataList"];
+        std::stable_sort(heroes.begin(), heroes.end(),
+                         [](const Json& a, const Json& b) { return a.value("Level", 0) > b.value("Level", 0); });
+        Json layOut = Json::array();
+        for (size_t k = 0; k < heroes.size() && k < 5; ++k) layOut.push_back(heroes[k]["TemplateId"]);
+        kqserver::PlayerState state(stageFixture(stage));
+        const Json answer = state.answerHttp(MSG_ID::LevelBattleReady_Req,
+                                             Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", 10008},
+                                                  {"FormationId", 0}, {"LayOut", layOut}},
+                                             {})["Msg"];
+        ASSERT_EQ(answer["Ret"], 0) << answer.dump();
+        EXPECT_EQ(missingSkillTurns(answer["RetData"]["BattleInfo"], COMBAT_TYPE_LEVEL), 0);
     }
 }
 
