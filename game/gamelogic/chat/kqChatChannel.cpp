@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "engine/ControlButton.hpp"
 #include "engine/Director.hpp"
@@ -23,6 +24,7 @@
 #include "game/gamecore/social/kqChatHandler.hpp"
 #include "game/gamecore/social/kqPlayerBaseInfoHandler.hpp"
 #include "game/gamelogic/chat/WS_EChatType.hpp"
+#include "game/gamelogic/ui/RichLabelTTF.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "native/kqTableViewHelper.hpp"
@@ -48,6 +50,42 @@ std::string shownAsTyped(std::string text) {
     for (size_t at = text.find(lookAlike); at != std::string::npos; at = text.find(lookAlike, at + 1))
         text.replace(at, lookAlike.size(), "[");
     return text;
+}
+
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Where a tag that starts at `at` ends (one past its closing character), or 0: a face tag
+// "[face=N]", or a tag in angle brackets, "<b>", "</b>", "<font color=red>", whose name
+// follows the bracket at once (so "a < b" and "<3" are text).
+size_t tagEnd(std::string_view text, size_t at) {
+    static constexpr std::string_view kFace = "[face=";
+    if (text.compare(at, kFace.size(), kFace) == 0) {
+        const size_t close = text.find(']', at + kFace.size());
+        return close == std::string_view::npos ? 0 : close + 1;
+    }
+    if (text[at] != '<') return 0;
+    size_t name = at + 1;
+    if (name < text.size() && text[name] == '/') ++name;
+    if (name >= text.size() || !isAsciiLetter(text[name])) return 0;
+    const size_t close = text.find_first_of("<>", name);
+    return close == std::string_view::npos || text[close] != '>' ? 0 : close + 1;
+}
+
+// What a chat line shows of a text: the words without any markup, whoever wrote it. The
+// colour and face tags of our own labels and the angle-bracket tags of other clients' would
+// otherwise stand in the line as they were typed.
+std::string chatPlainText(const std::string& text) {
+    const std::string typed = stripColorTags(shownAsTyped(text));
+    std::string out;
+    out.reserve(typed.size());
+    for (size_t at = 0; at < typed.size();) {
+        if (const size_t end = tagEnd(typed, at)) {
+            at = end;
+            continue;
+        }
+        out += typed[at++];
+    }
+    return out;
 }
 
 kqChatHandler* channelChatHandler() { return g_Self ? g_Self->kChatHandler.get() : nullptr; }
@@ -88,7 +126,7 @@ void kqChatLine::refresh(const Json& record) {
     setText(m_lbName, shownAsTyped(chatLineText(record, "SenderName")) + "  lv." + chatLineText(record, "Level"));
     kqUIEffect::refreshHeadFrameIcon(kqRecord::intNumber(record, "HeadIconId"), m_frame, m_head);
     setText(m_lbTime, kqChatText::lineTime(kqRecord::number(record, "ChatTm")));
-    setText(m_lbMsg, shownAsTyped(chatLineText(record, "ChatMsg")));
+    setText(m_lbMsg, chatPlainText(chatLineText(record, "ChatMsg")));
 }
 
 void kqChatLine::setTouchPriority(int priority) {
@@ -117,7 +155,7 @@ engine::RefPtr<kqChatLine_Sys> kqChatLine_Sys::create(engine::RefPtr<engine::Nod
 void kqChatLine_Sys::refresh(const Json& record) {
     m_chatNtf = record;
     setText(m_lbTime, kqChatText::lineTime(kqRecord::number(record, "ChatTm")));
-    setText(m_lbMsg, shownAsTyped(chatLineText(record, "ChatMsg")));
+    setText(m_lbMsg, chatPlainText(chatLineText(record, "ChatMsg")));
 }
 
 // ---- the channel -------------------------------------------------------------------------------

@@ -203,13 +203,43 @@ TEST_F(ChatWndTest, ALineShowsItsSenderAndTimeOfDayAndASystemLineNoName) {
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->lbName()->getString(), "Tào Tháo  lv.18");
     EXPECT_EQ(player->lbTime()->getString(), "07:00") << "ChatTm 0 with the server's 7 hours";
-    EXPECT_EQ(player->lbMsg()->getString(), "[color=0xFF0000]x[/color]") << "shown as typed";
+    EXPECT_EQ(player->lbMsg()->getString(), "x") << "the words, not the markup";
     ASSERT_NE(player->btnPlayerTip(), nullptr);
     EXPECT_EQ(player->btnPlayerTip()->getTouchPriority(), wnd.btnClose()->getTouchPriority());
     auto* sys = dynamic_cast<kqChatLine_Sys*>(wnd.channel(EChatTab::System)->items().at(0).get());
     ASSERT_NE(sys, nullptr);
     EXPECT_EQ(sys->node()->getChildByTag(kqChatLine::kTagNameButton), nullptr) << "nothing to touch";
     EXPECT_EQ(sys->lbMsg()->getString(), "Bảo trì");
+}
+
+TEST_F(ChatWndTest, AnotherPlayersMarkupShowsAsItsWordsAndTextThatOnlyLooksLikeATagStays) {
+    struct Case {
+        std::string typed, shown;
+    };
+    const Case cases[] = {
+        {"[color=0xFF0000]đỏ[/color] <b>đậm</b>", "đỏ đậm"},
+        {"[face=3]cười [color=0x00ff00]mãi", "cười mãi"},
+        {"<font color=red>Chào</font> <i>bạn</i>", "Chào bạn"},
+        {"a < b > c, <3 và [không phải thẻ]", "a < b > c, <3 và [không phải thẻ]"},
+        {"[face=3 chưa đóng <b chưa đóng", "[face=3 chưa đóng <b chưa đóng"},
+    };
+    std::vector<Json> lines;
+    for (const Case& c : cases) lines.push_back(line(WS_EChatType::EWorld, c.typed));
+    net().wsOnMessage(nettest::answerText(MSG_ID::WS_Chat_Ntf, Json{{"WS_ChatList", lines}}));
+    // The server's notices reach the system page the same way.
+    net().wsOnMessage(nettest::answerText(MSG_ID::WS_SysNoticePush_Ack,
+                                          Json{{"Msg", "[color=0xFCDE04]Bảo trì[/color] lúc <b>22:00</b>"}, {"RepeatNum", 1}, {"Interval", 60}}));
+    kqChatWnd& wnd = open();
+    const auto& items = wnd.channel(EChatTab::World)->items();
+    ASSERT_EQ(items.size(), std::size(cases));
+    for (size_t i = 0; i < items.size(); ++i) {
+        auto* player = dynamic_cast<kqChatLine*>(items[i].get());
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->lbMsg()->getString(), cases[i].shown) << cases[i].typed;
+    }
+    auto* sys = dynamic_cast<kqChatLine_Sys*>(wnd.channel(EChatTab::System)->items().at(0).get());
+    ASSERT_NE(sys, nullptr);
+    EXPECT_EQ(sys->lbMsg()->getString(), "Bảo trì lúc 22:00");
 }
 
 TEST_F(ChatWndTest, ReopeningKeepsTheTabAndLinesAndResetsThePlaceholderAndTheDot) {
