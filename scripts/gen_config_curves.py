@@ -111,18 +111,26 @@ def building_upgrade():
 
 
 # ---- config/tech_upgrade: food to raise a science from each level -----------------------
+def through(points, lv):
+    """The value at lv on geometric curves through the fixed points {level: value}."""
+    if lv in points:
+        return points[lv]
+    lo = max(p for p in points if p < lv)
+    hi = min(p for p in points if p > lv)
+    return geometric(points[lo], points[hi], hi - lo, lv - lo)
+
+
 def tech_upgrade():
     first = [10, 15, 20, 25, 30, 35, 40, 45, 50, 63]
     scouting = [10000, 50000, 100000, 250000, 500000, 750000, 1000000, 1250000, 2000000, 3000000]
+    # The designers' rows: the hero and economy column, and the formation and support columns,
+    # which part from it at level 20.
+    column1 = {10: 63, 19: 180, 20: 217, 50: 12004, 99: 1660678, 100: 1784357}
+    column2 = {20: 400, 50: 24000, 99: 3321400, 100: 3568700}
     rows = []
     for lv in range(1, 101):
-        if lv <= 10:
-            c1 = first[lv - 1]
-        elif lv <= 20:
-            c1 = geometric(63, 217, 10, lv - 10)
-        else:
-            c1 = geometric(217, 1784357, 80, lv - 20)
-        c2 = c1 if lv < 20 else geometric(400, 3568700, 80, lv - 20)
+        c1 = first[lv - 1] if lv <= 10 else through(column1, lv)
+        c2 = c1 if lv < 20 else through(column2, lv)
         c4 = scouting[lv - 1] if lv <= 10 else 0
         rows.append((lv, c1, c2, c2, c4))
     write_csv("tech_upgrade.csv",

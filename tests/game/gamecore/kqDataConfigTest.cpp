@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -213,6 +215,20 @@ TEST_F(DataConfigTest, SciencesAndTheirCosts) {
     EXPECT_EQ(getTechUpgradeCost(4001, 100), 3568700);
     EXPECT_EQ(getTechUpgradeCost(1001, 101), 0);
     EXPECT_EQ(getTechUpgradeCost(9999, 1), 0);
+    // The designers' rows, one science of each cost column: a hero science, a formation, a
+    // partner science and the scouting.
+    EXPECT_EQ(techs.getRecord(4001)->upgradeCostType, 3);
+    EXPECT_EQ(techs.getRecord(3006)->upgradeCostType, 4);
+    const std::array<int, 5> rows[] = {
+        {1, 10, 10, 10, 10000},     {2, 15, 15, 15, 50000},       {10, 63, 63, 63, 3000000},
+        {19, 180, 180, 180, 0},     {20, 217, 400, 400, 0},       {50, 12004, 24000, 24000, 0},
+        {99, 1660678, 3321400, 3321400, 0}, {100, 1784357, 3568700, 3568700, 0},
+    };
+    for (const auto& row : rows) {
+        int column = 1;
+        for (int science : {1001, 2001, 4001, 3006})
+            EXPECT_EQ(getTechUpgradeCost(science, row[0]), row[column++]) << "level " << row[0] << ", " << science;
+    }
     g_DataConfig = nullptr;
     EXPECT_EQ(getTechUpgradeCost(1001, 5), 0);
 }
