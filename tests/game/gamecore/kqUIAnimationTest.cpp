@@ -12,7 +12,7 @@ using namespace battletest;
 
 class UIAnimationTest : public BattleSystemTest {};
 
-constexpr int kGuanyu = 1001, kHuatuo = 1003, kNoHero = 1004;
+constexpr int kGuanyu = 1001, kHuatuo = 1003, kNoHero = 1999;
 
 TEST_F(UIAnimationTest, AHeroFigureIsRebuiltOnlyWhenTheHeroChanges) {
     auto view = createUIAnimation();

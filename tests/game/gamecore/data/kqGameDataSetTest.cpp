@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
+#include <regex>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -21,6 +25,7 @@
 #include "game/gamecore/skill/kqSkillId.hpp"
 #include "game/gamecore/skill/kqSkillTemplateTable.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/guide/kqGuideHeroNewAward.hpp"
 #include "tests/game/gamecore/DataTestSupport.hpp"
 
 namespace {
@@ -290,6 +295,84 @@ TEST_F(GameDataSetTest, EveryHeroTheSevenDayRechargeTargetsAwardHasItsRecordAvat
         }
     }
     EXPECT_EQ(targetsOf, (std::map<int, std::set<int>>{{1038, {3800}}, {1059, {15000, 20000, 30000, 50000}}}));
+}
+
+// Every hero an award, a shop, a lesson or a stand-in's fixture names, wherever it is named: a
+// hero without a record shows an empty frame where its card or fragments should be, and fields
+// nothing. Award lists are found as [type, id, count] triples (in cells and texts) and as objects
+// with an award type and an id; fixtures name owned, fielded and listed heroes by TemplateId
+// under a hero list.
+TEST_F(GameDataSetTest, EveryHeroAnyTableOrFixtureNamesHasAWholeRecord) {
+    std::map<int, std::string> named;
+    const std::regex triple(R"(\[\s*(4|9)\s*,\s*(\d+)\s*,\s*\d+\s*\])");
+    auto fromText = [&](const std::string& text, const std::string& where) {
+        for (std::sregex_iterator m(text.begin(), text.end(), triple), end; m != end; ++m)
+            named.emplace(std::stoi((*m)[2].str()), where);
+    };
+    auto isHeroAward = [](const nlohmann::json& v) {
+        for (const char* key : {"awardType", "AwardType", "type", "Type", "itemType", "ItemType"})
+            if (v.contains(key) && v[key].is_number()) return v[key] == EAwardType_Hero || v[key] == EAwardType_HeroFrag;
+        return false;
+    };
+    std::function<void(const nlohmann::json&, bool, const std::string&)> walk =
+        [&](const nlohmann::json& v, bool underHeroes, const std::string& where) {
+            if (v.is_object()) {
+                if (isHeroAward(v))
+                    for (const char* key : {"awardId", "AwardId", "id", "Id", "TemplateId", "templateId"})
+                        if (v.contains(key) && v[key].is_number_integer()) {
+                            named.emplace(v[key].get<int>(), where);
+                            break;
+                        }
+                for (const auto& [key, value] : v.items()) {
+                    const bool heroes = (underHeroes || key.find("Hero") != std::string::npos || key == "Waves") &&
+                                        key.find("Equip") == std::string::npos && key.find("Item") == std::string::npos;
+                    if (heroes && value.is_number_integer() &&
+                        (key == "TemplateId" || key == "HeroTid" || key == "HeroTids" || key == "HeroTidList"))
+                        named.emplace(value.get<int>(), where);
+                    walk(value, heroes, where);
+                }
+            } else if (v.is_array()) {
+                if (v.size() == 3 && v[0].is_number_integer() && v[1].is_number_integer() &&
+                    (v[0] == EAwardType_Hero || v[0] == EAwardType_HeroFrag))
+                    named.emplace(v[1].get<int>(), where);
+                for (const auto& e : v) walk(e, underHeroes, where);
+            } else if (v.is_string()) {
+                fromText(v.get<std::string>(), where);
+            }
+        };
+    const std::filesystem::path root(KQ_SOURCE_ROOT);
+    for (const char* folder : {"config", "server/fixtures", "tests/fixtures"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (ext != ".json" && ext != ".csv") continue;
+            const std::string name = entry.path().filename().string();
+            if (name == "timing.json" || name == "traslation_yn.json") continue;
+            std::ifstream in(entry.path());
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const std::string where = std::filesystem::relative(entry.path(), root).string();
+            if (ext == ".csv") {
+                fromText(text, where);
+                continue;
+            }
+            const auto json = nlohmann::json::parse(text.substr(text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0), nullptr, false);
+            if (!json.is_discarded()) walk(json, false, where);
+        }
+    // The new-hero award lesson levels this hero from the lord's own list.
+    named.emplace(kqGuideHeroNewAward::kHero, "the new-hero award lesson");
+    for (const auto& [id, where] : named) {
+        expectFieldableHero(id, where);
+        const rvHeroRecord* hero = heroes.getRecord(id);
+        if (hero == nullptr) continue;
+        // A skill the system has no maker for leaves the fighter's turn empty.
+        for (const auto& skill : hero->skillId) {
+            const int sid = static_cast<int>(skill.value_or(0));
+            if (sid <= 0) continue;
+            EXPECT_NE(std::find(kRegisteredSkillIds.begin(), kRegisteredSkillIds.end(), sid), kRegisteredSkillIds.end())
+                << where << ", hero " << id << ", skill " << sid;
+        }
+    }
+    // The expedition's fragments and the lesson's hero among them.
+    for (int id : {1004, 1019, 1023, 1028, 1031, 1032, 1039, 1040, 2019}) EXPECT_EQ(named.count(id), 1u) << id;
 }
 
 TEST(kqGetWayItemTable, CampaignLevelsAndOtherAwards) {

@@ -264,11 +264,11 @@ TEST_F(HeroWndTest, PullingPastTheEndLoadsFiveMoreRowsAndARebuildKeepsThem) {
     setFrags(Json::array());
     kqWnd::showHero(*scene);
     kqHeroList* all = roster()->list(EHeroTab::All);
-    // The separator row and the 41 collectable heroes of the shipped table: 15 rows.
+    // The separator row and the 50 collectable heroes of the shipped table: 18 rows.
     EXPECT_EQ(all->lineSperatorIndex(), 1);
-    EXPECT_EQ(all->heroDescList().size(), 45u);
+    EXPECT_EQ(all->heroDescList().size(), 54u);
     const auto& descs = all->heroDescList();
-    EXPECT_EQ(std::count_if(descs.begin(), descs.end(), [](const kqHeroDesc& d) { return d.heroTemplateId > 0; }), 41);
+    EXPECT_EQ(std::count_if(descs.begin(), descs.end(), [](const kqHeroDesc& d) { return d.heroTemplateId > 0; }), 50);
     EXPECT_TRUE(std::any_of(descs.begin(), descs.end(), [](const kqHeroDesc& d) { return d.heroTemplateId == 1059; }));
     EXPECT_EQ(all->haveLoadTaskNum(), 5);
     all->loadViewItems();
