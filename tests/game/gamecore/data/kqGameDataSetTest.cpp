@@ -371,6 +371,8 @@ TEST_F(GameDataSetTest, EveryHeroAnyTableOrFixtureNamesHasAWholeRecord) {
                 << where << ", hero " << id << ", skill " << sid;
         }
     }
+    // Zhou Tai answers an enemy's lead attack with his own skill class.
+    EXPECT_EQ(heroes.getRecord(1032)->skillId[3], SKILLID_ZHOUTAI_3);
     // The expedition's fragments and the lesson's hero among them.
     for (int id : {1004, 1019, 1023, 1028, 1031, 1032, 1039, 1040, 2019}) EXPECT_EQ(named.count(id), 1u) << id;
 }
