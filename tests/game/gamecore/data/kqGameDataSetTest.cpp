@@ -300,8 +300,8 @@ TEST_F(GameDataSetTest, EveryHeroTheSevenDayRechargeTargetsAwardHasItsRecordAvat
 // Every hero an award, a shop, a lesson or a stand-in's fixture names, wherever it is named: a
 // hero without a record shows an empty frame where its card or fragments should be, and fields
 // nothing. Award lists are found as [type, id, count] triples (in cells and texts) and as objects
-// with an award type and an id; fixtures name owned, fielded and listed heroes by TemplateId
-// under a hero list.
+// with an award type and an id; fixtures and the enemy tables name owned, fielded and listed
+// heroes by their template id under a hero or enemy list.
 TEST_F(GameDataSetTest, EveryHeroAnyTableOrFixtureNamesHasAWholeRecord) {
     std::map<int, std::string> named;
     const std::regex triple(R"(\[\s*(4|9)\s*,\s*(\d+)\s*,\s*\d+\s*\])");
@@ -324,10 +324,12 @@ TEST_F(GameDataSetTest, EveryHeroAnyTableOrFixtureNamesHasAWholeRecord) {
                             break;
                         }
                 for (const auto& [key, value] : v.items()) {
-                    const bool heroes = (underHeroes || key.find("Hero") != std::string::npos || key == "Waves") &&
+                    const bool heroes = (underHeroes || key.find("Hero") != std::string::npos || key == "Waves" ||
+                                         key == "npcList") &&
                                         key.find("Equip") == std::string::npos && key.find("Item") == std::string::npos;
                     if (heroes && value.is_number_integer() &&
-                        (key == "TemplateId" || key == "HeroTid" || key == "HeroTids" || key == "HeroTidList"))
+                        (key == "TemplateId" || key == "templateId" || key == "HeroTid" || key == "HeroTids" ||
+                         key == "HeroTidList"))
                         named.emplace(value.get<int>(), where);
                     walk(value, heroes, where);
                 }
