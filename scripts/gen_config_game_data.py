@@ -1782,6 +1782,12 @@ def bar_rewards():
     for tid in advance:
         rows.append((2, 4, tid, 1, 20, 1, "高级招募", names[tid], ""))
         rows.append((2, 9, tid, 10, 200, 0, "高级招募", names[tid] + "碎片", ""))
+    # The common pool's items: the drill, the large experience pill, the iron sword and the iron
+    # blade, beside the feed.
+    rows += [(1, 6, 9000006, 1, 500, 0, "普通招募", ITEM_CN[9000006], ""),
+             (1, 6, 4004002, 1, 200, 0, "普通招募", ITEM_CN[4004002], ""),
+             (1, 6, 1001001, 1, 200, 0, "普通招募", ITEM_CN[1001001], ""),
+             (1, 6, 1001002, 1, 100, 0, "普通招募", ITEM_CN[1001002], "")]
     rows += [(1, 6, 4001001, 5, 1000, 0, "普通招募", ITEM_CN[4001001], ""),
              (2, 6, 4001003, 2, 1000, 0, "高级招募", ITEM_CN[4001003], "")]
     write_csv("barRewards.csv", ["奖池", "奖励类型", "模板编号", "数量", "权重", "预览", "备注1", "备注2", "备注3"],

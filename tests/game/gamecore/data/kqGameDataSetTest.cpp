@@ -379,6 +379,24 @@ TEST_F(GameDataSetTest, EveryHeroAnyTableOrFixtureNamesHasAWholeRecord) {
     for (int id : {1004, 1019, 1023, 1028, 1031, 1032, 1039, 1040, 2019}) EXPECT_EQ(named.count(id), 1u) << id;
 }
 
+// The designers' rows of the tavern's common pool: its items with their weights.
+TEST_F(GameDataSetTest, TheTavernsCommonPoolHoldsTheDesignersItemRows) {
+    struct Row {
+        int awardType, templateId, count, probability, preview;
+    };
+    const Row wanted[] = {{6, 9000006, 1, 500, 0}, {6, 4004002, 1, 200, 0}, {6, 1001001, 1, 200, 0}, {6, 1001002, 1, 100, 0}};
+    const kqCsvRecords rows = LoadCsvData("config/barRewards");
+    for (const Row& w : wanted) {
+        const bool found = std::any_of(rows.begin(), rows.end(), [&](const kqCsvRecord& r) {
+            return r.number("poolType") == 1 && r.number("awardType") == w.awardType &&
+                   r.number("templateId") == w.templateId && r.number("count") == w.count &&
+                   r.number("probability") == w.probability && r.number("bPreview") == w.preview;
+        });
+        EXPECT_TRUE(found) << w.templateId;
+        EXPECT_NE(items.getRecord(w.templateId), nullptr) << w.templateId;
+    }
+}
+
 TEST(kqGetWayItemTable, CampaignLevelsAndOtherAwards) {
     kqGetWayItemTable ways;
     std::vector<kqWayAward> normal{{4001001, 6}}, elite{{4001001, 6}, {1001, 9}};
