@@ -18,6 +18,7 @@
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/wnd/kqShopOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamelogic/wnd/kqActivityOpeners.hpp"
 
 using kqNodeKit::child;
 using kqNodeKit::onClick;
@@ -28,12 +29,13 @@ namespace {
 constexpr int kFirstTagTouch = 1, kFirstTagPicture = 2, kFirstTagGoto = 3, kFirstTagGet = 4, kFirstTagPlace1 = 11;
 constexpr float kFirstBigCell = 0.8f, kFirstCell = 0.7f;
 
-int firstBuyState() {
+
+}  // namespace
+
+int kqWnd::firstBuyState() {
     return g_GameData ? static_cast<int>(kqRecord::number(kqRecord::at(*g_GameData, {"VipInfo", "VipBuyRecord"}), "FirstBuyState"))
                       : 0;
 }
-
-}  // namespace
 
 engine::RefPtr<kqFirstRechargeWnd> kqFirstRechargeWnd::create() {
     auto wnd = engine::make<kqFirstRechargeWnd>();
@@ -86,7 +88,7 @@ void kqFirstRechargeWnd::refresh() {
             if (!e.is_array() || e.size() < 3 || !e[0].is_number() || !e[1].is_number() || !e[2].is_number()) continue;
             m_items[i]->refresh(e[0].get<int>(), e[1].get<int>(), e[2].get<double>());
         }
-    const int state = firstBuyState();
+    const int state = kqWnd::firstBuyState();
     kqNodeKit::setShown(m_btnGoto, state == 0);
     kqNodeKit::setShown(m_btnGet, state == 1);
 }

@@ -13,6 +13,7 @@
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqNotifyHandler.hpp"
+#include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/shop/kqGiftHandler.hpp"
@@ -24,6 +25,7 @@
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/wnd/kqActivityOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqShopOpeners.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 
@@ -39,6 +41,16 @@ using kqCityGates::playerLevel;
 
 engine::ControlButton* button(engine::Node* layer, const char* name) {
     return layer ? dynamic_cast<engine::ControlButton*>(layer->getChildByName(name)) : nullptr;
+}
+
+// The seven-day activity runs in the first days of a server; after them the bar has no place
+// for it.
+constexpr int kSevenDayLastDay = 8;
+// The first purchase's state: 0 before it, 1 made with its gift waiting, 2 the gift taken.
+constexpr int kFirstBuyGiftTaken = 2;
+
+int openServDay() {
+    return g_GameData ? static_cast<int>(kqRecord::intNumber(kqRecord::at(*g_GameData, "GameEnvInfo"), "OpenServDay")) : 0;
 }
 
 // Bounty tasks are left today.
@@ -68,8 +80,10 @@ void kqMainWnd_Shortcut::init(engine::Node* shortcutLayer) {
     m_btnReward = button(m_node, "btnReward");
     m_btnSeven = button(m_node, "btnSeven");
     m_btnFiRecharge = button(m_node, "btnFiRecharge");
-    for (engine::ControlButton* hidden : {m_btnActivity, m_btnRecharge, m_btnReward, m_btnSeven, m_btnFiRecharge})
-        if (hidden) hidden->setVisible(false);
+    // The layout keeps them hidden: the welfare, recharge and timed activities are always
+    // there; the seven-day and first-recharge buttons are shown every frame while they apply.
+    for (engine::ControlButton* always : {m_btnActivity, m_btnRecharge, m_btnReward})
+        if (always) always->setVisible(true);
     m_notifyXuanShang = kqCityGates::addNotifyDot(m_btnXuanShang, kShortcutNotifyPos);
     m_notifyDaily = kqCityGates::addNotifyDot(m_btnDaily, kShortcutNotifyPos);
     m_notifyReward = kqCityGates::addNotifyDot(m_btnReward, kShortcutNotifyPos);
@@ -84,6 +98,9 @@ void kqMainWnd_Shortcut::init(engine::Node* shortcutLayer) {
     if (m_btnActivity)
         m_btnActivity->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                                   [this](engine::Control*, engine::ControlEvent) { onActivity(); });
+    if (m_btnRecharge)
+        m_btnRecharge->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+                                  [this](engine::Control*, engine::ControlEvent) { onRecharge(); });
     if (m_btnFiRecharge)
         m_btnFiRecharge->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                                     [this](engine::Control*, engine::ControlEvent) { onFiRecharge(); });
@@ -97,6 +114,8 @@ void kqMainWnd_Shortcut::init(engine::Node* shortcutLayer) {
 
 void kqMainWnd_Shortcut::onFrameUpdate() {
     const int level = playerLevel();
+    if (m_btnSeven) m_btnSeven->setVisible(openServDay() <= kSevenDayLastDay);
+    if (m_btnFiRecharge) m_btnFiRecharge->setVisible(kqWnd::firstBuyState() < kFirstBuyGiftTaken);
     if (m_notifyXuanShang) m_notifyXuanShang->setVisible(noticeFlag(ENoticeEvent::RewardTaskHasAward));
     const bool activeness = level >= OPEN_ACTIVENESS_LEVEL && noticeFlag(ENoticeEvent::ActiveTaskHasAward);
     if (m_notifyDaily) m_notifyDaily->setVisible(activeness);
@@ -150,6 +169,12 @@ void kqMainWnd_Shortcut::onFiRecharge() {
     if (!g_MainScene) return;
     engine::RefPtr<kqMainScene> scene = g_MainScene;
     kqWnd::showFirstRecharge(*scene);
+}
+
+void kqMainWnd_Shortcut::onRecharge() {
+    if (!g_MainScene) return;
+    engine::RefPtr<kqMainScene> scene = g_MainScene;
+    kqWnd::showVipRecharge(*scene);
 }
 
 void kqMainWnd_Shortcut::onActivity() {

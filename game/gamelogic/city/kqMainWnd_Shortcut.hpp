@@ -1,8 +1,8 @@
 #pragma once
 // The city window's shortcut bar: the buttons of the daily bounty tasks and of the daily
-// activeness, each with its opening level, red dot and looping glow. The layout's other
-// buttons (activities, recharge, common activities, seven-day activity, first recharge) are
-// hidden when the bar is made and stay hidden.
+// activeness, each with its opening level, red dot and looping glow; the welfare, recharge and
+// timed activities buttons; the seven-day button through the first eight days of the server
+// (GameEnvInfo.OpenServDay), and the first-recharge button until its gift is taken.
 #include "engine/ControlButton.hpp"
 #include "engine/Skeleton.hpp"
 #include "engine/Sprite.hpp"
@@ -24,14 +24,16 @@ public:
 
     void onXuanShang();
     void onDaily();
-    // The welfare button (hidden, as the bar is made).
+    // The welfare button.
     void onActivity();
-    // The reward button (built hidden): asks for the timed activities, whose answer opens
+    // The recharge button: the recharge window.
+    void onRecharge();
+    // The reward button: asks for the timed activities, whose answer opens
     // their window.
     void onReward();
-    // The first-recharge button (built hidden): the first-recharge gift window.
+    // The first-recharge button: the first-recharge gift window.
     void onFiRecharge();
-    // The seven-day button (built hidden): asks for the seven-day record, whose answer opens
+    // The seven-day button: asks for the seven-day record, whose answer opens
     // its window.
     void onSeven();
     void setfxXuanShang(bool on);

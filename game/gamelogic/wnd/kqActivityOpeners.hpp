@@ -31,5 +31,8 @@ void showActiveness(kqWndStack& stack);
 void showDailyReward(kqWndStack& stack);
 // The first-recharge gift window, made on first use and kept, shown modal and redrawn.
 void showFirstRecharge(kqWndStack& stack);
+// The player's first purchase (VipInfo.VipBuyRecord.FirstBuyState): 0 none yet, 1 made with
+// its gift waiting, 2 the gift taken.
+int firstBuyState();
 
 }  // namespace kqWnd

@@ -533,11 +533,11 @@ TEST_F(MainCityTest, TheTutorialsPlacesOfTheMenuAndTheShortcuts) {
     EXPECT_NEAR(menu.getMainMenuPos(4).x, -shift, 0.01) << "no item: the point (0, 0)";
     EXPECT_FLOAT_EQ(menu.getMainMenuPos(7).y, menu.menuWarpath()->getPositionY() + 110);
     kqMainWnd_Shortcut& bar = *city->mainShortcut();
-    EXPECT_NEAR(bar.getShortcutMenuPos(2).x, bar.btnActivity()->getPositionX() - shift, 0.01) << "hidden, still placed";
+    EXPECT_NEAR(bar.getShortcutMenuPos(2).x, bar.btnActivity()->getPositionX() - shift, 0.01);
     EXPECT_FLOAT_EQ(bar.getShortcutMenuPos(2).y, city->shortcutLayer()->getPositionY() + 55);
 }
 
-TEST_F(MainCityTest, TheHiddenWelfareButtonCarriesItsDotAndGlowWhileAWelfareAwardIsReady) {
+TEST_F(MainCityTest, TheWelfareButtonCarriesItsDotAndGlowWhileAWelfareAwardIsReady) {
     kqMainWnd_Shortcut& bar = *city->mainShortcut();
     ASSERT_TRUE(bar.btnActivity() && bar.notifyActivity());
     // Today's sign-in not done is a welfare award, from the welfare's level on.
@@ -552,7 +552,7 @@ TEST_F(MainCityTest, TheHiddenWelfareButtonCarriesItsDotAndGlowWhileAWelfareAwar
     ASSERT_NE(bar.fxActivity(), nullptr);
     EXPECT_TRUE(bar.fxActivity()->isVisible());
     EXPECT_EQ(bar.fxActivity()->getParent(), bar.btnActivity());
-    EXPECT_FALSE(bar.btnActivity()->isVisible()) << "the button itself stays hidden";
+    EXPECT_TRUE(bar.btnActivity()->isVisible()) << "the button shows at every level";
     setLevel(OPEN_ACTIVITY_LEVEL - 1);
     bar.onFrameUpdate();
     EXPECT_FALSE(bar.notifyActivity()->isVisible());
