@@ -55,6 +55,7 @@ PlayerState::PlayerState(Json fixture, Clock clock) : m_fixture(std::move(fixtur
     if (game.is_object() && !game["GameEnvInfo"].is_object()) game["GameEnvInfo"] = Json::object();
     if (game.is_object() && !game["GameLevelInfo"].is_object()) game["GameLevelInfo"] = Json::object();
     startBuildingCountDowns(game);
+    startShopRecords(game);
     settleLevies(m_fixture, m_clock().count());
     const Json* left = game.is_object() && game["OnlineAwardInfo"].contains("LeftTm") ? &game["OnlineAwardInfo"]["LeftTm"] : nullptr;
     const long long seconds = left && left->is_number() ? static_cast<long long>(left->get<double>()) : 0;

@@ -33,6 +33,11 @@ std::optional<FeatureAnswer> answerEquipRequest(Json& game, int msgId, const Jso
 bool grantChapterGodEquip(Json& game, long long forceId);
 std::optional<FeatureAnswer> answerBagRequest(Json& game, int msgId, const Json& msg);
 std::optional<FeatureAnswer> answerShopRequest(Json& game, int msgId, const Json& msg);
+// The shops' records as the role stands, when the stand-in takes a fixture: a stage cannot
+// know the clock it is served at, so the tavern's featured hero gives how long it stays on
+// offer ("EndsIn", seconds), which becomes its end (EndTime) from now; and gold touch's counts
+// left today are what the VIP level allows (config/vip.csv) less those made today.
+void startShopRecords(Json& game);
 // Purchase orders (CreateOrder_Req).
 // The goods of the game's VIP shop (config/vipShop.json) with that goodsId, or nullptr.
 const Json* vipShopGoods(long long goodsId);

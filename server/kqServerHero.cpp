@@ -1,6 +1,5 @@
 // The stand-in's hero answers.
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <random>
 #include <string>
@@ -99,14 +98,13 @@ long long starNum(long long templateId) {
     return start > 0 ? static_cast<long long>(start) : 1;
 }
 
-// A hero raised to `star`: its three growths become its quality's growths times the star's
-// factor (config/hero.csv), and its fight value gains what the level and quality's value
+// A hero raised to `star`: its values become those of the new star's factor (config/hero.csv),
+// and its fight value gains what the level and quality's value
 // (config/heroFightValue.csv) gains by the factor's change, as the star-up tab foretells. A hero
 // the table lacks keeps its values.
 void applyStar(Json& hero, long long star) {
     static const TableRows heroes = readTable("config/hero.csv");
     static const TableRows fights = readTable("config/heroFightValue.csv");
-    static const char* const kQualities[] = {"White", "Green", "Blue", "Purple", "Golden", "Red"};
     const long long id = intField(hero, "TemplateId").value_or(0);
     const long long before = intField(hero, "Star").value_or(1);
     hero["Star"] = star;
@@ -115,10 +113,7 @@ void applyStar(Json& hero, long long star) {
     const auto factor = [&](long long s) {
         return s >= 1 && s <= 5 ? cell(heroes, id, ("attrStar" + std::to_string(s)).c_str()) : 0.0;
     };
-    const std::string q = kQualities[quality - 1];
-    hero["ForceGrowth"] = cell(heroes, id, ("force" + q + "Growth").c_str()) * factor(star);
-    hero["IntelligenceGrowth"] = cell(heroes, id, ("intelligence" + q + "Growth").c_str()) * factor(star);
-    hero["TiliGrowth"] = cell(heroes, id, ("tili" + q + "Growth").c_str()) * factor(star);
+    settleHeroValues(hero);
     const double base = cell(fights, heroLevel(hero), std::to_string(quality).c_str());
     const double fight = hero.contains("FightValue") && hero["FightValue"].is_number() ? hero["FightValue"].get<double>() : 0;
     hero["FightValue"] = std::llround(fight + base * (factor(star) - factor(before)));
@@ -175,6 +170,7 @@ void addExp(Json& game, Json& hero, long long exp) {
     }
     hero["Level"] = level;
     hero["Exp"] = level >= cap ? std::min(have, expToRise(level)) : have;
+    settleHeroValues(hero);
 }
 
 // The soul one fragment of a hero gives, by the hero's quality (heroExchangeSoal of
@@ -260,41 +256,15 @@ Json roomsNow(Json& game) {
     return wire;
 }
 
-// A hero's starting values (config/hero.csv): its three main values at their base plus the
-// refinement it keeps (refining is not given back, so its extras stay), its growths of its
-// quality at its starting star's factor, the other values at their base, and the fight value
-// the level-1 row of config/heroFightValue.csv gives its quality. A hero the table lacks keeps
-// its values.
+// A hero's starting values: those of its level (the refinement it keeps, since refining is
+// not given back), and the fight value the level-1 row of config/heroFightValue.csv gives its
+// quality. A hero the table lacks keeps its values.
 void applyStartingValues(Json& hero) {
     static const TableRows heroes = readTable("config/hero.csv");
     static const TableRows fights = readTable("config/heroFightValue.csv");
-    static const char* const kQualities[] = {"White", "Green", "Blue", "Purple", "Golden", "Red"};
-    // The record's values and their columns.
-    static const char* const kValues[][2] = {
-        {"HP", "hpBase"}, {"PhysicAttack", "physicAttackBase"}, {"MagicAttack", "magicAttackBase"},
-        {"PhysicDefend", "physicDefendBase"}, {"MagicDefend", "magicDefendBase"}, {"Violent", "violentBase"},
-        {"Tough", "toughBase"}, {"Hit", "hitBase"}, {"Dodge", "dodgeBase"}, {"Resist", "resistBase"},
-        {"ResistPercent", "resistPercentBase"}, {"MagicResist", "magicResistBase"},
-        {"MagicResistPercent", "magicResistPercentBase"}, {"ExceptResist", "exceptResistBase"},
-        {"Reback", "rebackBase"}, {"RebackHurt", "rebackHurtBase"}, {"EnergyBack", "energyBackBase"},
-        {"PierceDamage", "pierceDamageBase"}, {"Block", "blockBase"}, {"ViolentPercent", "violentPercentBase"},
-        {"Courage", "courageBase"}, {"Knowledge", "knowledgeBase"}};
-    const long long id = intField(hero, "TemplateId").value_or(0);
-    if (!heroes.contains(id)) return;
+    if (!heroes.contains(intField(hero, "TemplateId").value_or(0))) return;
+    settleHeroValues(hero);
     const long long quality = std::clamp(intField(hero, "Quality").value_or(1), 1LL, 6LL);
-    const long long star = std::clamp(intField(hero, "Star").value_or(1), 1LL, 5LL);
-    const double factor = cell(heroes, id, ("attrStar" + std::to_string(star)).c_str());
-    const std::string q = kQualities[quality - 1];
-    for (const char* main : {"Force", "Intelligence", "Tili"}) {
-        std::string lower = main;
-        lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
-        const double base = cell(heroes, id, (lower + "Base").c_str());
-        const long long extra = intField(hero, std::string(main) + "Ex").value_or(0);
-        hero[std::string("Hero") + main] = base;
-        hero[main] = std::llround(base) + extra;
-        hero[std::string(main) + "Growth"] = cell(heroes, id, (lower + q + "Growth").c_str()) * factor;
-    }
-    for (const auto& [field, column] : kValues) hero[field] = cell(heroes, id, column);
     hero["FightValue"] = std::llround(cell(fights, 1, std::to_string(quality).c_str()));
 }
 
@@ -424,6 +394,7 @@ std::optional<FeatureAnswer> answerHeroRequest(Json& game, int msgId, const Json
                 }
                 extra.erase(proposal);
             }
+            settleHeroValues(*hero);
             return withHero(*hero);
         }
         case MSG_ID::UpgradeSkill_Req: {
@@ -537,6 +508,7 @@ std::optional<FeatureAnswer> answerHeroRequest(Json& game, int msgId, const Json
             hero = heroOf(game, *templateId);
             (*hero)["Level"] = 1;
             (*hero)["Exp"] = 0;
+            settleHeroValues(*hero);
             Json copy = *hero;
             addToBag(game, kResetExpItem, back * (kExpPerLevel / kExpPerItem), change);
             change.heroChanged(copy);

@@ -3,6 +3,7 @@
 #include "server/kqServerData.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 #include <cmath>
 #include <limits>
@@ -216,6 +217,46 @@ bool takeFromBag(Json& game, long long itemId, long long count, DataChange& chan
     return true;
 }
 
+void settleHeroValues(Json& hero) {
+    static const TableRows heroes = readTable("config/hero.csv");
+    static const char* const kQualities[] = {"White", "Green", "Blue", "Purple", "Golden", "Red"};
+    // The values the table gives as they stand.
+    static const char* const kAsTheyStand[][2] = {
+        {"Dodge", "dodgeBase"}, {"Resist", "resistBase"}, {"ResistPercent", "resistPercentBase"},
+        {"MagicResist", "magicResistBase"}, {"MagicResistPercent", "magicResistPercentBase"},
+        {"ExceptResist", "exceptResistBase"}, {"Reback", "rebackBase"}, {"RebackHurt", "rebackHurtBase"},
+        {"EnergyBack", "energyBackBase"}, {"PierceDamage", "pierceDamageBase"}, {"Block", "blockBase"},
+        {"ViolentPercent", "violentPercentBase"}, {"Courage", "courageBase"}, {"Knowledge", "knowledgeBase"}};
+    const long long id = intField(hero, "TemplateId").value_or(0);
+    if (!heroes.contains(id)) return;
+    const long long level = std::max(intField(hero, "Level").value_or(1), 0LL);
+    const long long quality = std::clamp(intField(hero, "Quality").value_or(1), 1LL, 6LL);
+    const long long star = std::clamp(intField(hero, "Star").value_or(1), 1LL, 5LL);
+    const double factor = cell(heroes, id, ("attrStar" + std::to_string(star)).c_str());
+    const std::string q = kQualities[quality - 1];
+    std::map<std::string, long long> total;
+    for (const char* main : {"Force", "Intelligence", "Tili"}) {
+        std::string lower = main;
+        lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+        const double growth = cell(heroes, id, (lower + q + "Growth").c_str()) * factor;
+        const double own = cell(heroes, id, (lower + "Base").c_str()) + growth * static_cast<double>(level);
+        hero[std::string("Hero") + main] = std::round(own * 100) / 100;
+        hero[std::string(main) + "Growth"] = std::round(growth * 10000) / 10000;
+        total[main] = std::llround(own) + intField(hero, std::string(main) + "Ex").value_or(0);
+        hero[main] = total[main];
+    }
+    const auto at = [&](const char* column) { return cell(heroes, id, column); };
+    hero["PhysicAttack"] = std::llround(at("physicAttackBase") + 5.0 * total["Force"]);
+    hero["PhysicDefend"] = std::llround(at("physicDefendBase") + 5.0 * total["Force"]);
+    hero["MagicAttack"] = std::llround(at("magicAttackBase") + 5.0 * total["Intelligence"]);
+    hero["MagicDefend"] = std::llround(at("magicDefendBase") + 5.0 * total["Intelligence"]);
+    hero["HP"] = std::llround(at("hpBase") + 12.0 * total["Tili"]);
+    hero["Hit"] = std::llround(950 + at("hitBase"));
+    hero["Violent"] = std::llround(50 + at("violentBase"));
+    hero["Tough"] = std::llround(at("toughBase") + 0.25 * total["Tili"]);
+    for (const auto& [field, column] : kAsTheyStand) hero[field] = at(column);
+}
+
 void addHero(Json& game, long long templateId, DataChange& change, long long star) {
     Json hero = Json::object();
     hero["TemplateId"] = templateId;
@@ -224,6 +265,7 @@ void addHero(Json& game, long long templateId, DataChange& change, long long sta
     hero["Star"] = star;
     hero["Quality"] = 1;
     hero["SkillPoint"] = 0;
+    settleHeroValues(hero);
     heroList(game).push_back(hero);
     recount(game);
     change.heroNew(hero);

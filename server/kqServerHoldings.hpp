@@ -103,6 +103,14 @@ private:
 // equipment (template ids from 1000000 to 1999999) never stacks.
 void addToBag(Json& game, long long templateId, long long count, DataChange& change);
 bool takeFromBag(Json& game, long long itemId, long long count, DataChange& change);
+// A hero's values as its level, quality (1 white to 6 red), stars and refinement make them, from
+// the game's hero table (config/hero.csv): each main value (force, intelligence, stamina) is its
+// base and its quality's growth per level times the star's factor, the hero's own (HeroForce ...)
+// before the refinement extras (ForceEx ...) its total holds; the attacks and defences add five
+// points a point of force or intelligence, HP twelve a point of stamina, toughness a quarter, as
+// the battle makes a fighter of the table; the rest are the table's. The fight value stays; a
+// hero the table lacks keeps its values.
+void settleHeroValues(Json& hero);
 // A hero new to the player: level 1, white, with one star unless told.
 void addHero(Json& game, long long templateId, DataChange& change, long long star = 1);
 // An award as every answer carries it, {AwardType, AwardId, AwardCount}; the fixture's award

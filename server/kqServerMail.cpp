@@ -1,9 +1,11 @@
 // The stand-in's rank lists, ranked heroes and players' arena records, and the mailbox with
 // its award mails, whose attachments are taken once.
+#include <algorithm>
 #include <string>
 
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
+#include "server/kqServerClock.hpp"
 #include "server/kqServerSocial.hpp"
 
 namespace kqserver {
@@ -21,6 +23,17 @@ bool holdsAwards(const Json& mail) {
            mail.contains("ExtraAwardList") && mail["ExtraAwardList"].is_array() && !mail["ExtraAwardList"].empty();
 }
 
+// A stage cannot know the clock it is served at, so its mails give how long before the first
+// answer they were sent ("SentAgo", seconds), which becomes their SendTime once.
+void settleSendTimes(Json& list) {
+    for (Json& mail : list)
+        if (mail.is_object() && mail.contains("SentAgo")) {
+            const long long ago = intField(mail, "SentAgo").value_or(0);
+            mail.erase("SentAgo");
+            mail["SendTime"] = ServerClock::shared().utcNow() - std::max(ago, 0LL);
+        }
+}
+
 }  // namespace
 
 std::optional<FeatureAnswer> answerRankMailRequest(Json& fixture, int msgId, const Json& msg) {
@@ -28,6 +41,7 @@ std::optional<FeatureAnswer> answerRankMailRequest(Json& fixture, int msgId, con
     Json& game = fixture["EnterGame"];
     Json& ranks = fixture["Ranks"];
     Json& mails = fixture["Mails"];
+    settleSendTimes(mailList(mails));
     FeatureAnswer a;
     auto whole = [&](const char* key) {
         a.retData = ranks.contains(key) ? ranks[key] : Json::object();

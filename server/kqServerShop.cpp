@@ -2,6 +2,7 @@
 // pool and the counters of its record; gold touch priced and counted by the game's tables.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -102,10 +103,62 @@ Json shopSettings(long long type) {
     return shops.value(std::to_string(type), Json::object());
 }
 
+constexpr long long kLegionShop = 3;  // EShopType_Legion
+
+// The currency (award type) a shop kind's own goods are priced in: the normal shop's gold, the
+// arena's, the legion's, the expedition's coins and the mystery shop's soul.
+long long ownMoney(long long type) {
+    switch (type) {
+        case 1: return kAwardGold;
+        case 2: return 11;
+        case kLegionShop: return 16;
+        case 4: return 13;
+        case 5: return 10;
+        default: return 0;
+    }
+}
+
+// A shop kind's goods as the game's shop table (config/shop.csv) lists them for the role's
+// level and VIP level, in the table's order: each at its price (times its discount, when it
+// has one), in its count, in diamonds where the table's money is 2 and in the kind's own money
+// where it is 1. Nothing for a kind the table lists nothing of.
+Json shopOfTable(Json& game, long long type) {
+    static const TableRows rows = readTable("config/shop.csv");
+    const long long level = playerLevel(game), vip = intField(game["BaseInfo"], "VipLevel").value_or(0);
+    Json list = Json::array();
+    for (const auto& [index, row] : rows) {
+        const auto at = [&](const char* column) { return cell(rows, index, column); };
+        if (std::llround(at("shopType")) != type || level < at("comeOutLevel") || level >= at("clearLevel") || vip < at("viplvl"))
+            continue;
+        const double discount = row.contains("discount") && at("discount") > 0 ? at("discount") : 1;
+        const long long money = std::llround(at("moneyType")) == kAwardDiamond ? kAwardDiamond : ownMoney(type);
+        list.push_back({{"ShopIndex", static_cast<long long>(list.size()) + 1},
+                        {"TemplateId", std::llround(at("itemId"))},
+                        {"ItemType", std::llround(at("shopItemType"))},
+                        {"MoneyType", money},
+                        {"DiscountPrice", std::llround(at("price") * discount)},
+                        {"Count", std::max(1LL, std::llround(at("count")))},
+                        {"SaleState", EShopItemState::EShopItemState_Sale}});
+    }
+    if (list.empty()) return nullptr;
+    Json made = {{"ShopType", type}, {"ShopItemListLen", list.size()}, {"ShopFlushCount", 0}};
+    made["ShopItemList"] = std::move(list);
+    return made;
+}
+
+// The record's shop of a kind; the legion's, which only a legion's members reach, is made from
+// the shop table on its first visit.
 Json* shop(Json& game, long long type) {
+    if (!game["Shops"].is_object()) game["Shops"] = Json::object();
+    const std::string key = std::to_string(type);
+    if (type == kLegionShop && intField(game, "LegionId").value_or(0) <= 0) return nullptr;
+    if (type == kLegionShop && !game["Shops"].contains(key)) {
+        Json made = shopOfTable(game, type);
+        if (made.is_null()) return nullptr;
+        game["Shops"][key] = std::move(made);
+    }
     Json& shops = game["Shops"];
-    if (!shops.is_object()) return nullptr;
-    auto it = shops.find(std::to_string(type));
+    auto it = shops.find(key);
     return it == shops.end() || !it->is_object() ? nullptr : &*it;
 }
 
@@ -144,7 +197,36 @@ long long goldTouchLimit(const GoldTouchKind& kind, long long vipLevel) {
     return static_cast<long long>(cell(vip, vipLevel, kind.vipColumn));
 }
 
+constexpr const char* kGoldTouchLeft[] = {"GoldCount", "FoodCount", "SkillBookCount", "JunlingCount"};
+constexpr const char* kGoldTouchToday[] = {"TodayGoldCount", "TodayFoodCount", "TodaySkillBookCount", "TodayJunlingCount"};
+
+// Each kind's exchanges left today: what the VIP level allows less those made today.
+void settleGoldTouch(Json& game) {
+    const long long vipLevel = intField(game["BaseInfo"], "VipLevel").value_or(0);
+    Json& counters = game["BaseInfo"]["GoldTouch"];
+    if (!counters.is_object()) counters = Json::object();
+    for (size_t k = 0; k < std::size(kGoldTouchKinds); ++k) {
+        const long long today = std::max(intField(counters, kGoldTouchToday[k]).value_or(0), 0LL);
+        counters[kGoldTouchToday[k]] = today;
+        counters[kGoldTouchLeft[k]] = std::max(goldTouchLimit(kGoldTouchKinds[k], vipLevel) - today, 0LL);
+    }
+}
+
 }  // namespace
+
+void startShopRecords(Json& game) {
+    if (!game.is_object()) return;
+    if (game.contains("BarInfo") && game["BarInfo"].is_object() && game["BarInfo"].contains("BarHero") &&
+        game["BarInfo"]["BarHero"].is_object()) {
+        Json& hero = game["BarInfo"]["BarHero"];
+        if (const std::optional<long long> in = intField(hero, "EndsIn")) {
+            hero.erase("EndsIn");
+            hero["EndTime"] = ServerClock::shared().utcNow() + std::max(*in, 0LL);
+        }
+    }
+    if (game.contains("BaseInfo") && game["BaseInfo"].is_object() && game["BaseInfo"].contains("GoldTouch"))
+        settleGoldTouch(game);
+}
 
 std::optional<FeatureAnswer> answerShopRequest(Json& game, int msgId, const Json& msg) {
     const auto bad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
@@ -283,22 +365,17 @@ std::optional<FeatureAnswer> answerShopRequest(Json& game, int msgId, const Json
         }
         case MSG_ID::GoldTouch_Req: {
             const std::optional<long long> type = intField(msg, "Type");
-            static const char* const kLeft[] = {"GoldCount", "FoodCount", "SkillBookCount", "JunlingCount"};
-            static const char* const kToday[] = {"TodayGoldCount", "TodayFoodCount", "TodaySkillBookCount",
-                                                 "TodayJunlingCount"};
             if (!type || *type < EGoldTouchType::Gold || *type > EGoldTouchType::Junling) return bad;
             const size_t k = static_cast<size_t>(*type - EGoldTouchType::Gold);
-            Json& counters = game["BaseInfo"]["GoldTouch"];
-            if (!counters.is_object()) counters = Json::object();
+            // The VIP level may have risen since the last answer.
+            settleGoldTouch(game);
             const GoldTouchKind& kind = kGoldTouchKinds[k];
-            const long long left = intField(counters, kLeft[k]).value_or(0);
-            const long long today = intField(counters, kToday[k]).value_or(0);
-            const long long limit = goldTouchLimit(kind, intField(game["BaseInfo"], "VipLevel").value_or(0));
-            if (left <= 0 || today >= limit) return bad;  // none left today
+            const long long today = intField(game["BaseInfo"]["GoldTouch"], kGoldTouchToday[k]).value_or(0);
+            if (intField(game["BaseInfo"]["GoldTouch"], kGoldTouchLeft[k]).value_or(0) <= 0) return bad;  // none left today
             if (!spend(game, "MoneyDiamond", goldTouchPrice(kind, today))) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
             Json& c = game["BaseInfo"]["GoldTouch"];
-            c[kLeft[k]] = std::min(left, limit - today) - 1;
-            c[kToday[k]] = today + 1;
+            c[kGoldTouchToday[k]] = today + 1;
+            settleGoldTouch(game);
             const long long gain = wholeOf(goldTouchTable().value(kind.section, Json::object()).value(kind.gain, Json(0))).value_or(0);
             switch (*type) {
                 case EGoldTouchType::Gold: earn(game, "MoneyGold", gain); break;

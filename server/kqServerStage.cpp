@@ -8,6 +8,7 @@
 
 #include "protocol/kqJsonLimit.hpp"
 #include "server/kqServerData.hpp"
+#include "server/kqServerHoldings.hpp"
 
 namespace kqserver {
 
@@ -165,6 +166,10 @@ Json stagedFixture(Json base, const std::string& stage, std::optional<int> roleL
     const Json& level = at(base, {"EnterGame", "BaseInfo", "Level"});
     if (!level.is_null()) checkRoleLevel(level, stage);
     checkTables(base, stage);
+    // A stage writes its heroes' levels, stars and qualities; their values are the table's.
+    if (Json* heroes = find(base, {"EnterGame", "HeroList", "HeroDataList"}); heroes && heroes->is_array())
+        for (Json& hero : *heroes)
+            if (hero.is_object()) settleHeroValues(hero);
     return base;
 }
 

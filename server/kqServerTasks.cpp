@@ -4,6 +4,8 @@
 // Bounty task states: 0 offered, 1 accepted, 2 fulfilled; main task states: 0 under way,
 // 1 complete. A collected main task leaves the list; the task its entry names as "Next" (an
 // entry of the same form) takes its place at the end, so the chain moves on.
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -52,11 +54,53 @@ Json boxAwards(long long threshold) {
     return it == boxes.end() ? Json::array() : it->second;
 }
 
+// The main tasks' kinds in config/maintask.csv: a building of condition1 at level condition2,
+// and the campaign's level condition2 won.
+constexpr long long kBuildingTask = 1, kCampaignTask = 2;
+
+long long buildingLevel(const Json& fixture, long long buildingId) {
+    const Json::json_pointer list("/EnterGame/BuildingInfo/BuildingList");
+    if (!fixture.contains(list) || !fixture[list].is_array()) return 0;
+    for (const Json& b : fixture[list])
+        if (intField(b, "BuildingId") == buildingId) return intField(b, "BuildingLevel").value_or(0);
+    return 0;
+}
+
+bool campaignWon(const Json& fixture, long long levelId) {
+    const Json::json_pointer won("/Campaign/Progress/1/" + std::to_string(levelId) + "/ObtainStar");
+    return fixture.contains(won) && wholeOf(fixture[won]).value_or(0) > 0;
+}
+
+// The main tasks as the role stands: a building task's progress is the building's level, up
+// to the table's aim, and complete at the aim; a campaign task is complete once its level is
+// won (before, it keeps what the fixture says, as the new player's first task comes done). A
+// task the table lacks keeps the fixture's state.
+void settleMainTasks(Json& fixture) {
+    static const TableRows rows = readTable("config/maintask.csv");
+    for (Json& task : listPart(part(part(fixture, "Tasks"), "MainTask"), "MainTaskList")) {
+        const long long id = intField(task, "TaskId").value_or(0);
+        if (!rows.contains(id)) continue;
+        const long long kind = std::llround(cell(rows, id, "type"));
+        const long long target = std::llround(cell(rows, id, "condition2"));
+        if (kind == kBuildingTask && target > 0) {
+            const long long level = buildingLevel(fixture, std::llround(cell(rows, id, "condition1")));
+            task["CurFinishCount"] = std::min(level, target);
+            task["AimFinishCount"] = target;
+            task["TaskState"] = level >= target ? kMainComplete : 0;
+        } else if (kind == kCampaignTask && campaignWon(fixture, target)) {
+            task["CurFinishCount"] = 1;
+            task["AimFinishCount"] = 1;
+            task["TaskState"] = kMainComplete;
+        }
+    }
+}
+
 }  // namespace
 
 void putTaskRecords(Json& fixture, Json& answer) {
     Json& tasks = part(fixture, "Tasks");
     for (const char* key : {"ActiveTask", "MainTask", "RewardTask"}) part(tasks, key);
+    settleMainTasks(fixture);
     answer["ActiveTask"] = tasks["ActiveTask"];
     Json& taskInfo = part(answer, "TaskInfo");
     taskInfo["RewardTask"] = tasks["RewardTask"];
@@ -74,6 +118,7 @@ std::optional<FeatureAnswer> answerTaskRequest(Json& fixture, int msgId, const J
     // the others.
     for (const char* key : {"ActiveTask", "MainTask", "RewardTask"}) part(tasks, key);
     if (!tasks.contains("RewardOfferNext")) tasks["RewardOfferNext"] = 0;
+    settleMainTasks(fixture);
     DataChange change;
     FeatureAnswer a;
     switch (msgId) {

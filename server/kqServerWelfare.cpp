@@ -2,6 +2,8 @@
 // level prizes, gift codes, the first-recharge gift) and games of chance (wish wheel, slot
 // machine, lucky cat), from the fixture's "Welfare". Each award is taken once.
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <random>
 #include <string>
@@ -83,6 +85,56 @@ const Json& firstBuyAward() {
     return awards;
 }
 
+constexpr long long kHeroAward = 4;  // EAwardType_Hero: its count is the hero's stars
+
+// The cumulative login awards as config/loginAward.csv lists them, one entry a day count in
+// order: the day's awards, and on the day whose row names a hero, that hero at its starting
+// stars (config/hero.csv), whom the page shows beside the list (AwardHeroInfo). A fixture gives
+// the login day count (LoginCount) and the days claimed ("Claimed"); an entry is due once the
+// count reaches its day. Made once; the claims change the entries from then on.
+Json& loginAwardInfo(Json& welfare) {
+    static const Json table = [] {
+        static const TableRows heroes = readTable("config/hero.csv");
+        Json rows = Json::array();
+        forEachCsvRow(readSourceFile("config/loginAward.csv"),
+                      [&](const std::vector<std::string>& names, const std::vector<std::string>& cells) {
+                          Json row = Json::object();
+                          for (size_t i = 0; i < names.size() && i < cells.size(); ++i) row[names[i]] = cells[i];
+                          const long long day = std::atoll(row.value("index", "").c_str());
+                          if (day <= 0) return;
+                          Json awards = awardsOfText(row.value("awardList", ""));
+                          const long long hero = std::atoll(row.value("loginAwardHero", "").c_str());
+                          if (hero > 0) {
+                              const long long stars = std::max(1LL, std::llround(cell(heroes, hero, "starNum")));
+                              awards.push_back(awardRecord(Award{kHeroAward, hero, stars}));
+                          }
+                          rows.push_back({{"AwardDays", day}, {"AwardItemList", std::move(awards)}, {"Hero", hero}});
+                      });
+        return rows;
+    }();
+    Json& info = part(welfare, "LoginAwardInfo");
+    if (info.contains("LoginAwardList")) return info;
+    const long long count = intField(info, "LoginCount").value_or(0);
+    const Json claimed = info.value("Claimed", Json::array());
+    Json list = Json::array();
+    Json shown = Json::object();
+    for (const Json& row : table) {
+        const long long day = row["AwardDays"].get<long long>();
+        const bool taken = claimed.is_array() && std::find(claimed.begin(), claimed.end(), Json(day)) != claimed.end();
+        list.push_back({{"AwardDays", day},
+                        {"IsObtain", !taken && count >= day ? 1 : 0},
+                        {"ObtainState", taken ? 1 : 0},
+                        {"AwardItemList", row["AwardItemList"]}});
+        if (row["Hero"].get<long long>() > 0 && shown.empty())
+            shown = {{"DayIndex", static_cast<long long>(list.size())}, {"HeroInfo", list.back()["AwardItemList"].back()}};
+    }
+    info.erase("Claimed");
+    info["LoginCount"] = count;
+    info["LoginAwardList"] = std::move(list);
+    info["AwardHeroInfo"] = std::move(shown);
+    return info;
+}
+
 }  // namespace
 
 void putSlotMachineInfo(Json& fixture, Json& answer) {
@@ -98,6 +150,7 @@ void putSlotMachineInfo(Json& fixture, Json& answer) {
 
 void putWelfareRecords(Json& fixture, Json& answer) {
     Json& welfare = fixture["Welfare"];
+    loginAwardInfo(welfare);
     for (const char* key : {"LoginWeekInfo", "LoginAwardInfo", "MeiShiInfo", "LevelPrizeInfo"})
         if (welfare.contains(key) && welfare[key].is_object()) answer[key] = welfare[key];
 }
@@ -148,7 +201,7 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
         }
         case MSG_ID::LoginAward_Req: {
             const std::optional<long long> days = intField(msg, "AwardDays");
-            Json& info = part(welfare, "LoginAwardInfo");
+            Json& info = loginAwardInfo(welfare);
             Json* line = days ? entryWith(listPart(info, "LoginAwardList"), "AwardDays", *days) : nullptr;
             if (!line) return bad;
             if (intField(*line, "IsObtain").value_or(0) != 1 || intField(*line, "ObtainState").value_or(0) == 1) return taken;

@@ -526,8 +526,9 @@ TEST_F(ServerTrainRoomTest, ARebirthTakesAStoneAndGivesTheHerosGrowthBack) {
     EXPECT_EQ((*hero)["Exp"], 0);
     EXPECT_EQ((*hero)["SkillPoint"], 0);
     // The sword goes back to the bag with its item id and level, in the answer too, and the
-    // values are the starting ones of a purple hero at 2 stars (force 30 + the refined 7, growth
-    // 1.62 × 0.6, HP 1200, the fight value of level 1 at quality 4).
+    // values are those of a purple hero of level 1 at 2 stars (force 30 + 1.62 × 0.6, rounded,
+    // + the refined 7; HP 1200 + 12 a point of stamina, 50 + 2.7 × 0.6 rounded; the fight value
+    // of level 1 at quality 4).
     EXPECT_EQ((*hero)["EquipData"]["EquipCount"], 0);
     EXPECT_TRUE((*hero)["EquipData"]["EquipDatas"].empty());
     const Json* sword = nullptr;
@@ -537,10 +538,10 @@ TEST_F(ServerTrainRoomTest, ARebirthTakesAStoneAndGivesTheHerosGrowthBack) {
     EXPECT_EQ((*sword)["Level"], 25);
     const Json& newInBag = answer["Msg"]["RetData"]["DataChange"]["Bag"]["New"]["BagEquipList"];
     EXPECT_TRUE(std::any_of(newInBag.begin(), newInBag.end(), [](const Json& e) { return e["ItemId"] == 7001; }));
-    EXPECT_EQ((*hero)["Force"], 37);
-    EXPECT_EQ((*hero)["HeroForce"], 30);
+    EXPECT_EQ((*hero)["Force"], 38);
+    EXPECT_NEAR((*hero)["HeroForce"].get<double>(), 30.97, 1e-9);
     EXPECT_NEAR((*hero)["ForceGrowth"].get<double>(), 1.62 * 0.6, 1e-9);
-    EXPECT_EQ((*hero)["HP"], 1200);
+    EXPECT_EQ((*hero)["HP"], 1200 + 12 * 52);
     EXPECT_EQ((*hero)["FightValue"], 110);
     const Json& changed = answer["Msg"]["RetData"]["DataChange"]["Hero"]["Change"]["HeroDataList"][0];
     EXPECT_EQ(changed["FightValue"], 110);

@@ -17,6 +17,7 @@
 #include "server/kqServerAnswers.hpp"
 #include "server/kqServerClock.hpp"
 #include "server/kqServerFormat.hpp"
+#include "server/kqServerHoldings.hpp"
 #include "server/kqServerRoleStore.hpp"
 #include "server/kqServerStage.hpp"
 
@@ -81,7 +82,10 @@ TEST(ServerStageTest, EachStageHoldsTheRoleOfItsPointInTheGame) {
     EXPECT_EQ(kqserver::stagedFixture(base(), "late")["Legion"]["Mine"]["MyMemberInfo"]["LegionOffice"], 2);
     EXPECT_EQ(kqserver::stagedFixture(base(), "leader")["Legion"]["Mine"]["MyMemberInfo"]["LegionOffice"], 2);
     EXPECT_EQ(kqserver::stagedFixture(base(), "mid")["Legion"]["Mine"]["MyMemberInfo"]["LegionOffice"], 0);
-    EXPECT_EQ(kqserver::stagedFixture(base(), "early"), base()) << "early is the fixture as it is";
+    // Early is the fixture as it is, with its heroes' values those of the hero table.
+    Json early = base();
+    for (Json& hero : early["EnterGame"]["HeroList"]["HeroDataList"]) kqserver::settleHeroValues(hero);
+    EXPECT_EQ(kqserver::stagedFixture(base(), "early"), early) << "early is the fixture as it is";
     // The new player's own heroes, all at its level: the one the city presents first, three more
     // and hero 1021, whom the equipment lesson arms.
     std::vector<long long> heroes;

@@ -27,7 +27,7 @@ TEST_F(ServerWelfareTest, TheEnterGameAnswerHoldsTheWeekAndTheLuxuryAwardsAndThe
     EXPECT_EQ(enter["LoginWeekInfo"], Json::parse(R"({"LoginCount": 3, "AwardState": 0})"));
     ASSERT_TRUE(enter["VipInfo"]["VipSignDaysInfo"]["AwardList"].is_array());
     EXPECT_EQ(enter["VipInfo"]["VipSignDaysInfo"]["AwardList"].size(), 2u);
-    EXPECT_EQ(enter["LoginAwardInfo"]["LoginAwardList"].size(), 2u);
+    EXPECT_EQ(enter["LoginAwardInfo"]["LoginAwardList"].size(), 7u);
 
     const Json claim = state.answerHttp(MSG_ID::LoginWeekAward_Req, Json(), {});
     ASSERT_EQ(claim["Msg"]["Ret"], 0) << claim.dump();

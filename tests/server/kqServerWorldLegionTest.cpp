@@ -240,6 +240,9 @@ TEST_F(ServerWorldLegion, ALegionIsListedJoinedServedAndLeft) {
         int refused;
     };
     const_cast<Json&>(state.fixture())["EnterGame"]["BaseInfo"]["Wealth"]["MoneyDiamond"] = 5000;
+    // Legion 7 (level 3, 600 to rise) two points short of its next level, which a gold
+    // donation's two make up.
+    const_cast<Json&>(state.fixture())["Legion"]["List"][0]["LegionExp"] = 598;
     const long long gold = held("MoneyGold"), diamondsBefore = held("MoneyDiamond");
     const Case cases[] = {
         {"info outside a legion", MSG_ID::LegionInfo_Req, Json::object(), EErrorCode_InvalidRequest},
@@ -934,7 +937,7 @@ TEST_F(ServerWorldLegion, HoldersCitiesTheirDefenceAndBoxesAndRobLeftovers) {
         {"the box before its time", MSG_ID::CityBoxAward_Req, {{"NodeId", 3002}}, EErrorCode_AwardNotDue},
         {"the leftovers of a robbery", MSG_ID::GainRobLeftResource_Req, Json::object(), 0,
          [food, gold](const Json& out, ServerWorldLegion&) {
-             EXPECT_EQ(out["Wealth"]["Food"], food + 15000);
+             EXPECT_EQ(out["Wealth"]["Food"], food + 20000);
              EXPECT_EQ(out["Wealth"]["MoneyGold"], gold + 9999);
              EXPECT_TRUE(out["WorldBaseInfo"]["RobLeftItemList"].empty());
          }},
@@ -945,7 +948,7 @@ TEST_F(ServerWorldLegion, HoldersCitiesTheirDefenceAndBoxesAndRobLeftovers) {
         {"the box due", MSG_ID::CityBoxAward_Req, {{"NodeId", 3002}}, 0,
          [food, gold](const Json& out, ServerWorldLegion&) {
              EXPECT_EQ(out["Wealth"]["MoneyGold"], gold + 9999 + 8000);
-             EXPECT_EQ(out["Wealth"]["Food"], food + 15000 + 5000);
+             EXPECT_EQ(out["Wealth"]["Food"], food + 20000 + 5000);
              // It runs again at once.
              EXPECT_EQ(out["OccupyCityData"]["OccupyCityBaseInfo"]["BoxLeftTm"], 3600);
          }},
