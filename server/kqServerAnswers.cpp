@@ -56,6 +56,7 @@ PlayerState::PlayerState(Json fixture, Clock clock) : m_fixture(std::move(fixtur
     if (game.is_object() && !game["GameLevelInfo"].is_object()) game["GameLevelInfo"] = Json::object();
     startBuildingCountDowns(game);
     startShopRecords(game);
+    settleTrainRooms(game);
     settleLevies(m_fixture, m_clock().count());
     const Json* left = game.is_object() && game["OnlineAwardInfo"].contains("LeftTm") ? &game["OnlineAwardInfo"]["LeftTm"] : nullptr;
     const long long seconds = left && left->is_number() ? static_cast<long long>(left->get<double>()) : 0;
@@ -85,6 +86,7 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
             // Called only for a request the login service admitted.
             noteLoginTicket(msg);
             settleBuildings(game);
+            settleTrainRooms(game);
             // The client's server clock starts from this, and its day of the new server.
             game["GameEnvInfo"]["ServTime"] = ServerClock::shared().gameNow();
             game["GameEnvInfo"]["OpenServDay"] = ServerClock::shared().openServDay();

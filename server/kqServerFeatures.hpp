@@ -13,6 +13,10 @@
 namespace kqserver {
 
 std::optional<FeatureAnswer> answerHeroRequest(Json& game, int msgId, const Json& msg);
+// The training rooms' count-downs (LeftTm) as of now; a training that has no end yet (as a
+// fixture writes one: LeftTm only) ends LeftTm seconds from now. The stand-in calls it when it
+// takes a fixture and at each entering.
+void settleTrainRooms(Json& game);
 std::optional<FeatureAnswer> answerCityRequest(Json& game, int msgId, const Json& msg);
 // The building count-downs as of now (entering the game reads them so): an upgrade whose time
 // has run out is done. Nothing for a record without buildings.

@@ -215,7 +215,7 @@ int shortOf(long long moneyType) { return moneyType == 1 ? EErrorCode_GoldNotEno
 
 // The rooms as the client reads them: FreeRoomInfo (open and empty), TrainingRoomInfo's list
 // (one entry a hero). A training's end is kept as the clock's second (EndTm), so LeftTm runs
-// down between answers; a fixture entry without it keeps the LeftTm it gives.
+// down between answers; a fixture's entry gets it when the stand-in takes the fixture.
 Json& roomInfo(Json& game) {
     Json& info = game["TrainRoomInfo"];
     if (!info.is_object()) info = Json::object();
@@ -342,6 +342,14 @@ FeatureAnswer withHero(const Json& hero) {
 }
 
 }  // namespace
+
+void settleTrainRooms(Json& game) {
+    if (!game.is_object() || !game.contains("TrainRoomInfo")) return;
+    const long long now = ServerClock::shared().utcNow();
+    for (Json& r : rooms(game))
+        if (r.is_object() && !r.contains("EndTm")) r["EndTm"] = now + std::max(intField(r, "LeftTm").value_or(0), 0LL);
+    roomsNow(game);
+}
 
 std::optional<FeatureAnswer> answerHeroRequest(Json& game, int msgId, const Json& msg) {
     const auto bad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);

@@ -227,6 +227,15 @@ Json legionTable(const char* name) {
     return kqParseJson(readSourceFile(std::string("config/legion/") + name)).value_or(Json::object());
 }
 
+// The members a legion of `level` takes (membercount of config/legion/legion_base.json's
+// legionupgrade), 30 for a level the table lacks.
+long long memberCap(long long level) {
+    static const Json steps = legionTable("legion_base.json").value("legionupgrade", Json::array());
+    for (const Json& step : steps)
+        if (numberIn(step, "level") == level && numberIn(step, "membercount") > 0) return numberIn(step, "membercount");
+    return 30;
+}
+
 bool coolingDown(Json& legion) { return numberIn(legion, "QuitCdEnd") > secondsNow(); }
 
 // A join of the listed legion: at once where it takes anyone, else an application (RetData
@@ -272,7 +281,7 @@ FeatureAnswer create(Json& legion, Json& game, const Json& msg) {
     info["LegionLvl"] = 1;
     info["LegionExp"] = 0;
     info["MemberCount"] = 1;
-    info["MaxMemberCount"] = 30;
+    info["MaxMemberCount"] = memberCap(1);
     info["NeedConfirm"] = 0;
     info["LimitedLevel"] = 1;
     legion["List"].push_back(info);
@@ -585,6 +594,7 @@ FeatureAnswer donate(Json& legion, Json& game, const Json& msg) {
             }
         info["LegionLvl"] = level;
         info["LegionExp"] = exp;
+        info["MaxMemberCount"] = memberCap(level);
     }
     recountMembers(legion);
     syncList(legion);

@@ -3354,3 +3354,36 @@ TEST_F(ClientRunTest, ANewPlayerWithStageFivePassedIsLedFromTheCityIntoStageSixs
     EXPECT_GE(battleCellHeroes(fights[0]["LayOut"]), 2) << fights[0].dump();
     EXPECT_TRUE(says(r, "LevelBattleReady_Ack")) << r.output;
 }
+
+TEST_F(ClientRunTest, AtTheMidStageTheHeroDetailShowsTheHerosValuesAndTheMailBoxTheMailsSendersAndDates) {
+    startServer(false, "", "", "mid");
+    const fs::path detailShot = dir / "mid_hero.png", mailShot = dir / "mid_mail.png";
+    // The picture page of the entry, the menu's heroes button, Quan Vu's card (the first).
+    kqtest::ProgramRun r = play(std::string(kQuickPlay) + "tap 1000 570\nwait 60\ntap 338 573\nwait 40\ntap 258 190\nwait 40\nshot " +
+                                    detailShot.string() + "\n",
+                                "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    auto detail = engine::Texture::loadFromFile(detailShot.string(), "mid hero");
+    ASSERT_TRUE(detail) << r.output;
+    auto light = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+    // A value of 0 ends before x 782; his attack 970, defences 950 and 595 and HP 2036 run on,
+    // and so do his growths 3.4, 2.04 and 2.04 past x 783.
+    for (int y : {390, 420, 450, 480}) EXPECT_GT(countPixels(*detail, 782, y, 845, y + 20, light), 20) << "the value at " << y;
+    for (int y : {287, 317, 347}) EXPECT_GT(countPixels(*detail, 783, y, 830, y + 20, light), 10) << "the growth at " << y;
+
+    // The menu's mail button: every row names its sender; the stand-in dated the mails it sent
+    // within the month before its clock.
+    r = play(std::string(kQuickPlay) + "tap 1000 570\nwait 60\ntap 858 573\nwait 60\nshot " + mailShot.string() + "\n", "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    auto box = engine::Texture::loadFromFile(mailShot.string(), "mid mail");
+    ASSERT_TRUE(box) << r.output;
+    auto text = [](int r, int g, int b) { return r > 180 && g > 170 && b > 140; };
+    for (int row = 0; row < 3; ++row)
+        EXPECT_GT(countPixels(*box, 435, 170 + 110 * row, 560, 190 + 110 * row, text), 40) << "the sender of row " << row + 1;
+    const long long now = kqserver::ServerClock::shared().utcNow();
+    for (const Json& mail : server->player()["Mails"]["MailList"]) {
+        EXPECT_LE(mail.value("SendTime", 0LL), now) << mail.dump();
+        EXPECT_GT(mail.value("SendTime", 0LL), now - 30 * kqserver::kDaySeconds) << mail.dump();
+    }
+}

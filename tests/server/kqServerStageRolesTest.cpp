@@ -107,11 +107,15 @@ TEST_F(StageRoleTest, EveryStagesMailsHaveASenderAndWereSentWithinTheMonthBefore
     }
 }
 
-TEST_F(StageRoleTest, EveryStagesLegionsHoldLessExperienceThanTheirLevelNeeds) {
+TEST_F(StageRoleTest, EveryStagesLegionsHoldLessExperienceThanTheirLevelNeedsAndTheMembersItTakes) {
     const Json base = kqParseJson(kqserver::readSourceFile("config/legion/legion_base.json")).value_or(Json());
-    std::map<long long, long long> need;
-    for (const Json& row : base["legionupgrade"]) need[row["level"].get<long long>()] = row["maxexp"].get<long long>();
+    std::map<long long, long long> need, members;
+    for (const Json& row : base["legionupgrade"]) {
+        need[row["level"].get<long long>()] = row["maxexp"].get<long long>();
+        members[row["level"].get<long long>()] = row["membercount"].get<long long>();
+    }
     ASSERT_EQ(need[3], 600);
+    ASSERT_EQ(members[3], 23);
     for (const char* stage : kRoleStages) {
         SCOPED_TRACE(stage);
         const Json role = stagedRole(stage);
@@ -122,6 +126,8 @@ TEST_F(StageRoleTest, EveryStagesLegionsHoldLessExperienceThanTheirLevelNeeds) {
             ASSERT_TRUE(need.contains(legion["LegionLvl"].get<long long>()));
             EXPECT_GE(legion["LegionExp"].get<long long>(), 0);
             EXPECT_LT(legion["LegionExp"].get<long long>(), need[legion["LegionLvl"].get<long long>()]);
+            EXPECT_EQ(legion["MaxMemberCount"].get<long long>(), members[legion["LegionLvl"].get<long long>()]);
+            EXPECT_LE(legion["MemberCount"].get<long long>(), legion["MaxMemberCount"].get<long long>());
         }
     }
 }
@@ -213,6 +219,24 @@ TEST_F(StageRoleTest, TheTavernsFeaturedHeroIsOfferedFromTheClockForTheStagesTim
         EXPECT_EQ(hero["EndTime"].get<long long>() - clock.utcNow(), 53 * 3600);
         EXPECT_FALSE(hero.contains("EndsIn"));
     }
+}
+
+TEST_F(StageRoleTest, AStagesTrainingRoomCountsDownFromTheClockToItsEnd) {
+    // Mid's room 2 trains hero 1002 for another hour and a half.
+    kqserver::PlayerState state(stagedRole("mid"));
+    const auto left = [&] {
+        const Json enter = ask(state, MSG_ID::Enter_Game_Req)["RetData"];
+        for (const Json& r : enter["TrainRoomInfo"]["TrainingRoomInfo"]["TrainingRoomList"])
+            if (r["Index"] == 2) return r["LeftTm"].get<long long>();
+        return -1LL;
+    };
+    EXPECT_EQ(left(), 5400);
+    clock.moveBy(1800);
+    EXPECT_EQ(left(), 3600);
+    EXPECT_EQ(ask(state, MSG_ID::HeroCompleteTrain_Req, {{"Index", 2}})["RetCode"], EErrorCode_InvalidRequest) << "still training";
+    clock.moveBy(3600);
+    EXPECT_EQ(left(), 0);
+    EXPECT_EQ(ask(state, MSG_ID::HeroCompleteTrain_Req, {{"Index", 2}})["Ret"], 0);
 }
 
 TEST_F(StageRoleTest, TheCumulativeLoginPageHoldsTheTablesSevenDaysDueByTheLoginCountAndItsHero) {

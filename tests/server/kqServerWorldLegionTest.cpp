@@ -399,9 +399,11 @@ TEST_F(ServerWorldLegion, ThreeDonationsADayGiveTheTablesContributionAndTheLegio
     const Json first = outcome(ask(MSG_ID::LegionDonation_Req, {{"DonationType", 2}}));
     ASSERT_TRUE(first.contains("LegionInfo")) << first.dump();
     EXPECT_EQ(held("MoneyDiamond"), diamonds - 60);
-    // 10 experience take the legion past level 5's 2300: level 6 with the 5 over.
+    // 10 experience take the legion past level 5's 2300: level 6 with the 5 over, which takes
+    // 26 members.
     EXPECT_EQ(first["LegionInfo"]["LegionLvl"], 6);
     EXPECT_EQ(first["LegionInfo"]["LegionExp"], 5);
+    EXPECT_EQ(first["LegionInfo"]["MaxMemberCount"], 26);
     EXPECT_EQ(first["MyMemberInfo"]["DonationTimes"], 1);
     const long long contribution = first["MyMemberInfo"]["Contribution"].get<long long>();
     const Json second = outcome(ask(MSG_ID::LegionDonation_Req, {{"DonationType", 1}}));
@@ -554,6 +556,7 @@ TEST_F(ServerWorldLegion, ALegionIsCreatedAndRunByItsOfficers) {
              EXPECT_EQ(legion["LegionInfo"]["LegionSignature"], "<i>%d</i>");
              EXPECT_EQ(legion["MyMemberInfo"]["LegionOffice"], 2);
              EXPECT_EQ(legion["MemberListLen"], 1);
+             EXPECT_EQ(legion["LegionInfo"]["MaxMemberCount"], 20) << "the twenty members of level 1";
              EXPECT_TRUE(legion["TrainRoomInfo"]["FreeRoomInfo"].empty()) << "a legion of level 1 opens no room";
              EXPECT_EQ(out["Wealth"]["MoneyDiamond"], diamonds - 1000);
              EXPECT_EQ(t.kept("EnterGame")["LegionId"], 9);
