@@ -1815,11 +1815,11 @@ TEST_F(ClientRunTest, TheDonationWindowDonatesGoldOnceAndCountsTheDaysDonations)
     EXPECT_TRUE(says(r, "recv msg: LegionDonation_Ack")) << r.output;
     auto image = engine::Texture::loadFromFile(shot.string(), "legion_contribution");
     ASSERT_TRUE(image) << r.output;
-    // The legion of level 3 rose to level 4 with the donation's experience: its bar holds 602 of
-    // the level's 900, two thirds of its width, in the placeholder's green.
+    // The legion of level 3 gains the donation's two points: its bar holds 422 of the level's
+    // 600, seven tenths of its width, in the placeholder's green.
     const auto green = [](int r, int g, int b) { return std::abs(r - 90) < 12 && std::abs(g - 200) < 12 && std::abs(b - 90) < 12; };
-    EXPECT_GT(countPixels(*image, 392, 203, 585, 215, green), 1500) << "two thirds of the bar";
-    EXPECT_EQ(countPixels(*image, 600, 203, 688, 215, green), 0) << "the rest of the bar empty";
+    EXPECT_GT(countPixels(*image, 392, 203, 585, 215, green), 1500) << "seven tenths of the bar";
+    EXPECT_EQ(countPixels(*image, 610, 203, 688, 215, green), 0) << "the rest of the bar empty";
 }
 
 TEST_F(ClientRunTest, ABossFightThroughTheBossLineupEndsInItsResultWithTheLossTheStandInsReplayConfirms) {
