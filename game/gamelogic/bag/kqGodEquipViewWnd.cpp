@@ -43,6 +43,13 @@ kqGodEquipHandler* godEquips() { return g_Self ? g_Self->kGodEquipHandler.get() 
 // the places round it.
 constexpr float kRadiusX = 300, kRadiusY = 62.5f, kBackScale = 0.5f, kPlaces = 6, kDeaccel = 0.6f;
 
+// The red dot stands just past the name's end, by its upper half, clear of its letters.
+void placeBesideName(engine::Node* dot, const engine::Label* name) {
+    if (!dot || !name) return;
+    const engine::Size text = name->getContentSize();
+    dot->setPosition({text.width + dot->getContentSize().width / 2 + 2, text.height * 0.75f});
+}
+
 }  // namespace
 
 // ---- the cell ---------------------------------------------------------------------------------
@@ -107,7 +114,7 @@ bool kqGodEquipViewWnd::init() {
     if (m_lbName) {
         m_notifyTag = engine::Sprite::create(NOTIFY_TAG_PATH);
         if (m_notifyTag) {
-            m_notifyTag->setPosition({m_lbName->getContentSize().width + 10, m_lbName->getContentSize().height});
+            placeBesideName(m_notifyTag.get(), m_lbName);
             m_lbName->addChild(m_notifyTag.get());
             m_notifyTag->setVisible(false);
             kqUIEffect::createNotifyTagScaleAction(m_notifyTag.get());
@@ -192,8 +199,7 @@ void kqGodEquipViewWnd::refreshGodEquip(int templateId) {
         if (m_spriteType && r->typeTexture) m_spriteType->setTexture(*r->typeTexture);
     }
     setShown(m_notifyTag.get(), g && owned && g->isGodequipCanUpgrade(owned));
-    if (m_notifyTag && m_lbName)
-        m_notifyTag->setPosition({m_lbName->getContentSize().width + 10, m_lbName->getContentSize().height});
+    placeBesideName(m_notifyTag.get(), m_lbName);
 }
 
 void kqGodEquipViewWnd::onLeft() {

@@ -185,7 +185,8 @@ void kqBuilding::init(engine::Node* buildingLayer, const kqBuildingDefine::Build
                 // A long name shrinks to stay on its banner.
                 ui::fitLabelWidth(lbName, size.width - 2 * kBannerInset, lbName->getFontSize(), lbName->getFontSize() - 4);
             }
-        if (hasRedDot) m_spriteNotify = kqCityGates::addNotifyDot(m_spriteBanner, {size.width - 5, size.height - 5});
+        // The red dot stands over the banner's top right corner, above the name's letters.
+        if (hasRedDot) m_spriteNotify = kqCityGates::addNotifyDot(m_spriteBanner, {size.width - 5, size.height + 12});
         if (hasLevels()) {
             m_spriteLevelBg = engine::Sprite::create(kLevelBg);
             if (m_spriteLevelBg) {

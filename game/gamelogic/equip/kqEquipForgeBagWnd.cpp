@@ -79,6 +79,15 @@ void bagGrey(engine::Sprite* sprite, bool grey) {
     if (sprite) sprite->setGray(grey);
 }
 
+// The name fills the card right of the portrait: a long one takes a smaller type, and one too
+// long even so goes on two lines of the name's box rather than past the card's edge.
+constexpr float kBagNameWidth = 180, kBagNameFontSize = 18, kBagNameSmallestFontSize = 14;
+
+void bagName(engine::Label* label, const rvItemRecord& record) {
+    kqEquipLook::name(label, record);
+    ui::fitLabelWidth(label, kBagNameWidth, kBagNameFontSize, kBagNameSmallestFontSize);
+}
+
 }  // namespace
 
 // ---- cell ----------------------------------------------------------------------------------
@@ -156,7 +165,7 @@ void kqEquipForgeBagItem::refresh(const Json& equip) {
         const int quality = bagWhole(record->quality);
         kqColor::refreshEquipFrameTex(m_btnFrame, quality);
         kqEquipLook::icon(m_icon, *record, MASK_NOMRML_TEX);
-        kqEquipLook::name(m_lbName, *record);
+        bagName(m_lbName, *record);
         kqRankDigits::show(m_lbLevel, kqRecord::intNumber(equip, "Level"));
         if (m_card) m_card->setTexture("image/shared/bg_card_" + std::to_string(quality) + ".png");
         // The holes of purple and better: the opened ones, then the next only once the piece's
@@ -257,7 +266,7 @@ void kqEquipForgeBagItem::refreshFrag(const Json& fragment) {
         const int quality = bagWhole(record->quality);
         kqColor::refreshEquipFragFrameTex(m_btnFrame, quality);
         kqEquipLook::icon(m_icon, *record, MASK_FRAG_TEX);
-        kqEquipLook::name(m_lbName, *record);
+        bagName(m_lbName, *record);
         if (m_card) m_card->setTexture("image/shared/bg_card_" + std::to_string(quality) + ".png");
     } else {
         engine::logLine("kqEquipForgeBagItem:refreshFrag invalidId: " + std::to_string(templateId));

@@ -46,6 +46,10 @@ namespace {
 
 int numberOf(const std::optional<double>& v) { return v ? static_cast<int>(*v) : 0; }
 
+// The name stands between the portrait and the red dot in the card's top right corner; a long
+// name takes a smaller type rather than run under the dot.
+constexpr float kNameWidth = 164, kNameFontSize = 18, kNameSmallestFontSize = 14;
+
 const rvHeroRecord* heroRecord(int templateId) {
     return kqTables::find<kqHeroTable>() ? kqTables::get<kqHeroTable>().getRecord(templateId) : nullptr;
 }
@@ -276,6 +280,7 @@ void kqHeroCard::refresh(const kqHeroDesc& desc) {
                                      : "image/hero/attackMagic.png");
     if (m_name) {
         m_name->setString(record->name);
+        ui::fitLabelWidth(m_name, kNameWidth, kNameFontSize, kNameSmallestFontSize);
         m_name->setColor(kqColor::getHeroColor(quality).first);
     }
 
