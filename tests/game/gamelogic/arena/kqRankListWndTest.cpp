@@ -131,6 +131,36 @@ TEST_F(RankListWndTest, TheFirstOpeningShowsNothingUntilTheArenaAnswerWhichFills
     EXPECT_NE(w.topRank(1)->figure(), nullptr);
 }
 
+TEST_F(RankListWndTest, APodiumPlaceTheNextRankingLeavesEmptyShowsNoOneOfTheRankingBefore) {
+    struct Case {
+        size_t entries;  // of the next arena ranking, from place 1
+    };
+    const Case cases[] = {{0}, {1}, {2}, {3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entries);
+        kqRankListWnd& w = open();
+        answerArena(arenaOfSix(), 120, 125);
+        ASSERT_EQ(text(w.topRank(3)->name()), "Tôn Quyền");
+        Json next = Json::array();
+        const char* names[] = {"Trương Phi", "Hoàng Trung", "Ngụy Diên"};
+        for (size_t k = 0; k < c.entries; ++k) next.push_back(arenaEntry(static_cast<int>(k) + 1, 100010 + k, names[k]));
+        answerArena(next, 120, 120);
+        for (size_t place = 1; place <= 3; ++place) {
+            SCOPED_TRACE(place);
+            const bool held = place <= c.entries;
+            kqRankTopItem* top = w.topRank(static_cast<int>(place));
+            EXPECT_EQ(top->name()->isVisible(), held);
+            EXPECT_EQ(top->level()->isVisible(), held);
+            EXPECT_EQ(top->badge()->isVisible(), held);
+            bool figureShown = top->figure() != nullptr;
+            for (engine::Node* n = top->figure(); n && n != top; n = n->getParent()) figureShown = figureShown && n->isVisible();
+            EXPECT_EQ(figureShown, held) << "the figure";
+            if (held) EXPECT_EQ(text(top->name()), names[place - 1]);
+        }
+        w.hide();
+    }
+}
+
 TEST_F(RankListWndTest, EachRankingIsAskedOnlyAfterItsIntervalAndTheSelectedTabDoesNothing) {
     kqRankListWnd& w = open();
     answerArena(arenaOfSix(), 120, 0);
