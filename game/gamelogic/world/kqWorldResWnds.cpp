@@ -67,7 +67,9 @@ double resPlayerFood() {
 }
 }  // namespace
 
-double kqWorldPassedSince(double stamp) { return resWndServerTime() - stamp - TIME_DELT; }
+// The stamps are whole seconds: the clock is read in whole seconds too, else the part of a
+// second it is into would count as a second gone (an hour's wait starting at 59:59).
+double kqWorldPassedSince(double stamp) { return std::floor(resWndServerTime()) - stamp - TIME_DELT; }
 
 void kqWorldHolderCooldown::setLabel(engine::Label* label) {
     m_label = label;
