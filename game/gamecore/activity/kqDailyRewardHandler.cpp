@@ -26,6 +26,8 @@ using kqRecord::Json;
 
 namespace {
 
+constexpr long long kSecondsADay = 86400;
+
 // The day's refresh times of the configuration, as written.
 std::vector<std::string> dailyTaskRefreshTimes() {
     if (!g_DataConfig || !kqTables::json<kqRewardTaskCfg>()) return {};
@@ -95,7 +97,14 @@ void kqDailyRewardHandler::openDailyRewardWnd() {
 }
 
 bool kqDailyRewardHandler::isNeedRefresh() const {
-    return kqUtil::isRefreshDue(dailyTaskRefreshTimes(), m_lastRefreshMoment, currentServerTime());
+    // "24:00:00" ends the day: the count-down runs to it, but no time of day reaches it, so it
+    // makes no reload due; after the evening's last reload the next is the morning's first time.
+    std::vector<std::string> times = dailyTaskRefreshTimes();
+    std::erase_if(times, [](const std::string& t) {
+        const std::optional<long long> at = kqUtil::secondsOfDayOf(t);
+        return at && *at >= kSecondsADay;
+    });
+    return kqUtil::isRefreshDue(times, m_lastRefreshMoment, currentServerTime());
 }
 
 std::string kqDailyRewardHandler::getNextRefreshTime() const {

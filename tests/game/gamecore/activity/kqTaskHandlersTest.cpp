@@ -223,6 +223,28 @@ TEST_F(TaskHandlersTest, TheBountyWindowAsksOnItsFirstOpeningAndAfterEachRefresh
     EXPECT_EQ(bounty().lastRefreshTime(), "09:00:00");
 }
 
+TEST_F(TaskHandlersTest, TheDaysEndAt2400MakesNoReloadDueTheNextMorningsFirstTimeDoes) {
+    struct Case {
+        double reloaded, now;
+        bool due;
+    };
+    const Case cases[] = {
+        {dayTime(kTaskDay, 23, 10), dayTime(kTaskDay + 1, 0, 0), false},
+        {dayTime(kTaskDay, 23, 10), dayTime(kTaskDay + 1, 0, 0, 1), false},
+        {dayTime(kTaskDay, 23, 10), dayTime(kTaskDay + 1, 7, 59, 59), false},
+        {dayTime(kTaskDay, 23, 10), dayTime(kTaskDay + 1, 8, 0), true},
+        {dayTime(kTaskDay, 22, 30), dayTime(kTaskDay, 23, 59, 59), false},
+        {dayTime(kTaskDay, 21, 0), dayTime(kTaskDay, 22, 0), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(kqUtil::SprintfHHMMSS(c.reloaded) + " then " + kqUtil::SprintfHHMMSS(c.now));
+        clock(c.reloaded);
+        bounty().updateRewardTaskData(Json::parse(R"({"RewardTaskList": []})"), true);
+        clock(c.now);
+        EXPECT_EQ(bounty().isNeedRefresh(), c.due);
+    }
+}
+
 TEST_F(TaskHandlersTest, AReRollLeavesTheLastReloadAsItWas) {
     clock(dayTime(kTaskDay, 9, 0));
     bounty().updateRewardTaskData(Json::parse(R"({"RewardTaskList": []})"), true);
