@@ -89,6 +89,16 @@ TEST_F(BackKeyTest, TheQuestionToLeaveEndsTheClientOnYesOnlyAndEscapeAnswersNo) 
     EXPECT_EQ(quits, 1);
 }
 
+TEST_F(BackKeyTest, OnTheLoginScreenEscapeAsksToLeaveAndTheQuestionsNoKeepsTheScreen) {
+    ASSERT_TRUE(pumpUntil([&] { return g_LoginScene && g_LoginScene->wndAccount() && onScreen(g_LoginScene->wndAccount().get()); }));
+    escape();
+    ASSERT_TRUE(asked());
+    escape();
+    EXPECT_FALSE(asked());
+    EXPECT_TRUE(onScreen(g_LoginScene->wndAccount().get()));
+    EXPECT_EQ(quits, 0);
+}
+
 TEST_F(BackKeyTest, EscapeInABattlePausesItAndTheNextGoesBackToTheFight) {
     ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay());
     auto screen = [] { return g_MainScene ? g_MainScene->getWnd<kqCombatWnd>(kqWnd::Combat) : nullptr; };
