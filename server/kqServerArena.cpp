@@ -305,7 +305,7 @@ FeatureAnswer BattleDesk::arenaResult(Json& fixture, const Json& msg) {
     const long long rival = m_arena->floor;
     long long stars = 0;
     // The ticket of a duel: level 0 and the opponent's id.
-    if (std::optional<FeatureAnswer> refused = checkReport(m_arena->battleInfo, kCombatTypeArena, msg, 0, rival, stars))
+    if (std::optional<FeatureAnswer> refused = checkReport(m_arena->battleInfo, kCombatTypeArena, msg, 0, rival, stars, Json()))
         return *refused;
     const Json battle = m_arena->battleInfo;
     m_arena.reset();

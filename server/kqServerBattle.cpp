@@ -363,6 +363,34 @@ Json lineupBattleInfo(const Json& own, const Json& enemy, long long ownFormation
     return info;
 }
 
+namespace {
+
+// Whether the own side can end a battle with `stars`: three stars are a win with none of its
+// heroes fallen, two with one, one with more (or, in the expedition, both sides fallen), so a
+// wave of one hero wins with three stars or loses, and one of two cannot win with one star.
+bool reachable(const Json& battleInfo, int combatType, long long stars) {
+    if (stars == 0 || stars == 3) return true;
+    size_t largest = 0;
+    const Json own = battleInfo.is_object() ? battleInfo.value("SelfHeroList", Json()) : Json();
+    const Json waves = own.is_object() ? own.value("FightSideList", Json()) : Json();
+    if (waves.is_array())
+        for (const Json& wave : waves) {
+            const Json heroes = wave.is_object() ? wave.value("BattleHeroList", Json()) : Json();
+            if (heroes.is_array()) largest = std::max(largest, heroes.size());
+        }
+    if (stars == 2) return largest >= 2;
+    // COMBAT_TYPE_YUANZHENG
+    return largest >= 3 || combatType == 3;
+}
+
+}  // namespace
+
+bool fightsOnAutomatic(int combatType) {
+    // COMBAT_TYPE_ARENA, _YUANZHENG, _ARENARECORD, _YUANZHENG_TASK, _FRIEND and _LEGIONBOSS.
+    static constexpr int kAutomatic[] = {2, 3, 6, 10, 14, 17};
+    return std::find(std::begin(kAutomatic), std::end(kAutomatic), combatType) != std::end(kAutomatic);
+}
+
 BattleDesk::BattleDesk() : m_seeds(freshSeed) {
     m_runner = [](const Json& input) { return runBattleProgram(defaultBattleProgram(), input); };
 }
@@ -522,12 +550,13 @@ std::optional<Json> BattleDesk::battleInfo(Json& fixture, const Json& waves, con
 
 std::optional<FeatureAnswer> BattleDesk::checkReport(const Json& battleInfo, int combatType, const Json& msg,
                                                      const Json& levelId, const Json& playerId, long long& stars,
-                                                     const Json& extra) {
+                                                     const Json& layOut, const Json& extra) {
     const auto wrong = FeatureAnswer::refuse(EErrorCode_BattleTicketWrong);
     const Json battleResult = msg.value("BattleResult", Json::object());
     if (!battleResult.is_object()) return wrong;
     const Json seed = msg.value("RandomSeed", Json());
     if (ticketNumber(seed) != ticketNumber(battleInfo["RandomSeed"])) return wrong;
+    if (!layOut.is_null() && msg.contains("LayOut") && msg["LayOut"] != layOut) return wrong;
     const Json result = battleResult.value("Result", Json()), energy = battleResult.value("Energy", Json());
     const Json ticket = battleResult.value("Ticket", Json());
     if (!ticket.is_string() || !sameBytes(upper(ticket.get<std::string>()),
@@ -544,8 +573,9 @@ std::optional<FeatureAnswer> BattleDesk::confirmRun(const Json& battleInfo, int 
     const std::optional<long long> reported = intField(battleResult, "Result");
     const Json energy = battleResult.is_object() ? battleResult.value("Energy", Json()) : Json();
     if (!reported || *reported < 0 || *reported > 3 || !energy.is_number() || energy.get<double>() < 0 ||
-        energy.get<double>() > 100)
+        energy.get<double>() > 100 || !reachable(battleInfo, combatType, *reported))
         return FeatureAnswer::refuse(EErrorCode_BattleResultRefused);
+    if (!fightsOnAutomatic(combatType)) return std::nullopt;
     Json input = {{"BattleInfo", battleInfo}, {"combatType", combatType}, {"auto", true}};
     for (const auto& [key, value] : extra.items()) input[key] = value;
     BattleRun run;
@@ -601,7 +631,7 @@ FeatureAnswer BattleDesk::ready(Json& fixture, const Json& msg) {
     if (!info) return bad;
     (*info)["MaxRoundNum"] = intField(level, "MaxRoundNum").value_or(kMaxRounds);
     (*info)["Ticket"] = startTicket(*info, m_loginTicket);
-    m_started[*levelId] = Started{*info, *levelMode, *forceMapId};
+    m_started[*levelId] = Started{*info, *levelMode, *forceMapId, msg["LayOut"]};
 
     FeatureAnswer a;
     a.retData["BattleInfo"] = *info;
@@ -616,7 +646,8 @@ FeatureAnswer BattleDesk::result(Json& fixture, const Json& msg) {
     auto it = levelId ? m_started.find(*levelId) : m_started.end();
     if (it == m_started.end()) return FeatureAnswer::refuse(EErrorCode_BattleTicketWrong);
     long long stars = 0;
-    if (std::optional<FeatureAnswer> refused = checkReport(it->second.battleInfo, kCombatTypeLevel, msg, *levelId, 0, stars))
+    if (std::optional<FeatureAnswer> refused = checkReport(it->second.battleInfo, kCombatTypeLevel, msg, *levelId, 0, stars,
+                                                                   it->second.layOut))
         return *refused;
     const long long levelMode = it->second.levelMode, forceMapId = it->second.forceMapId;
     m_started.erase(it);

@@ -101,6 +101,11 @@ std::optional<Json> teamWaves(const Json& heroes, const Json& teams);
 Json lineupBattleInfo(const Json& own, const Json& enemy, long long ownFormation, long long enemyFormation,
                       const std::string& loginTicket);
 
+// Whether the client fights a battle of the combat type on automatic from its start to its
+// end (the expedition and its tasks, the arena, a friend's duel, an arena record, a legion
+// boss): only such a battle's result can be re-run and compared.
+bool fightsOnAutomatic(int combatType);
+
 class BattleDesk;
 // The world map's and the legion's battles (kqServerWorldLegion.cpp): the ready and result
 // requests of the resource nodes, rob points, cities, the expedition event's tasks, the legion
@@ -140,12 +145,16 @@ public:
     // got the first time and changes nothing: a client whose first answer came late or
     // unreadable sends it again, and must see its win without being paid twice.
     std::optional<FeatureAnswer> answer(Json& fixture, int msgId, const Json& msg);
-    // Whether the battle program's own run of a battle (its ready answer's BattleInfo, of the
-    // client's combat type, with the `extra` members of the program's input) gives the
-    // reported BattleResult's Result, with an Energy of 0 to 100: nothing when it does, else
-    // the refusal (the caller keeps the battle then, so that its true result may still come).
+    // Whether the reported BattleResult can be the battle's (its ready answer's BattleInfo, of
+    // the client's combat type): a Result of 0 to 3 stars that the own lineup can reach, an
+    // Energy of 0 to 100, and, for a kind that fights on automatic (fightsOnAutomatic), the
+    // battle program's own run of it (with the `extra` members of the program's input) giving
+    // that Result. Nothing when it holds, else the refusal (the caller keeps the battle then,
+    // so that its true result may still come). A kind fought by hand is not re-run: the
+    // request does not say when the player tapped, so no run can tell its outcome.
     // Deferred without the run given: BattleCheckNeeded.
-    // `run`, when given, receives the program's outcome of a confirmed result.
+    // `run`, when given, receives the program's outcome of a confirmed result (left as it is
+    // for a kind fought by hand).
     std::optional<FeatureAnswer> confirmRun(const Json& battleInfo, int combatType, const Json& battleResult,
                                             const Json& extra = Json::object(), Json* run = nullptr);
 
@@ -206,20 +215,23 @@ private:
     // A BattleInfo with its start ticket: the enemy waves in the fixture's form against the
     // request's lineup (LayOut, FormationId); nothing for a bad wave or lineup.
     std::optional<Json> battleInfo(Json& fixture, const Json& waves, const Json& msg);
-    // Checks a reported result against the battle it belongs to: the seed, the ticket over
-    // levelId and playerId, the energy and the battle program's own run. Nothing when it
-    // holds (stars then has the result), else the refusal.
+    // Checks a reported result against the battle it belongs to: the seed, the lineup it was
+    // started with (`layOut`, when not null: a LayOut the result names must be it), the ticket over
+    // levelId and playerId, and confirmRun. Nothing when it holds (stars then has the result),
+    // else the refusal.
     std::optional<FeatureAnswer> checkReport(const Json& battleInfo, int combatType, const Json& msg,
                                              const Json& levelId, const Json& playerId, long long& stars,
-                                             const Json& extra = Json::object());
+                                             const Json& layOut, const Json& extra = Json::object());
 
     struct Started {
         Json battleInfo;
         long long levelMode = 1, forceMapId = 0;
+        Json layOut;  // the ready request's lineup
     };
     struct PataStarted {
         Json battleInfo;
         long long floor = 0, levelIndex = 0;
+        Json layOut;  // the fight request's lineup, where its result names it (null: not checked)
     };
     std::map<long long, Started> m_started;  // by level id
     std::optional<PataStarted> m_pata;

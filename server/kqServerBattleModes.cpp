@@ -316,7 +316,7 @@ FeatureAnswer BattleDesk::pataFight(Json& fixture, const Json& msg) {
     if (waves.is_null()) waves = shippedPataWaves(doors[*side - 1], *floor);
     std::optional<Json> battle = battleInfo(fixture, waves, msg);
     if (!battle) return bad;
-    m_pata = PataStarted{*battle, *floor, *side};
+    m_pata = PataStarted{*battle, *floor, *side, msg.value("LayOut", Json())};
     FeatureAnswer a;
     a.retData["BattleInfo"] = *battle;
     a.retData["CurLevel"] = *floor;
@@ -330,7 +330,7 @@ FeatureAnswer BattleDesk::pataResult(Json& fixture, const Json& msg) {
         return wrong;
     const long long floor = m_pata->floor, side = m_pata->levelIndex;
     long long stars = 0;
-    if (std::optional<FeatureAnswer> refused = checkReport(m_pata->battleInfo, kCombatTypePata, msg, side, 0, stars))
+    if (std::optional<FeatureAnswer> refused = checkReport(m_pata->battleInfo, kCombatTypePata, msg, side, 0, stars, m_pata->layOut))
         return *refused;
     m_pata.reset();
 
@@ -571,7 +571,7 @@ FeatureAnswer BattleDesk::trialFight(Json& fixture, const Json& msg) {
         return FeatureAnswer::refuse(EErrorCode_LevelLimit);
     std::optional<Json> battle = battleInfo(fixture, level.value("Waves", Json()), msg);
     if (!battle) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-    m_trial = PataStarted{*battle, *intField(msg, "HeroTrialType"), number};
+    m_trial = PataStarted{*battle, *intField(msg, "HeroTrialType"), number, msg.value("LayOut", Json())};
     FeatureAnswer a;
     a.retData["BattleInfo"] = *battle;
     a.retData["Wealth"] = wealthOf(fixture["EnterGame"]);
@@ -605,7 +605,8 @@ FeatureAnswer BattleDesk::trialResult(Json& fixture, const Json& msg) {
         return wrong;
     const long long number = m_trial->levelIndex;
     long long stars = 0;
-    if (std::optional<FeatureAnswer> refused = checkReport(m_trial->battleInfo, kCombatTypeHeroTrial, msg, number, 0, stars))
+    if (std::optional<FeatureAnswer> refused = checkReport(m_trial->battleInfo, kCombatTypeHeroTrial, msg, number, 0, stars,
+                                                                   m_trial->layOut))
         return *refused;
     m_trial.reset();
     Json level;
@@ -817,7 +818,7 @@ FeatureAnswer BattleDesk::expeditionResult(Json& fixture, const Json& msg) {
     long long stars = 0;
     // The server's own run starts from the same carried states.
     std::optional<FeatureAnswer> refused = checkReport(m_expedition->battleInfo, kCombatTypeYuanZheng, msg, gate,
-                                                       m_expedition->levelIndex, stars, m_expeditionStates);
+                                                       m_expedition->levelIndex, stars, Json(), m_expeditionStates);
     if (refused) return *refused;
     m_expedition.reset();
 

@@ -768,26 +768,27 @@ bool waitForFile(const std::filesystem::path& file) {
     return std::filesystem::exists(file);
 }
 
-// A campaign battle of level 10001 as a client plays it: a new quick-play guest enters the
-// game and readies the battle; result() is its three-star report, signed as the client signs.
-struct CampaignBattle {
-    explicit CampaignBattle(uint16_t port) {
+// An arena challenge of the fixture's player 100002 as a client plays it, a battle fought on
+// automatic, which the stand-in re-runs before it takes it: a new quick-play guest enters the
+// game and readies the duel; result() is its three-star report, signed as the client signs.
+struct ArenaDuel {
+    explicit ArenaDuel(uint16_t port) {
         HttpClient client(port);
         const Json guest = client.ask(MSG_ID::LS_FastGameUser_Req, Json::object())["Msg"];
         Json enter = {{"ServerId", 1}};
         for (const char* key : {"AccountId", "Account", "Ticket"}) enter[key] = guest.value(key, Json());
         entered = idOf(client.ask(MSG_ID::Enter_Game_Req, enter)) == MSG_ID::Enter_Game_Ack;
         ticket = guest.value("Ticket", std::string());
-        const Json ready = client.ask(MSG_ID::LevelBattleReady_Req,
-                                      {{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", 10001}, {"FormationId", 0},
-                                       {"LayOut", Json::array({0, 1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})}, {"GodEquipId", 0}});
+        const Json ready = client.ask(MSG_ID::ArenaFight_Req, {{"FormationId", 0}, {"LayOut", Json::array({0, 1001})},
+                                                               {"PlayerId", kRival}, {"GodEquipId", 0}});
         seed = ready["Msg"]["RetData"]["BattleInfo"].value("RandomSeed", Json());
     }
     Json result() const {
-        return {{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", 10001}, {"RandomSeed", seed},
+        return {{"FormationId", 0}, {"LayOut", Json::array()}, {"PlayerId", kRival}, {"RandomSeed", seed},
                 {"BattleResult",
-                 {{"Result", 3}, {"Energy", 0}, {"Ticket", kqserver::resultTicket(3, 0, seed, 10001, 0, ticket)}}}};
+                 {{"Result", 3}, {"Energy", 0}, {"Ticket", kqserver::resultTicket(3, 0, seed, 0, kRival, ticket)}}}};
     }
+    static constexpr long long kRival = 100002;
     bool entered = false;
     std::string ticket;
     Json seed;
@@ -803,15 +804,16 @@ TEST(GameServerBattleCheckTest, ASlowCheckHoldsUpNoOtherRequestAndItsResultIsTak
     GameServer::Options options;
     options.battleProgram = slowBattleProgram(folder, 2);
     auto server = startServer(options);
-    const CampaignBattle battle(server->port());
+    const ArenaDuel battle(server->port());
     ASSERT_TRUE(battle.entered);
     ASSERT_TRUE(battle.seed.is_number());
-    const Json goldBefore = server->player()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"];
+    const auto duels = [&] { return server->player()["Arena"]["Info"]["CombatInfo"]["CombatCount"].get<int>(); };
+    const int duelsBefore = duels();
 
     std::atomic<bool> reported{false};
     Json taken;
     std::thread reporter([&] {
-        taken = HttpClient(server->port()).ask(MSG_ID::LevelBattleResultSyn_Req, battle.result());
+        taken = HttpClient(server->port()).ask(MSG_ID::ArenaFightResultSyn_Req, battle.result());
         reported = true;
     });
     struct Join {
@@ -828,16 +830,15 @@ TEST(GameServerBattleCheckTest, ASlowCheckHoldsUpNoOtherRequestAndItsResultIsTak
     EXPECT_FALSE(reported) << "the other request waited for the check";
 
     reporter.join();
-    ASSERT_EQ(idOf(taken), MSG_ID::LevelBattleResultSyn_Ack) << taken.dump();
+    ASSERT_EQ(idOf(taken), MSG_ID::ArenaFightResultSyn_Ack) << taken.dump();
     EXPECT_EQ(taken["Msg"]["RetData"]["Result"], 3);
-    const Json goldAfter = server->player()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"];
-    EXPECT_GT(goldAfter.get<double>(), goldBefore.get<double>());
+    EXPECT_EQ(duels(), duelsBefore + 1);
 
     std::filesystem::remove(folder / "started");
-    const Json again = HttpClient(server->port()).ask(MSG_ID::LevelBattleResultSyn_Req, battle.result());
+    const Json again = HttpClient(server->port()).ask(MSG_ID::ArenaFightResultSyn_Req, battle.result());
     EXPECT_EQ(again["Msg"], taken["Msg"]);
     EXPECT_FALSE(std::filesystem::exists(folder / "started")) << "a resend is not checked again";
-    EXPECT_EQ(server->player()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"], goldAfter);
+    EXPECT_EQ(duels(), duelsBefore + 1) << "counted once";
     server->stop();
     std::filesystem::remove_all(folder);
 }
@@ -911,9 +912,9 @@ TEST(GameServerBattleCheckTest, AServerKilledMidCheckLeavesItsPortFreeAtOnce) {
     const uint16_t port = server.port();
     ASSERT_NE(port, 0);
 
-    const CampaignBattle battle(port);
+    const ArenaDuel battle(port);
     ASSERT_TRUE(battle.entered);
-    std::thread reporter([&] { HttpClient(port).ask(MSG_ID::LevelBattleResultSyn_Req, battle.result()); });
+    std::thread reporter([&] { HttpClient(port).ask(MSG_ID::ArenaFightResultSyn_Req, battle.result()); });
     ASSERT_TRUE(waitForFile(folder / "started"));
     server.kill();
     reporter.join();

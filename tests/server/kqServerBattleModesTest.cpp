@@ -70,12 +70,12 @@ TEST_F(ServerBattleModesTest, ATowerResultStandsOnlyWithTheLevelIndexTicketOfThe
         {"the floor as the ticket's level", report(3, 1, 1, 2), EErrorCode_BattleTicketWrong},
         {"another seed", report(3, 2, 1, 2, kModesSeed + 1), EErrorCode_BattleTicketWrong},
         {"the other side", report(3, 1, 1, 1), EErrorCode_BattleTicketWrong},
-        {"a result the server's run does not give", report(1, 2, 1, 2), EErrorCode_BattleResultRefused},
+        {"one star, which a lineup of one cannot win", report(1, 2, 1, 2), EErrorCode_BattleResultRefused},
     };
     for (const Case& c : cases) EXPECT_EQ(code(c.answer), c.code) << c.name << " " << c.answer.dump();
     const Json won = report(3, 2, 1, 2);
     ASSERT_EQ(won["Ret"], 0) << won.dump();
-    EXPECT_EQ(runs.back()["combatType"], 7);
+    EXPECT_TRUE(runs.empty()) << "a floor is fought by hand: kept as reported, never re-run";
     EXPECT_EQ(won["RetData"]["PataInfo"]["CurLevel"], 2);
     EXPECT_EQ(won["RetData"]["PataInfo"]["PataScoreInfo"]["TotalScore"], 15);
     EXPECT_EQ(report(3, 2, 1, 2), won);  // settled: the same answer again
@@ -325,7 +325,7 @@ TEST_F(ServerBattleModesTest, AHeroTrialResultIsSignedOverItsLevel) {
     EXPECT_EQ(code(result(1)), EErrorCode_BattleTicketWrong);
     const Json won = result(2);
     ASSERT_EQ(won["Ret"], 0) << won.dump();
-    EXPECT_EQ(runs.back()["combatType"], 12);
+    EXPECT_TRUE(runs.empty()) << "a trial is fought by hand: kept as reported, never re-run";
     EXPECT_EQ(won["RetData"]["HeroTrial"]["CombatCount"], 1);
     // A sweep takes a token and the trial's two stamina.
     Json& game = const_cast<Json&>(state.fixture())["EnterGame"];
@@ -433,9 +433,14 @@ TEST_F(ServerBattleModesTest, ADuelResultStandsOnlyWithTheTicketOverLevelZeroAnd
         {"the ticket over a level", result(3, 1, 100002), EErrorCode_BattleTicketWrong},
         {"the ticket over player 0", result(3, 0, 0), EErrorCode_BattleTicketWrong},
         {"another opponent", result(3, 0, 100003, 100003), EErrorCode_BattleTicketWrong},
-        {"a result the server's run does not give", result(1, 0, 100002), EErrorCode_BattleResultRefused},
+        {"a loss the server's run does not give", result(0, 0, 100002), EErrorCode_BattleResultRefused},
     };
     for (const Case& c : cases) EXPECT_EQ(code(c.answer), c.code) << c.name << " " << c.answer.dump();
+    // Nothing to check the duel with: the battle stays for the next try.
+    const kqserver::BattleRunner runner = state.battles().runner();
+    state.battles().useRunner([](const Json&) { return kqserver::BattleRun{std::nullopt, "no program"}; });
+    EXPECT_EQ(code(result(3, 0, 100002)), EErrorCode_UnknownError);
+    state.battles().useRunner(runner);
     const Json won = result(3, 0, 100002);
     ASSERT_EQ(won["Ret"], 0) << won.dump();
     EXPECT_EQ(runs.back()["combatType"], 2);

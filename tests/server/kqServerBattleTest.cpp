@@ -50,8 +50,9 @@ protected:
             return run;
         });
     }
-    // The ready answer of level 10001 with Guan Yu in cell 2.
+    // The ready answer of level 10001 with Guan Yu in cell 2; the reports name its lineup.
     Json ready(long long level = 10001, Json layOut = Json::array({0, 1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})) {
+        lineup = layOut;
         return state.answerHttp(MSG_ID::LevelBattleReady_Req,
                                 Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", level}, {"FormationId", 0},
                                      {"LayOut", std::move(layOut)}, {"GodEquipId", 0}},
@@ -63,13 +64,14 @@ protected:
         return state.answerHttp(MSG_ID::LevelBattleResultSyn_Req,
                                 Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", level},
                                      {"BattleResult", {{"Result", result}, {"Energy", energy}, {"Ticket", t}}},
-                                     {"FormationId", 0}, {"LayOut", Json::array()}, {"RandomSeed", seed},
+                                     {"FormationId", 0}, {"LayOut", lineup}, {"RandomSeed", seed},
                                      {"GodEquipId", 0}},
                                 {})["Msg"];
     }
     static int refusal(const Json& msg) { return msg.value("RetCode", 0); }
 
     kqserver::PlayerState state;
+    Json lineup = Json::array();
     std::optional<int> outcome = 0;
     std::vector<Json> runs;
 };
@@ -183,22 +185,49 @@ TEST_F(ServerBattleTest, TheResultTicketIsSignedOverTheFieldsAndTheLoginTicket) 
     EXPECT_EQ(kqserver::ticketNumber(Json(0.1)), "0.1");
 }
 
-TEST_F(ServerBattleTest, AResultTheServersRunDoesNotGiveIsRefusedAndTheTrueOneAccepted) {
+// A stage is fought by hand: its request does not say when the player tapped, so no run of
+// the battle can tell its outcome, and the result the ticket signs is kept as reported.
+TEST_F(ServerBattleTest, AStagesResultFoughtByHandIsKeptAsReportedWithoutARun) {
     ASSERT_EQ(ready()["Ret"], 0);
-    outcome = 0;  // the server's own run: a failure
-    EXPECT_EQ(refusal(report(3, 100)), EErrorCode_BattleResultRefused);
-    ASSERT_EQ(runs.size(), 1u);
-    EXPECT_EQ(runs[0]["combatType"], 1);
-    EXPECT_EQ(runs[0]["auto"], true);
-    EXPECT_EQ(runs[0]["BattleInfo"]["RandomSeed"], kBattleSeed);
-    const Json lost = report(0, 100);
-    ASSERT_EQ(lost["Ret"], 0) << lost.dump();
-    EXPECT_EQ(lost["RetData"]["Result"], 0);
-    EXPECT_EQ(lost["RetData"]["LevelInfo"]["ObtainStar"], 0);
+    outcome = 0;  // what a run on automatic would give
+    const Json won = report(3, 100);
+    ASSERT_EQ(won["Ret"], 0) << won.dump();
+    EXPECT_EQ(won["RetData"]["Result"], 3);
+    EXPECT_EQ(won["RetData"]["LevelInfo"]["ObtainStar"], 3);
+    EXPECT_TRUE(runs.empty());
     // The battle is settled: the same report again gets the same answer, and another report
     // has no battle to check.
-    EXPECT_EQ(report(0, 100), lost);
-    EXPECT_EQ(refusal(report(0, 99)), EErrorCode_BattleTicketWrong);
+    EXPECT_EQ(report(3, 100), won);
+    EXPECT_EQ(refusal(report(0, 100)), EErrorCode_BattleTicketWrong);
+}
+
+// Three stars are a win with none of the lineup fallen, two with one, one with more: a result
+// the lineup cannot reach is refused, and the battle stays for its true result.
+TEST_F(ServerBattleTest, StarsTheLineupCannotReachAreRefused) {
+    const Json one = Json::array({0, 1001}), two = Json::array({0, 1001, 1002}), three = Json::array({2017, 1001, 1002});
+    struct Case {
+        const char* name;
+        const Json& layOut;
+        int stars;
+        bool kept;
+    } const cases[] = {
+        {"one hero, lost", one, 0, true},      {"one hero, two stars", one, 2, false},
+        {"one hero, one star", one, 1, false}, {"one hero, three stars", one, 3, true},
+        {"two heroes, two stars", two, 2, true}, {"two heroes, one star", two, 1, false},
+        {"three heroes, one star", three, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(ready(10001, c.layOut)["Ret"], 0);
+        const Json answer = report(c.stars, 0);
+        if (c.kept) {
+            EXPECT_EQ(answer["Ret"], 0) << answer.dump();
+            continue;
+        }
+        EXPECT_EQ(refusal(answer), EErrorCode_BattleResultRefused);
+        EXPECT_EQ(report(0, 0)["Ret"], 0) << "the battle was kept for its true result";
+    }
+    EXPECT_TRUE(runs.empty());
 }
 
 TEST_F(ServerBattleTest, AWinKeepsItsStarsAndPaysGold) {
@@ -210,8 +239,8 @@ TEST_F(ServerBattleTest, AWinKeepsItsStarsAndPaysGold) {
     EXPECT_EQ(won["RetData"]["LevelInfo"]["ObtainStar"], 3);
     EXPECT_EQ(won["RetData"]["RewardData"], Json::parse("[[1, -1, 300]]"));
     EXPECT_EQ(won["RetData"]["BaseInfo"]["Wealth"]["MoneyGold"], gold + 300);
-    // A later one-star win keeps the best stars.
-    ASSERT_EQ(ready()["Ret"], 0);
+    // A later one-star win (of three heroes, two fallen) keeps the best stars.
+    ASSERT_EQ(ready(10001, Json::array({2017, 1001, 1002}))["Ret"], 0);
     outcome = 1;
     EXPECT_EQ(report(1, 0)["RetData"]["LevelInfo"]["ObtainStar"], 3);
 }
@@ -225,7 +254,8 @@ protected:
 // stages 3 to 6 bring levels 4 to 6 (4 carried half-way by stage 4); the answer's BaseInfo is
 // what the client takes the new level from.
 TEST_F(NewPlayerBattleTest, TheFirstSixStagesWonLiftTheNewRoleFromLevelTwoToSix) {
-    const Json layOut = Json::array({0, 2015, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    // Three heroes, who can win with any stars.
+    const Json layOut = Json::array({1015, 2015, 2001, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     struct Case {
         long long level;
         int stars;
@@ -270,7 +300,7 @@ TEST_F(ServerBattleTest, AChaptersLastStageWonTheFirstTimeBringsItsGodEquipmentA
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.level);
-        ASSERT_EQ(ready(s.level)["Ret"], 0);
+        ASSERT_EQ(ready(s.level, Json::array({2017, 1001, 1002}))["Ret"], 0);
         outcome = s.stars;
         const Json answer = report(s.stars, 0, kBattleSeed, s.level);
         ASSERT_EQ(answer["Ret"], 0) << answer.dump();
@@ -294,16 +324,15 @@ TEST_F(ServerBattleTest, ARepeatedResultGetsItsFirstAnswerAndIsPaidOnce) {
     const Json won = report(3, 40);
     ASSERT_EQ(won["Ret"], 0) << won.dump();
     for (int resend = 0; resend < 2; ++resend) EXPECT_EQ(report(3, 40), won);
-    EXPECT_EQ(runs.size(), 1u);
     EXPECT_EQ(state.fixture()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"], gold + 300);
     // The battle was taken: a different result of it finds no battle.
     EXPECT_EQ(refusal(report(2, 40)), EErrorCode_BattleTicketWrong);
-    // A refused result is not kept as an answer: the true one after it is taken.
+    // A refused result (two stars of a lineup of one) is not kept as an answer: the true one
+    // after it is taken.
     ASSERT_EQ(ready()["Ret"], 0);
-    outcome = 1;
     EXPECT_EQ(refusal(report(2, 0)), EErrorCode_BattleResultRefused);
-    EXPECT_EQ(report(1, 0)["Ret"], 0);
-    EXPECT_EQ(state.fixture()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"], gold + 400);
+    EXPECT_EQ(report(3, 0)["Ret"], 0);
+    EXPECT_EQ(state.fixture()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"], gold + 600);
 }
 
 // A stand-in started again holds no battle of the one before: the resend is refused, and the
@@ -342,10 +371,10 @@ TEST_F(ServerBattleTest, AResultOutsideTheBattleStartedIsRefusedBeforeAnyRun) {
     };
     for (const Case& c : cases) EXPECT_EQ(refusal(c.msg), c.refusal) << c.name;
     EXPECT_TRUE(runs.empty());
-    // Nothing to check the result with: the battle stays for the next try.
-    outcome.reset();
-    EXPECT_EQ(refusal(report(0, 0)), EErrorCode_UnknownError);
-    outcome = 0;
+    // The lineup the result names is the one the battle started with.
+    lineup = Json::array({0, 1002});
+    EXPECT_EQ(refusal(report(0, 0)), EErrorCode_BattleTicketWrong) << "another lineup";
+    lineup = Json::array({0, 1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     EXPECT_EQ(report(0, 0)["Ret"], 0);
 }
 
@@ -411,34 +440,31 @@ protected:
         state.answerHttp(MSG_ID::Enter_Game_Req, Json{{"Ticket", kLoginTicket}}, {});
     }
     Json send(int msgId, Json msg) { return state.answerHttp(msgId, std::move(msg), {})["Msg"]; }
-    Json report(long long level, const Json& seed, int result) {
-        return send(MSG_ID::LevelBattleResultSyn_Req,
-                    Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", level}, {"RandomSeed", seed},
-                         {"BattleResult",
-                          {{"Result", result},
-                           {"Energy", 0},
-                           {"Ticket", kqserver::resultTicket(result, 0, seed, level, 0, kLoginTicket)}}}});
-    }
-
     std::string program;
     kqserver::PlayerState state{kqserver::loadFixture(kqserver::defaultFixturePath())};
 };
 
-TEST_F(ServerBattleProgramTest, ALostBattleReportedAsThreeStarsIsRefusedAndItsTrueResultAccepted) {
-    // Guan Yu alone against level 10003's three strong fighters loses.
-    const Json ready = send(MSG_ID::LevelBattleReady_Req,
-                            Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", 10003}, {"FormationId", 0},
-                                 {"LayOut", Json::array({0, 1001})}});
+// A duel is fought on automatic: the server's run of it with the real program decides.
+TEST_F(ServerBattleProgramTest, ADuelReportedOtherwiseThanItsRunIsRefusedAndItsTrueResultAccepted) {
+    const Json ready = send(MSG_ID::ArenaFight_Req, Json{{"FormationId", 0}, {"LayOut", Json::array({0, 1001})},
+                                                         {"PlayerId", 100002}, {"GodEquipId", 0}});
     ASSERT_EQ(ready["Ret"], 0) << ready.dump();
     const Json& info = ready["RetData"]["BattleInfo"];
     const kqserver::BattleRun own =
-        kqserver::runBattleProgram(program, Json{{"BattleInfo", info}, {"combatType", 1}, {"auto", true}});
+        kqserver::runBattleProgram(program, Json{{"BattleInfo", info}, {"combatType", 2}, {"auto", true}});
     ASSERT_TRUE(own.outcome) << own.error;
-    ASSERT_EQ((*own.outcome)["result"], 0) << own.outcome->dump();
     EXPECT_EQ((*own.outcome)["seed"], info["RandomSeed"]);
-
-    EXPECT_EQ(report(10003, info["RandomSeed"], 3).value("RetCode", 0), EErrorCode_BattleResultRefused);
-    const Json accepted = report(10003, info["RandomSeed"], 0);
+    const int result = (*own.outcome)["result"];
+    const auto report = [&](int stars) {
+        return send(MSG_ID::ArenaFightResultSyn_Req,
+                    Json{{"FormationId", 0}, {"LayOut", Json::array()}, {"PlayerId", 100002}, {"RandomSeed", info["RandomSeed"]},
+                         {"BattleResult",
+                          {{"Result", stars},
+                           {"Energy", 0},
+                           {"Ticket", kqserver::resultTicket(stars, 0, info["RandomSeed"], 0, 100002, kLoginTicket)}}}});
+    };
+    EXPECT_EQ(report(result == 0 ? 3 : 0).value("RetCode", 0), EErrorCode_BattleResultRefused);
+    const Json accepted = report(result);
     EXPECT_EQ(accepted["Ret"], 0) << accepted.dump();
 }
 

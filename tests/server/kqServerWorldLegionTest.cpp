@@ -476,13 +476,24 @@ TEST_F(ServerWorldLegion, AWorldBattlesResultIsTakenOnceWithTheTicketOverItsLeve
         const std::string good = kqserver::resultTicket(Json(3), Json(0), seed, levelId, playerId, "LT-1");
         res["BattleResult"] = {{"Result", 3}, {"Energy", 0}, {"Ticket", kqserver::resultTicket(Json(3), Json(0), seed, Json(999), playerId, "LT-1")}};
         EXPECT_EQ(outcome(ask(c.result, res))["RetCode"], EErrorCode_BattleTicketWrong);
-        // A right ticket over an outcome the battle's own run does not give: refused, and the
-        // battle stays kept for its true result.
+        // A right ticket over one star, which a lineup of one hero cannot win (none fallen is
+        // three stars): refused before any run, and the battle stays kept for its true result.
+        const size_t runsBefore = runs.size();
         res["BattleResult"] = {{"Result", 1}, {"Energy", 0}, {"Ticket", kqserver::resultTicket(Json(1), Json(0), seed, levelId, playerId, "LT-1")}};
         EXPECT_EQ(outcome(ask(c.result, res))["RetCode"], EErrorCode_BattleResultRefused);
-        ASSERT_FALSE(runs.empty());
-        EXPECT_EQ(runs.back()["combatType"], c.combatType);
-        EXPECT_EQ(runs.back()["BattleInfo"], info);
+        EXPECT_EQ(runs.size(), runsBefore);
+        // Fought on automatic, a loss the battle's own run does not give is refused; fought by
+        // hand, nothing is run (its request cannot say when the player tapped) and the result
+        // is kept as reported.
+        const bool automatic = kqserver::fightsOnAutomatic(c.combatType);
+        EXPECT_EQ(automatic, c.combatType == 10 || c.boss);
+        if (automatic) {
+            res["BattleResult"] = {{"Result", 0}, {"Energy", 0}, {"Ticket", kqserver::resultTicket(Json(0), Json(0), seed, levelId, playerId, "LT-1")}};
+            EXPECT_EQ(outcome(ask(c.result, res))["RetCode"], EErrorCode_BattleResultRefused);
+            ASSERT_EQ(runs.size(), runsBefore + 1);
+            EXPECT_EQ(runs.back()["combatType"], c.combatType);
+            EXPECT_EQ(runs.back()["BattleInfo"], info);
+        }
         if (c.boss) {
             // The boss is played from the health the legion left it, and a share of its health
             // other than the run's is refused, however well signed.
@@ -496,6 +507,7 @@ TEST_F(ServerWorldLegion, AWorldBattlesResultIsTakenOnceWithTheTicketOverItsLeve
         res["BattleResult"] = {{"Result", 3}, {"Energy", 0}, {"Ticket", good}};
         const Json won = outcome(ask(c.result, res));
         EXPECT_EQ(won["Result"], 3) << won.dump();
+        if (!automatic) EXPECT_EQ(runs.size(), runsBefore) << "a battle fought by hand is not run";
         // Taken once: the same result again gets the same answer, another one finds no battle.
         EXPECT_EQ(outcome(ask(c.result, res)), won);
         res["BattleResult"] = {{"Result", 2}, {"Energy", 0}, {"Ticket", kqserver::resultTicket(Json(2), Json(0), seed, levelId, playerId, "LT-1")}};

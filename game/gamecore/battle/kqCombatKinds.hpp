@@ -42,7 +42,8 @@ struct kqCombatKind {
     bool readsHeroStates = false;
     // A local battle: its rounds are fixed, whatever its record says.
     bool local = false;
-    // The stand-in server re-runs a reported result of the kind with kq-battle before it takes it.
+    // The stand-in server checks a reported result of the kind before it takes it; it re-runs
+    // it with kq-battle where the kind fights on automatic from start to end (autoStart 1).
     bool standInReruns = false;
 };
 

@@ -24,6 +24,7 @@
 #include "game/gamecore/skill/kqBaseSkill.hpp"
 #include "game/gamecore/skill/kqSkillSystem.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
+#include "server/kqServerBattle.hpp"
 
 namespace {
 
@@ -109,6 +110,13 @@ TEST_F(CombatSystemTest, ABattleEndingWhileAHerosDarkLayerIsUpLetsThatHeroGo) {
         holds[dark] = caster->referenceCount();
     }
     EXPECT_EQ(holds[true], holds[false]) << "the layer cut off mid-cast holds its caster no longer";
+}
+
+// The stand-in re-runs and compares a result only where the client fights on automatic from
+// start to end: a kind whose row starts it so.
+TEST(CombatKinds, TheStandInTakesForAutomaticTheKindsWhoseRowStartsThemSo) {
+    for (const kqCombatKind& kind : kqCombatKinds::all())
+        EXPECT_EQ(kqserver::fightsOnAutomatic(kind.type), kind.autoStart == 1) << kind.type;
 }
 
 TEST_F(CombatSystemTest, EveryKindStartsAsItsRowSaysSeededFromItsRecordWhateverWasSeededBefore) {
