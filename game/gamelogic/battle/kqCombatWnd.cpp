@@ -11,6 +11,7 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
+#include "game/gamecore/battle/kqCombatKinds.hpp"
 #include "game/gamecore/battle/kqCombatPreLoad.hpp"
 #include "game/gamecore/battle/kqCombatTreasures.hpp"
 #include "game/gamecore/data/kqGodEquipTables.hpp"
@@ -235,9 +236,11 @@ void kqCombatWnd::refresh() {
     if (g_CombatBubble) m_layerScene->addBubbleLayer(g_CombatBubble->getBubbleLayer());
     kqCombatCalls::attachSides(*m_layerScene);
 
-    // A legion boss always fights automatically, as its start set it: the loss the legion counts
-    // is the one the server's own replay of the fight gives.
-    if (!kqCombatCalls::isPvP() && kqCombatCalls::combatType() != COMBAT_TYPE_LEGIONBOSS) {
+    // The player's own choice stands only in a kind that keeps it: a kind whose start turns the
+    // automatic battle on or off fights so (the expedition and a legion boss on automatic, as
+    // the server's own replay of them does; a world node by hand).
+    const kqCombatKind* kind = kqCombatKinds::find(kqCombatCalls::combatType());
+    if (!kqCombatCalls::isPvP() && (!kind || kind->autoStart < 0)) {
         if (named() && kqGuideHelper::checkCurForceState(kAutoCombatLevel / 10000, kAutoCombatLevel) != 1) {
             kqCombatCalls::setAutoCombat(false);
         } else {

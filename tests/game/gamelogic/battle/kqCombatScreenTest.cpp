@@ -24,6 +24,7 @@
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
+#include "native/kqGameCore.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
 
 namespace {
@@ -180,6 +181,27 @@ TEST_F(CombatScreenTest, ALegionBossFightsAutomaticallyOnTheScreenAsTheRunnerPla
     const Outcome expected{out["result"].get<int>(), out["winSide"].get<int>(), out["rounds"].get<int>(), out["energy"].get<int>()};
     EXPECT_EQ(onScreen(1, 0, 0, COMBAT_TYPE_LEGIONBOSS), expected);
     EXPECT_TRUE(autoOnScreen);
+}
+
+// A kind whose start turns the automatic battle on or off fights so whatever the player stored
+// for other fights: the expedition on automatic (as the server's replay of it plays), a guarded
+// world node by hand.
+TEST_F(CombatScreenTest, AKindWhoseStartSetsTheAutomaticBattleFightsSoWhateverThePlayerStored) {
+    struct Case {
+        int type;
+        bool automatic;
+    } const cases[] = {{COMBAT_TYPE_YUANZHENG, true}, {COMBAT_TYPE_OCCUPY_RES, false}};
+    for (const char* stored : {"", "0", "1"})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.type) + " with the stored choice '" + stored + "'");
+            kqGameCore::Instance().setConfigValue(kqCombatWnd::autoCombatKey(), stored);
+            g_CombatSystem->setAutoCombat(!c.automatic);
+            ASSERT_TRUE(g_CombatSystem->startBattle(c.type, Json{{"BattleInfo", battle()}}));
+            ASSERT_NE(screen(), nullptr);
+            EXPECT_TRUE(screen()->isShow());
+            EXPECT_EQ(g_CombatSystem->isAutoCombat(), c.automatic);
+            g_CombatSystem->finish();
+        }
 }
 
 TEST_F(CombatScreenTest, CaocaoWithTheSpearmenAndThePhysicianFightsTheRunnersBattleAtEverySpeed) {
