@@ -127,7 +127,9 @@ Reply GameServer::Impl::decide(const Incoming& in) {
         case Step::Action::Answer:
             if (step->msg.is_null()) {
                 if (LoginService::handles(msgId)) return byLogins(step->shortKeys);
-                answer = ownAnswer(msgId, msg, &step->notices, reply.check);
+                Json read = msg;
+                if (step->alter) step->alter(read);
+                answer = ownAnswer(msgId, read, &step->notices, reply.check);
                 if (reply.check) {
                     reply.check->shortKeys = step->shortKeys;
                     return reply;

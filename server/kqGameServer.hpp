@@ -45,6 +45,7 @@
 // lifetime is over (and at the latest when destroyed).
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,6 +75,9 @@ struct Step {
     bool shortKeys = false;           // send the answer in the short-key form
     std::chrono::milliseconds delay{0};
     int times = 1;      // how many requests it answers; 0 for every one
+    // Answer with a null msg: the request's Msg as the server reads it before its own answer
+    // (a client's request as a forger would send it).
+    std::function<void(Json& msg)> alter;
 
     static Step answer(int requestId, Json msg) {
         Step s;
@@ -99,6 +103,12 @@ struct Step {
         Step s;
         s.requestId = requestId;
         s.action = Action::Drop;
+        return s;
+    }
+    static Step altered(int requestId, std::function<void(Json& msg)> alter) {
+        Step s;
+        s.requestId = requestId;
+        s.alter = std::move(alter);
         return s;
     }
     static Step close(int requestId) {

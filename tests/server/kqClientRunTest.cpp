@@ -99,6 +99,18 @@ protected:
         fixture["Campaign"]["Progress"] = {{"1", won}};
         return fixture;
     }
+    // The named new player past stage 2 at level 3, with no sword to put on, so that the
+    // equipment lesson ends at once.
+    static Json pastStageTwo() {
+        Json fixture = namedNewPlayer(3, 2);
+        Json& bagInfo = fixture["EnterGame"]["BagInfo"]["BagItemInfo"];
+        Json kept = Json::array();
+        for (const Json& item : bagInfo["BagEquipList"])
+            if (item["TemplateId"] != 1001001) kept.push_back(item);
+        bagInfo["BagEquipList"] = kept;
+        bagInfo["BagEquipListLen"] = kept.size();
+        return fixture;
+    }
     // The stand-in serving `fixture` from a file of the run, for runLimit.
     void serveFixture(const Json& fixture) {
         const fs::path fixturePath = dir / "player.json";
@@ -897,6 +909,34 @@ TEST_F(ClientRunTest, ATowerDoorIsFoughtAgainstItsShippedLineupItsCardsTurnedAnd
     EXPECT_TRUE(says(r, "recv msg: PataFightResult_Ack")) << r.output;
     EXPECT_EQ(requestsOf(MSG_ID::PataRandAward_Req), 2u) << r.output;
     EXPECT_EQ(requestsOf(MSG_ID::TopPataScoreList_Req), 1u) << r.output;
+}
+
+// The mid role's door of the day's floor fought by hand: nothing taps the automatic button,
+// which the stored choice leaves off. The result request cannot say when the player tapped, so
+// the stand-in keeps what the ticket signs, won or lost, and its answer opens the result window.
+TEST_F(ClientRunTest, ATowerDoorFoughtByHandIsKeptAsReportedAndItsAnswerOpensTheResultWindow) {
+    clockAt = kTowerOpen;
+    startServer(false, "", "", "mid");
+    const Json before = server->player()["Pata"]["Info"];
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 1070 360\nwait 40\ntap 280 330\nwait 60\ntap 330 460\nwait 40\n"
+              "tap 300 550\nwait 30\ntap 570 550\nwait 9000\ntap 568 390\nwait 150\n";
+    kqtest::ProgramRun r = play(script);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    const std::vector<Json> results = bodiesOf(MSG_ID::PataFightResult_Req);
+    ASSERT_EQ(results.size(), 1u) << r.output;
+    EXPECT_FALSE(says(r, "ErrorCode_Ack")) << r.output;
+    EXPECT_TRUE(says(r, "recv msg: PataFightResult_Ack")) << r.output;
+    const Json after = server->player()["Pata"]["Info"];
+    if (results[0]["BattleResult"]["Result"].get<int>() > 0) {
+        // Won: the next floor, and the win window's free card is turned.
+        EXPECT_EQ(after["CurLevel"], before["CurLevel"].get<int>() + 1);
+        EXPECT_EQ(requestsOf(MSG_ID::PataRandAward_Req), 1u) << r.output;
+    } else {
+        EXPECT_EQ(after["FailedCount"], before["FailedCount"].get<int>() + 1);
+        EXPECT_TRUE(says(r, "kqBalanceLoseWnd.refreshResultData(0)")) << r.output;
+    }
 }
 
 TEST_F(ClientRunTest, TheLineupEditorShowsTheCampaignLineupAfterOneAutoFormation) {
@@ -3150,13 +3190,7 @@ TEST_F(ClientRunTest, ANewPlayerIsLedFromTheCityIntoStageOnesBattleAndOnItsWinTo
 // to the fight, the lineup being full.
 TEST_F(ClientRunTest, ANewPlayerPastStageTwoIsLedFromTheCityIntoStageThreesBattleAndOnItsWinIntoStageFours) {
     runLimit = 240s;
-    Json fixture = namedNewPlayer(3, 2);
-    Json& bagInfo = fixture["EnterGame"]["BagInfo"]["BagItemInfo"];
-    Json kept = Json::array();
-    for (const Json& item : bagInfo["BagEquipList"])
-        if (item["TemplateId"] != 1001001) kept.push_back(item);
-    bagInfo["BagEquipList"] = kept;
-    bagInfo["BagEquipListLen"] = kept.size();
+    Json fixture = pastStageTwo();
     serveFixture(fixture);
     const fs::path menuShot = dir / "war3_menu.png", map3Shot = dir / "war3_map.png", map4Shot = dir / "war4_map.png";
     std::string script = kQuickPlay;
@@ -3205,6 +3239,81 @@ TEST_F(ClientRunTest, ANewPlayerPastStageTwoIsLedFromTheCityIntoStageThreesBattl
     EXPECT_EQ(atStage4, countPixels(*map4, 0, 0, 1136, 640, finger)) << "and nowhere else";
     EXPECT_GT(countPixels(*map4, 270, 395, 670, 450, light), 500) << "the adviser's text";
     EXPECT_EQ(fights[1]["ForceLevelId"], 10004);
+}
+
+// Stage 3 of a new player past stage 2, against the shipped stage's enemies (not the new
+// player's own weaker record), fought by hand under its guide: the stand-in keeps the stars the
+// ticket signs, which a run on automatic may not give, and its answer opens the result window.
+TEST_F(ClientRunTest, StageThreeFoughtByHandAgainstItsShippedEnemiesIsKeptWithItsResultWindow) {
+    runLimit = 240s;
+    Json fixture = pastStageTwo();
+    fixture["Levels"].erase("10003");
+    serveFixture(fixture);
+    // The guide's way: the campaign item, the first chapter, stage 3's arrow, the dialog's
+    // attack, the lineup button, the editor's one-key button, its close, the fight.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 30\ntap 185 290\nwait 40\n"
+              "tap 550 262\nwait 30\ntap 570 525\nwait 40\ntap 110 565\nwait 40\ntap 100 470\nwait 20\ntap 1090 50\nwait 20\n"
+              "tap 570 500\nwait 200\n" + playTheBattle(8, 1500) + playTheBattle(3, 3000);
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    const std::vector<Json> results = bodiesOf(MSG_ID::LevelBattleResultSyn_Req);
+    ASSERT_EQ(results.size(), 1u) << r.output;
+    EXPECT_EQ(results[0]["ForceLevelId"], 10003);
+    EXPECT_FALSE(says(r, "ErrorCode_Ack")) << r.output;
+    EXPECT_TRUE(says(r, "recv msg: LevelBattleResultSyn_Ack")) << r.output;
+    const int stars = results[0]["BattleResult"]["Result"];
+    EXPECT_EQ(server->player()["Campaign"]["Progress"]["1"]["10003"]["ObtainStar"], stars);
+    EXPECT_TRUE(says(r, std::string(stars > 0 ? "kqBalanceWinWnd" : "kqBalanceLoseWnd") + ".refreshResultData(" +
+                            std::to_string(stars) + ")"))
+        << r.output;
+}
+
+// A result whose ticket the stand-in finds forged (the request altered on its way in) is
+// refused: the refusal's bubble, then the lose window, whose return leads back to force 1's map
+// as it was before the fight; the result is not sent again, and neither side counts the battle.
+TEST_F(ClientRunTest, ARefusedResultEndsTheBattleInTheLoseWindowAndLeadsBackToTheMapWithNothingCounted) {
+    runLimit = 240s;
+    startServer(false);
+    server->script(kqserver::Step::altered(MSG_ID::LevelBattleResultSyn_Req,
+                                           [](Json& msg) { msg["BattleResult"]["Ticket"] = "0123456789ABCDEF"; }));
+    // The early stage's role, as the stand-in serves it.
+    const Json before = kqserver::loadFixture(kqserver::defaultFixturePath());
+    const fs::path mapBefore = dir / "map_before.png", loseShot = dir / "lost.png", mapAfter = dir / "map_after.png";
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 150 330\nwait 30\nshot " + mapBefore.string() +
+              "\ntap 170 185\nwait 20\ntap 498 520\nwait 40\ntap 300 550\nwait 30\ntap 570 550\nwait 200\n" +
+              playTheBattle(8, 1500) + "shot " + loseShot.string() + "\ntap 363 481\nwait 60\nshot " + mapAfter.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::LevelBattleResultSyn_Req), 1u) << "never sent again\n" << r.output;
+    EXPECT_TRUE(says(r, "[1061]")) << "the refusal's bubble\n" << r.output;
+    EXPECT_TRUE(says(r, "kqBalanceLoseWnd.refreshResultData(0)")) << r.output;
+    EXPECT_FALSE(says(r, "recv msg: LevelBattleResultSyn_Ack")) << r.output;
+    // The stand-in kept nothing of it: no progress, no gold.
+    const Json role = server->player();
+    const auto progress = [](const Json& r) {
+        return r.contains("Campaign") ? r["Campaign"].value("Progress", Json::object()) : Json::object();
+    };
+    EXPECT_EQ(progress(role), progress(before));
+    EXPECT_EQ(role["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"], before["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"]);
+    auto first = engine::Texture::loadFromFile(mapBefore.string(), "map before");
+    auto lost = engine::Texture::loadFromFile(loseShot.string(), "lost");
+    auto last = engine::Texture::loadFromFile(mapAfter.string(), "map after");
+    ASSERT_TRUE(first && lost && last) << r.output;
+    // The lose window's title in its grey over the battle; then force 1's map as before the
+    // fight, stage 1 not passed and the window gone.
+    EXPECT_GT(countPixels(*lost, 460, 105, 680, 160, near(200, 200, 200)), 200) << "the lose window's title";
+    int changed = 0;
+    for (size_t i = 0; i + 3 < first->getPixels().size(); i += 4)
+        if (std::abs(first->getPixels()[i] - last->getPixels()[i]) + std::abs(first->getPixels()[i + 1] - last->getPixels()[i + 1]) +
+                std::abs(first->getPixels()[i + 2] - last->getPixels()[i + 2]) > 48)
+            ++changed;
+    EXPECT_LT(changed, 1136 * 640 / 20) << "the map as it was";
+    auto green = [](int r, int g, int b) { return g > 140 && r < 120 && b < 120; };
+    EXPECT_LT(countPixels(*last, 140, 165, 200, 225, green), 500) << "stage 1 not passed";
 }
 
 // The tutorial's lessons of the buildings' functions, each at its opening level by the run

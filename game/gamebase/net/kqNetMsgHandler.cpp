@@ -190,7 +190,8 @@ void kqNetMsgHandler::onAnswer(RequestId request, const std::string& text) {
     // The result's send was answered, but not by the result's own answer.
     if (m_state.lastRead == AnswerRead::Handled && m_state.lastHandledId == MSG_ID::ErrorCode_Ack) {
         echo("kqNetMsgHandler: the battle result was refused; it is not sent again");
-        if (m_state.pendingResult.settle) m_state.pendingResult.settle();
+        if (m_state.pendingResult.refused) m_state.pendingResult.refused();
+        else if (m_state.pendingResult.settle) m_state.pendingResult.settle();
         forgetResultRequests();
         return;
     }

@@ -106,6 +106,7 @@ public:
         std::function<bool(int msgId)> answers;  // whether an answer of that id is the result's own
         std::function<void()> settle;   // it waits no longer: answered, or given up
         std::function<void()> resend;   // sends it again, still pending
+        std::function<void()> refused;  // the server refused it: settled, never sent again
     };
 
     // The channel's peers (lent by the login feature).

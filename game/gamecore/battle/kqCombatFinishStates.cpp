@@ -70,6 +70,13 @@ void kqCombatState_Finish::update(double dt) {
     if (talking) return;
     accumTime += dt;
     if (accumTime < kEndWaitSeconds) return;
+    // A refused result ends the battle as a loss, whatever the kind: its answer never comes, and
+    // the lose window leads back to where the fight began.
+    if (g_CombatSystem && g_CombatSystem->combatResult && g_CombatSystem->combatResult->refused()) {
+        if (!sendUIEvent) kqScreens::show(kqShowBalance{g_CombatSystem->combatResult->outcome()});
+        sendUIEvent = true;
+        return;
+    }
     for (const kqCombatKind& kind : kqCombatKinds::all()) {
         if (!m_answered.contains(kind.type)) continue;
         switch (kind.end) {

@@ -120,8 +120,15 @@ std::pair<int, int> kqCombatResult::calcFightResult() {
     return {winForce, result};
 }
 
+void kqCombatResult::refuse() {
+    keepAnswer(nlohmann::ordered_json{{"Result", EBattleResult::EBattleResult_fail}});
+    settle();
+    m_refused = true;
+}
+
 void kqCombatResult::sendServerResult() {
     breqCombatResult = true;
+    m_refused = false;
     const kqCombatData* data = g_CombatSystem ? g_CombatSystem->combatData : nullptr;
     int kind = COMBAT_TYPE_UNKNOWN;
     // The kept record of the battle data, in the kinds' order.

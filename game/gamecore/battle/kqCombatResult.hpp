@@ -42,6 +42,11 @@ public:
         breqCombatResult = false;
         m_pendingAnswerId = 0;
     }
+    // The server refused the pending result: it is settled as a failure with no awards, which
+    // the battle's end shows in the lose window (the server recorded nothing, and nothing is
+    // sent again). Cleared by the next send.
+    void refuse();
+    bool refused() const { return m_refused; }
 
     // The mode's request for a record kind, and the id of the answer that settles it (0 for a
     // mode answered on the client).
@@ -77,6 +82,7 @@ protected:
 
 private:
     int m_pendingAnswerId = 0;
+    bool m_refused = false;
     std::shared_ptr<const nlohmann::ordered_json> m_answer;
     kqBattleOutcome m_outcome;
 };

@@ -163,6 +163,9 @@ void registerHandlers(kqNetMsgHandler& net) {
     result.resend = [] {
         if (kqCombatResult* r = currentResult()) r->sendServerResult();
     };
+    result.refused = [] {
+        if (kqCombatResult* r = currentResult()) r->refuse();
+    };
     net.setPendingResult(std::move(result));
     net.registerAck(MSG_ID::LevelBattleReady_Ack, LevelBattleReady_Ack);
     net.registerAck(MSG_ID::LevelBattleResultSyn_Ack, LevelBattleResultSyn_Ack);

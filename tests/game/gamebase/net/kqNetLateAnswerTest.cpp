@@ -133,6 +133,7 @@ TEST_P(ResultAnswerTest, AnAnswerThatIsNotTheResultsOwnSendsItAgainAndTheFirstGo
     EXPECT_EQ(result->sends, GetParam().resent ? 2 : 1);
     if (!GetParam().resent) {
         EXPECT_FALSE(result->breqCombatResult) << "a refusal settles the result: a resend would be refused alike";
+        EXPECT_TRUE(result->refused()) << "and the battle ends as a loss";
         return;
     }
     EXPECT_TRUE(result->breqCombatResult);

@@ -159,6 +159,40 @@ TEST_F(CombatStateMachineTest, TheEndEventGoesOutOnceAtThreeAndAHalfSecondsOfUnp
     kqGameEventMgr::unregisterAllEvents(owner.get());
 }
 
+// A result the server refused gets no answer: at three and a half seconds the battle ends in
+// the lose window, once, whatever its kind (one ended by its end event, by its result window,
+// or by its answer's own handler), and no end event tells the mode of a result it never got.
+TEST_F(CombatStateMachineTest, ARefusedResultEndsTheBattleInTheLoseWindowOnceWhateverItsKind) {
+    engine::RefPtr<engine::Node> owner = engine::Node::create();
+    int ends = 0;
+    for (const char* end : {kqGameEvent::Event_LevelBattleEnd, kqGameEvent::Event_PataBattleEnd,
+                            kqGameEvent::Event_YuanZhengBattleEnd})
+        g_GameEventMgr->registerEvent(owner.get(), [&] { ++ends; }, end);
+    for (int type : {COMBAT_TYPE_LEVEL, COMBAT_TYPE_PATA, COMBAT_TYPE_YUANZHENG, COMBAT_TYPE_FRIEND, COMBAT_TYPE_OCCUPY_RES}) {
+        SCOPED_TRACE(type);
+        screen.calls.clear();
+        g_CombatSystem->startBattle(type, Json{{"BattleInfo", fiveAgainstFive({})}});
+        g_CombatStateMachine->setCurrState(CombatState_Finish);
+        finish().talkOver();
+        g_CombatSystem->combatResult->refuse();
+        EXPECT_FALSE(g_CombatSystem->combatResult->breqCombatResult);
+        finish().update(3.4);
+        EXPECT_EQ(screen.count("balance 0"), 0);
+        finish().update(0.1);
+        finish().update(5);
+        EXPECT_EQ(screen.count("balance 0"), 1);
+        EXPECT_EQ(kqCombatResult::runningOutcome(), kqBattleOutcome(EBattleResult::EBattleResult_fail));
+        g_CombatSystem->finish();
+    }
+    EXPECT_EQ(ends, 0);
+    // The next battle's result is its own again.
+    g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, Json{{"BattleInfo", fiveAgainstFive({})}});
+    g_CombatStateMachine->setCurrState(CombatState_Finish);
+    finish().talkOver();
+    EXPECT_FALSE(g_CombatSystem->combatResult->refused());
+    kqGameEventMgr::unregisterAllEvents(owner.get());
+}
+
 TEST_F(CombatStateMachineTest, AFriendDuelOpensItsResultWindowAndAReplayEndsOnce) {
     g_CombatSystem->startBattle(COMBAT_TYPE_FRIEND, Json{{"BattleInfo", fiveAgainstFive({})}});
     g_CombatStateMachine->setCurrState(CombatState_Finish);
