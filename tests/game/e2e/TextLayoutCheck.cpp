@@ -45,6 +45,14 @@ bool onMap(const engine::Node* node) {
     return false;
 }
 
+// A thin line drawn through the middle of a text from end to end strikes it out on purpose (an
+// old price beside the new): it lies over the letters and hides none of them.
+bool strikesOut(const Rect& line, const Rect& ink) {
+    const float quarter = ink.size.height / 4;
+    return line.size.height <= quarter && line.midY() >= ink.minY() + quarter && line.midY() <= ink.maxY() - quarter &&
+           line.minX() <= ink.minX() + 1 && line.maxX() >= ink.maxX() - 1;
+}
+
 // The part of a text command's box its letters take, in the world.
 Rect inkOf(const DrawCommand& c) {
     const engine::TextMetrics m = engine::font::measureText(c.text, c.font, c.fontSize, c.wrapWidth);
@@ -150,7 +158,8 @@ std::vector<std::string> layoutFaults(const std::vector<DrawCommand>& all, const
         for (size_t k = onMap(t.cmd->node) ? cmds.size() : t.at + 1; k < cmds.size(); ++k) {
             const DrawCommand& c = *cmds[k];
             // A picture that draws nothing (a button's bare touch area) covers nothing.
-            if (c.kind != DrawCommand::Kind::Image || c.color.a == 0 || c.texturePath.find("transparent") != std::string::npos)
+            if (c.kind != DrawCommand::Kind::Image || c.color.a == 0 || c.texturePath.find("transparent") != std::string::npos ||
+                strikesOut(c.worldRect, t.ink))
                 continue;
             if (area(c.worldRect.intersection(t.ink)) > 4)
                 faults.push_back("\"" + t.cmd->text + "\" lies under " + c.texturePath + " " + str(c.worldRect));

@@ -12,6 +12,7 @@
 
 #include "engine/ControlButton.hpp"
 #include "engine/Font.hpp"
+#include "engine/Node.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/ScrollView.hpp"
 #include "game/gamecore/EBuildingType.hpp"
@@ -182,5 +183,56 @@ INSTANTIATE_TEST_SUITE_P(FrameSizes, WindowTextLayoutTest,
                              return std::to_string(static_cast<int>(info.param.width)) + "x" +
                                     std::to_string(static_cast<int>(info.param.height));
                          });
+
+// The check itself on a hand-made screen: a price on its panel with a thin line drawn over it
+// after it. A line that strikes the price out end to end through its middle is the old price's
+// look; any other picture over the letters hides some of them.
+engine::DrawCommand strikeTestPicture(const engine::Node* node, const char* path, engine::Rect world) {
+    engine::DrawCommand c;
+    c.kind = engine::DrawCommand::Kind::Image;
+    c.node = node;
+    c.nodeKind = "Sprite";
+    c.texturePath = path;
+    c.localRect = engine::Rect(0, 0, world.size.width, world.size.height);
+    c.worldRect = world;
+    return c;
+}
+
+TEST(TextLayoutCheckTest, OnlyALineThroughThePricesMiddleFromEndToEndLiesOverItUnflagged) {
+    auto wnd = engine::make<engine::Node>();
+    auto price = engine::make<engine::Node>();
+    wnd->addChild(price.get());
+    engine::DrawCommand text;
+    text.kind = engine::DrawCommand::Kind::Text;
+    text.node = price.get();
+    text.nodeKind = "Label";
+    text.text = "1200";
+    text.font = "Arial";
+    text.fontSize = 22;
+    const engine::Size ink = engine::font::measureText(text.text, text.font, text.fontSize).size;
+    const float x = 200, y = 100, w = ink.width, h = ink.height, mid = y + h / 2;
+    text.localRect = engine::Rect(x, y, w, h);
+    text.worldRect = text.localRect;
+
+    struct Case {
+        const char* what;
+        engine::Rect line;
+        bool flagged;
+    };
+    for (const Case& c : {
+             Case{"a strike through the middle, past both ends", engine::Rect(x - 10, mid - 1.5f, w + 20, 3), false},
+             Case{"a strike through the middle, end to end", engine::Rect(x, mid - 1, w, 2), false},
+             Case{"a strike over half of the price", engine::Rect(x, mid - 1.5f, w / 2, 3), true},
+             Case{"a line along the price's foot", engine::Rect(x - 10, y, w + 20, 3), true},
+             Case{"a bar as tall as half the letters", engine::Rect(x - 10, mid - h / 4, w + 20, h / 2), true},
+         }) {
+        const std::vector<engine::DrawCommand> screen = {strikeTestPicture(wnd.get(), "panel.png", engine::Rect(100, 50, 400, 200)), text,
+                                                 strikeTestPicture(wnd.get(), "strike.png", c.line)};
+        const std::vector<std::string> faults = e2etest::layoutFaults(screen, wnd.get(), {1136, 640});
+        bool under = false;
+        for (const std::string& f : faults) under = under || f.find("\"1200\" lies under strike.png") != std::string::npos;
+        EXPECT_EQ(under, c.flagged) << c.what;
+    }
+}
 
 }  // namespace
