@@ -28,6 +28,14 @@ const char* const kDailyMembers[] = {"BaseInfo",       "GameLevelInfo", "TaskInf
                                      "BarInfo",        "GodEquipsInfo", "SignDaysInfo",   "MeiShiInfo",
                                      "LoginAwardInfo", "HeroTrialInfo", "WishTurnTable",  "CommonInfo"};
 
+// The characters of a text as the client's text input counts them, one for each UTF-8
+// sequence. The channel's reader takes only well-formed UTF-8, so each sequence is its lead
+// byte and the bytes that continue it.
+size_t characters(const std::string& text) {
+    return static_cast<size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 }  // namespace
 
 Json loadFixture(const std::string& path) {
@@ -266,6 +274,7 @@ std::optional<Json> PlayerState::chatLine(const Json& player, const Json& msg) {
     const auto text = msg.find("ChatMsg");
     if (!type || (*type != kWorldChat && *type != kLegionChat) || text == msg.end() || !text->is_string())
         return std::nullopt;
+    if (characters(text->get_ref<const std::string&>()) > kChatChars) return std::nullopt;
     Json line = Json::object();
     line["ChatType"] = *type;
     line["ChatMsg"] = *text;

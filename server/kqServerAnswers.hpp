@@ -38,8 +38,11 @@ public:
     Json channelPlayer() const;
     // A channel's player as it is now: the role's, brought up to date, when it is this role.
     Json channelPlayerNow(const Json& player) const;
+    // The longest line the chat window's input lets a player type, in characters: a line
+    // longer than that comes from no player's window and goes to no channel.
+    static constexpr size_t kChatChars = 30;
     // The line a WS_Chat_Req makes, under `player` whatever the message says of its sender;
-    // nothing for a message that is not world or legion chat with a text.
+    // nothing for a message that is not world or legion chat with a text of at most kChatChars.
     static std::optional<Json> chatLine(const Json& player, const Json& msg);
     // What follows an admitted channel login: the fixture's lines of other players (Chat.Lines)
     // and its notice (Chat.Notice), stamped now.

@@ -35,7 +35,9 @@
 #include <boost/beast/websocket.hpp>
 
 #include "engine/Director.hpp"
+#include "engine/EditBox.hpp"
 #include "engine/testing/Harness.hpp"
+#include "game/gamelogic/chat/kqChatWnd.hpp"
 #include "native/kqNetUtil.hpp"
 #include "native/kqWebSocketUtil.hpp"
 #include "protocol/EErrorCode.hpp"
@@ -304,6 +306,63 @@ TEST(GameServerChatTest, AWorldLineGoesToTheOtherChannelsAndALegionLineToItsMemb
     // A private line is no chat the stand-in carries.
     ASSERT_TRUE(a.send(chatFrame(3, "riêng")));
     EXPECT_EQ(idOf(a.receive().value_or(Json())), MSG_ID::WS_ErrorCode_Ack);
+}
+
+// `count` characters of `unit`, repeated and cut as the chat window's input counts them.
+std::string charactersOf(const std::string& unit, size_t count) {
+    std::string text;
+    while (engine::utf8::length(text) < count) text += unit;
+    return std::string(engine::utf8::prefix(text, count));
+}
+
+// A line reaches the other channels only when the chat window could have let a player type
+// it: at most its input's characters, each UTF-8 sequence one character, as the input counts.
+// A longer one is refused to its sender and goes nowhere, and the channel goes on.
+TEST(GameServerChatTest, ALineLongerThanTheChatInputTakesIsRefusedToItsSenderAndRelayedToNoOne) {
+    auto server = startServer();
+    ChannelClient a(server->port()), b(server->port());
+    logInAndReadTheWelcome(a, *server);
+    logInAndReadTheWelcome(b, *server);
+    const size_t limit = kqChatWnd::kInputChars;
+    ASSERT_EQ(kqserver::PlayerState::kChatChars, limit) << "the stand-in's limit is the chat input's";
+    struct Case {
+        const char* what;
+        std::string text;
+        bool relayed;
+    };
+    const Case cases[] = {
+        {"ascii at the limit", charactersOf("a", limit), true},
+        {"ascii one over", charactersOf("a", limit + 1), false},
+        // Three bytes a character ("ế", "ờ"): by bytes these would be far over.
+        {"vietnamese at the limit", charactersOf("Thế giới mới ", limit), true},
+        {"vietnamese one over", charactersOf("Thế giới mới ", limit + 1), false},
+        // A four-byte character counts one as well.
+        {"four-byte characters at the limit", charactersOf("\xf0\x9f\x98\x80", limit), true},
+        // A combining accent is a character of its own, for the input as for the stand-in.
+        {"combining accents one over", charactersOf("a\xcc\x81", limit + 1), false},
+        {"a megabyte", std::string(1 << 20, 'x'), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(a.send(chatFrame(1, c.text)));
+        if (!c.relayed) {
+            const Json refusal = a.receive().value_or(Json());
+            ASSERT_EQ(idOf(refusal), MSG_ID::WS_ErrorCode_Ack) << refusal.dump().substr(0, 200);
+            EXPECT_EQ(retCodeOf(refusal), static_cast<int>(EErrorCode_InvalidRequest));
+        }
+        // A short line after it: the other channel's next frame is the line when it was
+        // relayed, else this one; the sender's channel carries it either way.
+        ASSERT_TRUE(a.send(chatFrame(1, "tiếp")));
+        const Json first = b.receive().value_or(Json());
+        ASSERT_EQ(idOf(first), MSG_ID::WS_Chat_Ntf) << first.dump().substr(0, 200);
+        if (c.relayed) {
+            EXPECT_EQ(first["Msg"]["WS_ChatList"][0]["ChatMsg"], c.text);
+            const Json next = b.receive().value_or(Json());
+            EXPECT_EQ(next["Msg"]["WS_ChatList"][0]["ChatMsg"], "tiếp") << next.dump().substr(0, 200);
+        } else {
+            EXPECT_EQ(first["Msg"]["WS_ChatList"][0]["ChatMsg"], "tiếp") << "the long line went out";
+        }
+    }
 }
 
 // --- plain sockets, for what a Beast client would not do --------------------------------
