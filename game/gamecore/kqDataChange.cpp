@@ -1,4 +1,5 @@
 #include "game/gamecore/kqDataChange.hpp"
+#include "game/gamebase/kqNumberUtil.hpp"
 
 #include <string>
 
@@ -39,8 +40,8 @@ bool mergeFragments(const Json& part, Json& list, std::string_view listName, int
         list.push_back(e);
         changed = true;
         if (gains)
-            gains->push_back({awardType, static_cast<long long>(kqRecord::number(e, "TemplateId")),
-                              static_cast<long long>(kqRecord::number(e, "Count"))});
+            gains->push_back({awardType, kqUtil::wholeNumber<long long>(kqRecord::number(e, "TemplateId")),
+                              kqUtil::wholeNumber<long long>(kqRecord::number(e, "Count"))});
     });
     forEachRecord(part, "Change", listName, [&](const Json& e) {
         const Json& key = kqRecord::at(e, "TemplateId");
@@ -50,8 +51,8 @@ bool mergeFragments(const Json& part, Json& list, std::string_view listName, int
             const double before = kqRecord::number(held, "Count");
             const double after = kqRecord::number(e, "Count");
             if (gains && before < after)
-                gains->push_back({awardType, static_cast<long long>(kqRecord::number(e, "TemplateId")),
-                                  static_cast<long long>(after - before)});
+                gains->push_back({awardType, kqUtil::wholeNumber<long long>(kqRecord::number(e, "TemplateId")),
+                                  kqUtil::wholeNumber<long long>(after - before)});
             held = e;
             changed = true;
             return;

@@ -1,6 +1,7 @@
 #include "game/gamecore/kqRecord.hpp"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace kqRecord {
@@ -55,8 +56,13 @@ double number(const Json& record, std::string_view key, double fallback) {
 
 long long id(const Json& record, std::string_view key) {
     const Json& v = at(record, key);
+    if (v.is_number_unsigned()) {
+        const unsigned long long u = v.get<unsigned long long>();
+        constexpr long long top = std::numeric_limits<long long>::max();
+        return u > static_cast<unsigned long long>(top) ? top : static_cast<long long>(u);
+    }
     if (v.is_number_integer()) return v.get<long long>();
-    return v.is_number() ? static_cast<long long>(v.get<double>()) : 0;
+    return v.is_number() ? kqUtil::wholeNumber<long long>(v.get<double>()) : 0;
 }
 
 bool hasNumber(const Json& record, std::string_view key) { return at(record, key).is_number(); }

@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/gamebase/kqNumberUtil.hpp"
+
 namespace kqRecord {
 
 using Json = nlohmann::ordered_json;
@@ -37,8 +39,9 @@ const Json* find(const Json* record, std::string_view key);
 // A number member; `fallback` when it is missing or no number.
 double number(const Json& record, std::string_view key, double fallback = 0);
 // A number member as an int (its fraction dropped); 0 when it is missing or no number.
-inline int intNumber(const Json& record, std::string_view key) { return static_cast<int>(number(record, key)); }
-// An id member, whole numbers kept exact (a fraction dropped); 0 when it is missing or no number.
+inline int intNumber(const Json& record, std::string_view key) { return kqUtil::wholeNumber<int>(number(record, key)); }
+// An id member, whole numbers kept exact (a fraction dropped, a value beyond the range its
+// nearest end); 0 when it is missing or no number.
 long long id(const Json& record, std::string_view key);
 // Whether the member is present as a number.
 bool hasNumber(const Json& record, std::string_view key);

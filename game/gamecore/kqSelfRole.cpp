@@ -209,7 +209,7 @@ void kqSelfRole::onAfterEnterGame() {
     const Json& info = baseInfo();
     const Json& roleName = kqRecord::at(info, "RoleName");
     m_name = roleName.is_string() ? roleName.get<std::string>() : std::string();
-    if (kqRecord::hasNumber(info, "AvatarId")) m_avatarId = static_cast<int>(kqRecord::number(info, "AvatarId"));
+    if (kqRecord::hasNumber(info, "AvatarId")) m_avatarId = kqUtil::wholeNumber<int>(kqRecord::number(info, "AvatarId"));
     walkHandlers(*this, kEnter, [](kqHandler& h) { h.onAfterEnterGame(); });
     m_initFightPower = getFightValue();
     if (kHeroHandler) kHeroHandler->checkClientShowHeroList();
@@ -310,7 +310,7 @@ bool kqSelfRole::checkNewGetHeroList(const Json& dataChange) {
     if (!kqRecord::isTable(dataChange) || !kqRecord::isTable(hero) || !kqRecord::isTable(fresh)) return false;
     kqRecord::forEach(kqRecord::at(fresh, "HeroDataList"), [&](const Json& h) {
         m_newHeroList.push_back(
-            {static_cast<long long>(kqRecord::number(h, "TemplateId")), static_cast<int>(kqRecord::number(h, "Star"))});
+            {kqUtil::wholeNumber<long long>(kqRecord::number(h, "TemplateId")), kqUtil::wholeNumber<int>(kqRecord::number(h, "Star"))});
     });
     return !m_newHeroList.empty();
 }
@@ -326,20 +326,20 @@ void kqSelfRole::deletFromNewHeroList(long long templateId) {
 
 // ---- questions -----------------------------------------------------------------------------------
 
-long long kqSelfRole::getPlayerId() const { return static_cast<long long>(kqRecord::number(baseInfo(), "PlayerId")); }
+long long kqSelfRole::getPlayerId() const { return kqUtil::wholeNumber<long long>(kqRecord::number(baseInfo(), "PlayerId")); }
 
-int kqSelfRole::getLevel() const { return static_cast<int>(kqRecord::number(baseInfo(), "Level")); }
+int kqSelfRole::getLevel() const { return kqUtil::wholeNumber<int>(kqRecord::number(baseInfo(), "Level")); }
 
-int kqSelfRole::getVipLevel() const { return static_cast<int>(kqRecord::number(baseInfo(), "VipLevel")); }
+int kqSelfRole::getVipLevel() const { return kqUtil::wholeNumber<int>(kqRecord::number(baseInfo(), "VipLevel")); }
 
 int kqSelfRole::getAvatarId() const {
-    const rvRoleRecord* r = kqModelTables::role(static_cast<int>(kqRecord::number(baseInfo(), "AvatarId")));
+    const rvRoleRecord* r = kqModelTables::role(kqUtil::wholeNumber<int>(kqRecord::number(baseInfo(), "AvatarId")));
     return r && r->avatarId ? static_cast<int>(*r->avatarId) : kDefaultAvatarId;
 }
 
 int kqSelfRole::getSex() const {
     if (!kqRecord::hasNumber(baseInfo(), "AvatarId")) return ESex::ESex_Male;
-    const rvRoleRecord* r = kqModelTables::role(static_cast<int>(kqRecord::number(baseInfo(), "AvatarId")));
+    const rvRoleRecord* r = kqModelTables::role(kqUtil::wholeNumber<int>(kqRecord::number(baseInfo(), "AvatarId")));
     return r && r->sex ? static_cast<int>(*r->sex) : ESex::ESex_Male;
 }
 

@@ -108,7 +108,7 @@ void kqWealthHandler::updateWealth(const Json& wealth, const char* prefix, bool 
 }
 
 void kqWealthHandler::insertAwardList(int awardType, double count) {
-    if (g_Self) g_Self->addAwardGet({awardType, -1, static_cast<long long>(count)});
+    if (g_Self) g_Self->addAwardGet({awardType, -1, kqUtil::wholeNumber<long long>(count)});
 }
 
 std::pair<double, std::string> kqWealthHandler::getWealthMoneyByType(int awardType) {

@@ -1,4 +1,5 @@
 #include "game/gamecore/battle/kqCombatPlayer.hpp"
+#include "game/gamebase/kqNumberUtil.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -188,7 +189,7 @@ void kqCombatPlayer::setFightHeroHpMpList(const Json& states) {
     };
     for (const Json& entry : states) {
         if (!entry.is_object()) continue;
-        const int templateId = static_cast<int>(number(entry, "HeroTemplateId"));
+        const int templateId = kqUtil::wholeNumber<int>(number(entry, "HeroTemplateId"));
         for (const auto& hero : heros) {
             if (hero->getTemplateId() != templateId) continue;
             // A percent outside 0 to 100 is held to it, so no hero starts above its maximum.

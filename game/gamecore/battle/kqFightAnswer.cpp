@@ -5,5 +5,5 @@
 
 std::optional<kqFightAnswer> kqFightAnswer::of(const nlohmann::ordered_json& answer) {
     if (!answer.is_object()) return std::nullopt;
-    return kqFightAnswer{static_cast<int>(kqRecord::number(answer, "Result", EBattleResult::EBattleResult_fail)), answer};
+    return kqFightAnswer{kqUtil::wholeNumber<int>(kqRecord::number(answer, "Result", EBattleResult::EBattleResult_fail)), answer};
 }

@@ -112,7 +112,7 @@ const Json* kqLevelMode::getLevelInfo(int forceId, int levelId) const {
 
 int kqLevelMode::getLevelStar(int forceId, int levelId) const {
     const Json* level = getLevelInfo(forceId, levelId);
-    return level ? static_cast<int>(kqRecord::number(*level, "ObtainStar")) : 0;
+    return level ? kqUtil::wholeNumber<int>(kqRecord::number(*level, "ObtainStar")) : 0;
 }
 
 std::pair<int, int> kqLevelMode::getForceStarCount(int forceId) const {
@@ -144,7 +144,7 @@ void kqLevelMode::updateLevelStar(int forceId, int levelId, int stars) {
             if (idIs(level, "LevelId", levelId)) {
                 // A better count only: nothing derived can change.
                 kqRecord::setNumber(level, "ObtainStar",
-                                    std::max(static_cast<int>(kqRecord::number(level, "ObtainStar")), stars));
+                                    std::max(kqUtil::wholeNumber<int>(kqRecord::number(level, "ObtainStar")), stars));
                 return;
             }
         levels.push_back(newLevelRecord(m_levelMode, levelId, stars));
@@ -156,7 +156,7 @@ void kqLevelMode::updateLevelStar(int forceId, int levelId, int stars) {
 
 void kqLevelMode::ResetEliteLevel(int forceId, const Json& levelRecord) {
     if (!levelRecord.is_object() || !kqRecord::hasNumber(levelRecord, "LevelId")) return;
-    const Json* held = getLevelInfo(forceId, static_cast<int>(kqRecord::number(levelRecord, "LevelId")));
+    const Json* held = getLevelInfo(forceId, kqUtil::wholeNumber<int>(kqRecord::number(levelRecord, "LevelId")));
     if (!held) return;
     // The record lives in g_GameData, which this object only reads through const lookups.
     Json& level = const_cast<Json&>(*held);
@@ -236,10 +236,10 @@ void kqLevelMode::updateForceAward() {
     if (!forces) return;
     for (const Json& force : *forces) {
         const Json* modeRecord = kqRecord::find(&force, recordKeyOf(m_levelMode));
-        const int forceId = static_cast<int>(kqRecord::number(force, "ForceId"));
+        const int forceId = kqUtil::wholeNumber<int>(kqRecord::number(force, "ForceId"));
         kqRecord::forEach(kqRecord::at(modeRecord ? *modeRecord : Json(), "StarAwardList"), [&](const Json& box) {
             if (kqRecord::number(box, "ObtainFlag") == 1)
-                setForceAwardObtained(forceId, static_cast<int>(kqRecord::number(box, "StarCount")));
+                setForceAwardObtained(forceId, kqUtil::wholeNumber<int>(kqRecord::number(box, "StarCount")));
         });
     }
 }

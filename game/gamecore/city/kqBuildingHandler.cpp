@@ -82,7 +82,7 @@ const Json* kqBuildingHandler::getBuildingInfo(int buildingType) const {
 
 int kqBuildingHandler::getBuildingLevel(int buildingType) const {
     const Json* b = getBuildingInfo(buildingType);
-    return b ? static_cast<int>(kqRecord::number(*b, "BuildingLevel")) : 0;
+    return b ? kqUtil::wholeNumber<int>(kqRecord::number(*b, "BuildingLevel")) : 0;
 }
 
 std::optional<double> kqBuildingHandler::getUpgradeCost(int buildingType) const {

@@ -39,7 +39,7 @@ void UpgradeScience_Ack(const Json& msg) {
     if (g_Audio) g_Audio->playSound(AudioDefine::UI_TECH_UPGRADE_FINISH);
     kqScreens::show(kqShowFightPower{});
     if (science && kqRecord::hasNumber(*science, "ScienceId"))
-        kqScreens::show(kqRefreshTechDetail{static_cast<int>(kqRecord::number(*science, "ScienceId"))});
+        kqScreens::show(kqRefreshTechDetail{kqUtil::wholeNumber<int>(kqRecord::number(*science, "ScienceId"))});
 }
 
 // No event: the windows read the new state when they next look.

@@ -40,7 +40,7 @@ const kqTechRecord* techRecord(int scienceId) {
     return kqTables::find<kqTechTable>() ? kqTables::get<kqTechTable>().getRecord(scienceId) : nullptr;
 }
 
-int scienceIdOf(const Json& science) { return static_cast<int>(kqRecord::number(science, "ScienceId", -1)); }
+int scienceIdOf(const Json& science) { return kqUtil::wholeNumber<int>(kqRecord::number(science, "ScienceId", -1)); }
 
 // Replaces the learnt record of the same ScienceId, or appends it; false for no record.
 bool store(const Json& science) {
@@ -155,7 +155,7 @@ std::vector<const kqTechRecord*> kqTechHandler::sortFormationList() const {
 
 int kqTechHandler::getParterTechLevelByTechId(int scienceId) const {
     const Json* learnt = techRecord(scienceId) ? getStudyedTech(scienceId) : nullptr;
-    return learnt ? static_cast<int>(kqRecord::number(*learnt, "Level")) : 0;
+    return learnt ? kqUtil::wholeNumber<int>(kqRecord::number(*learnt, "Level")) : 0;
 }
 
 int kqTechHandler::getParterTechLevelByPos(int position) const {

@@ -64,7 +64,7 @@ kqFragHandler::HeroComposeNeeds kqFragHandler::getHeroComposeNeeds(int templateI
     int star = 1;
     const Json* owned = (g_Self && g_Self->kHeroHandler) ? g_Self->kHeroHandler->getHeroByTemplateId(templateId) : nullptr;
     if (owned) {
-        const int held = static_cast<int>(kqRecord::number(*owned, "Star"));
+        const int held = kqUtil::wholeNumber<int>(kqRecord::number(*owned, "Star"));
         star = held < 1 ? 1 : (held < 5 ? held + 1 : held);
     } else if (const rvHeroRecord* hero = kqModelTables::hero(templateId)) {
         star = static_cast<int>(hero->startNum.value_or(1));
@@ -95,7 +95,7 @@ std::pair<double, double> kqFragHandler::getEquipComposeNeeds(int templateId) co
 std::vector<Json> kqFragHandler::getFragListByType(int itemClass, int subClass) const {
     std::vector<Json> list;
     kqRecord::forEach(equipFrags(), [&](const Json& e) {
-        const rvItemRecord* item = kqModelTables::item(static_cast<int>(kqRecord::number(e, "TemplateId")));
+        const rvItemRecord* item = kqModelTables::item(kqUtil::wholeNumber<int>(kqRecord::number(e, "TemplateId")));
         if (item && item->itemClass == itemClass && item->subClass == subClass) list.push_back(e);
     });
     std::stable_sort(list.begin(), list.end(), [](const Json& a, const Json& b) {

@@ -75,7 +75,7 @@ int skillEntry(const Json* godEquip, const char* key, int value, const char* wan
         kqRecord::forEach(kqRecord::at(*godEquip, {"SkillsInfo", "SkillList"}), [&](const Json& s) {
             if (seen || kqRecord::number(s, key, -1) != value) return;
             seen = true;
-            found = static_cast<int>(kqRecord::number(s, wanted, -1));
+            found = kqUtil::wholeNumber<int>(kqRecord::number(s, wanted, -1));
         });
     return found;
 }
@@ -104,7 +104,7 @@ void kqGodEquipHandler::openGodEquipWnd() const { kqScreens::show(kqShowGodEquip
 void kqGodEquipHandler::refreshCurGodEqiup() {
     const Json* info = godEquipsInfo();
     if (!info || !info->is_object()) return;
-    m_curGodEquipId = static_cast<int>(kqRecord::number(*info, "TemplateId"));
+    m_curGodEquipId = kqUtil::wholeNumber<int>(kqRecord::number(*info, "TemplateId"));
     if (m_curGodEquipId == 0) forEachOwned([&](const Json& g) { m_curGodEquipId = kqRecord::intNumber(g, "TemplateId"); });
 }
 
@@ -125,7 +125,7 @@ const Json* kqGodEquipHandler::getGodEquipData(int templateId) const {
 
 int kqGodEquipHandler::getGodEquipCount() const {
     const Json* info = godEquipsInfo();
-    return info ? static_cast<int>(kqRecord::number(*info, "GodEquipListLen")) : 0;
+    return info ? kqUtil::wholeNumber<int>(kqRecord::number(*info, "GodEquipListLen")) : 0;
 }
 
 std::vector<int> kqGodEquipHandler::getGodEquipList() const {
@@ -172,7 +172,7 @@ bool kqGodEquipHandler::isGodequipCanUpgrade(const Json* godEquip) const {
     if (!godEquip) return false;
     const rvGodEquipRecord* r = godEquipRecord(kqRecord::intNumber(*godEquip, "TemplateId"));
     if (!r) return false;
-    const int quality = static_cast<int>(kqRecord::number(*godEquip, "Quality"));
+    const int quality = kqUtil::wholeNumber<int>(kqRecord::number(*godEquip, "Quality"));
     if (quality >= r->qualityMax.value_or(0)) return false;
     const std::optional<std::vector<double>>* recipe = r->partsToLeaveGrade(quality);
     if (!recipe || !*recipe) return false;

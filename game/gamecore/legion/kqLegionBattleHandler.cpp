@@ -24,7 +24,7 @@ namespace {
 
 int battleCfg(const char* key) {
     const Json* cfg = kqTables::json<kqLegionBattleCfg>();
-    return cfg ? static_cast<int>(kqRecord::number(*cfg, key)) : 0;
+    return cfg ? kqUtil::wholeNumber<int>(kqRecord::number(*cfg, key)) : 0;
 }
 
 void appendTeamSlots(std::vector<int>& out, const kqBaseFormation* team) {
@@ -95,8 +95,8 @@ void kqLegionBattleHandler::openLegionBattleFight() {
 void kqLegionBattleHandler::updateLegionFightStateInfo(const Json& info) {
     m_stateInfo = info;
     if (!info.is_object()) return;
-    const int state = static_cast<int>(kqRecord::number(info, "State"));
-    const int applied = static_cast<int>(kqRecord::number(kqRecord::at(info, "LegionFightSelf"), "SelfApplyState"));
+    const int state = kqUtil::wholeNumber<int>(kqRecord::number(info, "State"));
+    const int applied = kqUtil::wholeNumber<int>(kqRecord::number(kqRecord::at(info, "LegionFightSelf"), "SelfApplyState"));
     if ((state == 1 || state == 2) && applied == 0) {
         kqScreens::show(kqBubbleInfo{applyPeriodText()});
         return;
@@ -164,7 +164,7 @@ std::vector<int> kqLegionBattleHandler::getHerosLimitOnFight(int formationType) 
 
 void kqLegionBattleHandler::updateLegionBattleFormation(const Json& answer) {
     kqRecord::forEach(kqRecord::at(answer, {"LegionFormation", "FormationList"}), [&](const Json& entry) {
-        kqBaseFormation* team = fightFormation(static_cast<int>(kqRecord::number(entry, "FormationType")));
+        kqBaseFormation* team = fightFormation(kqUtil::wholeNumber<int>(kqRecord::number(entry, "FormationType")));
         if (!team) return;
         const Json& layOut = kqRecord::at(entry, "LayOut");
         for (int i = 0; i < kqBaseFormation::kSlotCount; ++i) {

@@ -184,7 +184,7 @@ void kqLegionHandler::doOfficeSetting() {
 // ---- the list of legions and the search ---------------------------------------------------
 
 void kqLegionHandler::updateLegionListData(const Json& data) {
-    PageCount = static_cast<int>(kqRecord::number(data, "PageIndex")) + 1;
+    PageCount = kqUtil::wholeNumber<int>(kqRecord::number(data, "PageIndex")) + 1;
     QuitTime = kqRecord::number(data, "QuitTime");
     const double all = kqRecord::number(data, "MaxLegionCount");
     PageCountMax = std::max(1, static_cast<int>(std::ceil(all / LEGION_ONEPAGE_NUM)));

@@ -51,7 +51,7 @@ const Json& common(std::string_view key) { return at(part("CommonActivityInfoAck
 
 std::string hourText(const Json& meal, std::string_view key) {
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:00:00", static_cast<int>(number(meal, key)));
+    std::snprintf(buf, sizeof buf, "%02d:00:00", kqUtil::wholeNumber<int>(number(meal, key)));
     return buf;
 }
 
@@ -185,7 +185,7 @@ bool kqGiftHandler::hasExchangeItemGift() const {
     const Json& exchange = common("ExchangeItemInfo");
     const Json& item = at(exchange, "ExchangeItem");
     if (!is(item, "AwardType", EAwardType_Item) || !hasNumber(item, "AwardId")) return false;
-    const int templateId = static_cast<int>(number(item, "AwardId"));
+    const int templateId = kqUtil::wholeNumber<int>(number(item, "AwardId"));
     if (!kqTables::find<kqItemTable>() || !kqTables::get<kqItemTable>().getRecord(templateId)) return false;
     if (!g_Self || !g_Self->kBagHandler) return false;
     const double held = g_Self->kBagHandler->getItemCountByTemplateId(templateId);

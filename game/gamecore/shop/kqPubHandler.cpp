@@ -51,7 +51,7 @@ bool canPayDraws(int kind, double count, double factor) {
     const Json* price = singlePrice(kind);
     // Without a price the client cannot tell: the draw is not offered as affordable.
     if (!price) return false;
-    return canPay(static_cast<int>(kqRecord::number(*price, "type")), kqRecord::number(*price, "value") * count * factor);
+    return canPay(kqUtil::wholeNumber<int>(kqRecord::number(*price, "type")), kqRecord::number(*price, "value") * count * factor);
 }
 
 void countDown(Json& draw, double elapsed) {
@@ -114,9 +114,9 @@ bool kqPubHandler::checkTenMoneyEnough(int kind) const {
 }
 
 int kqPubHandler::getAdvanceBuyTimes() const {
-    return static_cast<int>(kqRecord::number(kqRecord::at(barInfo(), "Advance"), "ForOnTimeCount"));
+    return kqUtil::wholeNumber<int>(kqRecord::number(kqRecord::at(barInfo(), "Advance"), "ForOnTimeCount"));
 }
 
 int kqPubHandler::getCommonBuyTimes() const {
-    return static_cast<int>(kqRecord::number(kqRecord::at(barInfo(), "Common"), "ForOnTimeCount"));
+    return kqUtil::wholeNumber<int>(kqRecord::number(kqRecord::at(barInfo(), "Common"), "ForOnTimeCount"));
 }

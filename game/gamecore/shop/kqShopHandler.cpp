@@ -38,7 +38,7 @@ void kqShopHandler::updateShopList(const Json& shopInfo) {
         if (!g_GameData->is_object()) *g_GameData = Json::object();
         (*g_GameData)["ShopInfo"] = shopInfo;
     }
-    const int shopType = static_cast<int>(kqRecord::number(shopInfo, "ShopType"));
+    const int shopType = kqUtil::wholeNumber<int>(kqRecord::number(shopInfo, "ShopType"));
     m_shopTypeList[shopType] = shopInfo;
     m_shopLastRefresh[shopType] = currentServerTime();
     if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_UpdateShopList);

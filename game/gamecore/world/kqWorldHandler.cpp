@@ -106,7 +106,7 @@ void kqWorldHandler::holdAnswer(Answer kind, const Json& answer) {
                              : kind == Answer::GainResource ? kqRecord::at(answer, "OccupyRes")
                                                             : answer;
     held = HeldAnswer{kqRecord::id(nodeHolder, "NodeId"), kqRecord::id(answer, "AreaId"),
-                      static_cast<int>(kqRecord::number(answer, "Result", EBattleResult::EBattleResult_fail)),
+                      kqUtil::wholeNumber<int>(kqRecord::number(answer, "Result", EBattleResult::EBattleResult_fail)),
                       !kqRecord::at(answer, "Wealth").is_null(), answer};
 }
 

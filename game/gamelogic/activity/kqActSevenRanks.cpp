@@ -190,11 +190,11 @@ void kqActSevenWnd_Power::refreshRank() {
     const Json& rank = sevenFightRank();
     if (!rank.is_object()) return;
     const Json& self = kqRecord::at(rank, "SelfRankInfo");
-    const long long value = static_cast<long long>(kqRecord::number(self, "RankValue"));
+    const long long value = kqUtil::wholeNumber<long long>(kqRecord::number(self, "RankValue"));
     const bool ranked = value != -1;
     setShown(m_noRank, !ranked);
     setShown(m_lbRank, ranked);
-    if (ranked) kqRankDigits::show(m_lbRank, static_cast<long long>(kqRecord::number(self, "Rank")));
+    if (ranked) kqRankDigits::show(m_lbRank, kqUtil::wholeNumber<long long>(kqRecord::number(self, "Rank")));
     kqRankDigits::show(m_lbPower, ranked ? value : 0);
 }
 

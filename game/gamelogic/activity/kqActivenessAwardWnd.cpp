@@ -54,7 +54,7 @@ void kqActivenessAwardWnd::refresh(const kqCsvRecord* rewardRow) {
     kqActivenessHandler* a = g_Self ? g_Self->kActivenessHandler.get() : nullptr;
     const nlohmann::ordered_json* box = a ? a->getActivenessAwardInfo(need) : nullptr;
     if (!box) return;
-    m_activeCount = static_cast<int>(kqRecord::number(*box, "ActiveCount"));
+    m_activeCount = kqUtil::wholeNumber<int>(kqRecord::number(*box, "ActiveCount"));
     for (kqForceAwardItem* cell : m_cells) cell->setVisible(false);
     if (const kqAwardList* list = rewardRow->awards("rewardItem"))
         for (size_t i = 0; i < list->size() && i < m_cells.size(); ++i) {

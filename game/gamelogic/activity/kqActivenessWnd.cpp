@@ -344,7 +344,7 @@ void kqActivenessGiftItem::onTouch() {
         return;
     }
     if (need <= kqRecord::number(activeListInfo(), "CurActiveCount"))
-        kqNetMsgTask::ActiveBoxAward_Req(static_cast<int>(kqRecord::number(m_entry, "ActiveCount")));
+        kqNetMsgTask::ActiveBoxAward_Req(kqUtil::wholeNumber<int>(kqRecord::number(m_entry, "ActiveCount")));
     else
         activenessBubble(getStringTable(kActStrBoxNotReached));
 }
@@ -421,7 +421,7 @@ Json kqActivenessWnd::getActiveTaskList() const {
     Json listed = Json::array();
     const int level = activenessLevel();
     kqRecord::forEach(kqRecord::at(activeListInfo(), "ActiveTaskList"), [&](const Json& entry) {
-        const int type = static_cast<int>(kqRecord::number(entry, "ActiveTaskType"));
+        const int type = kqUtil::wholeNumber<int>(kqRecord::number(entry, "ActiveTaskType"));
         const kqCsvRecord* row = getActiveRecord(type);
         if (!row || activeRowNumber(row, "requireLevel") > level) return;
         if (type == EDailyTaskType::EDailyTaskType_EliteDungeon && !activenessEliteOpened()) return;

@@ -213,7 +213,7 @@ void kqActivityCommJiJinLine::refresh(const Json* entry) {
     setVisible(true);
     m_award = *entry;
     setText(m_lbTitle, getStringTable(kStrReach) + kqActivityComm::wholeOf(m_award, "Level") + getStringTable(kStrLevel));
-    kqRankDigits::show(m_amount, static_cast<long long>(kqRecord::number(m_award, "Diamond")));
+    kqRankDigits::show(m_amount, kqUtil::wholeNumber<long long>(kqRecord::number(m_award, "Diamond")));
     // Title, icon and amount read as one phrase whatever the title's length.
     if (m_lbTitle && m_icon) {
         const float iconWidth = m_icon->getContentSize().width * m_icon->getScaleX();
@@ -292,8 +292,8 @@ void kqActivityCommWnd_JiJin::confirmCreateView() {
             setText(m_lbTime, getStringTable(kStrNoPeriod));
         const Json& desc = kqRecord::at(cfg, "desc");
         setText(m_lbDesc, desc.is_string() ? desc.get<std::string>() : "");
-        kqRankDigits::show(m_lbPrice, static_cast<long long>(kqRecord::number(cfg, "needDiamond")));
-        kqRankDigits::show(m_lbIncome, static_cast<long long>(kqRecord::number(cfg, "incomeDiamond")));
+        kqRankDigits::show(m_lbPrice, kqUtil::wholeNumber<long long>(kqRecord::number(cfg, "needDiamond")));
+        kqRankDigits::show(m_lbIncome, kqUtil::wholeNumber<long long>(kqRecord::number(cfg, "incomeDiamond")));
         kqRankDigits::show(m_lbVip, static_cast<long long>(vipLevel()));
         setText(m_lbVipNeed, "VIP" + kqActivityComm::whole(needVip) + getStringTable(kStrVipUp));
     }
@@ -370,7 +370,7 @@ void kqActivityCommAllRewardLine::refresh(const Json* entry, double counter) {
     if (m_stamp) m_stamp->setPosition(m_stampPosition);
     switch (m_mode) {
         case T::SingleBuy:
-            setText(m_lbTitle, kqUtil::formatString(getStringTable(kStrSingle), {static_cast<long long>(kqRecord::number(m_award, "Money"))}));
+            setText(m_lbTitle, kqUtil::formatString(getStringTable(kStrSingle), {kqUtil::wholeNumber<long long>(kqRecord::number(m_award, "Money"))}));
             setText(m_lbCount, kqActivityComm::wholeOf(m_award, "Count"));
             setShown(m_lbCount, true);
             setShown(m_btnGet, true);

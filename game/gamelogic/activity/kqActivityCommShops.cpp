@@ -374,7 +374,7 @@ void kqActivityCommWnd_LuckyCat::refreshDetail() {
 void kqActivityCommWnd_LuckyCat::freshPlayer(const Json& info) {
     if (m_ticker && m_layer) m_layer->stopAction(m_ticker.get());
     m_ticker = nullptr;
-    const int count = static_cast<int>(kqRecord::number(info, "LuckyPlayerListLen"));
+    const int count = kqUtil::wholeNumber<int>(kqRecord::number(info, "LuckyPlayerListLen"));
     const Json list = kqRecord::at(info, "LuckyPlayerList");
     if (count <= 0 || !m_layer) return;
     kqActivityCommWnd_LuckyCat* self = this;
@@ -411,7 +411,7 @@ void kqActivityCommWnd_LuckyCat::onInput() {
 }
 
 void kqActivityCommWnd_LuckyCat::calNum() {
-    long long win = g_GameData ? static_cast<long long>(kqRecord::number(*g_GameData, "LuckyCatDiamond")) : 0;
+    long long win = g_GameData ? kqUtil::wholeNumber<long long>(kqRecord::number(*g_GameData, "LuckyCatDiamond")) : 0;
     for (Reel& reel : m_reels) {
         reel.position = static_cast<int>(win % 10);
         win /= 10;

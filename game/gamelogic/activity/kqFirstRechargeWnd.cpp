@@ -33,7 +33,7 @@ constexpr float kFirstBigCell = 0.8f, kFirstCell = 0.7f;
 }  // namespace
 
 int kqWnd::firstBuyState() {
-    return g_GameData ? static_cast<int>(kqRecord::number(kqRecord::at(*g_GameData, {"VipInfo", "VipBuyRecord"}), "FirstBuyState"))
+    return g_GameData ? kqUtil::wholeNumber<int>(kqRecord::number(kqRecord::at(*g_GameData, {"VipInfo", "VipBuyRecord"}), "FirstBuyState"))
                       : 0;
 }
 

@@ -28,7 +28,7 @@ using kqNodeKit::setText;
 namespace {
 // A whole number of a record as text.
 std::string wholeText(const nlohmann::ordered_json& record, const char* key) {
-    return std::to_string(static_cast<long long>(kqRecord::number(record, key)));
+    return std::to_string(kqUtil::wholeNumber<long long>(kqRecord::number(record, key)));
 }
 }  // namespace
 

@@ -43,7 +43,7 @@ const kqArenaHandler* rankHandler() { return g_Self ? g_Self->kArenaHandler.get(
 
 long long heldRank() {
     const kqArenaHandler* h = rankHandler();
-    return h && h->arenaBaseInfo() ? static_cast<long long>(kqRecord::number(*h->arenaBaseInfo(), "Rank")) : 0;
+    return h && h->arenaBaseInfo() ? kqUtil::wholeNumber<long long>(kqRecord::number(*h->arenaBaseInfo(), "Rank")) : 0;
 }
 
 // A move of the panel to `dy` above its place.
@@ -183,7 +183,7 @@ void kqArenaHistoryRankUpWnd::refresh() {
         if (type == EAwardType_Rank) picture = "image/common/money_arena.png";
         Slot& slot = m_slots[i];
         if (slot.icon) slot.icon->setTexture(picture);
-        if (slot.count) slot.count->setString(std::to_string(static_cast<long long>(kqRecord::number(list[i], "AwardCount"))));
+        if (slot.count) slot.count->setString(std::to_string(kqUtil::wholeNumber<long long>(kqRecord::number(list[i], "AwardCount"))));
         setShown(slot.node, true);
     }
 }

@@ -176,7 +176,7 @@ void kqRankSingleHeroDetail::refresh(const kqRankHandler::RankedHero& answer) {
     m_hero = answer.hero;
     setText(m_name, record->name);
     setText(m_level, std::to_string(kqRecord::intNumber(m_hero, "Level")));
-    kqRankDigits::show(m_power, static_cast<long long>(kqRecord::number(m_hero, "FightValue")));
+    kqRankDigits::show(m_power, kqUtil::wholeNumber<long long>(kqRecord::number(m_hero, "FightValue")));
     if (m_frame) m_frame->setTexture(kqColor::getHeroFrameTex(record->quality ? static_cast<int>(*record->quality) : 1));
     if (m_head && !record->getIconPath().empty() && m_head->setTexture(record->getIconPath()) && MASK_NOMRML_TEX)
         m_head->setMaskTexture(MASK_NOMRML_TEX);

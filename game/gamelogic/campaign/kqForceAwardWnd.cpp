@@ -27,7 +27,7 @@ constexpr int kTagAwardCatcher = 1, kTagAwardPanel = 2, kTagAwardTitle = 3, kTag
 constexpr int kStrAwardTitle = 400627, kStrShortBefore = 400628, kStrShortAfter = 400629;
 
 int entryNumber(const nlohmann::ordered_json& entry, const char* key) {
-    return static_cast<int>(kqRecord::number(entry, key));
+    return kqUtil::wholeNumber<int>(kqRecord::number(entry, key));
 }
 
 }  // namespace

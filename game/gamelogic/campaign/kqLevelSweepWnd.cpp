@@ -36,7 +36,7 @@ constexpr int kSwTagCatcher = 1, kSwTagPanel = 2, kSwTagList = 3, kSwTagExpSprit
 constexpr float kSwCellScale = 0.9f;
 constexpr int kSwStrSingle = 400630, kSwStrRound = 400631;
 
-int swWhole(const Json& record, const char* key) { return static_cast<int>(kqRecord::number(record, key)); }
+int swWhole(const Json& record, const char* key) { return kqUtil::wholeNumber<int>(kqRecord::number(record, key)); }
 
 // A cell's pop: up to a scale and back, each half of the step.
 engine::ActionPtr swPop(float scale) {

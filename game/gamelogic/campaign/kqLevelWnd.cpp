@@ -60,7 +60,7 @@ const rvVipLevelDescRecord* lv_vipRecord() {
     return table && g_Self ? table->getRecord(g_Self->getVipLevel()) : nullptr;
 }
 
-int lv_whole(const Json* record, const char* key) { return record ? static_cast<int>(kqRecord::number(*record, key)) : 0; }
+int lv_whole(const Json* record, const char* key) { return record ? kqUtil::wholeNumber<int>(kqRecord::number(*record, key)) : 0; }
 
 int lv_wholeOf(const std::optional<double>& v) { return v ? static_cast<int>(*v) : 0; }
 

@@ -55,7 +55,7 @@ const Json& chatBaseInfo() {
     return g_GameData ? kqRecord::at(*g_GameData, "BaseInfo") : none;
 }
 
-long long chatOwnId() { return static_cast<long long>(kqRecord::number(chatBaseInfo(), "PlayerId")); }
+long long chatOwnId() { return kqUtil::wholeNumber<long long>(kqRecord::number(chatBaseInfo(), "PlayerId")); }
 
 double chatServerNow() { return g_Self && g_Self->kSeasonHandler ? g_Self->kSeasonHandler->getServerTime() : 0; }
 

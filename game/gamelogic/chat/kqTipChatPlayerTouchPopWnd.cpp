@@ -36,7 +36,7 @@ std::string popupNumber(const Json& record, const char* key) {
 }
 
 long long popupOwnId() {
-    return g_GameData ? static_cast<long long>(kqRecord::number(kqRecord::at(*g_GameData, "BaseInfo"), "PlayerId"))
+    return g_GameData ? kqUtil::wholeNumber<long long>(kqRecord::number(kqRecord::at(*g_GameData, "BaseInfo"), "PlayerId"))
                       : 0;
 }
 
@@ -80,7 +80,7 @@ bool kqTipChatPlayerTouchPopWnd::init() {
 
 void kqTipChatPlayerTouchPopWnd::refresh(const Json& info) {
     m_playerInfo = info.is_object() ? info : Json::object();
-    setShown(m_btnAddfriend, static_cast<long long>(kqRecord::number(m_playerInfo, "PlayerId")) != popupOwnId());
+    setShown(m_btnAddfriend, kqUtil::wholeNumber<long long>(kqRecord::number(m_playerInfo, "PlayerId")) != popupOwnId());
     const Json& name = kqRecord::at(m_playerInfo, "RoleName");
     setText(m_lbName, name.is_string() ? name.get<std::string>() : "");
     setText(m_lbLevel, "LV." + popupNumber(m_playerInfo, "Level"));
@@ -112,6 +112,6 @@ void kqTipChatPlayerTouchPopWnd::onAddfriendTouch() {
         if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(kStrPopupTheirLevel));
         return;
     }
-    kqNetMsgFriend::FriendsApply_Req(static_cast<long long>(kqRecord::number(m_playerInfo, "PlayerId")));
+    kqNetMsgFriend::FriendsApply_Req(kqUtil::wholeNumber<long long>(kqRecord::number(m_playerInfo, "PlayerId")));
     hide();
 }

@@ -92,7 +92,7 @@ void kqHeadPanel::update() {
     const double gold = kqRecord::number(wealth, "MoneyGold"), silver = kqRecord::number(wealth, "MoneySilver"),
                  food = kqRecord::number(wealth, "Food"), stamina = kqRecord::number(wealth, "Junling");
     if (m_lbLevel)
-        m_lbLevel->setString(std::to_string(static_cast<long long>(kqRecord::number(kqBaseInfo::record(), "Level"))));
+        m_lbLevel->setString(std::to_string(kqUtil::wholeNumber<long long>(kqRecord::number(kqBaseInfo::record(), "Level"))));
     if (m_lbVip) m_lbVip->setString(std::to_string(g_Self ? g_Self->getVipLevel() : 0));
     if (auto* text = child<engine::Label>(m_node, kTagStamina))
         text->setString(std::to_string(static_cast<long long>(stamina)) + ";" +

@@ -227,7 +227,7 @@ void kqMainWnd::onOnline() {
     const kqRecord::Json& info = onlineAwardInfo();
     if (countdown <= 0 || kqRecord::number(info, "LeftTm") <= 0) return;
     if (!g_DataConfig || !g_MainScene) return;
-    const kqCsvRecord* record = getOnlineAward(static_cast<int>(kqRecord::number(info, "OnlineIndex")));
+    const kqCsvRecord* record = getOnlineAward(kqUtil::wholeNumber<int>(kqRecord::number(info, "OnlineIndex")));
     if (!record) return;
     const kqAwardList* awards = record->awards("awardList");
     if (!awards) return;

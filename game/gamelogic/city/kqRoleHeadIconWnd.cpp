@@ -27,7 +27,7 @@ namespace {
 constexpr int kStrTooFewStars = 500207;
 
 int currentHeadIcon() {
-    return g_GameData ? static_cast<int>(kqRecord::number(kqRecord::at(*g_GameData, "BaseInfo"), "HeadIconId")) : 0;
+    return g_GameData ? kqUtil::wholeNumber<int>(kqRecord::number(kqRecord::at(*g_GameData, "BaseInfo"), "HeadIconId")) : 0;
 }
 
 LayoutLoadResult loadCell(const char* name) {
@@ -63,7 +63,7 @@ void kqRoleHeadIconItem::refresh(int lordAvatarId) {
 }
 
 void kqRoleHeadIconItem::refresh(const Json& heroEntry) {
-    const int templateId = static_cast<int>(kqRecord::number(heroEntry, "TemplateId"));
+    const int templateId = kqUtil::wholeNumber<int>(kqRecord::number(heroEntry, "TemplateId"));
     const rvHeroRecord* record =
         kqTables::find<kqHeroTable>() ? kqTables::get<kqHeroTable>().getRecord(templateId) : nullptr;
     if (!record) {
@@ -72,7 +72,7 @@ void kqRoleHeadIconItem::refresh(const Json& heroEntry) {
     }
     m_hero = heroEntry;
     m_HeadIconId = static_cast<int>(record->avatarId.value_or(0));
-    show(static_cast<int>(kqRecord::number(heroEntry, "Star")));
+    show(kqUtil::wholeNumber<int>(kqRecord::number(heroEntry, "Star")));
 }
 
 void kqRoleHeadIconItem::show(int starCount) {

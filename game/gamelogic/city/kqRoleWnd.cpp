@@ -95,8 +95,8 @@ void kqRoleWnd::doDestroy() {
 void kqRoleWnd::refresh() {
     static const Json none;
     const Json& base = g_GameData ? kqRecord::at(*g_GameData, "BaseInfo") : none;
-    const int level = static_cast<int>(kqRecord::number(base, "Level"));
-    kqUIEffect::refreshHeadFrameIcon(static_cast<int>(kqRecord::number(base, "HeadIconId")), m_spriteFrame, m_spriteHead);
+    const int level = kqUtil::wholeNumber<int>(kqRecord::number(base, "Level"));
+    kqUIEffect::refreshHeadFrameIcon(kqUtil::wholeNumber<int>(kqRecord::number(base, "HeadIconId")), m_spriteFrame, m_spriteHead);
     setText(m_lbName, g_Self ? g_Self->name() : "");
     const Json* server = g_Login ? g_Login->getCurServer() : nullptr;
     setText(m_lbServer, server ? kqLoginWndKit::textField(*server, "ServerName") : "");

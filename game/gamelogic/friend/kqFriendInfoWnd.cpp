@@ -40,7 +40,7 @@ std::string infoText(const Json& record, const char* key) {
 }
 
 std::string infoWhole(const Json& record, const char* key) {
-    return std::to_string(static_cast<long long>(kqRecord::number(record, key)));
+    return std::to_string(kqUtil::wholeNumber<long long>(kqRecord::number(record, key)));
 }
 }  // namespace
 

@@ -158,7 +158,7 @@ void kqFriendsListCell::refresh(const Json& entry) {
     const Json& player = kqRecord::at(entry, "PlayerInfo");
     kqFriendHandler::setIntimacyTexture(m_intimacy, kqRecord::intNumber(kqRecord::at(entry, "FriendsData"), "Level"));
     fillPlayer(player);
-    if (m_power) m_power->setString(std::to_string(static_cast<long long>(kqRecord::number(player, "FightValue"))));
+    if (m_power) m_power->setString(std::to_string(kqUtil::wholeNumber<long long>(kqRecord::number(player, "FightValue"))));
     fillTime(kqRecord::number(player, "LastUpdateTm"));
 }
 

@@ -46,7 +46,7 @@ std::string addCutBlanks(const std::string& text) {
 }
 
 std::string addPowerText(const Json& player) {
-    return std::to_string(static_cast<long long>(kqRecord::number(player, "FightValue")));
+    return std::to_string(kqUtil::wholeNumber<long long>(kqRecord::number(player, "FightValue")));
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ void kqGemsDecomposeCard::refresh(const Json* gem) {
         m_name->setString(r->name);
         m_name->setColor(kqColor::getHeroColor(quality).first);
     }
-    const int left = static_cast<int>(kqRecord::number(*gem, "Count")) - (m_picker ? m_picker->getSelGemsCount(*gem) : 0);
+    const int left = kqUtil::wholeNumber<int>(kqRecord::number(*gem, "Count")) - (m_picker ? m_picker->getSelGemsCount(*gem) : 0);
     setText(m_count, std::to_string(left));
     setGrayAndEnabled(false);
     const int level = bCanSelsubClass();

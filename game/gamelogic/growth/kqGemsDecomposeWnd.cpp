@@ -395,7 +395,7 @@ bool kqGemsDecomposeWnd::addGemsBysubClass(const kqGemList& gems, int level) {
         if (m_selectedList.size() >= kGemsToCompose) return true;
         const int tid = gemTemplate(g);
         if (gemLevel(tid) != level) continue;
-        const int spare = static_cast<int>(kqRecord::number(g, "Count")) - getSelgemsCountByTemplateId(tid);
+        const int spare = kqUtil::wholeNumber<int>(kqRecord::number(g, "Count")) - getSelgemsCountByTemplateId(tid);
         for (int i = 0; i < spare; ++i) {
             m_selectedList.push_back(g);
             if (m_selectedList.size() >= kGemsToCompose) return true;

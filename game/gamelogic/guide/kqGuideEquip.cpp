@@ -335,7 +335,7 @@ void kqGuideEquipForge::showGuideEquipForge() {
     hideOverlay();
     // Only a weapon still at level 1 has its forge opened.
     if (const std::optional<kqEquipCell> best = bestWeapon(); best && kqRecord::number(best->equip, "Level") == 1) {
-        const long long itemId = static_cast<long long>(kqRecord::number(best->equip, "ItemId"));
+        const long long itemId = kqUtil::wholeNumber<long long>(kqRecord::number(best->equip, "ItemId"));
         onWndStack([itemId](kqWndStack& stack) { kqWnd::showEquipForgeDetail(stack, itemId, 0); });
     }
     kqGuideWnd* shown = reshowOverlay();

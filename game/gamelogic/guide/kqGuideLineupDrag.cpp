@@ -62,7 +62,7 @@ void kqGuideLineupDrag::startingFormation() {
     int standing = 0;
     if (g_Self && g_Self->kHeroHandler)
         for (const nlohmann::ordered_json& hero : g_Self->kHeroHandler->getSortedHerosByType(EHeroType::EHeroType_All)) {
-            const int id = static_cast<int>(kqRecord::number(hero, "TemplateId"));
+            const int id = kqUtil::wholeNumber<int>(kqRecord::number(hero, "TemplateId"));
             m_herolist.push_back(id);
             if (edited && edited->isInFormation(id)) ++standing;
         }

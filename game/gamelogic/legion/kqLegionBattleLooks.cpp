@@ -137,7 +137,7 @@ bool anyTeamFields() {
     return false;
 }
 
-int rule(const char* key) { return static_cast<int>(kqRecord::number(battleRules(), key)); }
+int rule(const char* key) { return kqUtil::wholeNumber<int>(kqRecord::number(battleRules(), key)); }
 
 int boughtFightPrice(int n) {
     const Json& prices = kqRecord::at(battleRules(), "buyfightcountcost");

@@ -176,7 +176,7 @@ void kqLegionLuckyCatWnd::refresh() {
     const Json& rows = kqRecord::at(treasureGameCfg(), "treasureLevelAward");
     if (rows.is_array())
         for (const Json& row : rows) {
-            if (static_cast<int>(kqRecord::number(row, "herohead", -1)) != heads) continue;
+            if (kqUtil::wholeNumber<int>(kqRecord::number(row, "herohead", -1)) != heads) continue;
             const Json& awards = kqRecord::at(row, "award");
             for (int k = 0; k < kAwardCells && awards.is_array() && k < static_cast<int>(awards.size()); ++k) {
                 if (!m_items[k]) continue;

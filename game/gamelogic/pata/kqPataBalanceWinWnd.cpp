@@ -138,7 +138,7 @@ void kqPataBalanceWinWnd::refreshResultData(const Json& result, bool isSweep) {
         // A grade beyond 1 to 3 names no picture: the stars it can show, the title as it was.
         const std::optional<int> grade = resultWnd::wholeIn(result, "Result", 1, kStars);
         if (!grade) echo("kqPataBalanceWinWnd: Result " + kqRecord::at(result, "Result").dump() + " is no grade");
-        m_starsShown = grade.value_or(std::clamp(static_cast<int>(kqRecord::number(result, "Result")), 0, kStars));
+        m_starsShown = grade.value_or(std::clamp(kqUtil::wholeNumber<int>(kqRecord::number(result, "Result")), 0, kStars));
         if (grade) m_title->setTexture("image/balance/star" + std::to_string(*grade) + ".png");
     } else {
         m_starsShown = kStars;

@@ -59,7 +59,7 @@ constexpr int kStrPassed = 500222, kStrWon = 500223, kStrLostAgain = 500224, kSt
 kqFubenHandler* tower() { return g_Self ? g_Self->kFubenHandler.get() : nullptr; }
 
 long long number(const Json& record, const char* key) {
-    return static_cast<long long>(kqRecord::number(record, key));
+    return kqUtil::wholeNumber<long long>(kqRecord::number(record, key));
 }
 
 void bubble(int stringId) {
@@ -269,8 +269,8 @@ void kqPataWnd::fillDoor(Door& door, const Json& level) {
             setShown(slot, false);
             if (k >= awards.size() || !door.cells[k]) continue;
             const Json& award = awards[k];
-            door.cells[k]->refresh(static_cast<int>(kqRecord::number(award, "AwardType")),
-                                   static_cast<int>(kqRecord::number(award, "AwardId")),
+            door.cells[k]->refresh(kqUtil::wholeNumber<int>(kqRecord::number(award, "AwardType")),
+                                   kqUtil::wholeNumber<int>(kqRecord::number(award, "AwardId")),
                                    kqRecord::number(award, "AwardCount"));
             setShown(slot, true);
             shown.push_back(slot);
@@ -281,7 +281,7 @@ void kqPataWnd::fillDoor(Door& door, const Json& level) {
     }
     if (door.title) {
         // A type the tower does not know keeps its picture and loses its mask.
-        const int type = static_cast<int>(kqRecord::number(level, "LevelType"));
+        const int type = kqUtil::wholeNumber<int>(kqRecord::number(level, "LevelType"));
         const std::string picture = titlePicture(type);
         if (!picture.empty()) door.title->setTexture(picture);
         setMask(door.title, titleMask(type));
@@ -294,7 +294,7 @@ void kqPataWnd::onSweep(int levelIndex) {
     if (!h->isPataCanSweep()) return bubble(kStrNotSweepable);
     if (!g_Self->kBagHandler || g_Self->kBagHandler->getItemCountByTemplateId(EResIconType::SaoDang) < 1)
         return bubble(kStrNoToken);
-    kqNetMsgPata::PataSaoDang_Req(static_cast<int>(number(*h->pataInfo(), "CurLevel")), levelIndex);
+    kqNetMsgPata::PataSaoDang_Req(kqUtil::wholeNumber<int>(number(*h->pataInfo(), "CurLevel")), levelIndex);
 }
 
 void kqPataWnd::onFight(int levelIndex) {

@@ -31,7 +31,7 @@ const rvItemRecord* autoSaleRecord(int templateId) {
     return items ? items->getRecord(templateId) : nullptr;
 }
 
-long long saleWhole(const Json& entry, const char* key) { return static_cast<long long>(kqRecord::number(entry, key)); }
+long long saleWhole(const Json& entry, const char* key) { return kqUtil::wholeNumber<long long>(kqRecord::number(entry, key)); }
 
 }  // namespace
 

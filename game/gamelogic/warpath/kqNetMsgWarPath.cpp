@@ -35,7 +35,7 @@ SweepMemory& sweepMemory() {
     return memory;
 }
 
-int wholeNumber(const Json& data, const char* key) { return static_cast<int>(kqRecord::number(data, key)); }
+int wholeNumber(const Json& data, const char* key) { return kqUtil::wholeNumber<int>(kqRecord::number(data, key)); }
 
 kqWarPathHandler* warPath() { return g_Self ? g_Self->kWarPathHandler.get() : nullptr; }
 
@@ -71,7 +71,7 @@ void SaoDang_Req(int levelMode, int forceMapId, int forceLevelId, int count) {
     body["Count"] = count;
     send(&body, MSG_ID::SaoDang_Req, "SaoDang_Req");
     const Json& base = kqBaseInfo::record();
-    sweepMemory() = {static_cast<int>(kqRecord::number(base, "Level")), kqRecord::number(base, "Exp")};
+    sweepMemory() = {kqUtil::wholeNumber<int>(kqRecord::number(base, "Level")), kqRecord::number(base, "Exp")};
 }
 
 void SaoDang_Ack(const Json& msg) {
@@ -94,7 +94,7 @@ void SaoDang_Ack(const Json& msg) {
         if (const Json* base = record(data, "BaseInfo", "SaoDang_Ack")) g_Self->updateBaseInfo(*base);
         if (const Json* change = record(data, "DataChange", "SaoDang_Ack")) g_Self->updateBagAndHeroData(*change);
         const Json& base = kqBaseInfo::record();
-        gain = g_Self->getExpAdd(sweepMemory().level, sweepMemory().exp, static_cast<int>(kqRecord::number(base, "Level")),
+        gain = g_Self->getExpAdd(sweepMemory().level, sweepMemory().exp, kqUtil::wholeNumber<int>(kqRecord::number(base, "Level")),
                                  kqRecord::number(base, "Exp"));
     }
     const Json rewards = kqRecord::at(data, "RewardData");

@@ -289,7 +289,7 @@ void CityBoxAward_Ack(const Json& msg) {
     kqAwardGet::showAwardGet(data);
     // The city's box mark on the map goes with its award.
     if (kqWorldWnd* map = kqWnd::worldWnd(); map && map->nodeMgr())
-        map->nodeMgr()->setnodeNotifyVisible(static_cast<int>(kqRecord::number(msgTemplate("CityBoxAwardReq"), "NodeId")), false);
+        map->nodeMgr()->setnodeNotifyVisible(kqUtil::wholeNumber<int>(kqRecord::number(msgTemplate("CityBoxAwardReq"), "NodeId")), false);
     const Json& city = kqRecord::at(data, "OccupyCityData");
     if (city.is_object()) onWndStack([&](kqWndStack& stack) { kqWnd::refreshOrShowWorldSelfCityInfo(stack, city); });
 }

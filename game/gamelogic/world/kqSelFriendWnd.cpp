@@ -98,8 +98,8 @@ engine::RefPtr<kqSelFriendsListCell> kqSelFriendsListCell::create(engine::Node* 
 void kqSelFriendsListCell::refresh(const Json& entry) {
     m_friendsInfo = entry;
     const Json& player = kqRecord::at(entry, "PlayerInfo");
-    kqFriendHandler::setIntimacyTexture(m_intimacy, static_cast<int>(kqRecord::number(kqRecord::at(entry, "FriendsData"), "Level")));
-    kqUIEffect::refreshHeadFrameIcon(static_cast<int>(kqRecord::number(player, "HeadIconId")), m_headFrame, m_head);
+    kqFriendHandler::setIntimacyTexture(m_intimacy, kqUtil::wholeNumber<int>(kqRecord::number(kqRecord::at(entry, "FriendsData"), "Level")));
+    kqUIEffect::refreshHeadFrameIcon(kqUtil::wholeNumber<int>(kqRecord::number(player, "HeadIconId")), m_headFrame, m_head);
     setText(m_level, sfWhole(kqRecord::number(player, "Level")));
     if (m_vip) m_vip->setString(sfWhole(kqRecord::number(player, "VipLevel")));
     if (m_fight) m_fight->setString(sfWhole(kqRecord::number(player, "FightValue")));

@@ -55,7 +55,7 @@ std::optional<int> areaScoutingLevel() {
     const kqTechHandler* tech = g_Self ? g_Self->kTechHandler.get() : nullptr;
     const Json* learnt = tech ? tech->getStudyedTech(kqWorldArea::kScoutingScience) : nullptr;
     if (!learnt) return std::nullopt;
-    return static_cast<int>(kqRecord::number(*learnt, "Level"));
+    return kqUtil::wholeNumber<int>(kqRecord::number(*learnt, "Level"));
 }
 
 int areaLordLevel() { return g_Self ? g_Self->getLevel() : 0; }

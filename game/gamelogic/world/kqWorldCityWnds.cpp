@@ -226,7 +226,7 @@ void kqWorldPlayerCityNodeInfoWnd::refershBaseInfo(const Json& entry) {
     setText(m_level, pcTextOf(holder, "Level"));
     setText(m_legion, pcTextOf(holder, "LegionName"));
     setText(m_rank, pcTextOf(holder, "Rank"));
-    kqUIEffect::refreshHeadFrameIcon(static_cast<int>(kqRecord::number(holder, "HeadIconId")), m_headFrame, m_headIcon);
+    kqUIEffect::refreshHeadFrameIcon(kqUtil::wholeNumber<int>(kqRecord::number(holder, "HeadIconId")), m_headFrame, m_headIcon);
     setText(m_heldFor, kqUtil::getPassTime2(std::max(kqWorldPassedSince(kqRecord::number(entry, "OccupyTm")), 0.0)));
 }
 

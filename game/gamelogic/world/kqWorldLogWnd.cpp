@@ -106,7 +106,7 @@ void kqWorldLogListItem::refresh(const Json* log) {
     const rvWorldNodeRecord* node = kqWnd::worldNodeTable().getRecord(static_cast<int>(kqRecord::id(*log, "NodeId")));
     if (!node) return;
     m_worldNode = node;
-    const int kind = static_cast<int>(kqRecord::number(*log, "LogType"));
+    const int kind = kqUtil::wholeNumber<int>(kqRecord::number(*log, "LogType"));
     // A kind outside 1 to 7 draws no background.
     if (m_bg) {
         const std::string bg = background(kind);
@@ -130,7 +130,7 @@ void kqWorldLogListItem::refresh(const Json* log) {
             line += getStringTable(kLogStrRobbed);
             const double count = kqRecord::number(extra, "RobCount");
             if (count > 0) {
-                const int type = static_cast<int>(kqRecord::number(extra, "RobType"));
+                const int type = kqUtil::wholeNumber<int>(kqRecord::number(extra, "RobType"));
                 line += std::to_string(static_cast<long long>(count)) +
                         getStringTable(type == EAwardType_Gold ? kLogStrGold : type == EAwardType_Diamond ? kLogStrDiamond : kLogStrFood);
             }

@@ -185,7 +185,7 @@ void kqWorldNodeRes::refresh(const Json* info, int state) {
         setShown(m_holderPop, true);
         const Json& player = kqRecord::at(m_info, "PlayerInfo");
         if (player.is_object())
-            kqNodeKit::setText(m_holderLevel, "Lv." + std::to_string(static_cast<long long>(kqRecord::number(player, "Level"))));
+            kqNodeKit::setText(m_holderLevel, "Lv." + std::to_string(kqUtil::wholeNumber<long long>(kqRecord::number(player, "Level"))));
         break;
     }
     default: break;

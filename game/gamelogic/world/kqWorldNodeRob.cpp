@@ -66,16 +66,16 @@ void kqWorldNodeRob::refresh(const Json* entry) {
     const Json& player = kqRecord::at(m_info, "PlayerInfo");
     kqNodeKit::setText(m_name, robTextOf(player, "RoleName"));
     const Json& items = kqRecord::at(m_info, "ItemList");
-    const int kind = items.is_array() && !items.empty() ? static_cast<int>(kqRecord::number(items[0], "AwardType")) : 0;
+    const int kind = items.is_array() && !items.empty() ? kqUtil::wholeNumber<int>(kqRecord::number(items[0], "AwardType")) : 0;
     if (m_plate)
         m_plate->setTexture(kind == EAwardType_Diamond ? "ui/image/world/title_diamond.png"
                             : kind == EAwardType_Gold  ? "ui/image/world/title_gold.png"
                                                        : "ui/image/world/title_food.png");
-    kqNodeKit::setText(m_level, "Lv." + std::to_string(static_cast<long long>(kqRecord::number(player, "Level"))));
+    kqNodeKit::setText(m_level, "Lv." + std::to_string(kqUtil::wholeNumber<long long>(kqRecord::number(player, "Level"))));
 }
 
 bool kqWorldNodeRob::showInfo() {
     if (!m_info.is_object()) return false;
-    kqNetMsgWorld::RandResourceInfo_Req(static_cast<int>(kqRecord::number(m_info, "AreaId")));
+    kqNetMsgWorld::RandResourceInfo_Req(kqUtil::wholeNumber<int>(kqRecord::number(m_info, "AreaId")));
     return true;
 }

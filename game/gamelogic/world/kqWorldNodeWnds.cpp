@@ -178,7 +178,7 @@ void kqWorldNodeMainCityWnd::refresh() {
     }
     // (c) The world level and the next, at most the table's last.
     const Json& base = kqRecord::at(*data, "WorldBaseInfo");
-    const int level = static_cast<int>(kqRecord::number(base, "Level"));
+    const int level = kqUtil::wholeNumber<int>(kqRecord::number(base, "Level"));
     const kqWorldUpgradeTable* levels = kqTables::find<kqWorldUpgradeTable>();
     const int top = levels && levels->getMaxCityLv() ? *levels->getMaxCityLv() : level;
     const int next = std::min(level + 1, top);

@@ -145,11 +145,11 @@ void kqWorldResNodeInfoWnd::refresh(const rvWorldNodeRecord& record, const Json&
     const double g = std::max(resPassedSince(kqRecord::number(entry, "LastGainTm")), 0.0);
     const kqWorldHandler* w = resWndWorld();
     const Json* data = w ? w->getWorldData() : nullptr;
-    const int level = data ? static_cast<int>(kqRecord::number(kqRecord::at(*data, "WorldBaseInfo"), "Level")) : 0;
+    const int level = data ? kqUtil::wholeNumber<int>(kqRecord::number(kqRecord::at(*data, "WorldBaseInfo"), "Level")) : 0;
     const kqWorldUpgradeTable* levels = kqTables::find<kqWorldUpgradeTable>();
     const rvWorldUpgradeRecord* row = levels ? levels->getRecord(level) : nullptr;
     const Json& items = kqRecord::at(entry, "GainItemList");
-    const int kind = items.is_array() && !items.empty() ? static_cast<int>(kqRecord::number(items[0], "AwardType")) : 0;
+    const int kind = items.is_array() && !items.empty() ? kqUtil::wholeNumber<int>(kqRecord::number(items[0], "AwardType")) : 0;
     // A world level without a row adds no growth.
     const double growth = !row ? 0 : kind == EAwardType_Diamond ? row->diamondGrowth : kind == EAwardType_Gold ? row->goldGrowth : row->foodGrowth;
     for (engine::Sprite* icon : {m_storedIcon, m_hourlyIcon})
@@ -197,7 +197,7 @@ void kqWorldResPopWnd::refresh(const Json& list) {
     for (size_t i = 0; i < list.size() && i < m_places.size(); ++i) {
         Place& p = m_places[i];
         setShown(p.node, true);
-        if (p.icon) p.icon->setTexture(kqWorldYieldIcon(static_cast<int>(kqRecord::number(list[i], "AwardType"))));
+        if (p.icon) p.icon->setTexture(kqWorldYieldIcon(kqUtil::wholeNumber<int>(kqRecord::number(list[i], "AwardType"))));
         setText(p.count, countText(kqRecord::number(list[i], "AwardCount")));
     }
 }
@@ -253,10 +253,10 @@ void kqWorldHolderInfoWnd::fillHolder(const Json& player, const Json& loot, cons
         for (size_t i = 0; i < loot.size() && i < m_loot.size(); ++i) {
             Loot& l = m_loot[i];
             setShown(l.node, true);
-            if (l.icon) l.icon->setTexture(kqWorldYieldIcon(static_cast<int>(kqRecord::number(loot[i], "AwardType"))));
+            if (l.icon) l.icon->setTexture(kqWorldYieldIcon(kqUtil::wholeNumber<int>(kqRecord::number(loot[i], "AwardType"))));
             setText(l.count, resWhole(kqRecord::number(loot[i], "AwardCount")));
         }
-    kqUIEffect::refreshHeadFrameIcon(static_cast<int>(kqRecord::number(player, "HeadIconId")), m_headFrame, m_headIcon);
+    kqUIEffect::refreshHeadFrameIcon(kqUtil::wholeNumber<int>(kqRecord::number(player, "HeadIconId")), m_headFrame, m_headIcon);
     refreshPlayerFormation(team);
 }
 

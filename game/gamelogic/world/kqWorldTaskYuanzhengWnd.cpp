@@ -105,7 +105,7 @@ void kqWorldTaskYuanzhengListItem::refresh(int nodeId, const Json& task, int ind
     m_nodeId = nodeId;
     m_task = task;
     m_index = index;
-    m_record = getWorldEvent(ETaskEvent::ETaskEvent_Bgz, static_cast<int>(kqRecord::number(task, "TaskId")));
+    m_record = getWorldEvent(ETaskEvent::ETaskEvent_Bgz, kqUtil::wholeNumber<int>(kqRecord::number(task, "TaskId")));
     if (m_bg) {
         m_bg->setTexture("image/shared/scale9bg_" + std::to_string(index) + ".png");
         m_bg->setPreferredSize({190, 264});

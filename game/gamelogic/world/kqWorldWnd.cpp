@@ -322,8 +322,8 @@ void kqWorldWnd::refreshWorldMap() {
     m_nodeMgr->refreshNodes();
     if (g_GameData) {
         const Json& base = kqRecord::at(*g_GameData, "BaseInfo");
-        kqUIEffect::refreshHeadFrameIcon(static_cast<int>(kqRecord::number(base, "HeadIconId")), m_headFrame, m_headIcon);
-        setText(m_mainCityLevel, std::to_string(static_cast<long long>(kqRecord::number(base, "Level"))));
+        kqUIEffect::refreshHeadFrameIcon(kqUtil::wholeNumber<int>(kqRecord::number(base, "HeadIconId")), m_headFrame, m_headIcon);
+        setText(m_mainCityLevel, std::to_string(kqUtil::wholeNumber<long long>(kqRecord::number(base, "Level"))));
     }
     refreshLblInfo();
 }

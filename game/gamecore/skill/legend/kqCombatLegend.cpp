@@ -99,7 +99,7 @@ void kqCombatLegend::start(int side, const Json* record) {
     energy = std::clamp(kqRecord::number(*record, "Energy"), 0.0, kFullEnergy);
 
     if (g_LegendSkillSystem) {
-        auto big = g_LegendSkillSystem->createSkill(side, *godEquip, static_cast<int>(kqRecord::number(*godEquip, "Skill1Id")));
+        auto big = g_LegendSkillSystem->createSkill(side, *godEquip, kqUtil::wholeNumber<int>(kqRecord::number(*godEquip, "Skill1Id")));
         if (big) {
             bigSkill = big.get();
             skillList.push_back(std::move(big));
@@ -112,7 +112,7 @@ void kqCombatLegend::start(int side, const Json* record) {
 void kqCombatLegend::runSkills2To4(bool keep) {
     if (!godEquip || !g_LegendSkillSystem) return;
     for (const char* key : {"Skill2Id", "Skill3Id", "Skill4Id"}) {
-        const int id = static_cast<int>(kqRecord::number(*godEquip, key));
+        const int id = kqUtil::wholeNumber<int>(kqRecord::number(*godEquip, key));
         if (id == 0) continue;
         auto skill = g_LegendSkillSystem->createSkill(forceType, *godEquip, id);
         if (!skill) continue;
@@ -127,7 +127,7 @@ void kqCombatLegend::execInitPassiveSkill() {
 }
 
 int kqCombatLegend::getTemplateId() const {
-    return godEquip ? static_cast<int>(kqRecord::number(*godEquip, "TemplateId")) : 0;
+    return godEquip ? kqUtil::wholeNumber<int>(kqRecord::number(*godEquip, "TemplateId")) : 0;
 }
 
 // ---- Energy ------------------------------------------------------------------------------------------

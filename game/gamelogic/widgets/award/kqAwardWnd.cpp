@@ -77,7 +77,7 @@ void kqAwardWnd::refresh(const nlohmann::ordered_json& list, std::optional<std::
     kqRecord::forEach(list, [&](const nlohmann::ordered_json& e) {
         if (shown >= m_cells.size()) return;
         kqBalanceItem* cell = m_cells[shown++];
-        cell->refresh(static_cast<int>(kqRecord::number(e, "AwardType")), static_cast<int>(kqRecord::number(e, "AwardId")),
+        cell->refresh(kqUtil::wholeNumber<int>(kqRecord::number(e, "AwardType")), kqUtil::wholeNumber<int>(kqRecord::number(e, "AwardId")),
                       kqRecord::number(e, "AwardCount"));
         cell->setVisible(true);
     });

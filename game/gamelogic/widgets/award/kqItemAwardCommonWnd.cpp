@@ -89,7 +89,7 @@ void kqItemAwardCommonWnd::refresh(int kind, const Json& list, const Json& info)
     kqRecord::forEach(m_rewardList, [&](const Json& e) {
         if (shown >= m_cells.size()) return;
         kqForceAwardItem* cell = m_cells[shown++];
-        cell->refresh(static_cast<int>(kqRecord::number(e, "AwardType")), static_cast<int>(kqRecord::number(e, "AwardId")),
+        cell->refresh(kqUtil::wholeNumber<int>(kqRecord::number(e, "AwardType")), kqUtil::wholeNumber<int>(kqRecord::number(e, "AwardId")),
                       kqRecord::number(e, "AwardCount"));
         cell->setVisible(true);
     });

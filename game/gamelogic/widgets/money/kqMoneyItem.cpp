@@ -101,10 +101,10 @@ long long kqMoneyItem::amountOf(int kind) {
                    : 0;
     const char* field = wealthField(kind);
     if (!field) return 0;
-    return static_cast<long long>(kqRecord::number(kqRecord::at(kqBaseInfo::record(), "Wealth"), field));
+    return kqUtil::wholeNumber<long long>(kqRecord::number(kqRecord::at(kqBaseInfo::record(), "Wealth"), field));
 }
 
-long long kqMoneyItem::staminaMax() { return g_Self ? static_cast<long long>(g_Self->getMaxJunling()) : 0; }
+long long kqMoneyItem::staminaMax() { return g_Self ? kqUtil::wholeNumber<long long>(g_Self->getMaxJunling()) : 0; }
 
 std::pair<long long, std::string> kqMoneyItem::initMoneyItem(int kind, bool setLabel) {
     if (m_node) {

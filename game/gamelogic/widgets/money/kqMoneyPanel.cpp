@@ -1,5 +1,7 @@
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 
+#include <limits>
+
 #include "engine/Action.hpp"
 #include "engine/Label.hpp"
 #include "game/gamebase/kqNumberUtil.hpp"
@@ -38,14 +40,18 @@ std::string amountText(int kind, long long amount, long long maxAmount) {
 
 std::vector<long long> countUpSteps(long long oldNum, long long newNum) {
     std::vector<long long> shown;
-    const long long diff = newNum - oldNum;
-    if (diff < kCountUpSteps) return shown;
+    if (newNum <= oldNum) return shown;
+    // The gap taken unsigned: between the ends of the range it is more than a long long holds.
+    const unsigned long long diff = static_cast<unsigned long long>(newNum) - static_cast<unsigned long long>(oldNum);
+    if (diff < static_cast<unsigned long long>(kCountUpSteps)) return shown;
     // ceil(diff / 20) per step; the exact amount follows the last step, so a rounded step's
-    // overshoot shows only for one wait.
-    const long long step = (diff + kCountUpSteps - 1) / kCountUpSteps;
+    // overshoot shows only for one wait; a step past the top of the range stops at the top.
+    const unsigned long long step = (diff - 1) / kCountUpSteps + 1;
+    constexpr long long top = std::numeric_limits<long long>::max();
     long long cur = oldNum;
     for (int i = 0; i < kCountUpSteps; ++i) {
-        cur += step;
+        const unsigned long long room = static_cast<unsigned long long>(top) - static_cast<unsigned long long>(cur);
+        cur = step > room ? top : static_cast<long long>(static_cast<unsigned long long>(cur) + step);
         shown.push_back(cur);
     }
     shown.push_back(newNum);

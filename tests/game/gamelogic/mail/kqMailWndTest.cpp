@@ -18,6 +18,9 @@
 #include "game/gamelogic/mail/kqMailWnds.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 #include "game/gamelogic/widgets/cell/kqForceAwardItem.hpp"
+#include "game/gamelogic/widgets/money/kqMoneyItem.hpp"
+#include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/gamelogic/RecordingBubble.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
@@ -151,6 +154,27 @@ TEST_F(MailWndTest, AMailOfFiveAttachmentsShowsThreeCellsAndTakingItClosesItAndT
     EXPECT_EQ(box.items()[0]->mailInfo()["MailID"], "1");
     const kqBaseWnd* gains = scene->getWnd(kqWnd::CommonAwardShow);
     EXPECT_TRUE(gains && gains->isShow()) << "the common award window lists the gold gained";
+}
+
+// An award answer with amounts no purse holds: the money bar shows the ends of what it can show,
+// counted up and down without overflowing, and the box goes on.
+TEST_F(MailWndTest, AnAwardOfWildAmountsShowsTheBarAtTheEndsOfItsRange) {
+    kqMailWnd& box = openBox();
+    listAnswer(Json::array({mail("5", kNoon, Json::array({gold(1)}))}));
+    engine::RefPtr<kqMoneyPanel> bar = createMoneyPanel({EResIconType::Gold, EResIconType::Diamond});
+    ASSERT_TRUE(bar);
+    scene->addChild(bar->node().get());
+    h.tapNode(box.items()[0]->btnDetail());
+    ASSERT_NE(content(), nullptr);
+    h.tapNode(content()->btnGet());
+    answer(MSG_ID::ObtainMailAward_Ack,
+           Json{{"RetData", {{"MailID", "5"}, {"Wealth", {{"MoneyDiamond", -1e300}, {"MoneyGold", 1e300}}}}}});
+    h.stepSeconds(2);
+    EXPECT_EQ(text(bar->moneyItemList()[0]->lbmoneyNum()), "9,223,372,036,854,775,807");
+    EXPECT_EQ(text(bar->moneyItemList()[1]->lbmoneyNum()), "-9,223,372,036,854,775,808");
+    EXPECT_FALSE(content()->isShow()) << "the mail taken closes as any does";
+    scene->removeChild(bar->node().get(), true);
+    bar->free();
 }
 
 TEST_F(MailWndTest, ATextMailShowsOkWhichClosesItAndAOneAttachmentMailOneCell) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
@@ -50,6 +52,16 @@ TEST(MoneyRulesTest, RoundedStepEndsOnExactAmount) {
     EXPECT_EQ(steps[0], 3);
     EXPECT_EQ(steps[19], 60);
     EXPECT_EQ(steps[20], 41);
+}
+
+TEST(MoneyRulesTest, ARiseAcrossTheWholeRangeCountsUpWithinItAndEndsOnTheNewAmount) {
+    constexpr long long top = std::numeric_limits<long long>::max(), bottom = std::numeric_limits<long long>::lowest();
+    for (auto [from, to] : {std::pair{bottom, top}, std::pair{top - 25, top}, std::pair{bottom, bottom + 20}}) {
+        const auto steps = kqMoneyRules::countUpSteps(from, to);
+        ASSERT_EQ(steps.size(), 21u) << from << "->" << to;
+        for (size_t i = 1; i < steps.size() - 1; ++i) EXPECT_GE(steps[i], steps[i - 1]) << i << ": " << from << "->" << to;
+        EXPECT_EQ(steps.back(), to);
+    }
 }
 
 TEST(MoneyRulesTest, SmallRiseOrAnyFallIsWrittenAtOnce) {
