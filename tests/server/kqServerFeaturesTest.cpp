@@ -136,13 +136,23 @@ TEST_F(ServerFeaturesTest, BadInputIsRefusedAndChangesNothing) {
          EErrorCode_InvalidRequest},
     };
     kqserver::recount(game());  // the empty lists of the shipped file written as lists, as every answer does
+    // The levy counters fill with the clock's seconds, whatever the request: a second that ticks
+    // between the two looks is no change the request made.
+    auto untimed = [](Json record) {
+        Json& wealth = record["BaseInfo"]["Wealth"];
+        if (wealth.is_object()) {
+            wealth.erase("GoldTm");
+            wealth.erase("FoodTm");
+        }
+        return record;
+    };
     for (const FeatureStep& s : steps) {
         SCOPED_TRACE(s.name);
-        const Json before = game();
+        const Json before = untimed(game());
         const Json answer = run(s);
         EXPECT_EQ(answer["Header"]["MsgID"], MSG_ID::ErrorCode_Ack);
         EXPECT_EQ(answer["Msg"]["RetCode"], s.refusal);
-        EXPECT_EQ(game(), before);
+        EXPECT_EQ(untimed(game()), before);
     }
 }
 

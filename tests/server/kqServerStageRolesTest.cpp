@@ -214,9 +214,13 @@ TEST_F(StageRoleTest, TheTavernsFeaturedHeroIsOfferedFromTheClockForTheStagesTim
     for (const char* stage : kRoleStages) {
         SCOPED_TRACE(stage);
         kqserver::PlayerState state(stagedRole(stage));
+        // The clock runs on: the answer's moment lies between the two looks at it.
+        const long long before = clock.utcNow();
         const Json hero = ask(state, MSG_ID::Enter_Game_Req)["RetData"]["BarInfo"]["BarHero"];
+        const long long after = clock.utcNow();
         ASSERT_TRUE(hero["EndTime"].is_number_integer()) << hero.dump();
-        EXPECT_EQ(hero["EndTime"].get<long long>() - clock.utcNow(), 53 * 3600);
+        EXPECT_GE(hero["EndTime"].get<long long>(), before + 53 * 3600);
+        EXPECT_LE(hero["EndTime"].get<long long>(), after + 53 * 3600);
         EXPECT_FALSE(hero.contains("EndsIn"));
     }
 }
