@@ -123,14 +123,16 @@ const TableRows& heroTemplates() {
 // in real seconds, by "node/task".
 std::string taskKey(long long node, long long task) { return std::to_string(node) + "/" + std::to_string(task); }
 
-// Every task state's time left as of now (a state the stand-in did not start keeps its own).
+// Every task state's time left as of now; a state the stand-in did not start (a fixture's)
+// ends its LeftTm after the first look.
 void tickWorldTasks(Json& fixture) {
     Json& ends = part(part(fixture, "World"), "TaskEnds");
     for (Json& node : listPart(part(worldMap(fixture), "TaskStateInfo"), "TaskStateList"))
         for (Json& task : listPart(node, "NodeTaskStateList")) {
-            const auto end = ends.find(taskKey(numberIn(task, "NodeId"), numberIn(task, "TaskId")));
-            if (end != ends.end() && end->is_number_integer())
-                task["LeftTm"] = std::max<long long>(0, end->get<long long>() - secondsNow());
+            const std::string key = taskKey(numberIn(task, "NodeId"), numberIn(task, "TaskId"));
+            if (!ends.contains(key)) ends[key] = secondsNow() + std::max<long long>(0, numberIn(task, "LeftTm"));
+            const Json& end = ends[key];
+            if (end.is_number_integer()) task["LeftTm"] = std::max<long long>(0, end.get<long long>() - secondsNow());
         }
 }
 

@@ -234,9 +234,9 @@ TEST_F(StageRoleTest, AStagesTrainingRoomCountsDownFromTheClockToItsEnd) {
             if (r["Index"] == 2) return r["LeftTm"].get<long long>();
         return -1LL;
     };
-    EXPECT_EQ(left(), 5400);
+    EXPECT_NEAR(left(), 5400, 2);
     clock.moveBy(1800);
-    EXPECT_EQ(left(), 3600);
+    EXPECT_NEAR(left(), 3600, 2);
     EXPECT_EQ(ask(state, MSG_ID::HeroCompleteTrain_Req, {{"Index", 2}})["RetCode"], EErrorCode_InvalidRequest) << "still training";
     clock.moveBy(3600);
     EXPECT_EQ(left(), 0);

@@ -163,6 +163,9 @@ TEST_F(ServerWorldLegion, AWorldTaskTakesFreeOwnHeroesAndItsFoodRunsItsTimeAndPa
     clock.moveBy(600);
     const Json map = outcome(ask(MSG_ID::WorldMap_Req));
     EXPECT_EQ(map["TaskStateInfo"]["TaskStateList"][0]["NodeTaskStateList"].back()["LeftTm"], 600);
+    // The fixture's running task 104 (300 s left when first seen) counts down with it.
+    EXPECT_EQ(map["TaskStateInfo"]["TaskStateList"][0]["NodeTaskStateList"][0]["TaskId"], 104);
+    EXPECT_EQ(map["TaskStateInfo"]["TaskStateList"][0]["NodeTaskStateList"][0]["LeftTm"], 0);
     clock.moveBy(600);
     const Json paid = outcome(ask(MSG_ID::CompleteTask_Req, {{"NodeId", 5001}, {"TaskIdList", {102}}}));
     ASSERT_FALSE(paid.contains("RetCode")) << paid.dump();
