@@ -22,7 +22,7 @@ namespace {
 
 using guidetest::Json;
 
-constexpr double kNow = 1800000000;
+constexpr double kArenaNow = 1800000000;
 
 Json challenger(long long id, int rank) {
     return Json{{"ArenaBaseInfo", {{"PlayerId", id}, {"Level", 13}, {"Rank", rank}, {"FightValue", 900}, {"HeadIconId", 1003}, {"RoleName", "Tào Tháo"}}},
@@ -35,7 +35,7 @@ protected:
         bubble = gametest::RecordingBubble::install();
         setLevel(13);
         own({1001, 1002, 1005, 1006});
-        g_Self->kSeasonHandler->setServerTime(kNow);
+        g_Self->kSeasonHandler->setServerTime(kArenaNow);
         enterCity();
         arena().updateArenaRoleInfoData(Json{{"Rank", 120}, {"BestRank", 100}, {"HeadIconId", 1001}, {"GodEquipId", 0}});
         arena().updateArenaCombatData(Json{{"CombatCount", 0}, {"MaxCombatCount", 5}, {"LastCombatTm", 0}, {"ResetCount", 0}});
