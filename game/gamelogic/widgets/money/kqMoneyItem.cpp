@@ -138,7 +138,7 @@ std::pair<long long, std::string> kqMoneyItem::initMoneyItem(int kind, bool setL
     const long long amount = amountOf(kind);
     if (m_moneyAddBtn) m_moneyAddBtn->setVisible(kqMoneyRules::hasAddButton(kind));
     if (setLabel) {
-        if (m_lbmoneyNum) m_lbmoneyNum->setString(kqMoneyRules::amountText(kind, amount, staminaMax()));
+        kqMoneyRules::writeAmount(m_lbmoneyNum, kqMoneyRules::amountText(kind, amount, staminaMax()));
         m_moneyNum = amount;
         m_moneyType = kind;
     }
@@ -156,7 +156,7 @@ void kqMoneyItem::refresh(int kind) {
 void kqMoneyItem::stopSlot() {
     if (m_node) m_node->stopAllActions();
     if (m_lbmoneyNum && m_moneyType != -1)
-        m_lbmoneyNum->setString(kqMoneyRules::amountText(m_moneyType, m_moneyNum, staminaMax()));
+        kqMoneyRules::writeAmount(m_lbmoneyNum, kqMoneyRules::amountText(m_moneyType, m_moneyNum, staminaMax()));
 }
 
 void kqMoneyItem::onAddMoney() {

@@ -123,19 +123,26 @@ int kindForEmitter(int emitKind) {
     }
 }
 
+void writeAmount(engine::Label* label, const std::string& text) {
+    if (!label) return;
+    label->setString(text);
+    if (const float width = label->getDimensions().width; width > 0)
+        ui::fitLabelWidth(label, width, kAmountFontSize, kAmountSmallestFontSize);
+}
+
 void showChange(engine::Node* slot, engine::Label* label, int kind, long long oldNum, long long newNum,
                 long long maxNum) {
     if (!slot || !label) return;
     slot->stopAllActions();
     if (kind == EResIconType::Tili) {
-        label->setString(amountText(kind, newNum, maxNum));
+        writeAmount(label, amountText(kind, newNum, maxNum));
         ::blink(label, oldNum, newNum);
         return;
     }
-    label->setString(amountText(kind, oldNum));
+    writeAmount(label, amountText(kind, oldNum));
     const auto steps = countUpSteps(oldNum, newNum);
     if (steps.empty()) {
-        label->setString(amountText(kind, newNum));
+        writeAmount(label, amountText(kind, newNum));
         ::blink(label, oldNum, newNum);
         return;
     }
@@ -144,10 +151,10 @@ void showChange(engine::Node* slot, engine::Label* label, int kind, long long ol
     seq.push_back(engine::DelayTime::create(kCountUpDelay));
     for (size_t i = 0; i + 1 < steps.size(); ++i) {
         const long long shown = steps[i];
-        seq.push_back(engine::CallFunc::create([keep, kind, shown] { keep->setString(amountText(kind, shown)); }));
+        seq.push_back(engine::CallFunc::create([keep, kind, shown] { writeAmount(keep.get(), amountText(kind, shown)); }));
         seq.push_back(engine::DelayTime::create(kCountUpStepWait));
     }
-    seq.push_back(engine::CallFunc::create([keep, kind, newNum] { keep->setString(amountText(kind, newNum)); }));
+    seq.push_back(engine::CallFunc::create([keep, kind, newNum] { writeAmount(keep.get(), amountText(kind, newNum)); }));
     slot->runAction(engine::Sequence::create(seq).get());
 }
 

@@ -36,6 +36,12 @@ bool isBagKind(int kind);
 // The counter's text: "cur/max" for stamina orders, the comma-grouped number otherwise.
 std::string amountText(int kind, long long amount, long long maxAmount = 0);
 
+// Writes a counter's text into its label; a figure too wide for the label's box at the
+// counter's type (a gold of ten million and more) takes a smaller one, so that it stays
+// between the icon and the "+".
+inline constexpr float kAmountFontSize = 18, kAmountSmallestFontSize = 14;
+void writeAmount(engine::Label* label, const std::string& text);
+
 // The numbers shown by a count-up from `oldNum` to `newNum`: one per step (20 of them), then
 // the exact new amount. Empty when the rise is below 20 (or a fall): such a change is
 // written at once and pulsed instead.

@@ -123,6 +123,37 @@ TEST_F(MoneyBarTest, ChangeWhileTheWindowIsHiddenShowsWithoutCountUp) {
     EXPECT_EQ(item(0).lbmoneyNum()->getScale(), 1.0f);
 }
 
+// A figure of any width stands between the counter's icon and its "+": up to millions in the
+// counter's own type, ten million and more in a smaller one, and a short figure after a long
+// one in the counter's own type again; so also at the end of a count-up.
+TEST_F(MoneyBarTest, AFigureOfAnyWidthStaysBetweenTheIconAndThePlus) {
+    makeBar({EResIconType::Gold, EResIconType::Diamond});
+    auto check = [this](const std::string& text, bool ownType) {
+        const Label* label = item(0).lbmoneyNum();
+        EXPECT_EQ(label->getString(), text);
+        EXPECT_EQ(label->getFontSize() == kqMoneyRules::kAmountFontSize, ownType) << text;
+        EXPECT_GE(label->getFontSize(), kqMoneyRules::kAmountSmallestFontSize) << text;
+        const float width = label->getTxtBound(0).width, middle = label->getWorldBoundingBox().midX();
+        EXPECT_GE(middle - width / 2, item(0).moneyIcon()->getWorldBoundingBox().maxX()) << text;
+        EXPECT_LE(middle + width / 2, item(0).moneyAddBtn()->getWorldBoundingBox().minX()) << text;
+    };
+    struct Case {
+        long long gold;
+        const char* text;
+        bool ownType;
+    };
+    for (const Case& c : {Case{50, "50", true}, Case{5000000, "5,000,000", true}, Case{99999999, "99,999,999", false},
+                          Case{1000, "1,000", true}}) {
+        wnd->hide();
+        changeWealth(c.gold, 50);
+        wnd->show(scene.get());
+        check(c.text, c.ownType);
+    }
+    changeWealth(123456789, 50);
+    h.stepSeconds(2);
+    check("123,456,789", false);
+}
+
 TEST_F(MoneyBarTest, StaminaShowsCurrentOverMaximumAndNeverCountsUp) {
     data()["BaseInfo"]["Wealth"]["Junling"] = 10 * ONE_JUNLING_TIME;
     data()["BaseInfo"]["BaseResInfo"]["MaxJunling"] = 120 * ONE_JUNLING_TIME;
