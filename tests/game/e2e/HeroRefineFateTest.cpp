@@ -56,8 +56,8 @@ protected:
     }
 };
 
-// The mid stage's hero 1001, level 30 (stage 4, 4000 gold), holds extras 30, 12 and 20 and has
-// used one of its three ordinary refinements.
+// The mid stage's hero 1001, level 30 (stage 4, 4000 gold), of force 152 by the hero table, holds
+// extras 30, 12 and 20 and has used one of its three ordinary refinements.
 TEST_F(HeroRefineTest, AnOrdinaryRefinementIsRolledAndItsOutcomeTakenOrKept) {
     constexpr int kHero = 1001;
     ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay());
@@ -66,7 +66,7 @@ TEST_F(HeroRefineTest, AnOrdinaryRefinementIsRolledAndItsOutcomeTakenOrKept) {
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->stage()->getString(), "4");
     EXPECT_EQ(tab->extra(1)->getString(), "30");
-    EXPECT_EQ(tab->base(1)->getString(), "390");
+    EXPECT_EQ(tab->base(1)->getString(), "152");
     EXPECT_EQ(tab->cost(kqHeroDetailWnd_Xiliang::kTypePutong)->getString(), "4000");
     EXPECT_EQ(tab->desc(kqHeroDetailWnd_Xiliang::kTypePutong)->getString(),
               getStringTable(kqHeroDetailWnd_Xiliang::kStrPutongLeft) + "2/3)");
@@ -92,7 +92,7 @@ TEST_F(HeroRefineTest, AnOrdinaryRefinementIsRolledAndItsOutcomeTakenOrKept) {
         ASSERT_TRUE(pumpUntil([] { return !result()->isShow(); })) << lastBubble();
         EXPECT_EQ(heroOf(kHero).value("ForceEx", -1LL), newForce);
         EXPECT_EQ(tab->extra(1)->getString(), std::to_string(newForce));
-        EXPECT_EQ(tab->base(1)->getString(), "390");
+        EXPECT_EQ(tab->base(1)->getString(), "152");
     } else {
         ASSERT_TRUE(tapWhenShown([] { return result()->btnUseOld(); }));
         ASSERT_TRUE(pumpUntil([] { return !result()->isShow(); }));

@@ -43,7 +43,7 @@ TEST_F(WelfareRequestsTest, AwardsAreTakenOnceAndStoreTheirRecords) {
         {"luxury sign-in", kqNetMsgGift::VipSign_Req, "Event_VipSign_Ack", {EAwardType_Diamond, -1, {50}},
          [](WelfareRequestsTest& t) { EXPECT_EQ(t.game()["VipInfo"]["VipSignDaysInfo"]["SignedToday"], 1); }},
         {"accumulated login", [] { kqNetMsgGift::LoginAward_Req(1); }, "Event_LoginAward_Ack",
-         {EAwardType_Diamond, -1, {30}},
+         {EAwardType_Diamond, -1, {50}},  // the login table's first day
          [](WelfareRequestsTest& t) { EXPECT_EQ(t.game()["LoginAwardInfo"]["LoginAwardList"][0]["ObtainState"], 1); }},
         {"weekly login", kqNetMsgGift::LoginWeekAward_Req, "Event_LoginWeekAward_Ack", {EAwardType_Diamond, -1, {80}},
          [](WelfareRequestsTest& t) {

@@ -129,8 +129,8 @@ TEST_F(WorldLegionRequestsTest, ALegionIsFoundJoinedServedAndLeft) {
          }},
         {"the daily award", [] { kqNetMsgLegionActivity::LegionDailyAward_Req(); },
          [](WorldLegionRequestsTest& t) {
-             // A member's award at the legion's level 4, taken as a member (no office).
-             EXPECT_EQ(t.ui.popups.back().front().awardNum, 14000);
+             // A member's award at the legion's level 3, taken as a member (no office).
+             EXPECT_EQ(t.ui.popups.back().front().awardNum, 12000);
              EXPECT_EQ(t.legion().legionData().at("MyMemberInfo").at("DailyAwardState"), ELegionOffice::ELegionOffice_None);
          }},
         {"the bosses", [] { g_Self->kLegionBossHandler->openLegionBoss(); },
@@ -242,8 +242,8 @@ TEST_F(WorldLegionRequestsTest, CitiesTheirHoldersDefenceAndBoxesAndRobLeftovers
         {"the robbery's leftovers", [] { kqNetMsgWorld::GainRobLeftResource_Req(); },
          [](WorldLegionRequestsTest& t, size_t) {
              ASSERT_EQ(t.ui.popups.size(), 2u);
-             ASSERT_EQ(t.ui.popups.back().size(), 2u);  // 9999 gold, 15000 food
-             EXPECT_EQ(t.ui.popups.back()[0].awardNum + t.ui.popups.back()[1].awardNum, 24999);
+             ASSERT_EQ(t.ui.popups.back().size(), 2u);  // 9999 gold, 20000 food
+             EXPECT_EQ(t.ui.popups.back()[0].awardNum + t.ui.popups.back()[1].awardNum, 29999);
              EXPECT_TRUE(t.world().worldData()["WorldBaseInfo"]["RobLeftItemList"].empty());
          }},
         {"the leftovers twice", [] { kqNetMsgWorld::GainRobLeftResource_Req(); },
