@@ -68,6 +68,9 @@ struct kqNetUtil::Worker {
     uint64_t epoch = 0;  // raised by Init: what started before it is given up
     bool stop = false;
     CURLM* multi = nullptr;
+    // The cookies the servers set (the game server's session), shared by every transfer and
+    // kept for the run in memory alone: no file is read or written.
+    CURLSH* cookies = nullptr;
     std::map<CURL*, std::unique_ptr<Transfer>> active;
     std::thread thread;
 
@@ -75,6 +78,8 @@ struct kqNetUtil::Worker {
         static std::once_flag once;
         std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
         multi = curl_multi_init();
+        cookies = curl_share_init();
+        if (cookies) curl_share_setopt(cookies, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
         thread = std::thread([this] { run(); });
     }
     ~Worker() {
@@ -89,6 +94,7 @@ struct kqNetUtil::Worker {
             curl_easy_cleanup(easy);
         }
         curl_multi_cleanup(multi);
+        if (cookies) curl_share_cleanup(cookies);
     }
 
     void add(Request r) {
@@ -146,6 +152,12 @@ struct kqNetUtil::Worker {
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Worker::onBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->error);
+        // Only the worker thread runs transfers, so the share needs no lock of its own. An
+        // empty cookie file turns the cookie engine on without reading any.
+        if (cookies) {
+            curl_easy_setopt(easy, CURLOPT_SHARE, cookies);
+            curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
+        }
         if (q.postMethod) {
             curl_easy_setopt(easy, CURLOPT_POST, 1L);
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(q.body.size()));

@@ -7,7 +7,8 @@
 // answer unchanged, or the text "response failed" for anything else (refused, unreachable,
 // time-out, another status, a body over 32 MiB). Answers reach the handlers on the script
 // thread, at the start of a frame, in the order they arrived. Only http and https are spoken;
-// https is checked against the system's certificates.
+// https is checked against the system's certificates. The cookies a server sets (the game
+// server's session) go back with the later requests to it, for the run, kept in memory only.
 #include <chrono>
 #include <cstdint>
 #include <functional>

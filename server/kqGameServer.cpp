@@ -1,10 +1,12 @@
 #include "server/kqGameServer.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -36,6 +38,43 @@ namespace {
 
 
 
+
+// The PlayerId of an account's role: the account's own number past every player the fixture
+// holds, so that no two accounts' roles, nor a role and another player, share one.
+constexpr long long kPlayerIdBase = 1000000;
+
+Json playerIdOf(const std::string& account) { return kPlayerIdBase + std::stoll(account); }
+
+// Gives the role the PlayerId `id`: its own and every place that names it as a player (the
+// ranks, the arena, the legion's battle log), as a number or as text as each holds it.
+void givePlayerId(Json& fixture, const Json& id) {
+    // A role without a base record has no PlayerId to give (its handlers refuse what needs it).
+    if (!fixture["EnterGame"].is_object()) return;
+    Json& base = fixture["EnterGame"]["BaseInfo"];
+    if (!base.is_object()) return;
+    const Json old = base.value("PlayerId", Json());
+    if (old == id) return;
+    const std::string oldText = old.is_number_integer() ? old.dump() : "";
+    const auto namesPlayer = [](const std::string& key) {
+        return key.find("PlayerId") != std::string::npos || key.find("RoleId") != std::string::npos;
+    };
+    const std::function<void(Json&)> walk = [&](Json& node) {
+        if (node.is_array()) {
+            for (Json& item : node) walk(item);
+            return;
+        }
+        if (!node.is_object()) return;
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            Json& value = it.value();
+            if (!namesPlayer(it.key()) || old.is_null()) walk(value);
+            else if (value == old) value = id;
+            else if (value.is_string() && !oldText.empty() && value.get<std::string>() == oldText) value = id.dump();
+            else walk(value);
+        }
+    };
+    walk(fixture);
+    base["PlayerId"] = id;
+}
 
 // Keeps the latest GameServer::kRecordLimit entries of a record.
 template <class T>
@@ -107,7 +146,7 @@ Reply GameServer::Impl::decide(const Incoming& in) {
     }
     if (!step) {
         if (LoginService::handles(msgId)) return byLogins(false);
-        const Json answer = ownAnswer(msgId, msg, nullptr, reply.check);
+        const Json answer = ownAnswer(msgId, msg, nullptr, in.session, reply);
         if (!reply.check) reply.body = answer.dump();
         return reply;
     }
@@ -129,7 +168,7 @@ Reply GameServer::Impl::decide(const Incoming& in) {
                 if (LoginService::handles(msgId)) return byLogins(step->shortKeys);
                 Json read = msg;
                 if (step->alter) step->alter(read);
-                answer = ownAnswer(msgId, read, &step->notices, reply.check);
+                answer = ownAnswer(msgId, read, &step->notices, in.session, reply);
                 if (reply.check) {
                     reply.check->shortKeys = step->shortKeys;
                     return reply;
@@ -162,10 +201,11 @@ void GameServer::Impl::loadState() {
         options.accountsPath.empty() ? "" : std::filesystem::path(options.accountsPath).parent_path().string();
     roles = std::make_unique<RoleStore>(folder.empty() && !options.accountsPath.empty() ? "." : folder, key,
                                         options.fresh);
-    stageFixture = fixture;
-    parked.clear();
-    activeAccount.clear();
-    state = makeState(std::move(fixture));
+    stageFixture = std::move(fixture);
+    played.clear();
+    entered.clear();
+    lastEntered.clear();
+    loaded = true;
 }
 
 std::unique_ptr<PlayerState> GameServer::Impl::makeState(Json fixture) const {
@@ -177,54 +217,83 @@ std::unique_ptr<PlayerState> GameServer::Impl::makeState(Json fixture) const {
     return made;
 }
 
-void GameServer::Impl::enterAs(const std::string& account) {
-    if (account.empty() || account == activeAccount) return;
-    // The first account to enter takes the role the server started with, unless it left one.
-    std::unique_ptr<PlayerState> next;
-    if (auto it = parked.find(account); it != parked.end()) {
-        next = std::move(it->second);
-        parked.erase(it);
-    } else if (std::optional<Json> kept = roles->load(account)) {
-        next = makeState(std::move(*kept));
-    } else if (!activeAccount.empty()) {
-        next = makeState(stageFixture);
-    }
-    if (next) {
-        if (!activeAccount.empty()) parked[activeAccount] = std::move(state);
-        state = std::move(next);
-    }
-    activeAccount = account;
+PlayerState& GameServer::Impl::roleOf(const std::string& account) {
+    if (auto it = played.find(account); it != played.end()) return *it->second;
+    Json fixture = roles->load(account).value_or(stageFixture);
+    // Each account's role is a player of its own, whatever the stage or a kept role says.
+    givePlayerId(fixture, playerIdOf(account));
+    return *played.emplace(account, makeState(std::move(fixture))).first->second;
 }
 
-void GameServer::Impl::forgetUnkept(const std::string& account, std::unique_ptr<PlayerState>& role) const {
+std::string GameServer::Impl::openSession(const std::string& account) {
+    PlayerState& role = roleOf(account);
+    // The account's earlier session ends: a client holds it no more once it entered anew.
+    std::erase_if(entered, [&](const auto& open) { return open.second.account == account; });
+    EnteredSession session;
+    session.account = account;
+    session.playerId = playerIdOf(account);
+    session.channelTicket = hex(randomBytes(kChannelTicketBytes));
+    role.giveChannelTicket(session.channelTicket);
+    std::string id = hex(randomBytes(kSessionBytes));
+    entered.emplace(id, std::move(session));
+    lastEntered = account;
+    return id;
+}
+
+bool GameServer::Impl::keepRole(const std::string& account, const PlayerState& role) {
+    if (!roles->keeps()) return true;
+    Json kept = role.fixture();
+    // The tickets are this run's credentials: never written down.
+    kept.erase("Session");
+    if (kept["EnterGame"].is_object()) kept["EnterGame"].erase("Ticket");
+    return roles->save(account, kept);
+}
+
+void GameServer::Impl::forgetUnkept(const std::string& account) {
     // What the file could not keep is undone, so that the role answered with the error is the
     // role the next start finds.
-    role = makeState(roles->load(account).value_or(stageFixture));
+    played.erase(account);
+    PlayerState& role = roleOf(account);
+    for (const auto& [id, open] : entered)
+        if (open.account == account) role.giveChannelTicket(open.channelTicket);
 }
 
 Json GameServer::Impl::ownAnswer(int msgId, const Json& msg, const std::vector<int>* notices,
-                                 std::optional<BattleCheck>& check) {
+                                 const std::string& session, Reply& reply) {
     std::vector<int> queued;
     if (!notices) {
         queued = std::move(queuedNotices);
         queuedNotices.clear();
         notices = &queued;
     }
+    std::string account;
     if (msgId == MSG_ID::Enter_Game_Req) {
         if (int refused = logins->admit(msg)) return makeErrorAnswer(refused, *notices);
-        enterAs(RoleStore::accountKey(msg));
+        account = RoleStore::accountKey(msg);
+        if (account.empty()) return makeErrorAnswer(EErrorCode_WrongTicket, *notices);
+        reply.openedSession = openSession(account);
+    } else {
+        const auto open = session.empty() ? entered.end() : entered.find(session);
+        if (open == entered.end()) return makeErrorAnswer(EErrorCode_NoLogin, *notices);
+        account = open->second.account;
     }
+    PlayerState& role = roleOf(account);
     Json answer;
     try {
-        answer = state->answerHttp(msgId, msg, *notices);
+        answer = role.answerHttp(msgId, msg, *notices);
     } catch (BattleCheckNeeded& needed) {
         // The notices go with the answer the check will make.
-        check = BattleCheck{std::move(needed.input), state->battles().runner(), activeAccount, state.get(), msgId,
-                            msg, *notices, false};
+        reply.check = BattleCheck{std::move(needed.input), role.battles().runner(), account, &role, msgId,
+                                  msg, *notices, false};
         return nullptr;
     }
-    if (!activeAccount.empty() && !roles->save(activeAccount, state->fixture())) {
-        forgetUnkept(activeAccount, state);
+    // A logout ends the session; the role stays for the account's next entry.
+    if (msgId == MSG_ID::Login_Out_Req) entered.erase(session);
+    if (!keepRole(account, role)) {
+        // An entry whose role could not be kept opens nothing.
+        if (!reply.openedSession.empty()) entered.erase(reply.openedSession);
+        reply.openedSession.clear();
+        forgetUnkept(account);
         return makeErrorAnswer(EErrorCode_UnknownError, *notices);
     }
     return answer;
@@ -234,10 +303,10 @@ Reply GameServer::Impl::settle(Reply reply, const BattleRun& run) {
     std::lock_guard lock(mu);
     BattleCheck check = std::move(*reply.check);
     reply.check.reset();
-    // The role that asked, wherever it is now; gone (the server started again), nothing is
-    // taken and the client may report the battle once more.
-    PlayerState* role = check.account == activeAccount ? state.get() : nullptr;
-    if (auto it = parked.find(check.account); !role && it != parked.end()) role = it->second.get();
+    // The role that asked; gone (the server started again), nothing is taken and the client
+    // may report the battle once more.
+    const auto it = played.find(check.account);
+    PlayerState* role = it != played.end() ? it->second.get() : nullptr;
     if (!role || role != check.role) {
         reply.body = makeErrorAnswer(EErrorCode_UnknownError, check.notices).dump();
         return reply;
@@ -257,8 +326,8 @@ Reply GameServer::Impl::settle(Reply reply, const BattleRun& run) {
         throw;
     }
     desk.forgetRun();
-    if (!check.account.empty() && !roles->save(check.account, role->fixture())) {
-        forgetUnkept(check.account, role == state.get() ? state : parked[check.account]);
+    if (!keepRole(check.account, *role)) {
+        forgetUnkept(check.account);
         answer = makeErrorAnswer(EErrorCode_UnknownError, check.notices);
     }
     reply.body = (check.shortKeys ? toShortKeys(answer) : answer).dump();
@@ -282,7 +351,7 @@ std::string GameServer::Impl::loginAnswer(const LoginRequest& request) {
     }
 }
 
-ChannelAnswer GameServer::Impl::answerFrame(const std::string& text, const Json& sender) {
+ChannelAnswer GameServer::Impl::answerFrame(const std::string& text, const std::string& session) {
     std::lock_guard lock(mu);
     keep(frames, text);
     ++framesSeen;
@@ -296,39 +365,52 @@ ChannelAnswer GameServer::Impl::answerFrame(const std::string& text, const Json&
     }
     if (*id == MSG_ID::WS_LoginIn_Req && !wsAnswersLogin) return out;
     const Json msg = envelope->value("Msg", Json());
-    if (*id == MSG_ID::WS_Chat_Req) {
-        // The line goes out under the channel's own player: what the message says of its
-        // sender is not taken.
-        if (!sender.is_object()) {
-            out.toSender.push_back(makeRefusal(MSG_ID::WS_ErrorCode_Ack, EErrorCode_NoLogin));
+    const Json notLoggedIn = makeRefusal(MSG_ID::WS_ErrorCode_Ack, EErrorCode_NoLogin);
+    if (*id == MSG_ID::WS_LoginIn_Req) {
+        // Admitted only as a player that entered, with the ticket of its latest entry.
+        const Json named = msg.is_object() ? msg.value("PlayerId", Json()) : Json();
+        const Json ticket = msg.is_object() ? msg.value("Ticket", Json()) : Json();
+        auto open = entered.end();
+        if (!named.is_null() && ticket.is_string())
+            open = std::find_if(entered.begin(), entered.end(), [&](const auto& s) {
+                return s.second.playerId == named && sameBytes(s.second.channelTicket, ticket.get<std::string>());
+            });
+        if (open == entered.end()) {
+            out.toSender.push_back(notLoggedIn);
             return out;
         }
-        const Json who = state->channelPlayerNow(sender);
-        const std::optional<Json> line = PlayerState::chatLine(who, msg);
-        const long long legion = who.value("LegionId", 0LL);
-        const long long type = line ? line->value("ChatType", 0LL) : 0;
-        if (!line || (type == PlayerState::kLegionChat && legion <= 0)) {
-            out.toSender.push_back(channelRefusal());
-            return out;
-        }
-        Json push = Json::object();
-        push["WS_ChatList"] = Json::array({*line});
-        out.push = makeAnswer(MSG_ID::WS_Chat_Ntf, push);
-        // The sender shows its own world line at once; a legion line comes back to it too.
-        out.pushTo = type == PlayerState::kLegionChat ? ChannelAnswer::To::LegionMembers
-                                                      : ChannelAnswer::To::OtherChannels;
-        out.legionId = legion;
-        out.loggedIn = who;
+        const PlayerState& role = roleOf(open->second.account);
+        Json m = Json::object();
+        m["Ret"] = 0;
+        out.toSender.push_back(makeAnswer(MSG_ID::WS_LoginIn_Ack, m));
+        for (Json& frame : role.afterChannelLogin()) out.toSender.push_back(std::move(frame));
+        out.loggedIn = role.channelPlayer();
+        out.session = open->first;
         return out;
     }
-    Json reply = state->answerWebSocket(*id, msg);
-    if (reply.is_null()) return out;
-    const bool admitted = envelopeMsgId(reply) == std::optional<int>(MSG_ID::WS_LoginIn_Ack);
-    out.toSender.push_back(std::move(reply));
-    if (admitted) {
-        out.loggedIn = state->channelPlayer();
-        for (Json& frame : state->afterChannelLogin()) out.toSender.push_back(std::move(frame));
+    if (*id != MSG_ID::WS_Chat_Req) return out;
+    // The line goes out under the player of the channel's session: what the message says of
+    // its sender is not taken.
+    const auto open = session.empty() ? entered.end() : entered.find(session);
+    if (open == entered.end()) {
+        out.toSender.push_back(notLoggedIn);
+        return out;
     }
+    const Json who = roleOf(open->second.account).channelPlayer();
+    const std::optional<Json> line = PlayerState::chatLine(who, msg);
+    const long long legion = who.value("LegionId", 0LL);
+    const long long type = line ? line->value("ChatType", 0LL) : 0;
+    if (!line || (type == PlayerState::kLegionChat && legion <= 0)) {
+        out.toSender.push_back(channelRefusal());
+        return out;
+    }
+    Json push = Json::object();
+    push["WS_ChatList"] = Json::array({*line});
+    out.push = makeAnswer(MSG_ID::WS_Chat_Ntf, push);
+    // The sender shows its own world line at once; a legion line comes back to it too.
+    out.pushTo = type == PlayerState::kLegionChat ? ChannelAnswer::To::LegionMembers : ChannelAnswer::To::OtherChannels;
+    out.legionId = legion;
+    out.loggedIn = who;
     return out;
 }
 
@@ -441,7 +523,8 @@ std::string GameServer::wsUrl() const { return "ws://127.0.0.1:" + std::to_strin
 
 Json GameServer::player() const {
     std::lock_guard lock(m_impl->mu);
-    return m_impl->state ? m_impl->state->fixture() : Json();
+    const auto it = m_impl->played.find(m_impl->lastEntered);
+    return it != m_impl->played.end() ? it->second->fixture() : m_impl->stageFixture;
 }
 
 Json GameServer::quickPlayAccount() {
@@ -524,9 +607,10 @@ void GameServer::setWsAnswersLogin(bool on) {
     m_impl->wsAnswersLogin = on;
 }
 
-GameServer::HttpReply GameServer::answerRequest(const std::string& target) {
-    if (!m_impl->state) m_impl->loadState();
+GameServer::HttpReply GameServer::answerRequest(const std::string& target, const std::string& session) {
+    if (!m_impl->loaded) m_impl->loadState();
     Incoming in;
+    in.session = session;
     in.method = "GET";
     in.target = target;
     in.version = "HTTP/1.1";
@@ -540,14 +624,14 @@ GameServer::HttpReply GameServer::answerRequest(const std::string& target) {
         reply = Reply();
         reply.body = makeErrorAnswer(EErrorCode_InvalidRequest).dump();
     }
-    return HttpReply{reply.badRequest, std::move(reply.body)};
+    return HttpReply{reply.badRequest, std::move(reply.body), std::move(reply.openedSession)};
 }
 
 std::optional<std::string> GameServer::answerFrame(const std::string& text) {
-    if (!m_impl->state) m_impl->loadState();
+    if (!m_impl->loaded) m_impl->loadState();
     Json reply;
     try {
-        ChannelAnswer answer = m_impl->answerFrame(text, Json());
+        ChannelAnswer answer = m_impl->answerFrame(text, "");
         if (!answer.toSender.empty()) reply = std::move(answer.toSender.front());
     } catch (const std::exception&) {
         reply = channelRefusal();

@@ -7,6 +7,13 @@
 //   roles (kqLoginService.hpp). An enter-game request is admitted only with the ticket of
 //   the account's latest login, to a listed server that is open; otherwise it is refused
 //   (EErrorCode_WrongTicket, or the server's state).
+// - Sessions: the answer of an admitted enter-game request sets the session cookie (KQSESSION,
+//   HttpOnly, made of 32 random bytes), which the client sends back with every later request;
+//   each game request plays the role of its session's account, and one without an open
+//   session is refused as EErrorCode_NoLogin (the login and area servers' requests and the
+//   enter-game request itself need none). An account has one session, its latest entry's; a
+//   logout ends it. Each account's role is a player of its own (its own PlayerId), and each
+//   entry gives it a new random channel ticket (the answer's Ticket).
 // - HTTP: GET <path>?data=<percent-encoded JSON envelope>, or POST <path> with the form body
 //   data=<percent-encoded JSON envelope> (application/x-www-form-urlencoded), which the client
 //   uses for what carries a credential. The envelope is {Header: {MsgID}, Msg}; the answer is
@@ -20,7 +27,9 @@
 //   answered off the io thread as the login server's are. The login server takes the
 //   publisher channel's token only when this service issued it.
 // - WebSocket, on the same port: text frames carrying the same envelope. The channel login
-//   (WS_LoginIn_Req with the fixture's PlayerId and Ticket) is answered with WS_LoginIn_Ack;
+//   (WS_LoginIn_Req with the PlayerId and Ticket of an open session) is answered with
+//   WS_LoginIn_Ack, anything else with EErrorCode_NoLogin; a chat line counts while the
+//   session its channel logged in with lasts;
 //   a frame without a readable envelope, or whose handling fails, with WS_ErrorCode_Ack
 //   (EErrorCode_InvalidRequest), and the connection goes on.
 //
@@ -207,8 +216,8 @@ public:
     std::string wsUrl() const;
 
     // --- the player's state ------------------------------------------------------------
-    // The fixture as loaded (and as the server's own answers changed it): the role of the
-    // account that entered last.
+    // The role of the account that entered last, as the server's own answers changed it;
+    // before any entry, the stage's fixture.
     Json player() const;
     // A new quick-play account as the login server answers it (AccountId, Account, Pass,
     // Ticket), for a test that enters a server without going through the login road.
@@ -255,8 +264,10 @@ public:
     struct HttpReply {
         bool badRequest = false;  // no readable envelope: the connection answers HTTP 400
         std::string body;         // the answer otherwise (empty for a dropped or closed one)
+        std::string session;      // the session an admitted enter-game request opened
     };
-    HttpReply answerRequest(const std::string& target);
+    // `session`: the session the request comes in, as its cookie would carry it.
+    HttpReply answerRequest(const std::string& target, const std::string& session = "");
     // The frame's answer, or nothing when it gets none.
     std::optional<std::string> answerFrame(const std::string& text);
 

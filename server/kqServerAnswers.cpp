@@ -238,18 +238,6 @@ void PlayerState::noteLoginTicket(const Json& msg) {
     m_battles.useLoginTicket(ticket->get<std::string>());
 }
 
-Json PlayerState::answerWebSocket(int msgId, const Json& msg) {
-    if (msgId != MSG_ID::WS_LoginIn_Req) return nullptr;
-    const Json& game = m_fixture["EnterGame"];
-    const bool known = msg.is_object() && msg.contains("PlayerId") && msg.contains("Ticket") &&
-                       game.contains("BaseInfo") && msg["PlayerId"] == game["BaseInfo"].value("PlayerId", Json()) &&
-                       msg["Ticket"] == game.value("Ticket", Json());
-    if (!known) return makeRefusal(MSG_ID::WS_ErrorCode_Ack, EErrorCode_NoLogin);
-    Json m = Json::object();
-    m["Ret"] = 0;
-    return makeAnswer(MSG_ID::WS_LoginIn_Ack, m);
-}
-
 Json PlayerState::channelPlayer() const {
     const Json game = m_fixture.value("EnterGame", Json::object());
     const Json base = game.value("BaseInfo", Json::object());
@@ -261,11 +249,6 @@ Json PlayerState::channelPlayer() const {
     p["HeadFrameId"] = base.value("HeadFrameId", Json(0));
     p["LegionId"] = game.value("LegionId", Json(0));
     return p;
-}
-
-Json PlayerState::channelPlayerNow(const Json& player) const {
-    Json now = channelPlayer();
-    return player.is_object() && player.value("PlayerId", Json()) == now["PlayerId"] ? now : player;
 }
 
 std::optional<Json> PlayerState::chatLine(const Json& player, const Json& msg) {

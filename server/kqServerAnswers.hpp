@@ -27,8 +27,9 @@ public:
 
     // The answer envelope to a game-server request; `notices` go into its header.
     Json answerHttp(int msgId, const Json& msg, const std::vector<int>& notices);
-    // The answer to a channel message, or null when the message gets none.
-    Json answerWebSocket(int msgId, const Json& msg);
+    // The channel ticket of the role's latest entry, which the enter-game answer hands out
+    // (its Ticket).
+    void giveChannelTicket(const std::string& ticket) { m_fixture["EnterGame"]["Ticket"] = ticket; }
 
     // --- chat over the channel ----------------------------------------------------------------
     // WS_EChatType's world and legion chat.
@@ -36,8 +37,6 @@ public:
     // The role a channel's login admits, as its chat lines show it: {PlayerId, RoleName, Level,
     // HeadIconId, HeadFrameId, LegionId}.
     Json channelPlayer() const;
-    // A channel's player as it is now: the role's, brought up to date, when it is this role.
-    Json channelPlayerNow(const Json& player) const;
     // The longest line the chat window's input lets a player type, in characters: a line
     // longer than that comes from no player's window and goes to no channel.
     static constexpr size_t kChatChars = 30;

@@ -74,12 +74,13 @@ struct WsSession : Channel, std::enable_shared_from_this<WsSession> {
     void onFrame(const std::string& text) {
         ChannelAnswer answer;
         try {
-            answer = server.answerFrame(text, player);
+            answer = server.answerFrame(text, session);
         } catch (const std::exception&) {
             answer = ChannelAnswer();
             answer.toSender.push_back(channelRefusal());
         }
         if (answer.loggedIn) player = *answer.loggedIn;
+        if (answer.session) session = *answer.session;
         for (const Json& frame : answer.toSender) send(frame.dump());
         if (answer.pushTo == ChannelAnswer::To::Nobody) return;
         const std::string pushed = answer.push.dump();

@@ -18,6 +18,20 @@ namespace websocket = beast::websocket;
 
 namespace {
 
+// The value of the session cookie among a Cookie header's "name=value" pairs; empty when none.
+std::string sessionCookie(beast::string_view header) {
+    const std::string name = std::string(kSessionCookie) + "=";
+    while (!header.empty()) {
+        const size_t end = header.find(';');
+        beast::string_view pair = header.substr(0, end);
+        while (!pair.empty() && pair.front() == ' ') pair.remove_prefix(1);
+        if (pair.substr(0, name.size()) == name) return std::string(pair.substr(name.size()));
+        if (end == beast::string_view::npos) break;
+        header.remove_prefix(end + 1);
+    }
+    return "";
+}
+
 // The client sends a request's envelope in its URL (GET ...?data=) or, for a request that
 // carries a credential, as the field data of a form body (POST).
 Incoming readIncoming(const http::request<http::string_body>& request) {
@@ -25,6 +39,7 @@ Incoming readIncoming(const http::request<http::string_body>& request) {
     in.method = std::string(request.method_string());
     in.target = std::string(request.target());
     in.version = "HTTP/" + std::to_string(request.version() / 10) + "." + std::to_string(request.version() % 10);
+    in.session = sessionCookie(request[http::field::cookie]);
     if (request.method() == http::verb::post) {
         const beast::string_view type = request[http::field::content_type];
         if (beast::iequals(type.substr(0, type.find(';')), "application/x-www-form-urlencoded"))
@@ -80,6 +95,10 @@ struct HttpSession : Session, std::enable_shared_from_this<HttpSession> {
         } else {
             response.result(http::status::ok);
             response.set(http::field::content_type, "application/json; charset=utf-8");
+            // Out of every script's reach: nothing but the session's id, for this server alone.
+            if (!reply.openedSession.empty())
+                response.set(http::field::set_cookie, std::string(kSessionCookie) + "=" + reply.openedSession +
+                                                          "; Path=/; HttpOnly; SameSite=Strict");
             response.body() = std::move(reply.body);
         }
         response.prepare_payload();

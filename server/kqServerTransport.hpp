@@ -47,6 +47,22 @@ struct Session {
     virtual void closeNow() = 0;
 };
 
+// The cookie a client's session travels in: set by the answer of an admitted enter-game
+// request, sent back with every later request. Random, unguessable, kept by the server in
+// memory only; an account has one session at a time, its latest entry's.
+inline constexpr const char* kSessionCookie = "KQSESSION";
+constexpr size_t kSessionBytes = 32;
+// The channel ticket an entry hands out (the enter-game answer's Ticket), random as well.
+constexpr size_t kChannelTicketBytes = 16;
+
+// A client that entered: the account whose role its requests play, and what its channel login
+// must name (the role's PlayerId and the entry's channel ticket).
+struct EnteredSession {
+    std::string account;
+    Json playerId;
+    std::string channelTicket;
+};
+
 // A channel connection, which the server pushes to and closes politely.
 struct Channel : Session {
     virtual void send(std::string text) = 0;
@@ -54,13 +70,16 @@ struct Channel : Session {
     // The player whose login the channel admitted (PlayerState::channelPlayer), null before:
     // its chat lines go out under this player, whatever they say of their sender. io thread only.
     Json player;
+    // The session its login named; its frames count only while that session lasts.
+    std::string session;
 };
 
-// What a channel frame brings about: the frames back to its channel, the player it logged in,
-// and a chat push for other channels.
+// What a channel frame brings about: the frames back to its channel, the player it logged in
+// (and under which session), and a chat push for other channels.
 struct ChannelAnswer {
     std::vector<Json> toSender;
     std::optional<Json> loggedIn;
+    std::optional<std::string> session;
     enum class To { Nobody, OtherChannels, LegionMembers } pushTo = To::Nobody;
     Json push;
     long long legionId = 0;
@@ -98,6 +117,8 @@ struct Reply {
     // The body is still to be made once this battle is checked (off the io thread and the
     // lock, then GameServer::Impl::settle on the io thread).
     std::optional<BattleCheck> check;
+    // The session an admitted entry opened, for the answer's Set-Cookie; empty: none.
+    std::string openedSession;
 };
 
 // A request as it came off the wire: its line, and the envelope's text with where it stood.
@@ -107,6 +128,7 @@ struct Incoming {
     std::string version;              // "HTTP/1.1"
     std::optional<std::string> data;  // the data field of a POST's form body, else of the query
     bool dataInTarget = false;
+    std::string session;              // the session cookie's value; empty without one
 
     // The request line, with the target as it is kept.
     std::string line(const std::string& keptTarget) const { return method + " " + keptTarget + " " + version; }
@@ -130,11 +152,13 @@ struct GameServer::Impl {
 
     mutable std::mutex mu;
     mutable std::condition_variable cv;
-    // The role of the account that entered last (before any: the stage's), the others'
-    // parked by account; each account's is kept in `roles` after every answer.
-    std::unique_ptr<PlayerState> state;
-    std::map<std::string, std::unique_ptr<PlayerState>> parked;
-    std::string activeAccount;
+    // Each account's role, made at its first entry of the run (from what it left in `roles`,
+    // else from the stage) and kept in `roles` after every answer.
+    std::map<std::string, std::unique_ptr<PlayerState>> played;
+    // The open sessions by id: every game request plays the role of its session's account.
+    std::map<std::string, EnteredSession> entered;
+    std::string lastEntered;  // the account that entered last (GameServer::player)
+    bool loaded = false;
     Json stageFixture;
     std::unique_ptr<RoleStore> roles;
     std::unique_ptr<LoginService> logins;
@@ -165,16 +189,25 @@ struct GameServer::Impl {
     // and before the first request handed in without one.
     void loadState();
     std::unique_ptr<PlayerState> makeState(Json fixture) const;
-    // An admitted enter-game request: its account's role becomes the one answered from.
-    void enterAs(const std::string& account);
+    // The account's role, made at its first entry with its own PlayerId.
+    PlayerState& roleOf(const std::string& account);
+    // An admitted enter-game request of the account: a new session (its id), which ends the
+    // account's earlier one, with a new channel ticket given to the role.
+    std::string openSession(const std::string& account);
+    // Keeps the role as the account left it, without what only this run's sessions hold;
+    // false when the file could not take it.
+    bool keepRole(const std::string& account, const PlayerState& role);
     // The account's role back to what its file keeps (the stage's, when none), after a change
-    // the file could not take.
-    void forgetUnkept(const std::string& account, std::unique_ptr<PlayerState>& role) const;
+    // the file could not take; its open session's channel ticket stays.
+    void forgetUnkept(const std::string& account);
     Reply decide(const Incoming& in);
-    // The server's own answer, under the lock: the admission of an enter-game request, then
-    // the player's state. `notices` null: the queued ones. A battle result still to be
-    // checked gets no answer yet: `check` holds what to run, and the answer is null.
-    Json ownAnswer(int msgId, const Json& msg, const std::vector<int>* notices, std::optional<BattleCheck>& check);
+    // The server's own answer, under the lock: the admission of an enter-game request (which
+    // opens a session: `reply.openedSession`), else the state of the role of the request's
+    // `session`; a request without an open session is refused as not logged in. `notices`
+    // null: the queued ones. A battle result still to be checked gets no answer yet:
+    // `reply.check` holds what to run, and the answer is null.
+    Json ownAnswer(int msgId, const Json& msg, const std::vector<int>* notices, const std::string& session,
+                   Reply& reply);
     // A checked battle's answer, made under the lock from the program's run; `reply` is the
     // request's, whose body it fills. The role having moved on to another battle meanwhile,
     // the reply holds the next check instead.
@@ -183,9 +216,9 @@ struct GameServer::Impl {
     Reply settleHere(Reply reply);
     // The body of a login- or area-server answer; on a hashing worker, without the lock.
     std::string loginAnswer(const LoginRequest& request);
-    // The answer to a channel frame of the channel whose logged-in player is `sender` (null:
-    // none yet).
-    ChannelAnswer answerFrame(const std::string& text, const Json& sender);
+    // The answer to a channel frame of the channel whose login named `session` (empty: none
+    // yet).
+    ChannelAnswer answerFrame(const std::string& text, const std::string& session);
     void accept();
     void closeEverything();
 };

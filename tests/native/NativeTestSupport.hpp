@@ -120,12 +120,14 @@ public:
         std::string method;
         std::string target;
         std::string body;
+        std::string cookie;  // the Cookie header, empty without one
     };
     struct Reply {
         int status = 200;
         std::string body;
         int delayMs = 0;
         bool hold = false;  // never answer
+        std::string setCookie;  // a Set-Cookie header's value, none when empty
     };
     using Responder = std::function<Reply(const Request&)>;
 
@@ -227,7 +229,9 @@ private:
             const size_t colon = head.find(':', at);
             std::string name = head.substr(at, colon - at);
             for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            const size_t lineEnd = head.find("\r\n", at);
             if (name == "content-length") length = std::stoul(head.substr(colon + 1));
+            if (name == "cookie") req.cookie = head.substr(colon + 2, lineEnd - colon - 2);
         }
         req.body = in.substr(headerEnd + 4);
         while (req.body.size() < length) {
@@ -245,8 +249,9 @@ private:
             return finish(ssl, fd);
         }
         if (reply.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
+        const std::string cookie = reply.setCookie.empty() ? "" : "Set-Cookie: " + reply.setCookie + "\r\n";
         writeAll("HTTP/1.1 " + std::to_string(reply.status) + " Status\r\nContent-Length: " +
-                 std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body);
+                 std::to_string(reply.body.size()) + "\r\n" + cookie + "Connection: close\r\n\r\n" + reply.body);
         ++m_replies;
         finish(ssl, fd);
     }

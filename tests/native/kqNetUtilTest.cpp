@@ -211,6 +211,33 @@ TEST_F(NetUtilTest, APostCarriesItsFormUnchangedAndAnswersThePostHandler) {
     EXPECT_EQ(reqs[0].body, form);
 }
 
+TEST_F(NetUtilTest, TheSessionCookieAServerSetsGoesBackWithEveryLaterRequestAndANewOneReplacesIt) {
+    // "/enter" opens a session, "/again" a new one; every answer echoes the Cookie it got.
+    LoopbackHttpServer server([](const Request& r) {
+        Reply reply{200, r.cookie};
+        if (r.target == "/enter") reply.setCookie = "TESTSESSION=first; Path=/; HttpOnly";
+        if (r.target == "/again") reply.setCookie = "TESTSESSION=second; Path=/; HttpOnly";
+        return reply;
+    });
+    auto sendAll = [&] {
+        const size_t before = answers.size(), postsBefore = postAnswers.size();
+        net.Send(server.url("/index.php?data={}"));
+        net.Send(server.url("/index.php?data={}"), kqNetUtil::Carry::InBody);
+        net.SendPost(server.url("/OAuth1/User/Logon"), "x=1");
+        EXPECT_TRUE(pumpUntil([&] { return answers.size() == before + 2 && postAnswers.size() == postsBefore + 1; }));
+        std::vector<std::string> got(answers.begin() + static_cast<long>(before), answers.end());
+        got.push_back(postAnswers.back());
+        return got;
+    };
+    const std::string none = sendAll()[0];
+    EXPECT_EQ(none.find("TESTSESSION"), std::string::npos) << none;
+
+    sendAndWait(server.url("/enter"));
+    for (const std::string& cookie : sendAll()) EXPECT_EQ(cookie, "TESTSESSION=first");
+    sendAndWait(server.url("/again"));
+    for (const std::string& cookie : sendAll()) EXPECT_EQ(cookie, "TESTSESSION=second");
+}
+
 TEST_F(NetUtilTest, AnswersArriveInTheOrderTheyCame) {
     LoopbackHttpServer server([](const Request& r) {
         return r.target == "/slow" ? Reply{200, "slow", 300} : Reply{200, "fast"};

@@ -1,6 +1,7 @@
-// What the stand-in server withstands and goes on serving after: text that is no envelope or
-// nests too deep, handlers that fail, silent connections, running out of descriptors, floods
-// of requests and the slow password digests of many quick plays at once. The clients here are
+// What the stand-in server withstands and goes on serving after: players of other accounts
+// and requests of no session, text that is no envelope or nests too deep, handlers that fail,
+// silent connections, running out of descriptors, floods of requests and the slow password
+// digests of many quick plays at once. The clients here are
 // plain sockets and Beast streams, so that each test says exactly what goes over the wire;
 // every wait is bounded.
 #include <gtest/gtest.h>
@@ -46,6 +47,7 @@
 #include "server/kqGameServer.hpp"
 #include "server/kqServerAnswers.hpp"
 #include "server/kqServerBattle.hpp"
+#include "server/kqServerRole.hpp"
 #include "tests/server/ServerTestSupport.hpp"
 
 namespace {
@@ -86,10 +88,17 @@ std::unique_ptr<GameServer> startServer(GameServer::Options options = {}) {
 }
 
 // One keep-alive HTTP connection. Its socket is made at once, so that a test can make it
-// before it takes descriptors away.
+// before it takes descriptors away. Like the game's client, it keeps the session cookie an
+// answer sets and sends it back; it may start with another client's session.
 class HttpClient {
 public:
-    explicit HttpClient(uint16_t port) : m_port(port), m_stream(m_io) { m_stream.socket().open(tcp::v4()); }
+    explicit HttpClient(uint16_t port, std::string session = "")
+        : m_port(port), m_stream(m_io), m_session(std::move(session)) {
+        m_stream.socket().open(tcp::v4());
+    }
+
+    // The session cookie's "name=value", empty before an entry.
+    const std::string& session() const { return m_session; }
 
     // The answer to GET `target`, or nothing when the connection failed, closed or timed out.
     std::optional<http::response<http::string_body>> get(const std::string& target) {
@@ -107,6 +116,7 @@ public:
         }
         http::request<http::empty_body> request{http::verb::get, target, 11};
         request.set(http::field::host, "127.0.0.1");
+        if (!m_session.empty()) request.set(http::field::cookie, m_session);
         request.keep_alive(true);
         m_stream.expires_after(kWait);
         http::async_write(m_stream, request, [&](beast::error_code e, size_t) {
@@ -123,6 +133,8 @@ public:
         });
         run();
         if (ec) return std::nullopt;
+        const std::string cookie(response[http::field::set_cookie]);
+        if (!cookie.empty()) m_session = cookie.substr(0, cookie.find(';'));
         return response;
     }
 
@@ -146,9 +158,39 @@ private:
     asio::io_context m_io;
     beast::tcp_stream m_stream;
     beast::flat_buffer m_buffer;
+    std::string m_session;
     bool m_connected = false;
     bool m_done = false;
 };
+
+// The account `guest` (its Account and Pass) logs in anew and enters the game on `client`:
+// the enter answer's RetData (null when it was refused).
+Json enterAs(HttpClient& client, const Json& guest) {
+    const Json login = client.ask(MSG_ID::LS_Login_Req, {{"TokenType", 100322},
+                                                         {"Token", guest.value("Account", "") + ";" + guest.value("Pass", "")}});
+    Json enter = {{"ServerId", 1}};
+    for (const char* key : {"AccountId", "Account", "Ticket"}) enter[key] = login["Msg"].value(key, Json());
+    const Json entered = client.ask(MSG_ID::Enter_Game_Req, enter);
+    return idOf(entered) == MSG_ID::Enter_Game_Ack ? entered["Msg"]["RetData"] : Json();
+}
+
+// A new quick-play guest entering the game on `client`, which keeps the session: the enter
+// answer's RetData (null when it was refused). `account`: where the guest's Account and Pass go.
+Json enterAsGuest(HttpClient& client, Json* account = nullptr) {
+    const Json guest = client.ask(MSG_ID::LS_FastGameUser_Req, Json::object())["Msg"];
+    if (account) *account = guest;
+    Json enter = {{"ServerId", 1}};
+    for (const char* key : {"AccountId", "Account", "Ticket"}) enter[key] = guest.value(key, Json());
+    const Json entered = client.ask(MSG_ID::Enter_Game_Req, enter);
+    return idOf(entered) == MSG_ID::Enter_Game_Ack ? entered["Msg"]["RetData"] : Json();
+}
+
+// The session of a new guest that entered.
+std::string guestSession(uint16_t port) {
+    HttpClient client(port);
+    enterAsGuest(client);
+    return client.session();
+}
 
 // One channel connection.
 class ChannelClient {
@@ -225,20 +267,23 @@ private:
     bool m_done = false;
 };
 
-// The channel login of the fixture's player.
-std::string channelLogin(const GameServer& server) {
-    const Json game = server.player()["EnterGame"];
+// The channel login of a player that entered, as its enter answer `entered` tells it.
+std::string channelLogin(const Json& entered) {
     Json m = Json::object();
-    m["PlayerId"] = game["BaseInfo"]["PlayerId"];
-    m["Ticket"] = game["Ticket"];
+    m["PlayerId"] = entered["BaseInfo"]["PlayerId"];
+    m["Ticket"] = entered["Ticket"];
     return envelopeOf(MSG_ID::WS_LoginIn_Req, m);
 }
 
+// The channel login of the player that entered last.
+std::string channelLogin(const GameServer& server) { return channelLogin(server.player()["EnterGame"]); }
+
 // --- chat over the channel ----------------------------------------------------------------
 
-// A channel logged in as the fixture's player, past the lines and the notice that follow.
-void logInAndReadTheWelcome(ChannelClient& channel, const GameServer& server) {
-    ASSERT_TRUE(channel.send(channelLogin(server)));
+// A channel logged in as the player that entered with `entered`, past the lines and the
+// notice that follow.
+void logInAndReadTheWelcome(ChannelClient& channel, const Json& entered, const GameServer& server) {
+    ASSERT_TRUE(channel.send(channelLogin(entered)));
     EXPECT_EQ(idOf(channel.receive().value_or(Json())), MSG_ID::WS_LoginIn_Ack);
     const Json lines = channel.receive().value_or(Json());
     ASSERT_EQ(idOf(lines), MSG_ID::WS_Chat_Ntf) << lines.dump();
@@ -279,10 +324,15 @@ TEST(GameServerChatTest, AWorldLineGoesToTheOtherChannelsAndALegionLineToItsMemb
     ASSERT_TRUE(stranger.send(chatFrame(1, "chưa đăng nhập")));
     EXPECT_EQ(retCodeOf(stranger.receive().value_or(Json())), static_cast<int>(EErrorCode_NoLogin));
 
+    // Two players of their own, each on its channel.
+    HttpClient first(server->port()), second(server->port());
+    const Json entered = enterAsGuest(first);
+    const Json other = enterAsGuest(second);
+    ASSERT_NE(entered["BaseInfo"]["PlayerId"], other["BaseInfo"]["PlayerId"]);
     ChannelClient a(server->port()), b(server->port());
-    logInAndReadTheWelcome(a, *server);
-    logInAndReadTheWelcome(b, *server);
-    const Json player = server->player()["EnterGame"]["BaseInfo"];
+    logInAndReadTheWelcome(a, entered, *server);
+    logInAndReadTheWelcome(b, other, *server);
+    const Json player = entered["BaseInfo"];
 
     ASSERT_TRUE(a.send(chatFrame(1, "<b>thế giới</b>")));
     const Json world = b.receive().value_or(Json());
@@ -320,9 +370,12 @@ std::string charactersOf(const std::string& unit, size_t count) {
 // A longer one is refused to its sender and goes nowhere, and the channel goes on.
 TEST(GameServerChatTest, ALineLongerThanTheChatInputTakesIsRefusedToItsSenderAndRelayedToNoOne) {
     auto server = startServer();
+    HttpClient first(server->port()), second(server->port());
+    const Json entered = enterAsGuest(first);
+    const Json other = enterAsGuest(second);
     ChannelClient a(server->port()), b(server->port());
-    logInAndReadTheWelcome(a, *server);
-    logInAndReadTheWelcome(b, *server);
+    logInAndReadTheWelcome(a, entered, *server);
+    logInAndReadTheWelcome(b, other, *server);
     const size_t limit = kqChatWnd::kInputChars;
     ASSERT_EQ(kqserver::PlayerState::kChatChars, limit) << "the stand-in's limit is the chat input's";
     struct Case {
@@ -363,6 +416,158 @@ TEST(GameServerChatTest, ALineLongerThanTheChatInputTakesIsRefusedToItsSenderAnd
             EXPECT_EQ(first["Msg"]["WS_ChatList"][0]["ChatMsg"], "tiếp") << "the long line went out";
         }
     }
+}
+
+// --- sessions ------------------------------------------------------------------------------
+
+double diamondsOf(const Json& wealth) { return wealth.value("MoneyDiamond", 0.0); }
+
+// Two players entered one after the other, their requests interleaved: each request plays the
+// role of its own session's account, whichever entered last.
+TEST(GameServerSessionTest, TwoPlayersInterleavedEachRenameAndPayOnlyTheirOwnRole) {
+    auto server = startServer();
+    HttpClient a(server->port()), b(server->port());
+    Json accountA, accountB;
+    const Json enteredA = enterAsGuest(a, &accountA);
+    const Json enteredB = enterAsGuest(b, &accountB);
+    ASSERT_TRUE(enteredA.is_object() && enteredB.is_object());
+    ASSERT_FALSE(a.session().empty());
+    ASSERT_NE(a.session(), b.session());
+    EXPECT_NE(enteredA["BaseInfo"]["PlayerId"], enteredB["BaseInfo"]["PlayerId"]);
+    EXPECT_NE(enteredA["Ticket"], enteredB["Ticket"]);
+    const double diamonds = diamondsOf(enteredA["BaseInfo"]["Wealth"]);
+    ASSERT_EQ(diamondsOf(enteredB["BaseInfo"]["Wealth"]), diamonds);
+    const int price = kqserver::RoleRules::shipped().renameDiamonds();
+    ASSERT_GE(diamonds, 2 * price);
+
+    struct Step {
+        HttpClient* client;
+        const char* name;
+        double diamondsLeft;
+    };
+    const Step steps[] = {
+        {&a, "Tào Tháo", diamonds - price},
+        {&b, "Lưu Bị", diamonds - price},
+        {&a, "Tôn Quyền", diamonds - 2 * price},
+    };
+    for (const Step& step : steps) {
+        const Json renamed = step.client->ask(MSG_ID::PlayerNameChange_Req, {{"NewPlayerName", step.name}});
+        ASSERT_EQ(idOf(renamed), MSG_ID::PlayerNameChange_Ack) << step.name << ": " << renamed.dump();
+        EXPECT_EQ(renamed["Msg"]["RetData"]["PlayerName"], step.name);
+        EXPECT_EQ(diamondsOf(renamed["Msg"]["RetData"]["Wealth"]), step.diamondsLeft) << step.name;
+    }
+    // Entered again, each account finds its role as its own requests left it.
+    HttpClient againA(server->port()), againB(server->port());
+    const Json roleA = enterAs(againA, accountA)["BaseInfo"];
+    const Json roleB = enterAs(againB, accountB)["BaseInfo"];
+    EXPECT_EQ(roleA["RoleName"], "Tôn Quyền");
+    EXPECT_EQ(diamondsOf(roleA["Wealth"]), diamonds - 2 * price);
+    EXPECT_EQ(roleB["RoleName"], "Lưu Bị");
+    EXPECT_EQ(diamondsOf(roleB["Wealth"]), diamonds - price);
+    EXPECT_EQ(roleA["PlayerId"], enteredA["BaseInfo"]["PlayerId"]) << "a role keeps its player";
+}
+
+// A request of no open session plays no role: refused as not logged in, which sends the
+// client back to its login, and nothing changes.
+TEST(GameServerSessionTest, ARequestWithoutAnOpenSessionIsRefusedAsNotLoggedIn) {
+    auto server = startServer();
+    HttpClient player(server->port());
+    Json account;
+    ASSERT_TRUE(enterAsGuest(player, &account).is_object());
+    const std::string held = player.session();
+    // The same account entered anew holds a new session; its first one ends.
+    HttpClient again(server->port());
+    ASSERT_TRUE(enterAs(again, account).is_object());
+    HttpClient leaving(server->port());
+    Json other;
+    ASSERT_TRUE(enterAsGuest(leaving, &other).is_object());
+    const std::string loggedOut = leaving.session();
+    ASSERT_EQ(idOf(leaving.ask(MSG_ID::Login_Out_Req, Json::object())), MSG_ID::Login_Out_Ack);
+    const std::string name = server->player()["EnterGame"]["BaseInfo"]["RoleName"];
+
+    const std::string cookie = std::string("KQSESSION=");
+    struct Case {
+        const char* name;
+        std::string session;
+    };
+    const Case cases[] = {
+        {"no session", ""},
+        {"a session of the server's never", cookie + std::string(64, 'a')},
+        {"another cookie's value", "OTHER=" + held.substr(cookie.size())},
+        {"an empty session", cookie},
+        {"the session of an account that entered anew", held},
+        {"the session of a player that logged out", loggedOut},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [msgId, msg] : {std::pair<int, Json>{MSG_ID::PlayerNameChange_Req, {{"NewPlayerName", "Kẻ Lạ"}}},
+                                         std::pair<int, Json>{MSG_ID::GetNotice_Req, nullptr}}) {
+            HttpClient stranger(server->port(), c.session);
+            const Json refused = stranger.ask(msgId, msg);
+            EXPECT_EQ(idOf(refused), MSG_ID::ErrorCode_Ack) << c.name << ": " << refused.dump();
+            EXPECT_EQ(retCodeOf(refused), static_cast<int>(EErrorCode_NoLogin)) << c.name;
+        }
+    }
+    EXPECT_EQ(server->player()["EnterGame"]["BaseInfo"]["RoleName"], name);
+    EXPECT_EQ(idOf(again.ask(MSG_ID::GetNotice_Req)), MSG_ID::GetNotice_Ack) << "the open session is served";
+}
+
+// The channel logs in only a player that entered, with the ticket of its latest entry; the
+// fixture's ticket and player id log nobody in.
+TEST(GameServerSessionTest, TheChannelLogsInOnlyAnEnteredPlayerWithItsOwnTicket) {
+    auto server = startServer();
+    const Json fixture = kqserver::loadFixture(kqserver::defaultFixturePath())["EnterGame"];
+    HttpClient first(server->port()), second(server->port());
+    Json account;
+    const Json a = enterAsGuest(first, &account);
+    const Json b = enterAsGuest(second);
+    ASSERT_TRUE(a.is_object() && b.is_object());
+    EXPECT_NE(a["Ticket"], fixture.value("Ticket", Json()));
+    EXPECT_NE(a["BaseInfo"]["PlayerId"], fixture["BaseInfo"]["PlayerId"]);
+    // a's first ticket, which its next entry replaces.
+    const Json firstTicket = a["Ticket"];
+    HttpClient again(server->port());
+    const Json a2 = enterAs(again, account);
+    ASSERT_TRUE(a2.is_object());
+    EXPECT_NE(a2["Ticket"], firstTicket);
+
+    auto login = [](const Json& playerId, const Json& ticket) {
+        return envelopeOf(MSG_ID::WS_LoginIn_Req, {{"PlayerId", playerId}, {"Ticket", ticket}});
+    };
+    struct Case {
+        const char* name;
+        std::string frame;
+    };
+    const Case cases[] = {
+        {"the fixture's player and ticket", login(fixture["BaseInfo"]["PlayerId"], fixture.value("Ticket", Json("")))},
+        {"a player with the fixture's ticket", login(a2["BaseInfo"]["PlayerId"], fixture.value("Ticket", Json("")))},
+        {"a player with another's ticket", login(a2["BaseInfo"]["PlayerId"], b["Ticket"])},
+        {"a player with the ticket of its earlier entry", login(a2["BaseInfo"]["PlayerId"], firstTicket)},
+        {"a ticket with another player", login(b["BaseInfo"]["PlayerId"], a2["Ticket"])},
+        {"a player with no ticket", login(a2["BaseInfo"]["PlayerId"], nullptr)},
+    };
+    ChannelClient channel(server->port());
+    ASSERT_TRUE(channel.isOpen());
+    for (const Case& c : cases) {
+        ASSERT_TRUE(channel.send(c.frame)) << c.name;
+        const Json refused = channel.receive().value_or(Json());
+        EXPECT_EQ(idOf(refused), MSG_ID::WS_ErrorCode_Ack) << c.name << ": " << refused.dump();
+        EXPECT_EQ(retCodeOf(refused), static_cast<int>(EErrorCode_NoLogin)) << c.name;
+        // Refused, the channel still speaks for nobody.
+        ASSERT_TRUE(channel.send(chatFrame(1, "ai đây"))) << c.name;
+        EXPECT_EQ(retCodeOf(channel.receive().value_or(Json())), static_cast<int>(EErrorCode_NoLogin)) << c.name;
+    }
+    // Its own ticket logs the player in, and its lines go out under its name.
+    ChannelClient listener(server->port());
+    logInAndReadTheWelcome(listener, b, *server);
+    logInAndReadTheWelcome(channel, a2, *server);
+    ASSERT_TRUE(channel.send(chatFrame(1, "chào")));
+    const Json line = listener.receive().value_or(Json());
+    ASSERT_EQ(idOf(line), MSG_ID::WS_Chat_Ntf) << line.dump();
+    EXPECT_EQ(line["Msg"]["WS_ChatList"][0]["SenderId"], a2["BaseInfo"]["PlayerId"]);
+    // Once the player logs out, its channel speaks for it no more.
+    ASSERT_EQ(idOf(again.ask(MSG_ID::Login_Out_Req, Json::object())), MSG_ID::Login_Out_Ack);
+    ASSERT_TRUE(channel.send(chatFrame(1, "còn đây")));
+    EXPECT_EQ(retCodeOf(channel.receive().value_or(Json())), static_cast<int>(EErrorCode_NoLogin));
 }
 
 // --- plain sockets, for what a Beast client would not do --------------------------------
@@ -416,6 +621,8 @@ TEST(GameServerInputTest, ChannelFramesItCannotReadAreRefusedAndTheConnectionGoe
     const std::string login = R"({"Header":{"MsgID":)" + std::to_string(MSG_ID::WS_LoginIn_Req) + R"(},"Msg":{"PlayerId":)";
     ASSERT_TRUE(channel.send(login + nested(kJsonMaxDepth - 2) + "}}"));
     EXPECT_EQ(retCodeOf(channel.receive().value_or(Json())), static_cast<int>(EErrorCode_NoLogin));
+    HttpClient client(server->port());
+    const Json entered = enterAsGuest(client);
     struct Case {
         const char* name;
         std::string frame;
@@ -439,13 +646,14 @@ TEST(GameServerInputTest, ChannelFramesItCannotReadAreRefusedAndTheConnectionGoe
         EXPECT_EQ(retCodeOf(*answer), static_cast<int>(EErrorCode_InvalidRequest)) << c.name;
     }
     // The next valid request on the same connection is served.
-    ASSERT_TRUE(channel.send(channelLogin(*server)));
+    ASSERT_TRUE(channel.send(channelLogin(entered)));
     EXPECT_EQ(idOf(channel.receive().value_or(Json())), MSG_ID::WS_LoginIn_Ack);
     EXPECT_TRUE(server->isRunning());
 }
 
 TEST(GameServerInputTest, RequestsItCannotReadAreRefusedAndTheServerGoesOn) {
     auto server = startServer();
+    const std::string session = guestSession(server->port());
     struct Case {
         const char* name;
         std::string target;
@@ -458,7 +666,7 @@ TEST(GameServerInputTest, RequestsItCannotReadAreRefusedAndTheServerGoesOn) {
         {"no data", "/index.php"},
     };
     for (const Case& c : cases) {
-        HttpClient client(server->port());
+        HttpClient client(server->port(), session);
         auto response = client.get(c.target);
         ASSERT_TRUE(response) << c.name;
         EXPECT_EQ(response->result(), http::status::bad_request) << c.name;
@@ -473,7 +681,7 @@ TEST(GameServerInputTest, RequestsItCannotReadAreRefusedAndTheServerGoesOn) {
     EXPECT_TRUE(closedByServer(fd, kWait, &said));
     ::close(fd);
     EXPECT_EQ(said.rfind("HTTP/1.1 400", 0), 0u) << said;
-    EXPECT_EQ(idOf(HttpClient(server->port()).ask(MSG_ID::GetNotice_Req)), MSG_ID::GetNotice_Ack);
+    EXPECT_EQ(idOf(HttpClient(server->port(), session).ask(MSG_ID::GetNotice_Req)), MSG_ID::GetNotice_Ack);
 }
 
 // A fixture, or an account file, in a fresh folder of the test's own.
@@ -503,6 +711,8 @@ TEST_F(ServerFilesTest, AHandlerThatFailsOnItsDataIsAnsweredWithAnErrorAndTheSer
     options.fixturePath = writeFile("player.json", R"({"EnterGame":{"BaseInfo":[],"Ticket":"t"}})");
     auto server = startServer(options);
     HttpClient client(server->port());
+    const Json entered = enterAsGuest(client);
+    ASSERT_TRUE(entered.is_object());
     Json rename = Json::object();
     rename["NewPlayerName"] = "Tào Tháo";
     const Json refused = client.ask(MSG_ID::PlayerNameChange_Req, rename);
@@ -510,15 +720,18 @@ TEST_F(ServerFilesTest, AHandlerThatFailsOnItsDataIsAnsweredWithAnErrorAndTheSer
     EXPECT_EQ(retCodeOf(refused), static_cast<int>(EErrorCode_InvalidRequest));
     EXPECT_EQ(idOf(client.ask(MSG_ID::GetNotice_Req)), MSG_ID::GetNotice_Ack);
 
-    ChannelClient channel(server->port());
-    Json login = Json::object();
-    login["PlayerId"] = 1;
-    login["Ticket"] = "t";
-    ASSERT_TRUE(channel.send(envelopeOf(MSG_ID::WS_LoginIn_Req, login)));
+    // A player whose chat record is a list: the lines that follow a channel login meet it.
+    options.fixturePath = writeFile("chat.json", R"({"EnterGame":{"BaseInfo":{}},"Chat":[]})");
+    auto chatServer = startServer(options);
+    HttpClient chatClient(chatServer->port());
+    const Json chatter = enterAsGuest(chatClient);
+    ASSERT_TRUE(chatter.is_object());
+    ChannelClient channel(chatServer->port());
+    ASSERT_TRUE(channel.send(channelLogin(chatter)));
     const Json answer = channel.receive().value_or(Json());
     EXPECT_EQ(idOf(answer), MSG_ID::WS_ErrorCode_Ack) << answer.dump();
     EXPECT_EQ(retCodeOf(answer), static_cast<int>(EErrorCode_InvalidRequest));
-    ASSERT_TRUE(channel.send(envelopeOf(MSG_ID::WS_LoginIn_Req, login)));
+    ASSERT_TRUE(channel.send(channelLogin(chatter)));
     EXPECT_TRUE(channel.receive()) << "the channel closed";
 }
 
@@ -588,7 +801,8 @@ TEST(GameServerConnectionTest, AcceptingGoesOnAfterTheDescriptorsRanOut) {
     GTEST_SKIP() << "not under the sanitizers: their runtime needs descriptors too";
 #endif
     auto server = startServer();
-    HttpClient later(server->port());
+    const std::string session = guestSession(server->port());
+    HttpClient later(server->port(), session);
     // 64, or more where the process already holds many: the server must have some to fill.
     int limit = 64;
     while (limit - openBelow(limit) < 24) limit += 16;
@@ -627,7 +841,7 @@ TEST(GameServerConnectionTest, AcceptingGoesOnAfterTheDescriptorsRanOut) {
         // and takes the next one.
         EXPECT_EQ(idOf(later.ask(MSG_ID::GetNotice_Req)), MSG_ID::GetNotice_Ack);
     }
-    EXPECT_EQ(idOf(HttpClient(server->port()).ask(MSG_ID::GetNotice_Req)), MSG_ID::GetNotice_Ack);
+    EXPECT_EQ(idOf(HttpClient(server->port(), session).ask(MSG_ID::GetNotice_Req)), MSG_ID::GetNotice_Ack);
 }
 
 TEST(GameServerConnectionTest, ConnectionsThatStaySilentAreClosedAfterTheTimeOut) {
@@ -668,6 +882,8 @@ TEST(GameServerConnectionTest, AClientsChannelThatOnlyListensOutlastsTheTimeOut)
     GameServer::Options options;
     options.idleTimeout = 600ms;
     auto server = startServer(options);
+    HttpClient client(server->port());
+    const Json entered = enterAsGuest(client);
     std::vector<std::string> events, frames;
     kqWebSocketUtil& ws = kqWebSocketUtil::Instance();
     auto pumpFor = [](std::chrono::milliseconds span, const std::function<bool()>& done) {
@@ -706,7 +922,7 @@ TEST(GameServerConnectionTest, AClientsChannelThatOnlyListensOutlastsTheTimeOut)
     pumpFor(3s, [&] { return events.size() > 1; });
     EXPECT_EQ(events.size(), 1u) << events.back();
     EXPECT_EQ(server->wsConnectionCount(), 1u);
-    ws.Send(channelLogin(*server));
+    ws.Send(channelLogin(entered));
     ASSERT_TRUE(pumpFor(kWait, [&] { return !frames.empty(); }));
     EXPECT_EQ(idOf(Json::parse(frames[0], nullptr, false)), MSG_ID::WS_LoginIn_Ack);
 }
@@ -717,6 +933,8 @@ TEST(GameServerLoadTest, TheRecordsKeepTheLatestThousandOfEach) {
     auto server = startServer();
     constexpr int kSent = static_cast<int>(GameServer::kRecordLimit) + 5;
     HttpClient client(server->port());
+    // Its quick play and entry are the first two requests: the oldest the record lets go.
+    ASSERT_TRUE(enterAsGuest(client).is_object());
     for (int i = 0; i < kSent; ++i) {
         Json m = Json::object();
         m["N"] = i;
@@ -724,7 +942,7 @@ TEST(GameServerLoadTest, TheRecordsKeepTheLatestThousandOfEach) {
     }
     const auto requests = server->requests();
     ASSERT_EQ(requests.size(), GameServer::kRecordLimit);
-    EXPECT_EQ(server->requestCount(), static_cast<size_t>(kSent));
+    EXPECT_EQ(server->requestCount(), static_cast<size_t>(kSent) + 2);
     EXPECT_EQ(requests.front().envelope["Msg"]["N"], 5);
     EXPECT_EQ(requests.back().envelope["Msg"]["N"], kSent - 1);
 
@@ -743,6 +961,7 @@ TEST(GameServerLoadTest, TheRecordsKeepTheLatestThousandOfEach) {
 
 TEST(GameServerLoadTest, QuickPlaysHashingDoNotHoldUpOtherRequests) {
     auto server = startServer();
+    const std::string session = guestSession(server->port());
     constexpr int kPlays = 200;
     struct Exchange {
         explicit Exchange(asio::io_context& io) : stream(io) {}
@@ -791,7 +1010,7 @@ TEST(GameServerLoadTest, QuickPlaysHashingDoNotHoldUpOtherRequests) {
 
     // Every quick play is on its way, each one digest of tens of milliseconds.
     const auto asked = Clock::now();
-    const Json notice = HttpClient(server->port()).ask(MSG_ID::GetNotice_Req);
+    const Json notice = HttpClient(server->port(), session).ask(MSG_ID::GetNotice_Req);
     const auto took = Clock::now() - asked;
     const int answeredBefore = finished;
     EXPECT_EQ(idOf(notice), MSG_ID::GetNotice_Ack);
@@ -837,6 +1056,7 @@ struct ArenaDuel {
         Json enter = {{"ServerId", 1}};
         for (const char* key : {"AccountId", "Account", "Ticket"}) enter[key] = guest.value(key, Json());
         entered = idOf(client.ask(MSG_ID::Enter_Game_Req, enter)) == MSG_ID::Enter_Game_Ack;
+        session = client.session();
         ticket = guest.value("Ticket", std::string());
         const Json ready = client.ask(MSG_ID::ArenaFight_Req, {{"FormationId", 0}, {"LayOut", Json::array({0, 1001})},
                                                                {"PlayerId", kRival}, {"GodEquipId", 0}});
@@ -849,6 +1069,7 @@ struct ArenaDuel {
     }
     static constexpr long long kRival = 100002;
     bool entered = false;
+    std::string session;  // every request of the battle's player goes in it
     std::string ticket;
     Json seed;
 };
@@ -872,7 +1093,7 @@ TEST(GameServerBattleCheckTest, ASlowCheckHoldsUpNoOtherRequestAndItsResultIsTak
     std::atomic<bool> reported{false};
     Json taken;
     std::thread reporter([&] {
-        taken = HttpClient(server->port()).ask(MSG_ID::ArenaFightResultSyn_Req, battle.result());
+        taken = HttpClient(server->port(), battle.session).ask(MSG_ID::ArenaFightResultSyn_Req, battle.result());
         reported = true;
     });
     struct Join {
@@ -883,7 +1104,7 @@ TEST(GameServerBattleCheckTest, ASlowCheckHoldsUpNoOtherRequestAndItsResultIsTak
     } join{reporter};
     ASSERT_TRUE(waitForFile(folder / "started"));
     const auto asked = Clock::now();
-    const Json list = HttpClient(server->port()).ask(MSG_ID::GetNotice_Req);
+    const Json list = HttpClient(server->port(), battle.session).ask(MSG_ID::GetNotice_Req);
     EXPECT_EQ(idOf(list), MSG_ID::GetNotice_Ack);
     EXPECT_LT(Clock::now() - asked, 1s);
     EXPECT_FALSE(reported) << "the other request waited for the check";
@@ -894,7 +1115,7 @@ TEST(GameServerBattleCheckTest, ASlowCheckHoldsUpNoOtherRequestAndItsResultIsTak
     EXPECT_EQ(duels(), duelsBefore + 1);
 
     std::filesystem::remove(folder / "started");
-    const Json again = HttpClient(server->port()).ask(MSG_ID::ArenaFightResultSyn_Req, battle.result());
+    const Json again = HttpClient(server->port(), battle.session).ask(MSG_ID::ArenaFightResultSyn_Req, battle.result());
     EXPECT_EQ(again["Msg"], taken["Msg"]);
     EXPECT_FALSE(std::filesystem::exists(folder / "started")) << "a resend is not checked again";
     EXPECT_EQ(duels(), duelsBefore + 1) << "counted once";
@@ -973,7 +1194,7 @@ TEST(GameServerBattleCheckTest, AServerKilledMidCheckLeavesItsPortFreeAtOnce) {
 
     const ArenaDuel battle(port);
     ASSERT_TRUE(battle.entered);
-    std::thread reporter([&] { HttpClient(port).ask(MSG_ID::ArenaFightResultSyn_Req, battle.result()); });
+    std::thread reporter([&] { HttpClient(port, battle.session).ask(MSG_ID::ArenaFightResultSyn_Req, battle.result()); });
     ASSERT_TRUE(waitForFile(folder / "started"));
     server.kill();
     reporter.join();
@@ -1006,6 +1227,7 @@ TEST(GameServerFilesTest, AWriteTheSystemRefusesIsAnErrorAnswerAndTheServerGoesO
     const Json refused = client.ask(MSG_ID::Enter_Game_Req, enter);
     EXPECT_EQ(idOf(refused), MSG_ID::ErrorCode_Ack) << refused.dump();
     EXPECT_EQ(retCodeOf(refused), static_cast<int>(EErrorCode_UnknownError)) << refused.dump();
+    EXPECT_EQ(client.session(), "") << "a refused entry opens no session";
     EXPECT_TRUE(server.running()) << "the server died of the file-size limit";
     EXPECT_EQ(idOf(HttpClient(server.port()).ask(MSG_ID::AS_AreaList_Req, Json::object())), MSG_ID::AS_AreaList_Ack);
     EXPECT_EQ(idOf(HttpClient(server.port()).ask(MSG_ID::LS_FastGameUser_Req, Json::object())), MSG_ID::LS_FastGameUser_Ack);

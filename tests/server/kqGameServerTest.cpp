@@ -74,6 +74,15 @@ protected:
         if (answers.size() <= before) return nullptr;
         return Json::parse(answers.back(), nullptr, false);
     }
+    // A new quick-play guest enters the game, as the login road ends: the client keeps the
+    // session its answer sets, which every later request of the test goes in.
+    Json enter() {
+        const Json guest = server->quickPlayAccount();
+        Json msg = Json::object();
+        msg["ServerId"] = 1;
+        for (const char* key : {"AccountId", "Account", "Ticket"}) msg[key] = guest[key];
+        return ask(MSG_ID::Enter_Game_Req, msg);
+    }
 
     engine::testing::Harness h;
     std::unique_ptr<kqserver::GameServer> server;
@@ -125,6 +134,7 @@ TEST_F(GameServerTest, AnswersFromTheFixtureInTheAnswerEnvelope) {
 }
 
 TEST_F(GameServerTest, RefusesWhatItCannotAnswerAsAnErrorCode) {
+    enter();
     Json a = ask(MSG_ID::UpgradeSkill_Req, Json::object());
     EXPECT_EQ(a["Header"]["MsgID"], MSG_ID::ErrorCode_Ack);
     EXPECT_EQ(a["Msg"]["RetCode"], static_cast<int>(EErrorCode_InvalidRequest));
@@ -195,7 +205,15 @@ TEST_F(GameServerTest, TheEnvelopeComesInTheQueryOrInAFormBodyAndEachRequestLine
     Json token = Json::object();
     token["TokenType"] = 100322;
     token["Token"] = "guanyu;Thanh Long+&%";
-    EXPECT_EQ(ask(MSG_ID::LS_Login_Req, token, loginBase)["Header"]["MsgID"], MSG_ID::LS_Login_Ack);
+    const Json in = ask(MSG_ID::LS_Login_Req, token, loginBase);
+    EXPECT_EQ(in["Header"]["MsgID"], MSG_ID::LS_Login_Ack);
+    Json enter = Json::object();
+    enter["ServerId"] = 1;
+    enter["AccountId"] = in["Msg"]["AccountId"];
+    enter["Account"] = "guanyu";
+    enter["Ticket"] = in["Msg"]["Ticket"];
+    EXPECT_EQ(ask(MSG_ID::Enter_Game_Req, enter, "", kqNetUtil::Carry::InBody)["Header"]["MsgID"],
+              MSG_ID::Enter_Game_Ack);
     EXPECT_EQ(ask(MSG_ID::GetNotice_Req)["Header"]["MsgID"], MSG_ID::GetNotice_Ack);
     // A POST whose body holds no envelope is a failed request.
     const size_t before = answers.size();
@@ -204,21 +222,24 @@ TEST_F(GameServerTest, TheEnvelopeComesInTheQueryOrInAFormBodyAndEachRequestLine
     EXPECT_EQ(answers.back(), kqNetUtil::kFailureText);
 
     const auto requests = server->requests();
-    ASSERT_EQ(requests.size(), 4u);
+    ASSERT_EQ(requests.size(), 5u);
     EXPECT_EQ(requests[0].msgId, MSG_ID::LS_FastRegUser_Req);
     EXPECT_EQ(requests[0].requestLine, "POST /index.php HTTP/1.1");
     EXPECT_EQ(requests[0].envelope["Msg"]["UserName"], "guanyu");
     EXPECT_EQ(requests[0].envelope["Msg"]["Pass"], "***");
     // A credential in a URL is not kept, in the request line either.
     EXPECT_EQ(requests[1].requestLine, "GET /index.php?data=<redacted> HTTP/1.1");
-    EXPECT_EQ(requests[2].requestLine.rfind("GET /index.php?data=%7B%22Header%22", 0), 0u) << requests[2].requestLine;
-    EXPECT_EQ(requests[2].requestLine.substr(requests[2].requestLine.size() - 9), " HTTP/1.1");
-    EXPECT_EQ(requests[3].requestLine, "POST /index.php HTTP/1.1");
-    EXPECT_EQ(requests[3].msgId, 0);
+    EXPECT_EQ(requests[2].requestLine, "POST /index.php HTTP/1.1");
+    EXPECT_EQ(requests[2].msgId, MSG_ID::Enter_Game_Req);
+    EXPECT_EQ(requests[3].requestLine.rfind("GET /index.php?data=%7B%22Header%22", 0), 0u) << requests[3].requestLine;
+    EXPECT_EQ(requests[3].requestLine.substr(requests[3].requestLine.size() - 9), " HTTP/1.1");
+    EXPECT_EQ(requests[4].requestLine, "POST /index.php HTTP/1.1");
+    EXPECT_EQ(requests[4].msgId, 0);
     for (const auto& r : requests) EXPECT_EQ(r.requestLine.find("Thanh"), std::string::npos) << r.requestLine;
 }
 
 TEST_F(GameServerTest, ScriptedStepsAnswerTheirRequestInTurn) {
+    enter();
     server->script(Step::error(MSG_ID::GetNotice_Req, 1005).withNotices({7}));
     server->script(Step::rawText(0, "{\"free\":\"text\"}"));
     server->script(Step::answer(MSG_ID::GetNotice_Req, Json::parse(R"({"Ret":0})")).inShortKeys());
@@ -233,6 +254,7 @@ TEST_F(GameServerTest, ScriptedStepsAnswerTheirRequestInTurn) {
 }
 
 TEST_F(GameServerTest, DelaysDropsAndClosedConnections) {
+    enter();
     server->script(Step::answer(MSG_ID::GetNotice_Req, nullptr).after(150ms));
     const auto start = std::chrono::steady_clock::now();
     ask(MSG_ID::GetNotice_Req);
@@ -253,8 +275,8 @@ TEST_F(GameServerTest, DelaysDropsAndClosedConnections) {
     EXPECT_EQ(answers.size(), before);
 }
 
-TEST_F(GameServerTest, TheChannelLogsInTheFixturesPlayerAndRecordsFrames) {
-    const Json game = server->player()["EnterGame"];
+TEST_F(GameServerTest, TheChannelLogsInTheEnteredPlayerAndRecordsFrames) {
+    const Json game = enter()["Msg"]["RetData"];
     kqWebSocketUtil& ws = kqWebSocketUtil::Instance();
     ws.Init();
     ws.Connect(server->wsUrl());

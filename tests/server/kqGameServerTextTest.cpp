@@ -16,15 +16,20 @@ namespace {
 using kqserver::Json;
 
 using kqserver::test::envelopeOf;
+using kqserver::test::TextClient;
 
-TEST(GameServerText, AnswersARequestTargetFromTheFixtureWithoutStarting) {
+TEST(GameServerText, AnswersARequestTargetInItsSessionFromTheFixtureWithoutStarting) {
     kqserver::GameServer server;
-    const auto reply = server.answerRequest("/index.php?data=" + envelopeOf(MSG_ID::GetNotice_Req));
+    TextClient client{server};
+    ASSERT_EQ(client.enterAsGuest()["Ret"], 0);
+    EXPECT_FALSE(client.session.empty());
+    const auto reply = server.answerRequest("/index.php?data=" + envelopeOf(MSG_ID::GetNotice_Req), client.session);
     EXPECT_FALSE(server.isRunning());
     ASSERT_FALSE(reply.badRequest);
     EXPECT_EQ(Json::parse(reply.body)["Header"]["MsgID"], MSG_ID::GetNotice_Ack);
-    ASSERT_EQ(server.requestCount(), 1u);
-    EXPECT_EQ(server.requests()[0].msgId, MSG_ID::GetNotice_Req);
+    EXPECT_EQ(reply.session, "") << "only an entry opens a session";
+    ASSERT_EQ(server.requestCount(), 3u);
+    EXPECT_EQ(server.requests()[2].msgId, MSG_ID::GetNotice_Req);
 }
 
 TEST(GameServerText, ATargetWithoutAReadableEnvelopeIsABadRequest) {
@@ -39,7 +44,7 @@ TEST(GameServerText, ATargetWithoutAReadableEnvelopeIsABadRequest) {
     EXPECT_EQ(server.requestCount(), 5u);
 }
 
-TEST(GameServerText, AnswersTheChannelLoginOfTheFixturesPlayerAndRecordsEveryFrame) {
+TEST(GameServerText, AnswersTheChannelLoginOfTheEnteredPlayerAndRecordsEveryFrame) {
     kqserver::GameServer server;
     // A frame the server cannot read is refused, as on a connection.
     const std::optional<std::string> unreadable = server.answerFrame("not a frame");
@@ -50,10 +55,10 @@ TEST(GameServerText, AnswersTheChannelLoginOfTheFixturesPlayerAndRecordsEveryFra
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(Json::parse(*refused)["Header"]["MsgID"], MSG_ID::WS_ErrorCode_Ack);
 
-    const Json fixture = server.player()["EnterGame"];
+    const Json entered = TextClient{server}.enterAsGuest()["RetData"];
     Json login = Json::object();
-    login["PlayerId"] = fixture["BaseInfo"]["PlayerId"];
-    login["Ticket"] = fixture["Ticket"];
+    login["PlayerId"] = entered["BaseInfo"]["PlayerId"];
+    login["Ticket"] = entered["Ticket"];
     const std::optional<std::string> reply = server.answerFrame(envelopeOf(MSG_ID::WS_LoginIn_Req, login));
     ASSERT_TRUE(reply.has_value());
     EXPECT_EQ(Json::parse(*reply)["Header"]["MsgID"], MSG_ID::WS_LoginIn_Ack);

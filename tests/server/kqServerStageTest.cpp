@@ -20,6 +20,7 @@
 #include "server/kqServerHoldings.hpp"
 #include "server/kqServerRoleStore.hpp"
 #include "server/kqServerStage.hpp"
+#include "tests/server/ServerTestSupport.hpp"
 
 namespace {
 
@@ -27,6 +28,7 @@ namespace fs = std::filesystem;
 using kqserver::Json;
 using kqserver::ServerClock;
 using kqserver::StageRefusal;
+using kqserver::test::TextClient;
 
 Json base() { return kqserver::loadFixture(kqserver::defaultFixturePath()); }
 
@@ -403,35 +405,6 @@ TEST_F(RoleStoreTest, OnlyAWholeNumberNamesAnAccountsFile) {
     EXPECT_EQ(store.load("../escape"), std::nullopt);
 }
 
-// A request's target as the client sends it: the envelope percent-encoded in the query.
-std::string targetOf(int msgId, const Json& msg) {
-    Json e = Json::object();
-    e["Header"]["MsgID"] = msgId;
-    e["Msg"] = msg;
-    static const char* hexDigits = "0123456789ABCDEF";
-    std::string q;
-    for (unsigned char c : e.dump()) {
-        if (std::isalnum(c)) q += static_cast<char>(c);
-        else q += std::string("%") + hexDigits[c >> 4] + hexDigits[c & 15];
-    }
-    return "/index.php?data=" + q;
-}
-
-Json ask(kqserver::GameServer& server, int msgId, const Json& msg) {
-    return Json::parse(server.answerRequest(targetOf(msgId, msg)).body)["Msg"];
-}
-
-// Logs the account in (a fresh ticket) and enters the first server; the enter-game data.
-Json enterAs(kqserver::GameServer& server, const std::string& account, const std::string& password) {
-    const Json login = ask(server, MSG_ID::LS_Login_Req, Json{{"TokenType", 100322}, {"Token", account + ";" + password}});
-    Json enter = Json::object();
-    enter["AccountId"] = login["AccountId"];
-    enter["Account"] = login["Account"];
-    enter["Ticket"] = login["Ticket"];
-    enter["ServerId"] = 1;
-    return ask(server, MSG_ID::Enter_Game_Req, enter)["RetData"];
-}
-
 TEST_F(RoleStoreTest, WhatAnAccountChangesIsKeptForItAcrossRunsAndAFreshStartForgetsIt) {
     kqserver::GameServer::Options options;
     options.stage = "mid";
@@ -443,25 +416,38 @@ TEST_F(RoleStoreTest, WhatAnAccountChangesIsKeptForItAcrossRunsAndAFreshStartFor
         server.start();
         first = server.quickPlayAccount();
         second = server.quickPlayAccount();
-        ASSERT_EQ(enterAs(server, first["Account"], first["Pass"])["BaseInfo"]["RoleName"], stageName);
-        const Json renamed = ask(server, MSG_ID::PlayerNameChange_Req, Json{{"NewPlayerName", "Khổng Minh"}});
-        ASSERT_EQ(renamed["Ret"], 0) << renamed.dump();
-        EXPECT_EQ(enterAs(server, second["Account"], second["Pass"])["BaseInfo"]["RoleName"], stageName)
+        TextClient a{server}, b{server};
+        ASSERT_EQ(a.enterAs(first["Account"], first["Pass"])["RetData"]["BaseInfo"]["RoleName"], stageName);
+        EXPECT_EQ(b.enterAs(second["Account"], second["Pass"])["RetData"]["BaseInfo"]["RoleName"], stageName)
             << "another account plays a role of its own";
-        EXPECT_EQ(enterAs(server, first["Account"], first["Pass"])["BaseInfo"]["RoleName"], "Khổng Minh");
+        const Json renamed = a.ask(MSG_ID::PlayerNameChange_Req, Json{{"NewPlayerName", "Khổng Minh"}});
+        ASSERT_EQ(renamed["Ret"], 0) << renamed.dump();
+        EXPECT_EQ(TextClient{server}.enterAs(first["Account"], first["Pass"])["RetData"]["BaseInfo"]["RoleName"],
+                  "Khổng Minh");
+        EXPECT_EQ(TextClient{server}.enterAs(second["Account"], second["Pass"])["RetData"]["BaseInfo"]["RoleName"],
+                  stageName);
         server.stop();
+    }
+    // What is kept holds no ticket of the run.
+    for (const auto& kept : fs::recursive_directory_iterator(dir / "roles")) {
+        if (!kept.is_regular_file()) continue;
+        const Json role = Json::parse(std::ifstream(kept.path()), nullptr, false);
+        EXPECT_FALSE(role.contains("Session")) << kept.path();
+        EXPECT_FALSE(role["EnterGame"].contains("Ticket")) << kept.path();
     }
     {
         kqserver::GameServer server(options);
         server.start();
-        EXPECT_EQ(enterAs(server, first["Account"], first["Pass"])["BaseInfo"]["RoleName"], "Khổng Minh")
+        EXPECT_EQ(TextClient{server}.enterAs(first["Account"], first["Pass"])["RetData"]["BaseInfo"]["RoleName"],
+                  "Khổng Minh")
             << "kept across runs";
         server.stop();
     }
     options.fresh = true;
     kqserver::GameServer server(options);
     server.start();
-    EXPECT_EQ(enterAs(server, first["Account"], first["Pass"])["BaseInfo"]["RoleName"], stageName) << "fresh";
+    EXPECT_EQ(TextClient{server}.enterAs(first["Account"], first["Pass"])["RetData"]["BaseInfo"]["RoleName"], stageName)
+        << "fresh";
     server.stop();
 }
 

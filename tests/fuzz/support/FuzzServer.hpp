@@ -1,5 +1,6 @@
 #pragma once
 // The stand-in server under the server targets: a fresh one per input, never started.
+#include "protocol/MsgIds.hpp"
 #include "server/kqGameServer.hpp"
 
 namespace kqfuzz {
@@ -10,6 +11,16 @@ inline kqserver::GameServer::Options serverOptions() {
     kqserver::GameServer::Options options;
     options.fixturePath = KQ_SOURCE_ROOT "/server/fixtures/player.json";
     return options;
+}
+
+// A new guest entered on the server: the session its requests go in, so that an input reaches
+// the role's handlers rather than the refusal of a request of no session.
+inline std::string enteredSession(kqserver::GameServer& server) {
+    const kqserver::Json guest = server.quickPlayAccount();
+    kqserver::Json enter = {{"Header", {{"MsgID", MSG_ID::Enter_Game_Req}}},
+                            {"Msg", {{"ServerId", 1}, {"AccountId", guest["AccountId"]}, {"Account", guest["Account"]},
+                                     {"Ticket", guest["Ticket"]}}}};
+    return server.answerRequest("/index.php?data=" + enter.dump()).session;
 }
 
 }  // namespace kqfuzz

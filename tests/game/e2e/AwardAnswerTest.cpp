@@ -47,6 +47,7 @@ protected:
         // game's own (data change first).
         net().setTransport(nullptr);
         net().setGameServerUrl(server->httpUrl());
+        EXPECT_TRUE(nettest::enterStandIn(h, *server));
 
         auto* config = new kqDataConfig();
         config->put<kqItemTable>();

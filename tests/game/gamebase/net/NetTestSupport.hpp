@@ -30,6 +30,7 @@
 #include "game/gamemain/kqGame.hpp"
 #include "native/kqGlobalUtil.hpp"
 #include "native/kqNetUtil.hpp"
+#include "server/kqGameServer.hpp"
 #include "tests/game/GameTestSupport.hpp"
 
 namespace nettest {
@@ -224,6 +225,24 @@ inline bool stepUntil(engine::testing::Harness& h, const std::function<bool()>& 
         h.stepFrames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    return true;
+}
+
+// A new guest of the stand-in enters through the native client, as the login road ends: the
+// client keeps the session the answer sets for every later request, and the game data holds
+// the entered player's id and channel ticket. False when the entry was not answered.
+inline bool enterStandIn(engine::testing::Harness& h, kqserver::GameServer& server) {
+    const size_t before = server.requestCount();
+    const Json guest = server.quickPlayAccount();
+    Json enter = Json::object();
+    enter["ServerId"] = 1;
+    for (const char* key : {"AccountId", "Account", "Ticket"}) enter[key] = guest[key];
+    g_NetMsgHandler->PackMsg(enter, MSG_ID::Enter_Game_Req);
+    if (!stepUntil(h, [&] { return server.requestCount() > before && !g_NetMsgHandler->connectTitle()->isShow(); }))
+        return false;
+    const Json role = server.player()["EnterGame"];
+    (*g_GameData)["Ticket"] = role["Ticket"];
+    (*g_GameData)["BaseInfo"]["PlayerId"] = role["BaseInfo"]["PlayerId"];
     return true;
 }
 

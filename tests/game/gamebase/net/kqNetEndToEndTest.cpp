@@ -30,9 +30,8 @@ protected:
         net().setTransport(nullptr);  // the native clients
         net().setGameServerUrl(server->httpUrl());
         login->wsUrl = server->wsUrl();
-        const Json fixture = server->player()["EnterGame"];
-        (*g_GameData)["Ticket"] = fixture["Ticket"];
-        (*g_GameData)["BaseInfo"]["PlayerId"] = fixture["BaseInfo"]["PlayerId"];
+        EXPECT_TRUE(nettest::enterStandIn(h, *server));
+        entered = server->requestCount();
     }
     ~NetEndToEndTest() override {
         // Nothing of this test may reach the next one's handlers.
@@ -42,6 +41,7 @@ protected:
     bool idle() const { return !spinnerShows(); }
 
     std::unique_ptr<kqserver::GameServer> server;
+    size_t entered = 0;  // the requests of the entry
 };
 
 TEST_F(NetEndToEndTest, ANameWithUrlCharactersReachesTheServerUnchanged) {
@@ -49,9 +49,9 @@ TEST_F(NetEndToEndTest, ANameWithUrlCharactersReachesTheServerUnchanged) {
     kqNetMsgPlayer::PlayerNameChange_Req(name);
     ASSERT_TRUE(stepUntil(h, [&] { return idle(); }));
     auto requests = server->requests();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].msgId, MSG_ID::PlayerNameChange_Req);
-    EXPECT_EQ(requests[0].envelope["Msg"]["NewPlayerName"], name);
+    ASSERT_EQ(requests.size(), entered + 1);
+    EXPECT_EQ(requests.back().msgId, MSG_ID::PlayerNameChange_Req);
+    EXPECT_EQ(requests.back().envelope["Msg"]["NewPlayerName"], name);
     EXPECT_EQ(g_Self->name(), name);  // and the answer brings it back
 }
 
@@ -76,14 +76,15 @@ TEST_F(NetEndToEndTest, ShortKeysAndHeaderNoticesFromTheServerAreUnderstood) {
 
 TEST_F(NetEndToEndTest, NoLogLineShowsTheTicketOfTheEnterGameAnswer) {
     engine::setLogDebug(true);  // the lines that show whole bodies
-    const std::string ticket = server->player()["EnterGame"]["Ticket"];
     // The server admits only the ticket of an account's latest login.
     const Json guest = server->quickPlayAccount();
     Json enter = Json::object();
     enter["ServerId"] = 1;
     for (const char* key : {"AccountId", "Account", "Ticket"}) enter[key] = guest[key];
     net().PackMsg(enter, MSG_ID::Enter_Game_Req);
-    ASSERT_TRUE(stepUntil(h, [&] { return idle(); }));
+    ASSERT_TRUE(stepUntil(h, [&] { return server->requestCount() == entered + 1 && idle(); }));
+    const std::string ticket = server->player()["EnterGame"]["Ticket"];
+    ASSERT_FALSE(ticket.empty());
     EXPECT_TRUE(h.logged("recv msg: "));
     for (const auto& line : h.logs()) EXPECT_EQ(line.find(ticket), std::string::npos) << line;
 }
@@ -94,8 +95,8 @@ TEST_F(NetEndToEndTest, AResultTheServerNeverAnswersGoesOutThreeTimesThenTheWind
     ASSERT_TRUE(stepUntil(h, [&] { return windows().responseFailedWnd() && windows().responseFailedWnd()->isShow(); },
                           10000ms));
     EXPECT_NEAR(director()->getTotalTime(), 45.0, 0.5);
-    EXPECT_TRUE(server->waitForRequests(3));
-    EXPECT_EQ(server->requestCount(), 3u);
+    EXPECT_TRUE(server->waitForRequests(entered + 3));
+    EXPECT_EQ(server->requestCount(), entered + 3);
     EXPECT_TRUE(result->breqCombatResult);
 }
 
