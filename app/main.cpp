@@ -25,6 +25,7 @@
 #include "native/kqPlatformBridge.hpp"
 #include "protocol/kqStandInSdkUsers.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/net/kqMissingMembers.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamelogic/battle/kqLevelBattleEntry.hpp"
@@ -76,6 +77,10 @@ int main(int argc, char** argv) {
     if (std::string note = app::screenshotNote(*opts); !note.empty()) std::printf("kq-client: %s\n", note.c_str());
 
     engine::setLogDebug(opts->logDebug);
+    // The tests' check of what the answers lack, named in no option of the player's: each
+    // member a read relies on and an answer lacked, a line of that file.
+    if (const char* report = std::getenv("KQ_REPORT_MISSING_MEMBERS"); report && *report)
+        kqMissingMembers::start(report);
     engine::Director* director = engine::Director::getInstance();
     engine::FileUtils* files = director->getFileUtils();
     std::string root = opts->root.empty() ? defaultRoot : opts->root;

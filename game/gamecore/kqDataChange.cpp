@@ -7,15 +7,17 @@ namespace kqDataChange {
 
 void forEachRecord(const Json& part, std::string_view section, std::string_view listName,
                    const std::function<void(const Json&)>& fn) {
-    kqRecord::forEach(kqRecord::at(kqRecord::at(part, section), listName), fn);
+    // Every part of a change, and each of its New, Change and Del, is there only when it has
+    // something to say.
+    kqRecord::forEach(kqRecord::probe(kqRecord::probe(part, section), listName), fn);
 }
 
-bool hasDel(const Json& part) { return kqRecord::isTable(kqRecord::at(kqRecord::at(part, "Del"), "IdList")); }
+bool hasDel(const Json& part) { return kqRecord::isTable(kqRecord::probe(kqRecord::probe(part, "Del"), "IdList")); }
 
 bool isDeleted(const Json& part, const Json& value) {
     if (value.is_null()) return false;
     bool found = false;
-    kqRecord::forEach(kqRecord::at(kqRecord::at(part, "Del"), "IdList"), [&](const Json& id) {
+    kqRecord::forEach(kqRecord::probe(kqRecord::probe(part, "Del"), "IdList"), [&](const Json& id) {
         if (!found && kqRecord::at(id, "Id") == value) found = true;
     });
     return found;

@@ -4,7 +4,27 @@
 #include <limits>
 #include <string>
 
+#include "game/gamebase/net/kqMissingMembers.hpp"
+
 namespace kqRecord {
+
+namespace {
+
+// The member, or nullptr; a probe, which reports nothing.
+const Json* lookup(const Json& record, std::string_view key) {
+    if (!record.is_object()) return nullptr;
+    auto it = record.find(std::string(key));
+    return it == record.end() ? nullptr : &*it;
+}
+
+// A read the caller relies on: a member the record lacks is one for the tests' report.
+const Json* relied(const Json& record, std::string_view key) {
+    const Json* v = lookup(record, key);
+    if (!v && kqMissingMembers::on()) kqMissingMembers::missing(record, key);
+    return v;
+}
+
+}  // namespace
 
 const Json& none() {
     static const Json n;
@@ -12,9 +32,13 @@ const Json& none() {
 }
 
 const Json& at(const Json& record, std::string_view key) {
-    if (!record.is_object()) return none();
-    auto it = record.find(std::string(key));
-    return it == record.end() ? none() : *it;
+    const Json* v = relied(record, key);
+    return v ? *v : none();
+}
+
+const Json& probe(const Json& record, std::string_view key) {
+    const Json* v = lookup(record, key);
+    return v ? *v : none();
 }
 
 const Json& at(const Json& record, std::initializer_list<std::string_view> path) {
@@ -32,11 +56,7 @@ Json* find(Json& record, std::string_view key) {
     return it == record.end() ? nullptr : &*it;
 }
 
-const Json* find(const Json& record, std::string_view key) {
-    if (!record.is_object()) return nullptr;
-    auto it = record.find(std::string(key));
-    return it == record.end() ? nullptr : &*it;
-}
+const Json* find(const Json& record, std::string_view key) { return lookup(record, key); }
 
 const Json* find(const Json* record, std::string_view key) { return record ? find(*record, key) : nullptr; }
 
@@ -49,23 +69,32 @@ Json* find(Json& record, std::initializer_list<std::string_view> path) {
     return r;
 }
 
+double number(const Json& record, std::string_view key) {
+    const Json* v = relied(record, key);
+    return v && v->is_number() ? v->get<double>() : 0;
+}
+
 double number(const Json& record, std::string_view key, double fallback) {
-    const Json& v = at(record, key);
-    return v.is_number() ? v.get<double>() : fallback;
+    const Json* v = lookup(record, key);
+    return v && v->is_number() ? v->get<double>() : fallback;
 }
 
 long long id(const Json& record, std::string_view key) {
-    const Json& v = at(record, key);
-    if (v.is_number_unsigned()) {
-        const unsigned long long u = v.get<unsigned long long>();
+    const Json* v = relied(record, key);
+    if (!v) return 0;
+    if (v->is_number_unsigned()) {
+        const unsigned long long u = v->get<unsigned long long>();
         constexpr long long top = std::numeric_limits<long long>::max();
         return u > static_cast<unsigned long long>(top) ? top : static_cast<long long>(u);
     }
-    if (v.is_number_integer()) return v.get<long long>();
-    return v.is_number() ? kqUtil::wholeNumber<long long>(v.get<double>()) : 0;
+    if (v->is_number_integer()) return v->get<long long>();
+    return v->is_number() ? kqUtil::wholeNumber<long long>(v->get<double>()) : 0;
 }
 
-bool hasNumber(const Json& record, std::string_view key) { return at(record, key).is_number(); }
+bool hasNumber(const Json& record, std::string_view key) {
+    const Json* v = lookup(record, key);
+    return v && v->is_number();
+}
 
 void setNumber(Json& record, std::string_view key, double value) {
     if (!record.is_object()) record = Json::object();

@@ -25,8 +25,15 @@ inline bool isTable(const Json& v) { return v.is_object() || v.is_array(); }
 // A null value that outlives every caller: the answer of a lookup that finds nothing.
 const Json& none();
 
+// Reads the code relies on (at, number without a fallback, intNumber, id) report a member the
+// record lacks to the tests' check (kqMissingMembers); probes (find, hasNumber, number with a
+// fallback) never do.
+
 // The member of a record, or a null value when the record is no object or lacks it.
 const Json& at(const Json& record, std::string_view key);
+// A member the record may lack, as the code has its answer for its absence: the same value
+// as at, and never a report.
+const Json& probe(const Json& record, std::string_view key);
 // Down a path of members; a null value where the path breaks.
 const Json& at(const Json& record, std::initializer_list<std::string_view> path);
 // The member for changing, or nullptr when the record is no object or lacks it.
@@ -36,8 +43,10 @@ Json* find(Json& record, std::initializer_list<std::string_view> path);
 const Json* find(const Json& record, std::string_view key);
 const Json* find(const Json* record, std::string_view key);
 
-// A number member; `fallback` when it is missing or no number.
-double number(const Json& record, std::string_view key, double fallback = 0);
+// A number member; 0 when it is missing or no number.
+double number(const Json& record, std::string_view key);
+// A number member the record may lack; `fallback` when it is missing or no number.
+double number(const Json& record, std::string_view key, double fallback);
 // A number member as an int (its fraction dropped); 0 when it is missing or no number.
 inline int intNumber(const Json& record, std::string_view key) { return kqUtil::wholeNumber<int>(number(record, key)); }
 // An id member, whole numbers kept exact (a fraction dropped, a value beyond the range its

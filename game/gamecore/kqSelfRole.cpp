@@ -283,12 +283,12 @@ void kqSelfRole::updateBagAndHeroData(const Json& dataChange, bool collect, bool
     if (!kqRecord::isTable(dataChange)) return;
     // Fragments and items before heroes: a window that shows a new hero finds its fragments
     // already spent.
-    if (kHeroHandler) kHeroHandler->updateHeroFragData(kqRecord::at(dataChange, "HeroFrag"), collect, &m_awardListGet);
+    if (kHeroHandler) kHeroHandler->updateHeroFragData(kqRecord::probe(dataChange, "HeroFrag"), collect, &m_awardListGet);
     if (kBagHandler) {
-        kBagHandler->updateEquipFragData(kqRecord::at(dataChange, "EquipFrag"), collect, &m_awardListGet);
-        kBagHandler->updateBagData(kqRecord::at(dataChange, "Bag"), collect, notify, &m_awardListGet);
+        kBagHandler->updateEquipFragData(kqRecord::probe(dataChange, "EquipFrag"), collect, &m_awardListGet);
+        kBagHandler->updateBagData(kqRecord::probe(dataChange, "Bag"), collect, notify, &m_awardListGet);
     }
-    if (kHeroHandler) kHeroHandler->updateHeroData(kqRecord::at(dataChange, "Hero"), collect);
+    if (kHeroHandler) kHeroHandler->updateHeroData(kqRecord::probe(dataChange, "Hero"), collect);
 }
 
 void kqSelfRole::beginShowAwardGetList() { m_awardListGet = kqAwardGetList(); }
@@ -305,7 +305,7 @@ void kqSelfRole::endShowUpgradeGetList(double extra) {
 
 bool kqSelfRole::checkNewGetHeroList(const Json& dataChange) {
     m_newHeroList.clear();
-    const Json& hero = kqRecord::at(dataChange, "Hero");
+    const Json& hero = kqRecord::probe(dataChange, "Hero");
     const Json& fresh = kqRecord::at(hero, "New");
     if (!kqRecord::isTable(dataChange) || !kqRecord::isTable(hero) || !kqRecord::isTable(fresh)) return false;
     kqRecord::forEach(kqRecord::at(fresh, "HeroDataList"), [&](const Json& h) {
@@ -333,7 +333,8 @@ int kqSelfRole::getLevel() const { return kqUtil::wholeNumber<int>(kqRecord::num
 int kqSelfRole::getVipLevel() const { return kqUtil::wholeNumber<int>(kqRecord::number(baseInfo(), "VipLevel")); }
 
 int kqSelfRole::getAvatarId() const {
-    const rvRoleRecord* r = kqModelTables::role(kqUtil::wholeNumber<int>(kqRecord::number(baseInfo(), "AvatarId")));
+    // A role without a figure has no row: the default figure.
+    const rvRoleRecord* r = kqModelTables::role(kqUtil::wholeNumber<int>(kqRecord::number(baseInfo(), "AvatarId", 0)));
     return r && r->avatarId ? static_cast<int>(*r->avatarId) : kDefaultAvatarId;
 }
 

@@ -1,4 +1,5 @@
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
+#include "game/gamebase/net/kqMissingMembers.hpp"
 
 #include <chrono>
 #include <cstdio>
@@ -310,7 +311,10 @@ void kqNetMsgHandler::ProcessMsg(int msgId, const Json& msg) {
     // The game's clock stands still within a frame, so the slow-handler measure is the
     // only place that reads the wall clock; it only writes a log line.
     const auto start = std::chrono::steady_clock::now();
-    it->second(msg);
+    {
+        const kqMissingMembers::Handling handling(msgId, msg);
+        it->second(msg);
+    }
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (took > 1.0) {
         char line[96];

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/net/kqMissingMembers.hpp"
 #include "game/gamebase/net/kqMsgTemplates.hpp"
 #include "game/gamebase/net/kqNetLog.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
@@ -47,6 +48,7 @@ void kqNetMsgHandler::wsProcessMsg(int msgId, const Json& msg) {
         echo("Unregister msg:" + std::to_string(msgId) + " msg:" + logSafeJson(msg));
         return;
     }
+    const kqMissingMembers::Handling handling(msgId, msg);
     it->second(msg);
 }
 

@@ -126,7 +126,8 @@ bool fitsTab(int tab, int itemClass) {
 }
 
 bool visibleInTab(const Json& entry, const rvItemRecord* r, int tab) {
-    const Json& isGet = kqRecord::at(entry, "isGet");
+    // An entry without the flag is the player's.
+    const Json& isGet = kqRecord::probe(entry, "isGet");
     if (isGet.is_number() && isGet.get<double>() == 0) return false;
     return r && fitsTab(tab, classOf(r));
 }

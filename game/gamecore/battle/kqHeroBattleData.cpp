@@ -54,7 +54,7 @@ kqHeroBattleData kqHeroBattleData::fromJson(const Json& entry) {
         m.Force = numberOrNothing(main, "Force").value_or(0);
         m.Intelligence = numberOrNothing(main, "Intelligence").value_or(0);
         m.Tili = numberOrNothing(main, "Tili").value_or(0);
-        const Json& sequence = kqRecord::at(main, "SkillSequence");
+        const Json& sequence = kqRecord::probe(main, "SkillSequence");
         if (sequence.is_string()) {
             m.SkillSequence = sequence.get<std::string>();
         } else if (!sequence.is_null()) {

@@ -28,6 +28,8 @@ namespace {
 
 const Json& part(std::string_view key) { return g_GameData ? at(*g_GameData, key) : kqRecord::none(); }
 const Json& part(std::initializer_list<std::string_view> path) { return g_GameData ? at(*g_GameData, path) : kqRecord::none(); }
+// A record the player data holds only once its window asked for it.
+const Json& askedPart(std::string_view key) { return g_GameData ? kqRecord::probe(*g_GameData, key) : kqRecord::none(); }
 
 // A number member that is present and equals the value: a missing member is no gift.
 bool is(const Json& record, std::string_view key, double value) {
@@ -46,8 +48,9 @@ bool anyReachedByLevel(const Json& list, StateTest&& stateOk) {
     return anyEntry(list, [&](const Json& e) { return hasNumber(e, "Level") && number(e, "Level") <= level && stateOk(e); });
 }
 
-const Json& sevenDay(std::string_view key) { return at(part("OpenServActiveDataAckData"), key); }
-const Json& common(std::string_view key) { return at(part("CommonActivityInfoAckData"), key); }
+// Until their windows ask, or while an activity is off, the records are not there.
+const Json& sevenDay(std::string_view key) { return kqRecord::probe(askedPart("OpenServActiveDataAckData"), key); }
+const Json& common(std::string_view key) { return kqRecord::probe(askedPart("CommonActivityInfoAckData"), key); }
 
 std::string hourText(const Json& meal, std::string_view key) {
     char buf[16];
@@ -147,7 +150,7 @@ bool kqGiftHandler::hasLevelGift() const {
 }
 
 bool kqGiftHandler::hasSevenGift() const {
-    if (!part("OpenServActiveDataAckData").is_object()) return false;
+    if (!askedPart("OpenServActiveDataAckData").is_object()) return false;
     return hasRechargeGift() || hasLevelGift() || hasWarStarGift() || hasPataGift();
 }
 
@@ -193,7 +196,7 @@ bool kqGiftHandler::hasExchangeItemGift() const {
 }
 
 bool kqGiftHandler::hasCommGift() const {
-    if (!part("CommonActivityInfoAckData").is_object()) return false;
+    if (!askedPart("CommonActivityInfoAckData").is_object()) return false;
     return hasOSFundInfoGift() || hasAllRewardGift() || hasHeroGift() || hasConsumeDiamondGift() || hasSingleBuyGift() ||
            hasExchangeItemGift() || hasSerialDaysGift();
 }

@@ -11,14 +11,25 @@ std::string text(const Json& record, std::string_view key) {
     return v.is_string() ? v.get<std::string>() : std::string();
 }
 
-kqRankHandler::Player player(const Json& record) {
+// What a record tells of its player: all of it (the fight-value list, a player's arena record),
+// an arena list row (no VIP level, legion or fight value) or a hero list row (the player's id,
+// name and legion; its Level is the hero's, and the list tells no own place).
+enum class Told { Whole, ArenaRow, HeroRow };
+
+std::string probedText(const Json& record, std::string_view key) {
+    const Json& v = kqRecord::probe(record, key);
+    return v.is_string() ? v.get<std::string>() : std::string();
+}
+
+kqRankHandler::Player player(const Json& record, Told told = Told::Whole) {
     kqRankHandler::Player p;
     p.playerId = kqRecord::id(record, "PlayerId");
     p.roleName = text(record, "RoleName");
-    p.level = kqRecord::intNumber(record, "Level");
-    p.vipLevel = kqRecord::intNumber(record, "VipLevel");
-    p.headIconId = kqRecord::intNumber(record, "HeadIconId");
-    p.legionName = text(record, "LegionName");
+    const bool hero = told == Told::HeroRow, whole = told == Told::Whole;
+    p.level = hero ? static_cast<int>(kqRecord::number(record, "Level", 0)) : kqRecord::intNumber(record, "Level");
+    p.vipLevel = whole ? kqRecord::intNumber(record, "VipLevel") : static_cast<int>(kqRecord::number(record, "VipLevel", 0));
+    p.headIconId = hero ? static_cast<int>(kqRecord::number(record, "HeadIconId", 0)) : kqRecord::intNumber(record, "HeadIconId");
+    p.legionName = told == Told::ArenaRow ? probedText(record, "LegionName") : text(record, "LegionName");
     return p;
 }
 
@@ -28,15 +39,16 @@ kqRankHandler::List list(const Json& answer, bool nestedPlayer, bool heroRows) {
     kqRecord::forEach(kqRecord::at(answer, "RankList"), [&](const Json& row) {
         kqRankHandler::Entry e;
         e.rank = kqRecord::intNumber(row, "Rank");
-        e.fightValue = kqRecord::number(row, "FightValue");
-        e.player = player(nestedPlayer ? kqRecord::at(row, "PlayerInfo") : row);
+        e.fightValue = nestedPlayer ? kqRecord::number(row, "FightValue") : kqRecord::number(row, "FightValue", 0);
+        e.player = nestedPlayer ? player(kqRecord::at(row, "PlayerInfo"), heroRows ? Told::HeroRow : Told::Whole)
+                                : player(row, Told::ArenaRow);
         if (heroRows) {
             e.heroTemplateId = kqRecord::intNumber(row, "TemplateId");
             e.heroLevel = kqRecord::intNumber(row, "Level");
         }
         out.entries.push_back(std::move(e));
     });
-    const Json& self = kqRecord::at(answer, "SelfRankInfo");
+    const Json& self = heroRows ? kqRecord::probe(answer, "SelfRankInfo") : kqRecord::at(answer, "SelfRankInfo");
     out.selfRank = kqRecord::intNumber(self, "Rank");
     out.selfOldRank = kqRecord::intNumber(self, "OldRank");
     return out;

@@ -105,9 +105,13 @@ void kqWorldHandler::holdAnswer(Answer kind, const Json& answer) {
     const Json& nodeHolder = kind == Answer::PlayerResource ? kqRecord::at(answer, "PlayerRes")
                              : kind == Answer::GainResource ? kqRecord::at(answer, "OccupyRes")
                                                             : answer;
-    held = HeldAnswer{kqRecord::id(nodeHolder, "NodeId"), kqRecord::id(answer, "AreaId"),
+    // Only the random resources' answers name their area, and they name no node.
+    const auto idIfAny = [](const Json& record, std::string_view key) {
+        return kqRecord::hasNumber(record, key) ? kqRecord::id(record, key) : 0;
+    };
+    held = HeldAnswer{idIfAny(nodeHolder, "NodeId"), idIfAny(answer, "AreaId"),
                       kqUtil::wholeNumber<int>(kqRecord::number(answer, "Result", EBattleResult::EBattleResult_fail)),
-                      !kqRecord::at(answer, "Wealth").is_null(), answer};
+                      !kqRecord::probe(answer, "Wealth").is_null(), answer};
 }
 
 void kqWorldHandler::clearAnswer(Answer kind) { m_answers[static_cast<int>(kind)].reset(); }

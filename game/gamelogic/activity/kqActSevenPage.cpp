@@ -7,7 +7,7 @@
 
 namespace kqActSeven {
 
-const Json& record() { return g_GameData ? kqRecord::at(*g_GameData, "OpenServActiveDataAckData") : kqRecord::none(); }
+const Json& record() { return g_GameData ? kqRecord::probe(*g_GameData, "OpenServActiveDataAckData") : kqRecord::none(); }
 
 const Json& list(const char* part, const char* listKey) { return kqRecord::at(kqRecord::at(record(), part), listKey); }
 

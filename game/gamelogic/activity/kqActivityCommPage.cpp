@@ -22,7 +22,7 @@ using kqNodeKit::setShown;
 
 namespace kqActivityComm {
 
-const Json& data() { return g_GameData ? kqRecord::at(*g_GameData, "CommonActivityInfoAckData") : kqRecord::none(); }
+const Json& data() { return g_GameData ? kqRecord::probe(*g_GameData, "CommonActivityInfoAckData") : kqRecord::none(); }
 
 const Json& record(const char* key) { return kqRecord::at(data(), key); }
 

@@ -500,7 +500,10 @@ void kqActivityCommWnd_AllReward::refreshItems() {
     Json* r = kqActivityComm::recordToChange(recordKey());
     if (!r) return;
     Json& list = kqRecord::listIn(*r, listKey());
-    const double counter = kqRecord::number(*r, "BuyCount");
+    // Only the all-server tiers count purchases; the serial-day and single-purchase records
+    // tell none.
+    const bool counted = m_mode != T::SerialDays && m_mode != T::SingleBuy;
+    const double counter = counted ? kqRecord::number(*r, "BuyCount") : 0;
     for (size_t n = 0; n < m_lines.lines().size(); ++n) {
         Json* entry = n < list.size() ? &list[n] : nullptr;
         // A negative count of claims is none: the record keeps 0.

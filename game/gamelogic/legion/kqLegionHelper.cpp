@@ -26,7 +26,8 @@ namespace {
 
 const Json* blessRecord() {
     if (!g_GameData || !g_GameData->is_object()) return nullptr;
-    const Json& record = kqRecord::at(*g_GameData, "LegionBlessInfo");
+    // Held once the blessings were asked for.
+    const Json& record = kqRecord::probe(*g_GameData, "LegionBlessInfo");
     return record.is_object() ? &record : nullptr;
 }
 

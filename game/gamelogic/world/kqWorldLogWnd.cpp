@@ -117,7 +117,7 @@ void kqWorldLogListItem::refresh(const Json* log) {
         }
     }
     std::string line = node->name;
-    const Json& extra = kqRecord::at(*log, "ExtraInfo");
+    const Json& extra = kqRecord::probe(*log, "ExtraInfo");
     switch (kind) {
     case EWorldLogType::Task: line += getStringTable(kLogStrTask); break;
     case EWorldLogType::CityFight:

@@ -183,7 +183,8 @@ void kqWorldNodeRes::refresh(const Json* info, int state) {
     case E_WORLD_NODE_TYPE::E_PLAYER_OCCUPY_RES:
     case E_WORLD_NODE_TYPE::E_PLAYER_OCCUPY_CITY: {
         setShown(m_holderPop, true);
-        const Json& player = kqRecord::at(m_info, "PlayerInfo");
+        // A city without its holder's record is an empty one.
+        const Json& player = kqRecord::probe(m_info, "PlayerInfo");
         if (player.is_object())
             kqNodeKit::setText(m_holderLevel, "Lv." + std::to_string(kqUtil::wholeNumber<long long>(kqRecord::number(player, "Level"))));
         break;
@@ -411,7 +412,7 @@ void kqWorldNodeMgr::refreshNodes() {
                 continue;
             }
             int state = l.state;
-            if (state == E_WORLD_NODE_TYPE::E_PLAYER_OCCUPY_CITY && !kqRecord::at(entry, "PlayerInfo").is_object())
+            if (state == E_WORLD_NODE_TYPE::E_PLAYER_OCCUPY_CITY && !kqRecord::probe(entry, "PlayerInfo").is_object())
                 state = E_WORLD_NODE_TYPE::E_EMPTY;
             it->second->refresh(&entry, state);
         }
