@@ -339,6 +339,8 @@ std::optional<FeatureAnswer> answerCommonRequest(Json& fixture, int msgId, const
 }
 }  // namespace
 
+void stampActivityPeriod(Json& record) { stampPeriod(record); }
+
 std::optional<FeatureAnswer> answerActivityRequest(Json& fixture, int msgId, const Json& msg) {
     const auto bad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
     const auto taken = FeatureAnswer::refuse(EErrorCode_AwardNotDue);

@@ -11,6 +11,7 @@
 #include "protocol/kqJsonLimit.hpp"
 #include "server/kqServerAwards.hpp"
 #include "server/kqServerClock.hpp"
+#include "server/kqServerData.hpp"
 #include "server/kqServerRole.hpp"
 #include "server/kqServerFeatures.hpp"
 #include "server/kqServerStage.hpp"
@@ -65,6 +66,28 @@ PlayerState::PlayerState(Json fixture, Clock clock) : m_fixture(std::move(fixtur
     startBuildingCountDowns(game);
     startShopRecords(game);
     settleTrainRooms(game);
+    // A role that has chosen no head frame wears the one a new role is born with.
+    if (game.is_object() && game.contains("BaseInfo") && game["BaseInfo"].is_object() &&
+        !game["BaseInfo"].contains("HeadFrameId"))
+        game["BaseInfo"]["HeadFrameId"] = gameCommon().value("bornHeadFrameId", Json(0));
+    if (game.is_object() && game.contains("HeroList") && game["HeroList"].is_object() &&
+        game["HeroList"].contains("HeroDataList") && game["HeroList"]["HeroDataList"].is_array())
+        for (Json& hero : game["HeroList"]["HeroDataList"])
+            if (hero.is_object()) {
+                // A hero that wears nothing says so.
+                if (!hero.contains("EquipData")) hero["EquipData"] = Json{{"EquipCount", 0}, {"EquipDatas", Json::array()}};
+                Json& worn = hero["EquipData"];
+                if (worn.is_object() && worn.contains("EquipDatas") && worn["EquipDatas"].is_array())
+                    for (Json& piece : worn["EquipDatas"]) completeBagEntry(piece);
+            }
+    {
+        // The bag's entries with what the item table says of them.
+        Json* bag = &game;
+        for (const char* key : {"BagInfo", "BagItemInfo", "BagEquipList"})
+            bag = bag && bag->is_object() && bag->contains(key) ? &(*bag)[key] : nullptr;
+        if (bag && bag->is_array())
+            for (Json& entry : *bag) completeBagEntry(entry);
+    }
     settleLevies(m_fixture, m_clock().count());
     const Json* left = game.is_object() && game["OnlineAwardInfo"].contains("LeftTm") ? &game["OnlineAwardInfo"]["LeftTm"] : nullptr;
     const long long seconds = left && left->is_number() ? static_cast<long long>(left->get<double>()) : 0;

@@ -132,8 +132,7 @@ long long numberOf(const Json& v) {
 const ArenaPrices& arenaPrices() {
     static const ArenaPrices prices = [] {
         ArenaPrices p;
-        const std::optional<Json> common = kqParseJson(readSourceFile("config/game_common.json"));
-        const Json battle = common && common->is_object() ? common->value("arenaBattle", Json::object()) : Json::object();
+        const Json battle = gameCommon().value("arenaBattle", Json::object());
         p.clearCd = numberOf(battle.value("clearCdNeedDiamond", Json(0)));
         for (const Json& v : battle.value("refreshNeedDiamond", Json::array())) p.rounds.push_back(numberOf(v));
         return p;

@@ -42,6 +42,7 @@ Json grantOnlineAward(Json& game) {
         entry["ItemId"] = nextItemId(list);
         entry["TemplateId"] = item.templateId;
         entry["Count"] = item.count;
+        completeBagEntry(entry);
         list.push_back(entry);
         added.push_back(std::move(entry));
     }

@@ -281,6 +281,10 @@ Json shippedPataWaves(const Json& door, long long floor) {
 
 Json& BattleDesk::pataInfo(Json& fixture) {
     Json& info = objectMember(objectMember(fixture, "Pata"), "Info");
+    // A record that never told its best floor has climbed no higher than it stands now, and a
+    // day's score starts at none.
+    if (!info.contains("HistoryMaxLevel")) info["HistoryMaxLevel"] = intField(info, "MaxLevel").value_or(0);
+    if (Json& score = objectMember(info, "PataScoreInfo"); !score.contains("TodayScore")) score["TodayScore"] = 0;
     // The current floor's doors carry that floor's awards, as its fights and sweeps grant them.
     const auto floor = intField(info, "CurLevel");
     const Json levels = fixture["Pata"].value("Floors", Json::object())

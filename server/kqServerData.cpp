@@ -5,6 +5,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
+#include "protocol/kqJsonLimit.hpp"
+
 namespace kqserver {
 
 std::string readSourceFile(const std::string& relative) {
@@ -78,6 +82,14 @@ double cell(const TableRows& rows, long long key, const char* column) {
     if (row == rows.end()) return 0;
     auto value = row->second.find(column);
     return value == row->second.end() ? 0 : value->second;
+}
+
+const nlohmann::ordered_json& gameCommon() {
+    static const nlohmann::ordered_json common = [] {
+        const std::optional<nlohmann::ordered_json> read = kqParseJson(readSourceFile("config/game_common.json"));
+        return read && read->is_object() ? *read : nlohmann::ordered_json::object();
+    }();
+    return common;
 }
 
 }  // namespace kqserver

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace kqserver {
 
 // The whole file at a path relative to the source tree; "" when it cannot be read.
@@ -26,5 +28,9 @@ using TableRows = std::map<long long, std::map<std::string, double>>;
 TableRows readTable(const char* relative);
 // A row's cell; 0 for a row or cell the table lacks.
 double cell(const TableRows& rows, long long key, const char* column);
+
+// config/game_common.json, read once: the game's single values; an empty record when it
+// cannot be read.
+const nlohmann::ordered_json& gameCommon();
 
 }  // namespace kqserver

@@ -43,8 +43,7 @@ Json* profile(Json& fixture, long long playerId) {
 const std::map<long long, long long>& actionPrices() {
     static const std::map<long long, long long> prices = [] {
         std::map<long long, long long> read;
-        const std::optional<Json> common = kqParseJson(readSourceFile("config/game_common.json"));
-        const Json config = common && common->is_object() ? common->value("friendsConfig", Json::object()) : Json::object();
+        const Json config = gameCommon().value("friendsConfig", Json::object());
         for (const Json& row : config.value("friendsAction", Json::array()))
             if (const std::optional<long long> type = intField(row, "actionType"))
                 read[*type] = intField(row, "needDiamond").value_or(0);

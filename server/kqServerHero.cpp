@@ -178,8 +178,7 @@ void addExp(Json& game, Json& hero, long long exp) {
 long long soalPerFrag(long long templateId) {
     static const TableRows heroes = readTable("config/hero.csv");
     static const Json qualities = [] {
-        std::optional<Json> common = kqParseJson(readSourceFile("config/game_common.json"));
-        const Json soal = common && common->is_object() ? common->value("heroExchangeSoal", Json::object()) : Json::object();
+        const Json soal = gameCommon().value("heroExchangeSoal", Json::object());
         return soal.is_object() ? soal.value("qualityList", Json::array()) : Json::array();
     }();
     const long long quality = static_cast<long long>(cell(heroes, templateId, "quality"));

@@ -148,6 +148,26 @@ void DataChange::frag(const char* part, const char* list, const Json& entry, boo
     add(part, isNew ? "New" : "Change", list, entry);
 }
 
+void completeBagEntry(Json& entry) {
+    if (!entry.is_object()) return;
+    const std::optional<long long> templateId = intField(entry, "TemplateId");
+    if (!templateId) return;
+    const TableRows& items = itemTable();
+    for (const auto& [member, column] : {std::pair{"ItemType", "type"}, std::pair{"ItemSubType", "subType"},
+                                         std::pair{"Quality", "color"}})
+        if (!entry.contains(member)) entry[member] = static_cast<long long>(cell(items, *templateId, column));
+    // An item made at its first level, with no hole opened and no extra attribute drawn.
+    if (!entry.contains("Level")) entry["Level"] = 1;
+    if (!entry.contains("GemList")) {
+        entry["GemListLen"] = 0;
+        entry["GemList"] = Json::array();
+    }
+    if (!entry.contains("ExtraAttribute")) {
+        entry["ExtraAttributeLen"] = 0;
+        entry["ExtraAttribute"] = Json::array();
+    }
+}
+
 Json newEquipment(long long itemId, long long templateId) {
     const TableRows& items = itemTable();
     Json entry = Json::object();
@@ -155,13 +175,9 @@ Json newEquipment(long long itemId, long long templateId) {
     entry["TemplateId"] = templateId;
     entry["Count"] = 1;
     entry["Level"] = 1;
-    entry["ItemType"] = static_cast<long long>(cell(items, templateId, "type"));
-    entry["ItemSubType"] = static_cast<long long>(cell(items, templateId, "subType"));
-    entry["Quality"] = static_cast<long long>(cell(items, templateId, "color"));
     entry["MainAttribute"] = static_cast<long long>(cell(items, templateId, "attributeType"));
     entry["MainAttributeValue"] = cell(items, templateId, "initialAttributeValue");
-    entry["GemListLen"] = 0;
-    entry["GemList"] = Json::array();
+    completeBagEntry(entry);
     return entry;
 }
 
@@ -193,6 +209,7 @@ void addToBag(Json& game, long long templateId, long long count, DataChange& cha
                 entry["MainAttribute"] = static_cast<long long>(cell(itemTable(), templateId, "attributeType"));
                 entry["MainAttributeValue"] = cell(itemTable(), templateId, "initialAttributeValue");
             }
+            completeBagEntry(entry);
         }
         list.push_back(entry);
         change.bagNew(entry);
@@ -265,6 +282,7 @@ void addHero(Json& game, long long templateId, DataChange& change, long long sta
     hero["Star"] = star;
     hero["Quality"] = 1;
     hero["SkillPoint"] = 0;
+    hero["EquipData"] = Json{{"EquipCount", 0}, {"EquipDatas", Json::array()}};
     settleHeroValues(hero);
     heroList(game).push_back(hero);
     recount(game);

@@ -59,6 +59,10 @@ inline constexpr bool isEquipment(long long templateId) { return templateId >= 1
 // A new piece of equipment of a template as the bag holds it: its kind, slot, quality, main
 // attribute and value at level 1 from the shipped item table, no holes open.
 Json newEquipment(long long itemId, long long templateId);
+// A bag entry's kind, slot kind and quality from the item table (type, subType, color), where
+// the entry lacks them (the client sorts the bag into its tabs and colours its cells by them),
+// and a new item's level 1, no gem hole opened and no extra attribute, where it tells none.
+void completeBagEntry(Json& entry);
 // A lineup's LayOut holds one entry per cell of the formation.
 inline constexpr size_t kLayoutSlots = 12;
 // BagInfo.BagItemInfo.BagEquipList, HeroList.HeroDataList, the two fragment lists: as arrays.

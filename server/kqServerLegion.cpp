@@ -120,11 +120,21 @@ void settleStamps(Json& legion) {
                 entry[stamp] = secondsNow() - behind - seconds;
             }
     };
+    // A member the stage gives no time away is online.
+    const auto online = [](Json& members) {
+        if (!members.is_array()) return;
+        for (Json& member : members)
+            if (member.is_object() && !member.contains("OnLineState")) member["OnLineState"] = 0;
+    };
     if (inLegion(legion)) {
         settle(legion["Mine"]["MemberList"], "OfflineFor", "OnLineState", kTimeDelt);
+        online(legion["Mine"]["MemberList"]);
         settle(legion["Mine"]["LogList"], "Ago", "LogTm", kLogStampBehind);
     }
-    for (auto& [id, members] : legion["Members"].items()) settle(members, "OfflineFor", "OnLineState", kTimeDelt);
+    for (auto& [id, members] : legion["Members"].items()) {
+        settle(members, "OfflineFor", "OnLineState", kTimeDelt);
+        online(members);
+    }
     settle(legion["Applications"], "AppliedFor", "JoinPassTime", kTimeDelt);
 }
 
@@ -698,6 +708,25 @@ Json legionBossAwards(long long bossId, const char* column) {
     return row->second.at(column);
 }
 
+std::string legionNameOf(const Json& fixture, long long playerId) {
+    const Json legion = fixture.value("Legion", Json::object());
+    const auto holds = [playerId](const Json& members) {
+        return members.is_array() && std::any_of(members.begin(), members.end(), [playerId](const Json& m) {
+                   return m.is_object() && intField(m, "PlayerId") == playerId;
+               });
+    };
+    const Json mine = legion.value("Mine", Json());
+    if (mine.is_object() && holds(mine.value("MemberList", Json())))
+        return mine.value("LegionInfo", Json::object()).value("LegionName", std::string());
+    const Json members = legion.value("Members", Json::object());
+    if (!members.is_object()) return "";
+    for (const Json& listed : legion.value("List", Json::array())) {
+        const std::string id = listed.is_object() ? listed.value("LegionId", Json()).dump() : "";
+        if (members.contains(id) && holds(members[id])) return listed.value("LegionName", std::string());
+    }
+    return "";
+}
+
 std::optional<FeatureAnswer> answerLegionRequest(Json& fixture, int msgId, const Json& msg) {
     Json& game = fixture["EnterGame"];
     Json& legion = legionPart(fixture);
@@ -706,6 +735,9 @@ std::optional<FeatureAnswer> answerLegionRequest(Json& fixture, int msgId, const
         case MSG_ID::LegionInfo_Req:
             if (!inLegion(legion)) return kBad;
             trainRooms(legion);
+            // The player's own records show the role's VIP level.
+            for (Json* me : {&myInfo(legion), entryWith(legion["Mine"]["MemberList"], "PlayerId", myId(game))})
+                if (me && me->is_object()) (*me)["VipLevel"] = game["BaseInfo"].value("VipLevel", Json(0));
             return answerWith(legion["Mine"]);
         case MSG_ID::LegionList_Req: {
             const long long page = std::max<long long>(1, intField(msg, "PageIndex").value_or(1));

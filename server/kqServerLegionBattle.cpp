@@ -280,8 +280,12 @@ std::optional<FeatureAnswer> answerLegionBattle(Json& fixture, int msgId, const 
             return legionbattle::apply(legion, game, msg);
         case MSG_ID::LegionFightMatchingLegion_Req:
             return legionbattle::matchedLegions(legion);
-        case MSG_ID::LegionFightMemberState_Req:
-            return answerWith(Json{{"LegionFormation", legion["Teams"]}});
+        case MSG_ID::LegionFightMemberState_Req: {
+            // A member who saved no team yet has none.
+            Json teams = legion["Teams"].is_object() ? legion["Teams"] : Json::object();
+            if (!teams.contains("FormationList")) teams["FormationList"] = Json::array();
+            return answerWith(Json{{"LegionFormation", std::move(teams)}});
+        }
         case MSG_ID::LegionFightMatchingMember_Req:
             return legionbattle::fight(fixture, legion, msg);
         case MSG_ID::LegionFightMatchingMemberFightSys_Req:

@@ -89,6 +89,10 @@ std::optional<FeatureAnswer> answerRankMailRequest(Json& fixture, int msgId, con
             const Json& players = ranks["ArenaPlayers"];
             if (!id || !players.is_object() || !players.contains(std::to_string(*id))) return bad;
             a.retData = players[std::to_string(*id)];
+            // The player's legion, as the legions of the fixture hold it.
+            if (a.retData.contains("ArenaBaseInfo") && a.retData["ArenaBaseInfo"].is_object() &&
+                !a.retData["ArenaBaseInfo"].contains("LegionName"))
+                a.retData["ArenaBaseInfo"]["LegionName"] = legionNameOf(fixture, *id);
             return a;
         }
         case MSG_ID::MailList_Req:

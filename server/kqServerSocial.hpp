@@ -31,6 +31,9 @@ void putSlotMachineInfo(Json& fixture, Json& answer);
 // The daily tasks' and the bounty tasks' records as the task answers keep them.
 void putTaskRecords(Json& fixture, Json& answer);
 std::optional<FeatureAnswer> answerActivityRequest(Json& fixture, int msgId, const Json& msg);
+// A timed activity's StartTime and EndTime about now (from a day ago to six days on), as every
+// answer that carries its record gives them.
+void stampActivityPeriod(Json& record);
 std::optional<FeatureAnswer> answerTaskRequest(Json& fixture, int msgId, const Json& msg);
 // The VIP gifts, the payment confirmation, and the check of a purchase order's Sign (an order
 // whose Sign holds is answered by the order family).
@@ -46,6 +49,9 @@ Json doubleDropInfoOf(Json& fixture);
 // The world map and the legion (kqServerWorldLegion.cpp), the legion's own (kqServerLegion.cpp).
 std::optional<FeatureAnswer> answerWorldLegionRequest(Json& fixture, int msgId, const Json& msg);
 std::optional<FeatureAnswer> answerLegionRequest(Json& fixture, int msgId, const Json& msg);
+// The name of the legion the player of that id is in, by the fixture's legions (the player's
+// own and its members, the listed legions and theirs); "" for a player in none.
+std::string legionNameOf(const Json& fixture, long long playerId);
 // The heroes of a lineup save's LayOut (TemplateId and FormationIndex of each), or nothing
 // unless it is twelve whole numbers, each 0 or a hero the player owns, none twice
 // (kqServerFormations.cpp).

@@ -346,6 +346,7 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
             Json info = cat;
             info.erase("Wins");
             info.erase("Spins");
+            stampActivityPeriod(info);
             a.retData["LuckyCatInfo"] = std::move(info);
             a.retData["Diamond"] = diamonds;
             a.retData["Wealth"] = wealthOf(game);

@@ -26,6 +26,7 @@
 #include "server/kqServerClock.hpp"
 #include "server/kqServerStage.hpp"
 #include "tests/support/RunProgram.hpp"
+#include "tests/support/StandInLacks.hpp"
 
 namespace fs = std::filesystem;
 
@@ -70,6 +71,9 @@ protected:
     }
     void TearDown() override {
         if (server) server->stop();
+        const std::string unexpected = kqtest::unexpectedLacks(lacked);
+        EXPECT_TRUE(unexpected.empty()) << "the stand-in's answers lack what the client reads (message, member):\n"
+                                        << unexpected;
         std::error_code ec;
         if (!dir.empty()) fs::remove_all(dir, ec);
     }
@@ -111,6 +115,22 @@ protected:
         bagInfo["BagEquipListLen"] = kept.size();
         return fixture;
     }
+    // The early role whose consumables are its small experience pills alone, in two stacks (20,
+    // then 3): the bag sorts its consumables by kind, slot kind and quality, and puts the pills,
+    // white resources, after every other.
+    static Json pillsAsTheOnlyConsumables() {
+        Json fixture = kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "early", std::nullopt);
+        Json& bag = fixture["EnterGame"]["BagInfo"]["BagItemInfo"]["BagEquipList"];
+        const std::vector<long long> others = {4004001, 4009001, 9000001, 9000006, 4002001, 4003001, 9100001, 9100002,
+                                               9000007, 9000008, 9000010};
+        Json kept = Json::array();
+        for (const Json& e : bag)
+            if (std::find(others.begin(), others.end(), e.value("TemplateId", 0LL)) == others.end()) kept.push_back(e);
+        kept.push_back({{"ItemId", 5015}, {"TemplateId", 4004000}, {"Count", 3}, {"Level", 1}});
+        bag = std::move(kept);
+        fixture["EnterGame"]["BagInfo"]["BagItemInfo"]["BagEquipListLen"] = bag.size();
+        return fixture;
+    }
     // The stand-in serving `fixture` from a file of the run, for runLimit.
     void serveFixture(const Json& fixture) {
         const fs::path fixturePath = dir / "player.json";
@@ -130,12 +150,24 @@ protected:
     kqtest::ProgramRun play(const std::string& script, const std::string& options = "", bool windowed = false) {
         const fs::path file = dir / "input.txt";
         std::ofstream(file) << script << "quit\n";
+        // Every member the client read relying on it and an answer lacked fails the test.
+        const fs::path report = dir / "missing-members.txt";
+        struct Collect {
+            const fs::path& report;
+            std::string& lacked;
+            ~Collect() {
+                std::ifstream in(report);
+                for (std::string line; std::getline(in, line);)
+                    if (lacked.find(line + "\n") == std::string::npos) lacked += line + "\n";
+            }
+        } collect{report, lacked};
         // A windowed run loads the offscreen GL driver, which is unloaded before the leak check
         // runs, so its own process-wide allocations cannot be named in the suppression list; the
         // headless runs check the client's leaks.
         return kqtest::runShell(shellPrefix + "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy " +
                                 (windowed ? "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 " : "") + "KQ_PUBLISHER_APP_ID=a1b2c3d4e5f6 "
-                                "KQ_PUBLISHER_SECRET=" + std::string(kPublisherSecret) + " timeout " + std::to_string(runLimit.count()) + " " +
+                                "KQ_PUBLISHER_SECRET=" + std::string(kPublisherSecret) + " KQ_REPORT_MISSING_MEMBERS=" + quoted(report.string()) +
+                                " timeout " + std::to_string(runLimit.count()) + " " +
                                 quoted(client.string()) + (windowed ? " --frames 100000" : " --headless") + " --data-dir " + quoted((dir / "data").string()) +
                                 " --server http://127.0.0.1:" + std::to_string(server->port()) + " --input " +
                                 quoted(file.string()) + options);
@@ -208,6 +240,8 @@ protected:
     std::string shellPrefix;
     // How long the client and the server started by startServer may run.
     std::chrono::seconds runLimit = 120s;
+    // What the client's runs found the answers lacking, one "<message> <member>" a line.
+    std::string lacked;
 };
 
 TEST_F(ClientRunTest, QuickPlayEntersTheCityAndLogsInOnTheChannel) {
@@ -235,6 +269,19 @@ TEST_F(ClientRunTest, AWriteTheSystemRefusesUnderAFileSizeLimitIsALogLineNotADea
     EXPECT_TRUE(says(r, "kqMainState.onEnter")) << r.output;
     EXPECT_EQ(requestsOf(MSG_ID::Enter_Game_Req), 1u) << r.output;
     EXPECT_TRUE(says(r, "the changes are kept and saved later")) << "the limit was never reached: " << r.output;
+}
+
+// With KQ_REPORT_MISSING_MEMBERS the client writes each member it read relying on it and an
+// answer lacked, by message and path: a role whose treasures name no current one.
+TEST_F(ClientRunTest, TheClientReportsAMemberItReadsThatTheEntryLacksByMessageAndPath) {
+    Json fixture = kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "early", std::nullopt);
+    fixture["EnterGame"]["GodEquipsInfo"].erase("TemplateId");
+    serveFixture(fixture);
+    kqtest::ProgramRun r = play(kQuickPlay);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::string line = "Enter_Game_Ack RetData.GodEquipsInfo.TemplateId\n";
+    EXPECT_NE(lacked.find(line), std::string::npos) << lacked;
+    lacked.clear();
 }
 
 TEST_F(ClientRunTest, TheNextRunsQuickPlayLogsIntoTheSameAccountAfterTheServerRestarted) {
@@ -1918,7 +1965,7 @@ TEST_F(ClientRunTest, TheMenusMailButtonOpensTheBoxAndTheFiveAttachmentMailShows
 }
 
 TEST_F(ClientRunTest, TheBagButtonOpensTheBagWhoseFirstCellShowsInTheDetailPanel) {
-    startServer(false);
+    serveFixture(pillsAsTheOnlyConsumables());
     const fs::path shot = dir / "bag.png";
     // The picture page closes; then the bag button of the menu and the grid's first cell.
     std::string script = kQuickPlay;
@@ -2569,7 +2616,7 @@ TEST_F(ClientRunTest, AnEmptyHoleOfTheForgeOpensTheGemPickerOnItsShapeWhoseGemGo
 }
 
 TEST_F(ClientRunTest, TheBagsSellButtonOnAStackOpensTheCountWindowWhosePlusAndConfirmSellThatMany) {
-    startServer(false);
+    serveFixture(pillsAsTheOnlyConsumables());
     const fs::path shot = dir / "count.png";
     // The bag's first cell, 20 small experience pills; Sell, plus twice, then the window's Sell.
     std::string script = kQuickPlay;

@@ -18,8 +18,15 @@ TEST(ServerAwardsTest, OnlineAwardGrowsTheWealthAndAddsFreshBagEntries) {
     EXPECT_EQ(first["Wealth"], (Json{{"MoneyDiamond", 550}, {"MoneyGold", 7}})) << "the whole record, grown";
     const Json& added = first["DataChange"]["Bag"]["New"]["BagEquipList"];
     ASSERT_EQ(added.size(), 2u);
-    EXPECT_EQ(added[0], (Json{{"ItemId", 41}, {"TemplateId", 9000001}, {"Count", 2}}));
-    EXPECT_EQ(added[1], (Json{{"ItemId", 42}, {"TemplateId", 1001001}, {"Count", 1}}));
+    // Each with its kind, slot kind and quality from the item table, new, with no hole and no
+    // extra attribute.
+    const Json fresh = Json::parse(R"({"Level": 1, "GemListLen": 0, "GemList": [], "ExtraAttributeLen": 0, "ExtraAttribute": []})");
+    Json sweeps = {{"ItemId", 41}, {"TemplateId", 9000001}, {"Count", 2}, {"ItemType", 5}, {"ItemSubType", 1}, {"Quality", 2}};
+    Json sword = {{"ItemId", 42}, {"TemplateId", 1001001}, {"Count", 1}, {"ItemType", 1}, {"ItemSubType", 1}, {"Quality", 1}};
+    sweeps.update(fresh);
+    sword.update(fresh);
+    EXPECT_EQ(added[0], sweeps);
+    EXPECT_EQ(added[1], sword);
     EXPECT_EQ(game["BagInfo"]["BagItemInfo"]["BagEquipList"].size(), 3u);
     EXPECT_EQ(first["OnlineAwardInfo"]["OnlineIndex"], 1);
 

@@ -21,6 +21,7 @@
 #include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/net/kqMissingMembers.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamemain/kqGame.hpp"
 #include "native/kqGameCore.hpp"
@@ -29,6 +30,7 @@
 #include "server/kqGameServer.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "tests/game/GameTestSupport.hpp"
+#include "tests/support/StandInLacks.hpp"
 #include "tests/support/StandInShutdown.hpp"
 
 namespace e2etest {
@@ -56,7 +58,16 @@ protected:
         store.setConfigValue(kqLogin::kAreaServerKey, address);
         store.saveConfig();
         kqGameCore::Instance().setAutopatchEnabled(true);  // straight into the Login state
+        kqMissingMembers::start();
         game::entry();
+    }
+    // Every member the client read relying on it and an answer of the stand-in lacked fails
+    // the test, by message and member.
+    void TearDown() override {
+        const std::string lacked = kqtest::unexpectedLacks(kqMissingMembers::describe());
+        kqMissingMembers::stop();
+        EXPECT_TRUE(lacked.empty()) << "the stand-in's answers lack what the client reads (message, member):\n"
+                                    << lacked;
     }
     ~ClientServerTest() override {
         // Nothing of this test may reach the next one's handlers.

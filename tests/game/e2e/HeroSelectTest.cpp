@@ -54,11 +54,13 @@ TEST_F(HeroSelectTest, TheBagsExperienceItemIsFedThroughThePickerWhichStaysOpenU
     }));
     ASSERT_TRUE(pumpUntil([] { return bag() && bag()->isShow(); }));
     kqBagList* items = bag()->list(EBagTab::Consumables);
-    engine::Node* pill = nullptr;
+    kqBagItem* pill = nullptr;
     for (const auto& cell : items->items())
-        if (cell->entry() && cell->entry()->value("TemplateId", 0) == kPill) pill = cell->btnFrame();
+        if (cell->entry() && cell->entry()->value("TemplateId", 0) == kPill) pill = cell.get();
     ASSERT_NE(pill, nullptr);
-    ASSERT_TRUE(tapWhenShown([&] { return pill; }));
+    // White, the pills stand after the better items, below the list's first screen: picked as
+    // the list's own touch picks them once scrolled to.
+    pill->onTouch();
     ASSERT_TRUE(tapWhenShown([] { return bag()->panelDetail()->btnUse(); }));
     ASSERT_TRUE(pumpUntil([] { return picker() && picker()->isShow(); }));
     EXPECT_EQ(picker()->usefor(), E_HEROSELWND_USEFOR::E_EAT_EXP);
