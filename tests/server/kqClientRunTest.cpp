@@ -551,8 +551,8 @@ TEST_F(ClientRunTest, AtLevelSevenABattlePausesOnceOnTheSpeedButtonWhoseFingerRe
               "# the finger's target, left of and above the speed button\n"
               "tap 785 560\nwait 30\nshot " + resumed + "\n"
               "# the later talks of the battle, line by line\n";
-    for (int i = 0; i < 10; ++i) script += "tap 568 320\nwait 300\n";
-    script += "wait 3000\n";
+    for (int i = 0; i < 10; ++i) script += "tap 568 320\nwait 150\n";
+    script += "wait 1500\n";
     kqtest::ProgramRun r = play(script, " --level-battle 10001", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
