@@ -31,6 +31,10 @@ inline constexpr std::string_view kStandInStillLacks[] = {
     // The arena's counts in the entry: with them the arena building's red dot shows, and the city
     // must first make room for it beside the count under the arena.
     "Enter_Game_Ack RetData.CombatInfo",
+    // A hero the tavern brings, whose fight value the stand-in does not yet work out, and the
+    // wish wheel's ranking, which the stand-in keeps no record of.
+    "BarGame_Ack RetData.DataChange.Hero.New.HeroDataList[].FightValue",
+    "player data WishTurnRankListInfo",
     // The stages' friends.
     "FriendsInfo_Ack RetData.FriendsListInfo.FriendsList[].PlayerInfo.VipLevel",
     "FriendsInfo_Ack RetData.FriendsListInfo.FriendsList[].PlayerInfo.LastUpdateTm",
