@@ -47,9 +47,10 @@ public:
 
     int tabCount() const { return m_tabCount; }
     int currTab() const { return m_currTab; }
+    // The button of tab i (1..tabCount), or nullptr.
+    engine::ControlButton* buttonAt(int i) const;
 
 private:
-    engine::ControlButton* buttonAt(int i) const;
     engine::Node* layerAt(int i) const;
 
 protected:

@@ -56,6 +56,8 @@ std::vector<KnownFault> readKnownFaults(const std::string& path, std::vector<std
         k.window = parts[1];
         k.text = parts[2];
         k.owner = parts[3];
+        k.sometimes = k.owner.size() >= 11 && k.owner.compare(k.owner.size() - 11, 11, "(sometimes)") == 0;
+        k.crash = k.text.rfind("crash: ", 0) == 0;
         k.source = t;
         known.push_back(std::move(k));
     }
@@ -75,7 +77,7 @@ Verdict judge(const std::string& stage, const std::vector<Fault>& met, const std
         if (!listed) v.unknown.push_back(f);
     }
     for (size_t i = 0; i < known.size(); ++i)
-        if (known[i].atStage(stage) && !seen[i]) v.gone.push_back(&known[i]);
+        if (known[i].atStage(stage) && !seen[i] && !known[i].sometimes && !known[i].crash) v.gone.push_back(&known[i]);
     return v;
 }
 

@@ -7,7 +7,10 @@
 // a part of the fault's own text (its numbers may differ from run to run, so list the words),
 // the window a part of the window's name ("*" for any) and the owner the issue that mends it.
 // Blank lines and lines starting with '#' are notes. A stage may be a comma-separated list: the
-// fault is then met at each of them.
+// fault is then met at each of them. An owner ending in "(sometimes)" marks a fault the tour
+// meets in some runs only (a random draw, a race): it is allowed, and not asked for. A text
+// "crash: LABEL" names a button of the window whose tap brings the program down: the tour
+// leaves it untapped until the line is deleted.
 #include <string>
 #include <vector>
 
@@ -26,6 +29,8 @@ struct KnownFault {
     std::string window;
     std::string text;
     std::string owner;
+    bool sometimes = false;
+    bool crash = false;
     std::string source;  // the line as written
 
     bool matches(const Fault& fault) const;

@@ -21,7 +21,8 @@ const char* const kList =
     "# a note\n"
     "\n"
     "mid,late | kqMailWnd | 1970-01-01 | Stand-in server 2\n"
-    "early | * | log: can not find | Stand-in server 2\n";
+    "early | * | log: can not find | Stand-in server 2\n"
+    "early | kqPubWnd | a race | Play-through 1 (sometimes)\n";
 
 struct Case {
     const char* name;
@@ -41,11 +42,12 @@ TEST(TourFaults, MetFaultsAgainstTheList) {
         {"a line of another stage does not cover it", "early", {{"early", "kqMailWnd", "p", "date 1970-01-01"}}, 1, {4}},
         {"any window", "early", {{"early", "kqChatWnd", "p", "log: can not find avatar 1004"}}, 0, {}},
         {"lines of other stages are not asked for", "new", {}, 0, {}},
+        {"a fault met only sometimes, met", "early", {{"early", "kqPubWnd", "p", "a race"}, {"early", "x", "p", "log: can not find"}}, 0, {}},
     };
     std::vector<std::string> errors;
     const std::vector<KnownFault> known = listOf(kList, errors);
     ASSERT_TRUE(errors.empty());
-    ASSERT_EQ(known.size(), 2u);
+    ASSERT_EQ(known.size(), 3u);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Verdict v = judge(c.stage, c.met, known);

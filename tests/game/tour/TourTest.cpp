@@ -19,6 +19,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <thread>
@@ -28,13 +29,26 @@
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
 #include "engine/Renderer.hpp"
+#include "engine/ScrollView.hpp"
+#include "game/gamecore/battle/kqCombatStateMachine.hpp"
+#include "game/gamelogic/battle/kqBalanceLoseWnd.hpp"
+#include "game/gamelogic/battle/kqBalanceWinWnd.hpp"
+#include "game/gamelogic/battle/kqBattleWnds.hpp"
+#include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
+#include "game/gamelogic/battle/kqCombatWnd.hpp"
+#include "game/gamelogic/battle/kqEmbattleWnd.hpp"
+#include "game/gamelogic/battle/kqLevelBattleEntry.hpp"
 #include "game/gamelogic/city/kqBuilding.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/city/kqMainWnd_Scene.hpp"
+#include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
+#include "game/gamelogic/wnd/kqMessageBox.hpp"
+#include "game/gamelogic/wnd/kqTabWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
+#include "protocol/EErrorCode.hpp"
 #include "server/kqServerBattle.hpp"
 #include "server/kqServerClock.hpp"
 #include "tests/game/e2e/ClientServerTestSupport.hpp"
@@ -51,6 +65,18 @@ struct StageCase {
 
 // A frame the player waits for longer than this, in the client thread's own CPU time.
 constexpr double kSlowFrameMs = 100;
+// The buttons of one window the tour taps, at most: a long list's rows are alike.
+constexpr size_t kButtonsPerWindow = 40;
+// Of a list's alike rows, the first ones.
+constexpr int kAlikeRows = 2;
+// A question with one of these words is answered no: the tour's role stays what it is.
+constexpr const char* kAnsweredNo[] = {"rời", "Rời", "giải tán", "Giải tán", "trục xuất", "Trục xuất", "thoát", "Thoát"};
+// The taps beside a window without a close button before it counts as one that does not close.
+constexpr int kTapsToLeave = 12;
+// How deep the tour goes from the city: the window an entry opens is at 1.
+constexpr int kDepth = 4;
+// The one button the tour leaves alone: it leaves the game.
+constexpr const char* kLogOut = "\"Đăng xuất\"";
 
 double threadCpuMs() {
     timespec t{};
@@ -77,6 +103,30 @@ std::string baseName(const std::string& path) {
     return s.substr(0, s.find_last_of('.'));
 }
 
+bool within(const engine::Node* node, const engine::Node* root) {
+    for (; node; node = node->getParent())
+        if (node == root) return true;
+    return false;
+}
+
+// Figures of the texts under `root` that no game state gives: a date in 1970 (a time the
+// answer lacked, read as zero) and a count of what is left today, "a/b", beyond its daily
+// maximum (what a player holds, stamina or fragments, may pass what a bar or a recipe shows).
+std::vector<std::string> figureFaults(const std::vector<engine::DrawCommand>& drawn, const engine::Node* root) {
+    static const std::regex count(R"((^|[^0-9/])([0-9]+)/([0-9]+)($|[^0-9/]))");
+    std::vector<std::string> faults;
+    for (const engine::DrawCommand& c : drawn) {
+        if (c.kind != engine::DrawCommand::Kind::Text || !within(c.node, root)) continue;
+        if (c.text.find("1970") != std::string::npos) faults.push_back("a date of 1970 shows: \"" + c.text + "\"");
+        std::smatch m;
+        if (c.text.find("Còn lại") != std::string::npos && std::regex_search(c.text, m, count)) {
+            const long long a = std::stoll(m[2]), b = std::stoll(m[3]);
+            if (b > 0 && a > b) faults.push_back("a count beyond its maximum: \"" + c.text + "\"");
+        }
+    }
+    return faults;
+}
+
 class TourTest : public e2etest::ClientServerTest, public ::testing::WithParamInterface<StageCase> {
 protected:
     TourTest() : ClientServerTest(optionsOf(GetParam())) {}
@@ -99,7 +149,11 @@ protected:
     engine::Size frameSize() const { return director()->getWinSize(); }
 
     // --- what the player waits through ----------------------------------------------------
+    // A frame as the scripted host runs it: back to back, but at the game's own rate while a
+    // request waits, so that its time-out is the server's time too.
     void frame() {
+        const bool awaiting = g_NetMsgHandler && g_NetMsgHandler->awaitsAnswers();
+        kqLevelBattleEntry::update();
         const double before = threadCpuMs();
         h.stepFrames(1);
         const double spent = threadCpuMs() - before;
@@ -107,7 +161,7 @@ protected:
             m_slowSeen = true;
             fault("a frame took over 100 ms of CPU (" + std::to_string(static_cast<int>(spent)) + " ms)");
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(awaiting ? 16 : 1));
     }
     bool pump(const std::function<bool()>& done, int frames = 400) {
         for (int i = 0; i < frames; ++i) {
@@ -121,7 +175,8 @@ protected:
     }
     // Until every request has its answer, then the window's own animations.
     void settle(int after = 40) {
-        if (!pump([] { return !g_NetMsgHandler || !g_NetMsgHandler->awaitsAnswers(); }))
+        // The request's own time-out: 15 s of the game's clock.
+        if (!pump([] { return !g_NetMsgHandler || !g_NetMsgHandler->awaitsAnswers(); }, 15 * 60))
             fault("a request was left unanswered");
         frames(after);
     }
@@ -131,7 +186,13 @@ protected:
     }
 
     // --- faults -----------------------------------------------------------------------------
-    void fault(const std::string& text) { m_faults.push_back({GetParam().name, m_window, m_path, text}); }
+    // What kept the tour from going where it meant to (a map that scrolled away): no fault of
+    // the game's, written beside the faults for whoever widens the tour.
+    void note(const std::string& text) { m_notes.push_back(m_path + " (" + m_window + "): " + text); }
+    void fault(std::string text) {
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        m_faults.push_back({GetParam().name, m_window, m_path, text});
+    }
     // The log has no levels: a line is an error or a warning by its words.
     static bool warns(const std::string& line) {
         std::string l = line;
@@ -143,8 +204,20 @@ protected:
     }
     void lookAtLogs() {
         const auto& lines = h.logs();
-        for (; m_logsRead < lines.size(); ++m_logsRead)
-            if (warns(lines[m_logsRead])) fault("log: " + lines[m_logsRead]);
+        for (; m_logsRead < lines.size(); ++m_logsRead) {
+            const std::string& line = lines[m_logsRead];
+            // A refusal says why in its bubble; one by the game's rules (not enough gold, not yet
+            // due) is the answer to the player's tap, one of a request the stand-in cannot read
+            // or a result it does not accept is a fault.
+            if (line.find("recv msg: ErrorCode_Ack") != std::string::npos) {
+                const std::string why = lastBubble();
+                for (int code : {EErrorCode_InvalidRequest, EErrorCode_UnknownError, EErrorCode_NoLogin, EErrorCode_WrongTicket,
+                                 EErrorCode_BattleResultRefused, EErrorCode_BattleTicketWrong})
+                    if (why.find("[" + std::to_string(code) + "]") != std::string::npos)
+                        fault("the server refused a request: \"" + why + "\"");
+            } else if (warns(line) && line.find("cannot act this turn") == std::string::npos)  // a stunned fighter
+                fault("log: " + line);
+        }
     }
 
     // --- windows ------------------------------------------------------------------------------
@@ -185,16 +258,23 @@ protected:
     std::vector<std::pair<std::string, engine::ControlButton*>> buttonsUnder(engine::Node* root, const engine::Node* skip) const {
         std::vector<std::pair<std::string, engine::ControlButton*>> out;
         std::map<std::string, int> seen;
-        std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+        // A row of a list shows only inside the list's view.
+        std::function<void(engine::Node*, std::optional<engine::Rect>)> walk = [&](engine::Node* n, std::optional<engine::Rect> view) {
             if (!n || !n->isVisible() || n == skip) return;
-            if (auto* b = dynamic_cast<engine::ControlButton*>(n); b && b->isEnabled() && centreOnScreen(b)) {
+            if (auto* b = dynamic_cast<engine::ControlButton*>(n); b && b->isEnabled() && centreOnScreen(b) &&
+                                                                   (!view || view->containsPoint(h.centerOf(b)))) {
                 std::string label = labelOf(b);
                 if (int k = ++seen[label]; k > 1) label += " #" + std::to_string(k);
                 out.push_back({label, b});
             }
-            for (const auto& c : n->getChildren()) walk(c.get());
+            if (auto* list = dynamic_cast<engine::ScrollView*>(n)) {
+                const engine::Vec2 o = list->convertToWorldSpace({0, 0});
+                const engine::Size size = list->getViewSize();
+                view = engine::Rect(o.x, o.y, size.width, size.height);
+            }
+            for (const auto& c : n->getChildren()) walk(c.get(), view);
         };
-        walk(root);
+        walk(root, std::nullopt);
         return out;
     }
 
@@ -254,19 +334,24 @@ protected:
     }
 
     // --- one window ---------------------------------------------------------------------------
-    void checkLayout(kqBaseWnd* w) {
-        std::vector<std::string> faults = e2etest::layoutFaults(h.draw(), w, frameSize());
+    // What a player sees wrong in a window as drawn now: its layout, and figures no game
+    // state gives (a date of the epoch, a count beyond its maximum).
+    void checkWindow(engine::Node* w) {
+        const std::vector<engine::DrawCommand> drawn = h.draw();
+        std::vector<std::string> faults = e2etest::layoutFaults(drawn, w, frameSize());
         e2etest::buttonFaults(w, frameSize(), faults);
         for (const std::string& f : faults) fault("layout: " + f);
+        for (const std::string& f : figureFaults(drawn, w)) fault(f);
     }
     // The window's own close button: the one its touch test spares, else the one that shows
     // the close cross.
     engine::ControlButton* closeButtonOf(kqBaseWnd* w) const {
         if (auto* b = dynamic_cast<engine::ControlButton*>(w->touchTestClose()); b && onScreen(b)) return b;
         for (auto& [label, b] : buttonsUnder(w, nullptr))
-            if (label.find("close") != std::string::npos) return b;
+            if (isCloseLabel(label)) return b;
         return nullptr;
     }
+    static bool isCloseLabel(const std::string& label) { return label.find("close") != std::string::npos || label == "\"X\""; }
     // A point of the screen outside the window's panel, where a tap closes a dialog.
     engine::Vec2 besidePanel(kqBaseWnd* w) const {
         const engine::Size f = frameSize();
@@ -287,10 +372,15 @@ protected:
         std::vector<engine::ControlButton*> titled;
         for (auto& [label, b] : buttonsUnder(w, nullptr))
             if (label.front() == '"') titled.push_back(b);
-        if (round > 0 && titled.size() == 1)
+        if (round > 0 && titled.size() == 1) {
             tapAt(h.centerOf(titled.front()));
-        else
+            return;
+        }
+        // A window that goes on by a tap anywhere (a draw's heroes one by one) takes several.
+        for (int tap = 0; tap < kTapsToLeave && w->isShow(); ++tap) {
             tapAt(besidePanel(w));
+            frames(30);
+        }
     }
     // Closes what a tap opened, the window on top first: a window whose try closes nothing may
     // lie under another, so the others are tried before it counts as a fault.
@@ -318,56 +408,438 @@ protected:
         m_reachedNames.insert(window);
     }
 
-    // Taps one entry of the city and looks at what it opens.
-    void visit(const Entry& e) {
-        m_path = "city > " + e.label;
-        m_window = e.label;
-        engine::Vec2 at;
-        if (e.building) {
-            if (!bringIntoView(e.building)) {
-                fault("the building cannot be turned into view");
-                return;
-            }
-            at = h.centerOf(building(e.building)->btnTouch());
-        } else {
-            engine::ControlButton* b = cityButton(e.label);
-            if (!b) return;  // gone with the menu folded by an earlier tap
-            at = h.centerOf(b);
+    // --- a battle, played as a player lets it play ------------------------------------------
+    template <class W>
+    static W* held(const kqWndId& id) {
+        return g_MainScene ? g_MainScene->getWnd<W>(id) : nullptr;
+    }
+    static kqBaseWnd* resultWnd() {
+        for (kqBaseWnd* w : {static_cast<kqBaseWnd*>(held<kqBalanceWinWnd>(kqWnd::BalanceWin)),
+                             static_cast<kqBaseWnd*>(held<kqBalanceLoseWnd>(kqWnd::BalanceLose))})
+            if (w && w->isShow()) return w;
+        return nullptr;
+    }
+    static bool fightOver() { return g_CombatStateMachine && g_CombatStateMachine->getCurrStateId() == CombatState_Finish; }
+    // The talk's line tapped on as the player reads it.
+    void readTalk() {
+        kqCombatTalkWnd* talk = held<kqCombatTalkWnd>(kqWnd::CombatTalk);
+        if (talk && talk->isShow() && talk->talking() != kqCombatTalkWnd::Talk::None)
+            h.tap({frameSize().width / 2, frameSize().height / 2});
+    }
+    // The battle plays itself to its end; its result window is checked and left by its return.
+    void playBattle(kqBaseWnd* screen, const std::vector<kqBaseWnd*>& before) {
+        const std::string path = m_path;
+        // Said as it starts: a battle that brings the program down names itself.
+        ++m_battles;
+        std::printf("tour %s: a battle at %s\n", GetParam().name, path.c_str());
+        std::fflush(stdout);
+        m_beforeBattle = before;
+        for (int i = 0; i < 60 * 600 && !fightOver() && screen->isShow(); ++i) {
+            readTalk();
+            frame();
         }
-        const std::vector<kqBaseWnd*> before = shownWnds();
-        const std::string bubbleBefore = lastBubble();
-        tapAt(at);
-        frames(20);
+        if (!fightOver() && screen->isShow()) {
+            fault("the battle did not end in ten minutes of its time");
+            return;
+        }
+        // The result: the win or loss window, or a mode's own (a boss's damage, a legion fight's
+        // score); the screen left for the mode's window when it has none.
+        auto endWindow = [this, screen]() -> kqBaseWnd* {
+            if (kqBaseWnd* r = resultWnd()) return r;
+            for (kqBaseWnd* w : shownWnds())
+                if (w != screen && !dynamic_cast<kqCombatTalkWnd*>(w) && std::find(m_beforeBattle.begin(), m_beforeBattle.end(), w) == m_beforeBattle.end())
+                    return w;
+            return nullptr;
+        };
+        pump([&] {
+            readTalk();
+            return endWindow() || (g_NetMsgHandler && !g_NetMsgHandler->awaitsAnswers() && !screen->isShow());
+        },
+             15 * 60);
+        frames(60);
+        lookAtLogs();
+        kqBaseWnd* result = endWindow();
+        if (!result) {
+            if (screen->isShow()) fault("the battle's end shows no result and leaves the battle screen up");
+            m_path = path;
+            return;
+        }
+        m_window = nameOf(result);
+        m_path = path + " > (the battle's end)";
+        record(m_path, m_window);
+        checkWindow(result);
+        lookAtLogs();
+        engine::ControlButton* back = nullptr;
+        if (auto* won = dynamic_cast<kqBalanceWinWnd*>(result)) back = won->btnReturn();
+        if (auto* lost = dynamic_cast<kqBalanceLoseWnd*>(result)) back = lost->btnReturn();
+        if (back && onScreen(back)) {
+            tapAt(h.centerOf(back));
+            frames(30);
+            if (result->isShow()) fault("its return button does not close it");
+        } else {
+            closeAll({result});
+        }
+        lookAtLogs();
+        m_path = path;
+    }
+
+    // A lineup opened for a fight: the quick lineup, then the fight, played to its end, as a
+    // player challenges.
+    void challenge(kqBaseWnd* lineup) {
+        const std::string path = m_path, window = m_window;
+        m_window = nameOf(lineup);
+        for (const char* label : {"\"Xếp nhanh\"", "\"Xuất chiến\""}) {
+            if (!lineup->isShow()) break;
+            engine::ControlButton* b = buttonIn(lineup, label);
+            if (!b) continue;
+            m_path = path + " > " + label;
+            const std::vector<kqBaseWnd*> before = shownWnds();
+            tapAndLook(h.centerOf(b));
+            std::vector<kqBaseWnd*> opened = openedSince(before);
+            opened.erase(std::remove(opened.begin(), opened.end(), lineup), opened.end());
+            closeAll(opened);
+        }
+        m_path = path;
+        m_window = window;
+    }
+
+    // --- taps and what they open --------------------------------------------------------------
+    std::vector<kqBaseWnd*> openedSince(const std::vector<kqBaseWnd*>& before) const {
         std::vector<kqBaseWnd*> opened;
         for (kqBaseWnd* w : shownWnds())
             if (std::find(before.begin(), before.end(), w) == before.end()) opened.push_back(w);
-        if (engine::Director::getInstance()->getRunningScene() != g_MainScene.get()) {
-            record(m_path, std::string("scene ") + engine::Director::getInstance()->getRunningScene()->kindName());
-        }
+        return opened;
+    }
+    // Taps `at` and records what it opened: windows (each checked; a battle played to its end),
+    // a toast, or nothing. Returns the windows still shown that it opened.
+    std::vector<kqBaseWnd*> tapAndLook(engine::Vec2 at) {
+        const std::vector<kqBaseWnd*> before = shownWnds();
+        const std::string bubbleBefore = lastBubble();
+        const std::string window = m_window;
+        tapAt(at);
+        frames(20);
+        answerQuestions();
+        std::vector<kqBaseWnd*> opened = openedSince(before);
         if (opened.empty()) {
             const std::string bubble = lastBubble();
             record(m_path, bubble != bubbleBefore && !bubble.empty() ? "toast \"" + bubble + "\"" : "(nothing)");
-            lookAtLogs();
         }
         for (kqBaseWnd* w : opened) {
             m_window = nameOf(w);
             record(m_path, m_window);
             if (dynamic_cast<kqPlaceholderWnd*>(w)) fault("a placeholder stands in for the window");
-            checkLayout(w);
+            if (dynamic_cast<kqCombatWnd*>(w)) {
+                playBattle(w, before);
+                continue;
+            }
+            checkWindow(w);
+            lookAtLogs();
+            if (dynamic_cast<kqEmbattleWnd*>(w)) challenge(w);
+        }
+        lookAtLogs();
+        m_window = window;
+        return openedSince(before);
+    }
+
+    // The yes-or-no box a tap asked: checked, and answered yes (the window's main action goes
+    // on), but no to what would end the tour's role (leaving or breaking up the legion).
+    static ModalLayer* questionLayer() {
+        if (!g_MessageBox || !g_MessageBox->m_yesnoMsgBox) return nullptr;
+        ModalLayer* layer = g_MessageBox->m_yesnoMsgBox->_baseBoxInfo._wnd.get();
+        return layer && onScreen(layer) ? layer : nullptr;
+    }
+    void answerQuestions() {
+        for (int i = 0; i < 3; ++i) {
+            ModalLayer* layer = questionLayer();
+            if (!layer) return;
+            frames(30);
+            const engine::Label* text = g_MessageBox->m_yesnoMsgBox->_baseBoxInfo._txt.get();
+            const std::string question = text ? text->getString() : "";
+            const std::string window = m_window;
+            m_window = "kqMessageBox";
+            record(m_path, "kqMessageBox \"" + question + "\"");
+            std::vector<std::string> faults = e2etest::layoutFaults(h.draw(), layer, frameSize());
+            e2etest::buttonFaults(layer, frameSize(), faults);
+            for (const std::string& f : faults) fault("layout: " + f);
+            bool no = false;
+            for (const char* word : kAnsweredNo)
+                if (question.find(word) != std::string::npos) no = true;
+            engine::ControlButton* answer = nullptr;
+            for (auto& [label, b] : buttonsUnder(layer, nullptr))
+                if ((label == "\"Đồng ý\"") != no) answer = b;
+            m_window = window;
+            if (!answer) {
+                fault("the question has no button to answer it");
+                return;
+            }
+            tapAt(h.centerOf(answer));
+            frames(10);
+        }
+    }
+
+    // Escape, as the desktop host sends it, closes the window on top; tried once a stage.
+    void tryEscape(kqBaseWnd* w) {
+        m_escapeTried = true;
+        engine::dispatchKey(engine::Key::Escape);
+        settle(20);
+        if (w->isShow()) fault("Escape does not close it");
+    }
+    // A tap beside a modal window's panel closes it or does nothing; it never reaches what lies
+    // under it (a building, the city's controls).
+    void tapBesideModal(kqBaseWnd* w) {
+        if (!w->modelLayer() || !w->isShow()) return;
+        const engine::Size f = frameSize();
+        const engine::Vec2 at{6, f.height / 2};
+        if (w->touchTestPanel() && w->touchTestPanel()->getWorldBoundingBox().containsPoint(at)) return;
+        for (auto& [label, b] : buttonsUnder(w, nullptr))
+            if (b->getWorldBoundingBox().containsPoint(at)) return;  // its own control lies there
+        const std::vector<kqBaseWnd*> before = shownWnds();
+        h.tap(at);
+        settle(20);
+        // What the window itself opens on a tap beside it is its own; a building's or a city
+        // control's window is what lay under it.
+        std::vector<kqBaseWnd*> opened = openedSince(before);
+        for (kqBaseWnd* o : opened)
+            if (o->prevWnd() != w) {
+                fault("a tap beside the modal window reached what lies under it (" + nameOf(o) + ")");
+                break;
+            }
+        closeAll(opened);
+    }
+
+    // The taps from the city to a window: the city's entry, then the labels of the buttons
+    // tapped in the windows it opened.
+    struct Path {
+        Entry entry;
+        std::vector<std::string> labels;
+        std::string text() const {
+            std::string t = "city > " + entry.label;
+            for (const std::string& l : labels) t += " > " + l;
+            return t;
+        }
+        Path then(const std::string& label) const {
+            Path p = *this;
+            p.labels.push_back(label);
+            return p;
+        }
+    };
+
+    // The buttons of a window the tour taps: its touch area (its way out), its close and the
+    // money bar (toured from the city) left out, and of a list's alike rows the first two.
+    std::vector<std::string> buttonsToTap(kqBaseWnd* w) const {
+        std::vector<std::string> labels;
+        const engine::ControlButton* close = closeButtonOf(w);
+        const engine::Size f = frameSize();
+        for (auto& [label, b] : buttonsUnder(w, nullptr)) {
+            const engine::Rect box = b->getWorldBoundingBox();
+            const bool wholeScreen = box.size.width >= f.width - 1 && box.size.height >= f.height - 1;
+            const size_t hash = label.find(" #");
+            const bool thirdAlike = hash != std::string::npos && std::stoi(label.substr(hash + 2)) > kAlikeRows;
+            if (b == close || isCloseLabel(label) || b == w->btnTouchTest() || wholeScreen ||
+                label == kLogOut || inMoneyBar(b) || thirdAlike)
+                continue;
+            labels.push_back(label);
+        }
+        if (labels.size() > kButtonsPerWindow) labels.resize(kButtonsPerWindow);
+        return labels;
+    }
+    static bool inMoneyBar(const engine::Node* n) {
+        for (; n; n = n->getParent())
+            if (n->getName() == kqMoneyPanel::kNodeName) return true;
+        return false;
+    }
+    // The button of a label in the shown windows, the one on top first.
+    engine::ControlButton* buttonOfLabel(const std::string& label) const {
+        const std::vector<kqBaseWnd*> shown = shownWnds();
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+            for (auto& [l, b] : buttonsUnder(*it, nullptr))
+                if (l == label) return b;
+        return nullptr;
+    }
+    static kqBaseWnd* shownNamed(const std::string& name) {
+        const std::vector<kqBaseWnd*> shown = shownWnds();
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+            if (nameOf(*it) == name) return *it;
+        return nullptr;
+    }
+    // The window again, by the player's taps from the city.
+    kqBaseWnd* replay(const Path& path, const std::string& name) {
+        backToCity();
+        const std::optional<engine::Vec2> at = entryPoint(path.entry);
+        if (!at) return nullptr;
+        h.tap(*at);
+        settle(20);
+        for (const std::string& label : path.labels) {
+            engine::ControlButton* b = buttonOfLabel(label);
+            if (!b) return nullptr;
+            h.tap(h.centerOf(b));
+            settle(20);
+        }
+        return shownNamed(name);
+    }
+
+    // Every button of a window one tap deep: each tap's windows checked, a window not toured
+    // yet at this stage toured in turn (down to kDepth), and what they opened closed again. The
+    // window is opened again by its path when a tap left it.
+    void tourWindow(kqBaseWnd* w, const Path& path, int depth) {
+        const std::string window = nameOf(w);
+        m_toured.insert(window);
+        auto* tabbed = dynamic_cast<kqTabWnd*>(w);
+        if (!tabbed || tabbed->tabCount() < 2) {
+            tourButtons(w, path, depth, {});
+            return;
+        }
+        // Each tab in turn, and the buttons it shows.
+        std::set<const engine::ControlButton*> tabs;
+        for (int i = 1; i <= tabbed->tabCount(); ++i) tabs.insert(tabbed->buttonAt(i));
+        for (int i = 1; i <= tabbed->tabCount(); ++i) {
+            if (!w->isShow() || !w->isVisible()) w = replay(path, window);
+            if (!w) return;
+            tabbed = dynamic_cast<kqTabWnd*>(w);
+            engine::ControlButton* tab = tabbed->buttonAt(i);
+            if (!tab || !onScreen(tab)) continue;
+            const std::string label = labelOf(tab);
+            if (!tab->isEnabled()) {  // the tab shown already
+                tourButtons(w, path, depth, tabs);
+                continue;
+            }
+            m_path = path.then(label).text();
+            m_window = window;
+            const std::vector<kqBaseWnd*> before = shownWnds();
+            std::vector<kqBaseWnd*> opened = tapAndLook(h.centerOf(tab));
+            opened.erase(std::remove(opened.begin(), opened.end(), w), opened.end());
+            if (!opened.empty()) {
+                closeAll(openedSince(before));  // a tab that opens a window of its own
+                continue;
+            }
+            checkWindow(w);
+            tourButtons(w, path.then(label), depth, tabs);
+        }
+        m_path = path.text();
+        m_window = window;
+    }
+    void tourButtons(kqBaseWnd* w, const Path& path, int depth, const std::set<const engine::ControlButton*>& skip) {
+        const std::string window = nameOf(w);
+        std::vector<std::string> labels;
+        for (const std::string& label : buttonsToTap(w))
+            if (engine::ControlButton* b = buttonIn(w, label); b && !skip.count(b)) labels.push_back(label);
+        std::set<std::string> fought;
+        for (const std::string& label : labels) {
+            if (!w->isShow() || !w->isVisible()) {
+                m_path = path.text();
+                m_window = window;
+                w = replay(path, window);
+                if (!w) {
+                    note("its path no longer leads to it");
+                    return;
+                }
+            }
+            engine::ControlButton* b = buttonIn(w, label);
+            if (!b || fought.count(label.substr(0, label.find(" #")))) continue;  // gone with what an earlier tap changed
+            if (crashes(window, label)) {
+                note("not tapped: " + label + " brings the program down (known-faults.txt)");
+                continue;
+            }
+            const std::vector<kqBaseWnd*> before = shownWnds();
+            m_path = path.then(label).text();
+            m_window = window;
+            const size_t battles = m_battles;
+            std::vector<kqBaseWnd*> opened = tapAndLook(h.centerOf(b));
+            // The window's fight is fought once: its other rows' alike buttons are left.
+            if (m_battles != battles) fought.insert(label.substr(0, label.find(" #")));
+            opened.erase(std::remove(opened.begin(), opened.end(), w), opened.end());
+            for (kqBaseWnd* o : opened)
+                if (o->isShow() && depth < kDepth && !m_toured.count(nameOf(o)) && !dynamic_cast<kqCombatWnd*>(o)) {
+                    tourWindow(o, path.then(label), depth + 1);
+                    break;  // the others opened with it are closed with it
+                }
+            closeAll(openedSince(before));
             lookAtLogs();
         }
-        closeAll(opened);
+        m_path = path.text();
+        m_window = window;
+    }
+    // A tap the list says brings the program down (on any of the window's alike rows) is left
+    // until that is mended.
+    bool crashes(const std::string& window, const std::string& label) const {
+        for (const KnownFault& k : m_known)
+            if (k.crash && k.atStage(GetParam().name) && k.window == window && k.text == "crash: " + label.substr(0, label.find(" #"))) return true;
+        return false;
+    }
+    engine::ControlButton* buttonIn(kqBaseWnd* w, const std::string& label) const {
+        for (auto& [l, button] : buttonsUnder(w, nullptr))
+            if (l == label) return button;
+        return nullptr;
+    }
+
+    // The tap on a city entry: a building brought into view first.
+    std::optional<engine::Vec2> entryPoint(const Entry& e) {
+        if (e.building) {
+            if (!bringIntoView(e.building)) return std::nullopt;
+            return h.centerOf(building(e.building)->btnTouch());
+        }
+        engine::ControlButton* b = cityButton(e.label);
+        if (!b) return std::nullopt;  // gone with the menu folded by an earlier tap
+        return h.centerOf(b);
+    }
+
+    // Taps one entry of the city, tours what it opens, and closes it: once a stage by Escape,
+    // else by its close button.
+    void visit(const Entry& e) {
+        const Path path{e, {}};
+        m_path = path.text();
+        m_window = e.label;
+        const std::optional<engine::Vec2> at = entryPoint(e);
+        if (!at) {
+            if (e.building) fault("the building cannot be turned into view");
+            return;
+        }
+        std::vector<kqBaseWnd*> opened = tapAndLook(*at);
+        for (kqBaseWnd* w : opened) {
+            const std::string name = nameOf(w);
+            if (!w->isShow() || m_toured.count(name) || dynamic_cast<kqCombatWnd*>(w)) continue;
+            tourWindow(w, path, 1);
+            m_window = name;
+            m_path = path.text();
+            if (!w->isShow()) w = replay(path, name);
+            if (!w) continue;
+            tapBesideModal(w);
+            if (w->isShow() && !m_escapeTried && closeButtonOf(w)) tryEscape(w);
+            break;
+        }
+        closeAll(shownWnds());
         lookAtLogs();
         m_window = e.label;
         backToCity();
     }
-    // Whatever is still open goes, so that the next entry starts from the city.
+    // Whatever is still open goes, so that the next entry starts from the city: the windows,
+    // a question (answered no), and a modal layer left with no window in it, which would take
+    // every touch (a fault: the player could do nothing more).
     void backToCity() {
+        if (ModalLayer* q = questionLayer()) {
+            for (auto& [label, b] : buttonsUnder(q, nullptr))
+                if (label != "\"Đồng ý\"") tapAt(h.centerOf(b));
+        }
         if (!shownWnds().empty()) {
             city().hideAll();
             settle(20);
         }
+        engine::Node* scene = director()->getRunningScene();
+        std::vector<engine::RefPtr<engine::Node>> stray;
+        for (const auto& c : scene ? scene->getChildren() : std::vector<engine::RefPtr<engine::Node>>{})
+            if (auto* layer = dynamic_cast<ModalLayer*>(c.get()); layer && layer->isVisible() && layer != questionLayer() &&
+                                                                  !holdsShownWindow(layer))
+                stray.push_back(c);
+        for (const auto& layer : stray) {
+            fault("a modal layer with no window in it stays on the screen and takes every touch");
+            layer->removeFromParentAndCleanup(true);  // so that the tour goes on
+        }
         lookAtLogs();
+    }
+    static bool holdsShownWindow(const engine::Node* layer) {
+        for (kqBaseWnd* w : city().watchWndList())
+            if (w->isShow() && within(w, layer)) return true;
+        return false;
     }
 
     // --- the stage's report -------------------------------------------------------------------
@@ -383,15 +855,18 @@ protected:
         std::ofstream unreached(outFolder() / "unreached.txt", std::ios::trunc);
         for (const kqWndRow& row : kqWndTable::get().rows())
             if (!m_reachedNames.count(row.className)) unreached << row.className << "\n";
+        std::ofstream notes(outFolder() / "notes.txt", std::ios::trunc);
+        for (const std::string& n : m_notes) notes << n << "\n";
         std::ofstream faults(outFolder() / "faults.txt", std::ios::trunc);
         for (const Fault& f : m_faults) faults << f.stage << " | " << f.window << " | " << f.text << " | (" << f.path << ")\n";
     }
-    void judgeFaults() {
+    void readKnown() {
         std::vector<std::string> errors;
-        const std::vector<KnownFault> known =
-            readKnownFaults(std::string(KQ_SOURCE_ROOT) + "/tests/game/tour/known-faults.txt", errors);
+        m_known = readKnownFaults(std::string(KQ_SOURCE_ROOT) + "/tests/game/tour/known-faults.txt", errors);
         for (const std::string& e : errors) ADD_FAILURE() << e;
-        const Verdict v = judge(GetParam().name, m_faults, known);
+    }
+    void judgeFaults() {
+        const Verdict v = judge(GetParam().name, m_faults, m_known);
         for (const Fault& f : v.unknown)
             ADD_FAILURE() << "at " << f.stage << ", in " << f.window << " (" << f.path << "): " << f.text;
         for (const KnownFault* k : v.gone)
@@ -403,12 +878,13 @@ protected:
         // The sanitizer build tours two stages: the others add its time, not its checks.
         const std::string stage = GetParam().name;
         if (built_with_sanitizer() && stage != "early" && stage != "mid") GTEST_SKIP() << "toured by the normal build";
+        readKnown();
         m_window = "city";
         m_path = "city";
         ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay());
         settle(60);
         lookAtLogs();
-        checkLayout(city().mainWnd());
+        checkWindow(city().mainWnd());
         // The entries as the city shows them; one that a tap brings out (the menu unfolded)
         // joins the queue.
         std::vector<Entry> queue = cityEntries();
@@ -424,11 +900,17 @@ protected:
     }
 
     std::vector<Fault> m_faults;
+    std::vector<std::string> m_notes;
+    std::vector<KnownFault> m_known;
+    size_t m_battles = 0;
     std::vector<std::string> m_reached;
     std::set<std::string> m_reachedNames;
     std::string m_window, m_path;
     size_t m_logsRead = 0;
     bool m_slowSeen = false;
+    bool m_escapeTried = false;
+    std::vector<kqBaseWnd*> m_beforeBattle;  // the windows shown before the battle's tap
+    std::set<std::string> m_toured;  // the windows toured at this stage, by class
 };
 
 TEST_P(TourTest, Walks) { tour(); }

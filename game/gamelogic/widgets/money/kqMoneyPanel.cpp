@@ -188,6 +188,7 @@ engine::RefPtr<kqMoneyPanel> createMoneyPanel(std::vector<int> typeList, std::fu
     if (!layout) return nullptr;
     auto panel = engine::make<kqMoneyPanel>();
     panel->m_node = layout.root;
+    panel->m_node->setName(kqMoneyPanel::kNodeName);
     panel->m_moneyTypeList = std::move(typeList);
     for (int i = 0; i < kqMoneyPanel::kSlots; ++i) {
         panel->m_moneyItemList[i] = createMoneyItem(panel->m_node->getChildByTag(i + 1), panel.get());

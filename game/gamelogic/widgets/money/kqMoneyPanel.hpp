@@ -99,6 +99,8 @@ public:
     // description labels) and the close button.
     static constexpr int kTipTag = 5, kTipNameTag = 1, kTipDescTag = 2, kCloseTag = 31;
     static constexpr int kSlots = 4;
+    // The name of its node, by which a walk over a window's controls knows the bar.
+    static constexpr const char* kNodeName = "moneypanel";
 
     ~kqMoneyPanel() override;
 

@@ -102,6 +102,22 @@ TEST_F(RuleWndTest, ATouchStartingOutsideThePanelClosesTheCommonWindow) {
     EXPECT_FALSE(wnd->isShow());
 }
 
+// The legion windows' panel carries a touch area over the whole of it: the close button, on
+// the panel, still takes the tap.
+TEST_F(RuleWndTest, TheLegionWindowsCloseByTheirCloseButton) {
+    const std::vector<std::pair<kqWndId, void (*)(kqWndStack&, int)>> windows = {
+        {kqWnd::RuleLegion, kqWnd::showRuleLegionWnd}, {kqWnd::RuleLegionBoss, kqWnd::showRuleLegionBossWnd}};
+    for (const auto& [id, show] : windows) {
+        SCOPED_TRACE(std::string(id.name()));
+        show(*scene, id == kqWnd::RuleLegion ? RuleType_LegionBattle : RuleType_LegionBoss);
+        auto* wnd = scene->getWnd<kqRuleLegionWnd>(id);
+        ASSERT_TRUE(wnd && wnd->isShow() && wnd->btnClose());
+        h.stepFrames(2);
+        h.tapNode(wnd->btnClose());
+        EXPECT_FALSE(wnd->isShow());
+    }
+}
+
 TEST_F(RuleWndTest, TheLegionScheduleNamesRegistrationDaysByNumberAndFightDaysByWeekday) {
     config->put(kqLegionBattleCfg{std::make_shared<const Json>(Json::parse(R"({
         "applyStartweek": 1, "applyStarttime": 8, "applyEndweek": 3, "applyEndTime": 24,
