@@ -54,6 +54,10 @@
 #include "tests/game/e2e/ClientServerTestSupport.hpp"
 #include "tests/game/e2e/TextLayoutCheck.hpp"
 #include "tests/game/tour/TourFaults.hpp"
+#if __has_include("game/gamebase/net/kqMissingMembers.hpp")
+#include "game/gamebase/net/kqMissingMembers.hpp"
+#define KQ_TOUR_MISSING_MEMBERS 1
+#endif
 
 namespace tour {
 
@@ -202,7 +206,16 @@ protected:
             if (l.find(word) != std::string::npos) return true;
         return false;
     }
+    // The members the client read and an answer lacked, each once a run.
+    void lookAtMissingMembers() {
+#ifdef KQ_TOUR_MISSING_MEMBERS
+        const std::vector<kqMissingMembers::Entry> entries = kqMissingMembers::entries();
+        for (; m_membersRead < entries.size(); ++m_membersRead)
+            fault("an answer lacks what the client reads: " + entries[m_membersRead].message + " " + entries[m_membersRead].path);
+#endif
+    }
     void lookAtLogs() {
+        lookAtMissingMembers();
         const auto& lines = h.logs();
         for (; m_logsRead < lines.size(); ++m_logsRead) {
             const std::string& line = lines[m_logsRead];
@@ -879,6 +892,13 @@ protected:
         const std::string stage = GetParam().name;
         if (built_with_sanitizer() && stage != "early" && stage != "mid") GTEST_SKIP() << "toured by the normal build";
         readKnown();
+#ifdef KQ_TOUR_MISSING_MEMBERS
+        // On for this stage's run only, whatever ends it.
+        struct Check {
+            Check() { kqMissingMembers::start(); }
+            ~Check() { kqMissingMembers::stop(); }
+        } check;
+#endif
         m_window = "city";
         m_path = "city";
         ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay());
@@ -907,6 +927,7 @@ protected:
     std::set<std::string> m_reachedNames;
     std::string m_window, m_path;
     size_t m_logsRead = 0;
+    size_t m_membersRead = 0;
     bool m_slowSeen = false;
     bool m_escapeTried = false;
     std::vector<kqBaseWnd*> m_beforeBattle;  // the windows shown before the battle's tap
