@@ -54,10 +54,10 @@
 #include "tests/game/e2e/ClientServerTestSupport.hpp"
 #include "tests/game/e2e/TextLayoutCheck.hpp"
 #include "tests/game/tour/TourFaults.hpp"
-#if __has_include("game/gamebase/net/kqMissingMembers.hpp")
 #include "game/gamebase/net/kqMissingMembers.hpp"
+// Each member an answer lacks that the client reads is a fault of the tour, listed in its
+// output by stage.
 #define KQ_TOUR_MISSING_MEMBERS 1
-#endif
 
 namespace tour {
 
@@ -132,6 +132,11 @@ std::vector<std::string> figureFaults(const std::vector<engine::DrawCommand>& dr
 }
 
 class TourTest : public e2etest::ClientServerTest, public ::testing::WithParamInterface<StageCase> {
+protected:
+    // The walk judges the members the answers lack among its own faults, by its list of those
+    // still known, in place of the list the other client-and-server tests keep.
+    void TearDown() override { kqMissingMembers::stop(); }
+
 protected:
     TourTest() : ClientServerTest(optionsOf(GetParam())) {}
     ~TourTest() override {
