@@ -1149,7 +1149,7 @@ TEST_F(ClientRunTest, ANewPlayerOfLevel15IsLedFromTheWorldBuildingThroughTheFogO
     const std::vector<Json> opened = bodiesOf(MSG_ID::OpenArea_Req);
     ASSERT_EQ(opened.size(), 1u) << r.output;
     EXPECT_EQ(opened[0]["AreaId"], 16);
-    const Json player = server->player();
+    Json player = server->player();
     const Json& areas = player["World"]["Map"]["OpenAreaInfo"];
     EXPECT_NE(std::find(areas.begin(), areas.end(), Json(16)), areas.end()) << "the area opened";
     // The jade mine, held by another lord in the fixture, is asked about as the guide shows it.
@@ -1584,7 +1584,7 @@ TEST_F(ClientRunTest, ARoleInNoLegionCreatesOneWithAnEmblemAndATypedNameAndLeads
     EXPECT_EQ(create.value("LegionName", ""), "Hán Thất");
     EXPECT_EQ(create.value("LegionIcon", 0), 2);
     EXPECT_TRUE(says(r, "recv msg: LegionCreate_Ack")) << r.output;
-    const Json player = server->player();
+    Json player = server->player();
     EXPECT_EQ(player["Legion"]["Mine"]["LegionInfo"].value("LegionName", ""), "Hán Thất");
     EXPECT_EQ(player["Legion"]["Mine"]["MyMemberInfo"].value("LegionOffice", -1), 2) << "the creator leads it";
     EXPECT_EQ(player["EnterGame"]["BaseInfo"]["Wealth"].value("MoneyDiamond", -1), 0) << "createprice 1000";
@@ -3434,7 +3434,7 @@ TEST_F(ClientRunLessonTest, ARoleOfLevel16IsLedFromTheAcademyToOpenTrainingRoomO
     const std::vector<Json> opened = bodiesOf(MSG_ID::OpenTrainRoom_Req);
     ASSERT_EQ(opened.size(), 1u) << r.output;
     EXPECT_EQ(opened[0]["Index"], 1);
-    const Json player = server->player();
+    Json player = server->player();
     EXPECT_EQ(player["EnterGame"]["TrainRoomInfo"]["FreeRoomInfo"], Json::array({1})) << "room 1 open and free";
     auto rooms = shotAt(roomsShot), picker = shotAt(pickerShot);
     ASSERT_TRUE(rooms && picker) << r.output;
@@ -3538,7 +3538,9 @@ TEST_F(ClientRunTest, AtTheMidStageTheHeroDetailShowsTheHerosValuesAndTheMailBox
     for (int row = 0; row < 3; ++row)
         EXPECT_GT(countPixels(*box, 435, 170 + 110 * row, 560, 190 + 110 * row, text), 40) << "the sender of row " << row + 1;
     const long long now = kqserver::ServerClock::shared().utcNow();
-    for (const Json& mail : server->player()["Mails"]["MailList"]) {
+    // The player's record is a copy: held here while its mails are read.
+    Json player = server->player();
+    for (const Json& mail : player["Mails"]["MailList"]) {
         EXPECT_LE(mail.value("SendTime", 0LL), now) << mail.dump();
         EXPECT_GT(mail.value("SendTime", 0LL), now - 30 * kqserver::kDaySeconds) << mail.dump();
     }
