@@ -58,7 +58,8 @@ TEST_F(StageRoleTest, EveryStagesHeroesShowTheValuesOfTheirLevelQualityAndStarsF
 
     for (const char* stage : kRoleStages) {
         SCOPED_TRACE(stage);
-        for (const Json& hero : stagedRole(stage)["EnterGame"]["HeroList"]["HeroDataList"]) {
+        Json role = stagedRole(stage);  // held while its heroes are read
+        for (const Json& hero : role["EnterGame"]["HeroList"]["HeroDataList"]) {
             SCOPED_TRACE(hero["TemplateId"].dump());
             for (const char* key : {"ForceGrowth", "IntelligenceGrowth", "TiliGrowth", "HP", "PhysicAttack", "PhysicDefend",
                                     "MagicAttack", "MagicDefend", "Hit", "HeroForce", "HeroIntelligence", "HeroTili"})
