@@ -119,7 +119,7 @@ TEST_F(StageRoleTest, EveryStagesLegionsHoldLessExperienceThanTheirLevelNeedsAnd
     ASSERT_EQ(members[3], 23);
     for (const char* stage : kRoleStages) {
         SCOPED_TRACE(stage);
-        const Json role = stagedRole(stage);
+        Json role = stagedRole(stage);  // not const: a stage without a legion of its own reads as null
         Json legions = role["Legion"].value("List", Json::array());
         if (role["Legion"]["Mine"].is_object()) legions.push_back(role["Legion"]["Mine"]["LegionInfo"]);
         for (const Json& legion : legions) {
