@@ -19,6 +19,8 @@
 
 namespace {
 
+// The records read here are not const: a member a record lacks then reads as null and fails its
+// check, where a fixed record's missing member would stop the program.
 using kqserver::Json;
 using kqserver::ServerClock;
 
@@ -48,7 +50,7 @@ Json heroIn(const Json& game, long long templateId) {
 TEST_F(StageRoleTest, EveryStagesHeroesShowTheValuesOfTheirLevelQualityAndStarsFromTheHeroTable) {
     // Mid's Quan Vu: level 30, golden (force growth 3.4), four stars (factor 1), refined +30
     // force, +20 intelligence, +12 stamina.
-    const Json guan = heroIn(stagedRole("mid")["EnterGame"], 1001);
+    Json guan = heroIn(stagedRole("mid")["EnterGame"], 1001);
     const std::map<std::string, double> expected = {
         {"HeroForce", 50 + 3.4 * 30}, {"Force", 152 + 30}, {"ForceGrowth", 3.4}, {"Intelligence", 91 + 20},
         {"Tili", 91 + 12}, {"PhysicAttack", 60 + 5 * 182}, {"PhysicDefend", 40 + 5 * 182}, {"MagicAttack", 60 + 5 * 111},
@@ -75,10 +77,10 @@ TEST_F(StageRoleTest, AHerosValuesFollowItsLevelAsItRises) {
     // Hua Tuo (1003) stands at level 27 of the lord's 30; an upgrade pill lifts him one level.
     fixture["EnterGame"]["BagInfo"]["BagItemInfo"]["BagEquipList"].push_back({{"ItemId", 9901}, {"TemplateId", 4001001}, {"Count", 1}});
     kqserver::PlayerState state(std::move(fixture));
-    const Json before = heroIn(state.fixture()["EnterGame"], 1003);
-    const Json answer = ask(state, MSG_ID::HeroUpgrade_Req, {{"TemplateId", 1003}});
+    Json before = heroIn(state.fixture()["EnterGame"], 1003);
+    Json answer = ask(state, MSG_ID::HeroUpgrade_Req, {{"TemplateId", 1003}});
     ASSERT_EQ(answer["Ret"], 0) << answer.dump();
-    const Json after = heroIn(state.fixture()["EnterGame"], 1003);
+    Json after = heroIn(state.fixture()["EnterGame"], 1003);
     ASSERT_EQ(after["Level"], before["Level"].get<long long>() + 1);
     EXPECT_NEAR(after["HeroIntelligence"].get<double>() - before["HeroIntelligence"].get<double>(),
                 after["IntelligenceGrowth"].get<double>(), 0.011);
@@ -91,7 +93,7 @@ TEST_F(StageRoleTest, EveryStagesMailsHaveASenderAndWereSentWithinTheMonthBefore
     for (const char* stage : kRoleStages) {
         SCOPED_TRACE(stage);
         kqserver::PlayerState state(stagedRole(stage));
-        const Json list = ask(state, MSG_ID::MailList_Req)["RetData"]["MailList"];
+        Json list = ask(state, MSG_ID::MailList_Req)["RetData"]["MailList"];
         ASSERT_FALSE(list.empty());
         const long long now = clock.utcNow();
         for (const Json& mail : list) {
@@ -109,7 +111,7 @@ TEST_F(StageRoleTest, EveryStagesMailsHaveASenderAndWereSentWithinTheMonthBefore
 }
 
 TEST_F(StageRoleTest, EveryStagesLegionsHoldLessExperienceThanTheirLevelNeedsAndTheMembersItTakes) {
-    const Json base = kqParseJson(kqserver::readSourceFile("config/legion/legion_base.json")).value_or(Json());
+    Json base = kqParseJson(kqserver::readSourceFile("config/legion/legion_base.json")).value_or(Json());
     std::map<long long, long long> need, members;
     for (const Json& row : base["legionupgrade"]) {
         need[row["level"].get<long long>()] = row["maxexp"].get<long long>();
@@ -153,7 +155,7 @@ TEST_F(StageRoleTest, ThePalaceTasksShowThePalacesLevelAndAreDoneOnceItIsReached
             }
         kqserver::PlayerState state(std::move(fixture));
         for (int msgId : {MSG_ID::Enter_Game_Req, MSG_ID::MainTaskData_Req}) {
-            const Json data = ask(state, msgId)["RetData"];
+            Json data = ask(state, msgId)["RetData"];
             const Json& main = msgId == MSG_ID::Enter_Game_Req ? data["TaskInfo"]["MainTask"] : data["MainTask"];
             Json task;
             for (const Json& t : main["MainTaskList"])
@@ -176,7 +178,7 @@ TEST_F(StageRoleTest, EveryStagesDailyCountersLieWithinTheirMaximum) {
     for (const char* stage : kRoleStages) {
         SCOPED_TRACE(stage);
         kqserver::PlayerState state(stagedRole(stage));
-        const Json enter = ask(state, MSG_ID::Enter_Game_Req)["RetData"];
+        Json enter = ask(state, MSG_ID::Enter_Game_Req)["RetData"];
         const long long level = enter["BaseInfo"]["VipLevel"].get<long long>();
         // Gold touch: what the VIP level allows a day, less what was made today.
         for (size_t k = 0; k < 4; ++k) {
@@ -185,14 +187,14 @@ TEST_F(StageRoleTest, EveryStagesDailyCountersLieWithinTheirMaximum) {
                       std::llround(kqserver::cell(vip, level, vipColumns[k])))
                 << goldTouch[k].first;
         }
-        const Json& f = state.fixture();
-        const Json bounty = enter["TaskInfo"]["RewardTask"];
+        Json f = state.fixture();  // a copy: a member it lacks reads as null
+        Json bounty = enter["TaskInfo"]["RewardTask"];
         EXPECT_LE(bounty.value("CurFinishCount", 0), bounty.value("CurMaxFinishCount", 0));
         for (const Json& t : f["Tasks"]["ActiveTask"]["ActiveTaskListInfo"].value("ActiveTaskList", Json::array()))
             EXPECT_LE(t["CurTimes"].get<long long>(), t["MaxTimes"].get<long long>()) << t.dump();
-        const Json combat = f["Arena"]["Info"].value("CombatInfo", Json::object());
+        Json combat = f["Arena"]["Info"].value("CombatInfo", Json::object());
         EXPECT_LE(combat.value("CombatCount", 0), combat.value("MaxCombatCount", 0));
-        const Json friends = f["Friends"].value("FriendsBaseInfo", Json::object());
+        Json friends = f["Friends"].value("FriendsBaseInfo", Json::object());
         EXPECT_LE(friends.value("ActionCount", 0), friends.value("MaxActionCount", 0));
         if (f["Legion"]["Mine"].is_object()) EXPECT_LE(f["Legion"]["Mine"]["MyMemberInfo"].value("DonationTimes", 0), 3);
     }
@@ -204,7 +206,7 @@ TEST_F(StageRoleTest, GoldTouchCountsTheDaysExchangesDownFromTheVipLevelsAllowan
     fixture["EnterGame"]["BaseInfo"]["GoldTouch"]["TodayGoldCount"] = 8;
     kqserver::PlayerState state(std::move(fixture));
     EXPECT_EQ(ask(state, MSG_ID::Enter_Game_Req)["RetData"]["BaseInfo"]["GoldTouch"]["GoldCount"], 1);
-    const Json last = ask(state, MSG_ID::GoldTouch_Req, {{"Type", 1}});
+    Json last = ask(state, MSG_ID::GoldTouch_Req, {{"Type", 1}});
     ASSERT_EQ(last["Ret"], 0) << last.dump();
     EXPECT_EQ(last["RetData"]["GoldTouch"]["GoldCount"], 0);
     EXPECT_EQ(last["RetData"]["GoldTouch"]["TodayGoldCount"], 9);
@@ -217,7 +219,7 @@ TEST_F(StageRoleTest, TheTavernsFeaturedHeroIsOfferedFromTheClockForTheStagesTim
         kqserver::PlayerState state(stagedRole(stage));
         // The clock runs on: the answer's moment lies between the two looks at it.
         const long long before = clock.utcNow();
-        const Json hero = ask(state, MSG_ID::Enter_Game_Req)["RetData"]["BarInfo"]["BarHero"];
+        Json hero = ask(state, MSG_ID::Enter_Game_Req)["RetData"]["BarInfo"]["BarHero"];
         const long long after = clock.utcNow();
         ASSERT_TRUE(hero["EndTime"].is_number_integer()) << hero.dump();
         EXPECT_GE(hero["EndTime"].get<long long>(), before + 53 * 3600);
@@ -230,7 +232,7 @@ TEST_F(StageRoleTest, AStagesTrainingRoomCountsDownFromTheClockToItsEnd) {
     // Mid's room 2 trains hero 1002 for another hour and a half.
     kqserver::PlayerState state(stagedRole("mid"));
     const auto left = [&] {
-        const Json enter = ask(state, MSG_ID::Enter_Game_Req)["RetData"];
+        Json enter = ask(state, MSG_ID::Enter_Game_Req)["RetData"];
         for (const Json& r : enter["TrainRoomInfo"]["TrainingRoomInfo"]["TrainingRoomList"])
             if (r["Index"] == 2) return r["LeftTm"].get<long long>();
         return -1LL;
@@ -254,7 +256,7 @@ TEST_F(StageRoleTest, TheCumulativeLoginPageHoldsTheTablesSevenDaysDueByTheLogin
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
         kqserver::PlayerState state(stagedRole(c.stage));
-        const Json info = ask(state, MSG_ID::Enter_Game_Req)["RetData"]["LoginAwardInfo"];
+        Json info = ask(state, MSG_ID::Enter_Game_Req)["RetData"]["LoginAwardInfo"];
         EXPECT_EQ(info["LoginCount"], c.logins);
         ASSERT_EQ(info["LoginAwardList"].size(), 7u) << info.dump();
         for (long long day = 1; day <= 7; ++day) {
@@ -272,7 +274,7 @@ TEST_F(StageRoleTest, TheCumulativeLoginPageHoldsTheTablesSevenDaysDueByTheLogin
     kqserver::PlayerState mid(stagedRole("mid"));
     ask(mid, MSG_ID::Enter_Game_Req);
     const long long gold = mid.fixture()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"].get<long long>();
-    const Json claim = ask(mid, MSG_ID::LoginAward_Req, {{"AwardDays", 3}});
+    Json claim = ask(mid, MSG_ID::LoginAward_Req, {{"AwardDays", 3}});
     ASSERT_EQ(claim["Ret"], 0) << claim.dump();
     EXPECT_EQ(claim["RetData"]["LoginAwardInfo"]["LoginAwardList"][2]["ObtainState"], 1);
     EXPECT_EQ(mid.fixture()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"].get<long long>(), gold + 20000);
@@ -282,7 +284,7 @@ TEST_F(StageRoleTest, TheCumulativeLoginPageHoldsTheTablesSevenDaysDueByTheLogin
 
 TEST_F(StageRoleTest, TheLegionShopSellsTheShopTablesLegionGoodsForLegionMoneyToAMember) {
     kqserver::PlayerState state(stagedRole("mid"));
-    const Json shop = ask(state, MSG_ID::GetShopItems_Req, {{"ShopType", 3}});
+    Json shop = ask(state, MSG_ID::GetShopItems_Req, {{"ShopType", 3}});
     ASSERT_EQ(shop["Ret"], 0) << shop.dump();
     const Json& goods = shop["RetData"]["ShopInfo"]["ShopItemList"];
     // The shop table's three legion goods, on sale from level 18: items 9000003 and 4001003 and
@@ -292,7 +294,7 @@ TEST_F(StageRoleTest, TheLegionShopSellsTheShopTablesLegionGoodsForLegionMoneyTo
     EXPECT_EQ(goods[1], Json::parse(R"({"ShopIndex": 2, "TemplateId": 1044, "ItemType": 4, "MoneyType": 16,
                                         "DiscountPrice": 250, "Count": 1, "SaleState": 0})"));
     const long long money = state.fixture()["EnterGame"]["BaseInfo"]["Wealth"]["LegionMoney"].get<long long>();
-    const Json bought = ask(state, MSG_ID::BuyShopItem_Req, {{"ShopType", 3}, {"ShopItemIndex", 2}, {"TemplateId", 1044}});
+    Json bought = ask(state, MSG_ID::BuyShopItem_Req, {{"ShopType", 3}, {"ShopItemIndex", 2}, {"TemplateId", 1044}});
     ASSERT_EQ(bought["Ret"], 0) << bought.dump();
     EXPECT_EQ(bought["RetData"]["Wealth"]["LegionMoney"], money - 250);
     long long frags = 0;
@@ -309,7 +311,7 @@ TEST_F(StageRoleTest, EveryStagesRobberyLeftoversAreCountsTheirPopupShowsWhole) 
     // The popup shows a count from ten thousand on in whole ten thousands, rounded up.
     for (const char* stage : kRoleStages) {
         SCOPED_TRACE(stage);
-        const Json role = stagedRole(stage);
+        Json role = stagedRole(stage);
         for (const Json& left : role["World"]["Map"]["WorldBaseInfo"].value("RobLeftItemList", Json::array())) {
             const long long count = left["AwardCount"].get<long long>();
             EXPECT_TRUE(count < 10000 || count % 10000 == 0) << count;
