@@ -2326,9 +2326,9 @@ TEST_F(ClientRunTest, TheForgeBuildingOpensTheDecompositionMenuWithTheRebirthPer
     ASSERT_TRUE(image) << r.output;
     // The stand-in's reset period is open: rebirth's green entry stands on the right, the
     // period's light yellow text below it.
-    EXPECT_GT(countPixels(*image, 740, 300, 815, 380, [](uint8_t red, uint8_t g, uint8_t b) { return g > 130 && red < 120 && b < 100; }), 1500)
+    EXPECT_GT(countPixels(*image, 740, 253, 815, 333, [](uint8_t red, uint8_t g, uint8_t b) { return g > 130 && red < 120 && b < 100; }), 1500)
         << "rebirth's entry";
-    EXPECT_GT(countPixels(*image, 540, 422, 1015, 448, [](uint8_t red, uint8_t g, uint8_t b) { return red > 200 && g > 190 && b > 100 && b < 190; }), 200)
+    EXPECT_GT(countPixels(*image, 540, 375, 1015, 401, [](uint8_t red, uint8_t g, uint8_t b) { return red > 200 && g > 190 && b > 100 && b < 190; }), 200)
         << "the period";
 }
 

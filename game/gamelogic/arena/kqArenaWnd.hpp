@@ -150,6 +150,8 @@ public:
     engine::ControlButton* btnRule() const { return m_btnRule; }
     engine::ControlButton* btnShop() const { return m_btnShop; }
     engine::ControlButton* btnRecord() const { return m_btnRecord; }
+    // The defence lineup's button.
+    engine::ControlButton* btnFormation() const { return m_btnFormation; }
     const std::array<engine::RefPtr<kqArenaChallengeItem>, kChallengers>& challengers() const { return m_challengers; }
     const std::array<engine::RefPtr<kqArenaHeroItem>, kDefenceCards>& heroCards() const { return m_heroCards; }
 

@@ -149,7 +149,7 @@ inline int idOf(const std::string& frame) { return Json::parse(frame)["Header"][
 
 class NetTest : public gametest::GameTest {
 protected:
-    NetTest() {
+    explicit NetTest(engine::Size frame = {1136, 640}) : GameTest(frame) {
         resetMsgTemplates();
         director()->runWithScene(engine::Scene::create().get());
         g_GameData = std::make_shared<Json>(Json::parse(R"({

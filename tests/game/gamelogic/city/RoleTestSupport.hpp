@@ -23,7 +23,7 @@ using nettest::Json;
 
 class RoleTest : public nettest::NetTest {
 protected:
-    RoleTest() {
+    explicit RoleTest(engine::Size frame = {1136, 640}) : NetTest(frame) {
         loadStringTable();
         config.reset(createDataConfig());
         g_DataConfig = config.get();

@@ -22,6 +22,7 @@ using roletest::Json;
 
 class GuideCityTest : public roletest::RoleTest {
 protected:
+    explicit GuideCityTest(engine::Size frame = {1136, 640}) : RoleTest(frame) {}
     void setLevel(int level) { (*g_GameData)["BaseInfo"]["Level"] = level; }
     // The city entered: the handlers take the game data, the city window shows.
     void enterCity() {

@@ -1,0 +1,167 @@
+// Where the lessons put their finger, over the shipped city, windows and layouts, at the design
+// frame and at a 4:3 one: each lesson is led step by step as the player meets it (the city
+// turned as the lesson turns it, each window as its step opens it), and at every step with a
+// point the fingertip and the centre of the tap ring under it lie inside the control the step
+// names.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ControlButton.hpp"
+#include "game/gamebase/kqLayout.hpp"
+#include "game/gamebase/kqUtil.hpp"
+#include "game/gamecore/EBuildingType.hpp"
+#include "game/gamecore/arena/kqArenaHandler.hpp"
+#include "game/gamecore/kqSeasonHandler.hpp"
+#include "game/gamelogic/arena/kqArenaWnd.hpp"
+#include "game/gamelogic/arena/kqArenaWnds.hpp"
+#include "game/gamelogic/city/kqBuilding.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqDecomposeOpeners.hpp"
+#include "game/gamelogic/city/kqMainWnd.hpp"
+#include "game/gamelogic/city/kqMainWnd_Scene.hpp"
+#include "game/gamelogic/guide/kqGuideArena.hpp"
+#include "game/gamelogic/guide/kqGuideDecompose.hpp"
+#include "game/gamelogic/growth/kqDecomposeListWnd.hpp"
+#include "protocol/MsgIds.hpp"
+#include "tests/game/gamelogic/guide/GuideCityTestSupport.hpp"
+
+namespace {
+
+using guidetest::Json;
+
+class FingerPlaceTest : public guidetest::GuideCityTest, public testing::WithParamInterface<engine::Size> {
+protected:
+    FingerPlaceTest() : GuideCityTest(GetParam()) {
+        layout.reset(createLayout());
+        g_Layout = layout.get();
+    }
+    ~FingerPlaceTest() override { g_Layout = nullptr; }
+
+    // The fingertip and the middle of the ring under it (50 below the finger's point), in the
+    // world, lie inside the control.
+    void expectOn(const std::string& what, const engine::Node* control) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(overlayShows());
+        ASSERT_TRUE(control) << "no control";
+        const engine::Vec2 point = finger();
+        const engine::Node* layer = overlay()->layer();
+        for (engine::Vec2 design : {point, engine::Vec2{point.x, point.y - 50}}) {
+            const engine::Vec2 p = layer->convertToWorldSpace(design);
+            EXPECT_TRUE(kqUtil::PointInCtrl(control, p.x, p.y))
+                << "design (" << design.x << ", " << design.y << ") outside " << box(control);
+        }
+    }
+    static std::string box(const engine::Node* control) {
+        const engine::Rect r = control->getWorldBoundingBox();
+        return "[" + std::to_string(static_cast<int>(r.minX())) + ".." + std::to_string(static_cast<int>(r.maxX())) +
+               "] x [" + std::to_string(static_cast<int>(r.minY())) + ".." + std::to_string(static_cast<int>(r.maxY())) + "]";
+    }
+    // The building's touch area under the fingertip and the ring, and no other building's.
+    void expectOnBuilding(const std::string& what, int type) {
+        expectOn(what, building(type));
+        kqMainWnd* city = scene->mainWnd();
+        if (!overlayShows() || !city || !city->mainScene() || !city->mainScene()->buildingHandler()) return;
+        for (const auto& b : city->mainScene()->buildingHandler()->buildings()) {
+            if (b->buildingType() == type || !b->btnTouch()) continue;
+            for (float below : {0.f, 50.f}) {
+                const engine::Vec2 p = overlay()->layer()->convertToWorldSpace({finger().x, finger().y - below});
+                EXPECT_FALSE(kqUtil::PointInCtrl(b->btnTouch(), p.x, p.y)) << what << " shares the point with building " << b->buildingType();
+            }
+        }
+    }
+    // The touch area of a building of the city.
+    engine::Node* building(int type) const {
+        kqMainWnd* city = scene->mainWnd();
+        if (!city || !city->mainScene() || !city->mainScene()->buildingHandler()) return nullptr;
+        for (const auto& b : city->mainScene()->buildingHandler()->buildings())
+            if (b->buildingType() == type) return b->btnTouch();
+        return nullptr;
+    }
+    // The city's turn (run on the overlay's finger layer) played out.
+    void turned() {
+        for (int i = 0; i < 30; ++i) h.stepFrames(1);
+    }
+
+    std::unique_ptr<kqLayout> layout;
+};
+
+TEST_P(FingerPlaceTest, TheArenaLessonPointsAtTheDefenceButton) {
+    setLevel(13);
+    Json& list = (*g_GameData)["HeroList"]["HeroDataList"] = Json::array();
+    for (int id : {1001, 1002, 1005, 1006}) list.push_back({{"TemplateId", id}, {"Level", 10}, {"FightValue", 100}, {"Star", 1}, {"Quality", 3}});
+    g_Self->kSeasonHandler->setServerTime(1800000000);
+    enterCity();
+    kqArenaHandler& arena = *g_Self->kArenaHandler;
+    arena.updateArenaRoleInfoData(Json{{"Rank", 120}, {"BestRank", 100}, {"HeadIconId", 1001}, {"GodEquipId", 0}});
+    arena.updateArenaCombatData(Json{{"CombatCount", 0}, {"MaxCombatCount", 5}, {"LastCombatTm", 0}, {"ResetCount", 0}});
+    for (int n : {4, 1}) {
+        SCOPED_TRACE(std::to_string(n) + " challengers");
+        Json ranks = Json::array();
+        for (int i = 0; i < n; ++i)
+            ranks.push_back({{"ArenaBaseInfo", {{"PlayerId", 2 + i}, {"Level", 13}, {"Rank", 100 + i}, {"FightValue", 900}, {"HeadIconId", 1003}, {"RoleName", "Tào Tháo"}}},
+                             {"FormationHeroInfo", {{"HeroList", {{{"FormationIndex", 5}, {"TemplateId", 1016}, {"Level", 12}}}}}}});
+        arena.updateArenaPlayersInfoData(Json{{"RankList", ranks}});
+        kqGameCore::Instance().setConfigValue(kqGuideBase::getPrefixSectionKey() + "arena", 0);
+        kqGuideBuildingArena& g = make<kqGuideBuildingArena>();
+        g.start();
+        tapTarget();
+        tick();
+        turned();
+        clearSent();
+        tapTarget();
+        if (!sent().empty()) answerOk(MSG_ID::ArenaInfo_Ack);
+        tick();
+        auto* wnd = scene->getWnd<kqArenaWnd>(kqWnd::Arena);
+        ASSERT_TRUE(wnd && wnd->isShow());
+        expectOn("the defence button", wnd->btnFormation());
+        g.stop();
+        scene->setWndListHide();
+    }
+}
+
+TEST_P(FingerPlaceTest, TheDecompositionLessonsPointAtTheSmithyThenAtTheirEntryOfItsMenu) {
+    struct Case {
+        const char* what;
+        int level;
+        std::unique_ptr<kqGuideBase> (*make)();
+        engine::ControlButton* (kqDecomposeListWnd::*entry)() const;
+    };
+    const Case cases[] = {
+        {"equipment decomposition", 21, &kqGuideBase::create<kqGuideDecomposeEquip>, &kqDecomposeListWnd::equipButton},
+        {"gem composition", 22, &kqGuideBase::create<kqGuideDecomposeBaoshi>, &kqDecomposeListWnd::gemButton},
+        {"the soul exchange", 23, &kqGuideBase::create<kqGuideDecomposeSoal>, &kqDecomposeListWnd::heroButton},
+    };
+    setLevel(21);
+    enterCity();
+    for (const Case& c : cases)
+        for (bool periodOpen : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (periodOpen ? ", reset period open" : ", reset period over"));
+            setLevel(c.level);
+            (*g_GameData)["HeroResetState"] = Json{{"IsOpen", periodOpen ? 1 : 0}, {"StartTime", "2026-12-01 10:30:00"},
+                                                   {"EndTime", "2027-12-31 22:00:00"}};
+            made = c.make();
+            made->start();
+            tapTarget();
+            tick();
+            turned();
+            expectOnBuilding("the smithy", EBuildingType_Smithy);
+            tapTarget();
+            tick();
+            auto* menu = scene->getWnd<kqDecomposeListWnd>(kqWnd::DecomposeList);
+            ASSERT_TRUE(menu && menu->isShow());
+            expectOn("the menu's entry", (menu->*c.entry)());
+            made->stop();
+            scene->setWndListHide();
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, FingerPlaceTest, testing::Values(engine::Size{1136, 640}, engine::Size{1024, 768}),
+                         [](const testing::TestParamInfo<engine::Size>& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
+
+}  // namespace
