@@ -1,6 +1,7 @@
 #include "engine/Renderer.hpp"
 
 #include "engine/Node.hpp"
+#include "engine/Texture.hpp"
 
 namespace engine {
 
@@ -45,6 +46,16 @@ DrawCommand Renderer::commandFor(DrawCommand::Kind kind, const Node* node, const
     cmd.kind = kind;
     fillFrom(cmd, node, toWorld, size);
     return cmd;
+}
+
+void faceWordsForward(DrawCommand& cmd) {
+    Texture* twin = cmd.texture ? cmd.texture->getMirrorTwin() : nullptr;
+    if (!twin) return;
+    const AffineTransform& m = cmd.toWorld;
+    const bool turned = m.a * m.d - m.b * m.c < 0;
+    if (turned == (cmd.flipX != cmd.flipY)) return;
+    cmd.texture = twin;
+    cmd.texturePath = twin->getKey();
 }
 
 void RecordingRenderer::fillFrame(Color4B color, Size frame) {

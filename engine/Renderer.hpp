@@ -100,6 +100,10 @@ public:
                            Size size) const;
 };
 
+// A picture shown mirrored (its node's place turned over, or its flip on) is drawn from its
+// other facing when it has one (Texture::getMirrorTwin), so the words on it still read.
+void faceWordsForward(DrawCommand& cmd);
+
 // Keeps every command; what tests read.
 class RecordingRenderer : public Renderer {
 public:

@@ -164,6 +164,7 @@ void Scale9Sprite::draw(Renderer& r, const AffineTransform& toWorld) {
         cmd.textureRect = s.texture;
         cmd.gray = m_gray;
         cmd.highlighted = m_highlighted;
+        faceWordsForward(cmd);
         r.submit(cmd);
     }
 }

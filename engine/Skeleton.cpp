@@ -558,6 +558,7 @@ void SkeletonAnimation::draw(Renderer& r, const AffineTransform& toWorld) {
         cmd.texturePath = *path;
         cmd.textureRect = Rect(0, 0, texture->getContentSize().width, texture->getContentSize().height);
         cmd.flipX = m_flipX;
+        faceWordsForward(cmd);
     }
     r.submit(cmd);
 }

@@ -130,6 +130,7 @@ void Sprite::draw(Renderer& r, const AffineTransform& toWorld) {
     cmd.gray = m_gray;
     cmd.highlighted = m_highlighted;
     cmd.maskTexture = m_mask.get();
+    faceWordsForward(cmd);
     r.submit(cmd);
 }
 

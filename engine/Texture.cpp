@@ -115,6 +115,13 @@ Texture::~Texture() {
 
 // --- texture cache ----------------------------------------------------------------------
 
+std::string Texture::mirrorTwinPath(const std::string& path) {
+    const size_t dot = path.rfind('.');
+    const size_t slash = path.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + ".mirror";
+    return path.substr(0, dot) + ".mirror" + path.substr(dot);
+}
+
 RefPtr<Texture> TextureCache::addImage(const std::string& path) {
     if (auto it = m_textures.find(path); it != m_textures.end()) return it->second;
     auto full = Director::getInstance()->getFileUtils()->fullPathForFilename(path);
@@ -123,7 +130,14 @@ RefPtr<Texture> TextureCache::addImage(const std::string& path) {
         return nullptr;
     }
     auto t = Texture::loadFromFile(*full, path);
-    if (t) m_textures[path] = t;
+    if (!t) return t;
+    const std::string twinPath = Texture::mirrorTwinPath(path);
+    if (auto twinFull = Director::getInstance()->getFileUtils()->fullPathForFilename(twinPath)) {
+        auto twin = Texture::loadFromFile(*twinFull, twinPath);
+        // Only a twin of the same size can stand in: a sprite shows a rectangle of its picture.
+        if (twin && twin->m_width == t->m_width && twin->m_height == t->m_height) t->m_mirrorTwin = twin;
+    }
+    m_textures[path] = t;
     return t;
 }
 

@@ -40,6 +40,12 @@ public:
     bool hasPixelsInMemory() const { return m_source.empty(); }
     // Changes each time the pixels are changed, so a backend knows to upload again.
     unsigned getVersion() const { return m_version; }
+    // The picture drawn in this one's place when it is shown mirrored: a picture with words
+    // may have its other facing beside it (NAME.mirror.EXT, the words drawn back to front),
+    // so that a figure facing the other side still reads. Nothing when it has none.
+    Texture* getMirrorTwin() const { return m_mirrorTwin.get(); }
+    // The file of the other facing of an image path ("a/b.png" -> "a/b.mirror.png").
+    static std::string mirrorTwinPath(const std::string& path);
     // A backend's own upload of this texture, owned by the backend.
     void* backendHandle = nullptr;
     unsigned backendVersion = 0;
@@ -54,6 +60,8 @@ private:
     mutable std::vector<uint8_t> m_pixels;
     mutable std::string m_source;  // the file whose pixels are still to be read
     unsigned m_version = 1;
+    RefPtr<Texture> m_mirrorTwin;
+    friend class TextureCache;
 };
 
 // A backend registers how its uploads are freed when a texture dies.

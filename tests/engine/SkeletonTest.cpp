@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/Director.hpp"
 #include "engine/FileUtils.hpp"
 #include "engine/Renderer.hpp"
@@ -289,3 +292,19 @@ TEST_F(SkeletonTest, ASequenceWithAPageOfItsOwnShowsItWhileItPosesTheTrack) {
 }
 
 }  // namespace
+
+TEST_F(SkeletonTest, AFigureFacingTheOtherWayIsDrawnFromItsOtherFacingSoItsWordsRead) {
+    std::ifstream in(KQ_TEST_FIXTURES "/engine/animation/hero.png", std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(png.empty());
+    h.plantResource("animation/hero.mirror.png", png);
+    for (bool flip : {false, true}) {
+        auto s = hero(false);
+        ASSERT_TRUE(s);
+        s->setFlipX(flip);
+        auto cmds = engine::testing::drawOf(s.get());
+        ASSERT_EQ(cmds.size(), 1u);
+        EXPECT_EQ(cmds[0].texturePath, flip ? "animation/hero.mirror.png" : "animation/hero.png");
+        EXPECT_EQ(cmds[0].flipX, flip);
+    }
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 
 #include "engine/Director.hpp"
 #include "engine/FileUtils.hpp"
@@ -118,4 +119,44 @@ TEST(Texture, PixelsOfAPngAreReadOnFirstUseAsTheFileHoldsThem) {
     std::ofstream(junk, std::ios::binary) << "not a picture";
     EXPECT_EQ(Texture::loadFromFile(junk, "junk"), nullptr);
     std::remove(junk.c_str());
+}
+
+TEST(Sprite, APictureShownMirroredIsDrawnFromItsOtherFacingSoItsWordsRead) {
+    engine::testing::Harness h;
+    std::ifstream in(KQ_TEST_FIXTURES "/engine/sprite_40x30.png", std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(png.empty());
+    h.plantResource("pics/words.png", png);
+    h.plantResource("pics/words.mirror.png", png);
+    h.plantResource("pics/plain.png", png);
+
+    struct Case {
+        const char* picture;
+        bool flipX, flipY;
+        float parentScaleX;
+        bool twin;
+    } cases[] = {
+        {"pics/words.png", false, false, 1, false},
+        {"pics/words.png", true, false, 1, true},    // its own flip
+        {"pics/words.png", false, false, -1, true},  // a parent turned over (a figure facing left)
+        {"pics/words.png", true, false, -1, false},  // both: it faces forward again
+        {"pics/words.png", false, true, 1, true},    // upside down is mirrored too
+        {"pics/plain.png", true, false, -1, false},  // a picture without words has no twin
+    };
+    for (const Case& c : cases) {
+        auto parent = Node::create();
+        parent->setScaleX(c.parentScaleX);
+        auto s = Sprite::create(c.picture);
+        ASSERT_NE(s, nullptr);
+        s->setFlipX(c.flipX);
+        s->setFlipY(c.flipY);
+        parent->addChild(s.get());
+        auto cmds = drawOf(parent.get());
+        ASSERT_EQ(cmds.size(), 1u);
+        const std::string drawn = c.twin ? "pics/words.mirror.png" : c.picture;
+        EXPECT_EQ(cmds[0].texturePath, drawn) << c.picture << " flipX " << c.flipX << " scaleX " << c.parentScaleX;
+        EXPECT_EQ(cmds[0].texture == s->getTexture(), !c.twin);
+        // The flips stay: the twin is the picture with its words back to front, drawn the same way.
+        EXPECT_EQ(cmds[0].flipX, c.flipX);
+    }
 }

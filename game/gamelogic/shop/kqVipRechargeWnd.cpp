@@ -65,6 +65,11 @@ constexpr float kNarrowFrameShift = 20;
 constexpr int kGoodsPerRow = 4;
 constexpr float kGoodsWidth = 230, kGoodsHeight = 170;
 constexpr int kStrMonthCard = 600535, kStrForeverCard = 600536, kStrPrice = 600537, kStrDiamonds = 400041;
+// The money of a goods' price (the table's prices are in yuan), after the number.
+constexpr int kStrPriceMoney = 600538;
+// The table gives the cards no picture of their own; these stand for them.
+constexpr const char* kMonthCardPicture = "image/vip/card_month.png";
+constexpr const char* kForeverCardPicture = "image/vip/card_forever.png";
 
 const Json& vipBaseInfo() {
     static const Json none;
@@ -423,7 +428,9 @@ void kqVipRechargeWnd_VipShop::buildGoods(engine::Node* area) {
     kqRecord::forEach(goods, [&](const Json& entry) {
         const int id = kqRecord::intNumber(entry, "goodsId");
         const int type = kqRecord::intNumber(entry, "goodsType");
-        const Json& icon = kqRecord::at(entry, "icon");
+        const Json& iconCell = kqRecord::at(entry, "icon");
+        std::string icon = iconCell.is_string() ? iconCell.get<std::string>() : std::string();
+        if (icon.empty()) icon = type == 1 ? kMonthCardPicture : type == 3 ? kForeverCardPicture : "";
         std::string name = type == 1   ? getStringTable(kStrMonthCard)
                            : type == 3 ? getStringTable(kStrForeverCard)
                                        : vipWhole(kqRecord::number(entry, "diamond")) + " " + getStringTable(kStrDiamonds);
@@ -433,8 +440,8 @@ void kqVipRechargeWnd_VipShop::buildGoods(engine::Node* area) {
         button->setAnchorPoint({0.5f, 0.5f});
         const int col = i % kGoodsPerRow, row = i / kGoodsPerRow;
         button->setPosition({kGoodsWidth * (static_cast<float>(col) + 0.5f), size.height - kGoodsHeight * (static_cast<float>(row) + 0.5f)});
-        if (icon.is_string() && !icon.get<std::string>().empty())
-            if (auto sprite = engine::Sprite::create(icon.get<std::string>())) {
+        if (!icon.empty())
+            if (auto sprite = engine::Sprite::create(icon)) {
                 sprite->setPosition({(kGoodsWidth - 10) / 2, kGoodsHeight / 2 + 5});
                 sprite->setScale(0.8f);
                 button->addChild(sprite.get());
@@ -443,7 +450,8 @@ void kqVipRechargeWnd_VipShop::buildGoods(engine::Node* area) {
         caption->setPosition({(kGoodsWidth - 10) / 2, kGoodsHeight - 30});
         ui::setTTFStroke(caption.get());
         button->addChild(caption.get());
-        auto price = engine::Label::create(getStringTable(kStrPrice) + vipWhole(kqRecord::number(entry, "price")), "Arial", 18);
+        auto price = engine::Label::create(getStringTable(kStrPrice) + vipWhole(kqRecord::number(entry, "price")) + getStringTable(kStrPriceMoney),
+                                           "Arial", 18);
         price->setPosition({(kGoodsWidth - 10) / 2, 18});
         ui::setTTFStroke(price.get());
         button->addChild(price.get());

@@ -10,6 +10,8 @@
 #include "engine/Label.hpp"
 #include "engine/LabelAtlas.hpp"
 #include "engine/ProgressTimer.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/Texture.hpp"
 #include "engine/Touch.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
@@ -258,6 +260,27 @@ TEST_F(VipRechargeWndTest, WithoutAChannelTheRechargeSideOrdersTheGoodsTapped) {
     ASSERT_EQ(sent(MSG_ID::CreateOrder_Req), 1u);
     EXPECT_EQ(lastSentMsg()["GoodsId"], 30);
     EXPECT_EQ(lastSentMsg()["GoodsType"], 2);
+}
+
+TEST_F(VipRechargeWndTest, EveryGoodsShowsAPictureAndItsPriceWithItsMoney) {
+    // The cards have no picture in the table: they show pictures of their own, not an empty cell.
+    kqVipRechargeWnd& w = open(false);
+    const auto& goods = w.nodeVipShop().goodsButtons();
+    ASSERT_EQ(goods.size(), 8u);
+    for (const auto& [id, button] : goods) {
+        std::string picture, price;
+        for (const auto& kept : button->getChildren()) {
+            engine::Node* child = kept.get();
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child);
+                sprite && sprite->getTexture() && sprite->getTexture()->getKey() != "image/vip/goods_bg.png")
+                picture = sprite->getTexture()->getKey();
+            if (auto* label = dynamic_cast<engine::Label*>(child); label && label->getString().rfind("Giá: ", 0) == 0)
+                price = label->getString();
+        }
+        EXPECT_FALSE(picture.empty()) << "goods " << id;
+        EXPECT_NE(price.find(" ¥"), std::string::npos) << "goods " << id << ": " << price;
+    }
+    EXPECT_EQ(goods[0].first, 9999);
 }
 
 TEST_F(VipRechargeWndTest, TheDiamondPromptsYesClosesItThenOpensTheRechargeSideAndNoOnlyCloses) {
