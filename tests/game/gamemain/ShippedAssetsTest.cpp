@@ -21,6 +21,7 @@
 #include "engine/Director.hpp"
 #include "engine/FileUtils.hpp"
 #include "engine/LayoutReader.hpp"
+#include "engine/Renderer.hpp"
 #include "engine/Skeleton.hpp"
 #include "engine/Texture.hpp"
 #include "engine/testing/Harness.hpp"
@@ -396,3 +397,37 @@ TEST_F(ShippedAssetsTest, EachButtonOfTheCitysMenuShowsAPictureOfItsOwn) {
 }
 
 }  // namespace
+
+TEST_F(ShippedAssetsTest, AWindowStandingOverAnotherHidesWhatLiesBehindItsPanel) {
+    // The panel of each window (the largest thing it draws short of the whole frame, which
+    // only its darkening layer or its touch catcher covers) is opaque, so neither the window
+    // nor the battle behind it shows through.
+    for (const char* layout : {"ccbi/balance_win.ccbi", "ccbi/balance_lose.ccbi", "ccbi/combat_pause.ccbi", "level",
+                               "level_sweep", "forceaward", "yuanzheng_enemy", "hero_trainSelect", "legionGame_LuckCat"}) {
+        auto root = engine::LayoutReader::create()->readNodeGraphFromFile(layout);
+        ASSERT_TRUE(root) << layout;
+        const std::vector<engine::DrawCommand> drawn = engine::testing::drawOf(root.get());
+        const engine::DrawCommand* panel = nullptr;
+        auto area = [](const engine::DrawCommand& c) { return c.worldRect.size.width * c.worldRect.size.height; };
+        for (const engine::DrawCommand& c : drawn) {
+            if (c.kind == engine::DrawCommand::Kind::Text) continue;
+            const engine::Size whole = c.node ? c.node->getContentSize() : c.worldRect.size;
+            if (whole.width >= 1136 && whole.height >= 640) continue;
+            if (!panel || area(c) > area(*panel)) panel = &c;
+        }
+        ASSERT_NE(panel, nullptr) << layout;
+        if (panel->kind == engine::DrawCommand::Kind::Rect) {
+            EXPECT_EQ(panel->color.a, 255) << layout << ": its panel is a colour layer one sees through";
+            continue;
+        }
+        ASSERT_NE(panel->texture, nullptr) << layout;
+        const std::vector<uint8_t>& px = panel->texture->getPixels();
+        const int w = panel->texture->getPixelsWide();
+        const engine::Rect r = panel->textureRect;
+        int seeThrough = 0;
+        for (int y = static_cast<int>(r.minY()); y < static_cast<int>(r.maxY()); ++y)
+            for (int x = static_cast<int>(r.minX()); x < static_cast<int>(r.maxX()); ++x)
+                if (px[(static_cast<size_t>(y) * w + x) * 4 + 3] != 255) ++seeThrough;
+        EXPECT_EQ(seeThrough, 0) << layout << ": its panel " << panel->texturePath << " lets the window behind show through";
+    }
+}
