@@ -21,7 +21,7 @@ struct Options {
     bool logDebug = false;       // the log's debug level: whole message bodies and tracing
     // The distribution channel the stand-in platform acts as ("Android100000"); empty: none.
     std::string channel;
-    // The publisher's account service and statistics endpoint of this run, without a
+    // The publisher's account, payment and statistics services of this run, without a
     // trailing "/"; empty: the stored settings.
     std::string publisher;
     // A campaign level (force id and four digits, 10001) whose battle starts once the city

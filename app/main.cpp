@@ -143,6 +143,9 @@ int main(int argc, char** argv) {
             standIn->pendingLogin = kqStandInPlatform::User{
                 std::string(first.id), first.idEx.empty() ? std::nullopt : std::optional<std::string>(first.idEx),
                 std::string(first.token)};
+            // The publisher's orders go to its payment service (the stand-in server's, with
+            // --publisher), as its payment page would post them.
+            standIn->paysPublisherOrders = true;
         }
     }
     {

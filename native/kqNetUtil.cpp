@@ -330,12 +330,24 @@ kqNetUtil::RequestId kqNetUtil::SendPost(const std::string& url, const std::stri
     return enqueue(true, true, url, form);
 }
 
+kqNetUtil::RequestId kqNetUtil::SendPost(const std::string& url, const std::string& form, Handler answer) {
+    const RequestId id = enqueue(true, true, url, form);
+    if (answer) m_ownAnswers[id] = std::move(answer);
+    return id;
+}
+
 void kqNetUtil::Init() {
     if (m_worker) m_worker->restart();
 }
 
 void kqNetUtil::deliver(bool post, RequestId request, const std::string& text, const std::string& failure) {
     if (!failure.empty()) engine::logLine("kqNetUtil: " + failure);
+    if (auto own = m_ownAnswers.find(request); own != m_ownAnswers.end()) {
+        Handler answer = std::move(own->second);
+        m_ownAnswers.erase(own);
+        answer(text, request);
+        return;
+    }
     Handler handler = post ? m_handlerPost : m_handler;
     if (!handler) {
         engine::logLine(post ? "kqNetUtil: a post answer arrived with no post handler set"

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,9 @@ public:
     RequestId Send(const std::string& url, Carry carry = Carry::InQuery);
     // POST of the form text (fields already built and encoded by the caller), unchanged.
     RequestId SendPost(const std::string& url, const std::string& form);
+    // The same for a part of the native layer that reads its own answer: it goes to `answer`
+    // alone, never to the post handler.
+    RequestId SendPost(const std::string& url, const std::string& form, Handler answer);
     // Starts afresh: every request in flight ends with "response failed"; handlers stay.
     void Init();
 
@@ -83,6 +87,7 @@ private:
 
     Handler m_handler;
     Handler m_handlerPost;
+    std::map<RequestId, Handler> m_ownAnswers;
     IapCreateOrderCallback m_iapCreateOrder;
     IapStateCallback m_iapState;
     std::unique_ptr<Worker> m_worker;

@@ -2,8 +2,10 @@
 
 #include <sys/utsname.h>
 
+#include "engine/Log.hpp"
 #include "native/kqGlobalUtil.hpp"
 #include "native/kqNetUtil.hpp"
+#include "protocol/kqJsonLimit.hpp"
 
 void kqStandInPlatform::loginGame() {
     ++loginGameCalls;
@@ -15,6 +17,24 @@ void kqStandInPlatform::loginGame() {
 
 void kqStandInPlatform::payOrderInfoSend(const std::string& target, const std::string& order) {
     calls.push_back({"payOrderInfoSend", {target, order}});
+    if (!paysPublisherOrders || !(target.starts_with("http://") || target.starts_with("https://"))) return;
+    // The form is signed and names the account: neither it nor the answer's data is logged.
+    kqNetUtil::Instance().SendPost(target, order, [](const std::string& text, kqNetUtil::RequestId) {
+        const std::optional<nlohmann::ordered_json> answer = kqParseJson<nlohmann::ordered_json>(text);
+        if (!answer || !answer->is_object() || !answer->contains("state")) {
+            engine::logLine("publisher payment: the payment service gave no answer");
+            return;
+        }
+        const nlohmann::ordered_json& state = (*answer)["state"];
+        if (state.is_number() && state.get<double>() == 0) {
+            engine::logLine("publisher payment: the order is paid");
+            return;
+        }
+        const auto message = answer->find("message");
+        engine::logLine("publisher payment refused: " +
+                        (message != answer->end() && message->is_string() ? message->get<std::string>()
+                                                                           : std::string("no reason given")));
+    });
 }
 
 void kqStandInPlatform::loginUserData(const std::string& areaServerId, const std::string& extra) {

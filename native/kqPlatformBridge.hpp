@@ -69,6 +69,10 @@ public:
     // The user the SDK holds now (what loginState() and the getters report).
     std::optional<User> user;
     bool loginMarked = false;  // setLoginState(true) after a publisher login
+    // Plays the publisher's payment page: an order handed with the payment service's address
+    // (http or https) is posted there as it came, and the service's answer logged ("publisher
+    // payment: ..."), its refusal with the service's message. Off: orders are only recorded.
+    bool paysPublisherOrders = false;
     int loginGameCalls = 0;
     std::vector<Call> calls;   // orders, user data and shares, in the order handed over
 

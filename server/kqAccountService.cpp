@@ -111,6 +111,26 @@ std::string AccountService::signatureOf(const std::vector<std::pair<std::string,
     return md5Hex(text + secret);
 }
 
+std::optional<std::map<std::string, std::string>> AccountService::signedPayForm(const std::string& body) const {
+    if (m_secret.empty()) return std::nullopt;
+    std::vector<std::pair<std::string, std::string>> fields;
+    std::map<std::string, std::string> form;
+    for (size_t at = 0; at < body.size();) {
+        size_t amp = body.find('&', at);
+        if (amp == std::string::npos) amp = body.size();
+        const std::string part = body.substr(at, amp - at);
+        const size_t eq = part.find('=');
+        std::string name = part.substr(0, eq), value = eq == std::string::npos ? "" : part.substr(eq + 1);
+        if (fields.size() >= kMaxFields || !form.emplace(name, value).second) return std::nullopt;
+        fields.emplace_back(std::move(name), std::move(value));
+        at = amp + 1;
+    }
+    const auto sign = form.find("sign");
+    if (sign == form.end() || !sameBytes(sign->second, signatureOf(fields, m_secret))) return std::nullopt;
+    form.erase(sign);
+    return form;
+}
+
 std::string AccountService::answer(const std::string& path, const std::string& body) {
     auto fields = formFields(body);
     if (!fields) return accountAnswer(kBadRequest, kMsgBadRequest);

@@ -16,6 +16,8 @@
 //   they were asked for; the stand-in writes them to its log instead of sending them.
 // - Statistics: POST "/index.php" with a signed report form (fun PostData) is kept, for the
 //   tests; its answer is {"state":0}.
+// - Payment: POST kPayOrderPath with a signed order form, whose values come unencoded; the
+//   game server pays the order it names (signedPayForm checks the form here).
 //
 // Nothing of a password, a token or the secret reaches the log. Accounts live in memory for
 // the server's lifetime, or in the file of useStore across runs (tokens and codes never do).
@@ -47,6 +49,7 @@ public:
     };
     static constexpr const char* kPathPrefix = "/OAuth1/User/";
     static constexpr const char* kStatisticsPath = "/index.php";
+    static constexpr const char* kPayOrderPath = "/sdk/pay/order.aspx";
     static constexpr std::chrono::seconds kCodeLifetime{600};
 
     // `secret` signs every post; `log` takes the lines of the service (the codes it sends).
@@ -74,6 +77,11 @@ public:
     // Keeps the accounts in `path` (read now when it exists, written after each change), as
     // the login service keeps the game's accounts; throws when the file cannot be read.
     void useStore(const std::string& path);
+
+    // The fields of a payment order form (name=value joined by "&", the values as they are)
+    // when its `sign` holds under the secret; nothing for a form without a secret set, with a
+    // field twice, or more than 64.
+    std::optional<std::map<std::string, std::string>> signedPayForm(const std::string& body) const;
 
     // The signature of a form's fields (sign left out) under the secret.
     static std::string signatureOf(const std::vector<std::pair<std::string, std::string>>& fields,

@@ -278,6 +278,11 @@ Json GameServer::Impl::ownAnswer(int msgId, const Json& msg, const std::vector<i
         account = open->second.account;
     }
     PlayerState& role = roleOf(account);
+    // What waited for the role's next answer (a payment no channel was told of) goes with it.
+    std::vector<int> withHeld = *notices;
+    for (int n : role.takeHeldNotices())
+        if (std::find(withHeld.begin(), withHeld.end(), n) == withHeld.end()) withHeld.push_back(n);
+    notices = &withHeld;
     Json answer;
     try {
         answer = role.answerHttp(msgId, msg, *notices);
@@ -340,6 +345,43 @@ Reply GameServer::Impl::settleHere(Reply reply) {
         reply = settle(std::move(reply), run);
     }
     return reply;
+}
+
+PaymentAnswer GameServer::Impl::answerPublisherPayment(const std::string& body) {
+    const std::optional<std::map<std::string, std::string>> form = publisher->signedPayForm(body);
+    if (!form) return {accountAnswer(PublisherPayment::kBadSign, "Chữ ký của đơn hàng không hợp lệ"), "", {}};
+    std::lock_guard lock(mu);
+    const auto named = form->find("account");
+    const auto role = named == form->end() ? played.end() : played.find(named->second);
+    if (role == played.end()) return {accountAnswer(PublisherPayment::kUnknownOrder, "Đơn hàng không tồn tại"), "", {}};
+    const std::string account = role->first;
+    const PublisherPayment paid = role->second->payPublisherOrder(*form);
+    if (paid.state != PublisherPayment::kPaid) return {accountAnswer(paid.state, paid.message), "", {}};
+    if (!keepRole(account, *role->second)) {
+        forgetUnkept(account);
+        return {accountAnswer(AccountService::kBadRequest, "Không lưu được đơn hàng, vui lòng thử lại"), "", {}};
+    }
+    PaymentAnswer answer{accountAnswer(PublisherPayment::kPaid, ""), account, {}};
+    for (const auto& [id, open] : entered)
+        if (open.account == account) answer.sessions.push_back(id);
+    return answer;
+}
+
+void GameServer::Impl::notifyPayment(const PaymentAnswer& paid) {
+    if (paid.account.empty()) return;
+    const std::string frame =
+        makeAnswer(MSG_ID::WS_DataNotice_Ack, Json{{"Ret", 0}}, std::vector<int>{kPayNotice}).dump();
+    bool told = false;
+    for (auto& w : channels) {
+        std::shared_ptr<Channel> c = w.lock();
+        if (!c || !c->player.is_object()) continue;
+        if (std::find(paid.sessions.begin(), paid.sessions.end(), c->session) == paid.sessions.end()) continue;
+        c->send(frame);
+        told = true;
+    }
+    if (told) return;
+    std::lock_guard lock(mu);
+    if (const auto role = played.find(paid.account); role != played.end()) role->second->holdNotice(kPayNotice);
 }
 
 std::string GameServer::Impl::loginAnswer(const LoginRequest& request) {

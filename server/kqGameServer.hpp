@@ -26,6 +26,10 @@
 //   forms posted to "/index.php"), on the same port: signed form posts (kqAccountService.hpp),
 //   answered off the io thread as the login server's are. The login server takes the
 //   publisher channel's token only when this service issued it.
+// - The publisher's payment service ("/sdk/pay/order.aspx"), on the same port: a signed order
+//   form pays, once, the order its account's role made on the publisher's channel; the
+//   payment notice then goes over the account's open channel (a WS_DataNotice_Ack), or with
+//   its role's next answer when none is open.
 // - WebSocket, on the same port: text frames carrying the same envelope. The channel login
 //   (WS_LoginIn_Req with the PlayerId and Ticket of an open session) is answered with
 //   WS_LoginIn_Ack, anything else with EErrorCode_NoLogin; a chat line counts while the

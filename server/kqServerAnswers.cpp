@@ -257,8 +257,31 @@ void PlayerState::noteLoginTicket(const Json& msg) {
     m_battles.useLoginTicket(ticket->get<std::string>());
     if (!m_fixture["Session"].is_object()) m_fixture["Session"] = Json::object();
     m_fixture["Session"]["LoginTicket"] = *ticket;
+    const auto tokenType = msg.find("TokenType");
+    if (tokenType != msg.end() && tokenType->is_number_integer()) m_fixture["Session"]["TokenType"] = *tokenType;
+    else m_fixture["Session"].erase("TokenType");
     // Battle tickets are signed with it too.
     m_battles.useLoginTicket(ticket->get<std::string>());
+}
+
+void PlayerState::holdNotice(int notice) {
+    Json& held = m_fixture["Session"]["Notices"];
+    if (!held.is_array()) held = Json::array();
+    if (std::find(held.begin(), held.end(), Json(notice)) == held.end()) held.push_back(notice);
+}
+
+std::vector<int> PlayerState::takeHeldNotices() {
+    std::vector<int> taken;
+    const auto session = m_fixture.find("Session");
+    if (session == m_fixture.end() || !session->is_object() || !session->contains("Notices")) return taken;
+    for (const Json& n : (*session)["Notices"])
+        if (n.is_number_integer()) taken.push_back(n.get<int>());
+    session->erase("Notices");
+    return taken;
+}
+
+PublisherPayment PlayerState::payPublisherOrder(const std::map<std::string, std::string>& form) {
+    return kqserver::payPublisherOrder(m_fixture, form);
 }
 
 Json PlayerState::channelPlayer() const {

@@ -4,11 +4,14 @@
 // EErrorCode_InvalidRequest.
 #include <chrono>
 #include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "server/kqServerBattle.hpp"
 #include "server/kqServerFormat.hpp"
+#include "server/kqServerSocial.hpp"
 
 namespace kqserver {
 
@@ -51,8 +54,16 @@ public:
     // The campaign battles started and their checks (kqServerBattle.hpp).
     BattleDesk& battles() { return m_battles; }
     // The login ticket of an admitted enter-game request, kept as the session's: the player's
-    // battle tickets, purchase orders and duel results are signed with it.
+    // battle tickets, purchase orders and duel results are signed with it. Its token type is
+    // kept beside it: the channel the session's payments go through.
     void noteLoginTicket(const Json& enterGameMsg);
+    // A notice for the role's next answer (one that reached no channel of the player's), and
+    // those held, taken once.
+    void holdNotice(int notice);
+    std::vector<int> takeHeldNotices();
+    // Pays a waiting order of the publisher's channel from its payment service's form
+    // (payPublisherOrder, kqServerSocial.hpp).
+    PublisherPayment payPublisherOrder(const std::map<std::string, std::string>& form);
 
 private:
     // Seconds until the online award is due (0: due), or -1 when none is left; the record's

@@ -140,6 +140,17 @@ void HttpSession::onRead(beast::error_code ec) {
     }
     Reply reply;
     const std::string path(targetPath(std::string(request.target())));
+    if (request.method() == http::verb::post && path == AccountService::kPayOrderPath) {
+        PaymentAnswer paid;
+        try {
+            paid = server.answerPublisherPayment(request.body());
+        } catch (const std::exception&) {
+            paid = PaymentAnswer{accountAnswer(AccountService::kBadRequest, "Yêu cầu không hợp lệ"), "", {}};
+        }
+        server.notifyPayment(paid);
+        reply.body = std::move(paid.body);
+        return answer(request.version(), request.keep_alive(), std::move(reply));
+    }
     if (AccountService::handles(std::string(request.method_string()), path, request.body())) {
         // Its passwords are hashed as the login server's are: off the io thread.
         reply.publisherPost.emplace(path, request.body());

@@ -1,5 +1,5 @@
 // The stand-in's purchase orders: an order record for a goods id of the VIP shop (the goods and
-// their prices are the game's, config/vipShop.json). An order
+// their prices are the game's, config/vipShop.json), under an order id of its own. An order
 // carrying a store receipt (iOS) is taken once per receipt, and only for the product the
 // stand-in store issued the receipt for.
 #include <mutex>
@@ -10,6 +10,7 @@
 #include "protocol/MsgIds.hpp"
 #include "protocol/kqJsonLimit.hpp"
 #include "protocol/kqStandInSdkUsers.hpp"
+#include "server/kqLoginService.hpp"
 #include "server/kqServerData.hpp"
 #include "server/kqServerFeatures.hpp"
 
@@ -64,7 +65,9 @@ std::optional<FeatureAnswer> answerOrderRequest(Json&, int msgId, const Json& ms
         if (!issuedFor(extra, goods->productId) || !g_usedReceipts.insert(extra).second) return bad;
     }
     FeatureAnswer a;
-    const std::string orderId = "SO" + std::to_string(g_nextOrder++);
+    // Unguessable and unique across runs: a role keeps its orders waiting for the publisher's
+    // payment across a restart, and a paid form must never pay an order made after it.
+    const std::string orderId = "SO" + std::to_string(g_nextOrder++) + "-" + hex(randomBytes(8));
     a.retData["OrderId"] = orderId;
     a.retData["GoodsId"] = goods->goodsId;
     a.retData["Price"] = intField(*sold, "price").value_or(0);

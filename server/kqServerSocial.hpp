@@ -9,7 +9,9 @@
 //
 // The fixture's "Session" holds what the server learnt of the player's session: the login
 // ticket of the admitted enter-game request ("LoginTicket"), which signs the purchase
-// orders and the duel's result ticket.
+// orders and the duel's result ticket, and the token type it entered with ("TokenType"),
+// the channel whose payments the orders wait for.
+#include <map>
 #include <optional>
 #include <string>
 
@@ -38,6 +40,18 @@ std::optional<FeatureAnswer> answerTaskRequest(Json& fixture, int msgId, const J
 // The VIP gifts, the payment confirmation, and the check of a purchase order's Sign (an order
 // whose Sign holds is answered by the order family).
 std::optional<FeatureAnswer> answerVipRequest(Json& fixture, int msgId, const Json& msg);
+// The notice of a payment made (the client's PayNtf).
+inline constexpr int kPayNotice = 20;
+// What the publisher's payment service answers a signed order form (of the role's own
+// account): the order of `orderid` that the role's CreateOrder_Req left waiting is paid once,
+// when the form's amount, totalfee and ext1 are that order's price and CallBackStr; its
+// diamonds then wait for the confirmation. A refusal has a Vietnamese message.
+struct PublisherPayment {
+    enum State : int { kPaid = 0, kBadSign = 1, kUnknownOrder = 2, kPaidAlready = 3, kMismatch = 4 };
+    int state = kPaid;
+    std::string message;
+};
+PublisherPayment payPublisherOrder(Json& fixture, const std::map<std::string, std::string>& form);
 // The VIP record the answers carry: the fixture's, with the growth paid so far and the next
 // level's (CurVipTotalValue, NextVipTotalValue) and one gift of the VIP table a level, its
 // awards, prices and state (1 on sale up to the VIP level, 2 bought, 0 above it).

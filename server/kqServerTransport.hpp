@@ -134,6 +134,14 @@ struct Incoming {
     std::string line(const std::string& keptTarget) const { return method + " " + keptTarget + " " + version; }
 };
 
+// What a post to the publisher's payment service brings about: its answer, and for an order
+// it paid, the account and the sessions open for it, whose channels are told.
+struct PaymentAnswer {
+    std::string body;
+    std::string account;
+    std::vector<std::string> sessions;
+};
+
 // The channel's answer to a frame it cannot read or handle.
 Json channelRefusal();
 
@@ -214,6 +222,12 @@ struct GameServer::Impl {
     Reply settle(Reply reply, const BattleRun& run);
     // Runs the checks a reply waits for where it is, for a caller that has no io thread.
     Reply settleHere(Reply reply);
+    // The answer to a post of the publisher's payment service, under the lock: a form whose
+    // signature holds pays the waiting order of its account's role (payPublisherOrder).
+    PaymentAnswer answerPublisherPayment(const std::string& body);
+    // On the io thread: the payment notice goes to the channels of the paid account's open
+    // sessions, or, with none open, waits for its role's next answer.
+    void notifyPayment(const PaymentAnswer& paid);
     // The body of a login- or area-server answer; on a hashing worker, without the lock.
     std::string loginAnswer(const LoginRequest& request);
     // The answer to a channel frame of the channel whose login named `session` (empty: none

@@ -7,9 +7,11 @@
 // A purchase order is answered only when its Sign is the digest of the goods id, the goods type
 // and the session's login ticket. An order the stand-in takes is paid at once, as the store or
 // the channel would pay it: the goods' diamonds with its first-purchase bonus the first time
-// (each goods once), its common bonus after, and the answer lists the payment notice. The
-// confirmation that follows (PaySuccess_Req) credits the pending payments and sets the VIP
-// level from the growth paid.
+// (each goods once), its common bonus after, and the answer lists the payment notice. On the
+// publisher's channel the order waits instead ("PublisherOrders", by order id) until the
+// publisher's payment service is posted its signed form (payPublisherOrder), which pays it
+// once. The confirmation that follows (PaySuccess_Req) credits the pending payments and sets
+// the VIP level from the growth paid.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -29,8 +31,10 @@ namespace kqserver {
 
 namespace {
 
-// The payment notice (the client's ENoticeEvent::PayNtf).
-constexpr int kNoticePay = 20;
+// The token type of the publisher's own channel, whose payments its payment service makes.
+constexpr long long kPublisherTokenType = 100000;
+// The orders a role keeps waiting for the publisher's payment, paid or not; the oldest go first.
+constexpr size_t kMaxPublisherOrders = 64;
 // Gift states of the VIP gift list.
 constexpr int kGiftLocked = 0, kGiftOnSale = 1, kGiftBought = 2;
 constexpr long long kMaxVipLevel = 15;
@@ -78,7 +82,49 @@ bool signHolds(const Json& fixture, const Json& msg) {
     return sameBytes(sign->get<std::string>(), expected);
 }
 
+// A goods paid: its diamonds, with the first-purchase bonus the first time the goods is paid,
+// wait for the confirmation.
+void creditPayment(Json& vip, long long goodsId, const Json& goods) {
+    Json& paid = part(vip, "PaidGoods");
+    const std::string key = std::to_string(goodsId);
+    const bool first = !paid.contains(key);
+    paid[key] = numberIn(paid, key.c_str()) + 1;
+    listPart(vip, "PendingPayments")
+        .push_back({{"Diamond", numberIn(goods, "diamond") + numberIn(goods, first ? "firstGive" : "commonGive")},
+                    {"Price", numberIn(goods, "price")}});
+}
+
+bool onPublisherChannel(const Json& fixture) {
+    const auto session = fixture.find("Session");
+    return session != fixture.end() && session->is_object() &&
+           intField(*session, "TokenType").value_or(0) == kPublisherTokenType;
+}
+
+std::string formValue(const std::map<std::string, std::string>& form, const char* name) {
+    const auto it = form.find(name);
+    return it == form.end() ? std::string() : it->second;
+}
+
 }  // namespace
+
+PublisherPayment payPublisherOrder(Json& fixture, const std::map<std::string, std::string>& form) {
+    Json& vip = part(fixture, "Vip");
+    Json& orders = part(vip, "PublisherOrders");
+    const auto order = orders.find(formValue(form, "orderid"));
+    if (order == orders.end() || !order->is_object())
+        return {PublisherPayment::kUnknownOrder, "Đơn hàng không tồn tại"};
+    if (order->value("Paid", false)) return {PublisherPayment::kPaidAlready, "Đơn hàng đã được thanh toán"};
+    const std::string price = std::to_string(intField(*order, "Price").value_or(-1));
+    if (formValue(form, "amount") != price || formValue(form, "totalfee") != price ||
+        formValue(form, "ext1") != order->value("CallBackStr", std::string()))
+        return {PublisherPayment::kMismatch, "Số tiền hoặc mã đơn hàng không khớp"};
+    const std::optional<long long> goodsId = intField(*order, "GoodsId");
+    const Json* goods = goodsId ? vipShopGoods(*goodsId) : nullptr;
+    if (!goods) return {PublisherPayment::kUnknownOrder, "Đơn hàng không tồn tại"};
+    (*order)["Paid"] = true;
+    creditPayment(vip, *goodsId, *goods);
+    return {PublisherPayment::kPaid, ""};
+}
 
 Json vipInfoOf(Json& fixture) {
     Json& vip = part(fixture, "Vip");
@@ -110,7 +156,7 @@ std::optional<FeatureAnswer> answerVipRequest(Json& fixture, int msgId, const Js
     Json& game = fixture["EnterGame"];
     Json& vip = fixture["Vip"];
     // Every member of the part made before any reference into it is held.
-    for (const char* key : {"VipInfo", "PaidGoods"}) part(vip, key);
+    for (const char* key : {"VipInfo", "PaidGoods", "PublisherOrders"}) part(vip, key);
     listPart(vip, "PendingPayments");
     DataChange change;
     FeatureAnswer a;
@@ -122,14 +168,16 @@ std::optional<FeatureAnswer> answerVipRequest(Json& fixture, int msgId, const Js
             const std::optional<long long> id = intField(msg, "GoodsId");
             const Json* goods = id ? vipShopGoods(*id) : nullptr;
             if (!goods) return order;
-            Json& paid = part(vip, "PaidGoods");
-            const std::string key = std::to_string(*id);
-            const bool first = !paid.contains(key);
-            paid[key] = numberIn(paid, key.c_str()) + 1;
-            listPart(vip, "PendingPayments")
-                .push_back({{"Diamond", numberIn(*goods, "diamond") + numberIn(*goods, first ? "firstGive" : "commonGive")},
-                            {"Price", numberIn(*goods, "price")}});
-            order->notices.push_back(kNoticePay);
+            if (onPublisherChannel(fixture)) {
+                Json& waiting = part(vip, "PublisherOrders");
+                const Json& made = order->retData;
+                waiting[made["OrderId"].get<std::string>()] = {
+                    {"GoodsId", *id}, {"Price", made["Price"]}, {"CallBackStr", made["CallBackStr"]}, {"Paid", false}};
+                while (waiting.size() > kMaxPublisherOrders) waiting.erase(waiting.begin());
+                return order;
+            }
+            creditPayment(vip, *id, *goods);
+            order->notices.push_back(kPayNotice);
             return order;
         }
         case MSG_ID::VipGift_Req: {

@@ -63,9 +63,10 @@ void usage(std::ostream& out) {
            "  --lifetime SECONDS  stop by itself after this long (default 0: run until stopped)\n"
            "  --battle-program FILE  the headless battle program that checks battle results\n"
            "                      (default: kq-battle next to kq-server)\n"
-           "The publisher's account service (/OAuth1/User/) and statistics endpoint (/index.php)\n"
-           "check every signature with the secret of KQ_PUBLISHER_SECRET; without it they refuse\n"
-           "every post. The verification codes they would send are written here instead.\n";
+           "The publisher's account service (/OAuth1/User/), statistics endpoint (/index.php)\n"
+           "and payment service (/sdk/pay/order.aspx) check every signature with the secret of\n"
+           "KQ_PUBLISHER_SECRET; without it they refuse every post. The verification codes they\n"
+           "would send are written here instead.\n";
 }
 
 bool readNumber(const char* text, long max, long* out) {

@@ -332,6 +332,54 @@ TEST_F(ClientRunTest, TheDevicesGuestOnThePublishersChannelEntersTheCity) {
     EXPECT_EQ(reports[1]["appid"], "a1b2c3d4e5f6");
 }
 
+// On the publisher's channel the VIP window's goods are bought through the publisher's payment
+// service: the order's signed form pays it there, the payment notice comes over the channel,
+// and the confirmation's diamonds and VIP growth show in the window (60 diamonds and the first
+// purchase's 60 for 6 of growth: the bar at 6/10).
+TEST_F(ClientRunTest, APackBoughtOnThePublishersChannelLandsInTheVipWindow) {
+    startServer(false);
+    const std::string url = "http://127.0.0.1:" + std::to_string(server->port());
+    const fs::path before = dir / "before.png", after = dir / "after.png";
+    kqtest::ProgramRun r = play(
+        "wait 200\n"
+        "# the publisher's account window: the guest button; the notice, enter\n"
+        "tap 758 390\n"
+        "wait 400\n"
+        "tap 568 492\n"
+        "wait 10\n"
+        "tap 568 530\n"
+        "wait 400\n"
+        "# \"Đã hiểu\" over the city, then the money bar's diamond \"+\"\n"
+        "tap 1000 570\n"
+        "wait 60\n"
+        "tap 950 24\n"
+        "wait 60\n"
+        "shot " + before.string() + "\n"
+        "# the pack of 60 diamonds\n"
+        "tap 912 525\n"
+        "wait 200\n"
+        "shot " + after.string() + "\n",
+        " --channel Android100000 --publisher " + url, true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(says(r, "publisher payment: the order is paid")) << r.output;
+    EXPECT_FALSE(says(r, kPublisherSecret)) << "the secret reaches no log";
+    EXPECT_EQ(requestsOf(MSG_ID::CreateOrder_Req), 1u) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::PaySuccess_Req), 1u) << r.output;
+    const Json role = server->player();
+    EXPECT_EQ(role["EnterGame"]["BaseInfo"]["Wealth"]["MoneyDiamond"], 500 + 120);
+    EXPECT_EQ(role["Vip"]["VipInfo"]["VipBaseInfo"]["BuyTotalValue"], 6);
+    ASSERT_EQ(role["Vip"]["PublisherOrders"].size(), 1u);
+    EXPECT_EQ(role["Vip"]["PublisherOrders"].begin()->value("Paid", false), true);
+    // The head's growth bar (its fill colour), empty before and six tenths full after.
+    const auto bar = [](const engine::Texture& shot) { return countPixels(shot, 352, 82, 770, 108, near(240, 190, 60)); };
+    auto shown = engine::Texture::loadFromFile(before.string(), "before");
+    auto paid = engine::Texture::loadFromFile(after.string(), "after");
+    ASSERT_TRUE(shown && paid) << r.output;
+    EXPECT_LT(bar(*shown), 100);
+    EXPECT_GT(bar(*paid), 4000);
+    EXPECT_LT(bar(*paid), 6500);
+}
+
 TEST_F(ClientRunTest, ARegisteredAccountTypedIntoTheWindowsEntersTheCity) {
     startServer(false);
     kqtest::ProgramRun r = play(

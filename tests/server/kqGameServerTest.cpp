@@ -1,8 +1,10 @@
 // The stand-in game server, driven by the client's own native HTTP and WebSocket clients.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "native/kqNetUtil.hpp"
 #include "native/kqWebSocketUtil.hpp"
 #include "server/kqGameServer.hpp"
+#include "server/kqLoginService.hpp"
 #include "tests/server/ServerTestSupport.hpp"
 
 namespace {
@@ -36,9 +39,11 @@ using kqserver::test::envelopeOf;
 
 class GameServerTest : public ::testing::Test {
 protected:
-    GameServerTest() {
+    // `publisherSecret`: what the publisher's services check signatures with; none by default.
+    explicit GameServerTest(std::string publisherSecret = "") {
         kqserver::GameServer::Options options;
         options.lifetime = 30s;
+        options.publisherSecret = std::move(publisherSecret);
         server = std::make_unique<kqserver::GameServer>(options);
         server->start();
         kqNetUtil::Instance().SetHandler(
@@ -309,6 +314,120 @@ TEST_F(GameServerTest, TheChannelLogsInTheEnteredPlayerAndRecordsFrames) {
     server->wsCloseAll();
     ASSERT_TRUE(pumpUntil([&] { return events.size() == 2; }));
     EXPECT_EQ(events[1], "close");
+}
+
+// The publisher's channel: an order waits for the publisher's payment service, which pays it
+// for a signed form once, and tells the player (over the channel when it is open, else with
+// the next answer).
+class PublisherPaymentTest : public GameServerTest {
+protected:
+    static constexpr const char* kSecret = "0123456789abcd";
+    PublisherPaymentTest() : GameServerTest(kSecret) {}
+    // A guest enters on the publisher's channel; the enter answer's RetData.
+    Json enterOnThePublishersChannel() {
+        const Json guest = server->quickPlayAccount();
+        accountId = guest["AccountId"];
+        ticket = guest["Ticket"].get<std::string>();
+        Json msg = {{"ServerId", 1}, {"TokenType", 100000}};
+        for (const char* key : {"AccountId", "Account", "Ticket"}) msg[key] = guest[key];
+        return ask(MSG_ID::Enter_Game_Req, msg)["Msg"]["RetData"];
+    }
+    Json order(int goodsId) {
+        const std::string sign = kqserver::md5HexUpper(std::to_string(goodsId) + "2" + ticket);
+        return ask(MSG_ID::CreateOrder_Req, {{"GoodsId", goodsId}, {"GoodsType", 2}, {"Sign", sign}, {"ExtraStr", ""}});
+    }
+    // The form the client makes of an order, signed apart from the server's own helper: the
+    // values in ascending order of their names, then the secret.
+    std::string form(const Json& made, const std::string& amount, const std::string& secret = kSecret) const {
+        const std::string account = std::to_string(accountId.get<long long>());
+        const std::string orderId = made["OrderId"], callBack = made["CallBackStr"];
+        const std::string time = "1767224800.5";
+        const std::string sign = kqserver::md5Hex(account + amount + "a1b2c3d4e5f6" + "10001" + "Server test" + callBack +
+                                                  orderId + "4" + "60 Kim Cương" + time + amount + secret);
+        return "areaname=Server test&productdesc=60 Kim Cương&platform=4&totalfee=" + amount + "&orderid=" + orderId +
+               "&area=10001&amount=" + amount + "&account=" + account + "&appid=a1b2c3d4e5f6&ext1=" + callBack +
+               "&time=" + time + "&sign=" + sign;
+    }
+    Json pay(const std::string& body) {
+        std::optional<std::string> answer;
+        const std::string url = "http://127.0.0.1:" + std::to_string(server->port()) + "/sdk/pay/order.aspx";
+        kqNetUtil::Instance().SendPost(url, body, [&](const std::string& text, kqNetUtil::RequestId) { answer = text; });
+        EXPECT_TRUE(pumpUntil([&] { return answer.has_value(); }));
+        return Json::parse(answer.value_or("null"), nullptr, false);
+    }
+    long long diamonds() const { return server->player()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyDiamond"]; }
+    size_t pending() const { return server->player()["Vip"]["PendingPayments"].size(); }
+    static bool notesPayment(const Json& answer) {
+        const Json list = answer["Header"].value("NoticeEventList", Json::array());
+        return std::find(list.begin(), list.end(), Json(20)) != list.end();
+    }
+
+    Json accountId;
+    std::string ticket;
+};
+
+TEST_F(PublisherPaymentTest, ASignedFormPaysItsOrderOnceAndAForgedOrReplayedOneIsRefused) {
+    enterOnThePublishersChannel();
+    const long long before = diamonds();
+    const Json made = order(6);
+    ASSERT_EQ(made["Msg"].value("Ret", 0), 0) << made.dump();
+    EXPECT_FALSE(notesPayment(made)) << "nothing is paid before the publisher's service is";
+    EXPECT_EQ(pending(), 0u);
+    const Json record = made["Msg"]["RetData"];
+
+    struct Refusal {
+        const char* what;
+        std::string body;
+        int state;
+    };
+    const Refusal refusals[] = {
+        {"signed with another secret", form(record, "6", "ffffffffffffff"), 1},
+        {"a sign changed by hand", form(record, "6").replace(form(record, "6").size() - 1, 1, "x"), 1},
+        {"no sign", form(record, "6").substr(0, form(record, "6").find("&sign=")), 1},
+        {"signed, for another amount", form(record, "600"), 4},
+    };
+    for (const Refusal& r : refusals) {
+        const Json refused = pay(r.body);
+        EXPECT_EQ(refused["state"], r.state) << r.what << " " << refused.dump();
+        EXPECT_TRUE(refused["message"].is_string() && !refused["message"].get<std::string>().empty()) << r.what;
+    }
+    EXPECT_EQ(pending(), 0u);
+
+    const Json paid = pay(form(record, "6"));
+    EXPECT_EQ(paid["state"], 0) << paid.dump();
+    EXPECT_EQ(pending(), 1u);
+    // No channel is open: the notice comes with the next answer, once.
+    EXPECT_TRUE(notesPayment(ask(MSG_ID::GetNotice_Req)));
+    EXPECT_FALSE(notesPayment(ask(MSG_ID::GetNotice_Req)));
+    const Json confirmed = ask(MSG_ID::PaySuccess_Req, Json::object());
+    // The shop's 60 diamonds and its first-purchase 60; 6 of VIP growth.
+    EXPECT_EQ(confirmed["Msg"]["RetData"]["BaseInfo"]["Wealth"]["MoneyDiamond"], before + 120) << confirmed.dump();
+    EXPECT_EQ(confirmed["Msg"]["RetData"]["VipInfo"]["VipBaseInfo"]["CurVipTotalValue"], 6);
+
+    const Json replayed = pay(form(record, "6"));
+    EXPECT_EQ(replayed["state"], 3) << "paid once: " << replayed.dump();
+    EXPECT_EQ(pending(), 0u);
+    ask(MSG_ID::PaySuccess_Req, Json::object());
+    EXPECT_EQ(diamonds(), before + 120);
+}
+
+TEST_F(PublisherPaymentTest, ThePaymentNoticeGoesOverThePlayersOpenChannel) {
+    const Json game = enterOnThePublishersChannel();
+    kqWebSocketUtil& ws = kqWebSocketUtil::Instance();
+    ws.Init();
+    ws.Connect(server->wsUrl());
+    ASSERT_TRUE(pumpUntil([&] { return !events.empty(); }));
+    ws.Send(envelopeOf(MSG_ID::WS_LoginIn_Req, {{"PlayerId", game["BaseInfo"]["PlayerId"]}, {"Ticket", game["Ticket"]}}));
+    ASSERT_TRUE(pumpUntil([&] { return frames.size() >= 2; }));
+    const size_t seen = frames.size();
+
+    const Json made = order(6);
+    ASSERT_EQ(pay(form(made["Msg"]["RetData"], "6"))["state"], 0);
+    ASSERT_TRUE(pumpUntil([&] {
+        return std::any_of(frames.begin() + seen, frames.end(),
+                           [](const std::string& f) { return notesPayment(Json::parse(f, nullptr, false)); });
+    }));
+    EXPECT_FALSE(notesPayment(ask(MSG_ID::GetNotice_Req))) << "told once, over the channel";
 }
 
 TEST_F(GameServerTest, StopsByItselfWhenItsLifetimeIsOver) {

@@ -12,10 +12,14 @@
 #include "game/gamebase/kqBase64Encode.hpp"
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqSeasonHandler.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamelogic/login/kqLoginScene.hpp"
 #include "game/gamelogic/login/kqNetMsgLogin.hpp"
+#include "game/gamelogic/login/kqOvantaPost.hpp"
 #include "game/gamelogic/state/kqGameState.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
@@ -29,6 +33,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 constexpr int kStrServerPrefix = 400018;
+constexpr int kStrTestServer = 400019;
 constexpr int kStrDiamonds = 400041;
 constexpr int kStrServerClosed = 500000;
 constexpr const char* kOfficial = "Android100322";
@@ -404,8 +409,40 @@ std::string notifyAddress(std::string_view channel) {
 }
 
 std::string publisherOrderAddress() {
-    return kqGameCore::Instance().getConfigValue(kPublisherPayServiceKey).value_or(kDefaultPublisherPayService) +
-           "/sdk/pay/order.aspx";
+    std::string base = kqLogin::runPublisherService();
+    if (base.empty())
+        base = kqGameCore::Instance().getConfigValue(kPublisherPayServiceKey).value_or(kDefaultPublisherPayService);
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    return base + "/sdk/pay/order.aspx";
+}
+
+kqOvantaPost::Form publisherPayFields(const PublisherOrder& order, double serverTime) {
+    kqLogin fallback;
+    const kqLogin& login = g_Login ? *g_Login : fallback;
+    return {{"areaname", getStringTable(kStrTestServer)},
+            {"productdesc", getGoodsDescById(order.goodsId)},
+            {"platform", "4"},
+            {"totalfee", order.price},
+            {"orderid", order.orderId},
+            {"area", login.areaInfo() ? combinedAreaServerId() : "1"},
+            {"amount", order.price},
+            {"account", valueText(login.accountId())},
+            {"appid", login.strAppId()},
+            {"ext1", order.callBack},
+            {"time", kqGameCore::formatNumber(serverTime - TIME_DELT)}};
+}
+
+std::optional<std::string> publisherPayForm(const PublisherOrder& order) {
+    if (!g_Login || g_Login->strTsecret().empty()) {
+        engine::logLine("no signing secret is set: the publisher's payment order is not sent");
+        return std::nullopt;
+    }
+    if (!g_Self || !g_Self->kSeasonHandler) {
+        engine::logLine("no server clock yet: the publisher's payment order is not sent");
+        return std::nullopt;
+    }
+    return kqOvantaPost::signedPlainBody(publisherPayFields(order, g_Self->kSeasonHandler->getServerTime()),
+                                         g_Login->strTsecret());
 }
 
 std::optional<std::pair<std::string, std::string>> payOrderFor(std::string_view channel, const Json* order) {
@@ -413,15 +450,6 @@ std::optional<std::pair<std::string, std::string>> payOrderFor(std::string_view 
     const ChannelKind kind = kindOf(channel);
     if (kind == ChannelKind::None || kind == ChannelKind::Official) return std::nullopt;
     const std::string extra = field(order, "ExtraStr").value_or("");
-    if (kind == ChannelKind::Publisher) {
-        // The game server makes and signs the publisher's payment form; it is handed on as it
-        // came, since the client holds no payment secret.
-        if (extra.empty()) {
-            engine::logLine("payment order without the publisher's form: nothing sent");
-            return std::nullopt;
-        }
-        return std::make_pair(publisherOrderAddress(), extra);
-    }
     if (kind == ChannelKind::Ios) return std::make_pair(std::string(), std::string());
     const std::string callBack = field(order, "CallBackStr").value_or("");
     if (channel == "Android100043") return std::make_pair(callBack, extra);
@@ -437,6 +465,18 @@ std::optional<std::pair<std::string, std::string>> payOrderFor(std::string_view 
     const std::string goodsText = std::to_string(goodsId);
     const double priceValue = priceIt->get<double>();
     const std::string price = valueText(*priceIt);
+    if (kind == ChannelKind::Publisher) {
+        const std::string address = publisherOrderAddress();
+        // The form names the player's account and is signed: only over TLS, or to this machine.
+        if (!kqOvantaPost::isAcceptableAddress(address)) {
+            engine::logLine("the publisher's payment service is neither https nor this machine: nothing sent");
+            return std::nullopt;
+        }
+        std::optional<std::string> form =
+            publisherPayForm(PublisherOrder{*orderId, goodsId, price, field(order, "CallBackStr").value_or("")});
+        if (!form) return std::nullopt;
+        return std::make_pair(address, std::move(*form));
+    }
     const std::string price100 = priceTimes100(priceValue);
     const std::string desc = getGoodsDescById(goodsId);
     const Json* info = baseInfo();

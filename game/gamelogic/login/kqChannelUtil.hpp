@@ -13,6 +13,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "game/gamelogic/login/kqOvantaPost.hpp"
+
 namespace kqChannelUtil {
 
 enum class ChannelKind { None, Official, Publisher, OwnSdk, Aggregator, Ios };
@@ -83,16 +85,33 @@ std::string combinedAreaServerId();
 // The order-creation request's extra text: the SDK's second id on "Android100092".
 std::string getCreateOrderExtData();
 // What the channel's SDK is handed for an order record: the first argument and the order
-// text; nothing without a record, on a channel with no payment, or when the record lacks
-// what the channel needs (logged).
+// text (on the publisher's channel the payment service's order address and the signed form);
+// nothing without a record, on a channel with no payment, or when the record lacks what the
+// channel needs (logged).
 std::optional<std::pair<std::string, std::string>> payOrderFor(std::string_view channel,
                                                                const nlohmann::ordered_json* order);
 // Hands the order record to the build's channel SDK.
 void onPayOrderInfoReqByChanelType(const nlohmann::ordered_json* order);
 // A channel's payment-notify address: the setting kNotifyBaseKey followed by the channel id.
 std::string notifyAddress(std::string_view channel);
-// The publisher payment service's order address.
+// The publisher payment service's order address: this run's publisher services (the host's
+// --publisher), else the setting kPublisherPayServiceKey.
 std::string publisherOrderAddress();
+// The publisher's own payment order: a form of the order's values, the login state's account
+// and the publisher application, signed as every post to the publisher's services is (with
+// the application signing secret, which is never sent), its values unencoded.
+struct PublisherOrder {
+    std::string orderId;
+    int goodsId = 0;
+    std::string price;     // as the order record gives it
+    std::string callBack;  // the record's CallBackStr
+};
+// Its fields in the order of the form, `sign` left out; `time` is the server clock's
+// `serverTime` less TIME_DELT.
+kqOvantaPost::Form publisherPayFields(const PublisherOrder& order, double serverTime);
+// The signed form at the server clock's time now; nothing (logged) without a signing secret
+// or a server clock.
+std::optional<std::string> publisherPayForm(const PublisherOrder& order);
 inline constexpr const char* kNotifyBaseKey = "payment_notify_address";
 inline constexpr const char* kDefaultNotifyBase = "http://127.0.0.1:8001/paynotify/";
 inline constexpr const char* kPublisherPayServiceKey = "publisher_pay_service_address";

@@ -138,6 +138,8 @@ void kqLogin::useChannel(int platform, int channel) {
 
 void kqLogin::useRunSettings(RunSettings settings) { runSettings() = std::move(settings); }
 
+const std::string& kqLogin::runPublisherService() { return runSettings().publisherService; }
+
 void kqLogin::usePublisherApp(std::string appId, std::string secret) {
     m_state.strAppId = std::move(appId);
     m_state.strTsecret = std::move(secret);

@@ -72,6 +72,8 @@ public:
         std::string publisherService;
     };
     static void useRunSettings(RunSettings settings);
+    // This run's address of the publisher's services; empty: each has its setting.
+    static const std::string& runPublisherService();
     const std::string& strSource() const { return m_state.strSource; }
     const std::string& appvers() const { return m_state.appvers; }
 

@@ -77,11 +77,17 @@ std::string signature(const Form& form, const std::string& secret) {
     return kqGlobalUtil::getMd5(signedText(form) + secret, true);
 }
 
-std::string signedBody(const Form& form, const std::string& secret) {
+namespace {
+std::string bodyOf(const Form& form, const std::string& secret, bool encoded) {
     std::string body;
-    for (const Field& f : form) body += f.name + "=" + formEncode(f.value) + "&";
+    for (const Field& f : form) body += f.name + "=" + (encoded ? formEncode(f.value) : f.value) + "&";
     return body + "sign=" + signature(form, secret);
 }
+}  // namespace
+
+std::string signedBody(const Form& form, const std::string& secret) { return bodyOf(form, secret, true); }
+
+std::string signedPlainBody(const Form& form, const std::string& secret) { return bodyOf(form, secret, false); }
 
 bool isAcceptableAddress(std::string_view url) {
     std::string_view rest;

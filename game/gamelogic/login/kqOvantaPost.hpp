@@ -36,6 +36,9 @@ std::string signedText(const Form& form);
 std::string signature(const Form& form, const std::string& secret);
 // "name=value&...&sign=<signature>", the values form-encoded.
 std::string signedBody(const Form& form, const std::string& secret);
+// The same with the values as they are: the publisher's payment service reads its order form
+// unencoded.
+std::string signedPlainBody(const Form& form, const std::string& secret);
 
 // Whether posts may go to this base address: https to any host, plain http only to this
 // machine (127.0.0.0/8, localhost, [::1]), since a post carries a password.

@@ -411,8 +411,11 @@ void kqVipRechargeWnd_VipShop::create(engine::Node* layer) {
     m_btnRecharge = child<engine::ControlButton>(layer, kTagRecharge);
     ui::setButtonStroke(m_btnRecharge, engine::Color3B::white(), 24, BTN_YELLOW_STOKE_COLOR);
     onClick(m_btnRecharge, [this] { onRecharge(); });
-    // A channel takes the purchase whole; without one the player picks the goods here.
-    const bool channel = !kqGlobalUtil::Instance().getChannelType().empty();
+    // A channel's SDK takes the purchase whole; without one, and on the publisher's channel,
+    // whose payment service is handed an order of one goods, the player picks the goods here.
+    const std::string channelId = kqGlobalUtil::Instance().getChannelType();
+    const bool channel =
+        !channelId.empty() && kqChannelUtil::kindOf(channelId) != kqChannelUtil::ChannelKind::Publisher;
     setShown(m_btnRecharge, channel);
     engine::Node* area = layer->getChildByTag(kTagGoodsArea);
     setShown(area, !channel);

@@ -234,16 +234,73 @@ TEST_F(ChannelOrderTest, NoOrderIsHandedWithoutARecordOrAChannel) {
     EXPECT_TRUE(kqChannelUtil::payOrderFor("Android100041", &odd));
 }
 
-TEST_F(ChannelOrderTest, ThePublisherFormIsTheServersAndHandedOnUntouched) {
-    kqGameCore::Instance().setConfigValue(kqChannelUtil::kPublisherPayServiceKey, "https://pay.publisher.test");
-    Json record = order(6, 6);
-    record["ExtraStr"] = "areaname=x&totalfee=6&sign=abc";
-    auto handed = kqChannelUtil::payOrderFor("Android100000", &record);
-    ASSERT_TRUE(handed);
-    EXPECT_EQ(handed->first, "https://pay.publisher.test/sdk/pay/order.aspx");
-    EXPECT_EQ(handed->second, "areaname=x&totalfee=6&sign=abc");
-    record["ExtraStr"] = "";
-    EXPECT_FALSE(kqChannelUtil::payOrderFor("Android100000", &record));
+// The publisher's order form, in its own order with the values unencoded, and its signature:
+// the MD5 of the values in ascending order of their names (account, amount, appid, area,
+// areaname, ext1, orderid, platform, productdesc, time, totalfee) and the secret, worked out
+// apart from the client (md5 of the text written out below).
+TEST_F(ChannelOrderTest, ThePublisherOrderIsTheSignedFormOfTheOrder) {
+    kqGameCore::Instance().setConfigValue(kqChannelUtil::kPublisherPayServiceKey, "https://pay.publisher.test/");
+    login->usePublisherApp("a1b2c3d4e5f6", "0123456789abcd");
+    login->markLoggedIn(5, "an", "T");
+    struct Case {
+        const char* what;
+        Json record;
+        double serverTime;
+        bool areaList;
+        std::string form;
+    };
+    auto record = [](int goodsId, double price, bool callBack) {
+        Json r = {{"OrderId", "OR1"}, {"GoodsId", goodsId}, {"Price", price}, {"ExtraStr", ""}};
+        if (callBack) r["CallBackStr"] = "CB";
+        return r;
+    };
+    const Case cases[] = {
+        // signed text: 5 6 a1b2c3d4e5f6 120007 "Server test" CB OR1 4 "60 Kim Cương" 1767224800.5 6, secret
+        {"the area and server of the area list, a time with a fraction", record(6, 6, true), 1767250000.5, true,
+         "areaname=Server test&productdesc=60 Kim Cương&platform=4&totalfee=6&orderid=OR1&area=120007&amount=6"
+         "&account=5&appid=a1b2c3d4e5f6&ext1=CB&time=1767224800.5&sign=64e0e184192f05c55cfc213851828201"},
+        {"no area list: area 1", record(6, 6, true), 1767250000.5, false,
+         "areaname=Server test&productdesc=60 Kim Cương&platform=4&totalfee=6&orderid=OR1&area=1&amount=6"
+         "&account=5&appid=a1b2c3d4e5f6&ext1=CB&time=1767224800.5&sign=76ac03523335d813cb450f8ed3dcb177"},
+        {"goods outside the shop, a price with a fraction", record(648, 25.5, true), 1767250000.5, true,
+         "areaname=Server test&productdesc=Kim Cương&platform=4&totalfee=25.5&orderid=OR1&area=120007&amount=25.5"
+         "&account=5&appid=a1b2c3d4e5f6&ext1=CB&time=1767224800.5&sign=0c904125277966f822652587db923dbb"},
+        {"no CallBackStr: an empty ext1 keeps its place", record(6, 6, false), 1767250000, true,
+         "areaname=Server test&productdesc=60 Kim Cương&platform=4&totalfee=6&orderid=OR1&area=120007&amount=6"
+         "&account=5&appid=a1b2c3d4e5f6&ext1=&time=1767224800&sign=915bad8efba5327cee9b3a94605cb17a"},
+    };
+    const Json areas = *login->areaInfo();
+    for (const Case& c : cases) {
+        if (c.areaList) login->setAreaInfo(areas);
+        else login->reqAreaList();
+        login->selectServer(7);
+        g_Self->kSeasonHandler->setServerTime(c.serverTime);
+        auto handed = kqChannelUtil::payOrderFor("Android100000", &c.record);
+        ASSERT_TRUE(handed) << c.what;
+        EXPECT_EQ(handed->first, "https://pay.publisher.test/sdk/pay/order.aspx") << c.what;
+        EXPECT_EQ(handed->second, c.form) << c.what;
+    }
+}
+
+TEST_F(ChannelOrderTest, NoPublisherOrderWithoutASecretOrToAPlainAddressElsewhere) {
+    login->usePublisherApp("a1b2c3d4e5f6", "0123456789abcd");
+    platform->channel = "Android100000";
+    const Json record = order(6, 6);
+    kqGameCore::Instance().setConfigValue(kqChannelUtil::kPublisherPayServiceKey, "http://pay.publisher.test");
+    kqChannelUtil::onPayOrderInfoReqByChanelType(&record);
+    EXPECT_TRUE(h.logged("neither https nor this machine"));
+    kqGameCore::Instance().setConfigValue(kqChannelUtil::kPublisherPayServiceKey, "http://127.0.0.1:8001");
+    login->usePublisherApp("a1b2c3d4e5f6", "");
+    kqChannelUtil::onPayOrderInfoReqByChanelType(&record);
+    EXPECT_TRUE(h.logged("no signing secret is set"));
+    EXPECT_TRUE(platform->calls.empty());
+
+    login->usePublisherApp("a1b2c3d4e5f6", "0123456789abcd");
+    kqChannelUtil::onPayOrderInfoReqByChanelType(&record);
+    ASSERT_EQ(platform->calls.size(), 1u);
+    EXPECT_EQ(platform->calls[0].args[0], "http://127.0.0.1:8001/sdk/pay/order.aspx");
+    EXPECT_TRUE(platform->calls[0].args[1].starts_with("areaname=Server test&")) << platform->calls[0].args[1];
+    EXPECT_FALSE(h.logged("0123456789abcd")) << "the secret is never logged";
 }
 
 TEST_F(ChannelOrderTest, ThePaymentGoesToTheBuildsChannelSdk) {

@@ -1,7 +1,7 @@
 // The VIP and recharge window over the shipped layout and tables: the side each opener shows,
 // the head's level and growth, the browsed level's arrows, swipe, gift and privilege lines,
 // the gift bought on touch-down or refused above the VIP level, and the goods the recharge side
-// orders without a channel.
+// orders without a channel and on the publisher's.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +22,8 @@
 #include "game/gamelogic/shop/kqVipRechargeWnd.hpp"
 #include "game/gamelogic/widgets/cell/kqHeroTrial_RewItem.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
+#include "native/kqGlobalUtil.hpp"
+#include "native/kqPlatformBridge.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/gamelogic/RecordingBubble.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
@@ -282,6 +284,30 @@ TEST_F(VipRechargeWndTest, EveryGoodsShowsAPictureAndItsPriceWithItsMoney) {
     }
     EXPECT_EQ(goods[0].first, 9999);
 }
+
+// A channel's SDK picks the goods itself; the publisher's channel, whose payment service takes
+// an order of one goods, picks them here as a build without a channel does.
+class VipRechargeOnAChannelTest : public VipRechargeWndTest, public ::testing::WithParamInterface<std::pair<const char*, bool>> {
+protected:
+    VipRechargeOnAChannelTest() {
+        platform->channel = GetParam().first;
+        kqGlobalUtil::Instance().setPlatformBridge(platform);
+    }
+    ~VipRechargeOnAChannelTest() override { kqGlobalUtil::Instance().setPlatformBridge(nullptr); }
+    std::shared_ptr<kqStandInPlatform> platform = std::make_shared<kqStandInPlatform>();
+};
+
+TEST_P(VipRechargeOnAChannelTest, OnlyAChannelWithAnSdkOfItsOwnHidesTheGoods) {
+    const bool picked = GetParam().second;
+    kqVipRechargeWnd& w = open(false);
+    EXPECT_EQ(w.nodeVipShop().goodsButtons().size(), picked ? 8u : 0u);
+    EXPECT_EQ(w.nodeVipShop().btnRecharge()->isVisible(), !picked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, VipRechargeOnAChannelTest,
+                         ::testing::Values(std::pair<const char*, bool>{"Android100000", true},
+                                           std::pair<const char*, bool>{"Android100025", false},
+                                           std::pair<const char*, bool>{"Android100324", false}));
 
 TEST_F(VipRechargeWndTest, TheDiamondPromptsYesClosesItThenOpensTheRechargeSideAndNoOnlyCloses) {
     kqWnd::popupTipBuyDiamond(*scene);
