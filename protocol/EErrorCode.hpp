@@ -9,6 +9,8 @@
 enum EErrorCode : int {
     EErrorCode_UnknownError = 4000,
     EErrorCode_InvalidRequest = 1003,
+    // A request the rules turn down that no other number names (a friend asked to be a friend).
+    EErrorCode_OperationFailed = 1001,
     // What a request would spend is more than the player holds.
     EErrorCode_GoldNotEnough = 1004,
     EErrorCode_DiamondNotEnough = 1005,
@@ -48,7 +50,7 @@ enum EErrorCode : int {
 
 // Every member above, for the check that each has its text.
 inline constexpr EErrorCode kEErrorCodes[] = {
-    EErrorCode_UnknownError,     EErrorCode_InvalidRequest,  EErrorCode_DiamondNotEnough,  EErrorCode_NoLogin,
+    EErrorCode_UnknownError,     EErrorCode_InvalidRequest,  EErrorCode_OperationFailed, EErrorCode_DiamondNotEnough,  EErrorCode_NoLogin,
     EErrorCode_WrongTicket,      EErrorCode_LS_TokenError,   EErrorCode_NameLength,
     EErrorCode_LS_WrongAccount,  EErrorCode_LS_NameTaken,    EErrorCode_LS_PasswordsDiffer,
     EErrorCode_LS_BadName,       EErrorCode_AS_ServerClosed, EErrorCode_LS_BadPassword,

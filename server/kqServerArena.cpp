@@ -86,6 +86,23 @@ void makeDefenceBattles(Json& fixture, Json& a) {
     }
 }
 
+// The defence as the role holds its heroes now: each at the role's level, stars, quality and
+// fight value, and a hero the role no longer has (a stage's role holds other heroes than the
+// fixture's first one) leaves it.
+void settleDefence(Json& fixture, Json& a) {
+    Json& list = part(part(a["Info"], "FormationInfo"), "FormationHeroInfo")["HeroList"];
+    if (!list.is_array()) return;
+    Json kept = Json::array();
+    for (Json hero : list) {
+        const Json* held = heroOf(part(fixture, "EnterGame"), intField(hero, "TemplateId").value_or(0));
+        if (!held) continue;
+        for (const char* key : {"Level", "Star", "Quality", "FightValue"})
+            if (held->contains(key)) hero[key] = (*held)[key];
+        kept.push_back(std::move(hero));
+    }
+    list = std::move(kept);
+}
+
 // The fixture's arena part with every member the answers walk made first: a member added
 // later would move the others from under the references held.
 Json& arena(Json& fixture) {
@@ -95,6 +112,7 @@ Json& arena(Json& fixture) {
     for (const char* key : {"ArenaBaseInfo", "CombatInfo", "FormationInfo"}) part(info, key);
     listPart(a, "Opponents");
     listPart(a, "Reports");
+    settleDefence(fixture, a);
     makeDefenceBattles(fixture, a);
     return a;
 }

@@ -67,20 +67,43 @@ Json playerInfo(const Json& profile) {
     return info;
 }
 
-// The lineup a member of the player's legion fights a duel with: his player-info record's team
-// (Ranks.ArenaPlayers, each hero at its FormationIndex) as {LayOut, Heroes}; none for one who
-// is no member or has no record.
-std::optional<Json> legionMemberLineup(Json& fixture, long long playerId) {
-    const Json& legion = fixture["Legion"];
-    const Json* mine = legion.is_object() && legion.contains("Mine") && legion["Mine"].is_object() ? &legion["Mine"] : nullptr;
-    const Json members = mine ? mine->value("MemberList", Json::array()) : Json::array();
-    const bool member = members.is_array() && std::any_of(members.begin(), members.end(), [&](const Json& m) {
-                            return m.is_object() && intField(m, "PlayerId") == playerId;
-                        });
-    const Json& ranks = fixture["Ranks"];
-    const Json record = member && ranks.is_object() ? ranks.value("ArenaPlayers", Json::object()).value(std::to_string(playerId), Json())
-                                                    : Json();
-    if (!record.is_object()) return std::nullopt;
+// The first record of the fixture, at any depth, that names the player of that id by PlayerId
+// and RoleName (a profile, a member, an applicant, a ranking row's PlayerInfo).
+const Json* namingRecord(const Json& node, long long playerId) {
+    if (node.is_object()) {
+        if (node.contains("RoleName") && intField(node, "PlayerId") == playerId) return &node;
+        for (const auto& [key, value] : node.items())
+            if (const Json* found = namingRecord(value, playerId)) return found;
+    } else if (node.is_array()) {
+        for (const Json& value : node)
+            if (const Json* found = namingRecord(value, playerId)) return found;
+    }
+    return nullptr;
+}
+
+// A team of three for a player the fixture holds no lineup of: heroes every stage fields, the
+// first chosen by the player's id, at his level, their fight values sharing his.
+Json madeTeam(long long playerId, long long level, long long fightValue) {
+    static constexpr long long kHeroes[] = {1003, 1004, 1005, 1006, 1007, 1014, 1016, 1021};
+    static constexpr long long kCells[] = {2, 5, 8};
+    constexpr size_t n = std::size(kHeroes);
+    Json team = Json::array();
+    for (size_t i = 0; i < 3; ++i) {
+        Json hero = Json::object();
+        hero["FormationIndex"] = kCells[i];
+        hero["TemplateId"] = kHeroes[(static_cast<size_t>(playerId) + i * 3) % n];
+        hero["Level"] = std::max(1LL, level);
+        hero["FightValue"] = fightValue / 3;
+        hero["Star"] = 1 + std::min(4LL, level / 20);
+        hero["Quality"] = 1 + std::min(5LL, level / 10);
+        team.push_back(std::move(hero));
+    }
+    return team;
+}
+
+// The lineup of a player-information record's team (each hero at its FormationIndex) as
+// {FormationId, LayOut, Heroes}, the form a duel fights.
+Json lineupOfRecord(const Json& record) {
     Json layOut = Json::array(), heroes = Json::array();
     for (int i = 0; i < 12; ++i) layOut.push_back(0);
     const Json list = record.value("FormationHeroInfo", Json::object()).value("HeroList", Json::array());
@@ -93,7 +116,58 @@ std::optional<Json> legionMemberLineup(Json& fixture, long long playerId) {
     return Json{{"FormationId", 0}, {"LayOut", std::move(layOut)}, {"Heroes", std::move(heroes)}};
 }
 
+// Whether the player of that id is a member of the player's legion.
+bool inMyLegion(const Json& fixture, long long playerId) {
+    const Json mine = fixture.value("Legion", Json::object()).value("Mine", Json());
+    const Json members = mine.is_object() ? mine.value("MemberList", Json::array()) : Json::array();
+    return members.is_array() && std::any_of(members.begin(), members.end(), [&](const Json& m) {
+               return m.is_object() && intField(m, "PlayerId") == playerId;
+           });
+}
+
 }  // namespace
+
+std::optional<Json> duelLineup(const Json& fixture, long long playerId) {
+    const Json kept = fixture.value("Friends", Json::object()).value("Lineups", Json::object()).value(std::to_string(playerId), Json());
+    if (kept.is_object()) return kept;
+    const Json record = playerInfoRecord(fixture, playerId);
+    if (!record.is_object()) return std::nullopt;
+    return lineupOfRecord(record);
+}
+
+Json playerInfoRecord(const Json& fixture, long long playerId) {
+    const Json kept = fixture.value("Ranks", Json::object()).value("ArenaPlayers", Json::object()).value(std::to_string(playerId), Json());
+    if (kept.is_object()) return kept;
+    const Json game = fixture.value("EnterGame", Json::object());
+    const Json base = game.value("BaseInfo", Json::object());
+    Json info = Json::object();
+    Json heroes = Json::array();
+    if (intField(base, "PlayerId") == playerId) {
+        // The player's own: his role, his arena place and the defence he set.
+        const Json arena = fixture.value("Arena", Json::object()).value("Info", Json::object());
+        for (const char* key : {"PlayerId", "RoleName", "Level", "HeadIconId", "VipLevel"})
+            if (base.contains(key)) info[key] = base[key];
+        info["Rank"] = arena.value("ArenaBaseInfo", Json::object()).value("Rank", Json(0));
+        heroes = arena.value("FormationInfo", Json::object()).value("FormationHeroInfo", Json::object()).value("HeroList", Json::array());
+        long long fightValue = 0;
+        for (const Json& hero : heroes) fightValue += intField(hero, "FightValue").value_or(0);
+        info["FightValue"] = fightValue;
+    } else {
+        const Json* named = namingRecord(fixture, playerId);
+        if (!named) return Json();
+        const Json* profile = fixture.contains("Players") ? namingRecord(fixture["Players"], playerId) : nullptr;
+        const Json& from = profile ? *profile : *named;
+        info["PlayerId"] = playerId;
+        info["RoleName"] = from.value("RoleName", Json(""));
+        info["Level"] = from.value("Level", Json(1));
+        info["HeadIconId"] = from.value("HeadIconId", Json(1001));
+        info["Rank"] = 0;
+        info["FightValue"] = from.value("FightValue", Json(0));
+        info["VipLevel"] = from.value("VipLevel", Json(0));
+        heroes = madeTeam(playerId, intField(info, "Level").value_or(1), intField(info, "FightValue").value_or(0));
+    }
+    return Json{{"ArenaBaseInfo", std::move(info)}, {"FormationHeroInfo", {{"HeroList", std::move(heroes)}}}};
+}
 
 std::optional<FeatureAnswer> answerFriendRequest(Json& fixture, int msgId, const Json& msg) {
     const auto bad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
@@ -126,7 +200,9 @@ std::optional<FeatureAnswer> answerFriendRequest(Json& fixture, int msgId, const
         }
         case MSG_ID::FriendsApply_Req: {
             // A known player who is no friend yet, and not the player.
-            if (!playerId || !profile(fixture, *playerId) || indexOf(friendList(friends), *playerId)) return bad;
+            if (!playerId || *playerId == intField(game["BaseInfo"], "PlayerId") || !playerInfoRecord(fixture, *playerId).is_object())
+                return bad;
+            if (indexOf(friendList(friends), *playerId)) return FeatureAnswer::refuse(EErrorCode_OperationFailed);
             return a;
         }
         case MSG_ID::FriendsApplyAdd_Req: {
@@ -198,10 +274,10 @@ std::optional<FeatureAnswer> answerFriendRequest(Json& fixture, int msgId, const
             if (!playerId || !msg.is_object() || !msg.contains("LayOut")) return bad;
             // Both sides from their lineups: the player's own heroes, and the friend's defence or
             // the team of a member of the player's legion (the legion's duel).
-            const std::optional<Json> memberLineup =
-                indexOf(friendList(friends), *playerId) ? std::nullopt : legionMemberLineup(fixture, *playerId);
-            if (!indexOf(friendList(friends), *playerId) && !memberLineup) return bad;
-            const Json lineup = memberLineup ? *memberLineup : friends["Lineups"].value(std::to_string(*playerId), Json::object());
+            if (!indexOf(friendList(friends), *playerId) && !inMyLegion(fixture, *playerId)) return bad;
+            const std::optional<Json> kept = duelLineup(fixture, *playerId);
+            if (!kept) return bad;
+            const Json lineup = *kept;
             const std::optional<Json> own = lineupFighters(heroList(game), msg["LayOut"]);
             const std::optional<Json> enemy =
                 lineupFighters(lineup.value("Heroes", Json::array()), lineup.value("LayOut", Json::array()));

@@ -80,15 +80,33 @@ std::optional<FeatureAnswer> answerRankMailRequest(Json& fixture, int msgId, con
             const std::optional<long long> role = intField(msg, "RoleId"), hero = intField(msg, "TemplateId");
             const Json& records = ranks["HeroRecords"];
             const std::string key = role && hero ? std::to_string(*role) + ":" + std::to_string(*hero) : "";
-            if (key.empty() || !records.is_object() || !records.contains(key)) return bad;
-            a.retData = records[key];
-            return a;
+            if (key.empty()) return bad;
+            if (records.is_object() && records.contains(key)) {
+                a.retData = records[key];
+                return a;
+            }
+            // A hero of the ranking the fixture keeps no record of: made from his row.
+            const Json rows = ranks.value("Hero", Json::object()).value("RankList", Json::array());
+            for (const Json& row : rows.is_array() ? rows : Json::array()) {
+                if (intField(row.value("PlayerInfo", Json::object()), "PlayerId") != role || intField(row, "TemplateId") != hero) continue;
+                Json data = Json::object();
+                data["TemplateId"] = *hero;
+                data["Level"] = row.value("Level", Json(1));
+                data["Star"] = 1 + std::min(4LL, intField(row, "Level").value_or(1) / 20);
+                data["Quality"] = 1 + std::min(5LL, intField(row, "Level").value_or(1) / 10);
+                data["FightValue"] = row.value("FightValue", Json(0));
+                data["EquipData"] = Json{{"EquipDatas", Json::array()}};
+                settleHeroValues(data);
+                a.retData = Json{{"RoleId", *role}, {"TemplateId", *hero}, {"HeroData", std::move(data)}};
+                return a;
+            }
+            return bad;
         }
         case MSG_ID::PlayerArenaInfo_Req: {
             const std::optional<long long> id = intField(msg, "PlayerId");
-            const Json& players = ranks["ArenaPlayers"];
-            if (!id || !players.is_object() || !players.contains(std::to_string(*id))) return bad;
-            a.retData = players[std::to_string(*id)];
+            const Json record = id ? playerInfoRecord(fixture, *id) : Json();
+            if (!record.is_object()) return bad;
+            a.retData = record;
             // The player's legion, as the legions of the fixture hold it.
             if (a.retData.contains("ArenaBaseInfo") && a.retData["ArenaBaseInfo"].is_object() &&
                 !a.retData["ArenaBaseInfo"].contains("LegionName"))

@@ -66,6 +66,16 @@ std::optional<FeatureAnswer> answerLegionRequest(Json& fixture, int msgId, const
 // The name of the legion the player of that id is in, by the fixture's legions (the player's
 // own and its members, the listed legions and theirs); "" for a player in none.
 std::string legionNameOf(const Json& fixture, long long playerId);
+// The player-information record (ArenaBaseInfo and FormationHeroInfo.HeroList) of the player of
+// that id, as the player-information answer and every duel against him read it: the fixture's
+// record where it holds one; the player's own from his role and his arena defence; any other
+// player the fixture names (the players, the legions' members and applicants, the rankings, the
+// friends) gets one made from what names him, with a team of his level. Null for an id no part
+// of the fixture names (kqServerFriends.cpp).
+Json playerInfoRecord(const Json& fixture, long long playerId);
+// The lineup ({FormationId, LayOut, Heroes}) another player fights a duel or guards a city with:
+// the one the friends' records keep for him, else his player-information record's team.
+std::optional<Json> duelLineup(const Json& fixture, long long playerId);
 // The heroes of a lineup save's LayOut (TemplateId and FormationIndex of each), or nothing
 // unless it is twelve whole numbers, each 0 or a hero the player owns, none twice
 // (kqServerFormations.cpp).

@@ -363,9 +363,9 @@ FeatureAnswer setFriendDefence(Json& fixture, const Json& msg) {
         const Json* known = nullptr;
         for (const Json& f : listPart(part(friends, "FriendsListInfo"), "FriendsList"))
             if (intField(f.value("PlayerInfo", Json::object()), "PlayerId") == *player) known = &f;
-        const Json lineups = friends.value("Lineups", Json::object());
-        lineup = lineups.is_object() ? lineups.value(std::to_string(*player), Json()) : Json();
-        if (!known || !lineup.is_object()) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+        const std::optional<Json> kept = duelLineup(fixture, *player);
+        if (!known || !kept) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+        lineup = *kept;
         for (const Json& city : ownCities(fixture)) {
             if (&city == base) continue;
             for (const Json& entry : city["CityFormationBaseInfo"].value("FormationList", Json::array()))

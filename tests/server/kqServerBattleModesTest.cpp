@@ -512,6 +512,26 @@ TEST_F(ServerBattleModesTest, TheFixturesDefenceReportReplaysTheAttackersWavesAg
     EXPECT_EQ(list[0].count("Battle"), 0u);
 }
 
+// At every stage the defence is the role's own heroes as they stand, so the report of an attack
+// on it replays: the late role holds none of two heroes the first fixture defended with.
+TEST(ServerArenaStages, EveryStagesDefenceIsTheRolesHeroesAndItsReportReplays) {
+    for (const std::string& stage : kqserver::stageNames()) {
+        SCOPED_TRACE(stage);
+        kqserver::PlayerState state(kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), stage));
+        state.noteLoginTicket(Json{{"Ticket", "LT-1"}});
+        const Json replay = state.answerHttp(MSG_ID::FightReportInfo_Req, Json{{"Id", 1}}, {})["Msg"];
+        EXPECT_EQ(replay["Ret"], 0) << replay.dump();
+        const Json& game = state.fixture()["EnterGame"];
+        for (const Json& hero : state.fixture()["Arena"]["Info"]["FormationInfo"]["FormationHeroInfo"]["HeroList"]) {
+            const Json* held = nullptr;
+            for (const Json& h : game["HeroList"]["HeroDataList"])
+                if (h["TemplateId"] == hero["TemplateId"]) held = &h;
+            ASSERT_NE(held, nullptr) << hero.dump();
+            EXPECT_EQ(hero["Level"], (*held)["Level"]);
+        }
+    }
+}
+
 TEST_F(ServerBattleModesTest, ADefenceReportTheFixtureCannotFightIsListedAndItsReplayRefused) {
     // Its attacker is no opponent of the pool.
     Json& report = const_cast<Json&>(state.fixture())["Arena"]["Reports"][0];

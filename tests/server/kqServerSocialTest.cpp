@@ -100,6 +100,49 @@ TEST(ServerLegionDuel, AMemberOfThePlayersLegionIsDuelledWithTheTeamOfHisPlayerR
     EXPECT_EQ(duel(100008)["Msg"]["RetCode"], EErrorCode_InvalidRequest);
 }
 
+// Every player a window shows can be looked at, duelled where he may be, and set as a city's
+// guard: the stand-in answers for a player its records keep no player-information record of
+// (a friend met at the mid stage, the player himself, a ranking's hero) rather than refusing.
+TEST(ServerPlayerRecords, APlayerTheFixtureNamesHasARecordATeamAndAHeroOfTheRanking) {
+    kqserver::PlayerState state(kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "mid"));
+    state.noteLoginTicket(Json{{"Ticket", "LT-1"}});
+    const auto ask = [&](int msgId, const Json& msg) { return state.answerHttp(msgId, msg, {}); };
+    const long long self = state.fixture()["EnterGame"]["BaseInfo"]["PlayerId"].get<long long>();
+    struct Case {
+        long long id;
+        const char* name;  // "" for an id nobody holds
+    };
+    for (const Case& c : {Case{100003, "Tôn Quyền"}, Case{100004, "Quan Vũ"}, Case{100006, "Trương Phi"}, Case{self, ""},
+                          Case{987654, nullptr}}) {
+        SCOPED_TRACE(c.id);
+        const Json info = ask(MSG_ID::PlayerArenaInfo_Req, {{"PlayerId", c.id}});
+        if (!c.name) {
+            EXPECT_EQ(info["Msg"]["RetCode"], EErrorCode_InvalidRequest);
+            continue;
+        }
+        ASSERT_EQ(info["Header"]["MsgID"], MSG_ID::PlayerArenaInfo_Ack) << info.dump();
+        const Json& base = info["Msg"]["RetData"]["ArenaBaseInfo"];
+        EXPECT_EQ(base["PlayerId"], c.id);
+        if (*c.name) EXPECT_EQ(base["RoleName"], c.name);
+        EXPECT_FALSE(info["Msg"]["RetData"]["FormationHeroInfo"]["HeroList"].empty());
+    }
+    // A friend the friends' records keep no lineup of is duelled with his record's team, and
+    // guards a city with it.
+    const Json layOut = Json::parse("[1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]");
+    const Json duel = ask(MSG_ID::FriendPlayFight_Req, {{"FormationId", 1}, {"LayOut", layOut}, {"PlayerId", 100004}});
+    ASSERT_EQ(duel["Header"]["MsgID"], MSG_ID::FriendPlayFight_Ack) << duel.dump();
+    EXPECT_GT(duel["Msg"]["RetData"]["BattleInfo"]["EnemyHeroList"]["FightSideList"][0]["BattleHeroListLen"], 0);
+    // Asking a friend to be a friend is turned down by the rules, not as a request unread.
+    EXPECT_EQ(ask(MSG_ID::FriendsApply_Req, {{"PlayerId", 100004}})["Msg"]["RetCode"], EErrorCode_OperationFailed);
+    EXPECT_EQ(ask(MSG_ID::FriendsApply_Req, {{"PlayerId", self}})["Msg"]["RetCode"], EErrorCode_InvalidRequest);
+    // A hero of the hero ranking with no record of its own is made from its row.
+    const Json hero = ask(MSG_ID::HeroRankData_Req, {{"RoleId", 100002}, {"TemplateId", 1003}});
+    ASSERT_EQ(hero["Header"]["MsgID"], MSG_ID::HeroRankData_Ack) << hero.dump();
+    EXPECT_EQ(hero["Msg"]["RetData"]["HeroData"]["Level"], 28);
+    EXPECT_GT(hero["Msg"]["RetData"]["HeroData"]["PhysicAttack"].get<double>(), 0);
+    EXPECT_EQ(ask(MSG_ID::HeroRankData_Req, {{"RoleId", 100002}, {"TemplateId", 1004}})["Msg"]["RetCode"], EErrorCode_InvalidRequest);
+}
+
 // A friendly action costs its price in the game's action table and counts towards the day's
 // actions, as many as the VIP level allows (10 at VIP 0, 15 at VIP 3).
 TEST_F(ServerDuel, AnActionCostsTheTablesPriceAndTheDaysActionsStopAtTheVipLimit) {

@@ -187,6 +187,38 @@ TEST(ServerStageTest, EveryAwardListOfEveryStageIsInTheWireForm) {
     EXPECT_EQ(mail, (Json{{"AwardType", 2}, {"AwardId", -1}, {"AwardCount", 200}}));
 }
 
+// Every record that names a player (a profile, a ranking's row, a legion's member, an
+// expedition rival, a world holder) at the stage and across the stages.
+void playerNames(const Json& node, const std::string& where, std::map<long long, std::map<std::string, std::string>>& names) {
+    if (node.is_object()) {
+        const auto id = node.find("PlayerId");
+        const auto name = node.find("RoleName");
+        if (id != node.end() && name != node.end() && id->is_number_integer() && name->is_string() && !name->get<std::string>().empty())
+            names[id->get<long long>()].emplace(name->get<std::string>(), where);
+        for (const auto& [key, value] : node.items()) playerNames(value, where.empty() ? key : where, names);
+    } else if (node.is_array()) {
+        for (const Json& value : node) playerNames(value, where, names);
+    }
+}
+
+TEST(ServerStageTest, APlayerIsOnePersonWhereverTheStagesNameHimAndTwoPlayersNeverShareAName) {
+    // The player himself is left out: his name is the one he chose at entering.
+    const long long self = base()["EnterGame"]["BaseInfo"]["PlayerId"].get<long long>();
+    std::map<long long, std::map<std::string, std::string>> names;
+    for (const std::string& stage : kqserver::stageNames()) playerNames(kqserver::stagedFixture(base(), stage), "", names);
+    std::map<std::string, long long> owner;
+    for (const auto& [id, held] : names) {
+        if (id == self) continue;
+        std::string all;
+        for (const auto& [name, where] : held) all += " " + name + " (" + where + ")";
+        EXPECT_EQ(held.size(), 1u) << "player " << id << " is named" << all;
+        for (const auto& [name, where] : held) {
+            const auto [at, fresh] = owner.emplace(name, id);
+            EXPECT_TRUE(fresh || at->second == id) << name << " names players " << at->second << " and " << id;
+        }
+    }
+}
+
 TEST(ServerStageTest, ARoleLevelSetsTheRoleAndKeepsItsHeroesAtOrBelowIt) {
     const Json f = kqserver::stagedFixture(base(), "mid", 18);
     EXPECT_EQ(f["EnterGame"]["BaseInfo"]["Level"], 18);

@@ -881,7 +881,7 @@ TEST_F(ServerWorldLegion, HoldersCitiesTheirDefenceAndBoxesAndRobLeftovers) {
     run({
         {"another holder of a node", MSG_ID::ChangeResPlayer_Req, {{"NodeId", 2021}}, 0,
          [](const Json& out, ServerWorldLegion& t) {
-             EXPECT_EQ(out["PlayerRes"]["PlayerInfo"]["RoleName"], "Lã Bố");
+             EXPECT_EQ(out["PlayerRes"]["PlayerInfo"]["RoleName"], "Mã Siêu");
              EXPECT_NEAR(out["PlayerRes"]["LastChangeTm"].get<long long>() + 25200, kqserver::secondsNow(), 2);
              EXPECT_EQ(out["FormationHeroInfo"]["HeroList"][0]["TemplateId"], 1003);
              EXPECT_EQ(t.kept("World")["Map"]["PlayerResInfo"]["PlayerResList"][0]["PlayerInfo"]["PlayerId"], 100007);

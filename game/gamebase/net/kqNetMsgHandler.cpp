@@ -136,6 +136,7 @@ void kqNetMsgHandler::update() {
 void kqNetMsgHandler::PackMsg(const Json* msg, int msgId, std::string_view baseUrl, Carry carry) {
     std::string url(baseUrl.empty() ? std::string_view(m_state.strUrl) : baseUrl);
     url += encodeRequest(msg, msgId);
+    if (msg) echoMessageBody("sendMsg: ", *msg);
     SendMsg(url, msgId, carry);
 }
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include "game/gamecore/bag/kqNetMsgBag.hpp"
 
 #include <algorithm>
@@ -90,8 +91,10 @@ void EquipFragCompose_Ack(const Json& msg) {
 void SaleItem_Req(const Json& saleList) {
     std::vector<Json> entries;
     kqRecord::forEach(saleList, [&](const Json& entry) {
+        // Sent as whole numbers, as the server reads them, whatever form the bag's record holds.
         if (saleEntry(entry))
-            entries.push_back(entry);
+            entries.push_back(Json::array({std::llround(entry[0].get<double>()), std::llround(entry[1].get<double>()),
+                                           std::llround(entry[2].get<double>())}));
         else
             echoInfo("SaleItem_Req: left out a sale entry that is not [item id, template id, count]: " + entry.dump());
     });

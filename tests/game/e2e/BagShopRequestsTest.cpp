@@ -63,6 +63,14 @@ TEST_F(BagShopRequestsTest, SaleGoesOutHighestItemIdFirst) {
     EXPECT_EQ(shown.events.back(), "Event_SaleItem_Ack");
 }
 
+TEST_F(BagShopRequestsTest, ACountTheBagHoldsAsADecimalGoesOutAsAWholeNumber) {
+    // A bag record's count read as 1.0 went out as "1.0", which the server refuses.
+    kqNetMsgBag::SaleItem_Req(Json::parse("[[5.0, 4001001.0, 1.0]]"));
+    const Json& sent = lastBody()["SaleItemListInfo"][0];
+    for (const Json& n : sent) EXPECT_TRUE(n.is_number_integer()) << sent.dump();
+    EXPECT_EQ(sent.dump(), "[5,4001001,1]");
+}
+
 TEST_F(BagShopRequestsTest, SaleEntriesThatAreNotItsNumbersAreLeftOut) {
     kqNetMsgBag::SaleItem_Req(Json::parse(R"([[5, 4001001], ["9", 4002002, 1], [7, 9000001, 0], {"a": 1}, [5, 4001001, 2]])"));
     ASSERT_EQ(sentCount(), 1u);

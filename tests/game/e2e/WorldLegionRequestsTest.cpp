@@ -170,7 +170,7 @@ TEST_F(WorldLegionRequestsTest, CitiesTheirHoldersDefenceAndBoxesAndRobLeftovers
          [](WorldLegionRequestsTest& t, size_t) { EXPECT_EQ(t.world().worldData(), t.serverMap()); }},
         {"another holder of a node", [] { kqNetMsgWorld::ChangeResPlayer_Req(2021); },
          [](WorldLegionRequestsTest& t, size_t from) {
-             EXPECT_EQ(t.world().worldData()["PlayerResInfo"]["PlayerResList"][0]["PlayerInfo"]["RoleName"], "Lã Bố");
+             EXPECT_EQ(t.world().worldData()["PlayerResInfo"]["PlayerResList"][0]["PlayerInfo"]["RoleName"], "Mã Siêu");
              ASSERT_TRUE(t.world().heldAnswer(kqWorldHandler::Answer::PlayerResource));
              EXPECT_EQ(t.world().heldAnswer(kqWorldHandler::Answer::PlayerResource)->nodeId, 2021);
              EXPECT_TRUE(t.saw("Event_Wolrd_RefreshPlayerResNode", from));

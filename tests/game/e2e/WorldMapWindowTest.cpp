@@ -173,7 +173,7 @@ TEST_F(WorldMapWindowTest, TheMapShowsItsAreasByTheScoutingScienceAndItsNodesByT
     EXPECT_TRUE(area(15).awardBoxRoot()->isVisible());
     EXPECT_EQ(area(32).awardBoxRoot(), nullptr);  // an area with a node has no box
     ASSERT_NE(area(33).robNode(), nullptr);
-    EXPECT_EQ(area(33).robNode()->nameLabel()->getString(), "Đổng Trác");
+    EXPECT_EQ(area(33).robNode()->nameLabel()->getString(), "Quan Vũ");
     EXPECT_EQ(area(33).robNode()->levelLabel()->getString(), "Lv.14");
 
     // The markers of the open areas in their states.
@@ -633,7 +633,7 @@ TEST_F(WorldMapWindowTest, AnotherPlayersCityIsAttackedFromItsWindowWithTheTeams
     kqWorldPlayerCityNodeInfoWnd* city = nullptr;
     ASSERT_TRUE(pumpUntil([&] { return (city = shown<kqWorldPlayerCityNodeInfoWnd>(kqWnd::WorldPlayerCityInfo)); }));
     EXPECT_EQ(city->title()->getString(), record.name);
-    EXPECT_EQ(city->nameLabel()->getString(), "Viên Thiệu");
+    EXPECT_EQ(city->nameLabel()->getString(), "Tôn Quyền");
     EXPECT_EQ(city->levelLabel()->getString(), "18");
     EXPECT_EQ(city->legionLabel()->getString(), "Hà Bắc");
     EXPECT_EQ(city->rankLabel()->getString(), "12");
@@ -673,7 +673,7 @@ TEST_F(WorldMapWindowTest, AnotherPlayersCityIsAttackedFromItsWindowWithTheTeams
     city->refershBaseInfo(entry);
     EXPECT_FALSE(city->cooldownLabel()->isVisible());
     h.tapNode(city->btnChange());
-    ASSERT_TRUE(pumpUntil([&] { return city->nameLabel()->getString() == "Lã Bố"; })) << lastBubble();
+    ASSERT_TRUE(pumpUntil([&] { return city->nameLabel()->getString() == "Mã Siêu"; })) << lastBubble();
     EXPECT_EQ(requestsOf(MSG_ID::ChangeCityPlayer_Req), 1u);
     EXPECT_TRUE(city->cooldownLabel()->isVisible()) << "a new holder starts the hour again";
 

@@ -178,7 +178,7 @@ TEST_F(WorldResourceWindowsTest, ARobPointOpensItsWindowAndATeamOfSupportHeroesS
     ASSERT_TRUE(pumpUntil([&] { return (rob = wnd<kqWorldRobNodeInfoWnd>(kqWnd::WorldNodeRobInfo)) && rob->isShow(); }))
         << lastBubble();
     ASSERT_TRUE(g_Self->kWorldHandler->heldAnswer(kqWorldHandler::Answer::RandResourceInfo));
-    EXPECT_EQ(rob->nameLabel()->getString(), "Đổng Trác");
+    EXPECT_EQ(rob->nameLabel()->getString(), "Quan Vũ");
     EXPECT_EQ(rob->lootCount(0)->getString(), "3000");
     // Without team data the cards hide and the holder's own fight value shows.
     Json data = rob->data();

@@ -31,6 +31,7 @@
 #include "engine/Renderer.hpp"
 #include "engine/ScrollView.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
+#include "engine/Log.hpp"
 #include "game/gamelogic/battle/kqBalanceLoseWnd.hpp"
 #include "game/gamelogic/battle/kqBalanceWinWnd.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
@@ -224,6 +225,8 @@ protected:
         const auto& lines = h.logs();
         for (; m_logsRead < lines.size(); ++m_logsRead) {
             const std::string& line = lines[m_logsRead];
+            // The refusal names the request it answers: the last one sent before it.
+            if (line.rfind("SendMsg: ", 0) == 0) m_lastSent = line.substr(9, line.find(' ', 9) - 9);
             // A refusal says why in its bubble; one by the game's rules (not enough gold, not yet
             // due) is the answer to the player's tap, one of a request the stand-in cannot read
             // or a result it does not accept is a fault.
@@ -232,7 +235,7 @@ protected:
                 for (int code : {EErrorCode_InvalidRequest, EErrorCode_UnknownError, EErrorCode_NoLogin, EErrorCode_WrongTicket,
                                  EErrorCode_BattleResultRefused, EErrorCode_BattleTicketWrong})
                     if (why.find("[" + std::to_string(code) + "]") != std::string::npos)
-                        fault("the server refused a request: \"" + why + "\"");
+                        fault("the server refused a request: \"" + why + "\" (" + m_lastSent + ")");
             } else if (warns(line) && line.find("cannot act this turn") == std::string::npos)  // a stunned fighter
                 fault("log: " + line);
         }
@@ -897,6 +900,8 @@ protected:
         const std::string stage = GetParam().name;
         if (built_with_sanitizer() && stage != "early" && stage != "mid") GTEST_SKIP() << "toured by the normal build";
         readKnown();
+        // KQ_TOUR_DEBUG logs every message whole, the requests a fault follows among them.
+        if (std::getenv("KQ_TOUR_DEBUG")) engine::setLogDebug(true);
 #ifdef KQ_TOUR_MISSING_MEMBERS
         // On for this stage's run only, whatever ends it.
         struct Check {
@@ -932,6 +937,7 @@ protected:
     std::set<std::string> m_reachedNames;
     std::string m_window, m_path;
     size_t m_logsRead = 0;
+    std::string m_lastSent;
     size_t m_membersRead = 0;
     bool m_slowSeen = false;
     bool m_escapeTried = false;

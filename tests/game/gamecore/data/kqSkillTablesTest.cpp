@@ -262,6 +262,8 @@ TEST_F(ShippedSkillTablesTest, TheQuotedRowsOfTheData) {
     EXPECT_EQ(effects.getRecord(2003)->attackEffectPosX, 10);
     EXPECT_EQ(effects.getRecord(2001)->attackEffectPosX, 50);
     EXPECT_NE(effects.getRecord(101500012)->ccbi.find("spine"), std::string::npos);
+    // Zhang Jiao's fall plays an effect of his own; without its row the fight logs it as unknown.
+    EXPECT_NE(effects.getRecord(10040004), nullptr);
 }
 
 TEST_F(ShippedSkillTablesTest, SkillUpgradeCostsFollowTheirRule) {
