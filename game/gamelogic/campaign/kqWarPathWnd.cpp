@@ -175,9 +175,10 @@ bool kqWarPathWnd::init() {
     if (m_strip) {
         m_strip->setContentSize({kStep * static_cast<float>(m_items.size()), m_strip->getViewSize().height});
         float x = 0;
+        // The cards ride in the strip's content, which its offset and drags move.
         for (auto& item : m_items) {
             item->setPosition({x, 0});
-            m_strip->addChild(item.get());
+            m_strip->getContainer()->addChild(item.get());
             x += kStep;
         }
     }

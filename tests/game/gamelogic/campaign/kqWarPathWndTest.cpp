@@ -100,6 +100,10 @@ TEST_F(WarPathWndTest, TheStripScrollsToTheNewestForceOnlyWhenSixOrMoreAreOpen) 
         }
         kqWarPathWnd* wnd = open();
         EXPECT_FLOAT_EQ(wnd->strip()->getContentOffset().x, c.offset);
+        // The cards move with it: the card so many steps in stands at the strip's left edge.
+        const int leftmost = static_cast<int>(-c.offset / 210.f);
+        EXPECT_FLOAT_EQ(wnd->items()[leftmost]->convertToWorldSpace({0, 0}).x, wnd->strip()->convertToWorldSpace({0, 0}).x)
+            << "force " << leftmost + 1 << " leftmost";
     }
 }
 
