@@ -794,6 +794,107 @@ TEST_F(ClientRunTest, ForceOnesFirstStageIsWonFromItsMapThroughTheLineupAndTheWi
     EXPECT_LT(countPixels(*map, 400, 110, 740, 250, yellow), 3000) << "the win window closed";
 }
 
+TEST_F(ClientRunTest, TheLateRoleAtLevel85EntersTheLastOpenForceThroughItsStoryAndWinsItsFirstStageWhileTheNextStaysClosed) {
+    // A whole battle in a window: slow on a busy machine.
+    runLimit = 240s;
+    // The late role at force 14's level, with forces 11 to 13 won as well: force 14 is current.
+    Json fixture = kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "late", 85);
+    for (int stage = 110001; stage <= 130015; stage += stage % 10000 == 15 ? 10000 - 14 : 1)
+        fixture["Campaign"]["Progress"]["1"][std::to_string(stage)] = {
+            {"LevelId", stage}, {"ObtainStar", 3}, {"Count", 0}, {"MaxCount", 0}, {"RefreshCount", 0}};
+    serveFixture(fixture);
+    const fs::path listShot = dir / "chapters.png", refusedShot = dir / "refused.png", storyShot = dir / "story.png",
+                   mapShot = dir / "force14.png", winShot = dir / "won.png", afterShot = dir / "after.png";
+    // The campaign button: the list scrolled so that force 14 is the third card; force 15's card
+    // (refused, the list stays), force 14's: its opening story paged away, its map; stage 1, the
+    // dialog's attack, the lineup's quick lineup and fight; the battle; the win window's return.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\nshot " + listShot.string() + "\ntap 780 330\nwait 10\nshot " +
+              refusedShot.string() + "\ntap 570 330\nwait 60\nshot " + storyShot.string() + "\n";
+    for (int i = 0; i < 5; ++i) script += "tap 568 320\nwait 20\n";
+    script += "wait 20\nshot " + mapShot.string() + "\ntap 170 185\nwait 20\ntap 498 520\nwait 40\ntap 300 550\nwait 30\n"
+              "tap 570 550\nwait 200\n" + playTheBattle(0, 1500) + "shot " + winShot.string() +
+              "\ntap 363 481\nwait 60\nshot " + afterShot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    const std::vector<Json> readies = bodiesOf(MSG_ID::LevelBattleReady_Req);
+    ASSERT_EQ(readies.size(), 1u) << r.output;
+    EXPECT_EQ(readies[0]["ForceLevelId"], 140001);
+    EXPECT_EQ(readies[0]["ForceMapId"], 14);
+    ASSERT_EQ(requestsOf(MSG_ID::LevelBattleResultSyn_Req), 1u) << r.output;
+    // The server's own run of the battle agreed, and its answer opened the win window.
+    EXPECT_FALSE(says(r, "ErrorCode_Ack")) << r.output;
+    EXPECT_TRUE(says(r, "kqBalanceWinWnd.refreshResultData(")) << r.output;
+    EXPECT_EQ(server->player()["Campaign"]["Progress"]["1"]["140001"]["ObtainStar"].get<int>() > 0, true);
+    auto list = engine::Texture::loadFromFile(listShot.string(), "chapters");
+    auto refused = engine::Texture::loadFromFile(refusedShot.string(), "refused");
+    auto story = engine::Texture::loadFromFile(storyShot.string(), "story");
+    auto map = engine::Texture::loadFromFile(mapShot.string(), "force14");
+    auto won = engine::Texture::loadFromFile(winShot.string(), "won");
+    auto after = engine::Texture::loadFromFile(afterShot.string(), "after");
+    ASSERT_TRUE(list && refused && story && map && won && after) << r.output;
+    auto brown = [](int r, int g, int b) { return r > 100 && r < 140 && g > 70 && g < 105 && b > 35 && b < 70; };
+    auto grey = [](int r, int g, int b) { return r > 60 && std::abs(r - g) < 8 && std::abs(g - b) < 8; };
+    auto normalMode = [](int r, int g, int b) { return r > 200 && g > 130 && g < 190 && b < 80; };
+    // Force 14's card open in the third place, force 15's closed under its lock beside it.
+    EXPECT_GT(countPixels(*list, 475, 380, 660, 520, brown), 10000) << "force 14: open";
+    EXPECT_GT(countPixels(*list, 685, 380, 870, 520, grey), 10000) << "force 15: greyed";
+    // The refused card leaves the list as it was: no map over it.
+    EXPECT_GT(countPixels(*refused, 285, 560, 450, 615, normalMode), 3000) << "still the chapter list";
+    EXPECT_GT(countPixels(*refused, 685, 380, 870, 520, grey), 10000) << "still the chapter list";
+    // The story's words over the map, then the map with the current stage's arrow over place 1.
+    EXPECT_GT(countPixels(*story, 0, 400, 1136, 640, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; }), 300)
+        << "the opening story's words";
+    auto yellow = [](int r, int g, int b) { return r > 230 && g > 200 && g < 240 && b < 90; };
+    EXPECT_GT(countPixels(*map, 140, 85, 200, 175, yellow), 300) << "the current stage's arrow";
+    EXPECT_GT(countPixels(*map, 810, 520, 1100, 600, [](int r, int g, int b) { return r + g + b > 150; }), 10000)
+        << "the star boxes";
+    auto winYellow = [](int r, int g, int b) { return r > 230 && g > 190 && b < 110; };
+    EXPECT_GT(countPixels(*won, 400, 110, 740, 250, winYellow), 5000) << "the win window's title and stars";
+    // Back on force 14's map: stage 1 passed (green).
+    auto green = [](int r, int g, int b) { return g > 140 && r < 120 && b < 120; };
+    EXPECT_GT(countPixels(*after, 140, 165, 200, 225, green), 1500) << "stage 1 passed";
+}
+
+TEST_F(ClientRunTest, WithChapter3WonForceFoursMapShowsItsStagesAndItsFirstOpensItsDialog) {
+    // Force 4 opens at level 15; at 19 the city's lessons of the levels between are over, so
+    // nothing leads the player elsewhere.
+    Json fixture = kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "chapter3", 19);
+    for (int stage = 30001; stage <= 30015; ++stage)
+        fixture["Campaign"]["Progress"]["1"][std::to_string(stage)] = {
+            {"LevelId", stage}, {"ObtainStar", 3}, {"Count", 0}, {"MaxCount", 0}, {"RefreshCount", 0}};
+    serveFixture(fixture);
+    const fs::path mapShot = dir / "force4.png", dialogShot = dir / "stage.png";
+    // The campaign button; the elite lesson's finger on the elite button, its words read, back
+    // to the normal mode; force 4's card (the fourth); its opening story paged away; its map;
+    // stage 1, its dialog.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 568 590\nwait 30\ntap 568 320\nwait 30\ntap 368 588\n"
+              "wait 30\ntap 780 330\nwait 60\n";
+    for (int i = 0; i < 5; ++i) script += "tap 568 320\nwait 20\n";
+    script += "wait 20\nshot " + mapShot.string() + "\ntap 170 195\nwait 20\nshot " + dialogShot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    auto map = engine::Texture::loadFromFile(mapShot.string(), "force4");
+    auto dialog = engine::Texture::loadFromFile(dialogShot.string(), "stage");
+    ASSERT_TRUE(map && dialog) << r.output;
+    // Its current stage, place 1, under the arrow; the general places' icons in their places
+    // (greyed: not reached yet), the boss badge over place 15.
+    auto yellow = [](int r, int g, int b) { return r > 230 && g > 200 && g < 240 && b < 90; };
+    EXPECT_GT(countPixels(*map, 140, 95, 200, 185, yellow), 300) << "the current stage's arrow";
+    auto grey = [](int r, int g, int b) { return r > 60 && std::abs(r - g) < 8 && std::abs(g - b) < 8; };
+    for (auto [x, y] : {std::pair{550, 198}, std::pair{930, 339}, std::pair{930, 490}})
+        EXPECT_GT(countPixels(*map, x - 40, y - 40, x + 40, y + 40, grey), 1500) << "the icon at " << x << "," << y;
+    // The stage dialog's brown panel, and the stage's gold, award list and experience in their
+    // framed cells.
+    auto panel = [](int r, int g, int b) { return r > 60 && r < 80 && g > 40 && g < 60 && b > 25 && b < 45; };
+    EXPECT_GT(countPixels(*dialog, 300, 200, 840, 420, panel), 50000) << "the stage dialog";
+    auto frame = [](int r, int g, int b) { return r > 220 && g > 140 && g < 200 && b < 60; };
+    EXPECT_GT(countPixels(*dialog, 270, 270, 670, 370, frame), 1500) << "the stage's awards";
+}
+
 TEST_F(ClientRunTest, AThreeStarStageIsSweptFromItsDialogAndTheResultsReturnToIt) {
     // The player of the fixture with force 1's first three stages won and ten sweep tokens; the
     // sweep gives too little experience for a new level (whose window would come first).

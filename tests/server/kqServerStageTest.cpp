@@ -58,7 +58,7 @@ TEST(ServerStageTest, EachStageHoldsTheRoleOfItsPointInTheGame) {
         {"new", 1, 0, 0, false, 0, 0},
         {"early", 12, 0, 0, true, 2, 1},
         {"mid", 30, 4, 7, true, 44, 15},
-        {"late", 60, 8, 9, true, 45, 15},
+        {"late", 60, 8, 9, true, 150, 15},
         {"leader", 30, 2, 9, true, 2, 1},
         {"nolegion", 25, 0, 0, true, 2, 1},
         {"chapter2", 12, 0, 0, true, 29, 1},
@@ -244,8 +244,8 @@ TEST(ServerStageTest, WhatTheTablesLackIsRefusedWithItsNameAndTable) {
         {"bag item",
          Json::parse(R"({"EnterGame":{"BagInfo":{"BagItemInfo":{"BagEquipList":[{"ItemId":1,"TemplateId":42}]}}}})"),
          "the item 42, which config/item.csv"},
-        {"level", Json::parse(R"({"Campaign":{"Progress":{"1":{"90001":{"LevelId":90001,"ObtainStar":3}}}}})"),
-         "the campaign level 90001, which config/force/force_set.csv"},
+        {"level", Json::parse(R"({"Campaign":{"Progress":{"1":{"190001":{"LevelId":190001,"ObtainStar":3}}}}})"),
+         "the campaign level 190001, which config/force/force_set.csv"},
         {"role level", Json::parse(R"({"EnterGame":{"BaseInfo":{"Level":500}}})"), "the role level 500"},
     };
     for (const Case& c : cases) {

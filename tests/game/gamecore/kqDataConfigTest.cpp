@@ -433,7 +433,7 @@ TEST_F(DataConfigTest, LegionDailyWelfare) {
 TEST_F(DataConfigTest, LookupsWithNothingToFindGiveNothing) {
     kqDataConfig& c = shipped();
     EXPECT_EQ(getSubtitle(6, &c), nullptr);
-    EXPECT_EQ(getPlottitle(5, &c), nullptr);
+    EXPECT_EQ(getPlottitle(20, &c), nullptr) << "the last force's story is plot 19";
     EXPECT_EQ(getCombatTalk(1, &c), nullptr);
     EXPECT_EQ(getWorldEvent(1, 5, c), nullptr);
     EXPECT_EQ(getForceStarAward(1, 99, 1, c), nullptr);
