@@ -234,7 +234,7 @@ void ScrollView::onTouchMoved(Touch& t) {
         if (t.location.distance(m_touchStart) < kDragStartDistance) return;
         m_dragging = true;
         // A drag belongs to the list alone: a cell button it began on is cancelled.
-        if (int id = getTouchHandlerId()) Director::getInstance()->getTouchDispatcher()->claimExclusively(id);
+        if (int id = getTouchHandlerId(); id && !m_sharesDrags) Director::getInstance()->getTouchDispatcher()->claimExclusively(id);
         // The content follows the finger's whole way from where it came down.
         from = m_touchStart;
     }

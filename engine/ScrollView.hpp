@@ -58,6 +58,10 @@ public:
     // lies under it does not), it just does not move; a glide in progress stops.
     void setCanMove(bool on);
     bool isCanMove() const { return m_canMove; }
+    // Off (the default), a drag belongs to the list alone and the button it began on is
+    // cancelled. On, that button goes on hearing the touch while the list scrolls: a list whose
+    // cards a drag lifts out of it once the finger leaves it.
+    void setSharesDrags(bool on) { m_sharesDrags = on; }
     void setClippingToBounds(bool on) { m_clipping = on; }
     bool isClippingToBounds() const { return m_clipping; }
 
@@ -115,6 +119,7 @@ private:
     ScrollDirection m_direction = ScrollDirection::Both;
     bool m_bounceable = true;
     bool m_canMove = true;
+    bool m_sharesDrags = false;
     bool m_clipping = true;
     std::function<void(ScrollView*)> m_onScroll;
 

@@ -353,12 +353,13 @@ void kqHeroListPanel::refreshHeroCardList(const std::optional<std::vector<int>>&
     if (m_btnClose) {
         const int priority = m_btnClose->getTouchPriority();
         m_builder->setTouchPriority(priority);
-        // The cards hear a move before the list does: a move that leaves the list lifts the hero
-        // and stops the list before it could take the touch as its own scroll; a move inside the
-        // list still scrolls it (and ends the card's press).
+        // The cards hear a move before the list does, and go on hearing it while the list
+        // scrolls: a move inside the list scrolls it, and once the same touch leaves the list,
+        // however slowly, it lifts the hero and stops the list.
         for (kqHeroListCard* card : m_listed)
             if (card->btnTouch()) card->btnTouch()->setTouchPriority(priority - 2);
     }
+    if (engine::ScrollView* view = m_builder->getTableView()) view->setSharesDrags(true);
     m_builder->setMaskPanel(m_maskUp, m_maskDown, nullptr, nullptr);
 }
 

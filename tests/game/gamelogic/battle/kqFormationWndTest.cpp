@@ -5,12 +5,14 @@
 #include "game/gamecore/city/kqCityTables.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <tuple>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ScrollView.hpp"
 #include "engine/ControlButton.hpp"
 #include "engine/Scale9Sprite.hpp"
 #include "game/gamebase/GlobalVars.hpp"
@@ -323,6 +325,44 @@ TEST_F(FormationWndTest, TheEmbattleFormationButtonEditsItsLineupAndLeadsBack) {
     h.tapNode(wnd->btnClose());
     EXPECT_FALSE(wnd->isShow());
     EXPECT_TRUE(embattle->isVisible());
+    EXPECT_EQ(embattle->shownHero(5), 1008);
+}
+
+// A finger that moves slowly, first inside the hero list (which scrolls under it) and only then
+// out of it onto a cell, lifts the hero and places it, as a quick jump out of the list does.
+TEST_F(FormationWndTest, ASlowDragThatScrollsTheListFirstStillLiftsTheHeroOntoTheCell) {
+    kqEmbattleWnd* embattle = kqWnd::showEmbattleLevel(*scene, 1, 1, 10001);
+    ASSERT_TRUE(embattle);
+    h.tapNode(embattle->btnFormation());
+    auto* wnd = scene->getWnd<kqFormationWnd>(kqWnd::Formation);
+    ASSERT_TRUE(wnd && wnd->isShow());
+    kqHeroListCard* lifted = card(wnd, 1008);
+    ASSERT_TRUE(lifted);
+    const engine::Vec2 from = at(lifted), to = at(slot(wnd, 5));
+    h.touchDown(from);
+    // Three points a frame along the list, well past where the list takes the move as its own:
+    // the list scrolls under the finger.
+    engine::ScrollView* list = nullptr;
+    std::function<void(engine::Node*)> find = [&](engine::Node* n) {
+        if (auto* v = dynamic_cast<engine::ScrollView*>(n); v && v->isVisibleInTree() && v->getViewRectInWorld().containsPoint(from))
+            list = v;
+        for (auto& c : n->getChildren()) find(c.get());
+    };
+    find(wnd);
+    ASSERT_TRUE(list);
+    const engine::Vec2 before = list->getContentOffset();
+    engine::Vec2 p = from;
+    for (int i = 0; i < 10; ++i) {
+        p.x -= 3;
+        h.touchMove(p);
+        h.stepFrames(1);
+    }
+    EXPECT_NE(list->getContentOffset().x, before.x) << "the list scrolled";
+    for (int i = 1; i <= 20; ++i) {
+        h.touchMove({p.x + (to.x - p.x) * i / 20, p.y + (to.y - p.y) * i / 20});
+        h.stepFrames(1);
+    }
+    h.touchUp(to);
     EXPECT_EQ(embattle->shownHero(5), 1008);
 }
 
