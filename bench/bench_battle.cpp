@@ -137,6 +137,28 @@ void BM_Battle5v5Hundredth(benchmark::State& state) {
 }
 BENCHMARK(BM_Battle5v5Hundredth)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// A new battle host for every fight in one process, as a tool that checks fights one after
+// another makes them: the fight (with its host's set-up) after a hundred hosts before it.
+void BM_Battle5v5HundredthHost(benchmark::State& state) {
+    Quiet quiet;
+    engine::testing::Harness harness;
+    std::string error;
+    std::optional<kqCombatRunner::Input> input;
+    const auto fightWithNewHost = [&](int seed) {
+        kqBattleHost host;
+        if (!input) input = fiveAgainstFive(error);
+        return input && playFight(*input, seed);
+    };
+    int seed = 1;
+    for (; seed <= 100; ++seed)
+        if (!fightWithNewHost(seed)) return state.SkipWithError(error.empty() ? "the battle did not last 30 rounds" : error.c_str());
+    for (auto _ : state)
+        if (!fightWithNewHost(seed++)) state.SkipWithError("the battle did not last 30 rounds");
+    state.counters["goal_ms"] = kFightGoalMs;
+    state.counters["hosts_before"] = 100;
+}
+BENCHMARK(BM_Battle5v5HundredthHost)->Iterations(5)->Unit(benchmark::kMillisecond);
+
 double peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -49,8 +49,12 @@ void FileUtils::addSearchPath(const std::string& relative) {
         logLine("FileUtils: search path refused (must be relative, inside the roots): " + relative);
         return;
     }
+    // A path searched already stays where it is: setting up again (a second battle host in one
+    // process) neither lengthens every search nor forgets what was found.
+    const std::string path = withSlash(relative);
+    if (std::find(m_searchPaths.begin(), m_searchPaths.end(), path) != m_searchPaths.end()) return;
     forgetFoundPaths();
-    m_searchPaths.push_back(withSlash(relative));
+    m_searchPaths.push_back(path);
 }
 
 void FileUtils::setSearchPaths(std::vector<std::string> relatives) {

@@ -113,6 +113,19 @@ TEST_F(FilesFixture, ChangingTheRootsOrSearchPathsForgetsWhatWasFound) {
     EXPECT_EQ(f->getStringFromFile("b.txt"), "ui-b");
 }
 
+// Adding a search path it holds already changes nothing: the list stays as long, and a path
+// found stays found without another look at the disk.
+TEST_F(FilesFixture, ASearchPathAddedAgainIsKeptOnceAndForgetsNothing) {
+    f->setSearchPaths({"ui", "config"});
+    const size_t paths = f->getSearchPaths().size();
+    ASSERT_EQ(f->rememberedPathFor("a.json"), root + "ui/a.json");
+    fs::remove(root + "ui/a.json");
+    for (int i = 0; i < 3; ++i) f->addSearchPath("ui");
+    f->addSearchPath("config/");
+    EXPECT_EQ(f->getSearchPaths().size(), paths);
+    EXPECT_EQ(f->rememberedPathFor("a.json"), root + "ui/a.json") << "the found path was not forgotten";
+}
+
 // Data modules are looked up from several threads at once; each finds what one thread would.
 TEST_F(FilesFixture, LookUpsFromSeveralThreadsAgree) {
     const std::vector<std::string> names = {"a.json", "b.txt", "config/b.txt", "nothing.png"};
