@@ -544,6 +544,9 @@ std::optional<Json> BattleDesk::battleInfo(Json& fixture, const Json& waves, con
     info["EnemyHeroList"] = side(*enemyWaves);
     info["SelfFormation"] = {{"FormationId", intField(msg, "FormationId").value_or(0)}, {"FormationLevel", 0}};
     info["EnemyFormation"] = {{"FormationId", 0}, {"FormationLevel", 0}};
+    // The treasure the lineup took, when the player holds it.
+    if (std::optional<Json> treasure = treasureBattleRecord(fixture["EnterGame"], intField(msg, "GodEquipId").value_or(0)))
+        info["SelfGodEquip"] = std::move(*treasure);
     info["Ticket"] = startTicket(info, m_loginTicket);
     return info;
 }

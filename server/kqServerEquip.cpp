@@ -249,6 +249,23 @@ bool grantChapterGodEquip(Json& game, long long forceId) {
     return granted;
 }
 
+std::optional<Json> treasureBattleRecord(Json& game, long long templateId) {
+    const Json* god = templateId > 0 ? godEquip(game, templateId) : nullptr;
+    if (!god) return std::nullopt;
+    const long long quality = intField(*god, "Quality").value_or(1);
+    Json record = Json::object();
+    record["TemplateId"] = templateId;
+    for (const char* key : {"Quality", "Level", "Force", "Intelligence", "Tili", "FightValue"})
+        if (god->contains(key)) record[key] = (*god)[key];
+    record["Energy"] = 0;
+    for (int grade = 1; grade <= 4; ++grade) {
+        const std::string column = "skillId" + std::to_string(grade);
+        record["Skill" + std::to_string(grade) + "Id"] =
+            grade <= quality ? static_cast<long long>(cell(godRows(), templateId, column.c_str())) : 0;
+    }
+    return record;
+}
+
 namespace {
 
 // An upgrade of one piece by up to `times` levels, each paid in gold, none above the player's

@@ -35,6 +35,10 @@ std::optional<FeatureAnswer> answerEquipRequest(Json& game, int msgId, const Jso
 // joins GodEquipsInfo at level 1 and the row's first grade, with no part fitted. Whether one
 // joined.
 bool grantChapterGodEquip(Json& game, long long forceId);
+// The battle record of the treasure `templateId` the record holds, as a battle's SelfGodEquip:
+// its attributes, no energy yet, and the skills its grade has opened (the table's skill of each
+// grade up to its own, 0 beyond). Nothing for a treasure the record does not hold.
+std::optional<Json> treasureBattleRecord(Json& game, long long templateId);
 std::optional<FeatureAnswer> answerBagRequest(Json& game, int msgId, const Json& msg);
 std::optional<FeatureAnswer> answerShopRequest(Json& game, int msgId, const Json& msg);
 // The shops' records as the role stands, when the stand-in takes a fixture: a stage cannot

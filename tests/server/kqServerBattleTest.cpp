@@ -51,11 +51,12 @@ protected:
         });
     }
     // The ready answer of level 10001 with Guan Yu in cell 2; the reports name its lineup.
-    Json ready(long long level = 10001, Json layOut = Json::array({0, 1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})) {
+    Json ready(long long level = 10001, Json layOut = Json::array({0, 1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+               long long godEquipId = 0) {
         lineup = layOut;
         return state.answerHttp(MSG_ID::LevelBattleReady_Req,
                                 Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", level}, {"FormationId", 0},
-                                     {"LayOut", std::move(layOut)}, {"GodEquipId", 0}},
+                                     {"LayOut", std::move(layOut)}, {"GodEquipId", godEquipId}},
                                 {})["Msg"];
     }
     Json report(Json result, Json energy, long long seed = kBattleSeed, long long level = 10001,
@@ -93,6 +94,25 @@ TEST_F(ServerBattleTest, TheReadyAnswerHoldsTheLevelsWavesThePlayersHeroesASeedA
     EXPECT_EQ(info["EnemyHeroList"]["FightSideList"][0]["BattleHeroList"][1]["HeroBaseInfo"]["TemplateId"], 101);
     EXPECT_EQ(info["Ticket"], kqserver::startTicket(info, kLoginTicket));
     EXPECT_EQ(msg["RetData"]["ForceLevelId"], 10001);
+}
+
+TEST_F(ServerBattleTest, TheTreasureTheLineupTookFightsWithItsAttributesAndTheSkillsItsGradeOpened) {
+    // The record holds treasure 1 at grade 2 and treasure 2; treasure 5 it does not hold.
+    const Json layOut = Json::array({0, 1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    const Json info = ready(10001, layOut, 1)["RetData"]["BattleInfo"];
+    ASSERT_TRUE(info.contains("SelfGodEquip")) << info.dump();
+    const Json& god = info["SelfGodEquip"];
+    EXPECT_EQ(god["TemplateId"], 1);
+    EXPECT_EQ(god["Quality"], 2);
+    EXPECT_EQ(god["Force"], 32.22);
+    EXPECT_EQ(god["Intelligence"], 64.44);
+    EXPECT_EQ(god["Energy"], 0);
+    EXPECT_EQ(god["Skill1Id"], 111);
+    EXPECT_EQ(god["Skill2Id"], 121);
+    EXPECT_EQ(god["Skill3Id"], 0);
+    EXPECT_EQ(god["Skill4Id"], 0);
+    for (long long none : {0LL, 5LL})
+        EXPECT_FALSE(ready(10001, layOut, none)["RetData"]["BattleInfo"].contains("SelfGodEquip")) << none;
 }
 
 // Every fighter carries its template's six skills of the hero table and its turn order; a
