@@ -403,7 +403,8 @@ TEST_F(ShippedAssetsTest, AWindowStandingOverAnotherHidesWhatLiesBehindItsPanel)
     // only its darkening layer or its touch catcher covers) is opaque, so neither the window
     // nor the battle behind it shows through.
     for (const char* layout : {"ccbi/balance_win.ccbi", "ccbi/balance_lose.ccbi", "ccbi/combat_pause.ccbi", "level",
-                               "level_sweep", "forceaward", "yuanzheng_enemy", "hero_trainSelect", "legionGame_LuckCat"}) {
+                               "level_sweep", "forceaward", "yuanzheng_enemy", "hero_trainSelect", "legionGame_LuckCat", "award",
+                               "showaward", "commonitemaward", "decomposebox", "messagebox_yesno"}) {
         auto root = engine::LayoutReader::create()->readNodeGraphFromFile(layout);
         ASSERT_TRUE(root) << layout;
         const std::vector<engine::DrawCommand> drawn = engine::testing::drawOf(root.get());
