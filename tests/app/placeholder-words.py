@@ -28,6 +28,7 @@ for name, whole, shown in [
     ("Tiền Trang Bị", False, "TTB"),
     ("Quân sư", False, "QS"),
     ("Ngọc-bội", False, "NB"),
+    ("6480", False, "6480"),  # an amount whole, not cut to another one
     ("", False, ""),
     # A decomposed name (marks as separate characters) reads as the composed one.
     ("Ba\u0309n đô\u0300", True, "Bản đồ"),
