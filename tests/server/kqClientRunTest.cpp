@@ -794,7 +794,7 @@ TEST_F(ClientRunTest, ForceOnesFirstStageIsWonFromItsMapThroughTheLineupAndTheWi
     EXPECT_LT(countPixels(*map, 400, 110, 740, 250, yellow), 3000) << "the win window closed";
 }
 
-TEST_F(ClientRunTest, TheLateRoleAtLevel85EntersTheLastOpenForceThroughItsStoryAndWinsItsFirstStageWhileTheNextStaysClosed) {
+TEST_F(ClientRunTest, TheLateRoleAtLevel85EntersTheLastOpenForceThroughItsStoryAndWinsItsFirstStageWhileTheLaterForcesStayClosed) {
     // A whole battle in a window: slow on a busy machine.
     runLimit = 240s;
     // The late role at force 14's level, with forces 11 to 13 won as well: force 14 is current.
@@ -803,14 +803,17 @@ TEST_F(ClientRunTest, TheLateRoleAtLevel85EntersTheLastOpenForceThroughItsStoryA
         fixture["Campaign"]["Progress"]["1"][std::to_string(stage)] = {
             {"LevelId", stage}, {"ObtainStar", 3}, {"Count", 0}, {"MaxCount", 0}, {"RefreshCount", 0}};
     serveFixture(fixture);
-    const fs::path listShot = dir / "chapters.png", refusedShot = dir / "refused.png", storyShot = dir / "story.png",
-                   mapShot = dir / "force14.png", winShot = dir / "won.png", afterShot = dir / "after.png";
+    const fs::path listShot = dir / "chapters.png", refusedShot = dir / "refused.png", lastShot = dir / "last.png",
+                   storyShot = dir / "story.png", mapShot = dir / "force14.png", winShot = dir / "won.png",
+                   afterShot = dir / "after.png";
     // The campaign button: the list scrolled so that force 14 is the third card; force 15's card
-    // (refused, the list stays), force 14's: its opening story paged away, its map; stage 1, the
-    // dialog's attack, the lineup's quick lineup and fight; the battle; the win window's return.
+    // (refused, the list stays); the strip dragged to its end, force 18's card (refused too);
+    // force 14's, now the first: its opening story paged away, its map; stage 1, the dialog's
+    // attack, the lineup's quick lineup and fight; the battle; the win window's return.
     std::string script = kQuickPlay;
     script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\nshot " + listShot.string() + "\ntap 780 330\nwait 10\nshot " +
-              refusedShot.string() + "\ntap 570 330\nwait 60\nshot " + storyShot.string() + "\n";
+              refusedShot.string() + "\ndrag 900 330 300 330\nwait 60\ntap 988 330\nwait 10\nshot " + lastShot.string() +
+              "\ntap 148 330\nwait 60\nshot " + storyShot.string() + "\n";
     for (int i = 0; i < 5; ++i) script += "tap 568 320\nwait 20\n";
     script += "wait 20\nshot " + mapShot.string() + "\ntap 170 185\nwait 20\ntap 498 520\nwait 40\ntap 300 550\nwait 30\n"
               "tap 570 550\nwait 200\n" + playTheBattle(0, 1500) + "shot " + winShot.string() +
@@ -829,11 +832,12 @@ TEST_F(ClientRunTest, TheLateRoleAtLevel85EntersTheLastOpenForceThroughItsStoryA
     EXPECT_EQ(server->player()["Campaign"]["Progress"]["1"]["140001"]["ObtainStar"].get<int>() > 0, true);
     auto list = engine::Texture::loadFromFile(listShot.string(), "chapters");
     auto refused = engine::Texture::loadFromFile(refusedShot.string(), "refused");
+    auto last = engine::Texture::loadFromFile(lastShot.string(), "last");
     auto story = engine::Texture::loadFromFile(storyShot.string(), "story");
     auto map = engine::Texture::loadFromFile(mapShot.string(), "force14");
     auto won = engine::Texture::loadFromFile(winShot.string(), "won");
     auto after = engine::Texture::loadFromFile(afterShot.string(), "after");
-    ASSERT_TRUE(list && refused && story && map && won && after) << r.output;
+    ASSERT_TRUE(list && refused && last && story && map && won && after) << r.output;
     auto brown = [](int r, int g, int b) { return r > 100 && r < 140 && g > 70 && g < 105 && b > 35 && b < 70; };
     auto grey = [](int r, int g, int b) { return r > 60 && std::abs(r - g) < 8 && std::abs(g - b) < 8; };
     auto normalMode = [](int r, int g, int b) { return r > 200 && g > 130 && g < 190 && b < 80; };
@@ -843,6 +847,9 @@ TEST_F(ClientRunTest, TheLateRoleAtLevel85EntersTheLastOpenForceThroughItsStoryA
     // The refused card leaves the list as it was: no map over it.
     EXPECT_GT(countPixels(*refused, 285, 560, 450, 615, normalMode), 3000) << "still the chapter list";
     EXPECT_GT(countPixels(*refused, 685, 380, 870, 520, grey), 10000) << "still the chapter list";
+    // The last force's card at the strip's right end, closed, and its tap refused: the list stays.
+    EXPECT_GT(countPixels(*last, 895, 380, 1080, 520, grey), 10000) << "force 18: greyed";
+    EXPECT_GT(countPixels(*last, 285, 560, 450, 615, normalMode), 3000) << "still the chapter list";
     // The story's words over the map, then the map with the current stage's arrow over place 1.
     EXPECT_GT(countPixels(*story, 0, 400, 1136, 640, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; }), 300)
         << "the opening story's words";
