@@ -38,7 +38,6 @@ constexpr long long kAttackBase = 40, kAttackPerLevel = 8;
 constexpr long long kDefendBase = 20, kDefendPerLevel = 4;
 constexpr long long kMaxRounds = 30;
 constexpr long long kMaxFighters = 5, kLastCell = 9;
-constexpr long long kGoldPerStar = 100;
 constexpr int kCombatTypeLevel = 1;  // COMBAT_TYPE_LEVEL
 constexpr std::chrono::seconds kRunLimit{20};
 
@@ -595,16 +594,58 @@ std::optional<FeatureAnswer> BattleDesk::confirmRun(const Json& battleInfo, int 
     return std::nullopt;
 }
 
+namespace {
+
+const char* const kLevelModes[] = {"Normal", "Elite", "Nightmare"};
+
+const TableRows& shippedStages() {
+    static const TableRows stages = readTable("config/force/force_set.csv");
+    return stages;
+}
+
+}  // namespace
+
+Json BattleDesk::stageAwards(long long levelId, long long levelMode) {
+    static const TableRows lists = readTable("config/force/force_award.csv");
+    const TableRows& stages = shippedStages();
+    Json awards = Json::array();
+    if (levelMode < 1 || levelMode > 3 || !stages.count(levelId)) return awards;
+    const std::string mode = kLevelModes[levelMode - 1];
+    // The stage's award list first, in its order, then its gold: as the stage dialog lists them.
+    const long long list = static_cast<long long>(cell(stages, levelId, ("awardItemList" + mode).c_str()));
+    for (int k = 1; k <= 5 && lists.count(list); ++k) {
+        const auto at = [&](const char* column) {
+            return static_cast<long long>(cell(lists, list, (column + std::to_string(k)).c_str()));
+        };
+        if (at("awardType") > 0 && at("awardCount") > 0) awards.push_back(awardRecord({at("awardType"), at("awardId"), at("awardCount")}));
+    }
+    const long long gold = static_cast<long long>(cell(stages, levelId, ("awardGold" + mode).c_str()));
+    if (gold > 0) awards.push_back(awardRecord({kAwardGold, -1, gold}));
+    return awards;
+}
+
+long long BattleDesk::stageStamina(long long levelId, long long levelMode, bool win) {
+    static const TableRows forces = readTable("config/force/force.csv");
+    if (levelMode < 1 || levelMode > 3) return 0;
+    const long long force = static_cast<long long>(cell(shippedStages(), levelId, "forceID"));
+    const std::string column = std::string(win ? "win" : "login") + kLevelModes[levelMode - 1] + "LevelUseJunLing";
+    return static_cast<long long>(cell(forces, force > 0 ? force : levelId / 10000, column.c_str()));
+}
+
 Json BattleDesk::campaignLevel(const Json& fixture, long long levelId, long long levelMode) {
     const Json levels = fixture.value("Levels", Json::object());
-    if (levels.is_object() && levels.contains(std::to_string(levelId))) return levels[std::to_string(levelId)];
+    if (levels.is_object() && levels.contains(std::to_string(levelId))) {
+        // A stage of the fixture's own keeps the shipped stage's awards unless it names others.
+        Json own = levels[std::to_string(levelId)];
+        if (own.is_object() && !own.contains("AwardList")) own["AwardList"] = stageAwards(levelId, levelMode);
+        return own;
+    }
     // The shipped stage: its lineup of the mode is a row of five enemies, each at the stand-in's
     // own numbers for its level, weakened by its difficulty.
-    static const TableRows stages = readTable("config/force/force_set.csv");
+    const TableRows& stages = shippedStages();
     static const TableRows lineups = readTable("config/force/force_hero.csv");
-    static const char* const kModes[] = {"Normal", "Elite", "Nightmare"};
     if (levelMode < 1 || levelMode > 3 || !stages.count(levelId)) return Json();
-    const std::string mode = kModes[levelMode - 1];
+    const std::string mode = kLevelModes[levelMode - 1];
     const long long npc = static_cast<long long>(cell(stages, levelId, ("heroList" + mode).c_str()));
     if (npc <= 0 || !lineups.count(npc)) return Json();
     Json wave = Json::array();
@@ -617,8 +658,7 @@ Json BattleDesk::campaignLevel(const Json& fixture, long long levelId, long long
     }
     if (wave.empty()) return Json();
     return {{"Waves", Json::array({wave})},
-            {"AwardList", Json::array({{{"AwardType", kAwardGold}, {"AwardId", -1},
-                                        {"AwardCount", static_cast<long long>(cell(stages, levelId, ("awardGold" + mode).c_str()))}}})},
+            {"AwardList", stageAwards(levelId, levelMode)},
             {"RoleExp", static_cast<long long>(cell(stages, levelId, ("awardExp" + mode).c_str()))}};
 }
 
@@ -630,8 +670,13 @@ FeatureAnswer BattleDesk::ready(Json& fixture, const Json& msg) {
     if (!levelId || !levelMode || !forceMapId) return bad;
     const Json level = campaignLevel(fixture, *levelId, *levelMode);
     if (!level.is_object()) return bad;
+    // Entering a stage takes its stamina (held in seconds of regrowth); its win takes the rest.
+    Json& game = fixture["EnterGame"];
+    const long long entry = stageStamina(*levelId, *levelMode, false) * kStaminaSeconds;
+    if (currency(game, "Junling") < entry) return FeatureAnswer::refuse(EErrorCode_ResourceNotEnough);
     std::optional<Json> info = battleInfo(fixture, level.value("Waves", Json()), msg);
     if (!info) return bad;
+    spend(game, "Junling", entry);
     (*info)["MaxRoundNum"] = intField(level, "MaxRoundNum").value_or(kMaxRounds);
     (*info)["Ticket"] = startTicket(*info, m_loginTicket);
     m_started[*levelId] = Started{*info, *levelMode, *forceMapId, msg["LayOut"]};
@@ -641,6 +686,7 @@ FeatureAnswer BattleDesk::ready(Json& fixture, const Json& msg) {
     a.retData["LevelMode"] = *levelMode;
     a.retData["ForceMapId"] = *forceMapId;
     a.retData["ForceLevelId"] = *levelId;
+    a.retData["Wealth"] = wealthOf(game);
     return a;
 }
 
@@ -667,15 +713,36 @@ FeatureAnswer BattleDesk::result(Json& fixture, const Json& msg) {
     // The first win of a chapter's last stage opens the next chapter and brings its god equipment.
     if (levelMode == 1 && firstWin) grantChapterGodEquip(game, chapterEndedBy(*levelId));
     Json reward = Json::array();
+    DataChange change;
     if (stars > 0) {
-        earn(game, "MoneyGold", kGoldPerStar * stars);
-        // The win window reads the battle's rewards as [type, id, count].
-        reward.push_back(Json::array({kAwardGold, -1, kGoldPerStar * stars}));
+        // A win pays the stage's awards, the ones its stage dialog shows, and takes the rest of
+        // its stamina. The win window reads them as [type, id, count].
+        const Json level = campaignLevel(fixture, *levelId, levelMode);
         // A level of the stand-in's own record lifts the role by the experience it names (a new
-        // player's first stages, to levels 2 and 3); the shipped stages give none in a battle.
+        // player's first stages, to levels 2 and 3), in place of the list's.
         const Json own = fixture.value("Levels", Json::object());
+        std::optional<long long> ownExp;
         if (own.is_object() && own.contains(std::to_string(*levelId)))
-            addRoleExp(game["BaseInfo"], intField(own[std::to_string(*levelId)], "RoleExp").value_or(0));
+            ownExp = intField(own[std::to_string(*levelId)], "RoleExp");
+        bool expPaid = false;
+        for (const Json& record : level.value("AwardList", Json::array())) {
+            std::optional<Award> award = awardOf(record);
+            if (!award) continue;
+            if (award->type == kAwardRoleExp) {
+                if (expPaid) continue;
+                award->count = ownExp.value_or(award->count);
+                addRoleExp(game["BaseInfo"], award->count);
+                expPaid = true;
+            } else {
+                grantAward(game, award->type, award->id, award->count, change);
+            }
+            if (award->count > 0) reward.push_back(Json::array({award->type, award->id, award->count}));
+        }
+        if (!expPaid && ownExp.value_or(0) > 0) {
+            addRoleExp(game["BaseInfo"], *ownExp);
+            reward.push_back(Json::array({kAwardRoleExp, -1, *ownExp}));
+        }
+        spend(game, "Junling", std::min(currency(game, "Junling"), stageStamina(*levelId, levelMode, true) * kStaminaSeconds));
     }
     FeatureAnswer a;
     a.retData["Result"] = stars;
@@ -683,7 +750,7 @@ FeatureAnswer BattleDesk::result(Json& fixture, const Json& msg) {
     a.retData["ForceMapId"] = forceMapId;
     a.retData["ForceLevelId"] = *levelId;
     a.retData["BaseInfo"] = game["BaseInfo"];
-    a.retData["DataChange"] = Json::object();
+    a.retData["DataChange"] = change.json();
     a.retData["LevelInfo"] = info;
     a.retData["RewardData"] = reward;
     // The client takes the god equipment of every campaign result whole.

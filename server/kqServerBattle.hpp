@@ -146,7 +146,7 @@ public:
     // unreadable sends it again, and must see its win without being paid twice.
     std::optional<FeatureAnswer> answer(Json& fixture, int msgId, const Json& msg);
     // A campaign level of a mode: the fixture's "Levels" entry, else the shipped stage's (its
-    // enemy lineup of the mode as one wave, its gold and experience); null when neither has it.
+    // enemy lineup of the mode as one wave, its awards and experience); null when neither has it.
     static Json campaignLevel(const Json& fixture, long long levelId, long long levelMode);
     // Whether the reported BattleResult can be the battle's (its ready answer's BattleInfo, of
     // the client's combat type): a Result of 0 to 3 stars that the own lineup can reach, an
@@ -211,6 +211,11 @@ private:
     static FeatureAnswer trialGain(Json& fixture, Json& trial, const Json& level, long long stars, FeatureAnswer a);
     // "Campaign"."Progress" of a mode: level records by level id.
     static Json& levelProgress(Json& fixture, long long levelMode);
+    // A shipped stage's awards in a mode, as the stage dialog shows them: the entries of its
+    // award list (config/force/force_award.csv), then its gold.
+    static Json stageAwards(long long levelId, long long levelMode);
+    // The stamina a stage's force asks in a mode, on entering it or on winning it.
+    static long long stageStamina(long long levelId, long long levelMode, bool win);
 
     // A BattleInfo with its start ticket: the enemy waves in the fixture's form against the
     // request's lineup (LayOut, FormationId); nothing for a bad wave or lineup.

@@ -205,11 +205,14 @@ FeatureAnswer BattleDesk::sweep(Json& fixture, const Json& msg) {
 FeatureAnswer BattleDesk::starAward(Json& fixture, const Json& msg) {
     const auto mode = intField(msg, "LevelMode"), force = intField(msg, "ForceMapId"), stars = intField(msg, "StarCount");
     if (!mode || !force || !stars || !isStarThreshold(*mode, *stars)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-    // The force's stars in the mode: the sum over its levels (level id / 10000 is the force).
+    // The force's stars in the mode: the sum over its general and boss stages, the places 3, 6,
+    // 9, 12 and 15 (level id / 10000 is the force, the rest the place); its soldier stages count
+    // none.
     long long held = 0;
-    for (const auto& [id, info] : levelProgress(fixture, *mode).items())
-        if (info.is_object() && intField(info, "LevelId").value_or(0) / 10000 == *force)
-            held += intField(info, "ObtainStar").value_or(0);
+    for (const auto& [id, info] : levelProgress(fixture, *mode).items()) {
+        const long long levelId = info.is_object() ? intField(info, "LevelId").value_or(0) : 0;
+        if (levelId / 10000 == *force && levelId % 10000 % 3 == 0) held += intField(info, "ObtainStar").value_or(0);
+    }
     Json& taken = arrayMember(objectMember(objectMember(fixture, "Campaign"), "StarAwardsTaken"),
                           std::to_string(*mode) + ":" + std::to_string(*force));
     if (held < *stars || std::find(taken.begin(), taken.end(), Json(*stars)) != taken.end())

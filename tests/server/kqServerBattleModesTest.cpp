@@ -620,3 +620,28 @@ TEST(ServerStarAwardTest, AStarBoxGivesTheAwardsOfTheClientsTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// A force's stars are those of its general and boss stages: three-star wins of soldier stages
+// alone reach no star box; stages 3 and 6 at three and two stars reach the 5-star one.
+TEST(ServerStarAwardTest, OnlyTheGeneralAndBossStagesStarsReachABox) {
+    // Chapter 3's stage: no star box of chapter 1 taken.
+    kqserver::PlayerState state(kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "chapter3"));
+    state.answerHttp(MSG_ID::Enter_Game_Req, Json{{"Ticket", kqserver::test::kLoginTicket}}, {});
+    // Read anew each time: an answer may add members beside it.
+    const auto progress = [&]() -> Json& { return const_cast<Json&>(state.fixture())["Campaign"]["Progress"]["1"]; };
+    const auto won = [](long long level, long long stars) {
+        return Json{{"LevelId", level}, {"ObtainStar", stars}, {"Count", 0}, {"MaxCount", 0}, {"RefreshCount", 0}};
+    };
+    progress() = Json::object();
+    for (long long level : {10001, 10002, 10004, 10005}) progress()[std::to_string(level)] = won(level, 3);
+    const Json claim = {{"LevelMode", 1}, {"ForceMapId", 1}, {"StarCount", 5}};
+    EXPECT_EQ(state.answerHttp(MSG_ID::ForceStarAwardObtain_Req, claim, {})["Msg"].value("RetCode", 0), EErrorCode_AwardNotDue);
+    progress()["10003"] = won(10003, 3);
+    progress()["10006"] = won(10006, 2);
+    const Json answer = state.answerHttp(MSG_ID::ForceStarAwardObtain_Req, claim, {})["Msg"];
+    EXPECT_EQ(answer.value("RetCode", 0), 0) << answer.dump();
+}
+
+}  // namespace

@@ -250,19 +250,42 @@ TEST_F(ServerBattleTest, StarsTheLineupCannotReachAreRefused) {
     EXPECT_TRUE(runs.empty());
 }
 
-TEST_F(ServerBattleTest, AWinKeepsItsStarsAndPaysGold) {
-    const long long gold = state.fixture()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"];
-    ASSERT_EQ(ready()["Ret"], 0);
+// A win pays what the stage dialog shows for the stage: stage 10001's award list (50 gold, an
+// item, 5 role experience) and then its own 110 gold, and takes the stamina the stage's force
+// asks (1 on entering, 5 on winning, held in seconds of regrowth); a loss has cost the entry
+// alone and pays nothing.
+TEST_F(ServerBattleTest, AWinPaysTheStagesAwardsAndTakesItsStamina) {
+    const Json& wealth = state.fixture()["EnterGame"]["BaseInfo"]["Wealth"];
+    const long long gold = wealth["MoneyGold"], stamina = wealth["Junling"];
+    const Json readied = ready();
+    ASSERT_EQ(readied["Ret"], 0);
+    EXPECT_EQ(readied["RetData"]["Wealth"]["Junling"], stamina - 360) << "the ready answer carries the wealth it left";
     outcome = 3;
     const Json won = report(3, 40);
     ASSERT_EQ(won["Ret"], 0) << won.dump();
     EXPECT_EQ(won["RetData"]["LevelInfo"]["ObtainStar"], 3);
-    EXPECT_EQ(won["RetData"]["RewardData"], Json::parse("[[1, -1, 300]]"));
-    EXPECT_EQ(won["RetData"]["BaseInfo"]["Wealth"]["MoneyGold"], gold + 300);
+    EXPECT_EQ(won["RetData"]["RewardData"], Json::parse("[[1, -1, 50], [6, 1001001, 1], [8, -1, 5], [1, -1, 110]]"));
+    EXPECT_EQ(won["RetData"]["BaseInfo"]["Wealth"]["MoneyGold"], gold + 160);
+    EXPECT_EQ(won["RetData"]["BaseInfo"]["Wealth"]["Junling"], stamina - 6 * 360);
+    const Json& added = won["RetData"]["DataChange"]["Bag"]["New"]["BagEquipList"];
+    ASSERT_EQ(added.size(), 1u) << won["RetData"]["DataChange"].dump();
+    EXPECT_EQ(added[0]["TemplateId"], 1001001);
     // A later one-star win (of three heroes, two fallen) keeps the best stars.
     ASSERT_EQ(ready(10001, Json::array({2017, 1001, 1002}))["Ret"], 0);
     outcome = 1;
     EXPECT_EQ(report(1, 0)["RetData"]["LevelInfo"]["ObtainStar"], 3);
+    const long long before = state.fixture()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"];
+    const long long held = state.fixture()["EnterGame"]["BaseInfo"]["Wealth"]["Junling"];
+    ASSERT_EQ(ready()["Ret"], 0);
+    outcome = 0;
+    const Json lost = report(0, 0);
+    ASSERT_EQ(lost["Ret"], 0) << lost.dump();
+    EXPECT_EQ(lost["RetData"]["RewardData"], Json::array());
+    EXPECT_EQ(lost["RetData"]["BaseInfo"]["Wealth"]["MoneyGold"], before);
+    EXPECT_EQ(lost["RetData"]["BaseInfo"]["Wealth"]["Junling"], held - 360);
+    // Without the entry's stamina no battle starts.
+    const_cast<Json&>(state.fixture())["EnterGame"]["BaseInfo"]["Wealth"]["Junling"] = 359;
+    EXPECT_EQ(refusal(ready()), EErrorCode_ResourceNotEnough);
 }
 
 class NewPlayerBattleTest : public ServerBattleTest {
@@ -344,7 +367,7 @@ TEST_F(ServerBattleTest, ARepeatedResultGetsItsFirstAnswerAndIsPaidOnce) {
     const Json won = report(3, 40);
     ASSERT_EQ(won["Ret"], 0) << won.dump();
     for (int resend = 0; resend < 2; ++resend) EXPECT_EQ(report(3, 40), won);
-    EXPECT_EQ(state.fixture()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"], gold + 300);
+    EXPECT_EQ(state.fixture()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"], gold + 160);
     // The battle was taken: a different result of it finds no battle.
     EXPECT_EQ(refusal(report(2, 40)), EErrorCode_BattleTicketWrong);
     // A refused result (two stars of a lineup of one) is not kept as an answer: the true one
@@ -352,7 +375,7 @@ TEST_F(ServerBattleTest, ARepeatedResultGetsItsFirstAnswerAndIsPaidOnce) {
     ASSERT_EQ(ready()["Ret"], 0);
     EXPECT_EQ(refusal(report(2, 0)), EErrorCode_BattleResultRefused);
     EXPECT_EQ(report(3, 0)["Ret"], 0);
-    EXPECT_EQ(state.fixture()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"], gold + 600);
+    EXPECT_EQ(state.fixture()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"], gold + 320);
 }
 
 // A stand-in started again holds no battle of the one before: the resend is refused, and the
