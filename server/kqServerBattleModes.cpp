@@ -705,6 +705,23 @@ const Json& floorOf(const Json& fixture, long long floor) {
     return floors[static_cast<size_t>(floor - 1)];
 }
 
+// The awards a won fight of a floor brings, as the client's expedition table lists them in the
+// rival window (config/yuanzheng.json, levelList's levelAwawd: [type, id, count]), as records.
+Json shippedFloorAwards(long long floor) {
+    static const Json table = kqParseJson(readSourceFile("config/yuanzheng.json")).value_or(Json::object());
+    Json awards = Json::array();
+    const Json levels = table.is_object() ? table.value("levelList", Json::array()) : Json::array();
+    for (const Json& level : levels) {
+        if (!level.is_object() || intField(level, "level") != floor) continue;
+        for (const Json& triple : level.value("levelAwawd", Json::array())) {
+            if (!triple.is_array() || triple.size() != 3) continue;
+            const std::optional<long long> type = wholeOf(triple[0]), id = wholeOf(triple[1]), count = wholeOf(triple[2]);
+            if (type && id && count) awards.push_back(awardRecord({*type, *id, *count}));
+        }
+    }
+    return awards;
+}
+
 // The rival at a gate of a floor, or null.
 const Json* rivalAt(const Json& fixture, long long floor, long long gate) {
     const auto y = fixture.find("YuanZheng");
@@ -850,8 +867,13 @@ FeatureAnswer BattleDesk::expeditionResult(Json& fixture, const Json& msg) {
     } else {
         objectMember(fixture["YuanZheng"], "RivalStates")[gateKey(floor, gate)] = *other;
     }
+    // A won fight pays the floor's awards, the ones the rival window showed.
+    DataChange change;
+    const Json given = stars > 0 ? grantAll(game, shippedFloorAwards(floor), change) : Json::array();
     FeatureAnswer a;
     a.retData["Result"] = stars;
+    a.retData["RewardData"] = given;
+    a.retData["DataChange"] = change.json();
     if (verdict) a.retData["YuanZhengResult"] = verdict;
     a.retData["LevelListInfo"] = info["LevelListInfo"];
     a.retData["LevelIndexInfo"] = info["LevelIndexInfo"];

@@ -214,8 +214,12 @@ TEST_F(ServerBattleModesTest, AnExpeditionResultIsCheckedFromTheCarriedStatesAnd
     };
     EXPECT_EQ(code(result(3, 200003, 0, Json::parse("[[1001, 50, 20]]"))), EErrorCode_BattleTicketWrong);
     EXPECT_EQ(code(result(3, 200003, 200003, Json::parse("[[1001, 50]]"))), EErrorCode_InvalidRequest);
+    const double gold = state.fixture()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"].get<double>();
     const Json won = result(3, 200003, 200003, Json::parse("[[1001, 150, -3]]"));
     ASSERT_EQ(won["Ret"], 0) << won.dump();
+    // A won fight pays the floor's awards of the shipped table, which the rival window showed.
+    EXPECT_EQ(won["RetData"]["RewardData"], Json::parse(R"([{"AwardType": 1, "AwardId": -1, "AwardCount": 2000}])"));
+    EXPECT_EQ(won["RetData"]["Wealth"]["MoneyGold"].get<double>() - gold, 2000);
     // The server's own run started from the same states.
     EXPECT_EQ(runs.back()["PlayerHeroStateListInfo"]["HeroStateList"][0]["CurHp"], 40);
     EXPECT_EQ(runs.back()["combatType"], 3);
@@ -241,6 +245,7 @@ TEST_F(ServerBattleModesTest, AnExpeditionResultIsCheckedFromTheCarriedStatesAnd
     const Json wrong = result(1, 200003, 200003, Json::parse("[[1001, 90, 10]]"));
     ASSERT_EQ(wrong["Ret"], 0) << wrong.dump();
     EXPECT_EQ(wrong["RetData"]["YuanZhengResult"], 2);
+    EXPECT_EQ(wrong["RetData"]["RewardData"], Json::parse(R"([{"AwardType": 1, "AwardId": -1, "AwardCount": 4000}])"));
     EXPECT_EQ(wrong["RetData"]["LevelIndexInfo"]["LevelIndexList"], Json::parse(R"([{"BaseIndex": 1}])"));
     EXPECT_EQ(wrong["RetData"]["LevelListInfo"]["LevelStateList"][1]["PassLevel"], 0);
     EXPECT_EQ(code(send(MSG_ID::YuanZhengLevelRival_Req, Json{{"Level", 2}, {"BaseIndex", 1}})), EErrorCode_InvalidRequest);

@@ -48,9 +48,24 @@ kqBattleOutcome kqBattleOutcome::fromAnswer(const nlohmann::ordered_json& answer
     if (!answer.is_object()) return outcome;
     if (const auto result = answer.find("Result"); result != answer.end())
         outcome.result = wholeNumber(*result).value_or(EBattleResult::EBattleResult_fail);
-    const auto rewards = answer.find("RewardData");
-    if (rewards == answer.end() || !rewards->is_array()) return outcome;
+    // The rewards come as a list of [type, id, count], or (the arena's, the expedition's) of
+    // award records {AwardType, AwardId, AwardCount}, bare or as the ItemList of a record.
+    const auto found = answer.find("RewardData");
+    const nlohmann::ordered_json* rewards = found != answer.end() ? &*found : nullptr;
+    if (rewards && rewards->is_object()) {
+        const auto list = rewards->find("ItemList");
+        rewards = list != rewards->end() ? &*list : nullptr;
+    }
+    if (!rewards || !rewards->is_array()) return outcome;
     for (const auto& reward : *rewards) {
+        if (reward.is_object()) {
+            const auto count = reward.find("AwardCount");
+            if (count == reward.end() || !count->is_number()) continue;
+            const std::optional<int> type = wholeNumber(reward.value("AwardType", nlohmann::ordered_json()));
+            const std::optional<int> id = reward.contains("AwardId") ? wholeNumber(reward["AwardId"]) : std::optional<int>(-1);
+            if (type && id) outcome.awards.push_back({*type, *id, count->get<double>()});
+            continue;
+        }
         if (!reward.is_array() || reward.size() < 3 || !reward[2].is_number()) continue;
         const std::optional<int> type = wholeNumber(reward[0]), id = wholeNumber(reward[1]);
         if (type && id) outcome.awards.push_back({*type, *id, reward[2].get<double>()});
