@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
+
+#include <unistd.h>
 
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
@@ -17,13 +21,29 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
 #include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
+#include "server/kqGameServer.hpp"
+#include "server/kqServerAnswers.hpp"
 #include "tests/game/e2e/ClientServerTestSupport.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
 
 namespace {
 
+// The shipped fixture with stage 10001 lifting the role by no experience: ten wins bring no
+// new level, whose card and newly opened functions would stand between the battles.
+kqserver::GameServer::Options noLevelRise() {
+    kqserver::Json fixture = kqserver::loadFixture(kqserver::defaultFixturePath());
+    fixture["Levels"]["10001"]["RoleExp"] = 0;
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("kq-battle-after-battle-" + std::to_string(getpid()) + ".json");
+    std::ofstream(path) << fixture.dump();
+    kqserver::GameServer::Options options = e2etest::ClientServerTest::defaultOptions();
+    options.fixturePath = path.string();
+    return options;
+}
+
 class BattleAfterBattleTest : public e2etest::ClientServerTest {
 protected:
+    BattleAfterBattleTest() : e2etest::ClientServerTest(noLevelRise()) {}
     template <class W>
     static W* wnd(const kqWndId& id) {
         return g_MainScene ? g_MainScene->getWnd<W>(id) : nullptr;

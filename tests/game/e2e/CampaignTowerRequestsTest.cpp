@@ -159,6 +159,10 @@ protected:
 TEST_F(CampaignTowerTest, SweepsStarAwardsAndNewRoundsTable) {
     warPath().updateLevelStar(ELevelMode_Normal, 1, 10003, 3);
     warPath().updateLevelStar(ELevelMode_Elite, 1, 10003, 3);
+    // Stages 3 and 6 at three and two stars: the force's five stars for its first box.
+    serverFixture()["Campaign"]["Progress"]["1"]["10006"] =
+        Json{{"LevelId", 10006}, {"ObtainStar", 2}, {"Count", 0}, {"MaxCount", 0}, {"RefreshCount", 0}};
+    warPath().updateLevelStar(ELevelMode_Normal, 1, 10006, 2);
     // A normal sweep reports its counts, which the client leaves alone.
     serverFixture()["Campaign"]["Progress"]["1"]["10003"]["Count"] = 7;
     giveSweepTokens();
