@@ -11,6 +11,7 @@
 #include "game/gamecore/data/kqFateTable.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqTechTables.hpp"
+#include "game/gamecore/hero/kqGodEquipHandler.hpp"
 #include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
@@ -265,6 +266,16 @@ double kqBaseFormation::getCombatPower() const {
         power += std::ceil(fightValue(id) * *factor * fighters);
     }
     return power;
+}
+
+double kqBaseFormation::getShownCombatPower() const {
+    double shown = getCombatPower();
+    if (shown == 0) return 0;
+    const Json* science = g_GameData ? &(*g_GameData)["ScienceInfo"] : nullptr;
+    if (science && science->is_object() && science->contains("FightValue") && (*science)["FightValue"].is_number())
+        shown += (*science)["FightValue"].get<double>();
+    if (g_Self && g_Self->kGodEquipHandler) shown += g_Self->kGodEquipHandler->getCurGodEqiupFightValue();
+    return shown;
 }
 
 std::string kqBaseFormation::getPartPropertyAdd(int position) const {

@@ -73,6 +73,10 @@ public:
     // The first of cells 2 to 9 whose pattern value is 1 and whose slot is empty, else 1.
     int getEmptyFormationPosIndex(const std::array<int, kCellCount>& pattern) const;
     double getCombatPower() const;
+    // The power a lineup window shows: the lineup's power and, when it is above 0, the
+    // sciences' fight value and the current god equipment's; every window that shows one lineup
+    // shows this number.
+    double getShownCombatPower() const;
     // The support text of partner position 1 to 3.
     std::string getPartPropertyAdd(int position) const;
 

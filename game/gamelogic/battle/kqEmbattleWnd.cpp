@@ -407,7 +407,7 @@ void kqEmbattleWnd::refreshFormation() {
 }
 
 std::string kqEmbattleWnd::shownCombatPower() const {
-    return kqNumberText(m_tmpFormation ? m_tmpFormation->getCombatPower() : 0);
+    return kqNumberText(m_tmpFormation ? m_tmpFormation->getShownCombatPower() : 0);
 }
 
 void kqEmbattleWnd::setEnemies(const std::vector<EnemyHero>& enemies) {

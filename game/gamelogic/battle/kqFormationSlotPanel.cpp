@@ -298,14 +298,7 @@ void kqFormationSlotPanel::refreshSlots(bool staggered) {
 void kqFormationSlotPanel::refreshHeroCount() {
     refreshGodEquip();
     const kqBaseFormation* lineup = m_wnd->getCurFormation();
-    const double power = lineup ? lineup->getCombatPower() : 0;
-    double shown = power;
-    if (power != 0) {
-        const Json* science = g_GameData ? &(*g_GameData)["ScienceInfo"] : nullptr;
-        if (science && science->is_object() && science->contains("FightValue") && (*science)["FightValue"].is_number())
-            shown += (*science)["FightValue"].get<double>();
-        if (g_Self && g_Self->kGodEquipHandler) shown += g_Self->kGodEquipHandler->getCurGodEqiupFightValue();
-    }
+    const double shown = lineup ? lineup->getShownCombatPower() : 0;
     if (lbCombatPower) lbCombatPower->setString(std::to_string(static_cast<long long>(shown)));
 }
 

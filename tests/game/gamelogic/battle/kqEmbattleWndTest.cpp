@@ -211,6 +211,17 @@ TEST_F(EmbattleWndTest, TheCellsFollowTheLineupAndShowItsCombatPower) {
     EXPECT_EQ(wnd->shownHero(5), 1003);
     EXPECT_EQ(wnd->shownHero(10), 1001);
     EXPECT_EQ(wnd->shownCombatPower(), "10030");
+    // As the lineup editor and the arena's defence show the same heroes: with the sciences' and
+    // the current god equipment's fight value; an empty lineup still shows 0.
+    data()["ScienceInfo"]["FightValue"] = 100;
+    data()["GodEquipsInfo"] = Json::parse(R"({"TemplateId": 7001, "GodEquipListLen": 1,
+                                              "GodEquipList": [{"TemplateId": 7001, "Level": 4, "FightValue": 9}]})");
+    g_Self->kGodEquipHandler->refreshCurGodEqiup();
+    EXPECT_EQ(wnd->shownCombatPower(), "10139");
+    const std::vector<int> held(wnd->tmpFormation()->slots.begin(), wnd->tmpFormation()->slots.end());
+    wnd->tmpFormation()->reset();
+    EXPECT_EQ(wnd->shownCombatPower(), "0");
+    wnd->tmpFormation()->replaceSlots(held);
     wnd->tmpFormation()->exchange(5, 2, 1003);
     EXPECT_EQ(wnd->shownHero(5), 0);
     EXPECT_EQ(wnd->shownHero(2), 1003);
