@@ -44,7 +44,8 @@ void kqBalanceItem::refresh(int type, int id, std::optional<double> count) {
     m_awardId = id;
     kqAwardHelper::refreshAwardIcon(type, id, m_frame.button, m_frame.icon, m_lbName, nullptr, nullptr, count, m_frame.heroFrag,
                                     m_frame.equipFrag);
-    // The name and count share one line of the cell's box: a long one shrinks to it.
-    if (m_lbName) ui::fitLabelWidth(m_lbName, m_lbName->getDimensions().width, kNameFontSize, kNameFontSize - 5);
+    // The name and count share one line of the cell's box: a long one shrinks to it, as far as
+    // the longest names of the awards a battle pays ("Kinh Nghiệm Chúa Công X5") need.
+    if (m_lbName) ui::fitLabelWidth(m_lbName, m_lbName->getDimensions().width, kNameFontSize, kSmallestNameFontSize);
     setVisible(true);
 }

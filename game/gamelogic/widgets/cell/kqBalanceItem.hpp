@@ -16,7 +16,7 @@ class Sprite;
 class kqBalanceItem : public kqAwardCell {
 public:
     // The name's size in the cell's layout (tb_balance_item).
-    static constexpr float kNameFontSize = 18;
+    static constexpr float kNameFontSize = 18, kSmallestNameFontSize = 9;
     // Over a copy of the layout "tb_balance_item" (its child tagged 1 holds the controls);
     // null without a layout.
     static engine::RefPtr<kqBalanceItem> create(engine::Node* layoutNode);

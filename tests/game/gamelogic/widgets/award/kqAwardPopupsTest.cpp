@@ -85,7 +85,12 @@ TEST_F(AwardPopupsTest, BalanceCellNameLine) {
         EXPECT_EQ(cell->lbName()->getString(), c.name) << c.count;
         EXPECT_EQ(cell->spriteEquipFrag()->isVisible(), c.type == EAwardType_ItemFrag);
         EXPECT_TRUE(cell->isVisible());
+        EXPECT_LE(cell->lbName()->getTxtBound(0).width, cell->lbName()->getDimensions().width) << c.name;
     }
+    // The longest name a battle pays with its count still fits the cell's one line.
+    cell->refresh(EAwardType_RoleExp, -1, 5);
+    EXPECT_EQ(cell->lbName()->getString(), getStringTable(600359) + " X5");
+    EXPECT_LE(cell->lbName()->getTxtBound(0).width, cell->lbName()->getDimensions().width);
 }
 
 TEST_F(AwardPopupsTest, ShowAwardFillsAtMostThreeAndClosesOnATouchOutside) {
