@@ -528,7 +528,9 @@ Json* BattleDesk::trialOf(Json& fixture, const Json& msg, Json& level) {
     for (const Json& l : today->value("HeroTrialLevelList", Json::array()))
         if (l.is_object() && intField(l, "Level") == number) enemyIndex = intField(l, "EnemyIndex").value_or(1);
     level = shippedTrialLevel(*type, *number, enemyIndex);
-    const Json& given = objectMember(objectMember(fixture, "HeroTrials"), "Levels");
+    // Read, not made: making the member would move the trial list `today` points into.
+    const Json trials = fixture.value("HeroTrials", Json::object());
+    const Json given = trials.is_object() ? trials.value("Levels", Json::object()) : Json::object();
     const auto ofType = given.find(std::to_string(*type));
     if (ofType != given.end() && ofType->is_object()) {
         const auto entry = ofType->find(std::to_string(*number));

@@ -349,7 +349,9 @@ TEST_F(ServerBattleModesTest, AHeroTrialResultIsSignedOverItsLevel) {
     EXPECT_EQ(answer["Level"], 2);
     EXPECT_EQ(answer["HeroTrial"]["CombatCount"], 2);
     ASSERT_EQ(answer["RewardData"]["RewardList"].size(), 1u);
-    EXPECT_EQ(answer["RewardData"]["RewardList"][0]["AwardGold"], 600);
+    // The difficulty's awards its card shows, from the shipped table: 20000 gold, two skill books.
+    EXPECT_EQ(answer["RewardData"]["RewardList"][0]["AwardGold"], 20000);
+    EXPECT_EQ(answer["RewardData"]["RewardList"][0]["ItemList"][0], Json::parse(R"({"AwardType": 6, "AwardId": 4009001, "AwardCount": 2})"));
     EXPECT_EQ(answer["RewardData"]["ExtraRewardList"].size(), 1u);
     EXPECT_EQ(send(MSG_ID::HeroTrialSaoDang_Req, Json{{"HeroTrialType", 1}, {"Level", 1}})["Ret"], 0);
     // Three of VIP 0's three used; VIP 6 enters four times a day.
@@ -360,8 +362,8 @@ TEST_F(ServerBattleModesTest, AHeroTrialResultIsSignedOverItsLevel) {
 }
 
 TEST_F(ServerBattleModesTest, ATrialDifficultyIsFoughtAgainstTheShippedLineupItsEnemyIndexNamesForItsAwards) {
-    // Today's trial of women: difficulty 1 (fixture awards) and difficulty 4 (none: the shipped
-    // table's), won at level 30 (difficulty 4 needs 55, a rule the client keeps).
+    // Today's trial of women: difficulties 1 and 4 with the shipped table's lineups and awards,
+    // won at level 30 (difficulty 4 needs 55, a rule the client keeps).
     Json& game = const_cast<Json&>(state.fixture())["EnterGame"];
     const auto enemies = [](const Json& answer) {
         std::vector<std::pair<long long, long long>> found;
@@ -385,8 +387,8 @@ TEST_F(ServerBattleModesTest, ATrialDifficultyIsFoughtAgainstTheShippedLineupIts
     EXPECT_EQ(enemies(first), (std::vector<std::pair<long long, long long>>{{1022, 2}, {1025, 5}}));
     const Json won = result(1);
     ASSERT_EQ(won["Ret"], 0) << won.dump();
-    // The win window's rewards as [type, id, count]: the fixture's 400 gold.
-    EXPECT_EQ(won["RetData"]["RewardData"], Json::parse("[[1, -1, 400]]"));
+    // The win window's rewards as [type, id, count]: the awards the difficulty's card shows.
+    EXPECT_EQ(won["RetData"]["RewardData"], Json::parse("[[1, -1, 10000], [6, 4009001, 1]]"));
     // Difficulties 2 and 3 won, difficulty 4's shipped lineup and awards.
     Json& levels = const_cast<Json&>(state.fixture())["HeroTrials"]["Info"]["HeroTrialList"][0]["HeroTrialLevelList"];
     levels.push_back({{"Level", 2}, {"StartCount", 3}, {"EnemyIndex", 1}});

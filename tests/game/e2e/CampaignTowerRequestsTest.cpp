@@ -510,7 +510,7 @@ TEST_F(CampaignTowerTest, AHeroTrialIsFoughtWithTheCallersRecordAndSwept) {
     kqNetMsgHeroTrial::HeroTrialSaoDang_Req(Json{{"HeroTrialType", 1}, {"Level", 1}});
     flush();
     ASSERT_EQ(modes.trialSweeps.size(), 1u);
-    EXPECT_EQ(modes.trialSweeps[0].second, 20);
+    EXPECT_EQ(modes.trialSweeps[0].second, 10);  // the trial's role experience in the shipped table
     EXPECT_TRUE(saw("Event_HeroTrialSaoDang_Ack", from));
 }
 
