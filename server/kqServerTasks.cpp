@@ -38,6 +38,17 @@ const TableRows& activenessRows() {
     return rows;
 }
 
+// The daily task of a type done once more, up to its times: its count the activeness window
+// shows. The day's list may lack the type (not yet open at the role's level).
+constexpr long long kActiveBounty = 5;  // "complete a bounty task"
+void countActiveness(Json& tasks, long long type) {
+    Json* task = entryWith(listPart(part(part(tasks, "ActiveTask"), "ActiveTaskListInfo"), "ActiveTaskList"),
+                           "ActiveTaskType", type);
+    if (!task) return;
+    const long long times = intField(*task, "CurTimes").value_or(0), most = intField(*task, "MaxTimes").value_or(0);
+    if (times < most) (*task)["CurTimes"] = times + 1;
+}
+
 // The award of the box of a threshold, as the activeness reward table gives it.
 Json boxAwards(long long threshold) {
     static const std::map<long long, Json> boxes = [] {
@@ -236,7 +247,10 @@ std::optional<FeatureAnswer> answerTaskRequest(Json& fixture, int msgId, const J
                 grantAwards(game, awards, change);
                 putGains(a, game, change);
             }
-            a.retData["RewardTask"] = bounty;
+            const Json answered = bounty;
+            // Read last: the lookup may add members beside the bounty's.
+            if (msgId == MSG_ID::RewardTaskAward_Req) countActiveness(tasks, kActiveBounty);
+            a.retData["RewardTask"] = answered;
             return a;
         }
         default:

@@ -70,6 +70,9 @@ TEST_F(TaskRequestsTest, TaskRequestsChangeTheHeldTasksAsTheServerDid) {
          [](TaskRequestsTest& t) {
              EXPECT_EQ(t.game()["TaskInfo"]["RewardTask"]["RewardTaskList"].size(), 2u);
              EXPECT_FALSE(t.lastBody().contains("RewardTaskType")) << "only the index goes out";
+             // The daily task "complete a bounty" counts it, for the activeness window's next look.
+             for (const Json& task : t.serverPart("Tasks")["ActiveTask"]["ActiveTaskListInfo"]["ActiveTaskList"])
+                 if (task["ActiveTaskType"] == 5) EXPECT_EQ(task["CurTimes"], 1) << task.dump();
          }},
     };
     for (const Case& c : cases) {
