@@ -307,8 +307,10 @@ TEST_P(ResultAnswerLostTest, TheWinShowsOnceAndIsPaidOnce) {
     }
     EXPECT_EQ(shown, 1) << "the result window opens once";
     EXPECT_FALSE(refused()) << lastBubble();
-    EXPECT_EQ(serverFixture()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"], gold + 100 * result);
-    EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"]["MoneyGold"], gold + 100 * result);
+    // Stage 10001's gold, its award list's 50 and its own 110, paid once.
+    const long long paid = result > 0 ? 160 : 0;
+    EXPECT_EQ(serverFixture()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"], gold + paid);
+    EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"]["MoneyGold"], gold + paid);
     EXPECT_EQ(warPath().getLevelStar(ELevelMode_Normal, 1, 10001), result);
 }
 
