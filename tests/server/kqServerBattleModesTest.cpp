@@ -152,6 +152,7 @@ TEST_F(ServerBattleModesTest, TowerSweepsAndScoreAwardsHoldToTheRecord) {
 }
 
 TEST_F(ServerBattleModesTest, ACampaignWinRecordsItsStarsAndAnEliteAttempt) {
+    const long long before = state.fixture()["EnterGame"]["BaseInfo"]["Wealth"]["Junling"].get<long long>();
     const Json ready = send(MSG_ID::LevelBattleReady_Req, Json{{"LevelMode", 2}, {"ForceMapId", 1}, {"ForceLevelId", 10002},
                                                                {"FormationId", 0}, {"LayOut", Json::array({0, 1001})}});
     ASSERT_EQ(ready["Ret"], 0) << ready.dump();
@@ -162,6 +163,8 @@ TEST_F(ServerBattleModesTest, ACampaignWinRecordsItsStarsAndAnEliteAttempt) {
                                  {"Ticket", kqserver::resultTicket(3, 0, kModesSeed, 10002, 0, kLoginTicket)}}}});
     ASSERT_EQ(won["Ret"], 0) << won.dump();
     EXPECT_EQ(won["RetData"]["LevelInfo"], Json::parse(R"({"LevelId": 10002, "ObtainStar": 3, "Count": 1, "MaxCount": 3, "RefreshCount": 0})"));
+    // An elite fight costs the force's 1 on entering and 11 on winning, as the dialog's 12 says.
+    EXPECT_EQ(before - won["RetData"]["BaseInfo"]["Wealth"]["Junling"].get<long long>(), 12 * 360);
     // Now won with three stars, it can be swept on its two attempts left, each round for a sweep
     // token and 12 stamina.
     const Json sweep = {{"LevelMode", 2}, {"ForceMapId", 1}, {"ForceLevelId", 10002}, {"Count", 2}};
