@@ -64,6 +64,14 @@ protected:
         ASSERT_TRUE(avatars.isValidAvatar(avatarId));
         const kqAvatarRecord* avatar = avatars.getRecord(avatarId);
         EXPECT_TRUE(files()->isFileExist(avatar->skeleton)) << avatar->skeleton;
+        // The sequences the hero's figure plays outside a battle: its rest, and the leap of its
+        // reveal when a draw or an award brings it.
+        if (const std::optional<std::string> path = files()->fullPathForFilename(avatar->skeleton)) {
+            std::ifstream in(*path);
+            const nlohmann::json skeleton = nlohmann::json::parse(in, nullptr, false);
+            for (const char* sequence : {"idle", "jumpmove"})
+                EXPECT_TRUE(skeleton.is_object() && skeleton["sequences"].contains(sequence)) << avatar->skeleton << " lacks " << sequence;
+        }
         EXPECT_TRUE(files()->isFileExist(avatar->texture)) << avatar->texture;
         EXPECT_TRUE(files()->isFileExist(avatar->headIcon)) << avatar->headIcon;
         ASSERT_GT(hero->skillId[0].value_or(0), 0);
