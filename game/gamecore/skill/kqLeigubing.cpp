@@ -61,7 +61,7 @@ bool kqLeigubing_2::isCanTrigger() const {
 void kqLeigubing_2::action() {
     actioning = false;
     if (!isCanTrigger()) {
-        kqSkillLine(hero, "drum roll fails");
+        kqSkillTraceLine(hero, "drum roll fails");
         return;
     }
     chooseTargets();

@@ -5,9 +5,14 @@
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 
-void kqSkillLine(const kqHero* hero, const std::string& what) {
-    echo(std::string(hero->getForceType() == ForceType::Left ? "left " : "right ") + hero->getHeroName() + " " + what);
+namespace {
+std::string skillLineText(const kqHero* hero, const std::string& what) {
+    return std::string(hero->getForceType() == ForceType::Left ? "left " : "right ") + hero->getHeroName() + " " + what;
 }
+}  // namespace
+
+void kqSkillLine(const kqHero* hero, const std::string& what) { echo(skillLineText(hero, what)); }
+void kqSkillTraceLine(const kqHero* hero, const std::string& what) { echoDebug(skillLineText(hero, what)); }
 
 void kqSkillSound(const char* path) {
     if (g_Audio) g_Audio->playSound(path);

@@ -43,3 +43,5 @@ void kqSkillSound(const char* path);
 
 // The debug line of a fighter's skill: its side, its name and what happens.
 void kqSkillLine(const kqHero* hero, const std::string& what);
+// The same at the debug level, for what happens in every fight by the rules (a roll that fails).
+void kqSkillTraceLine(const kqHero* hero, const std::string& what);

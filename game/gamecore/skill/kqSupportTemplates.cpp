@@ -15,9 +15,11 @@ using engine::ActionPtr;
 
 namespace {
 
-void debugLine(const kqBaseSkill& skill, const std::string& what) {
+// `out` is echoDebug for what happens in every fight by the rules (a roll that fails), which
+// only a trace of the fight wants to read.
+void debugLine(const kqBaseSkill& skill, const std::string& what, void (*out)(std::string_view) = echo) {
     const kqHero* h = skill.hero;
-    echo(std::string(h && h->getForceType() == ForceType::Left ? "left " : "right ") +
+    out(std::string(h && h->getForceType() == ForceType::Left ? "left " : "right ") +
          (h ? h->getHeroName() : std::string()) + " skill " + std::to_string(skill.skillId) + ": " + what);
 }
 
@@ -134,20 +136,20 @@ void kqBaseReviveSkill::action() {
     actioning = false;
     const int round = g_CombatRound ? g_CombatRound->getCurRound() : 0;
     if (round - lastRound <= roundLimit) {
-        debugLine(*this, "no revive: too soon after the last attempt");
+        debugLine(*this, "no revive: too soon after the last attempt", echoDebug);
         return;
     }
     lastRound = round;
     if (isTriggered && isPassiveOnlyOnce) {
-        debugLine(*this, "no revive: already used");
+        debugLine(*this, "no revive: already used", echoDebug);
         return;
     }
     if (hero->state().hp() > 0) {
-        debugLine(*this, "no revive: alive");
+        debugLine(*this, "no revive: alive", echoDebug);
         return;
     }
     if (!checkReviveRate()) {
-        debugLine(*this, "no revive: chance failed");
+        debugLine(*this, "no revive: chance failed", echoDebug);
         return;
     }
     if (g_EffectSystem && skillRecord) g_EffectSystem->createInstantEffect(hero, effectId(skillRecord->riseEffectId));

@@ -488,6 +488,28 @@ TEST_F(SkillTemplatesTest, AReviveIsRefusedWithinTheRoundLimitOfTheLastAttemptAn
     EXPECT_EQ(hero->state().hp(), std::ceil(hero->state().maxHp() * 0.5));
 }
 
+struct FailedRevive : kqBaseReviveSkill {
+    using kqBaseReviveSkill::kqBaseReviveSkill;
+    bool checkReviveRate() override { return false; }
+};
+
+// A revive that its roll refuses is a turn of the fight like any other: its line is for a trace
+// of the fight, not a warning in the game's log.
+TEST_F(SkillTemplatesTest, AReviveItsRollRefusesWritesItsLineOnlyAtTheDebugLevel) {
+    kqHero* hero = striker();
+    FailedRevive revive(hero, kPhysicSkill);
+    hero->addAndDecHp(-hero->state().hp());
+    round.setCurRound(5);
+    revive.action();
+    EXPECT_TRUE(hero->isDie());
+    EXPECT_EQ(countLogs("no revive"), 0);
+    engine::setLogDebug(true);
+    round.setCurRound(40);
+    revive.action();
+    engine::setLogDebug(false);
+    EXPECT_EQ(countLogs("no revive: chance failed"), 1);
+}
+
 TEST_F(SkillTemplatesTest, ABuffSkillWithoutTargetsStillRunsItsEndHookOnce) {
     kqHero* caster = striker();
     Probe<kqBaseBuffSkill> skill(caster, kPhysicSkill);

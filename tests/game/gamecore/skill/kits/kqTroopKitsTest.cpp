@@ -123,6 +123,7 @@ TEST_F(TroopKitsTest, AtEveryOtherDeathTheDrumsMayGiveTwentyMpToTheAllyHoldingTh
         EXPECT_EQ(rich->state().mp(), c.after) << c.what;
         EXPECT_EQ(drums->lbSkillName->getString().empty(), !c.passes) << c.what;
     }
+    EXPECT_EQ(countLogs("drum roll fails"), 0) << "a roll that fails is a turn of the fight, traced at the debug level only";
     EXPECT_EQ(poor->state().mp(), 40) << "only the richest of its own side";
     EXPECT_EQ(drums->state().mp(), 10);
     EXPECT_EQ(enemy->state().mp(), 90) << "an enemy's MP never counts";
