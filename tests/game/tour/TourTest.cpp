@@ -43,6 +43,8 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/city/kqMainWnd_Scene.hpp"
+#include "game/gamelogic/legion/kqLegionBattleSetTeamWnd.hpp"
+#include "game/gamelogic/pata/kqPataBalanceWinWnd.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 #include "game/gamelogic/wnd/kqMessageBox.hpp"
@@ -383,9 +385,11 @@ protected:
             if (!panel || !panel->containsPoint(p)) return p;
         return {8, 8};
     }
-    // One try at closing a window as a player does: its close button, else a tap beside it;
-    // a window of one titled button and no close (a collect-what-is-left popup) goes by it.
+    // One try at closing a window as a player does: its own way out where it has one, else its
+    // close button, else a tap beside it; a window of one titled button and no close (a
+    // collect-what-is-left popup) goes by it.
     void tryClose(kqBaseWnd* w, int round) {
+        if (leaveByItsWay(w)) return;
         if (engine::ControlButton* close = closeButtonOf(w)) {
             tapAt(h.centerOf(close));
             return;
@@ -403,22 +407,73 @@ protected:
             frames(30);
         }
     }
+    // The windows whose way out is not a close: a battle's result goes by its return, the
+    // set-team window when its teams are handed in, the tower's cards when one is turned (the
+    // first is free) and it returns.
+    bool leaveByItsWay(kqBaseWnd* w) {
+        engine::ControlButton* back = nullptr;
+        if (auto* won = dynamic_cast<kqBalanceWinWnd*>(w)) back = won->btnReturn();
+        if (auto* lost = dynamic_cast<kqBalanceLoseWnd*>(w)) back = lost->btnReturn();
+        if (back) {
+            if (onScreen(back)) tapAt(h.centerOf(back));
+            return true;
+        }
+        if (auto* teams = dynamic_cast<kqLegionBattleSetTeamWnd*>(w)) {
+            if (onScreen(teams->btnFight())) tapAt(h.centerOf(teams->btnFight()));
+            // Three empty teams are not taken: the first is filled by its editor's quick lineup.
+            if (teams->isShow() && onScreen(teams->btnSet(1))) {
+                const std::vector<kqBaseWnd*> before = shownWnds();
+                tapAt(h.centerOf(teams->btnSet(1)));
+                if (engine::ControlButton* quick = buttonOfLabel("\"Xếp nhanh\"")) tapAt(h.centerOf(quick));
+                closeAll(openedSince(before));
+                if (onScreen(teams->btnFight())) tapAt(h.centerOf(teams->btnFight()));
+            }
+            return true;
+        }
+        auto* cards = dynamic_cast<kqPataBalanceWinWnd*>(w);
+        if (!cards) return false;
+        for (int card = 1; card <= 3 && !onScreen(cards->btnReturn()); ++card)
+            if (engine::ControlButton* pick = cards->btnPick(card); pick && onScreen(pick) && pick->isEnabled()) {
+                const std::vector<kqBaseWnd*> before = shownWnds();
+                tapAt(h.centerOf(pick));
+                frames(30);
+                closeAll(openedSince(before));  // what the card gave
+            }
+        if (onScreen(cards->btnReturn())) tapAt(h.centerOf(cards->btnReturn()));
+        return true;
+    }
+    // Where a window lies among the others: a modal one by its layer, over every other.
+    static int stackOf(kqBaseWnd* w) { return w->modelLayer() ? w->modelLayer()->getLocalZOrder() : w->getLocalZOrder(); }
+    // A window under the modal layer of another shown window that is not among `mine`: that one
+    // takes the taps, and goes first with whatever opened it.
+    static bool coveredByOthers(kqBaseWnd* w, const std::vector<kqBaseWnd*>& mine) {
+        for (kqBaseWnd* o : shownWnds())
+            if (o != w && o->modelLayer() && o->modelLayer()->isVisible() && stackOf(o) > stackOf(w) &&
+                std::find(mine.begin(), mine.end(), o) == mine.end())
+                return true;
+        return false;
+    }
     // Closes what a tap opened, the window on top first: a window whose try closes nothing may
-    // lie under another, so the others are tried before it counts as a fault.
-    void closeAll(const std::vector<kqBaseWnd*>& opened) {
+    // lie under another, so the others are tried before it counts as a fault. A battle screen
+    // has no close: it goes with its battle's result.
+    void closeAll(const std::vector<kqBaseWnd*>& wnds) {
+        std::vector<kqBaseWnd*> opened;
+        for (kqBaseWnd* w : wnds)
+            if (!dynamic_cast<kqCombatWnd*>(w)) opened.push_back(w);
+        std::stable_sort(opened.begin(), opened.end(), [](kqBaseWnd* a, kqBaseWnd* b) { return stackOf(a) > stackOf(b); });
         for (int round = 0; round < 4; ++round) {
             bool closedAny = false, anyLeft = false;  // the second round may use a window's action
-            for (auto it = opened.rbegin(); it != opened.rend(); ++it) {
-                if (!(*it)->isShow()) continue;
-                tryClose(*it, round);
-                if (!(*it)->isShow()) closedAny = true;
+            for (kqBaseWnd* w : opened) {
+                if (!w->isShow() || coveredByOthers(w, opened)) continue;
+                tryClose(w, round);
+                if (!w->isShow()) closedAny = true;
                 else anyLeft = true;
             }
             if (!anyLeft) return;
             if (!closedAny && round > 0) break;
         }
         for (kqBaseWnd* w : opened)
-            if (w->isShow()) {
+            if (w->isShow() && !coveredByOthers(w, opened)) {
                 m_window = nameOf(w);
                 fault(closeButtonOf(w) ? "its close button does not close it"
                                        : "neither a close button nor a tap beside it closes it");
