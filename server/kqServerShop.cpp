@@ -127,7 +127,7 @@ Json shopOfTable(Json& game, long long type) {
     const long long level = playerLevel(game), vip = intField(game["BaseInfo"], "VipLevel").value_or(0);
     Json list = Json::array();
     for (const auto& [index, row] : rows) {
-        const auto at = [&](const char* column) { return cell(rows, index, column); };
+        const auto at = [&, key = index](const char* column) { return cell(rows, key, column); };
         if (std::llround(at("shopType")) != type || level < at("comeOutLevel") || level >= at("clearLevel") || vip < at("viplvl"))
             continue;
         const double discount = row.contains("discount") && at("discount") > 0 ? at("discount") : 1;

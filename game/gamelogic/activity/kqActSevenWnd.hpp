@@ -60,11 +60,11 @@ private:
     engine::RefPtr<kqActSevenPage> makePage(int kind);
 
     engine::RefPtr<engine::LayoutReader> m_reader;
-    std::array<engine::RefPtr<kqActSevenPage>, kKinds + 1> m_modules{};
+    std::array<engine::RefPtr<kqActSevenPage>, kKinds + 1> m_modules;
     std::array<bool, kKinds + 1> m_first{};
     std::array<engine::ControlButton*, kKinds + 1> m_buttons{};
     std::array<engine::Node*, kKinds + 1> m_layers{};
-    std::array<engine::RefPtr<engine::Sprite>, kKinds + 1> m_notify{};
+    std::array<engine::RefPtr<engine::Sprite>, kKinds + 1> m_notify;
     engine::Node* m_selBtnBg = nullptr;
     engine::RefPtr<kqMoneyPanel> m_moneyPanel;
 };

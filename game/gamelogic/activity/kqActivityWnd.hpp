@@ -86,6 +86,6 @@ private:
     engine::ScrollView* m_tableView = nullptr;
     engine::Node* m_spriteLeft = nullptr;
     engine::Node* m_spriteRight = nullptr;
-    std::array<engine::RefPtr<engine::Sprite>, kKinds + 1> m_notify{};
+    std::array<engine::RefPtr<engine::Sprite>, kKinds + 1> m_notify;
     engine::RefPtr<kqMoneyPanel> m_moneyPanel;
 };

@@ -81,7 +81,7 @@ public:
 private:
     engine::Node* m_panel = nullptr;
     engine::RefPtr<engine::LabelAtlas> m_oldRank, m_newRank, m_oldDiamond, m_oldArena, m_newDiamond, m_newArena;
-    std::array<Slot, kSlots> m_slots{};
+    std::array<Slot, kSlots> m_slots;
     engine::Node* m_light = nullptr;
     engine::ControlButton* m_btnClose = nullptr;
     bool init();

@@ -180,8 +180,8 @@ private:
     engine::ControlButton* m_btnShop = nullptr;
     engine::ControlButton* m_btnFormation = nullptr;
     engine::Node* m_recordNotify = nullptr;
-    std::array<engine::RefPtr<kqArenaChallengeItem>, kChallengers> m_challengers{};
-    std::array<engine::RefPtr<kqArenaHeroItem>, kDefenceCards> m_heroCards{};
+    std::array<engine::RefPtr<kqArenaChallengeItem>, kChallengers> m_challengers;
+    std::array<engine::RefPtr<kqArenaHeroItem>, kDefenceCards> m_heroCards;
     engine::RefPtr<kqMoneyPanel> m_moneyPanel;
     bool init();
     void doHide();

@@ -78,7 +78,7 @@ public:
 
 private:
     engine::RefPtr<engine::LayoutReader> m_reader;
-    std::array<engine::RefPtr<kqGodSelectItem>, kCells> m_items{};
+    std::array<engine::RefPtr<kqGodSelectItem>, kCells> m_items;
     engine::Node* m_layerTouchTest = nullptr;
     engine::ControlButton* m_btnTouchTest = nullptr;
     engine::Size m_touchSize;

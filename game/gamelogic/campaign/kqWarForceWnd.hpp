@@ -91,7 +91,7 @@ private:
     int m_levelMode = 0;
     int m_curForceId = 0;
     // By place, 1 to 15 (index 0 unused).
-    std::array<engine::RefPtr<kqWarLevelTag>, 16> m_stages{};
+    std::array<engine::RefPtr<kqWarLevelTag>, 16> m_stages;
     engine::Node* m_panelNode = nullptr;
     engine::RefPtr<engine::Node> m_content;
     engine::Node* m_titleNightmare = nullptr;

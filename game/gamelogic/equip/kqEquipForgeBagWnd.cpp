@@ -303,8 +303,9 @@ void kqEquipForgeBagItem::onTouch() {
         const Json frag = m_frag;
         const int templateId = kqRecord::intNumber(frag, "TemplateId");
         const auto [held, need] = bagFragCounts(templateId);
-        onWndStack([&, templateId](kqWndStack& stack) {
-            if (held >= need)
+        const bool enough = held >= need;
+        onWndStack([&, templateId, enough](kqWndStack& stack) {
+            if (enough)
                 kqWnd::showFragCompose(stack, frag);
             else
                 kqWnd::showItemGetWay(stack, templateId);

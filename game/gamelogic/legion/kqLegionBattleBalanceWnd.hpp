@@ -50,7 +50,7 @@ private:
     bool init();
 
     engine::RefPtr<engine::LayoutReader> m_reader;
-    std::array<engine::RefPtr<kqRewardSingleItem>, kCells> m_cells{};
+    std::array<engine::RefPtr<kqRewardSingleItem>, kCells> m_cells;
     engine::Sprite* m_title = nullptr;
     engine::LabelAtlas* m_score = nullptr;
     engine::ControlButton* m_btnReturn = nullptr;

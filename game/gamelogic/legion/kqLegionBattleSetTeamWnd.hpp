@@ -59,7 +59,7 @@ private:
     const Team& at(int team) const;
 
     engine::RefPtr<engine::LayoutReader> m_reader;
-    std::array<Team, kTeams> m_teams{};
+    std::array<Team, kTeams> m_teams;
     engine::ControlButton* m_btnFight = nullptr;
     engine::ControlButton* m_btnClose = nullptr;
 };

@@ -65,7 +65,7 @@ private:
 
     engine::RefPtr<engine::LayoutReader> m_reader;
     nlohmann::ordered_json m_itemList = nlohmann::ordered_json::array();
-    std::array<engine::RefPtr<kqShopAutoSaleItem>, kCells> m_saleItems{};
+    std::array<engine::RefPtr<kqShopAutoSaleItem>, kCells> m_saleItems;
     float m_centerPositionX = 0;
     engine::Label* m_lbTotal = nullptr;
     engine::ControlButton* m_btnSale = nullptr;

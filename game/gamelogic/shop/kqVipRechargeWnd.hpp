@@ -63,7 +63,7 @@ public:
     kqHeroTrial_RewItem* cell(size_t k) const { return m_cells[k].get(); }
 
 private:
-    std::array<engine::RefPtr<kqHeroTrial_RewItem>, kCells> m_cells{};
+    std::array<engine::RefPtr<kqHeroTrial_RewItem>, kCells> m_cells;
     std::array<engine::Vec2, kCells> m_pos{};
 };
 

@@ -156,7 +156,7 @@ protected:
     engine::Label* m_level = nullptr;
     engine::RefPtr<engine::LabelAtlas> m_fightValue;
     std::array<Loot, kLoot> m_loot{};
-    std::array<engine::RefPtr<kqArenaHeroItem>, kCards> m_cards{};
+    std::array<engine::RefPtr<kqArenaHeroItem>, kCards> m_cards;
     engine::Label* m_cost = nullptr;
     engine::Label* m_cooldownLabel = nullptr;
     engine::Label* m_heldFor = nullptr;

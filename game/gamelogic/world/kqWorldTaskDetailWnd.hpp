@@ -125,7 +125,7 @@ private:
     engine::Node* m_noTag = nullptr;
     std::array<engine::Sprite*, kTagIcons> m_tagIcons{};
     std::array<engine::Node*, kTagIcons> m_tagMarks{};
-    std::array<Slot, kSlots> m_slots{};
+    std::array<Slot, kSlots> m_slots;
     engine::RefPtr<kqForceAwardItem> m_award;
     engine::RefPtr<engine::LabelAtlas> m_rate;
     engine::Label* m_cost = nullptr;

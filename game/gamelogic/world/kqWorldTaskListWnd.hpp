@@ -92,7 +92,7 @@ private:
     engine::Sprite* m_stampDone = nullptr;
     engine::Sprite* m_stampFailed = nullptr;
     engine::RefPtr<engine::LabelAtlas> m_rate;
-    std::array<engine::RefPtr<kqWorldTaskHeroItem>, kHeroes> m_heroes{};
+    std::array<engine::RefPtr<kqWorldTaskHeroItem>, kHeroes> m_heroes;
 };
 
 class kqWorldTaskListWnd : public kqBaseWnd {

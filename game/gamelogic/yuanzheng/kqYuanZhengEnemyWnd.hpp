@@ -85,8 +85,8 @@ private:
     bool init();
 
     engine::RefPtr<engine::LayoutReader> m_reader;
-    std::array<engine::RefPtr<kqYuanZhengLevelHero>, kCards> m_cards{};
-    std::array<engine::RefPtr<kqRewardSingleItem>, kAwardCells> m_awards{};
+    std::array<engine::RefPtr<kqYuanZhengLevelHero>, kCards> m_cards;
+    std::array<engine::RefPtr<kqRewardSingleItem>, kAwardCells> m_awards;
     std::array<engine::Node*, kAwardCells> m_awardSlots{};
     engine::Label* m_lbName = nullptr;
     engine::Label* m_lbLevel = nullptr;

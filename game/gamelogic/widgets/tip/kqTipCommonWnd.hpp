@@ -137,7 +137,7 @@ private:
     engine::Node* m_nodeGemLine = nullptr;
     std::array<engine::Node*, kGemRows> m_gemRows{};
     std::array<engine::Label*, kGemRows> m_gemLabels{};
-    std::array<engine::RefPtr<kqEquipForgeDetail_Gem_Item>, kGemRows> m_gemCells{};
+    std::array<engine::RefPtr<kqEquipForgeDetail_Gem_Item>, kGemRows> m_gemCells;
     engine::Node* m_nodeSet = nullptr;
     std::array<engine::Label*, 3> m_setLabels{};
     engine::Vec2 m_gemBlockPos;
