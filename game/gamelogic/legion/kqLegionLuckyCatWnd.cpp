@@ -149,7 +149,7 @@ void kqLegionLuckyCatWnd::refresh() {
     int heads = 0;
     for (int i = 0; i < kReels; ++i) {
         const int face = faces.is_array() && i < static_cast<int>(faces.size()) && faces[i].is_number()
-                             ? treasureStripPlace(faces[i].get<int>())
+                             ? treasureStripPlace(kqUtil::wholeNumber<int>(faces[i].get<double>()))
                              : m_initHeroNum[i];
         m_initHeroNum[i] = face;
         if (face == kHeadFace) ++heads;

@@ -27,6 +27,9 @@
 #include "tests/fuzz/support/FuzzInput.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+// A target that makes something once a process (as libFuzzer calls it, once before the first
+// input) defines it; it runs here before the first child forks, so each input meets it as made.
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
 
 namespace {
 
@@ -85,6 +88,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s FILE-OR-FOLDER...\n", argv[0]);
         return 2;
     }
+    if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
     if (args.size() == 2 && args[0] == "--expect-read") {
         if (const int code = runOne(args[1]); code != 0) return code;
         std::fprintf(stderr, "fuzz replay: %s: %zu read\n", args[1].c_str(), kqfuzz::readCount());

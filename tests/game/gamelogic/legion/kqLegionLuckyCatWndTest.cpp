@@ -122,6 +122,15 @@ TEST_F(LegionLuckyCatWndTest, TheReRollIsFreeFiveTimesThenPricedAndPastTheListTh
     EXPECT_EQ(sentCount(MSG_ID::LegionJumpTreasureStart_Req), 1u);
 }
 
+// Faces no reel has, beyond any whole number (found by fuzzing the whole game's answers): the
+// window still opens and draws the other reels on their faces.
+TEST_F(LegionLuckyCatWndTest, FacesBeyondAnyWholeNumberStillOpenTheWindowWithTheOtherReelsOnTheirFaces) {
+    kqLegionLuckyCatWnd& w = open(state(Json::parse("[2.2e50, -1e300, 3, 4, 5]"), 1, 0, 0));
+    EXPECT_TRUE(shown(w.nodeStart()));
+    EXPECT_EQ(w.reelOffset(3), -790 + 79 * 3);
+    EXPECT_EQ(w.reelOffset(5), -790 + 79 * 5);
+}
+
 TEST_F(LegionLuckyCatWndTest, FiveHeadsGreyTheReRollAndPreviewTheFiveHeadRow) {
     kqLegionLuckyCatWnd& w = open(state({7, 7, 7, 7, 7}, 2, 1, 3));
     ASSERT_NE(w.btnContinue(), nullptr);
