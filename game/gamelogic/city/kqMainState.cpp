@@ -14,7 +14,7 @@ void kqMainState::onEnter() {
     echo("kqMainState.onEnter");
     m_updatedThisStay = false;
     if (g_Self) g_Self->onAfterEnterGame();
-    // The previous stay's battle system and banner tracker live until they are replaced here.
+    // The idle battle system the last exit left and the previous banner tracker are replaced here.
     delete g_CombatSystem;
     g_CombatSystem = kqCombatSystem::create();
     g_Guide = kqGuide::create();
@@ -28,6 +28,11 @@ void kqMainState::onEnter() {
 }
 
 void kqMainState::onExit() {
+    // A battle under way goes with the city first: its sides hold the battle screen's stage,
+    // which the main scene frees, and a way back to the login may leave mid-fight. An idle
+    // battle system stands in until the next entry replaces it.
+    delete g_CombatSystem;
+    g_CombatSystem = kqCombatSystem::create();
     if (g_MainScene) g_MainScene->free();
     g_MainScene.reset();
     if (g_Guide) g_Guide->free();

@@ -4,6 +4,9 @@
 // list anew; and the fragments of a hero the shop table sells.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/Label.hpp"
 #include "game/gamecore/EBuildingType.hpp"
 #include "game/gamecore/hero/kqFragHandler.hpp"
@@ -128,3 +131,38 @@ TEST_F(ShopWindowTest, ANewHerosFragmentsAreNamedConfirmedWithTheirNeedAndBought
 }
 
 }  // namespace
+
+// The channel dropped while a buy waits for its answer: the buy is the game server's, not the
+// channel's, so its answer is read once, the good is paid once and drawn sold out, and the
+// channel comes back by itself.
+TEST_F(ShopWindowTest, AChannelDroppedDuringABuyLeavesTheGoodPaidOnceAndSoldOut) {
+    ASSERT_NO_FATAL_FAILURE(openNormalShop());
+    ASSERT_TRUE(pumpUntil([] { return g_NetMsgHandler->wsIsLogin(); }));
+    auto sale = [] { return g_MainScene->getWnd<kqShopAutoSaleWnd>(kqWnd::ShopAutoSale); };
+    if (sale() && sale()->isShow()) sale()->hide();
+    ASSERT_TRUE(pumpUntil(awardToastGone));
+    const size_t accepted = server->wsConnectionsAccepted();
+
+    kqShopItem* good = shop()->items()[0].get();
+    ASSERT_TRUE(tapWhenShown([&] { return good->btnTouch(); }));
+    auto confirm = [] { return g_MainScene->getWnd<kqShopBuyConfirmWnd>(kqWnd::ShopBuyConfirm); };
+    ASSERT_TRUE(pumpUntil([&] { return confirm() && confirm()->isShow(); }));
+    const double before = diamonds();
+    server->script(kqserver::Step::answer(MSG_ID::BuyShopItem_Req, kqserver::Json()).after(std::chrono::milliseconds(500)));
+    ASSERT_TRUE(tapWhenShown([&] { return confirm()->btnBuy(); }));
+    // The buy has left (its answer 0.5 s off): the channel drops now.
+    for (int i = 0; i < 300 && requestsOf(MSG_ID::BuyShopItem_Req) == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(requestsOf(MSG_ID::BuyShopItem_Req), 1u);
+    server->wsCloseAll();
+    ASSERT_TRUE(pumpUntil([&] { return good->soldOut(); })) << lastBubble();
+    EXPECT_FALSE(g_NetMsgHandler->wsIsLogin()) << "the answer came while the channel was down";
+    EXPECT_EQ(diamonds(), before - 100);
+    EXPECT_EQ(server->player()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyDiamond"].get<double>(), before - 100);
+
+    // A minute of the game on: the channel is back, and nothing is paid or bought twice.
+    for (int i = 0; i < 30 * 65; ++i) h.stepFrames(1);
+    EXPECT_TRUE(pumpUntil([&] { return server->wsConnectionsAccepted() > accepted && g_NetMsgHandler->wsIsLogin(); }));
+    EXPECT_EQ(requestsOf(MSG_ID::BuyShopItem_Req), 1u);
+    EXPECT_EQ(diamonds(), before - 100);
+    EXPECT_TRUE(good->soldOut());
+}
