@@ -14,6 +14,7 @@
 #include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/kqUIAnimation2.hpp"
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
@@ -24,8 +25,9 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 constexpr int kTalkBlackTag = 1, kLeftTag = 2, kRightTag = 3, kTalkTouchTag = 4;
-// A panel's name and text labels.
-constexpr int kTalkNameTag = 3, kTalkTextTag = 4;
+// A panel's name and text labels, and the anchor its speaker stands on.
+constexpr int kTalkNameTag = 3, kTalkTextTag = 4, kTalkFigureTag = 5;
+constexpr float kFigureScale = 1.85f;
 
 std::optional<int> optionalInt(const Json& record, const char* key) {
     auto it = record.find(key);
@@ -77,6 +79,15 @@ bool kqCombatTalkWnd::init() {
         echo("kqCombatTalkWnd: the layout lacks the touch button");
         return false;
     }
+    for (auto [panel, figure] : {std::pair{m_nodeLeft, &m_leftMan}, std::pair{m_nodeRight, &m_rightMan}}) {
+        *figure = createUIAnimation2();
+        (*figure)->setAnchorPoint({0.5f, 0});
+        (*figure)->setScale(kFigureScale);
+        engine::Node* anchor = panel->getChildByTag(kTalkFigureTag);
+        (anchor ? anchor : panel)->addChild(figure->get());
+    }
+    // The left speaker faces right, towards the text.
+    m_leftMan->setScaleX(-kFigureScale);
     m_btnTouch->setSoundTag(SOUNDTAG_GUIDE);
     // The button is a child of this window, so the window outlives its handler.
     m_btnTouch->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
@@ -84,7 +95,11 @@ bool kqCombatTalkWnd::init() {
     addChild(layout.root.get());
     // The prologue's panel stays over the battle until its stones have fallen; the talk after
     // them is its last use.
-    setHideCallback([] { kqCombatCalls::guideReleasePanelAfterStones(); });
+    setHideCallback([this] {
+        m_leftMan->free();
+        m_rightMan->free();
+        kqCombatCalls::guideReleasePanelAfterStones();
+    });
     return true;
 }
 
@@ -175,12 +190,21 @@ void kqCombatTalkWnd::showLine() {
     m_shownDir = optionalInt(l, "dir").value_or(0);
     m_shownName = speakerName(textOf(l, "name"));
     m_shownText = stripColorTags(textOf(l, "desc"));
+    const std::string speaker = textOf(l, "name");
+    m_shownAvatarId = talkSpeakerIsPlayer(speaker) && g_Self ? g_Self->getAvatarId() : optionalInt(l, "avatarId").value_or(0);
     const bool left = m_shownDir == 1;
     m_nodeLeft->setVisible(left);
     m_nodeRight->setVisible(!left);
     engine::Node* panel = left ? m_nodeLeft : m_nodeRight;
     static_cast<engine::Label*>(panel->getChildByTag(kTalkNameTag))->setString(m_shownName);
     static_cast<engine::Label*>(panel->getChildByTag(kTalkTextTag))->setString(m_shownText);
+    kqUIAnimation2* figure = left ? m_leftMan.get() : m_rightMan.get();
+    if (m_shownAvatarId > 0) {
+        figure->refreshAvatarId(m_shownAvatarId);
+        figure->playAnimationOnce("idle", "idle", 0.2);
+    } else {
+        figure->free();
+    }
 }
 
 void kqCombatTalkWnd::onTouch() {

@@ -22,6 +22,7 @@ namespace engine {
 class ControlButton;
 class Label;
 }  // namespace engine
+class kqUIAnimation2;
 
 class kqCombatTalkWnd : public kqBaseWnd {
 public:
@@ -69,6 +70,9 @@ public:
     const std::string& shownName() const { return m_shownName; }
     const std::string& shownText() const { return m_shownText; }
     int shownDir() const { return m_shownDir; }
+    // The speaker's figure beside the line: the line's avatar, the player's for the player.
+    int shownAvatarId() const { return m_shownAvatarId; }
+    kqUIAnimation2* figure(bool left) const { return left ? m_leftMan.get() : m_rightMan.get(); }
 
 private:
     bool init();
@@ -87,6 +91,9 @@ private:
     int m_step = 0;
     std::string m_shownName, m_shownText;
     int m_shownDir = 0;
+    int m_shownAvatarId = 0;
+    // The two panels' figures; their skeletons are let go when the window hides.
+    engine::RefPtr<kqUIAnimation2> m_leftMan, m_rightMan;
     std::set<std::pair<int, int>> m_talked;
     engine::RefPtr<engine::LayoutReader> m_reader;
     engine::Node* m_layerBlack = nullptr;

@@ -30,6 +30,8 @@
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/kqUIAnimation2.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
@@ -350,6 +352,31 @@ TEST_F(GuideFirstCombatTest, WithoutAPanelTheStonesLineShowsAsALineAndAHiddenTal
     EXPECT_TRUE(talk()->isVisible());
     EXPECT_EQ(talk()->curStep(), 1);
     EXPECT_EQ(talk()->shownText(), "");
+}
+
+// Each line shows its speaker beside it: the line's avatar stands on its side's panel, and the
+// figures are let go when the talk closes.
+TEST_F(GuideFirstCombatTest, EachTalkLineShowsItsSpeakersFigureOnItsSide) {
+    kqGuideFirstCombat prologue;
+    prologue.start();
+    ASSERT_FALSE(prologue.isOver());
+    ASSERT_TRUE(kqScreens::show(kqRoundCombatTalk{1, 29}));
+    const kqAvatarTable& avatars = kqTables::get<kqAvatarTable>();
+    // Lã Bố, Điêu Thuyền, Lã Bố: all on the right.
+    for (int avatar : {1013, 1005, 1013}) {
+        SCOPED_TRACE(avatar);
+        EXPECT_EQ(talk()->shownDir(), 2);
+        EXPECT_EQ(talk()->shownAvatarId(), avatar);
+        kqUIAnimation2* figure = talk()->figure(false);
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->skeletonFile, avatars.getRecord(avatar)->skeleton);
+        EXPECT_NE(figure->skeleton, nullptr) << "the figure is drawn";
+        EXPECT_TRUE(figure->getParent() && figure->getParent()->isVisible());
+        talk()->onTouch();
+    }
+    EXPECT_FALSE(talk()->isShow());
+    EXPECT_EQ(talk()->figure(false)->skeleton, nullptr);
+    EXPECT_TRUE(talk()->figure(false)->skeletonFile.empty());
 }
 
 // The road of a new role through the manager: the narration (subtitle 1), the first battle,
