@@ -381,8 +381,10 @@ void grantAward(Json& game, long long type, long long id, long long count, DataC
         else
             addHero(game, id, change);
     } else {
+        // Stamina is held in seconds of its regrowth; an award counts it in points.
+        constexpr long long kStamina = 12;
         for (const auto& [award, name] : kCurrencies)
-            if (award == type) earn(game, name, count);
+            if (award == type) earn(game, name, type == kStamina ? count * kStaminaSeconds : count);
     }
 }
 

@@ -331,6 +331,17 @@ TEST(ServerDataChangeTest, OneRecordPerEntryAndNewFragmentsStayNew) {
     EXPECT_EQ(game["BagInfo"]["BagItemInfo"]["BagEquipListLen"], 3);
 }
 
+// An award of stamina (a mail's, an activity's) counts points, as its popup shows them; the
+// role holds stamina in seconds of its regrowth, so 20 points are 20 x 360 seconds.
+TEST(ServerAwardTest, StaminaIsGrantedInPointsOfItsRegrowth) {
+    Json game = Json::parse(R"({"BaseInfo": {"Wealth": {"Junling": 3600, "MoneyGold": 10}}})");
+    kqserver::DataChange change;
+    kqserver::grantAward(game, 12, -1, 20, change);
+    kqserver::grantAward(game, 1, -1, 20, change);
+    EXPECT_EQ(game["BaseInfo"]["Wealth"]["Junling"], 3600 + 20 * kqserver::kStaminaSeconds);
+    EXPECT_EQ(game["BaseInfo"]["Wealth"]["MoneyGold"], 30);
+}
+
 }  // namespace
 
 namespace {
