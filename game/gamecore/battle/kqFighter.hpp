@@ -27,6 +27,7 @@ class kqHero;
 class kqHeroAnimation;
 class kqHeroEnergy;
 class kqHeroHud;
+class kqKit;
 
 class kqFighter {
 public:
@@ -48,6 +49,12 @@ public:
     // 1 when missing.
     virtual int getQuality() const = 0;
     virtual int getStar() const = 0;
+    // A boss of the big kind (its record says so).
+    virtual bool isBigBoss() const = 0;
+    // ECountryType; male unless its record says otherwise.
+    virtual int getCountry() const = 0;
+    virtual bool isMale() const = 0;
+    virtual bool isDie() const = 0;
     // The damage it dealt in this battle.
     virtual double getDamageStat() const = 0;
     // The other exists and stands on the same side in the same cell.
@@ -64,6 +71,18 @@ public:
     virtual int getSkillLevel(int skillId) const = 0;
     // It acts once more this round (with its turn's skill sequence, or its normal attack).
     virtual void setNeedRedo(bool useSequence = true) = 0;
+    // The skill it is using (nothing between its skills).
+    virtual kqBaseSkill* getCurrentSkill() const = 0;
+    // The chance that it strikes back at a hit (0 .. 1).
+    virtual void setRebackFightRate(double rate) = 0;
+    // The last fighter whose hit it took (nothing before any).
+    virtual kqHero* getLastAttacker() const = 0;
+    // Its kit (nothing without one), and that kit as its class (nothing when it is another).
+    virtual kqKit* getKit() const = 0;
+    template <class Kit>
+    Kit* kitAs() const {
+        return dynamic_cast<Kit*>(getKit());
+    }
 
     // ---- Modifiers ----------------------------------------------------------------------------
     // Fractions of the damage it deals; a negative amount undoes.
@@ -71,6 +90,23 @@ public:
     virtual void addBuffMagicAttack(double v) = 0;
     // Critical points; a negative amount undoes.
     virtual void addAbsViolent(double v) = 0;
+    // Fractions of the damage taken off, and of the base dodge; the reduce undoes the add.
+    virtual void addBuffPhysicDefend(double v) = 0;
+    virtual void reduceBuffPhysicDefend(double v) = 0;
+    virtual void addBuffMagicDefend(double v) = 0;
+    virtual void reduceBuffMagicDefend(double v) = 0;
+    virtual void addBuffDodge(double v) = 0;
+    // Max HP as a fraction of its base, HP moving with the maximum.
+    virtual void addBuffMaxHp(double ratio, bool forced = false) = 0;
+    // The same, its HP staying.
+    virtual void addBuffMaxHpNoAddCurr(double ratio) = 0;
+    // The share of the hits on it that miss.
+    virtual void setHitImmunePercent(double v) = 0;
+    // Shares of the damage it deals to infantry and to cavalry.
+    virtual void addBubingDamagePercent(double v) = 0;
+    virtual void addQibingDamagePercent(double v) = 0;
+    // The skills of that element (ESkillType) do it no harm.
+    virtual void setImmuneSkillProperty(int skillType) = 0;
     virtual void setImmunePhysic(bool flag) = 0;
     virtual bool isImmunePhysic() const = 0;
     virtual void setImmuneMagic(bool flag) = 0;
@@ -108,6 +144,11 @@ public:
     virtual const engine::Node& figure() const = 0;
     // Where its cell stands on the battle field.
     virtual engine::Vec2 getFixPosition() const = 0;
+    // Where a fighter that strikes it stands (attacker: nothing for the usual place).
+    virtual engine::Vec2 getBeattackPosition(const kqHero* attacker) const = 0;
+    // It walks (flag) towards that point, over the frames that follow.
+    virtual void setMovingFlag(bool flag) = 0;
+    virtual void setDesPos(float x, float y) = 0;
     // Its state machine to that state (HeroState_..., kqHeroStateMachine.hpp).
     virtual void setCurrState(int stateId) = 0;
     // Its hit sequence, with that effect's hit look.
@@ -116,6 +157,10 @@ public:
     virtual float getRotationY() const = 0;
     // The idle sequence it goes back to after a sequence played once.
     virtual std::string getIdleWeakSequence() const = 0;
+    // The sequence it plays when it stands up again.
+    virtual void setReviveSequence(std::string name) = 0;
+    // The first battle's guide has its revival due: it stands up whatever the chance.
+    virtual bool isFirstGuideRevive() const = 0;
     // Its parts, or nothing on a fighter that has none (a record was missing).
     virtual kqHeroAnimation* animationPart() const = 0;
     virtual kqHeroHud* hudPart() const = 0;

@@ -541,6 +541,11 @@ public:
     Kit* kitAs() const {
         return dynamic_cast<Kit*>(kit.get());
     }
+    kqKit* getKit() const override { return kit.get(); }
+    void setRebackFightRate(double rate) override { rebackFightRate = rate; }
+    kqHero* getLastAttacker() const override { return lastAttacker.get(); }
+    bool isFirstGuideRevive() const override { return firstGuideRvive; }
+    kqBaseSkill* getCurrentSkill() const override { return curSkill; }
 
 private:
     kqHero();

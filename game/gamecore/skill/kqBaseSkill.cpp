@@ -17,6 +17,8 @@
 #include "game/gamecore/skill/kqSkillSystem.hpp"
 #include "game/gamecore/skill/kqTargetHandler.hpp"
 
+kqFighter* kqBaseSkill::self() const { return fighterOf(hero); }
+
 kqBaseSkill::kqBaseSkill(kqHero* owner, int id) : hero(owner), skillId(id) {
     if (kqTables::find<kqSkillTable>()) {
         if (!kqTables::get<kqSkillTable>().hasRecord(id))

@@ -17,6 +17,7 @@
 #include "game/gamecore/effect/kqEffectDefine.hpp"
 #include "game/gamecore/skill/kqSkillDefine.hpp"
 
+class kqFighter;
 class kqHero;
 enum class kqBuffLook : std::uint8_t;
 
@@ -125,6 +126,9 @@ public:
     }
 
     kqHero* hero = nullptr;  // the owner, which outlives its skills
+    // The owner as its rules see it (kqFighter.hpp): what a skill calls on its owner goes
+    // through this, so that it builds without the whole fighter. Nothing without an owner.
+    kqFighter* self() const;
     int skillId = 0;
     const kqSkillRecord* skillRecord = nullptr;
     int sideType = -1, targetType = -1, subTargetType = -1;

@@ -5,7 +5,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/buff/kqBaseBuff.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
@@ -34,7 +34,7 @@ kqBuffLook kqChanshi_1::buffLook() const { return kqBuffLook::ChanshiShield; }
 void kqChanshi_1::action() {
     skillDurationTime = sequenceDuration();
     if (!beginUse()) return;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     runSteps({call([this] {
                   riseStep(false);
                   focusStart();
@@ -64,7 +64,7 @@ void kqChanshi_1::shields() {
         // The shared row holds this shield's points, from the monk's attack as it is now, for
         // this one creation only.
         const std::optional<double> own = record->param1;
-        record->param1 = hero->state().value(kqFightValue::PhysicAttack) * getShieldRatio();
+        record->param1 = self()->state().value(kqFightValue::PhysicAttack) * getShieldRatio();
         g_BuffSystem->createBuff(target, target, kShieldBuff, 0, 0, buffLook());
         record->param1 = own;
         if (g_Audio) g_Audio->playSound("sound/se_fight_magic_heal.mp3");
@@ -82,7 +82,7 @@ kqChanshi_3::kqChanshi_3(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
 void kqChanshi_3::action() {
     actioning = false;
     if (!kqCombatFormula::isSucceedRate(kqLadderAt(kChance, getLevel()) * 1000)) return;
-    if (!hero->lastAttacker || !hero->isMale()) return;
+    if (!self()->getLastAttacker() || !self()->isMale()) return;
     popupSkillBubble();
-    hero->addAndDecMp(kMp);
+    self()->addAndDecMp(kMp);
 }

@@ -5,7 +5,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/skill/kqSkillClass.hpp"
@@ -30,12 +30,12 @@ void kqDaobing_1::action() {
     if (!beginUse()) return;
     target = targetList.front();
     focusStart();
-    const engine::Vec2 home = hero->getFixPosition();
-    const engine::Vec2 stand = target->getBeattackPosition(hero);
-    hero->setMovingFlag(true);
-    hero->setDesPos(stand.x, stand.y);
+    const engine::Vec2 home = self()->getFixPosition();
+    const engine::Vec2 stand = fighterOf(target)->getBeattackPosition(hero);
+    self()->setMovingFlag(true);
+    self()->setDesPos(stand.x, stand.y);
     runSteps({moveTo(FIGHT_CHARGE_TIME, stand), call([this] {
-                  if (hero->anim) hero->anim->setAnimation(sequenceName, false);
+                  if (self()->animationPart()) self()->animationPart()->setAnimation(sequenceName, false);
               }),
               wait(attackFrame1), call([this] {
                   focusEnd();
@@ -45,7 +45,7 @@ void kqDaobing_1::action() {
               call([this] { playHitAnim(3); }),
               wait(std::max(skillDurationTime - kqFrames(20), 0.15)), moveTo(FIGHT_RETREAT_TIME, home), call([this] {
                   restStep();
-                  hero->setMovingFlag(false);
+                  self()->setMovingFlag(false);
               }),
               wait(FIGHT_NORMALWAIT_TIME), call([this] { endStep(true); })});
     triggerBuff();
@@ -59,5 +59,5 @@ void kqDaobing_1::playHitAnim(int n) {
         damageValue = static_cast<double>(hit.damage);
     }
     if (g_EffectSystem) g_EffectSystem->createInstantEffect(hero, kqSkillEffectOf(*this, &kqSkillRecord::commonEffectId));
-    if (damageValue > 0) target->playBehitAnimation(kqSkillEffectOf(*this, &kqSkillRecord::hitEffectId));
+    if (damageValue > 0) fighterOf(target)->playBehitAnimation(kqSkillEffectOf(*this, &kqSkillRecord::hitEffectId));
 }

@@ -5,7 +5,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/buff/kqBaseBuff.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
@@ -33,7 +33,7 @@ double kqDaoshi_1::getDamageRatio(const kqHero*) const { return kqLadderAt(kRati
 
 void kqDaoshi_1::action() {
     if (!beginUse()) return;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     std::vector<engine::ActionPtr> steps = {call([this] {
                                                 riseStep(false);
                                                 focusStart();
@@ -65,7 +65,7 @@ void kqDaoshi_1::strike() {
             g_EffectSystem->createInstantEffect(target, kqSkillEffectOf(*this, &kqSkillRecord::targetEffectId));
         const kqDamageOutcome hit = g_CombatFormula ? g_CombatFormula->calcDamage(hero, target, this) : kqDamageOutcome{};
         if (hit.damage > 0)
-            target->playBehitAnimation(kqSkillEffectOf(*this, &kqSkillRecord::hitEffectId));
+            fighterOf(target)->playBehitAnimation(kqSkillEffectOf(*this, &kqSkillRecord::hitEffectId));
         else if (g_Audio)
             g_Audio->playSound("sound/skill_fire_hit.mp3");
     }
@@ -76,11 +76,11 @@ void kqDaoshi_1::strike() {
 kqDaoshi_2::kqDaoshi_2(kqHero* owner, int id) : kqBaseReviveSkill(owner, id) {
     kqAimSkill(*this, ESideType::Self, ETargetType::Self, 0, ANIMATION_SEQUENCE_SKILL2);
     hpBack = 1;
-    if (hero) hero->setReviveSequence(ANIMATION_SEQUENCE_SKILL2);
+    if (hero) self()->setReviveSequence(ANIMATION_SEQUENCE_SKILL2);
 }
 
 bool kqDaoshi_2::checkReviveRate() {
-    if (hero->firstGuideRvive) return true;
+    if (self()->isFirstGuideRevive()) return true;
     return kqCombatFormula::isSucceedRate(kqLadderAt(kChance, getLevel()) * 1000);
 }
 

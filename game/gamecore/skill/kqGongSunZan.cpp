@@ -2,7 +2,7 @@
 
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroEnergy.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kqSkillClass.hpp"
@@ -22,14 +22,14 @@ KQ_DEFINE_SKILLS(GongSunZan) {
 kqGongSunZan_0::kqGongSunZan_0(kqHero* owner, int id) : kqBaseDoubleMissileAttack(owner, id) {
     // The missiles leave as the animation starts.
     kqAimSkill(*this, ESideType::Enemy, ETargetType::Random_1, 0, ANIMATION_SEQUENCE_PHYATTACK);
-    if (hero && hero->energy) hero->energy->visCongYi = true;
+    if (hero && self()->energyPart()) self()->energyPart()->visCongYi = true;
     setHitExtraAction([this](kqHero*, bool, double) { addCongyi(); });
 }
 
 double kqGongSunZan_0::getDamageRatio(const kqHero*) const { return kqLadderAt(kRatio, getLevel()); }
 
 void kqGongSunZan_0::addCongyi() {
-    if (hero->energy) hero->energy->addCongYi();
+    if (self()->energyPart()) self()->energyPart()->addCongYi();
 }
 
 // ---- Big skill ----------------------------------------------------------------------------------
@@ -55,7 +55,7 @@ void kqGongSunZan_2::action() {
 }
 
 double kqGongSunZan_2::chance() const {
-    return kqLadderAt(kChance, getLevel()) + kPerPoint * (hero->energy ? hero->energy->getCongYi() : 0);
+    return kqLadderAt(kChance, getLevel()) + kPerPoint * (self()->energyPart() ? self()->energyPart()->getCongYi() : 0);
 }
 
 bool kqGongSunZan_2::checkTriggerRate() {
@@ -88,11 +88,11 @@ kqGongSunZan_4::kqGongSunZan_4(kqHero* owner, int id) : kqBaseSkill(owner, id) {
 
 void kqGongSunZan_4::action() {
     actioning = false;
-    if (hero->energy) {
+    if (self()->energyPart()) {
         const int shift = static_cast<int>(kqLadderAt(kShift, getLevel()));
-        hero->energy->congyi10 = kFirst + shift;
-        hero->energy->congyi20 = kSecond + shift;
-        hero->energy->congYiManJin = true;
+        self()->energyPart()->congyi10 = kFirst + shift;
+        self()->energyPart()->congyi20 = kSecond + shift;
+        self()->energyPart()->congYiManJin = true;
     }
     popupSkillBubble();
 }

@@ -6,7 +6,7 @@
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqDarkNode.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
@@ -18,7 +18,7 @@
 namespace {
 
 // 1 for cells 1 to 3, 2 for 4 to 6, 3 for 7 to 9.
-int gridColumnOf(const kqHero* hero) { return (hero->getFormationIndex() - 1) / 3 + 1; }
+int gridColumnOf(const kqHero* hero) { return (fighterOf(hero)->getFormationIndex() - 1) / 3 + 1; }
 
 }  // namespace
 
@@ -68,7 +68,7 @@ double kqGuanyu_1::getDamageRatio(const kqHero*) const {
 void kqGuanyu_1::action() {
     if (!beginUse()) return;
     if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     runSteps({call([this] {
                   if (g_DarkNode) g_DarkNode->showDarkNode(hero);
                   riseStep(false);
@@ -86,7 +86,7 @@ void kqGuanyu_1::action() {
               wait(std::max(skillDurationTime - kqFrames(30) + kqFrames(9), kqFrames(3))), moveTo(FIGHT_RETREAT_TIME, home),
               call([this] {
                   restStep();
-                  hero->setMovingFlag(false);
+                  self()->setMovingFlag(false);
               }),
               wait(FIGHT_NORMALWAIT_TIME), call([this] { endStep(true); })});
 }
@@ -116,10 +116,10 @@ void kqGuanyu_3::action() {
     actioning = false;
     if (!triggerBuff(true)) return;
     actioning = true;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     runSteps({call([this] {
-                  if (hero->anim)
-                      hero->anim->playAnimationOnce(sequenceName, hero->getIdleWeakSequence(), 0.125f,
+                  if (self()->animationPart())
+                      self()->animationPart()->playAnimationOnce(sequenceName, self()->getIdleWeakSequence(), 0.125f,
                                                     kqSkillEffectOf(*this, &kqSkillRecord::riseEffectId));
               }),
               wait(skillDurationTime), moveTo(FIGHT_RETREAT_TIME, home), call([this] {
@@ -135,7 +135,7 @@ kqGuanyu_4::kqGuanyu_4(kqHero* owner, int id) : kqBasePreBuffSkill(owner, id) {
     isPassiveSkill = true;
     passiveTriggerType = EPassiveTriggerType::InitShow;
     buffId1 = kLoyaltyBuff;
-    buffId1Rate = hero && hero->isBigBoss() ? 1 : kqLadderAt(kRate, getLevel());
+    buffId1Rate = hero && self()->isBigBoss() ? 1 : kqLadderAt(kRate, getLevel());
 }
 
 // ---- Last slot ----------------------------------------------------------------------------------

@@ -4,7 +4,7 @@
 
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/skill/kqSkillClass.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
@@ -35,7 +35,7 @@ void kqHuangjinlishi_1::action() {
     // Over within the call: no sequence, no running flag, no end notice to the enemies.
     chooseTargets();
     for (kqHero* ally : targetList) {
-        ally->addAndDecHp(std::ceil(ally->state().maxHp() * kqLadderAt(kHeal, getLevel())), false, 1);
+        fighterOf(ally)->addAndDecHp(std::ceil(fighterOf(ally)->state().maxHp() * kqLadderAt(kHeal, getLevel())), false, 1);
         if (g_EffectSystem) g_EffectSystem->createInstantEffect(ally, kqSkillEffectOf(*this, &kqSkillRecord::hitEffectId));
     }
     triggerBuff();
@@ -54,7 +54,7 @@ kqHuangjinlishi_2::kqHuangjinlishi_2(kqHero* owner, int id) : kqAttackTemplate(o
 
 void kqHuangjinlishi_2::action() {
     actioning = false;
-    hero->addBuffMagicDefend(kqLadderAt(kMagicDefend, getLevel()));
+    self()->addBuffMagicDefend(kqLadderAt(kMagicDefend, getLevel()));
     showOn(hero, ECombatBubble::MagicDefendUp);
 }
 
@@ -70,7 +70,7 @@ kqHuangjinlishi_3::kqHuangjinlishi_3(kqHero* owner, int id) : kqBaseBuffSkill(ow
 
 void kqHuangjinlishi_3::myExtraAction() {
     for (kqHero* target : targetList) {
-        target->addBuffMaxHp(kqLadderAt(kMaxHp, getLevel()));
+        fighterOf(target)->addBuffMaxHp(kqLadderAt(kMaxHp, getLevel()));
         showOn(target, ECombatBubble::MaxHpUp);
     }
 }
@@ -85,7 +85,7 @@ kqHuangjinlishi_4::kqHuangjinlishi_4(kqHero* owner, int id) : kqBaseBuffSkill(ow
 
 void kqHuangjinlishi_4::myExtraAction() {
     for (kqHero* target : targetList) {
-        target->addBuffPhysicAttack(kqLadderAt(kPhysicAttack, getLevel()));
+        fighterOf(target)->addBuffPhysicAttack(kqLadderAt(kPhysicAttack, getLevel()));
         showOn(target, ECombatBubble::PhysicAttackUp);
     }
 }

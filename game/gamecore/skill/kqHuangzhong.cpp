@@ -4,7 +4,7 @@
 
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
@@ -25,7 +25,7 @@ KQ_DEFINE_SKILLS(Huangzhong) {
 namespace {
 
 bool isArms(const kqHero* hero, int arms) {
-    const rvHeroRecord* record = hero->getHeroRecord();
+    const rvHeroRecord* record = fighterOf(hero)->getHeroRecord();
     return record && record->armsType.value_or(0) == arms;
 }
 
@@ -54,7 +54,7 @@ void kqHuangzhong_1::action() {
     accumTime = 0;
     endTold = false;
     if (!beginCast()) return;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     std::vector<engine::ActionPtr> steps = riseSteps([this] { launchStep(); });
     steps.insert(steps.end(), {wait(std::max(skillDurationTime - hitFrame + kqFrames(9), kqFrames(3))),
                                moveTo(FIGHT_RETREAT_TIME, home), call([this] { restStep(); }), wait(FIGHT_RANGEWAIT_TIME),
@@ -73,7 +73,7 @@ void kqHuangzhong_1::update(double dt) {
 }
 
 double kqHuangzhong_1::getDamageRatio(const kqHero* target) const {
-    if (!target || !target->hasBuff(kMarkBuff)) return kqLadderAt(kRatio, getLevel());
+    if (!target || !fighterOf(target)->hasBuff(kMarkBuff)) return kqLadderAt(kRatio, getLevel());
     // The blow that lands takes the mark away: only a missed or immune arrow leaves it.
     if (g_BuffSystem) g_BuffSystem->removeBuff(const_cast<kqHero*>(target), kMarkBuff);
     return kqLadderAt(kMarkedRatio, getLevel());
@@ -90,7 +90,7 @@ kqHuangzhong_2::kqHuangzhong_2(kqHero* owner, int id) : kqBaseMissileAttack(owne
 }
 
 void kqHuangzhong_2::onSkillExecEnd(kqHero* target) {
-    if (target) target->popupStringBubble(getStringTable(kMarkText));
+    if (target) fighterOf(target)->popupStringBubble(getStringTable(kMarkText));
 }
 
 // ---- Archers' show ------------------------------------------------------------------------------
@@ -107,8 +107,8 @@ void kqHuangzhong_3::action() {
     chooseTargets();
     for (kqHero* target : targetList) {
         if (target != hero && !isArms(target, EArmsType::EArmsType_Archer)) continue;
-        target->addBuffMaxHp(kMaxHp);
-        target->addBuffPhysicAttack(kqLadderAt(kAttack, getLevel()));
+        fighterOf(target)->addBuffMaxHp(kMaxHp);
+        fighterOf(target)->addBuffPhysicAttack(kqLadderAt(kAttack, getLevel()));
         if (g_CombatBubble) g_CombatBubble->showBubble(target, ECombatBubble::PhysicAttackUp, 0, 0, 1);
     }
 }
@@ -128,10 +128,10 @@ void kqHuangzhong_4::action() {
     chooseTargets();
     for (kqHero* target : targetList) {
         if (!isArms(target, EArmsType::EArmsType_Cavalry)) continue;
-        target->addBuffPhysicAttack(loss);
-        target->addBuffMagicAttack(loss);
-        target->addBuffPhysicDefend(loss);
-        target->addBuffMagicDefend(loss);
+        fighterOf(target)->addBuffPhysicAttack(loss);
+        fighterOf(target)->addBuffMagicAttack(loss);
+        fighterOf(target)->addBuffPhysicDefend(loss);
+        fighterOf(target)->addBuffMagicDefend(loss);
         if (g_CombatBubble) g_CombatBubble->showBubble(target, ECombatBubble::PhysicAttackDown, 0, 0, 1);
     }
 }

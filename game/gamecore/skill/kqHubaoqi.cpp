@@ -2,7 +2,7 @@
 
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/skill/kqSkillClass.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
 #include "game/gamecore/skill/kqSkillKitList.hpp"
@@ -21,7 +21,7 @@ kqHubaoqi_2::kqHubaoqi_2(kqHero* owner, int id) : kqBaseNormalAttack(owner, id) 
 }
 
 void kqHubaoqi_2::onSkillExecEnd(kqHero*) {
-    if (kqCombatFormula::isSucceedRate(kqLadderAt(kChance, getLevel()) * 1000)) hero->addBuffPhysicAttack(kRise);
+    if (kqCombatFormula::isSucceedRate(kqLadderAt(kChance, getLevel()) * 1000)) self()->addBuffPhysicAttack(kRise);
 }
 
 // ---- The round-end strike ----------------------------------------------------------------------------
@@ -45,7 +45,7 @@ kqHubaoqi_4::kqHubaoqi_4(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
 }
 
 void kqHubaoqi_4::action() {
-    hero->addBubingDamagePercent(kqLadderAt(kInfantry, getLevel()));
+    self()->addBubingDamagePercent(kqLadderAt(kInfantry, getLevel()));
     actioning = false;
     popupSkillBubble();
 }

@@ -1,7 +1,7 @@
 #include "game/gamecore/skill/kqHubenjun.hpp"
 
 #include "game/gamecore/battle/kqCombatDefine.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/skill/kits/kqHubenjunKit.hpp"
 #include "game/gamecore/skill/kqSkillClass.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
@@ -24,7 +24,7 @@ kqHubenjun_1::kqHubenjun_1(kqHero* owner, int id) : kqBaseSuperSkill(owner, id) 
 double kqHubenjun_1::getDamageRatio(const kqHero*) const { return kqLadderAt(kRatio, getLevel()); }
 
 void kqHubenjun_1::myExtraAction(kqHero* target) {
-    if (target && !target->isDie()) target->addAndDecMp(-kMpDrain);
+    if (target && !fighterOf(target)->isDie()) fighterOf(target)->addAndDecMp(-kMpDrain);
 }
 
 // ---- The stance -------------------------------------------------------------------------------------
@@ -36,7 +36,7 @@ kqHubenjun_3::kqHubenjun_3(kqHero* owner, int id) : kqBasePreBuffSkill(owner, id
 
 void kqHubenjun_3::action() {
     actioning = false;
-    if (auto* kit = hero->kitAs<kqHubenjunKit>()) kit->enableStance(kqLadderAt(kStance, getLevel()));
+    if (auto* kit = self()->kitAs<kqHubenjunKit>()) kit->enableStance(kqLadderAt(kStance, getLevel()));
     popupSkillBubble();
 }
 
@@ -45,5 +45,5 @@ void kqHubenjun_3::action() {
 kqHubenjun_4::kqHubenjun_4(kqHero* owner, int id) : kqBasePreBuffSkill(owner, id) {
     kqAimSkill(*this, ESideType::Self, ETargetType::Self, 0, nullptr);
     passiveTriggerType = EPassiveTriggerType::InitShow;
-    if (hero) hero->addBubingDamagePercent(kqLadderAt(kInfantry, getLevel()));
+    if (hero) self()->addBubingDamagePercent(kqLadderAt(kInfantry, getLevel()));
 }

@@ -5,7 +5,7 @@
 
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/kqEnums.hpp"
@@ -41,7 +41,7 @@ void kqJiaxu_1::action() {
     if (!beginCast()) return;
     std::vector<engine::ActionPtr> steps = riseSteps([this] {
         if (!g_EffectSystem) return;
-        const int enemySide = kqCombatDefine::getFlipForceType(hero->getForceType());
+        const int enemySide = kqCombatDefine::getFlipForceType(self()->getForceType());
         g_EffectSystem->createBombEffect(hero, enemySide, kqCombatDefine::getFormationRowCenterPos(enemySide, 5),
                                          kqSkillEffectOf(*this, &kqSkillRecord::targetEffectId), 0);
     });
@@ -60,7 +60,7 @@ void kqJiaxu_1::breakSkill() {
     if (g_EffectSystem) g_EffectSystem->removeByEffectId(hero, kqSkillEffectOf(*this, &kqSkillRecord::riseEffectId));
     restStep();
     immediatelyEnd();
-    hero->stopAllActions();
+    self()->figure().stopAllActions();
 }
 
 // ---- Missile and doom ---------------------------------------------------------------------------
@@ -72,7 +72,7 @@ kqJiaxu_2::kqJiaxu_2(kqHero* owner, int id) : kqBaseMissileAttack(owner, id) {
 
 void kqJiaxu_2::onExtraAction(kqHero* target) {
     // Judged as the missile ends: one that died of the blow is doomed all the same.
-    if (!target || target->state().hp() >= kDoomHp || target->getHpPercent() >= kDoomPercent) return;
+    if (!target || fighterOf(target)->state().hp() >= kDoomHp || fighterOf(target)->getHpPercent() >= kDoomPercent) return;
     if (g_BuffSystem) g_BuffSystem->createBuff(hero, target, kDoomBuff, 0, 0);
 }
 
@@ -89,10 +89,10 @@ void kqJiaxu_3::drain() {
     if (!g_CombatSystem) return;
     const double share = kqLadderAt(kShare, getLevel());
     // Straight HP changes: no immunity, defence, roll or reward, and a drain can kill.
-    for (kqHero* enemy : g_CombatSystem->getHeros(kqCombatDefine::getFlipForceType(hero->getForceType()), true))
-        enemy->addAndDecHp(-std::ceil(enemy->state().maxHp() * share), false, 1);
-    for (kqHero* ally : g_CombatSystem->getHeros(hero->getForceType(), true)) {
-        ally->addAndDecHp(std::ceil(ally->state().maxHp() * share), false, 1);
+    for (kqHero* enemy : g_CombatSystem->getHeros(kqCombatDefine::getFlipForceType(self()->getForceType()), true))
+        fighterOf(enemy)->addAndDecHp(-std::ceil(fighterOf(enemy)->state().maxHp() * share), false, 1);
+    for (kqHero* ally : g_CombatSystem->getHeros(self()->getForceType(), true)) {
+        fighterOf(ally)->addAndDecHp(std::ceil(fighterOf(ally)->state().maxHp() * share), false, 1);
         if (g_EffectSystem) g_EffectSystem->createInstantEffect(ally, kGainEffect);
     }
 }
@@ -120,7 +120,7 @@ kqJiaxu_4::kqJiaxu_4(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
 }
 
 void kqJiaxu_4::action() {
-    hero->setHitImmunePercent(kqLadderAt(kImmune, getLevel()));
+    self()->setHitImmunePercent(kqLadderAt(kImmune, getLevel()));
     actioning = false;
     popupSkillBubble();
 }

@@ -3,7 +3,7 @@
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/skill/kqSkillClass.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
 #include "game/gamecore/skill/kqSkillKitList.hpp"
@@ -26,7 +26,7 @@ bool kqKongmingdeng_3::isCanTrigger() const {
 void kqKongmingdeng_3::action() {
     actioning = false;
     if (!isCanTrigger()) return;
-    hero->addBuffDodge(kDodge);
+    self()->addBuffDodge(kDodge);
     popupSkillBubble();
 }
 
@@ -39,8 +39,8 @@ kqKongmingdeng_4::kqKongmingdeng_4(kqHero* owner, int id) : kqAttackTemplate(own
 void kqKongmingdeng_4::action() {
     actioning = false;
     const double gain = kqLadderAt(kDefend, getLevel());
-    hero->addBuffPhysicDefend(gain);
-    hero->addBuffMagicDefend(gain);
+    self()->addBuffPhysicDefend(gain);
+    self()->addBuffMagicDefend(gain);
     popupSkillBubble();
     if (g_CombatBubble) g_CombatBubble->showBubble(hero, ECombatBubble::PhysicDefendUp, 0, 0, 1);
 }

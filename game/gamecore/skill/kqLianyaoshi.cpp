@@ -6,7 +6,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/battle/kqHeroEnergy.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
@@ -32,7 +32,7 @@ double kqLianyaoshi_1::getDamageRatio(const kqHero*) const { return kqLadderAt(k
 void kqLianyaoshi_1::action() {
     skillDurationTime = sequenceDuration();
     if (!beginUse()) return;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     const auto release = [this] {
         focusEnd();
     };
@@ -51,7 +51,7 @@ void kqLianyaoshi_1::action() {
               wait(std::max(skillDurationTime - hitFrame + kqFrames(9), kqFrames(3))),
               moveTo(FIGHT_RETREAT_TIME, home), call([this] { restStep(); }), wait(FIGHT_NORMALWAIT_TIME),
               call([this] {
-                  if (kqCombatFormula::isSucceedRate(kNaHunChance) && hero->energy) hero->energy->addNaHun();
+                  if (kqCombatFormula::isSucceedRate(kNaHunChance) && self()->energyPart()) self()->energyPart()->addNaHun();
                   actioning = false;
                   kqSkillLine(hero, "big skill ends");
                   onSkillExecEnd();
@@ -75,7 +75,7 @@ kqLianyaoshi_2::kqLianyaoshi_2(kqHero* owner, int id) : kqBaseBuffSkill(owner, i
 void kqLianyaoshi_2::myExtraAction() {
     const double share = kqLadderAt(kHeal, getLevel());
     for (kqHero* target : targetList) {
-        target->addAndDecHp(std::ceil(target->state().maxHp() * share), false, 1, 0, hero);
+        fighterOf(target)->addAndDecHp(std::ceil(fighterOf(target)->state().maxHp() * share), false, 1, 0, self());
         if (g_EffectSystem) g_EffectSystem->createInstantEffect(target, kqSkillEffectOf(*this, &kqSkillRecord::hitEffectId));
     }
 }
@@ -91,10 +91,10 @@ kqLianyaoshi_3::kqLianyaoshi_3(kqHero* owner, int id) : kqAttackTemplate(owner, 
 void kqLianyaoshi_3::action() { actioning = false; }
 
 bool kqLianyaoshi_3::doDiDang(kqHero*) {
-    if (!hero->energy || hero->energy->getNaHun() <= 0) return false;
-    if (hero->anim) hero->anim->playAnimationOnce(sequenceName, hero->getIdleWeakSequence(), HERO_ANIMATION_MIX);
+    if (!self()->energyPart() || self()->energyPart()->getNaHun() <= 0) return false;
+    if (self()->animationPart()) self()->animationPart()->playAnimationOnce(sequenceName, self()->getIdleWeakSequence(), HERO_ANIMATION_MIX);
     if (g_EffectSystem) g_EffectSystem->createInstantEffect(hero, kqSkillEffectOf(*this, &kqSkillRecord::riseEffectId));
-    hero->energy->decNaHun();
+    self()->energyPart()->decNaHun();
     popupSkillBubble();
     kqSkillLine(hero, "spends a NaHun point on a killing hit");
     return true;

@@ -5,7 +5,7 @@
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/kqEnums.hpp"
@@ -33,7 +33,7 @@ double kqLiubiao_0::getDamageRatio(const kqHero* target) const {
     const double full = kqLadderAt(kRatio, getLevel());
     if (!target) return full;
     // An intelligence below 0 counts as none.
-    const auto intelligence = [](const kqHero* h) { return std::max(h->state().value(kqFightValue::Intelligence), 0.0); };
+    const auto intelligence = [](const kqHero* h) { return std::max(fighterOf(h)->state().value(kqFightValue::Intelligence), 0.0); };
     for (const kqHero* other : targetList)
         if (intelligence(other) < intelligence(target)) return kNotLeastShare * full;
     return full;
@@ -93,8 +93,8 @@ void kqLiubiao_4::action() {
     popupSkillBubble();
     chooseTargets();
     for (kqHero* ally : targetList) {
-        ally->addBuffPhysicDefend(getDamageReduce());
-        ally->addBuffMagicDefend(getDamageReduce());
+        fighterOf(ally)->addBuffPhysicDefend(getDamageReduce());
+        fighterOf(ally)->addBuffMagicDefend(getDamageReduce());
         if (g_CombatBubble) g_CombatBubble->showBubble(ally, ECombatBubble::MagicDefendUp, 0, 0, 1);
     }
 }
@@ -102,7 +102,7 @@ void kqLiubiao_4::action() {
 void kqLiubiao_4::onHeroDied() {
     chooseTargets();
     for (kqHero* ally : targetList) {
-        ally->reduceBuffPhysicDefend(getDamageReduce());
-        ally->reduceBuffMagicDefend(getDamageReduce());
+        fighterOf(ally)->reduceBuffPhysicDefend(getDamageReduce());
+        fighterOf(ally)->reduceBuffMagicDefend(getDamageReduce());
     }
 }

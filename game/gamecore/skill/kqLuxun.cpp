@@ -2,7 +2,7 @@
 
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/kqEnums.hpp"
@@ -44,10 +44,10 @@ kqLuxun_2::kqLuxun_2(kqHero* owner, int id) : kqBaseMagicAttack(owner, id) {
 void kqLuxun_2::checkJiuqiBuff() {
     int side = -1;
     for (const kqHero* target : targetList)
-        if (target->hasBuff(kBurnBuff)) side = target->getForceType();
+        if (fighterOf(target)->hasBuff(kBurnBuff)) side = fighterOf(target)->getForceType();
     if (side < 0 || !g_CombatSystem || !g_BuffSystem) return;
     for (kqHero* other : g_CombatSystem->getHeros(side, true))
-        if (!other->hasBuff(kBurnBuff)) g_BuffSystem->createBuff(hero, other, kBurnBuff, 0, 0);
+        if (!fighterOf(other)->hasBuff(kBurnBuff)) g_BuffSystem->createBuff(hero, other, kBurnBuff, 0, 0);
 }
 
 // ---- Curse on the attacker ----------------------------------------------------------------------
@@ -68,5 +68,5 @@ kqLuxun_4::kqLuxun_4(kqHero* owner, int id) : kqBasePreBuffSkill(owner, id) {
     targetType = ETargetType::Self;
     subTargetType = ESubTargetType::All;
     setSequenceName(ANIMATION_SEQUENCE_SKILL4);
-    if (hero) hero->setImmuneSkillProperty(ESkillType::ESkillType_Huo);
+    if (hero) self()->setImmuneSkillProperty(ESkillType::ESkillType_Huo);
 }

@@ -4,7 +4,7 @@
 
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kits/kqMachaoKit.hpp"
@@ -47,7 +47,7 @@ void kqMachao_1::action() {
     skillDurationTime = sequenceDuration();
     // The first draw only checks that an enemy stands: each missile draws its own.
     if (!beginUse()) return;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     std::vector<engine::ActionPtr> steps = riseSteps();
     steps.insert(steps.end(), {call([this] { launch(); }), wait(hitFrame2), call([this] { launch(); }), wait(hitFrame3),
               call([this] { launch(); }),
@@ -80,7 +80,7 @@ kqMachao_3::kqMachao_3(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
 
 void kqMachao_3::action() {
     actioning = false;
-    hero->rebackFightRate = kqLadderAt(kCounterRate, getLevel());
+    self()->setRebackFightRate(kqLadderAt(kCounterRate, getLevel()));
 }
 
 // ---- Counter-attack reward ----------------------------------------------------------------------
@@ -92,5 +92,5 @@ kqMachao_4::kqMachao_4(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
 
 void kqMachao_4::action() {
     actioning = false;
-    if (auto* kit = hero->kitAs<kqMachaoKit>()) kit->enableCounterReward(kqLadderAt(kGift, getLevel()));
+    if (auto* kit = self()->kitAs<kqMachaoKit>()) kit->enableCounterReward(kqLadderAt(kGift, getLevel()));
 }

@@ -7,7 +7,7 @@
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
@@ -67,7 +67,7 @@ void kqMenghuo_2::action() {
     actioning = true;
     const double d = sequenceDuration();
     runSteps({call([this] { riseStep(false); }), wait(hitFrame), call([this] {
-                  hero->addAndDecHp(std::ceil(hero->state().maxHp() * kqLadderAt(kHeal, getLevel())), false, 1, 1.1);
+                  self()->addAndDecHp(std::ceil(self()->state().maxHp() * kqLadderAt(kHeal, getLevel())), false, 1, 1.1);
                   playVoice();
               }),
               wait(std::max(d - hitFrame, kqFrames(3))), call([this] { restStep(); }), wait(FIGHT_NORMALWAIT_TIME),
@@ -94,7 +94,7 @@ bool kqMenghuo_3::checkTriggerRate() {
 
 void kqMenghuo_3::cleanse() {
     if (g_BuffSystem && g_CombatSystem)
-        for (kqHero* ally : g_CombatSystem->getHeros(hero->getForceType(), true))
+        for (kqHero* ally : g_CombatSystem->getHeros(self()->getForceType(), true))
             g_BuffSystem->removeHeroAllDebuffThisRound(ally);
     playVoice();
 }
@@ -102,14 +102,14 @@ void kqMenghuo_3::cleanse() {
 void kqMenghuo_3::action() {
     // It counts as run for this round even when nothing is left to cleanse.
     lastTriggerRound = currentRound();
-    if (!g_BuffSystem || !g_BuffSystem->hasDebuffThisRound(hero->getForceType())) {
+    if (!g_BuffSystem || !g_BuffSystem->hasDebuffThisRound(self()->getForceType())) {
         actioning = false;
         return;
     }
     actioning = true;
     const double d = sequenceDuration();
     runSteps({call([this] {
-                  if (hero->anim) hero->anim->setAnimation(sequenceName, false);
+                  if (self()->animationPart()) self()->animationPart()->setAnimation(sequenceName, false);
               }),
               wait(hitFrame), call([this] { cleanse(); }), wait(std::max(d + kqFrames(9) - hitFrame, kqFrames(3))),
               call([this] { restStep(); }), wait(FIGHT_NORMALWAIT_TIME), call([this] {

@@ -5,7 +5,7 @@
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/skill/kqSkillClass.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
 #include "game/gamecore/skill/kqSkillKitList.hpp"
@@ -60,7 +60,7 @@ void kqMoushi_3::action() {
                   actioning = false;
                   hasRedo = true;
                   if (g_CombatSystem)
-                      for (kqHero* ally : g_CombatSystem->getHeros(hero->getForceType(), true)) ally->setNeedRedo();
+                      for (kqHero* ally : g_CombatSystem->getHeros(self()->getForceType(), true)) fighterOf(ally)->setNeedRedo();
                   onSkillExecEnd();
               })});
 }

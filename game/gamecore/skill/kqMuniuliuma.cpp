@@ -4,7 +4,7 @@
 
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/skill/kqSkillClass.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
@@ -19,7 +19,7 @@ namespace {
 
 // Whether the fighter's template is of the weapon arms type (one without a record never is).
 bool isWeaponTroop(const kqHero* hero) {
-    const rvHeroRecord* record = hero ? hero->getHeroRecord() : nullptr;
+    const rvHeroRecord* record = hero ? fighterOf(hero)->getHeroRecord() : nullptr;
     return record && record->armsType && *record->armsType == EArmsType::EArmsType_Weapon;
 }
 
@@ -36,7 +36,7 @@ void kqMuniuliuma_1::myCureAction() {
     const double share = kqLadderAt(kShare, getLevel());
     for (kqHero* target : targetList) {
         if (!isWeaponTroop(target)) continue;
-        target->addAndDecHp(std::ceil(target->state().maxHp() * share), false, 1);
+        fighterOf(target)->addAndDecHp(std::ceil(fighterOf(target)->state().maxHp() * share), false, 1);
         if (g_EffectSystem)
             g_EffectSystem->createInstantEffect(target, kqSkillEffectOf(*this, &kqSkillRecord::hitEffectId));
     }
@@ -57,8 +57,8 @@ void kqMuniuliuma_2::action() {
     chooseTargets();
     for (kqHero* target : targetList) {
         if (!isWeaponTroop(target)) continue;
-        target->addBuffPhysicAttack(share);
-        target->addBuffMagicAttack(share);
+        fighterOf(target)->addBuffPhysicAttack(share);
+        fighterOf(target)->addBuffMagicAttack(share);
         if (g_CombatBubble) g_CombatBubble->showBubble(target, ECombatBubble::PhysicAttackUp, 0, 0, 1);
     }
     kqSkillLine(hero, "passive skill fires");

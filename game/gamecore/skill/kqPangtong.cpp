@@ -7,7 +7,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormulaCure.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
@@ -29,7 +29,7 @@ namespace {
 
 // Gives a hero the share of its own maximum HP, rounded up, with an instant effect.
 void healShare(kqHero* target, double share, int effect) {
-    target->addAndDecHp(std::ceil(target->state().maxHp() * share), false, 1);
+    fighterOf(target)->addAndDecHp(std::ceil(fighterOf(target)->state().maxHp() * share), false, 1);
     if (g_EffectSystem) g_EffectSystem->createInstantEffect(target, effect);
 }
 
@@ -52,7 +52,7 @@ kqPangtong_1::kqPangtong_1(kqHero* owner, int id)
 
 double kqPangtong_1::getDamageRatio(const kqHero*) const { return kHeal; }
 
-double kqPangtong_1::hpCost() const { return std::ceil(hero->state().hp() * kqLadderAt(kHpCost, getLevel())); }
+double kqPangtong_1::hpCost() const { return std::ceil(self()->state().hp() * kqLadderAt(kHpCost, getLevel())); }
 
 void kqPangtong_1::action() {
     actioning = true;
@@ -68,7 +68,7 @@ void kqPangtong_1::action() {
         actioning = false;
         return;
     }
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     std::vector<engine::ActionPtr> steps = riseSteps();
     if (raising) {
         steps.push_back(call([this] {
@@ -91,7 +91,7 @@ void kqPangtong_1::action() {
 
 void kqPangtong_1::raise() {
     // A plain loss: no death escape applies, and the last HP kills him while the ally still rises.
-    hero->addAndDecHp(-hpCost(), false, 1);
+    self()->addAndDecHp(-hpCost(), false, 1);
     healShare(targetList.front(), kRaisedHp, kRaiseEffect);
 }
 
@@ -113,7 +113,7 @@ kqPangtong_2::kqPangtong_2(kqHero* owner, int id) : kqBaseMagicAttack2(owner, id
 double kqPangtong_2::getDamageRatio(const kqHero*) const { return kqLadderAt(kRatio, getLevel()); }
 
 void kqPangtong_2::onExtraAction() {
-    const bool killed = std::any_of(targetList.begin(), targetList.end(), [](kqHero* t) { return t->isDie(); });
+    const bool killed = std::any_of(targetList.begin(), targetList.end(), [](kqHero* t) { return fighterOf(t)->isDie(); });
     if (!killed) return;
     const std::vector<kqHero*> weakest = kqTargetHandler::selectTarget(
         hero, this, ESideType::Self, ETargetType::Condition_MinHpPercent, ESubTargetType::All, getTargetSexType());
@@ -155,7 +155,7 @@ kqPangtong_4::kqPangtong_4(kqHero* owner, int id) : kqBaseReviveSkill(owner, id)
     kqAimSkill(*this, ESideType::Self, ETargetType::Self, 0, ANIMATION_SEQUENCE_SKILL4);
     hpBack = 0.5;
     setExtraExtraAction([this] { onExtraAction(); });
-    if (hero) hero->setReviveSequence(ANIMATION_SEQUENCE_SKILL4);
+    if (hero) self()->setReviveSequence(ANIMATION_SEQUENCE_SKILL4);
 }
 
 void kqPangtong_4::onExtraAction() {
@@ -163,5 +163,5 @@ void kqPangtong_4::onExtraAction() {
                                                                       ESubTargetType::All, getTargetSexType());
     const double share = kqLadderAt(kHeal, getLevel());
     for (kqHero* ally : allies)
-        if (!ally->isSame(hero)) healShare(ally, share, kqSkillEffectOf(*this, &kqSkillRecord::hitEffectId));
+        if (!fighterOf(ally)->isSame(self())) healShare(ally, share, kqSkillEffectOf(*this, &kqSkillRecord::hitEffectId));
 }

@@ -1,7 +1,7 @@
 #include "game/gamecore/skill/kqPiliche.hpp"
 
 #include "game/gamecore/battle/kqCombatDefine.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/skill/kits/kqPilicheKit.hpp"
 #include "game/gamecore/skill/kqSkillClass.hpp"
@@ -25,7 +25,7 @@ kqPiliche_0::kqPiliche_0(kqHero* owner, int id) : kqBaseMagicAttack(owner, id) {
 double kqPiliche_0::getDamageRatio(const kqHero*) const { return kqLadderAt(kRatio, getLevel()); }
 
 void kqPiliche_0::updateTriggerBuffRate() {
-    const kqPilicheKit* kit = hero ? hero->kitAs<kqPilicheKit>() : nullptr;
+    const kqPilicheKit* kit = hero ? self()->kitAs<kqPilicheKit>() : nullptr;
     buffId1 = kLeidianBuff;
     buffId1Rate = kit ? kit->leidianRate() : 0;
 }
@@ -45,12 +45,12 @@ double kqPiliche_1::getDamageRatio(const kqHero*) const { return kqLadderAt(kRat
 kqPiliche_2::kqPiliche_2(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
     isPassiveSkill = true;
     passiveTriggerType = EPassiveTriggerType::InitEnter;
-    if (kqPilicheKit* kit = hero ? hero->kitAs<kqPilicheKit>() : nullptr) kit->setLeidianRate(0);
+    if (kqPilicheKit* kit = hero ? self()->kitAs<kqPilicheKit>() : nullptr) kit->setLeidianRate(0);
 }
 
 void kqPiliche_2::action() {
     actioning = false;
-    if (kqPilicheKit* kit = hero->kitAs<kqPilicheKit>()) kit->setLeidianRate(kqLadderAt(kChance, getLevel()));
+    if (kqPilicheKit* kit = self()->kitAs<kqPilicheKit>()) kit->setLeidianRate(kqLadderAt(kChance, getLevel()));
 }
 
 // ---- The blast as it falls ----------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #include "game/gamecore/skill/kqShuangdaobing.hpp"
 
 #include "game/gamecore/battle/kqCombatDefine.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/skill/kqSkillClass.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
 #include "game/gamecore/skill/kqSkillKitList.hpp"
@@ -18,7 +18,7 @@ kqShuangdaobing_3::kqShuangdaobing_3(kqHero* owner, int id) : kqAttackTemplate(o
 
 void kqShuangdaobing_3::action() {
     actioning = false;
-    hero->rebackFightRate = kqLadderAt(kChance, getLevel());
+    self()->setRebackFightRate(kqLadderAt(kChance, getLevel()));
     popupSkillBubble();
     kqSkillLine(hero, "passive skill fires");
 }

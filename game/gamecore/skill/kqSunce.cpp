@@ -5,7 +5,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
@@ -26,8 +26,8 @@ KQ_DEFINE_SKILLS(Sunce) {
 std::vector<kqHero*> kqSunceMarkedEnemies(const kqHero* hero) {
     std::vector<kqHero*> marked;
     if (!g_CombatSystem) return marked;
-    for (kqHero* enemy : g_CombatSystem->getHeros(kqCombatDefine::getFlipForceType(hero->getForceType()), true))
-        if (!enemy->isDie() && enemy->state().has(kqFighterFlag::FuryMark)) marked.push_back(enemy);
+    for (kqHero* enemy : g_CombatSystem->getHeros(kqCombatDefine::getFlipForceType(fighterOf(hero)->getForceType()), true))
+        if (!fighterOf(enemy)->isDie() && fighterOf(enemy)->state().has(kqFighterFlag::FuryMark)) marked.push_back(enemy);
     return marked;
 }
 
@@ -67,23 +67,23 @@ void kqSunce_0::blow() {
 void kqSunce_0::action() {
     if (!beginCast()) return;
     const double d = skillDurationTime;
-    const engine::Vec2 home = hero->getFixPosition();
-    const engine::Vec2 stand = targetList.front()->getBeattackPosition(nullptr);
-    hero->setMovingFlag(true);
-    hero->setDesPos(stand.x, stand.y);
+    const engine::Vec2 home = self()->getFixPosition();
+    const engine::Vec2 stand = fighterOf(targetList.front())->getBeattackPosition(nullptr);
+    self()->setMovingFlag(true);
+    self()->setDesPos(stand.x, stand.y);
     const bool followUp = checkSecondTurn(hero);
     std::vector<engine::ActionPtr> steps = {moveTo(FIGHT_CHARGE_TIME, stand), call([this] { riseStep(true); }),
                                             wait(hitFrame), call([this] { blow(); })};
     if (followUp)
         steps.insert(steps.end(), {wait(std::max(std::min(d - hitFrame, kqFrames(9)), kqFrames(3))), call([this] {
                                        riseStep(true);
-                                       hero->addAndDecHp(hero->state().maxHp() * kFollowUpHeal, false, 1, 0.5);
+                                       self()->addAndDecHp(self()->state().maxHp() * kFollowUpHeal, false, 1, 0.5);
                                    }),
                                    wait(hitFrame), call([this] { blow(); })});
     steps.insert(steps.end(), {wait(std::max(d - hitFrame + kqFrames(9), kqFrames(3))), moveTo(FIGHT_RETREAT_TIME, home),
                                call([this] {
                                    restStep();
-                                   hero->setMovingFlag(false);
+                                   self()->setMovingFlag(false);
                                }),
                                wait(FIGHT_NORMALWAIT_TIME), call([this] { endStep(true); })});
     runSteps(std::move(steps));
@@ -117,7 +117,7 @@ void kqSunce_1::action() {
     accumTime = 0;
     if (!beginCast()) return;
     const int missiles = 1 + static_cast<int>(kqSunceMarkedEnemies(hero).size());
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     std::vector<engine::ActionPtr> steps = riseSteps();
     for (int i = 0; i < missiles; ++i) {
         steps.push_back(call([this] { launch(); }));

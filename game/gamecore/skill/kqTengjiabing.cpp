@@ -4,7 +4,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/skill/kqSkillClass.hpp"
@@ -30,7 +30,7 @@ bool kqTengjiabing_1::isReduceEnemyDefend() const {
 
 void kqTengjiabing_1::action() {
     if (!beginUse()) return;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     // The waits are its own, whatever the length of its animation.
     runSteps({call([this] {
                   riseStep(false);
@@ -49,13 +49,13 @@ void kqTengjiabing_1::action() {
 
 void kqTengjiabing_1::raiseStep() {
     for (kqHero* ally : targetList) {
-        ally->addBuffPhysicAttack(kGain);
-        ally->addBuffMagicAttack(kGain);
+        fighterOf(ally)->addBuffPhysicAttack(kGain);
+        fighterOf(ally)->addBuffMagicAttack(kGain);
         if (g_CombatBubble) g_CombatBubble->showBubble(ally, ECombatBubble::PhysicAttackUp, 0, 0, 1);
     }
     if (isReduceEnemyDefend() && g_CombatSystem)
-        for (kqHero* enemy : g_CombatSystem->getHeros(kqCombatDefine::getFlipForceType(hero->getForceType()), true))
-            enemy->reduceBuffPhysicDefend(kCut);
+        for (kqHero* enemy : g_CombatSystem->getHeros(kqCombatDefine::getFlipForceType(self()->getForceType()), true))
+            fighterOf(enemy)->reduceBuffPhysicDefend(kCut);
     kqSkillSound("sound/action/effect_baozha.mp3");
 }
 
@@ -79,7 +79,7 @@ kqTengjiabing_3::kqTengjiabing_3(kqHero* owner, int id) : kqAttackTemplate(owner
 
 void kqTengjiabing_3::action() {
     actioning = false;
-    hero->addBuffPhysicDefend(kqLadderAt(kDefend, getLevel()));
+    self()->addBuffPhysicDefend(kqLadderAt(kDefend, getLevel()));
     buffId1 = kArmourBuff;
     buffId1Rate = 1;
     triggerBuff();
@@ -97,7 +97,7 @@ kqTengjiabing_4::kqTengjiabing_4(kqHero* owner, int id) : kqAttackTemplate(owner
 
 void kqTengjiabing_4::action() {
     actioning = false;
-    hero->rebackFightRate = kqLadderAt(kChance, getLevel());
+    self()->setRebackFightRate(kqLadderAt(kChance, getLevel()));
     popupSkillBubble();
     kqSkillLine(hero, "passive skill fires");
 }

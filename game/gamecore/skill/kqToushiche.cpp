@@ -4,7 +4,7 @@
 
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/effect/kqSpineBaseMissileEffect.hpp"
@@ -68,7 +68,7 @@ void kqToushiche_1::throwStone() {
 }
 
 void kqToushiche_1::myHitAction() {
-    const int enemy = kqCombatDefine::getFlipForceType(hero->getForceType());
+    const int enemy = kqCombatDefine::getFlipForceType(self()->getForceType());
     if (g_EffectSystem)
         g_EffectSystem->createBombEffect(hero, enemy, kqCombatDefine::getFormationRowCenterPos(enemy, 5),
                                          kqSkillEffectOf(*this, &kqSkillRecord::targetEffectId), 0);

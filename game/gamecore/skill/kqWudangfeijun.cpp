@@ -5,7 +5,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/skill/kqSkillClass.hpp"
@@ -31,12 +31,12 @@ double kqWudangfeijun_1::getDamageRatio(const kqHero*) const { return kRatio; }
 void kqWudangfeijun_1::action() {
     if (!beginCast()) return;
     const double d = skillDurationTime;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     runSteps({call([this] {
                   riseStep(false);
                   focusStart();
                   // The bomb faces like the troop's side, as the troop does.
-                  const int enemy = kqCombatDefine::getFlipForceType(hero->getForceType());
+                  const int enemy = kqCombatDefine::getFlipForceType(self()->getForceType());
                   if (g_EffectSystem)
                       g_EffectSystem->createBombEffect(hero, enemy, kqCombatDefine::getCombatHeroPos(enemy, 5),
                                                        kqSkillEffectOf(*this, &kqSkillRecord::targetEffectId), 0);
@@ -79,7 +79,7 @@ bool kqWudangfeijun_3::isCanTrigger() const {
 
 void kqWudangfeijun_3::action() {
     actioning = false;
-    if (hero->getHpPercent() > kHpPercent) return;
+    if (self()->getHpPercent() > kHpPercent) return;
     if (isCanTrigger() && g_BuffSystem) g_BuffSystem->createBuff(hero, hero, kImmuneBuff, 0);
 }
 
@@ -92,7 +92,7 @@ kqWudangfeijun_4::kqWudangfeijun_4(kqHero* owner, int id) : kqAttackTemplate(own
 }
 
 void kqWudangfeijun_4::action() {
-    hero->addQibingDamagePercent(kqLadderAt(kCavalryShare, getLevel()));
+    self()->addQibingDamagePercent(kqLadderAt(kCavalryShare, getLevel()));
     actioning = false;
     popupSkillBubble();
     kqSkillLine(hero, "passive skill fires");

@@ -6,7 +6,7 @@
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/skill/kqSkillClass.hpp"
@@ -46,7 +46,7 @@ void kqWuji_2::action() {
         return;
     }
     runSteps({call([this] {
-                  if (hero->anim) hero->anim->setAnimation(sequenceName, false);
+                  if (self()->animationPart()) self()->animationPart()->setAnimation(sequenceName, false);
               }),
               wait(hitFrame), call([this] { launchStep(); }),
               wait(std::max(skillDurationTime - hitFrame, kqFrames(3))), call([this] { restStep(); }),
@@ -59,7 +59,7 @@ void kqWuji_2::hited(kqHero* target, bool, double) {
     actioning = false;
     if (!target) return;
     // The drain comes with the missile's end, whatever its blow did.
-    target->addAndDecMp(-kMpDrain);
+    fighterOf(target)->addAndDecMp(-kMpDrain);
     if (g_CombatBubble) g_CombatBubble->showBubble(target, ECombatBubble::MpDown, 0, 0, 1);
 }
 
@@ -77,7 +77,7 @@ kqWuji_3::kqWuji_3(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
     buffId1 = kWeakenBuff;
     buffId1Rate = kqLadderAt(kWeaken, getLevel());
     // Whatever raises this fighter, it rises in the dancer's own way.
-    if (hero) hero->setReviveSequence(ANIMATION_SEQUENCE_SKILL3);
+    if (hero) self()->setReviveSequence(ANIMATION_SEQUENCE_SKILL3);
 }
 
 void kqWuji_3::action() {
@@ -93,7 +93,7 @@ bool kqWuji_3::checkReviveRate() {
 }
 
 void kqWuji_3::revive() {
-    if (hero->state().hp() > 0) {
+    if (self()->state().hp() > 0) {
         kqSkillLine(hero, "is up already: no revival roll");
         return;
     }
@@ -102,7 +102,7 @@ void kqWuji_3::revive() {
         return;
     }
     if (g_EffectSystem) g_EffectSystem->createInstantEffect(hero, kqSkillEffectOf(*this, &kqSkillRecord::riseEffectId));
-    hero->addAndDecHp(std::ceil(hero->state().maxHp() * hpBack), false, 1);
+    self()->addAndDecHp(std::ceil(self()->state().maxHp() * hpBack), false, 1);
     popupSkillBubble();
     kqSkillLine(hero, "rises again");
 }

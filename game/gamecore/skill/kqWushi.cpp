@@ -3,7 +3,7 @@
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/skill/kqSkillClass.hpp"
@@ -56,12 +56,12 @@ kqWushi_3::kqWushi_3(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
 
 void kqWushi_3::action() {
     actioning = false;
-    if (hero->isDie()) {
+    if (self()->isDie()) {
         kqSkillLine(hero, "growth passive reached while dead");
         return;
     }
-    hero->addBuffMagicAttack(kMagicGain);
-    hero->addAndDecHp(hero->state().maxHp() * kqLadderAt(kHeal, getLevel()), false, 1);
+    self()->addBuffMagicAttack(kMagicGain);
+    self()->addAndDecHp(self()->state().maxHp() * kqLadderAt(kHeal, getLevel()), false, 1);
     if (g_CombatBubble) g_CombatBubble->showBubble(hero, ECombatBubble::SelfAddHp, 0, 0, 1);
     if (g_EffectSystem) g_EffectSystem->createInstantEffect(hero, kqSkillEffectOf(*this, &kqSkillRecord::hitEffectId));
     popupSkillBubble();

@@ -2,7 +2,7 @@
 
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/skill/kits/kqXiahoudunKit.hpp"
 #include "game/gamecore/skill/kqSkillClass.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
@@ -41,13 +41,13 @@ void kqXiahoudunShowPassive::action() {
     kqSkillLine(hero, "passive skill fires");
 }
 
-void kqXiahoudun_2::grant() { hero->rebackFightRate = kqLadderAt(kChance, getLevel()); }
+void kqXiahoudun_2::grant() { self()->setRebackFightRate(kqLadderAt(kChance, getLevel())); }
 
 void kqXiahoudun_3::grant() {
     if (g_CombatBubble) g_CombatBubble->showBubble(hero, ECombatBubble::MaxHpUp, 0, 0, 1);
-    hero->addBuffMaxHp(kqLadderAt(kMaxHp, getLevel()));
+    self()->addBuffMaxHp(kqLadderAt(kMaxHp, getLevel()));
 }
 
 void kqXiahoudun_4::grant() {
-    if (auto* kit = hero->kitAs<kqXiahoudunKit>()) kit->enableSharedHealing(kqLadderAt(kShare, getLevel()));
+    if (auto* kit = self()->kitAs<kqXiahoudunKit>()) kit->enableSharedHealing(kqLadderAt(kShare, getLevel()));
 }

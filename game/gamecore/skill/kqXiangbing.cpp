@@ -5,7 +5,7 @@
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/skill/kqSkillClass.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
@@ -38,11 +38,11 @@ double kqXiangbing_1::getDamageRatio(const kqHero*) const { return kqLadderAt(kR
 void kqXiangbing_1::action() {
     if (!beginCast()) return;
     const double d = skillDurationTime;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     // All three blows go to the heroes chosen now, from the first one's strike point.
-    const engine::Vec2 strike = targetList.front()->getBeattackPosition(hero);
-    hero->setMovingFlag(true);
-    hero->setDesPos(strike.x, strike.y);
+    const engine::Vec2 strike = fighterOf(targetList.front())->getBeattackPosition(hero);
+    self()->setMovingFlag(true);
+    self()->setDesPos(strike.x, strike.y);
     runSteps({moveTo(FIGHT_CHARGE_TIME, strike), call([this] {
                   riseStep(false);
                   focusStart();
@@ -54,7 +54,7 @@ void kqXiangbing_1::action() {
               call([this] { trample(); }), wait(std::max(d - kqFrames(25) - kqFrames(25) + 0.3, 0.1)),
               moveTo(FIGHT_RETREAT_TIME, home), call([this] { restStep(); }), wait(FIGHT_NORMALWAIT_TIME),
               call([this] {
-                  hero->setMovingFlag(false);
+                  self()->setMovingFlag(false);
                   actioning = false;
                   onSkillExecEnd();
               })});
@@ -75,7 +75,7 @@ void kqXiangbing_1::breakSkill() {
     if (g_EffectSystem) g_EffectSystem->removeByEffectId(hero, kqSkillEffectOf(*this, &kqSkillRecord::riseEffectId));
     restStep();
     immediatelyEnd();
-    hero->stopAllActions();
+    self()->figure().stopAllActions();
 }
 
 // ---- The roar -----------------------------------------------------------------------------------
@@ -100,8 +100,8 @@ kqXiangbing_4::kqXiangbing_4(kqHero* owner, int id) : kqAttackTemplate(owner, id
 void kqXiangbing_4::action() {
     actioning = false;
     const double v = kqLadderAt(kDefend, getLevel());
-    hero->addBuffPhysicDefend(v);
-    hero->addBuffMagicDefend(v);
+    self()->addBuffPhysicDefend(v);
+    self()->addBuffMagicDefend(v);
     popupSkillBubble();
     if (g_CombatBubble) g_CombatBubble->showBubble(hero, ECombatBubble::PhysicDefendUp, 0, 0, 1);
 }

@@ -4,7 +4,7 @@
 
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/skill/kqSkillClass.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
@@ -19,27 +19,27 @@ kqZhangchunhua_3::kqZhangchunhua_3(kqHero* owner, int id) : kqBaseNormalAttack(o
 }
 
 void kqZhangchunhua_3::leadAnswer(kqHero* attacker) {
-    if (!hero || !attacker || attacker->isDie()) return;
+    if (!hero || !attacker || fighterOf(attacker)->isDie()) return;
     if (!kqCombatFormula::isSucceedRate(kAnswerRate)) return;
     actioning = true;
     targetList = {attacker};
     const double d = sequenceDuration();
-    const engine::Vec2 home = hero->getFixPosition();
-    const engine::Vec2 stand = attacker->getBeattackPosition(hero);
+    const engine::Vec2 home = self()->getFixPosition();
+    const engine::Vec2 stand = fighterOf(attacker)->getBeattackPosition(hero);
     kqSkillLine(hero, "answers a lead skill");
     runSteps({wait(kAnswerDelay), call([this, stand] {
-                  hero->setMovingFlag(true);
-                  hero->setDesPos(stand.x, stand.y);
+                  self()->setMovingFlag(true);
+                  self()->setDesPos(stand.x, stand.y);
               }),
               moveTo(FIGHT_CHARGE_TIME, stand), call([this] { riseStep(true); }), wait(hitFrame), call([this] {
                   strikeStep(targetList, [this](kqHero* target) {
-                      if (target->curSkill) target->curSkill->breakSkill();
+                      if (fighterOf(target)->getCurrentSkill()) fighterOf(target)->getCurrentSkill()->breakSkill();
                       if (g_BuffSystem) g_BuffSystem->createBuff(hero, target, kBreakBuff);
                   });
               }),
               wait(std::max(d - hitFrame, 0.1)), moveTo(FIGHT_RETREAT_TIME, home), call([this] {
                   restStep();
-                  hero->setMovingFlag(false);
+                  self()->setMovingFlag(false);
               }),
               wait(FIGHT_NORMALWAIT_TIME), call([this] { endStep(true); })});
 }

@@ -6,7 +6,7 @@
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
@@ -18,11 +18,11 @@
 namespace {
 
 // Every heal first costs the healer that share of his current HP.
-void payHealCost(kqHero* healer, double share) { healer->addAndDecHp(-healer->state().hp() * share, false, 1); }
+void payHealCost(kqHero* healer, double share) { fighterOf(healer)->addAndDecHp(-fighterOf(healer)->state().hp() * share, false, 1); }
 
 // A share of the hero's maximum HP given back; a fallen hero rises with it.
 void healShare(kqHero* target, double share, int effectId) {
-    target->addAndDecHp(target->state().maxHp() * share, false, 1);
+    fighterOf(target)->addAndDecHp(fighterOf(target)->state().maxHp() * share, false, 1);
     if (g_EffectSystem && effectId > 0) g_EffectSystem->createInstantEffect(target, effectId);
 }
 
@@ -42,7 +42,7 @@ void kqZhangzhongjing_0::action() {
                   // The raise goes to each hero just healed.
                   for (kqHero* target : targetList) {
                       healShare(target, kZhangzhongjingHealShare, 0);
-                      target->addBuffMaxHpNoAddCurr(kMaxHpRaise);
+                      fighterOf(target)->addBuffMaxHpNoAddCurr(kMaxHpRaise);
                   }
               }),
               wait(std::max(d - hitFrame + 0.3, 0.1)), call([this] { restStep(); }), wait(FIGHT_NORMALWAIT_TIME),
@@ -63,7 +63,7 @@ void kqZhangzhongjing_1::action() {
         return;
     }
     const double d = skillDurationTime;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     std::vector<engine::ActionPtr> steps = riseSteps([this] {
         payHealCost(hero, kqLadderAt(kZhangzhongjingHealCost, getLevel()));
         for (kqHero* target : targetList) healShare(target, kFirstShare, kZhangzhongjingHealEffect);
@@ -117,7 +117,7 @@ void kqZhangzhongjing_2::update(double dt) {
 void kqZhangzhongjing_2::myHitAction(kqHero* target) {
     if (target && g_CombatFormula) {
         const kqDamageOutcome hit = g_CombatFormula->calcDamage(hero, target, this, true, kTargetHpShare, EDamageHpCalc::Target);
-        if (hit.damage > 0) target->playBehitAnimation(kqSkillEffectOf(*this, &kqSkillRecord::hitEffectId));
+        if (hit.damage > 0) fighterOf(target)->playBehitAnimation(kqSkillEffectOf(*this, &kqSkillRecord::hitEffectId));
     }
     actioning = false;
     onSkillExecEnd();
@@ -152,7 +152,7 @@ bool kqZhangzhongjing_4::checkTriggerRate() {
 }
 
 void kqZhangzhongjing_4::action() {
-    if (lastTriggerRound == zhangzhongjingRound() || !g_BuffSystem || !g_BuffSystem->hasDebuffThisRound(hero->getForceType())) {
+    if (lastTriggerRound == zhangzhongjingRound() || !g_BuffSystem || !g_BuffSystem->hasDebuffThisRound(self()->getForceType())) {
         actioning = false;
         return;
     }
@@ -161,7 +161,7 @@ void kqZhangzhongjing_4::action() {
     const double d = sequenceDuration();
     runSteps({call([this] { riseStep(false); }), wait(hitFrame), call([this] {
                   if (!g_CombatSystem) return;
-                  for (kqHero* ally : g_CombatSystem->getHeros(hero->getForceType(), true)) {
+                  for (kqHero* ally : g_CombatSystem->getHeros(self()->getForceType(), true)) {
                       g_BuffSystem->removeHeroAllDebuffThisRound(ally);
                       if (g_EffectSystem)
                           g_EffectSystem->createInstantEffect(hero, kqSkillEffectOf(*this, &kqSkillRecord::hitEffectId));

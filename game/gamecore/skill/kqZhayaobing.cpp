@@ -4,7 +4,7 @@
 
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
@@ -58,7 +58,7 @@ void kqZhayaobing_1::update(double dt) {
 
 void kqZhayaobing_1::breakSkill() {
     immediatelyEnd();
-    hero->stopAllActions();
+    self()->figure().stopAllActions();
 }
 
 // ---- The blast as it dies -----------------------------------------------------------------------
@@ -75,6 +75,6 @@ void kqZhayaobing_3::action() {
     // It plays as the blow lands and leaves the blow as it is.
     actioning = false;
     popupSkillBubble();
-    if (hero->anim) hero->anim->playAnimationOnce(sequenceName, hero->getIdleWeakSequence(), 0.125f);
+    if (self()->animationPart()) self()->animationPart()->playAnimationOnce(sequenceName, self()->getIdleWeakSequence(), 0.125f);
     kqSkillLine(hero, "passive fires");
 }

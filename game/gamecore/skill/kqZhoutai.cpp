@@ -2,7 +2,7 @@
 
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/skill/kqSkillClass.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
@@ -21,6 +21,6 @@ void kqZhoutai_3::leadAnswer(kqHero* attacker) {
     if (!hero) return;
     riseStep(false);
     if (!g_CombatSystem || !g_BuffSystem) return;
-    for (kqHero* ally : g_CombatSystem->getHeros(hero->getForceType(), true)) g_BuffSystem->createBuff(hero, ally, kRallyBuff);
+    for (kqHero* ally : g_CombatSystem->getHeros(self()->getForceType(), true)) g_BuffSystem->createBuff(hero, ally, kRallyBuff);
     kqSkillLine(hero, "rallies his side against a lead attack");
 }
