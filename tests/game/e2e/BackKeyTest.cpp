@@ -163,6 +163,9 @@ TEST_F(BackKeyTest, EveryWindowOverTheCityClosesOnEscapeButThoseThatKeepTheScree
         const std::string name = row.className;
         kqBaseWnd* wnd = city().openWnd(row.id);
         h.stepFrames(40);
+        // A window that asks the server on opening waits under the request's spinner, which
+        // Escape leaves alone: its answer comes first, however slow the machine.
+        pumpUntil([] { return !g_NetMsgHandler || !g_NetMsgHandler->awaitsAnswers(); });
         // The rows that show themselves when their opener has something to play.
         if (!wnd || !wnd->isShow()) continue;
         escape();
