@@ -107,6 +107,20 @@ public:
     virtual void addQibingDamagePercent(double v) = 0;
     // The skills of that element (ESkillType) do it no harm.
     virtual void setImmuneSkillProperty(int skillType) = 0;
+    // Absolute physical attack; a negative amount undoes.
+    virtual void addAbsPhysicAttack(double v) = 0;
+    // A share of the damage it deals to male fighters.
+    virtual void addMaleAttackDamageAdd(double v) = 0;
+    // At that rate it sends back that share of a hit's damage.
+    virtual void setReflect(double rate, double percent) = 0;
+    // A death strike does it no harm; the damage a death strike of its deals.
+    virtual void setImmuneDeathAttack(bool flag) = 0;
+    virtual double getDeathAttackDamage() const = 0;
+    // Its next hit counts as an added attack.
+    virtual void setAddAttackFlag(bool flag) = 0;
+    // The fighter that takes the hits meant for it (nothing: none does).
+    virtual void setXiShouOwner(kqHero* hero) = 0;
+    virtual kqHero* getXiShouOwner() const = 0;
     virtual void setImmunePhysic(bool flag) = 0;
     virtual bool isImmunePhysic() const = 0;
     virtual void setImmuneMagic(bool flag) = 0;

@@ -9,7 +9,7 @@
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqDarkNode.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroEnergy.hpp"
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
@@ -22,7 +22,7 @@
 
 namespace {
 
-int yiTianOf(const kqHero* hero) { return hero && hero->energy ? hero->energy->getYiTian() : 0; }
+int yiTianOf(const kqHero* hero) { return hero && fighterOf(hero)->energyPart() ? fighterOf(hero)->energyPart()->getYiTian() : 0; }
 
 }  // namespace
 
@@ -59,10 +59,10 @@ void kqCaocao_1::action() {
     kqSkillLine(hero, "big skill starts");
     if (!beginUse()) return;
     if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
-    const engine::Vec2 home = hero->getFixPosition();
-    const engine::Vec2 strike = targetList.front()->getBeattackPosition(nullptr);
-    hero->setMovingFlag(true);
-    hero->setDesPos(strike.x, strike.y);
+    const engine::Vec2 home = self()->getFixPosition();
+    const engine::Vec2 strike = fighterOf(targetList.front())->getBeattackPosition(nullptr);
+    self()->setMovingFlag(true);
+    self()->setDesPos(strike.x, strike.y);
     runSteps({moveTo(FIGHT_CHARGE_TIME, strike), call([this] {
                   if (g_DarkNode) g_DarkNode->showDarkNode(hero);
                   riseStep(false);
@@ -77,11 +77,11 @@ void kqCaocao_1::action() {
               wait(std::max(skillDurationTime - hitFrame + kqFrames(9), kqFrames(3))), moveTo(FIGHT_RETREAT_TIME, home),
               call([this] {
                   restStep();
-                  hero->setMovingFlag(false);
+                  self()->setMovingFlag(false);
               }),
               wait(FIGHT_NORMALWAIT_TIME), call([this] {
                   actioning = false;
-                  hero->setMovingFlag(false);
+                  self()->setMovingFlag(false);
                   kqSkillLine(hero, "big skill ends");
                   onSkillExecEnd();
               })});
@@ -93,7 +93,7 @@ void kqCaocao_1::action() {
 
 kqCaocao_2::kqCaocao_2(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
     kqAimSkill(*this, ESideType::Enemy, ETargetType::Condition_MinHpPercent, kqFrames(25), ANIMATION_SEQUENCE_SKILL2);
-    if (hero && hero->energy) hero->energy->visYiTian = true;
+    if (hero && self()->energyPart()) self()->energyPart()->visYiTian = true;
 }
 
 double kqCaocao_2::getDamageRatio(const kqHero*) const { return kqLadderAt(kRatio, getLevel()); }
@@ -106,8 +106,8 @@ void kqCaocao_2::action() {
                           g_EffectSystem->createInstantEffect(target, kqSkillEffectOf(*this, &kqSkillRecord::riseAttackEffectId));
                       const kqDamageOutcome hit =
                           g_CombatFormula ? g_CombatFormula->calcDamage(hero, target, this) : kqDamageOutcome{};
-                      if (hit.damage > 0) target->playBehitAnimation(kqSkillEffectOf(*this, &kqSkillRecord::hitEffectId));
-                      if (hit.killed && hero->energy) hero->energy->addYiTian();
+                      if (hit.damage > 0) fighterOf(target)->playBehitAnimation(kqSkillEffectOf(*this, &kqSkillRecord::hitEffectId));
+                      if (hit.killed && self()->energyPart()) self()->energyPart()->addYiTian();
                   }
               }),
               wait(std::max(skillDurationTime - hitFrame + kqFrames(9), kqFrames(3))), call([this] { restStep(); }),
@@ -125,7 +125,7 @@ kqCaocao_3::kqCaocao_3(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
     kqAimSkill(*this, ESideType::Enemy, ETargetType::Random_5, kqFrames(20), ANIMATION_SEQUENCE_SKILL3);
     isPassiveSkill = true;
     passiveTriggerType = EPassiveTriggerType::FightBack;
-    if (hero && hero->energy) hero->energy->visYiTian = true;
+    if (hero && self()->energyPart()) self()->energyPart()->visYiTian = true;
 }
 
 double kqCaocao_3::getDamageRatio(const kqHero*) const { return kqLadderAt(kRatio, getLevel()); }
@@ -135,22 +135,22 @@ void kqCaocao_3::action() {
         actioning = false;
         return;
     }
-    hero->energy->clearYiTian();
+    self()->energyPart()->clearYiTian();
     // The points are spent even when nobody is left to strike.
     if (!beginUse()) return;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     runSteps({call([this] { riseStep(false); }), wait(hitFrame), call([this] {
                   if (g_EffectSystem)
                       g_EffectSystem->createBombEffect(
-                          hero, hero->getForceType(),
-                          kqCombatDefine::getFormationRowCenterPos(hero->getForceType(), hero->getFormationIndex()),
+                          hero, self()->getForceType(),
+                          kqCombatDefine::getFormationRowCenterPos(self()->getForceType(), self()->getFormationIndex()),
                           kqSkillEffectOf(*this, &kqSkillRecord::riseAttackEffectId), 0);
                   strikeStep(targetList);
               }),
               wait(std::max(skillDurationTime - hitFrame + kqFrames(9), kqFrames(3))), moveTo(FIGHT_RETREAT_TIME, home),
               call([this] { restStep(); }), wait(FIGHT_NORMALWAIT_TIME), call([this] {
                   // Points gained while it struck are lost too.
-                  if (hero->energy) hero->energy->clearYiTian();
+                  if (self()->energyPart()) self()->energyPart()->clearYiTian();
                   actioning = false;
                   onSkillExecEnd();
               })});
@@ -179,7 +179,7 @@ void kqCaocao_4::action() {
     targetList = kqTargetHandler::selectTarget(hero, this, getSideType(), getTargetType(), getSubTargetType(),
                                                getTargetSexType());
     for (kqHero* target : targetList)
-        if (target->getCountry() == ECountryType::ECountryType_Wei && g_BuffSystem)
+        if (fighterOf(target)->getCountry() == ECountryType::ECountryType_Wei && g_BuffSystem)
             g_BuffSystem->createBuff(hero, target, kWeiBuff, 0, 0);
     onExtraAction();
     kqSkillLine(hero, "passive skill fires");
@@ -187,6 +187,6 @@ void kqCaocao_4::action() {
 
 void kqCaocao_4::onExtraAction() {
     const double bonus = kqLadderAt(kBonus, getLevel());
-    hero->addBuffPhysicAttack(bonus);
-    hero->addBuffMagicAttack(bonus);
+    self()->addBuffPhysicAttack(bonus);
+    self()->addBuffMagicAttack(bonus);
 }

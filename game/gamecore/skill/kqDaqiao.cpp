@@ -5,7 +5,7 @@
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/buff/kqBaseBuff.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
@@ -33,7 +33,7 @@ kqDaqiao_0::kqDaqiao_0(kqHero* owner, int id) : kqBaseMissileAttack(owner, id) {
 
 double kqDaqiao_0::getDamageRatio(const kqHero*) const { return kRatio; }
 
-void kqDaqiao_0::onExtraAction() { hero->addAndDecMp(kqLadderAt(kMp, getLevel())); }
+void kqDaqiao_0::onExtraAction() { self()->addAndDecMp(kqLadderAt(kMp, getLevel())); }
 
 // ---- Big skill: the rise and the shield -----------------------------------------------------------
 
@@ -44,14 +44,14 @@ kqDaqiao_1::kqDaqiao_1(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
 kqBuffLook kqDaqiao_1::buffLook() const { return kqBuffLook::DaqiaoShield; }
 
 double kqDaqiao_1::shieldPoints() const {
-    const double factor = hero->isBigBoss() ? kBossShield : kqLadderAt(kShield, getLevel());
-    return hero->state().base(kqFightValue::MagicAttack) * factor;
+    const double factor = self()->isBigBoss() ? kBossShield : kqLadderAt(kShield, getLevel());
+    return self()->state().base(kqFightValue::MagicAttack) * factor;
 }
 
 void kqDaqiao_1::action() {
     skillDurationTime = sequenceDuration();
     if (!beginUse()) return;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     runSteps({call([this] {
                   riseStep(false);
                   focusStart();
@@ -73,12 +73,12 @@ void kqDaqiao_1::action() {
 
 void kqDaqiao_1::raiseAttack() {
     for (kqHero* target : targetList) {
-        const double attack = target->state().value(kqFightValue::PhysicAttack);
+        const double attack = fighterOf(target)->state().value(kqFightValue::PhysicAttack);
         // A target without physical attack gets no rise: the share would have no bound.
         if (attack <= 0) continue;
-        const double rise = target->state().base(kqFightValue::PhysicAttack) * kRise / attack;
-        target->addBuffPhysicAttack(rise);
-        target->addBuffMagicAttack(rise);
+        const double rise = fighterOf(target)->state().base(kqFightValue::PhysicAttack) * kRise / attack;
+        fighterOf(target)->addBuffPhysicAttack(rise);
+        fighterOf(target)->addBuffMagicAttack(rise);
         if (g_CombatBubble) g_CombatBubble->showBubble(target, ECombatBubble::PhysicAttackUp, 0, 0, 1);
     }
 }
@@ -118,7 +118,7 @@ kqDaqiao_3::kqDaqiao_3(kqHero* owner, int id) : kqBaseSkill(owner, id) {
 
 void kqDaqiao_3::action() {
     actioning = false;
-    if (auto* kit = hero->kitAs<kqDaqiaoKit>()) kit->enableCalmMind(kqLadderAt(kDefend, getLevel()));
+    if (auto* kit = self()->kitAs<kqDaqiaoKit>()) kit->enableCalmMind(kqLadderAt(kDefend, getLevel()));
     popupSkillBubble();
 }
 
@@ -134,6 +134,6 @@ kqDaqiao_4::kqDaqiao_4(kqHero* owner, int id) : kqBaseSkill(owner, id) {
 
 void kqDaqiao_4::action() {
     actioning = false;
-    hero->setReflect(kqLadderAt(kReflectRate, getLevel()), kReflectPart);
+    self()->setReflect(kqLadderAt(kReflectRate, getLevel()), kReflectPart);
     popupSkillBubble();
 }

@@ -5,7 +5,7 @@
 
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kits/kqDianweiKit.hpp"
@@ -44,10 +44,10 @@ kqDianwei_1::kqDianwei_1(kqHero* owner, int id)
 
 void kqDianwei_1::action() {
     if (!beginUse()) return;
-    const engine::Vec2 home = hero->getFixPosition();
-    const engine::Vec2 stand = targetList.front()->getBeattackPosition(hero);
-    hero->setMovingFlag(true);
-    hero->setDesPos(stand.x, stand.y);
+    const engine::Vec2 home = self()->getFixPosition();
+    const engine::Vec2 stand = fighterOf(targetList.front())->getBeattackPosition(hero);
+    self()->setMovingFlag(true);
+    self()->setDesPos(stand.x, stand.y);
     const double d = sequenceDuration();
     std::vector<engine::ActionPtr> steps = {moveTo(FIGHT_CHARGE_TIME, stand)};
     for (engine::ActionPtr& step : riseSteps()) steps.push_back(std::move(step));
@@ -55,7 +55,7 @@ void kqDianwei_1::action() {
               call([this] { strikeStep(targetList); }), wait(std::max(d - hitFrame - delayFrame + kqFrames(9), kqFrames(3))),
               moveTo(FIGHT_RETREAT_TIME, home), call([this] {
                   restStep();
-                  hero->setMovingFlag(false);
+                  self()->setMovingFlag(false);
               }),
               wait(FIGHT_NORMALWAIT_TIME), call([this] {
                   actioning = false;
@@ -76,12 +76,12 @@ kqDianwei_2::kqDianwei_2(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
 void kqDianwei_2::action() {
     actioning = true;
     runSteps({call([this] {
-                  if (hero->anim)
-                      hero->anim->playAnimationOnce(sequenceName, hero->getIdleWeakSequence(), 0.125f,
+                  if (self()->animationPart())
+                      self()->animationPart()->playAnimationOnce(sequenceName, self()->getIdleWeakSequence(), 0.125f,
                                                     kqSkillEffectOf(*this, &kqSkillRecord::riseEffectId));
                   // A loss rounds away from zero: at 1 HP the price is that 1 HP.
-                  hero->addAndDecHp(-std::ceil(hero->state().hp() * kqLadderAt(kHpCost, getLevel())), false, 1);
-                  hero->addBuffPhysicAttack(kShareEachTurn);
+                  self()->addAndDecHp(-std::ceil(self()->state().hp() * kqLadderAt(kHpCost, getLevel())), false, 1);
+                  self()->addBuffPhysicAttack(kShareEachTurn);
                   showAttackUp(hero);
               }),
               wait(skillDurationTime), call([this] {
@@ -102,7 +102,7 @@ kqDianwei_3::kqDianwei_3(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
 void kqDianwei_3::action() {
     actioning = false;
     popupSkillBubble();
-    if (auto* kit = hero->kitAs<kqDianweiKit>()) kit->enableStance(kqLadderAt(kShare, getLevel()));
+    if (auto* kit = self()->kitAs<kqDianweiKit>()) kit->enableStance(kqLadderAt(kShare, getLevel()));
 }
 
 // ---- Kill: heal and share -----------------------------------------------------------------------
@@ -117,7 +117,7 @@ void kqDianwei_4::action() {
     actioning = false;
     popupSkillBubble();
     const double gain = kqLadderAt(kGain, getLevel());
-    hero->addAndDecHp(std::ceil(hero->state().maxHp() * gain), false, 1);
-    hero->addBuffPhysicAttack(gain);
+    self()->addAndDecHp(std::ceil(self()->state().maxHp() * gain), false, 1);
+    self()->addBuffPhysicAttack(gain);
     showAttackUp(hero);
 }

@@ -7,7 +7,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
@@ -32,8 +32,8 @@ namespace {
 std::vector<kqHero*> livingEnemyMen(const kqHero* hero) {
     std::vector<kqHero*> men;
     if (!g_CombatSystem) return men;
-    for (kqHero* enemy : g_CombatSystem->getHeros(kqCombatDefine::getFlipForceType(hero->getForceType()), true))
-        if (enemy->isMale()) men.push_back(enemy);
+    for (kqHero* enemy : g_CombatSystem->getHeros(kqCombatDefine::getFlipForceType(fighterOf(hero)->getForceType()), true))
+        if (fighterOf(enemy)->isMale()) men.push_back(enemy);
     return men;
 }
 
@@ -60,16 +60,16 @@ kqDiaochan_1::kqDiaochan_1(kqHero* owner, int id)
 void kqDiaochan_1::action() {
     // No targets up front: the form is chosen at the blow, and the skill always plays.
     actioning = true;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     std::vector<engine::ActionPtr> steps = riseSteps([this] { blow(); });
     steps.insert(steps.end(), {wait(std::max(skillDurationTime - hitFrame + kqFrames(9), kqFrames(3))),
                                moveTo(FIGHT_RETREAT_TIME, home), call([this] {
                                    restStep();
-                                   hero->setMovingFlag(false);
+                                   self()->setMovingFlag(false);
                                }),
                                wait(FIGHT_RANGEWAIT_TIME), call([this] {
                                    actioning = false;
-                                   hero->setMovingFlag(false);
+                                   self()->setMovingFlag(false);
                                    castLine("ends");
                                    onSkillExecEnd();
                                })});
@@ -95,11 +95,11 @@ void kqDiaochan_1::action_lijian() {
     int struck = 0;
     for (kqHero* target : targetList) {
         if (struck >= kLijianMen) break;
-        if (!target->isMale()) continue;
+        if (!fighterOf(target)->isMale()) continue;
         const kqDamageOutcome hit =
             g_CombatFormula ? g_CombatFormula->calcDamage(hero, target, this, true, share) : kqDamageOutcome{};
         if (hit.damage > 0) {
-            target->playBehitAnimation(kLijianBehitEffect);
+            fighterOf(target)->playBehitAnimation(kLijianBehitEffect);
             if (g_EffectSystem) g_EffectSystem->createInstantEffect(target, kqSkillEffectOf(*this, &kqSkillRecord::hitEffectId));
         }
         ++struck;
@@ -110,14 +110,14 @@ void kqDiaochan_1::action_lijian() {
 void kqDiaochan_1::action_biyue() {
     kqHero* strongest = nullptr;
     for (kqHero* man : livingEnemyMen(hero)) {
-        const double force = man->state().value(kqFightValue::Force);
-        if (force > 0 && (!strongest || force > strongest->state().value(kqFightValue::Force))) strongest = man;
+        const double force = fighterOf(man)->state().value(kqFightValue::Force);
+        if (force > 0 && (!strongest || force > fighterOf(strongest)->state().value(kqFightValue::Force))) strongest = man;
     }
     if (strongest) {
         if (g_BuffSystem) g_BuffSystem->createBuff(hero, strongest, kCharmBuff, 0, 0);
         if (g_EffectSystem) g_EffectSystem->createInstantEffect(strongest, kqSkillEffectOf(*this, &kqSkillRecord::hitEffectId));
     }
-    hero->addAndDecHp(std::ceil(hero->state().maxHp() * kqLadderAt(kBiyue, getLevel())), false, 1);
+    self()->addAndDecHp(std::ceil(self()->state().maxHp() * kqLadderAt(kBiyue, getLevel())), false, 1);
     castLine("Biyue");
 }
 
@@ -142,8 +142,8 @@ kqDiaochan_2::kqDiaochan_2(kqHero* owner, int id) : kqBaseCureSkill(owner, id) {
 void kqDiaochan_2::myCureAction() {
     const double share = kqLadderAt(kHeal, getLevel());
     for (kqHero* target : targetList) {
-        if (!target->isMale()) continue;
-        target->addAndDecHp(std::ceil(target->state().maxHp() * share), false, 1, std::nullopt, hero);
+        if (!fighterOf(target)->isMale()) continue;
+        fighterOf(target)->addAndDecHp(std::ceil(fighterOf(target)->state().maxHp() * share), false, 1, std::nullopt, self());
         if (g_EffectSystem) g_EffectSystem->createInstantEffect(target, kqSkillEffectOf(*this, &kqSkillRecord::hitEffectId));
     }
 }
@@ -159,7 +159,7 @@ void kqDiaochan_3::action() {
     actioning = false;
     triggerBuff();
     popupSkillBubble();
-    hero->addAndDecMp(kqLadderAt(kMp, getLevel()));
+    self()->addAndDecMp(kqLadderAt(kMp, getLevel()));
     if (g_CombatBubble) g_CombatBubble->showBubble(hero, ECombatBubble::MpUp, 0, 0, 1);
     kqSkillLine(hero, "gains MP at her turn's end");
 }
@@ -168,7 +168,7 @@ void kqDiaochan_3::action() {
 
 kqDiaochan_4::kqDiaochan_4(kqHero* owner, int id) : kqBaseSkill(owner, id) {
     kqAimPassive(*this, EPassiveTriggerType::InitShow);
-    if (hero) hero->addMaleAttackDamageAdd(kqLadderAt(kRise, getLevel()));
+    if (hero) self()->addMaleAttackDamageAdd(kqLadderAt(kRise, getLevel()));
 }
 
 void kqDiaochan_4::action() {

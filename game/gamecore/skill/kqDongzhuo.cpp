@@ -7,7 +7,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
@@ -52,7 +52,7 @@ kqDongzhuo_1::kqDongzhuo_1(kqHero* owner, int id)
 
 void kqDongzhuo_1::action() {
     if (!beginUse()) return;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     std::vector<engine::ActionPtr> steps = riseSteps([this] {
                   playEffect(hero, *this, &kqSkillRecord::riseAttackEffectId);
                   for (kqHero* target : targetList) playEffect(target, *this, &kqSkillRecord::targetEffectId);
@@ -88,12 +88,12 @@ int kqDongzhuo_2::livingHeroes() const {
 void kqDongzhuo_2::action() {
     actioning = true;
     runSteps({call([this] {
-                  if (hero->anim) hero->anim->setAnimation(sequenceName, false);
+                  if (self()->animationPart()) self()->animationPart()->setAnimation(sequenceName, false);
                   playEffect(hero, *this, &kqSkillRecord::riseEffectId);
               }),
               wait(hitFrame), call([this] {
-                  const double heal = hero->state().maxHp() * livingHeroes() * kqLadderAt(kHealPerHero, getLevel());
-                  hero->addAndDecHp(std::ceil(heal), false, 1, kqFrames(33));
+                  const double heal = self()->state().maxHp() * livingHeroes() * kqLadderAt(kHealPerHero, getLevel());
+                  self()->addAndDecHp(std::ceil(heal), false, 1, kqFrames(33));
               }),
               wait(std::max(skillDurationTime - hitFrame, kqFrames(3))), call([this] { restStep(); }),
               wait(FIGHT_NORMALWAIT_TIME), call([this] {
@@ -119,9 +119,9 @@ void kqDongzhuo_3::action() {
     if (!kqCombatFormula::isSucceedRate(kEscapeRate)) return;
     triggerBuff();
     popupSkillBubble();
-    hero->setImmuneDeathAttack(true);
-    hero->addAndDecHp(std::ceil(hero->state().maxHp() * kqLadderAt(kHeal, getLevel())), false, 1);
-    if (hero->anim) hero->anim->playAnimationOnce(sequenceName, hero->getIdleWeakSequence(), 0.125f);
+    self()->setImmuneDeathAttack(true);
+    self()->addAndDecHp(std::ceil(self()->state().maxHp() * kqLadderAt(kHeal, getLevel())), false, 1);
+    if (self()->animationPart()) self()->animationPart()->playAnimationOnce(sequenceName, self()->getIdleWeakSequence(), 0.125f);
     kqSkillLine(hero, "escapes a killing blow into a coma");
 }
 
@@ -138,7 +138,7 @@ int kqDongzhuo_4::women() const {
     if (!g_CombatSystem) return count;
     for (int side : {ForceType::Left, ForceType::Right})
         for (const kqHero* other : g_CombatSystem->getHeros(side))
-            count += other->getHeroRecord() && other->getHeroRecord()->gender.value_or(ESex::ESex_None) == ESex::ESex_Female;
+            count += fighterOf(other)->getHeroRecord() && fighterOf(other)->getHeroRecord()->gender.value_or(ESex::ESex_None) == ESex::ESex_Female;
     return count;
 }
 
@@ -149,8 +149,8 @@ void kqDongzhuo_4::action() {
         popupSkillBubble();
         if (g_CombatBubble) g_CombatBubble->showBubble(hero, ECombatBubble::MaxHpUp, 0, 0, 0);
         playEffect(hero, *this, &kqSkillRecord::riseEffectId);
-        if (hero->state().maxHp() > 0) hero->addBuffMaxHp(total / hero->state().maxHp());
-        hero->addAndDecHp(std::ceil(total), false, 1);
+        if (self()->state().maxHp() > 0) self()->addBuffMaxHp(total / self()->state().maxHp());
+        self()->addAndDecHp(std::ceil(total), false, 1);
     }
     kqSkillLine(hero, "gains maximum HP from " + std::to_string(women()) + " women");
 }

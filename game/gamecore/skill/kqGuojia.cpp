@@ -6,8 +6,9 @@
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
+#include "game/gamecore/battle/kqHeroRef.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
@@ -53,21 +54,21 @@ double kqGuojia_1::getDamageRatio(const kqHero*) const { return kqLadderAt(kRati
 void kqGuojia_1::action() {
     // The targets are drawn at the blow; the skill plays whether any is left then or not.
     actioning = true;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     runSteps({call([this] {
                   focusStart();
-                  if (hero->anim) hero->anim->setAnimation(sequenceName, false);
+                  if (self()->animationPart()) self()->animationPart()->setAnimation(sequenceName, false);
                   howl();
               }),
               wait(hitFrame), call([this] { blow(); }),
               wait(std::max(skillDurationTime - hitFrame + kqFrames(9), kqFrames(3))), moveTo(FIGHT_RETREAT_TIME, home),
               call([this] {
                   restStep();
-                  hero->setMovingFlag(false);
+                  self()->setMovingFlag(false);
               }),
               wait(FIGHT_NORMALWAIT_TIME), call([this] {
                   actioning = false;
-                  hero->setMovingFlag(false);
+                  self()->setMovingFlag(false);
                   castLine("ends");
                   onSkillExecEnd();
               })});
@@ -81,13 +82,13 @@ void kqGuojia_1::blow() {
     if (g_EffectSystem) g_EffectSystem->createInstantEffect(hero, kCastEffect);
     const double silence = kqLadderAt(kSilence, getLevel());
     chooseTargets();
-    const double wits = hero->state().value(kqFightValue::Intelligence);
+    const double wits = self()->state().value(kqFightValue::Intelligence);
     for (kqHero* target : targetList) {
         // A wiser enemy sees through him, unless he is the legion boss.
-        if (target->state().value(kqFightValue::Intelligence) > wits && !hero->isBigBoss()) continue;
+        if (fighterOf(target)->state().value(kqFightValue::Intelligence) > wits && !self()->isBigBoss()) continue;
         const kqDamageOutcome hit = g_CombatFormula ? g_CombatFormula->calcDamage(hero, target, this) : kqDamageOutcome{};
         if (hit.damage <= 0) continue;
-        target->playBehitAnimation(kBehitEffect);
+        fighterOf(target)->playBehitAnimation(kBehitEffect);
         if (kqCombatFormula::isSucceedRate(silence * 1000) && g_BuffSystem)
             g_BuffSystem->createBuff(hero, target, kSilenceBuff, 0, 0);
     }
@@ -112,11 +113,11 @@ void kqGuojia_2::doJishi(kqHero* revived) {
         return;
     }
     actioning = true;
-    const engine::Vec2 home = hero->getFixPosition();
-    const engine::RefPtr<kqHero> doomed(revived);
+    const engine::Vec2 home = self()->getFixPosition();
+    const kqHeroRef doomed(revived);
     runSteps({call([this, doomed] {
                   if (!isCanTrigger()) return;
-                  if (hero->anim) hero->anim->setAnimation(sequenceName, false);
+                  if (self()->animationPart()) self()->animationPart()->setAnimation(sequenceName, false);
                   if (g_EffectSystem) g_EffectSystem->createInstantEffect(hero, kCastEffect);
                   if (g_BuffSystem) g_BuffSystem->createBuff(hero, doomed.get(), kDoomBuff, hitFrame, 0);
                   howl();
@@ -136,7 +137,7 @@ kqGuojia_3::kqGuojia_3(kqHero* owner, int id) : kqAttackTemplate(owner, id) { kq
 
 void kqGuojia_3::action() {
     actioning = false;
-    hero->addBuffMagicDefend(kqLadderAt(kMagicDefend, getLevel()));
+    self()->addBuffMagicDefend(kqLadderAt(kMagicDefend, getLevel()));
     popupSkillBubble();
     if (g_CombatBubble) g_CombatBubble->showBubble(hero, ECombatBubble::MagicDefendUp, 0, 0, 1);
 }
@@ -152,8 +153,8 @@ void kqGuojia_4::action() {
     const double mp = kqLadderAt(kMp, getLevel());
     chooseTargets();
     for (kqHero* ally : targetList) {
-        if (ally->isSame(hero)) continue;
-        ally->addAndDecMp(mp);
+        if (fighterOf(ally)->isSame(self())) continue;
+        fighterOf(ally)->addAndDecMp(mp);
         if (g_CombatBubble) g_CombatBubble->showBubble(ally, ECombatBubble::MpUp, 0, 0, 1);
     }
     if (targetList.empty()) return;

@@ -6,7 +6,7 @@
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
@@ -56,13 +56,13 @@ void kqHuangyueying_1::blow() {
 
 void kqHuangyueying_1::action() {
     if (!beginCast()) return;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     std::vector<engine::ActionPtr> steps = {call([this] {
         if (g_Audio) g_Audio->playSound(kVoice);
     })};
     for (engine::ActionPtr& step : riseSteps([this] {
              if (!g_EffectSystem) return;
-             const int enemySide = kqCombatDefine::getFlipForceType(hero->getForceType());
+             const int enemySide = kqCombatDefine::getFlipForceType(self()->getForceType());
              g_EffectSystem->createBombEffect(hero, enemySide, kqCombatDefine::getFormationRowCenterPos(enemySide, 5),
                                               kqSkillEffectOf(*this, &kqSkillRecord::targetEffectId), 0);
          }))
@@ -100,8 +100,8 @@ kqHuangyueying_3::kqHuangyueying_3(kqHero* owner, int id) : kqAttackTemplate(own
 void kqHuangyueying_3::action() {
     triggerBuff();
     popupSkillBubble();
-    hero->addAndDecHp(-std::ceil(hero->state().maxHp() * kqLadderAt(kHpCost, getLevel())), false, 1);
-    if (hero->anim) hero->anim->playAnimationOnce(sequenceName, hero->getIdleWeakSequence(), 0.125f);
+    self()->addAndDecHp(-std::ceil(self()->state().maxHp() * kqLadderAt(kHpCost, getLevel())), false, 1);
+    if (self()->animationPart()) self()->animationPart()->playAnimationOnce(sequenceName, self()->getIdleWeakSequence(), 0.125f);
     if (g_BuffSystem) g_BuffSystem->removeHeroAllDebuff(hero);
 }
 
@@ -119,11 +119,11 @@ void kqHuangyueying_4::action() {
         hero, this, ESideType::Self, ETargetType::Condition_MaxHp, ESubTargetType::All, getTargetSexType());
     kqHero* receiver = healthiest.empty() ? nullptr : healthiest.front();
     if (!receiver || receiver == hero) return;
-    receiver->addAndDecHp(-std::ceil(hero->getDeathAttackDamage()), false, 1);
-    hero->showTextBubble(ECombatBubble::ZhuanYi);
+    fighterOf(receiver)->addAndDecHp(-std::ceil(self()->getDeathAttackDamage()), false, 1);
+    self()->showTextBubble(ECombatBubble::ZhuanYi);
     triggerBuff();
     popupSkillBubble();
-    hero->setImmuneDeathAttack(true);
-    hero->addAndDecHp(std::ceil(hero->state().maxHp() * kqLadderAt(kHeal, getLevel())), false, 1);
-    if (hero->anim) hero->anim->playAnimationOnce(sequenceName, hero->getIdleWeakSequence(), 0.125f);
+    self()->setImmuneDeathAttack(true);
+    self()->addAndDecHp(std::ceil(self()->state().maxHp() * kqLadderAt(kHeal, getLevel())), false, 1);
+    if (self()->animationPart()) self()->animationPart()->playAnimationOnce(sequenceName, self()->getIdleWeakSequence(), 0.125f);
 }

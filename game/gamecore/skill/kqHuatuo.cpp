@@ -9,7 +9,7 @@
 #include "game/gamecore/battle/kqCombatFormulaCure.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kqSkillClass.hpp"
@@ -39,7 +39,7 @@ double kqHuatuo_0::getDamageRatio(const kqHero* target) const {
     // Points, not the share that chose the cross: of two allies at the same share the one with
     // fewer points is the one most in need.
     for (const kqHero* other : targetList)
-        if (other->state().hp() < target->state().hp()) return kNotWeakestShare * full;
+        if (fighterOf(other)->state().hp() < fighterOf(target)->state().hp()) return kNotWeakestShare * full;
     return full;
 }
 
@@ -69,14 +69,14 @@ void kqHuatuo_1::checkCureTargetList() {
     // The first battle's heal is sized to carry its scripted fight, whatever his attack; the
     // formula's draws above still stand.
     if (kqCombatGlobal::isPrologueBattle()) {
-        pool = kProloguePool * hero->state().maxHp();
+        pool = kProloguePool * self()->state().maxHp();
         count = kPrologueCount;
     }
     for (int n = 0; pool >= 0 && n <= count; ++n) {
         const std::vector<kqHero*> chosen = select();
         if (chosen.empty()) break;
         kqHero* target = chosen.front();
-        const double cure = std::ceil(std::min(target->state().maxHp() - target->state().hp(), pool));
+        const double cure = std::ceil(std::min(fighterOf(target)->state().maxHp() - fighterOf(target)->state().hp(), pool));
         pool -= cure;
         targetCureList.push_back({target, cure});
     }
@@ -90,7 +90,7 @@ void kqHuatuo_1::showNextTarget() {
 void kqHuatuo_1::cureNext() {
     const Entry& entry = targetCureList[static_cast<size_t>(curCureTargetIndex++)];
     if (entry.cureHp <= 0) return;
-    entry.target->addAndDecHp(entry.cureHp, false, 1, kqFrames(3), hero);
+    fighterOf(entry.target)->addAndDecHp(entry.cureHp, false, 1, kqFrames(3), self());
     if (g_EffectSystem) g_EffectSystem->createInstantEffect(entry.target, kqSkillEffectOf(*this, &kqSkillRecord::hitEffectId));
 }
 
@@ -100,7 +100,7 @@ void kqHuatuo_1::action() {
     checkCureTargetList();
     curLuoleiTargetIndex = 0;
     curCureTargetIndex = 0;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     std::vector<engine::ActionPtr> steps = riseSteps();
     // Every pulse's pause is drawn now, in list order, before the first pulse plays.
     for (size_t i = 0; i < targetCureList.size(); ++i)
@@ -145,17 +145,17 @@ kqHuatuo_4::kqHuatuo_4(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
 void kqHuatuo_4::action() {
     actioning = false;
     // Below 0 counts as none: the gift never takes HP or intelligence away.
-    const double gift = std::ceil(std::max(hero->state().value(kqFightValue::Intelligence), 0.0));
-    if (hero->state().maxHp() > 0) hero->addBuffMaxHp(gift / hero->state().maxHp());
-    hero->addAndDecHp(gift, false, 0, std::nullopt, hero);
-    hero->adjustFightValue(kqFightValue::Intelligence,
-                           std::ceil(std::max(hero->state().value(kqFightValue::Tili), 0.0) * kTiliShare));
+    const double gift = std::ceil(std::max(self()->state().value(kqFightValue::Intelligence), 0.0));
+    if (self()->state().maxHp() > 0) self()->addBuffMaxHp(gift / self()->state().maxHp());
+    self()->addAndDecHp(gift, false, 0, std::nullopt, self());
+    self()->adjustFightValue(kqFightValue::Intelligence,
+                           std::ceil(std::max(self()->state().value(kqFightValue::Tili), 0.0) * kTiliShare));
     const double defend = kqLadderAt(kDefend, getLevel());
-    hero->addBuffPhysicDefend(defend);
-    hero->addBuffMagicDefend(defend);
+    self()->addBuffPhysicDefend(defend);
+    self()->addBuffMagicDefend(defend);
     triggerBuff();
     popupSkillBubble();
-    hero->showTextBubble(ECombatBubble::MaxHpUp);
+    self()->showTextBubble(ECombatBubble::MaxHpUp);
     if (g_EffectSystem) g_EffectSystem->createInstantEffect(hero, kqSkillEffectOf(*this, &kqSkillRecord::riseEffectId));
     kqSkillLine(hero, "turns intelligence into HP");
 }

@@ -5,7 +5,7 @@
 
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
@@ -24,8 +24,8 @@ namespace {
 std::vector<kqHero*> livingAlliesOf(const kqHero* hero) {
     std::vector<kqHero*> allies;
     if (!g_CombatSystem) return allies;
-    for (kqHero* other : g_CombatSystem->getHeros(hero->getForceType(), true))
-        if (other != hero && !other->isDie()) allies.push_back(other);
+    for (kqHero* other : g_CombatSystem->getHeros(fighterOf(hero)->getForceType(), true))
+        if (other != hero && !fighterOf(other)->isDie()) allies.push_back(other);
     return allies;
 }
 
@@ -57,14 +57,14 @@ kqLiubei_1::kqLiubei_1(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
 kqHero* kqLiubei_1::getTarget() const {
     kqHero* weakest = nullptr;
     for (kqHero* ally : livingAlliesOf(hero))
-        if (!weakest || ally->state().hp() < weakest->state().hp()) weakest = ally;
+        if (!weakest || fighterOf(ally)->state().hp() < fighterOf(weakest)->state().hp()) weakest = ally;
     return weakest;
 }
 
 void kqLiubei_1::action() {
     // The last link ends before the next ally is chosen.
-    if (target && target->getXiShouOwner() == hero) {
-        target->setXiShouOwner(nullptr);
+    if (target && fighterOf(target)->getXiShouOwner() == hero) {
+        fighterOf(target)->setXiShouOwner(nullptr);
         if (g_EffectSystem) g_EffectSystem->removeByEffectId(target, kLinkEffect);
     }
     target = getTarget();
@@ -76,7 +76,7 @@ void kqLiubei_1::action() {
     kqSkillLine(hero, "big skill starts");
 }
 
-void kqLiubei_1::heal() { hero->addAndDecHp(std::ceil(hero->state().maxHp() * getHpBackPercent()), false, 1); }
+void kqLiubei_1::heal() { self()->addAndDecHp(std::ceil(self()->state().maxHp() * getHpBackPercent()), false, 1); }
 
 void kqLiubei_1::doAddHp() {
     cast([this] { heal(); });
@@ -87,13 +87,13 @@ void kqLiubei_1::doJieyi() {
     cast([this] {
         if (!target) return;
         if (g_EffectSystem) g_EffectSystem->createInstantEffect(target, kqSkillEffectOf(*this, &kqSkillRecord::targetEffectId));
-        target->setXiShouOwner(hero);
+        fighterOf(target)->setXiShouOwner(hero);
     });
 }
 
 void kqLiubei_1::cast(std::function<void()> atHit) {
     actioning = true;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     runSteps({call([this] {
                   riseStep(false);
                   focusStart();
@@ -122,7 +122,7 @@ void kqLiubei_2::action() {
     actioning = false;
     kqHero* healthiest = nullptr;
     for (kqHero* ally : livingAlliesOf(hero))
-        if (!healthiest || ally->state().hp() > healthiest->state().hp()) healthiest = ally;
+        if (!healthiest || fighterOf(ally)->state().hp() > fighterOf(healthiest)->state().hp()) healthiest = ally;
     if (healthiest) {
         doLiXian(healthiest);
     } else {
@@ -139,7 +139,7 @@ void kqLiubei_2::doLiXian(kqHero* ally) {
     actioning = true;
     const double w = std::max(skillDurationTime - hitFrame + kqFrames(9), kqFrames(3));
     runSteps({call([this] {
-                  hero->addAndDecHp(-std::ceil(kqLadderAt(kHpCost, getLevel()) * hero->state().hp()), false, 1);
+                  self()->addAndDecHp(-std::ceil(kqLadderAt(kHpCost, getLevel()) * self()->state().hp()), false, 1);
                   riseStep(false);
                   for (int effect : kCostEffects)
                       if (g_EffectSystem) g_EffectSystem->createInstantEffect(hero, effect);
@@ -150,7 +150,7 @@ void kqLiubei_2::doLiXian(kqHero* ally) {
               }),
               wait(w), call([this] { restStep(); }), wait(std::max(1 - w, kqFrames(3))), call([this] {
                   actioning = false;
-                  if (target) target->setNeedRedo();
+                  if (target) fighterOf(target)->setNeedRedo();
                   onSkillExecEnd();
               })});
     triggerBuff();
@@ -164,16 +164,16 @@ void kqLiubei_2::doBaseAttack() {
     targetType = ETargetType::Default;
     subTargetType = ESubTargetType::All;
     if (!beginUse()) return;
-    const engine::Vec2 home = hero->getFixPosition();
-    const engine::Vec2 stand = targetList.front()->getBeattackPosition(hero);
-    hero->setMovingFlag(true);
-    hero->setDesPos(stand.x, stand.y);
+    const engine::Vec2 home = self()->getFixPosition();
+    const engine::Vec2 stand = fighterOf(targetList.front())->getBeattackPosition(hero);
+    self()->setMovingFlag(true);
+    self()->setDesPos(stand.x, stand.y);
     // The wait after the strike is measured on the LiXian animation, as the skill was made with.
     runSteps({moveTo(FIGHT_CHARGE_TIME, stand), call([this] { riseStep(true); }), wait(hitFrame),
               call([this] { strikeStep(targetList); }), wait(std::max(skillDurationTime - hitFrame, kqFrames(3))),
               moveTo(FIGHT_RETREAT_TIME, home), call([this] {
                   restStep();
-                  hero->setMovingFlag(false);
+                  self()->setMovingFlag(false);
               }),
               wait(FIGHT_NORMALWAIT_TIME), call([this] { endStep(true); })});
     triggerBuff();
@@ -186,7 +186,7 @@ kqLiubei_3::kqLiubei_3(kqHero* owner, int id) : kqBaseSkill(owner, id) {
     kqAimSkill(*this, ESideType::Self, ETargetType::Self, 0, nullptr);
     isPassiveSkill = true;
     passiveTriggerType = EPassiveTriggerType::InitEnter;
-    if (auto* kit = hero ? hero->kitAs<kqLiubeiKit>() : nullptr)
+    if (auto* kit = hero ? self()->kitAs<kqLiubeiKit>() : nullptr)
         kit->enableTwinSwords(kqLadderAt(kXiongJian, getLevel()), kqLadderAt(kCiJian, getLevel()));
 }
 
@@ -210,7 +210,7 @@ void kqLiubei_4::action() {
                                                getTargetSexType());
     if (!g_BuffSystem) return;
     for (kqHero* target : targetList) {
-        if (target->getCountry() != ECountryType::ECountryType_Shu) continue;
+        if (fighterOf(target)->getCountry() != ECountryType::ECountryType_Shu) continue;
         if (target != hero) {
             g_BuffSystem->createBuff(hero, target, kShuBuff, 0, 0);
             continue;

@@ -7,7 +7,7 @@
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
@@ -55,7 +55,7 @@ double kqLvbu_1::getDamageRatio(const kqHero*) const { return kqLadderAt(kRatio,
 void kqLvbu_1::action() {
     hitIndex = 0;
     if (!beginUse()) return;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     std::vector<engine::ActionPtr> steps = {call([this] {
                                                 riseStep(false);
                                                 focusStart();
@@ -69,7 +69,7 @@ void kqLvbu_1::action() {
     steps.insert(steps.end(), {moveTo(FIGHT_RETREAT_TIME, home), call([this] { restStep(); }), wait(FIGHT_NORMALWAIT_TIME),
                                call([this] {
                                    actioning = false;
-                                   hero->setMovingFlag(false);
+                                   self()->setMovingFlag(false);
                                    onSkillExecEnd();
                                })});
     runSteps(std::move(steps));
@@ -82,11 +82,11 @@ void kqLvbu_1::dash() {
     chooseTargets();
     curTarget = targetList.empty() ? nullptr : targetList.front();
     if (curTarget) {
-        hero->setMovingFlag(true);
-        hero->setPosition(curTarget->getBeattackPosition(hero));
+        self()->setMovingFlag(true);
+        self()->figure().setPosition(fighterOf(curTarget)->getBeattackPosition(hero));
     }
-    if (hero->anim)
-        hero->anim->setAnimationStartTime(sequenceName, static_cast<float>(kReplayFrom), static_cast<float>(kReplaySpeed));
+    if (self()->animationPart())
+        self()->animationPart()->setAnimationStartTime(sequenceName, static_cast<float>(kReplayFrom), static_cast<float>(kReplaySpeed));
     if (hitIndex > 1 && g_EffectSystem)
         g_EffectSystem->createInstantEffect(hero, kqSkillEffectOf(*this, &kqSkillRecord::riseEffectId));
     playLvbuSound(kDashSound);
@@ -97,7 +97,7 @@ void kqLvbu_1::blow() {
     if (g_EffectSystem) g_EffectSystem->createInstantEffect(curTarget, kqSkillEffectOf(*this, &kqSkillRecord::targetEffectId));
     const kqDamageOutcome hit = g_CombatFormula ? g_CombatFormula->calcDamage(hero, curTarget, this) : kqDamageOutcome{};
     if (hit.damage > 0) {
-        curTarget->playBehitAnimation(kqSkillEffectOf(*this, &kqSkillRecord::hitEffectId));
+        fighterOf(curTarget)->playBehitAnimation(kqSkillEffectOf(*this, &kqSkillRecord::hitEffectId));
     } else {
         playLvbuSound(kMissSound);
     }
@@ -128,7 +128,7 @@ void kqLvbu_3::action() {
     const int round = g_CombatRound ? g_CombatRound->getCurRound() : 0;
     if (lastRound == round && lastRoundTrigger) return;
     if (!g_CombatSystem) return;
-    const int side = hero->getForceType();
+    const int side = self()->getForceType();
     const int other = side == ForceType::Left ? ForceType::Right : ForceType::Left;
     if (g_CombatSystem->getHeros(side, true).size() != 1 && g_CombatSystem->getHeros(other, true).size() != 1) return;
     actioning = true;
@@ -136,14 +136,14 @@ void kqLvbu_3::action() {
     lastRound = round;
     lastRoundTrigger = true;
     runSteps({call([this] {
-                  if (hero->anim)
-                      hero->anim->playAnimationOnce(sequenceName, hero->getIdleWeakSequence(), 0.125f,
+                  if (self()->animationPart())
+                      self()->animationPart()->playAnimationOnce(sequenceName, self()->getIdleWeakSequence(), 0.125f,
                                                     kqSkillEffectOf(*this, &kqSkillRecord::riseEffectId));
-                  if (!hero->isBigBoss()) hero->addAndDecHp(hero->state().maxHp() * getHealShare(), false, 1);
+                  if (!self()->isBigBoss()) self()->addAndDecHp(self()->state().maxHp() * getHealShare(), false, 1);
               }),
               wait(std::max(skillDurationTime + kqFrames(9), kqFrames(3))), call([this] {
                   actioning = false;
-                  hero->setNeedRedo();
+                  self()->setNeedRedo();
                   onSkillExecEnd();
               })});
 }
@@ -158,5 +158,5 @@ kqLvbu_4::kqLvbu_4(kqHero* owner, int id) : kqBaseSkill(owner, id) {
 
 void kqLvbu_4::action() {
     actioning = false;
-    if (auto* kit = hero->kitAs<kqLvbuKit>()) kit->enableKillBonus(kqLadderAt(kKillShare, getLevel()));
+    if (auto* kit = self()->kitAs<kqLvbuKit>()) kit->enableKillBonus(kqLadderAt(kKillShare, getLevel()));
 }

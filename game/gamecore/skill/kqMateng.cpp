@@ -6,7 +6,7 @@
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
@@ -33,7 +33,7 @@ kqMateng_0::kqMateng_0(kqHero* owner, int id) : kqBaseDoubleNormalAttack(owner, 
 }
 
 double kqMateng_0::depthFactor(const kqHero* target, const std::vector<kqHero*>& list) {
-    const auto depth = [](const kqHero* h) { return (h->getFormationIndex() - 1) / 3 + 1; };
+    const auto depth = [](const kqHero* h) { return (fighterOf(h)->getFormationIndex() - 1) / 3 + 1; };
     if (!target || list.empty()) return 1;
     int front = depth(list.front()), back = front;
     for (const kqHero* h : list) {
@@ -75,9 +75,9 @@ void kqMateng_2::action() {
     if (isTriggered) return;
     triggerBuff();
     popupSkillBubble();
-    hero->setImmuneDeathAttack(true);
-    hero->addAndDecHp(std::ceil(hero->state().maxHp() * kqLadderAt(kHeal, getLevel())), false, 1);
-    if (hero->anim) hero->anim->playAnimationOnce(sequenceName, hero->getIdleWeakSequence(), 0.125f);
+    self()->setImmuneDeathAttack(true);
+    self()->addAndDecHp(std::ceil(self()->state().maxHp() * kqLadderAt(kHeal, getLevel())), false, 1);
+    if (self()->animationPart()) self()->animationPart()->playAnimationOnce(sequenceName, self()->getIdleWeakSequence(), 0.125f);
     isTriggered = true;
     kqSkillLine(hero, "escapes a killing blow into a coma");
 }
@@ -95,13 +95,13 @@ bool kqMateng_3::isCanTriiger() { return kqCombatFormula::isSucceedRate(kSecondS
 void kqMateng_3::action() {
     actioning = false;
     // Only his own normal attack arms the counter-attack, so he cannot answer before his first.
-    hero->rebackFightRate = kqLadderAt(kCounterRate, getLevel());
+    self()->setRebackFightRate(kqLadderAt(kCounterRate, getLevel()));
     if (!isCanTriiger()) {
-        hero->setAddAttackFlag(false);
+        self()->setAddAttackFlag(false);
         return;
     }
-    hero->popupStringBubble(getStringTable(kSecondSwingText));
-    hero->setAddAttackFlag(true);
+    self()->popupStringBubble(getStringTable(kSecondSwingText));
+    self()->setAddAttackFlag(true);
 }
 
 // ---- Cavalry rally ------------------------------------------------------------------------------
@@ -118,14 +118,14 @@ void kqMateng_4::action() {
     chooseTargets();
     int riders = 0;
     for (kqHero* target : targetList) {
-        const rvHeroRecord* record = target->getHeroRecord();
+        const rvHeroRecord* record = fighterOf(target)->getHeroRecord();
         if (!record || record->armsType.value_or(0) != EArmsType::EArmsType_Cavalry) continue;
         if (g_BuffSystem) g_BuffSystem->createBuff(hero, target, kCavalryBuff, 0, 0);
         if (g_CombatBubble) g_CombatBubble->showBubble(target, ECombatBubble::PhysicAttackUp, 0, 0, 1);
         ++riders;
     }
     // A raise of his own attack for the rest of his life, which every recomputation keeps.
-    hero->addAbsPhysicAttack(riders * kqLadderAt(kAttackPerRider, getLevel()));
-    hero->updateFightProperty();
+    self()->addAbsPhysicAttack(riders * kqLadderAt(kAttackPerRider, getLevel()));
+    self()->updateFightProperty();
     if (g_EffectSystem) g_EffectSystem->createInstantEffect(hero, kqSkillEffectOf(*this, &kqSkillRecord::riseEffectId));
 }

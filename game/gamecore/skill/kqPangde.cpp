@@ -5,7 +5,7 @@
 
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
@@ -51,11 +51,11 @@ kqPangde_1::kqPangde_1(kqHero* owner, int id)
 
 void kqPangde_1::action() {
     if (!beginCast()) return;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     std::vector<engine::ActionPtr> steps = riseSteps([this] { targetEffects(*this, targetList); });
     steps.insert(steps.end(), {wait(targetAnimFrame), call([this] {
                   showBubble(hero, ECombatBubble::MaxHpUp);
-                  hero->addBuffMaxHp(kqLadderAt(kMaxHp, getLevel()));
+                  self()->addBuffMaxHp(kqLadderAt(kMaxHp, getLevel()));
                   if (g_BuffSystem)
                       for (kqHero* target : targetList) g_BuffSystem->createBuff(hero, target, kImmuneBuff, 0, 0);
               }),
@@ -75,10 +75,10 @@ kqPangde_2::kqPangde_2(kqHero* owner, int id) : kqAttackTemplate(owner, id), att
 
 void kqPangde_2::action() {
     if (!beginCast()) return;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     runSteps({call([this] { riseStep(false); }), wait(hitFrame), call([this] { targetEffects(*this, targetList); }),
               wait(attackHitDelayTime),
-              call([this] { hero->addAndDecHp(std::ceil(hero->state().maxHp() * kqLadderAt(kHeal, getLevel())), false, 1, 0.0); }),
+              call([this] { self()->addAndDecHp(std::ceil(self()->state().maxHp() * kqLadderAt(kHeal, getLevel())), false, 1, 0.0); }),
               wait(std::max(skillDurationTime - hitFrame - attackHitDelayTime + kqFrames(9), kqFrames(3))),
               moveTo(FIGHT_RETREAT_TIME, home), call([this] { restStep(); }), wait(FIGHT_RANGEWAIT_TIME), call([this] {
                   actioning = false;
@@ -99,10 +99,10 @@ void kqPangde_3::action() {
     popupSkillBubble();
     chooseTargets();
     for (kqHero* target : targetList) {
-        const rvHeroRecord* record = target->getHeroRecord();
+        const rvHeroRecord* record = fighterOf(target)->getHeroRecord();
         if (!record || record->armsType.value_or(0) != EArmsType::EArmsType_Cavalry) continue;
-        target->addBuffMaxHp(kqLadderAt(kCavalryMaxHp, getLevel()));
-        target->addBuffPhysicAttack(kCavalryAttack);
+        fighterOf(target)->addBuffMaxHp(kqLadderAt(kCavalryMaxHp, getLevel()));
+        fighterOf(target)->addBuffPhysicAttack(kCavalryAttack);
         showBubble(target, ECombatBubble::PhysicAttackUp);
     }
 }
@@ -120,9 +120,9 @@ void kqPangde_4::action() {
     if (trigged) return;
     trigged = true;
     popupSkillBubble();
-    hero->setImmuneDeathAttack(true);
-    const double floor = hero->state().maxHp() * kqLadderAt(kHpFloor, getLevel());
-    hero->addAndDecHp(std::ceil(std::max(floor - hero->state().hp(), 1.0)), false, 1, 0.0);
-    if (hero->anim) hero->anim->playAnimationOnce(sequenceName, hero->getIdleWeakSequence(), 0.125f);
+    self()->setImmuneDeathAttack(true);
+    const double floor = self()->state().maxHp() * kqLadderAt(kHpFloor, getLevel());
+    self()->addAndDecHp(std::ceil(std::max(floor - self()->state().hp(), 1.0)), false, 1, 0.0);
+    if (self()->animationPart()) self()->animationPart()->playAnimationOnce(sequenceName, self()->getIdleWeakSequence(), 0.125f);
     kqSkillLine(hero, "escapes a killing blow");
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/gamecore/battle/kqCombatDefine.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/buff/kqBaseBuff.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
@@ -33,19 +33,19 @@ double kqSimayi_0::getDamageRatio(const kqHero*) const { return kqLadderAt(kRati
 
 void kqSimayi_0::action() {
     if (!beginUse()) return;
-    const engine::Vec2 home = hero->getFixPosition();
-    const engine::Vec2 stand = kqCombatDefine::getFormationCenterPos(hero->getForceType());
-    hero->setMovingFlag(true);
-    hero->setDesPos(stand.x, stand.y);
+    const engine::Vec2 home = self()->getFixPosition();
+    const engine::Vec2 stand = kqCombatDefine::getFormationCenterPos(self()->getForceType());
+    self()->setMovingFlag(true);
+    self()->setDesPos(stand.x, stand.y);
     runSteps({moveTo(FIGHT_CHARGE_TIME, stand), call([this] { riseStep(false); }), wait(kqFrames(9)), call([this] {
-                  if (hero->anim) hero->anim->setAnimation(sequenceName, false);
+                  if (self()->animationPart()) self()->animationPart()->setAnimation(sequenceName, false);
                   if (g_EffectSystem)
                       g_EffectSystem->createInstantEffect(hero, kqSkillEffectOf(*this, &kqSkillRecord::riseAttackEffectId));
               }),
               wait(kqFrames(5)), call([this] { strikeStep(targetList); }), wait(kqFrames(5)),
               moveTo(FIGHT_RETREAT_TIME, home), call([this] {
                   restStep();
-                  hero->setMovingFlag(false);
+                  self()->setMovingFlag(false);
               }),
               wait(FIGHT_NORMALWAIT_TIME), call([this] { endStep(true); })});
     popupSkillBubble();
@@ -65,7 +65,7 @@ double kqSimayi_1::getDamageRatio(const kqHero*) const {
 
 void kqSimayi_1::action() {
     if (!beginUse()) return;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     std::vector<engine::ActionPtr> steps = riseSteps([this] {
         if (g_EffectSystem)
             g_EffectSystem->createInstantEffect(hero, kqSkillEffectOf(*this, &kqSkillRecord::riseAttackEffectId));
@@ -96,11 +96,11 @@ double kqSimayi_2::getDamageRatio(const kqHero*) const { return kqLadderAt(kRati
 
 void kqSimayi_2::action() {
     if (!beginUse()) return;
-    const engine::Vec2 home = hero->getFixPosition();
-    engine::Vec2 stand = targetList.front()->getPosition();
-    stand.x += hero->getForceType() == ForceType::Left ? -kShort : kShort;
-    hero->setMovingFlag(true);
-    hero->setDesPos(stand.x, stand.y);
+    const engine::Vec2 home = self()->getFixPosition();
+    engine::Vec2 stand = fighterOf(targetList.front())->figure().getPosition();
+    stand.x += self()->getForceType() == ForceType::Left ? -kShort : kShort;
+    self()->setMovingFlag(true);
+    self()->setDesPos(stand.x, stand.y);
     runSteps({moveTo(FIGHT_CHARGE_TIME, stand), call([this] { riseStep(false); }), wait(hitFrame), call([this] {
                   bool first = true;
                   strikeStep(targetList, [this, &first](kqHero*) {
@@ -111,7 +111,7 @@ void kqSimayi_2::action() {
               }),
               wait(kqFrames(5)), moveTo(FIGHT_RETREAT_TIME, home), call([this] {
                   restStep();
-                  hero->setMovingFlag(false);
+                  self()->setMovingFlag(false);
               }),
               wait(FIGHT_NORMALWAIT_TIME), call([this] { endStep(true); })});
     triggerBuff();
@@ -137,7 +137,7 @@ kqSimayi_4::kqSimayi_4(kqHero* owner, int id) : kqAttackTemplate(owner, id) { kq
 
 void kqSimayi_4::action() {
     actioning = false;
-    hero->setReflect(kqLadderAt(kReflectRate, getLevel()), kReflectPart);
+    self()->setReflect(kqLadderAt(kReflectRate, getLevel()), kReflectPart);
     popupSkillBubble();
 }
 

@@ -5,7 +5,7 @@
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormulaCure.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/kqEnums.hpp"
@@ -24,7 +24,7 @@ KQ_DEFINE_SKILLS(Sunjian) {
 
 namespace {
 
-double forceOf(const kqHero* hero) { return hero->state().value(kqFightValue::Force); }
+double forceOf(const kqHero* hero) { return fighterOf(hero)->state().value(kqFightValue::Force); }
 
 }  // namespace
 
@@ -45,7 +45,7 @@ double kqSunjian_1::getDamageRatio(const kqHero*) const { return kqLadderAt(kRat
 
 void kqSunjian_1::action() {
     if (!beginCast()) return;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     std::vector<engine::ActionPtr> steps = riseSteps([this] {
         if (!g_EffectSystem) return;
         for (kqHero* target : targetList)
@@ -66,7 +66,7 @@ void kqSunjian_1::blow() {
             continue;
         }
         // The weaker lose heart instead of blood.
-        target->addAndDecMp(-kWeakerMpLoss);
+        fighterOf(target)->addAndDecMp(-kWeakerMpLoss);
         if (g_CombatBubble) g_CombatBubble->showBubble(target, ECombatBubble::MpDown, 0, 0, 1);
     }
 }
@@ -82,18 +82,18 @@ double kqSunjian_2::getDamageRatio(const kqHero*) const { return 1; }
 void kqSunjian_2::action() {
     if (!beginCast()) return;
     const double d = skillDurationTime;
-    const engine::Vec2 home = hero->getFixPosition();
-    const engine::Vec2 stand = targetList.front()->getBeattackPosition(hero);
-    hero->setMovingFlag(true);
-    hero->setDesPos(stand.x, stand.y);
+    const engine::Vec2 home = self()->getFixPosition();
+    const engine::Vec2 stand = fighterOf(targetList.front())->getBeattackPosition(hero);
+    self()->setMovingFlag(true);
+    self()->setDesPos(stand.x, stand.y);
     runSteps({moveTo(FIGHT_CHARGE_TIME, stand), call([this] { riseStep(true); }), wait(hitFrame),
               call([this] { strikeStep(targetList); }), wait(std::max(d - hitFrame, kqFrames(3))),
               moveTo(FIGHT_RETREAT_TIME, home), call([this] {
                   restStep();
-                  hero->setMovingFlag(false);
+                  self()->setMovingFlag(false);
               }),
               wait(FIGHT_NORMALWAIT_TIME), call([this] {
-                  hero->addAndDecMp(kqLadderAt(kMp, getLevel()));
+                  self()->addAndDecMp(kqLadderAt(kMp, getLevel()));
                   if (g_CombatBubble) g_CombatBubble->showBubble(hero, ECombatBubble::MpUp, 0, 0, 1);
                   endStep(true);
               })});
@@ -108,7 +108,7 @@ kqSunjian_3::kqSunjian_3(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
 }
 
 void kqSunjian_3::action() {
-    hero->setHitImmunePercent(kqLadderAt(kImmune, getLevel()));
+    self()->setHitImmunePercent(kqLadderAt(kImmune, getLevel()));
     actioning = false;
     popupSkillBubble();
 }
@@ -136,18 +136,18 @@ void kqSunjian_4::bequeath() {
     // The allies are drawn again: this draw, not the first, decides.
     chooseTargets();
     for (kqHero* ally : targetList) {
-        if (ally->isSame(hero) || ally->getCountry() != ECountryType::ECountryType_Wu) continue;
-        ally->addBuffPhysicAttack(bonus);
-        ally->addBuffPhysicDefend(bonus);
-        ally->addBuffMagicAttack(bonus);
-        ally->addBuffMagicDefend(bonus);
-        ally->addBuffMaxHp(bonus);
+        if (fighterOf(ally)->isSame(self()) || fighterOf(ally)->getCountry() != ECountryType::ECountryType_Wu) continue;
+        fighterOf(ally)->addBuffPhysicAttack(bonus);
+        fighterOf(ally)->addBuffPhysicDefend(bonus);
+        fighterOf(ally)->addBuffMagicAttack(bonus);
+        fighterOf(ally)->addBuffMagicDefend(bonus);
+        fighterOf(ally)->addBuffMaxHp(bonus);
         if (g_EffectSystem) g_EffectSystem->createInstantEffect(ally, kqSkillEffectOf(*this, &kqSkillRecord::targetEffectId));
         if (g_CombatBubble) g_CombatBubble->showBubble(ally, ECombatBubble::PhysicAttackUp, 0, 0, 1);
         return;
     }
     for (kqHero* ally : targetList) {
-        if (ally->isSame(hero)) continue;
+        if (fighterOf(ally)->isSame(self())) continue;
         if (g_CombatFormulaCure) g_CombatFormulaCure->calcCure(hero, ally, this);
         if (g_EffectSystem) g_EffectSystem->createInstantEffect(ally, kqSkillEffectOf(*this, &kqSkillRecord::hitEffectId));
     }

@@ -6,7 +6,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/skill/kits/kqXiandengsishiKit.hpp"
@@ -38,7 +38,7 @@ void kqXiangdengsishi_1::action() {
         actioning = false;
         return;
     }
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     // With no enemy it pays nothing.
     const std::vector<kqHero*> front = enemies();
     if (front.empty()) {
@@ -47,22 +47,22 @@ void kqXiangdengsishi_1::action() {
     }
     actioning = true;
     const double d = sequenceDuration();
-    const engine::Vec2 strike = front.front()->getBeattackPosition(hero);
-    hero->setMovingFlag(true);
-    hero->setDesPos(strike.x, strike.y);
+    const engine::Vec2 strike = fighterOf(front.front())->getBeattackPosition(hero);
+    self()->setMovingFlag(true);
+    self()->setDesPos(strike.x, strike.y);
     runSteps({call([this] {
                   riseStep(false);
                   focusStart();
               }),
               wait(hitFrame), call([this] { payStep(); }), wait(std::max(d - hitFrame + 0.3, 0.1)),
               moveTo(FIGHT_CHARGE_TIME, strike), call([this] {
-                  if (hero->anim) hero->anim->setAnimation(sequenceName, false);
+                  if (self()->animationPart()) self()->animationPart()->setAnimation(sequenceName, false);
                   if (g_EffectSystem) g_EffectSystem->createInstantEffect(hero, kChargeEffect);
               }),
               wait(kqFrames(10)), call([this] { blowStep(); }), wait(kqFrames(15)), moveTo(FIGHT_RETREAT_TIME, home),
               call([this] {
                   restStep();
-                  hero->setMovingFlag(false);
+                  self()->setMovingFlag(false);
               }),
               wait(FIGHT_NORMALWAIT_TIME), call([this] { endStep(true); })});
 }
@@ -70,10 +70,10 @@ void kqXiangdengsishi_1::action() {
 void kqXiangdengsishi_1::payStep() {
     focusEnd();
     // Rounded away from zero: at least 1 HP, so a fighter at 1 HP dies of it.
-    hero->addAndDecHp(-hero->state().hp() * kqLadderAt(kCost, getLevel()), false, 1, 0);
-    hero->addBuffPhysicAttack(kqLadderAt(kGain, getLevel()));
+    self()->addAndDecHp(-self()->state().hp() * kqLadderAt(kCost, getLevel()), false, 1, 0);
+    self()->addBuffPhysicAttack(kqLadderAt(kGain, getLevel()));
     if (g_CombatBubble) g_CombatBubble->showBubble(hero, ECombatBubble::PhysicAttackUp, 0, 0, 1);
-    if (auto* kit = hero->kitAs<kqXiandengsishiKit>()) kit->showFireMark(*hero);
+    if (auto* kit = self()->kitAs<kqXiandengsishiKit>()) kit->showFireMark(*self());
 }
 
 void kqXiangdengsishi_1::blowStep() {
@@ -81,7 +81,7 @@ void kqXiangdengsishi_1::blowStep() {
     for (kqHero* target : enemies()) {
         const kqDamageOutcome hit = g_CombatFormula ? g_CombatFormula->calcDamage(hero, target, this) : kqDamageOutcome{};
         if (hit.damage <= 0) continue;
-        target->playBehitAnimation(kBehitEffect);
+        fighterOf(target)->playBehitAnimation(kBehitEffect);
         if (first) onFirstHited(target);
         first = false;
     }
@@ -97,7 +97,7 @@ kqXiangdengsishi_3::kqXiangdengsishi_3(kqHero* owner, int id) : kqAttackTemplate
 
 void kqXiangdengsishi_3::action() {
     actioning = false;
-    hero->addAndDecHp(hero->state().maxHp() * kqLadderAt(kHeal, getLevel()), false, 1);
+    self()->addAndDecHp(self()->state().maxHp() * kqLadderAt(kHeal, getLevel()), false, 1);
     popupSkillBubble();
 }
 
