@@ -109,6 +109,9 @@ public:
     virtual void setImmuneSkillProperty(int skillType) = 0;
     // Absolute physical attack; a negative amount undoes.
     virtual void addAbsPhysicAttack(double v) = 0;
+    virtual void addAbsPhysicDefend(double v) = 0;
+    virtual void addAbsMagicAttack(double v) = 0;
+    virtual void addAbsMagicDefend(double v) = 0;
     // A share of the damage it deals to male fighters.
     virtual void addMaleAttackDamageAdd(double v) = 0;
     // At that rate it sends back that share of a hit's damage.
@@ -136,6 +139,8 @@ public:
     virtual void addAndDecMp(double amount) = 0;
     // HP set outright, within 0 .. maximum, with none of the rules of a hit or heal.
     virtual void setHp(double hp) = 0;
+    // MP set outright, within 0 .. maximum.
+    virtual void setMp(double mp) = 0;
 
     // ---- Buffs and effects --------------------------------------------------------------------
     virtual bool hasBuff(int buffId) const = 0;

@@ -6,7 +6,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
@@ -29,7 +29,7 @@ KQ_DEFINE_SKILLS(Lusu) {
 namespace {
 
 void playOnce(kqHero* hero, const std::string& sequence) {
-    if (hero->anim) hero->anim->setAnimation(sequence, false);
+    if (fighterOf(hero)->animationPart()) fighterOf(hero)->animationPart()->setAnimation(sequence, false);
 }
 
 }  // namespace
@@ -74,9 +74,9 @@ kqLusu_1::kqLusu_1(kqHero* owner, int id)
 kqHero* kqLusu_1::findMinMpFriend() const {
     kqHero* least = nullptr;
     if (!g_CombatSystem) return least;
-    for (kqHero* ally : g_CombatSystem->getHeros(hero->getForceType(), true)) {
-        if (!least || ally->state().mp() < least->state().mp() ||
-            (ally->state().mp() == least->state().mp() && ally->getFormationIndex() < least->getFormationIndex()))
+    for (kqHero* ally : g_CombatSystem->getHeros(self()->getForceType(), true)) {
+        if (!least || fighterOf(ally)->state().mp() < fighterOf(least)->state().mp() ||
+            (fighterOf(ally)->state().mp() == fighterOf(least)->state().mp() && fighterOf(ally)->getFormationIndex() < fighterOf(least)->getFormationIndex()))
             least = ally;
     }
     return least;
@@ -86,9 +86,9 @@ void kqLusu_1::exchangeAndStrike() {
     for (kqHero* target : targetList) {
         // A plain exchange of the two bars: no MP return, no bubble.
         if (minMpFriend) {
-            const double friendMp = minMpFriend->state().mp();
-            minMpFriend->setMp(target->state().mp());
-            target->setMp(friendMp);
+            const double friendMp = fighterOf(minMpFriend)->state().mp();
+            fighterOf(minMpFriend)->setMp(fighterOf(target)->state().mp());
+            fighterOf(target)->setMp(friendMp);
         }
         strikeStep({target});
     }
@@ -100,7 +100,7 @@ void kqLusu_1::action() {
     if (!beginUse()) return;
     // Chosen while his own bar is still full: he is the choice only when every ally is full too.
     minMpFriend = findMinMpFriend();
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     std::vector<engine::ActionPtr> steps = riseSteps();
     steps.insert(steps.end(), {
               call([this] {
@@ -128,7 +128,7 @@ kqLusu_2::kqLusu_2(kqHero* owner, int id) : kqAttackTemplate(owner, id), attackH
 }
 
 kqLusu_2::Gift kqLusu_2::giftOf(const kqHero& source) {
-    const auto main = [&](kqFightValue v) { return std::max(source.state().value(v), 0.0); };
+    const auto main = [&](kqFightValue v) { return std::max(fighterOf(&source)->state().value(v), 0.0); };
     const double force = main(kqFightValue::Force), intelligence = main(kqFightValue::Intelligence);
     if (std::max(force, intelligence) < main(kqFightValue::Tili)) return Gift::Stamina;
     return force > intelligence ? Gift::Physic : Gift::Magic;
@@ -137,23 +137,23 @@ kqLusu_2::Gift kqLusu_2::giftOf(const kqHero& source) {
 void kqLusu_2::give() {
     if (!friendHero) return;
     const double r = kqLadderAt(kShare, getLevel());
-    const kqFighterState& source = friendHero->state();
+    const kqFighterState& source = fighterOf(friendHero)->state();
     const Gift gift = giftOf(*friendHero);
     for (kqHero* target : targetList) {
         switch (gift) {
             case Gift::Physic:
-                target->addAbsPhysicAttack(source.base(kqFightValue::PhysicAttack) * r);
-                target->addAbsPhysicDefend(source.base(kqFightValue::PhysicDefend) * r);
+                fighterOf(target)->addAbsPhysicAttack(source.base(kqFightValue::PhysicAttack) * r);
+                fighterOf(target)->addAbsPhysicDefend(source.base(kqFightValue::PhysicDefend) * r);
                 if (g_CombatBubble) g_CombatBubble->showBubble(target, ECombatBubble::PhysicAttackUp, 0, 0, 1);
                 break;
             case Gift::Magic:
-                target->addAbsMagicAttack(source.base(kqFightValue::MagicAttack) * r);
-                target->addAbsMagicDefend(source.base(kqFightValue::MagicDefend) * r);
+                fighterOf(target)->addAbsMagicAttack(source.base(kqFightValue::MagicAttack) * r);
+                fighterOf(target)->addAbsMagicDefend(source.base(kqFightValue::MagicDefend) * r);
                 if (g_CombatBubble) g_CombatBubble->showBubble(target, ECombatBubble::PhysicAttackUp, 0, 0, 1);
                 break;
             case Gift::Stamina:
                 // A target without maximum HP has nothing a fraction could raise.
-                if (target->state().maxHp() > 0) target->addBuffMaxHp(source.maxHp() * r / target->state().maxHp());
+                if (fighterOf(target)->state().maxHp() > 0) fighterOf(target)->addBuffMaxHp(source.maxHp() * r / fighterOf(target)->state().maxHp());
                 if (g_CombatBubble) g_CombatBubble->showBubble(target, ECombatBubble::MaxHpUp, 0, 0, 1);
                 break;
         }
@@ -178,7 +178,7 @@ void kqLusu_2::action() {
               }),
               wait(hitFrame), call([this] {
                   if (!g_EffectSystem) return;
-                  const int side = hero->getForceType();
+                  const int side = self()->getForceType();
                   g_EffectSystem->createBombEffect(hero, side, kqCombatDefine::getCombatHeroPos(side, 5),
                                                    kqSkillEffectOf(*this, &kqSkillRecord::targetEffectId), 0);
               }),
@@ -199,11 +199,11 @@ kqLusu_3::kqLusu_3(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
 
 void kqLusu_3::action() {
     actioning = false;
-    if (hero->state().mp() < 100) return;
+    if (self()->state().mp() < 100) return;
     chooseTargets();
     if (targetList.empty()) return;
     for (kqHero* target : targetList) {
-        target->addAndDecMp(kqLadderAt(kMp, getLevel()));
+        fighterOf(target)->addAndDecMp(kqLadderAt(kMp, getLevel()));
         if (g_CombatBubble) g_CombatBubble->showBubble(target, ECombatBubble::MpUp, 0, 0, 1);
     }
     popupSkillBubble();
@@ -219,6 +219,6 @@ kqLusu_4::kqLusu_4(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
 
 void kqLusu_4::action() {
     actioning = false;
-    if (auto* kit = hero->kitAs<kqLusuKit>())
+    if (auto* kit = self()->kitAs<kqLusuKit>())
         kit->enableMpOnDamage(kqLadderAt(kMpPerLoss, getLevel()), skillRecord ? skillRecord->name : std::string());
 }

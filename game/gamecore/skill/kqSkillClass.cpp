@@ -2,12 +2,12 @@
 
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 
 namespace {
 std::string skillLineText(const kqHero* hero, const std::string& what) {
-    return std::string(hero->getForceType() == ForceType::Left ? "left " : "right ") + hero->getHeroName() + " " + what;
+    return std::string(fighterOf(hero)->getForceType() == ForceType::Left ? "left " : "right ") + fighterOf(hero)->getHeroName() + " " + what;
 }
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroEnergy.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
@@ -23,7 +23,7 @@ double rainGap() { return kRainGapBase + kqCombatFormula::randomRange(0, kRainGa
 
 kqHero* targetInCell(const std::vector<kqHero*>& targets, int cell) {
     for (kqHero* t : targets)
-        if (t->getFormationIndex() == cell) return t;
+        if (fighterOf(t)->getFormationIndex() == cell) return t;
     return nullptr;
 }
 
@@ -42,7 +42,7 @@ void kqBaseMagicSuper2Skill::targetEffects() {
 void kqBaseMagicSuper2Skill::action() {
     if (!beginCast()) return;
     const double d = skillDurationTime;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     std::vector<ActionPtr> steps = riseSteps([this] { targetEffects(); });
     if (attackHitDelayTime > 0) steps.push_back(wait(attackHitDelayTime));
     steps.insert(steps.end(),
@@ -73,7 +73,7 @@ kqBaseMagicSuperBombSkill::kqBaseMagicSuperBombSkill(kqHero* owner, int id) : kq
 
 void kqBaseMagicSuperBombSkill::targetEffects() {
     if (!g_EffectSystem || !skillRecord) return;
-    const int enemy = kqCombatDefine::getFlipForceType(hero->getForceType());
+    const int enemy = kqCombatDefine::getFlipForceType(self()->getForceType());
     kqBaseEffect* bomb = g_EffectSystem->createBombEffect(hero, enemy, kqCombatDefine::getCombatHeroPos(enemy, 5),
                                                           effectId(skillRecord->targetEffectId), 0);
     if (bomb) bomb->setScale(kBombScale);
@@ -87,17 +87,17 @@ kqBaseMissileSuperSkill::kqBaseMissileSuperSkill(kqHero* owner, int id)
 void kqBaseMissileSuperSkill::action() {
     accumTime = 0;
     m_endTold = false;
-    curCongyi = hero->energy ? hero->energy->getCongYi() : 0;
+    curCongyi = self()->energyPart() ? self()->energyPart()->getCongYi() : 0;
     if (!beginCast()) return;
     const double d = skillDurationTime;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     std::vector<ActionPtr> steps = riseSteps([this] {
         for (kqHero* target : targetList) {
             if (g_EffectSystem) g_EffectSystem->createMissileEffect(hero, target, this);
             if (hitExtraBuffId != -1 && kqCombatFormula::isSucceedRate(hitExtraBuffRate * 1000) && g_BuffSystem)
                 g_BuffSystem->createBuff(hero, target, hitExtraBuffId, 0, 0);
         }
-        if (hero->energy) hero->energy->clearCongYi();
+        if (self()->energyPart()) self()->energyPart()->clearCongYi();
     });
     steps.insert(steps.end(), {wait(std::max(d - hitFrame + 0.15, 0.1)), moveTo(FIGHT_RETREAT_TIME, home),
                                call([this] { restStep(); }), wait(FIGHT_RANGEWAIT_TIME), call([this] {
@@ -188,14 +188,14 @@ void kqBaseMissileSuperSkillEx::myHitAction1(kqHero* t) {
     const kqDamageOutcome hit = g_CombatFormula ? g_CombatFormula->calcDamage(hero, t, this) : kqDamageOutcome{};
     if (hit.damage > 0) {
         hitTargeted = true;
-        t->playBehitAnimation(skillRecord ? effectId(skillRecord->hitEffectId) : -1);
+        fighterOf(t)->playBehitAnimation(skillRecord ? effectId(skillRecord->hitEffectId) : -1);
     }
     if (hit.killed && g_CombatBubble) g_CombatBubble->showBubble(hero, ECombatBubble::KillMpBack, 0, 0, 1);
     triggerBuff();
 }
 
 void kqBaseMissileSuperSkillEx::myHitAction2(kqHero* t) {
-    if (hitTargeted) t->playBehitAnimation(skillRecord ? effectId(skillRecord->hitEffectId) : -1);
+    if (hitTargeted) fighterOf(t)->playBehitAnimation(skillRecord ? effectId(skillRecord->hitEffectId) : -1);
 }
 
 void kqBaseMissileSuperSkillEx::myHitAction3(kqHero* t) { myHitAction2(t); }
@@ -219,8 +219,8 @@ void kqBaseSuperMissileRainSkill::drop(int cell) {
         return;
     }
     // A burst on the cell, carrying no damage, also where an unchosen enemy stands.
-    const int enemy = kqCombatDefine::getFlipForceType(hero->getForceType());
-    g_EffectSystem->createMissileEffectPos(hero, EPathType::Bezier, hero->getPosition(),
+    const int enemy = kqCombatDefine::getFlipForceType(self()->getForceType());
+    g_EffectSystem->createMissileEffectPos(hero, EPathType::Bezier, self()->figure().getPosition(),
                                            kqCombatDefine::getCombatHeroPos(enemy, cell),
                                            skillRecord ? effectId(skillRecord->flyEffectId) : -1,
                                            skillRecord ? effectId(skillRecord->targetEffectId) : -1);
@@ -234,7 +234,7 @@ void kqBaseSuperMissileRainSkill::action() {
     accumTime = 0;
     if (!beginCast()) return;
     const double d = skillDurationTime;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     std::vector<ActionPtr> steps = riseSteps();
     double t = hitFrame;
     for (const std::vector<int>* wave : {&randomList, &randomList2, &randomList3}) {
@@ -261,7 +261,7 @@ void kqBaseSuperMissileRainSkill::action() {
 void kqBaseSuperMissileRainSkill::update(double dt) {
     accumTime += dt;
     if (accumTime > maxEndTime) actioning = false;
-    if (actioning && hero->isDie()) {
+    if (actioning && self()->isDie()) {
         actioning = false;
         breakSkill();
     }
@@ -271,7 +271,7 @@ void kqBaseSuperMissileRainSkill::breakSkill() {
     if (g_EffectSystem && skillRecord) g_EffectSystem->removeByEffectId(hero, effectId(skillRecord->riseEffectId));
     restStep();
     immediatelyEnd();
-    hero->stopAllActions();
+    self()->figure().stopAllActions();
 }
 
 kqBaseSuperFallRainSkil::kqBaseSuperFallRainSkil(kqHero* owner, int id)
@@ -285,12 +285,12 @@ double kqBaseSuperFallRainSkil::getDamageRatio(const kqHero*) const {
 }
 
 void kqBaseSuperFallRainSkil::onFirstHited(kqHero*) {
-    if (hero->energy) hero->energy->addLongDan();
+    if (self()->energyPart()) self()->energyPart()->addLongDan();
 }
 
 void kqBaseSuperFallRainSkil::strike(int cell) {
     ++randomIndex;
-    const int enemy = kqCombatDefine::getFlipForceType(hero->getForceType());
+    const int enemy = kqCombatDefine::getFlipForceType(self()->getForceType());
     if (g_EffectSystem && skillRecord)
         g_EffectSystem->createBombEffect(hero, enemy, kqCombatDefine::getCombatHeroPos(enemy, cell),
                                          effectId(skillRecord->riseAttackEffectId), 0);
@@ -298,7 +298,7 @@ void kqBaseSuperFallRainSkil::strike(int cell) {
     if (!t) return;
     const kqDamageOutcome hit = g_CombatFormula ? g_CombatFormula->calcDamage(hero, t, this) : kqDamageOutcome{};
     if (hit.damage <= 0) return;
-    t->playBehitAnimation(skillRecord ? effectId(skillRecord->hitEffectId) : -1);
+    fighterOf(t)->playBehitAnimation(skillRecord ? effectId(skillRecord->hitEffectId) : -1);
     if (!firstHit) {
         firstHit = true;
         onFirstHited(nullptr);
@@ -310,7 +310,7 @@ void kqBaseSuperFallRainSkil::action() {
     randomIndex = 0;
     firstHit = false;
     if (!beginCast()) return;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     std::vector<ActionPtr> steps = riseSteps();
     for (int cell : randomList) {
         steps.push_back(wait(rainGap()));

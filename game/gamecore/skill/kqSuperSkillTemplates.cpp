@@ -8,7 +8,7 @@
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqDarkNode.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/buff/kqBaseBuff.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 
@@ -50,7 +50,7 @@ std::vector<engine::ActionPtr> kqBigSkillTemplate::homeSteps(engine::Vec2 home) 
 }
 
 void kqBigSkillTemplate::castLine(const char* what) const {
-    echo(std::string(hero->getForceType() == ForceType::Left ? "left " : "right ") + hero->getHeroName() +
+    echo(std::string(self()->getForceType() == ForceType::Left ? "left " : "right ") + self()->getHeroName() +
          " big skill " + std::to_string(skillId) + " " + what);
 }
 
@@ -70,10 +70,10 @@ void kqBaseSuperSkill::cast(bool logStart) {
         return;
     }
     if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
-    const engine::Vec2 home = hero->getFixPosition();
-    const engine::Vec2 strike = targetList.front()->getBeattackPosition(hero);
-    hero->setMovingFlag(true);
-    hero->setDesPos(strike.x, strike.y);
+    const engine::Vec2 home = self()->getFixPosition();
+    const engine::Vec2 strike = fighterOf(targetList.front())->getBeattackPosition(hero);
+    self()->setMovingFlag(true);
+    self()->setDesPos(strike.x, strike.y);
     const double d = sequenceDuration();
     skillDurationTime = d;
     std::vector<engine::ActionPtr> steps = {moveTo(FIGHT_CHARGE_TIME, strike), call([this] {
@@ -85,11 +85,11 @@ void kqBaseSuperSkill::cast(bool logStart) {
     steps.insert(steps.end(), {call([this] { hitStep(); }), wait(std::max(d - hitFrame + skillDurationDelayTime, 0.1)),
                                moveTo(FIGHT_RETREAT_TIME, home), call([this] {
                                    restStep();
-                                   hero->setMovingFlag(false);
+                                   self()->setMovingFlag(false);
                                }),
                                wait(FIGHT_NORMALWAIT_TIME), call([this] {
                                    actioning = false;
-                                   hero->setMovingFlag(false);
+                                   self()->setMovingFlag(false);
                                    castLine("ends");
                                    onSkillExecEnd();
                                })});
@@ -101,10 +101,10 @@ void kqBaseSuperSkill::hitStep() {
     const bool interrupts = triggerBuff() && (buffId1 == kDazeBuff || buffId2 == kDazeBuff);
     focusEnd();
     for (kqHero* target : targetList) {
-        if (interrupts && target->curSkill) target->curSkill->breakSkill();
+        if (interrupts && fighterOf(target)->getCurrentSkill()) fighterOf(target)->getCurrentSkill()->breakSkill();
         const kqDamageOutcome hit = g_CombatFormula ? g_CombatFormula->calcDamage(hero, target, this) : kqDamageOutcome{};
         if (hit.damage <= 0) continue;
-        target->playBehitAnimation(skillRecord ? effectId(skillRecord->hitEffectId) : -1);
+        fighterOf(target)->playBehitAnimation(skillRecord ? effectId(skillRecord->hitEffectId) : -1);
         if (customExtraAction) customExtraAction(target);
     }
 }
@@ -124,10 +124,10 @@ kqBaseCenterSuperSkill::kqBaseCenterSuperSkill(kqHero* owner, int id)
 
 void kqBaseCenterSuperSkill::action() {
     if (!beginUse()) return;
-    const engine::Vec2 home = hero->getFixPosition();
-    const engine::Vec2 strike = kqCombatDefine::getFormationCenterPos(hero->getForceType());
-    hero->setMovingFlag(true);
-    hero->setDesPos(strike.x, strike.y);
+    const engine::Vec2 home = self()->getFixPosition();
+    const engine::Vec2 strike = kqCombatDefine::getFormationCenterPos(self()->getForceType());
+    self()->setMovingFlag(true);
+    self()->setDesPos(strike.x, strike.y);
     const double d = sequenceDuration();
     skillDurationTime = d;
     std::vector<engine::ActionPtr> steps = {moveTo(FIGHT_CHARGE_TIME, strike), call([this] {
@@ -139,7 +139,7 @@ void kqBaseCenterSuperSkill::action() {
     steps.insert(steps.end(), {call([this] { strikeStep(targetList); }), wait(std::max(d - hitFrame + 0.3, 0.1)),
                                moveTo(FIGHT_RETREAT_TIME, home), call([this] {
                                    restStep();
-                                   hero->setMovingFlag(false);
+                                   self()->setMovingFlag(false);
                                }),
                                wait(FIGHT_NORMALWAIT_TIME), call([this] { endStep(true); })});
     runSteps(std::move(steps));
@@ -179,7 +179,7 @@ void kqBaseSuperCureHpSkill::cureStep() {
 
 void kqBaseSuperCureHpSkill::action() {
     if (!beginCast()) return;
-    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 home = self()->getFixPosition();
     std::vector<engine::ActionPtr> steps = riseSteps([this] { cureStep(); });
     steps.insert(steps.end(), {wait(std::max(skillDurationTime - hitFrame + 0.2, 0.1)),
                                moveTo(FIGHT_RETREAT_TIME, home), call([this] { restStep(); }),
