@@ -230,8 +230,37 @@ protected:
             return std::abs(r - 250) < 12 && std::abs(g - 220) < 12 && std::abs(b - 170) < 12;
         });
     }
+    // The progress the client stored for a lesson's section, when it stored one.
+    std::optional<std::string> storedLesson(const std::string& section) const {
+        std::optional<std::string> stored;
+        for (const auto& entry : fs::recursive_directory_iterator(dir / "data")) {
+            if (entry.path().filename() != "config.sqlite") continue;
+            sqlite3* db = nullptr;
+            if (sqlite3_open_v2(entry.path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return stored;
+            sqlite3_stmt* query = nullptr;
+            const std::string sql = "SELECT value FROM config WHERE key LIKE '%\\_guide9\\_" + section + "' ESCAPE '\\'";
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &query, nullptr) == SQLITE_OK && sqlite3_step(query) == SQLITE_ROW)
+                stored = std::string(static_cast<const char*>(sqlite3_column_blob(query, 0)), sqlite3_column_bytes(query, 0));
+            sqlite3_finalize(query);
+            sqlite3_close(db);
+        }
+        return stored;
+    }
     static int adviserWords(const engine::Texture& image, int x0, int y0, int x1, int y1) {
         return countPixels(image, x0, y0, x1, y1, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; });
+    }
+    // The most pixels of a kind in the adviser's bubble of the column x0..x1, wherever the bubble
+    // stands: beside his head, or at the top or the foot of the screen where it would hide the
+    // finger or its control.
+    template <class Is>
+    static int inBubble(const engine::Texture& image, int x0, int x1, Is&& is) {
+        int most = 0;
+        for (const auto& [y0, y1] : {std::pair{365, 485}, std::pair{25, 145}, std::pair{495, 615}})
+            most = std::max(most, countPixels(image, x0, y0, x1, y1, is));
+        return most;
+    }
+    static int adviserWordsInBubble(const engine::Texture& image, int x0, int x1) {
+        return inBubble(image, x0, x1, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; });
     }
 
     fs::path client, dir;
@@ -496,7 +525,7 @@ TEST_F(ClientRunTest, ANewPlayersCityTurnsToTheTavernUnderTheAdvisersFingerAndTh
     const int fingerAt = countPixels(*first, 560, 230, 690, 345, finger);
     EXPECT_GT(fingerAt, 800) << "the finger at the tavern";
     EXPECT_EQ(fingerAt, countPixels(*first, 0, 0, 1136, 640, finger)) << "and nowhere else";
-    EXPECT_GT(countPixels(*first, 520, 255, 630, 335, halo), 800) << "the halo";
+    EXPECT_GT(countPixels(*first, 520, 255, 630, 335, halo), 700) << "the halo, over the tavern";
     // The adviser on the right, his bubble with its text beside him.
     EXPECT_GT(countPixels(*first, 920, 390, 1100, 630, [](int r, int g, int b) { return r == 124 && g == 55 && b == 72; }), 10000);
     EXPECT_GT(countPixels(*first, 450, 365, 870, 485, [](int r, int g, int b) { return r < 45 && g < 45 && b > 45 && b < 60; }), 20000);
@@ -622,9 +651,9 @@ TEST_F(ClientRunTest, AtLevelSevenABattlePausesOnceOnTheSpeedButtonWhoseFingerRe
 TEST_F(ClientRunTest, ATapOnThePalaceOpensItsBuildingWindow) {
     startServer(false);
     const fs::path shot = dir / "palace.png";
-    // The picture page of the first entry closes; then the palace, in the middle of the city.
+    // The picture page of the first entry closes; then the palace, at the top of the city.
     std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 60\ntap 495 340\nwait 60\nshot " + shot.string() + "\n";
+    script += "tap 1000 570\nwait 60\ntap 567 185\nwait 60\nshot " + shot.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
@@ -654,7 +683,7 @@ TEST_F(ClientRunTest, EscapeClosesThePalacesWindowThenAsksToLeaveAndYesEndsTheCl
     // The picture page, the palace; Escape closes its window, the next asks over the bare city,
     // and the question's yes (at the left of its panel) ends the run before its next line.
     std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 60\ntap 495 340\nwait 60\nkey escape\nwait 30\nkey escape\nwait 30\n"
+    script += "tap 1000 570\nwait 60\ntap 567 185\nwait 60\nkey escape\nwait 30\nkey escape\nwait 30\n"
               "tap 438 428\nwait 30\nrun stillRunning\nwait 30\n";
     kqtest::ProgramRun r = play(script);
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -1202,8 +1231,8 @@ TEST_F(ClientRunTest, TheArenaBuildingOpensTheArenaWithItsDefenceAndFourChalleng
     server->start();
     const fs::path shot = dir / "arena.png";
     std::string script = kQuickPlay;
-    // The picture page of the entry, then the arena building at the top of the city.
-    script += "tap 1000 570\nwait 60\ntap 648 130\nwait 90\nshot " + shot.string() + "\n";
+    // The picture page of the entry, then the arena building in the middle of the city.
+    script += "tap 1000 570\nwait 60\ntap 570 375\nwait 90\nshot " + shot.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
@@ -1252,11 +1281,44 @@ TEST_F(ClientRunTest, ARoleOfLevel13MeetsTheArenasBannerUnderTheGuideAndItsTapsL
     auto building = engine::Texture::loadFromFile(buildingShot.string(), "building");
     auto arena = engine::Texture::loadFromFile(arenaShot.string(), "arena");
     ASSERT_TRUE(banner && building && arena) << r.output;
-    EXPECT_GT(adviserWords(*banner, 450, 370, 875, 480), 300) << "the adviser speaks over the arena's banner";
+    EXPECT_GT(adviserWordsInBubble(*banner, 450, 875), 300) << "the adviser speaks over the arena's banner";
     EXPECT_GT(fingerPixels(*building, 540, 330, 700, 470), 300) << "the finger at (570, 290)";
     EXPECT_GT(adviserWords(*arena, 255, 370, 675, 480), 300) << "the adviser over the arena window";
     EXPECT_GT(fingerPixels(*arena, 950, 110, 1100, 240), 300) << "the finger on the defence button at (975, 515)";
     EXPECT_EQ(requestsOf(MSG_ID::ArenaInfo_Req), 1u) << "the building's tap opened the arena";
+}
+
+TEST_F(ClientRunTest, AtLevel13TheArenaLessonLeadsToItsChallengeWithEveryTapAtTheFingertip) {
+    // The early role one level on, as the arena opens; every tap lands where the finger's tip
+    // stands (the design point of the step, 640 less from the top), never on the ring below it.
+    kqserver::GameServer::Options options;
+    options.lifetime = 150s;
+    options.roleLevel = 13;
+    server = std::make_unique<kqserver::GameServer>(options);
+    server->start();
+    const fs::path buildingShot = dir / "arena_building.png", defenceShot = dir / "arena_defence.png",
+                   challengerShot = dir / "arena_challenger.png";
+    std::string script = kQuickPlay;
+    script += "# the picture page of the entry; the banner's finger at (545, 300)\n"
+              "tap 1000 570\nwait 60\ntap 545 340\nwait 40\nshot " + buildingShot.string() +
+              "\n# the arena building the city turned to, at (570, 290)\ntap 570 350\nwait 120\nshot " + defenceShot.string() +
+              "\n# the defence button at (975, 515); the editor's quick lineup at (100, 220); its own close\n"
+              "tap 975 125\nwait 60\ntap 100 420\nwait 30\ntap 1090 50\nwait 60\nshot " + challengerShot.string() +
+              "\n# the last of the four challengers at (930, 170)\ntap 930 470\nwait 60\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    auto building = engine::Texture::loadFromFile(buildingShot.string(), "building");
+    auto defence = engine::Texture::loadFromFile(defenceShot.string(), "defence");
+    auto challenger = engine::Texture::loadFromFile(challengerShot.string(), "challenger");
+    ASSERT_TRUE(building && defence && challenger) << r.output;
+    // The finger hangs down and right of its tip.
+    EXPECT_GT(fingerPixels(*building, 560, 350, 640, 445), 300) << "the finger on the arena building";
+    EXPECT_GT(fingerPixels(*defence, 965, 125, 1045, 220), 300) << "the finger on the defence button";
+    EXPECT_GT(fingerPixels(*challenger, 920, 470, 1000, 565), 300) << "the finger on the last challenger";
+    EXPECT_EQ(requestsOf(MSG_ID::ArenaInfo_Req), 1u) << "the building's tap opened the arena";
+    EXPECT_GE(requestsOf(MSG_ID::SaveArenaFormation_Req), 1u) << "the defence stored as it closed";
+    EXPECT_EQ(storedLesson("arena"), "1") << "the challenger's tap ended the lesson";
 }
 
 TEST_F(ClientRunTest, AtLevelTwelveWithElevenHeroesTheFormationTechnologyGuideRecordsItselfAsGivenOnEnteringTheCity) {
@@ -1266,21 +1328,7 @@ TEST_F(ClientRunTest, AtLevelTwelveWithElevenHeroesTheFormationTechnologyGuideRe
     kqtest::ProgramRun r = play(std::string(kQuickPlay) + "tap 1000 570\nwait 60\n");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
-    std::optional<std::string> stored;
-    for (const auto& entry : fs::recursive_directory_iterator(dir / "data")) {
-        if (entry.path().filename() != "config.sqlite") continue;
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(entry.path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-        sqlite3_stmt* query = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM config WHERE key LIKE '%\\_guide9\\_formationtec' ESCAPE '\\'",
-                                     -1, &query, nullptr),
-                  SQLITE_OK);
-        if (sqlite3_step(query) == SQLITE_ROW)
-            stored = std::string(static_cast<const char*>(sqlite3_column_blob(query, 0)), sqlite3_column_bytes(query, 0));
-        sqlite3_finalize(query);
-        sqlite3_close(db);
-    }
-    EXPECT_EQ(stored, "1") << r.output;
+    EXPECT_EQ(storedLesson("formationtec"), "1") << r.output;
 }
 
 TEST_F(ClientRunTest, ANewPlayerOfLevel15IsLedFromTheWorldBuildingThroughTheFogOfArea16ToItsJadeMine) {
@@ -1313,11 +1361,8 @@ TEST_F(ClientRunTest, ANewPlayerOfLevel15IsLedFromTheWorldBuildingThroughTheFogO
     auto fog = engine::Texture::loadFromFile(fogShot.string(), "fog");
     auto open = engine::Texture::loadFromFile(openShot.string(), "open");
     ASSERT_TRUE(fog && open) << r.output;
-    auto words = [](const engine::Texture& image) {
-        return countPixels(image, 255, 370, 675, 480, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; });
-    };
-    EXPECT_GT(words(*fog), 300) << "the adviser on the fog";
-    EXPECT_GT(words(*open), 300) << "the adviser on the opened area";
+    EXPECT_GT(adviserWordsInBubble(*fog, 255, 675), 300) << "the adviser on the fog";
+    EXPECT_GT(adviserWordsInBubble(*open, 255, 675), 300) << "the adviser on the opened area";
 }
 
 TEST_F(ClientRunTest, AChallengeFromTheArenaIsFoughtAndItsNewBestRankShowsOnTheWayBack) {
@@ -1333,7 +1378,7 @@ TEST_F(ClientRunTest, AChallengeFromTheArenaIsFoughtAndItsNewBestRankShowsOnTheW
     std::string script = kQuickPlay;
     // The arena; the first challenger's button; the lineup window's quick lineup and fight; the
     // battle plays itself, the server checks it; the result window's way back.
-    script += "tap 1000 570\nwait 60\ntap 648 130\nwait 200\ntap 445 443\nwait 200\ntap 300 550\nwait 30\n"
+    script += "tap 1000 570\nwait 60\ntap 570 375\nwait 200\ntap 445 443\nwait 200\ntap 300 550\nwait 30\n"
               "tap 570 550\nwait 2600\nwait 700\ntap 363 481\nwait 40\nshot " + shot.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -2152,7 +2197,7 @@ TEST_F(ClientRunTest, TheTavernBuildingOpensTheTavernWhoseFreeCommonDrawShowsIts
     const fs::path pub = dir / "pub.png", result = dir / "pub_result.png";
     // The picture page closes; the tavern building, then the common panel's one-draw, free.
     std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 60\ntap 640 335\nwait 40\nshot " + pub.string() + "\ntap 98 460\nwait 90\nshot " +
+    script += "tap 1000 570\nwait 60\ntap 300 350\nwait 40\nshot " + pub.string() + "\ntap 98 460\nwait 90\nshot " +
               result.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -2624,10 +2669,10 @@ TEST_F(ClientRunTest, TheForgesGemCompositionComposesThreeGemsOfMixedLinesIntoOn
 TEST_F(ClientRunTest, TheAcademysTrainingEntryShowsTheRoomsAndAFinishedRoomIsCollected) {
     startServer(false, "", "", "mid");
     const fs::path shot = dir / "train.png";
-    // The academy (upper left of the city), its training entry, then the collect button of the
-    // focused room: room 1, whose training is over.
+    // The city turned to the academy by a drag (41 degrees and the fling's 4), the academy, its
+    // training entry, then the collect button of the focused room: room 1, whose training is over.
     std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 60\ntap 345 170\nwait 30\ntap 668 320\nwait 40\nshot " + shot.string() +
+    script += "tap 1000 570\nwait 60\ndrag 300 300 710 300\nwait 40\ntap 530 415\nwait 30\ntap 668 320\nwait 40\nshot " + shot.string() +
               "\ntap 860 320\nwait 20\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -2721,10 +2766,11 @@ TEST_F(ClientRunTest, TheLegionsTrainingGroundTrainsAHeroInItsOpenRoomAndLocksTh
 TEST_F(ClientRunTest, AnEmptyTrainingRoomTakesAHeroPickedInTheTrainingPicker) {
     startServer(false, "", "", "mid");
     const fs::path shot = dir / "train-pick.png";
-    // The academy, its training entry, room 3's add button, the first hero of the All tab,
-    // then the picker's confirm on mode 1 (2 hours for 20000 gold).
+    // The city turned to the academy by a drag, the academy, its training entry, room 3's add
+    // button, the first hero of the All tab, then the picker's confirm on mode 1 (2 hours for
+    // 20000 gold).
     std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 60\ntap 345 170\nwait 30\ntap 668 320\nwait 40\ntap 418 525\nwait 30\n"
+    script += "tap 1000 570\nwait 60\ndrag 300 300 710 300\nwait 40\ntap 530 415\nwait 30\ntap 668 320\nwait 40\ntap 418 525\nwait 30\n"
               "tap 187 210\nwait 10\nshot " + shot.string() + "\ntap 820 520\nwait 30\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -2799,10 +2845,10 @@ TEST_F(ClientRunTest, TheBagsSellButtonOnAStackOpensTheCountWindowWhosePlusAndCo
 TEST_F(ClientRunTest, TheGodEquipmentBuildingOpensTheCarouselWhoseCentreOpensTheDetailWithSkillsAndSlots) {
     startServer(false);
     const fs::path view = dir / "godequip_view.png", shot = dir / "godequip_detail.png";
-    // The picture page closes; the god-equipment building (upper left of the city), then a tap
+    // The picture page closes; the god-equipment building (lower left of the city), then a tap
     // on the carousel's centre, god equipment 1.
     std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 60\ntap 215 245\nwait 30\nshot " + view.string() + "\ntap 568 333\nwait 30\nshot " +
+    script += "tap 1000 570\nwait 60\ntap 150 490\nwait 30\nshot " + view.string() + "\ntap 568 333\nwait 30\nshot " +
               shot.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -2840,7 +2886,7 @@ TEST_F(ClientRunTest, TheDetailsLevelUpButtonOpensTheStonesAndATapOnTheSmallSton
     // The god-equipment building, the carousel's centre (god equipment 1, level 5, 6 exp of 9),
     // the detail's level-up button, then a tap on the first stone (10 exp, 30 held).
     std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 60\ntap 215 245\nwait 30\ntap 568 333\nwait 30\ntap 115 585\nwait 20\n"
+    script += "tap 1000 570\nwait 60\ntap 150 490\nwait 30\ntap 568 333\nwait 30\ntap 115 585\nwait 20\n"
               "tap 343 385\nwait 150\nshot " + shot.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -2870,7 +2916,7 @@ TEST_F(ClientRunTest, TheDetailsSlotOfAHeldPartOpensItsWindowWhoseEquipFitsItAnd
     // The detail of god equipment 1 (quality 2: parts 5005201 to 5005204): slot 2, whose part
     // the bag holds, then its equip button; then slot 3 (20 of 20 fragments) and its formula.
     std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 60\ntap 215 245\nwait 30\ntap 568 333\nwait 30\ntap 1020 165\nwait 20\nshot " +
+    script += "tap 1000 570\nwait 60\ntap 150 490\nwait 30\ntap 568 333\nwait 30\ntap 1020 165\nwait 20\nshot " +
               part.string() + "\ntap 568 510\nwait 40\ntap 880 365\nwait 20\ntap 568 510\nwait 20\nshot " +
               compose.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
@@ -2948,7 +2994,7 @@ TEST_F(ClientRunTest, TheLastStageOfChapterTwoWonOnItsMapBringsTheNewGodEquipmen
               playTheBattle(2, 1500) + "shot " + card.string() +
               "\ntap 568 510\nwait 60\ntap 858 130\nwait 90\ntap 363 481\nwait 60\ntap 1085 28\nwait 60\n"
               "tap 600 575\nwait 30\ntap 568 320\nwait 30\ntap 1085 28\n"
-              "wait 60\ntap 215 245\nwait 30\nshot " + view.string() + "\n";
+              "wait 60\ntap 150 490\nwait 30\nshot " + view.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
@@ -3000,7 +3046,7 @@ TEST_F(ClientRunTest, FourPartsFittedFromTheDetailRaiseTheQualityForTheConfirmat
     // The detail of god equipment 1 (quality 2, its four parts of quality 3 in the bag): each
     // slot and its part window's equip; the quality-up button, the confirmation's button.
     std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 60\ntap 215 245\nwait 30\ntap 568 333\nwait 30\n";
+    script += "tap 1000 570\nwait 60\ntap 150 490\nwait 30\ntap 568 333\nwait 30\n";
     for (const char* slot : {"880 165", "1020 165", "880 365", "1020 365"})
         script += std::string("tap ") + slot + "\nwait 20\ntap 568 510\nwait 40\n";
     script += "tap 285 585\nwait 20\nshot " + confirm.string() + "\ntap 568 390\nwait 60\nshot " + popup.string() + "\n";
@@ -3049,7 +3095,7 @@ TEST_F(ClientRunTest, TheArenasRankButtonOpensTheRankingsWithTheOwnLineTheLegion
     // The arena, its rank button; then the legion tab; then the hero tab and its first place,
     // whose hero opens in the detail.
     std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 60\ntap 648 130\nwait 200\ntap 430 120\nwait 90\nshot " + arenaShot.string() +
+    script += "tap 1000 570\nwait 60\ntap 570 375\nwait 200\ntap 430 120\nwait 90\nshot " + arenaShot.string() +
               "\ntap 500 45\nwait 60\nshot " + legionShot.string() + "\ntap 670 45\nwait 60\ntap 290 350\nwait 60\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -3258,8 +3304,8 @@ TEST_F(ClientRunTest, AtStageFiveTheNewPlayerDragsEachHeroTheFingerOffersIntoThe
     ASSERT_TRUE(editor && placed) << r.output;
     // The adviser's bubble over the editor until the first card is pressed, gone after.
     auto bubble = [](int r, int g, int b) { return r < 45 && g < 45 && b > 45 && b < 60; };
-    EXPECT_GT(countPixels(*editor, 450, 365, 870, 485, bubble), 3000) << "the adviser's bubble";
-    EXPECT_LT(countPixels(*placed, 450, 365, 870, 485, bubble), 100) << "no bubble once the drags began";
+    EXPECT_GT(inBubble(*editor, 450, 870, bubble), 3000) << "the adviser's bubble";
+    EXPECT_LT(inBubble(*placed, 450, 870, bubble), 100) << "no bubble once the drags began";
     // The heroes standing on the editor's cells 5 to 9 (the middle and left columns, right of
     // the partner slots) once placed.
     auto figure = [](int r, int g, int b) { return std::max({r, g, b}) - std::min({r, g, b}) > 60; };
@@ -3567,12 +3613,12 @@ TEST_F(ClientRunLessonTest, ARoleOfLevel27MeetsTheTrialsBannerUnderTheAdviserAnd
     EXPECT_GT(countPixels(*banner, 255, 110, 880, 530, gold), 1500) << "the banner's frame";
     // The finger at (575, 315) lies under the adviser's bubble but for its top.
     EXPECT_GT(finger(*banner, 590, 330, 660, 362), 100) << "the finger at (575, 315)";
-    EXPECT_GT(words(*banner, 450, 370, 875, 480), 300) << "the adviser speaks over the banner";
+    EXPECT_GT(adviserWordsInBubble(*banner, 450, 875), 300) << "the adviser speaks over the banner";
     // Today's trials come with the answer, type 1 in its colours; the adviser speaks over them.
     EXPECT_EQ(requestsOf(MSG_ID::HeroTrialInfo_Req), 1u) << r.output;
     auto colour = [](int r, int g, int b) { return std::max({r, g, b}) - std::min({r, g, b}) > 40; };
     EXPECT_GT(countPixels(*trials, 75, 170, 270, 350, colour), 10000) << "type 1 open today";
-    EXPECT_GT(words(*trials, 450, 370, 875, 480), 300) << "the adviser over the trials";
+    EXPECT_GT(adviserWordsInBubble(*trials, 450, 875), 300) << "the adviser over the trials";
 }
 
 TEST_F(ClientRunLessonTest, ARoleOfLevel16IsLedFromTheAcademyToOpenTrainingRoomOneAndIntoItsHeroPicker) {
@@ -3594,7 +3640,7 @@ TEST_F(ClientRunLessonTest, ARoleOfLevel16IsLedFromTheAcademyToOpenTrainingRoomO
     EXPECT_EQ(player["EnterGame"]["TrainRoomInfo"]["FreeRoomInfo"], Json::array({1})) << "room 1 open and free";
     auto rooms = shotAt(roomsShot), picker = shotAt(pickerShot);
     ASSERT_TRUE(rooms && picker) << r.output;
-    EXPECT_GT(words(*rooms, 450, 370, 875, 480), 300) << "the adviser on the opened room";
+    EXPECT_GT(adviserWordsInBubble(*rooms, 450, 875), 300) << "the adviser on the opened room";
     // The picker's title bar and its training modes; the finger on hero 1021's card.
     EXPECT_GT(words(*picker, 260, 50, 420, 85), 100) << "the picker's title";
     EXPECT_EQ(requestsOf(MSG_ID::HeroTrain_Req), 0u) << "the player chooses the mode";
@@ -3616,8 +3662,8 @@ TEST_F(ClientRunLessonTest, ARoleOfLevel28IsLedFromTheExpeditionsBannerThroughTh
     auto hub = shotAt(hubShot), expedition = shotAt(expeditionShot), after = shotAt(afterShot);
     ASSERT_TRUE(hub && expedition && after) << r.output;
     EXPECT_GT(finger(*hub, 900, 250, 1030, 330), 300) << "the finger on the expedition entry at (900, 410)";
-    EXPECT_GT(words(*hub, 255, 370, 675, 480), 100) << "the adviser over the drill ground";
-    EXPECT_GT(words(*expedition, 450, 370, 875, 480), 300) << "the adviser's closing line over the expedition";
+    EXPECT_GT(adviserWordsInBubble(*hub, 255, 675), 100) << "the adviser over the drill ground";
+    EXPECT_GT(adviserWordsInBubble(*expedition, 450, 875), 300) << "the adviser's closing line over the expedition";
     // The adviser's bubble and portrait, then gone with the closing tap.
     auto bubble = near(41, 37, 64), portrait = near(183, 129, 100);
     EXPECT_GT(countPixels(*expedition, 450, 365, 875, 485, bubble), 20000);

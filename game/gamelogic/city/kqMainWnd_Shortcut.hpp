@@ -45,6 +45,7 @@ public:
     static void setGlow(engine::RefPtr<engine::SkeletonAnimation>& fx, engine::ControlButton* button, bool on);
 
     engine::ControlButton* btnActivity() const { return m_btnActivity; }
+    engine::ControlButton* btnDaily() const { return m_btnDaily; }
     // The welfare button's red dot and glow: some welfare award is ready (kqGiftHandler::hasGift).
     engine::Sprite* notifyActivity() const { return m_notifyActivity.get(); }
     engine::SkeletonAnimation* fxActivity() const { return m_fxActivity.get(); }

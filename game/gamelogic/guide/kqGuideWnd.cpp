@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/Action.hpp"
+#include "engine/Director.hpp"
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
 #include "engine/Scene.hpp"
+#include "engine/Scale9Sprite.hpp"
 #include "engine/ShadowLayer.hpp"
 #include "engine/Skeleton.hpp"
 #include "engine/Sprite.hpp"
@@ -15,6 +18,7 @@
 #include "game/gamebase/kqLayout.hpp"
 #include "game/gamebase/kqTextUtil.hpp"
 #include "game/gamebase/kqUI.hpp"
+#include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/city/kqBuildingHandler.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
@@ -86,6 +90,8 @@ bool kqGuideWnd::init() {
         return false;
     }
     addChild(m_root);
+    m_dlgPlace = m_layerDlg->getPosition();
+    m_dlgPlace2 = m_layerDlg2->getPosition();
 
     // The spotlight darkens all but a circle; it lies over everything but the finger's layer.
     auto shadow = engine::ShadowLayer::create({0, 0, 0, 160});
@@ -122,12 +128,13 @@ bool kqGuideWnd::init() {
         b->setSoundTag(SOUNDTAG_NOSOUND);
         b->setZoomOnTouchDown(false);
     }
-    m_btnTouchFunc->addHandler(engine::eventMask(engine::ControlEvent::TouchDown),
-                               [this](engine::Control*, engine::ControlEvent) { onTouchFunction(); });
-    // Neither keeps the touch from the other: a tap on the target is also a tap on the overlay.
-    // The modal layer under them still keeps it from the windows below.
-    m_btnTouchTest->setSwallowsTouches(false);
-    m_btnTouchFunc->setSwallowsTouches(false);
+    // The target takes no touch of its own: the catcher decides where a tap lands (on the control
+    // under the finger, else within the target's box), and keeps the touch, so that a tap acts
+    // once even when the target's function takes the overlay away under it.
+    m_btnTouchFunc->setEnabled(false);
+    m_btnTouchTest->setSwallowsTouches(true);
+    // Asked before anything the modal layer lets through of the overlay's own kind.
+    m_btnTouchTest->setTouchPriority(m_btnTouchTest->getTouchPriority() - 1);
     m_btnTouchTest->setMoveThreshold(MOVE_TEST_DELTA);
     m_btnTouchTest->addHandler(engine::eventMask(engine::ControlEvent::TouchDown),
                                [this](engine::Control*, engine::ControlEvent) { onTouchDown(); });
@@ -135,8 +142,6 @@ bool kqGuideWnd::init() {
                                [this](engine::Control*, engine::ControlEvent) { onTouchMove(); });
     m_btnTouchTest->addHandler(engine::eventMask(engine::ControlEvent::TouchEnd),
                                [this](engine::Control*, engine::ControlEvent) { onTouchEnd(); });
-    // The target is asked before the catcher, so its tap runs before the overlay's.
-    m_btnTouchFunc->setTouchPriority(m_btnTouchTest->getTouchPriority() - 1);
     showNode(m_layerDlg, true);
     kqGuideHelper::createArrowMoveAction(m_spriteFinger, m_spriteFinger->getPosition());
     setShowCallback([this] { resetWnd(); });
@@ -169,7 +174,68 @@ void kqGuideWnd::playEffect() {
     playClick(AudioDefine::UI_HERO_DECOMPOSE_SUCCESS);
 }
 
+engine::Rect kqGuideWnd::fingerArea() const {
+    // The finger hangs down and right of its tip and swings a little further down and right.
+    const engine::Vec2 tip = m_layerFinger->getPosition();
+    const engine::Vec2 a = m_layer->convertToWorldSpace({tip.x - 15, tip.y - 95});
+    const engine::Vec2 b = m_layer->convertToWorldSpace({tip.x + 70, tip.y + 15});
+    return engine::Rect(a.x, a.y, b.x - a.x, b.y - a.y);
+}
+
+void kqGuideWnd::placeBubbles() {
+    // What the bubble must leave in sight: the control under the finger (else the tap ring) and
+    // the finger itself, while they show; with no finger, the titled buttons of the windows
+    // beneath, which the adviser's words may name.
+    std::vector<engine::Rect> keepClear;
+    if (m_layerFinger->isVisible() && m_btnTouchFunc->isVisible()) {
+        const engine::ControlButton* control = controlUnderFinger();
+        keepClear.push_back(control ? control->getWorldBoundingBox() : m_btnTouchFunc->getWorldBoundingBox());
+        keepClear.push_back(fingerArea());
+    } else {
+        keepClear = titledButtonsBeneath();
+    }
+    const std::pair<engine::Node*, engine::Vec2> bubbles[] = {{m_layerDlg, m_dlgPlace}, {m_layerDlg2, m_dlgPlace2}};
+    for (const auto& [layer, place] : bubbles) {
+        const engine::Node* picture = layer->getChildByTag(0);
+        if (!picture) continue;
+        // Beside the adviser's head, else at the top of the screen, else at its foot; where each
+        // hides something, the one that hides least.
+        const float top = static_cast<float>(kqLayout::DESIGN_HEIGHT) - 20 - picture->getContentSize().height;
+        float best = place.y, leastHidden = -1;
+        for (float y : {place.y, top, 20.0f}) {
+            layer->setPosition({place.x, y});
+            const engine::Rect box = picture->getWorldBoundingBox();
+            float hidden = 0;
+            for (const engine::Rect& r : keepClear) {
+                const engine::Rect o = box.intersection(r);
+                if (box.intersects(r)) hidden += std::max(o.size.width * o.size.height, 1.0f);
+            }
+            if (leastHidden < 0 || hidden < leastHidden) {
+                leastHidden = hidden;
+                best = y;
+            }
+            if (hidden == 0) break;
+        }
+        layer->setPosition({place.x, best});
+    }
+}
+
+std::vector<engine::Rect> kqGuideWnd::titledButtonsBeneath() const {
+    std::vector<engine::Rect> boxes;
+    const engine::Scene* scene = getScene();
+    if (!scene) return boxes;
+    std::function<void(const engine::Node*)> visit = [&](const engine::Node* node) {
+        if (node == this || !node->isVisible()) return;
+        if (const auto* button = dynamic_cast<const engine::ControlButton*>(node))
+            if (!button->getTitleForState(engine::ControlState::Normal).empty()) boxes.push_back(button->getWorldBoundingBox());
+        for (const auto& child : node->getChildren()) visit(child.get());
+    };
+    visit(scene);
+    return boxes;
+}
+
 void kqGuideWnd::setNpcDlgVisible(bool flag) {
+    if (flag) placeBubbles();
     showNode(m_layerNpc, flag && m_leftShow);
     showNode(m_layerDlg, flag && m_leftShow);
     showNode(m_layerNpc2, flag && !m_leftShow);
@@ -181,6 +247,7 @@ void kqGuideWnd::setFingerVisible(bool flag) {
     m_layerFinger->setVisible(flag);
     showNode(m_uiEffect.get(), flag);
     m_spriteFinger->setVisible(flag);
+    if (m_layerDlg->isVisible() || m_layerDlg2->isVisible()) placeBubbles();
 }
 
 void kqGuideWnd::setFingerSpriteVisible(bool finger, bool halo) {
@@ -216,6 +283,7 @@ void kqGuideWnd::setFingerPosition(engine::Vec2 point, float width, float height
     m_aimCenterPos = centre;
     if (m_uiEffect) m_uiEffect->setLocalZOrder(ZORDER_TOP - 1);
     m_spriteFinger->setLocalZOrder(ZORDER_TOP);
+    placeBubbles();
 }
 
 void kqGuideWnd::adjustNpcPos(engine::Vec2 point) {
@@ -246,9 +314,60 @@ void kqGuideWnd::onTouchBgFunction() {
     f();
 }
 
+const engine::ControlButton* kqGuideWnd::controlUnderFinger() const {
+    const engine::Scene* scene = getScene();
+    if (!scene) return nullptr;
+    const engine::Vec2 tip = m_layer->convertToWorldSpace(m_layerFinger->getPosition());
+    const engine::Size frame = engine::Director::getInstance()->getWinSize();
+    const engine::ControlButton* found = nullptr;
+    // Depth first in drawing order, so the last found is the one drawn on top. The overlay and
+    // what lies hidden are skipped, and so are the screen-wide catchers of the windows (a tap
+    // beside a window's panel), which name nothing.
+    // A picture of a window drawn over the control hides it: the finger then stands on that
+    // window, not on the control.
+    std::function<void(const engine::Node*)> visit = [&](const engine::Node* node) {
+        if (node == this || !node->isVisible()) return;
+        if (const auto* button = dynamic_cast<const engine::ControlButton*>(node)) {
+            const engine::Rect box = button->getWorldBoundingBox();
+            const bool screenWide = box.size.width > frame.width * 0.6f && box.size.height > frame.height * 0.6f;
+            if (!screenWide && button->isTouchInside(tip)) found = button;
+        } else if (found && (dynamic_cast<const engine::Sprite*>(node) || dynamic_cast<const engine::Scale9Sprite*>(node)) &&
+                   node->getWorldBoundingBox().containsPoint(tip)) {
+            bool own = false;
+            for (const engine::Node* p = node->getParent(); p && !own; p = p->getParent()) own = p == found;
+            if (!own) found = nullptr;
+        }
+        for (const auto& child : node->getChildren()) visit(child.get());
+    };
+    visit(scene);
+    return found;
+}
+
+engine::Vec2 kqGuideWnd::ringCentre() const {
+    const engine::Rect box = m_btnTouchFunc->getWorldBoundingBox();
+    return {box.midX(), box.midY()};
+}
+
+bool kqGuideWnd::isOnTarget(engine::Vec2 world) const {
+    if (!m_btnTouchFunc->isVisibleInTree()) return false;
+    const bool inRing = kqUtil::PointInCtrlEx(m_btnTouchFunc, world.x, world.y);
+    const engine::ControlButton* control = controlUnderFinger();
+    if (!control) return inRing;
+    if (control->isTouchInside(world)) return true;
+    // A control that reaches under the ring as well is the whole target; one the ring passes
+    // beside leaves the ring its own taps too.
+    return inRing && !control->isTouchInside(ringCentre());
+}
+
 void kqGuideWnd::onTouchDown() {
     engine::RefPtr<kqGuideWnd> hold(this);
     m_lastDownTouch = m_btnTouchTest->getTouchLocation();
+    // A tap on the target runs its function first, then counts as a tap on the overlay as well,
+    // unless the function took the overlay away.
+    if (isOnTarget(m_lastDownTouch)) {
+        onTouchFunction();
+        if (!isShow() || !m_btnTouchTest->isVisibleInTree()) return;
+    }
     onTouchDownGuide();
 }
 

@@ -88,6 +88,18 @@ public:
     void onTouchDown();
     void onTouchMove();
     void onTouchEnd();
+    // Where a tap counts as one on the target: anywhere on the control the finger stands on,
+    // and, when that control reaches under the ring's centre too, nowhere else; with no control
+    // under the finger, or one the ring passes beside, within the ring's box as well. Never
+    // while the target hides (a drag guide's turn).
+    bool isOnTarget(engine::Vec2 world) const;
+    // The control drawn on top under the fingertip, the overlay's own and the windows'
+    // screen-wide catchers aside; none when there is none.
+    const engine::ControlButton* controlUnderFinger() const;
+    // The middle of the tap ring under the finger, in the world.
+    engine::Vec2 ringCentre() const;
+    // Where the finger is drawn as it taps, in the world.
+    engine::Rect fingerArea() const;
     // Pages the dialogue; false when no page is left.
     bool onNextDialog();
     void onFrameUpdate(double dt) override;
@@ -132,6 +144,11 @@ private:
     void adjustNpcPos(engine::Vec2 point);
     void performAnimationSay(bool blink, bool talk, const std::string* text);
     void showSpotlight();
+    // Each speech bubble beside its adviser's head, or, where it would hide the control under
+    // the finger or the finger, at the top of the screen, else at its foot.
+    void placeBubbles();
+    // The world boxes of the buttons with a title that show beneath the overlay.
+    std::vector<engine::Rect> titledButtonsBeneath() const;
 
     engine::RefPtr<engine::LayoutReader> m_reader;
     engine::Node* m_root = nullptr;
@@ -158,6 +175,7 @@ private:
     engine::RefPtr<engine::Node> m_succesFxNode;
     engine::RefPtr<engine::AnimationManager> m_succesFxAnim;
 
+    engine::Vec2 m_dlgPlace, m_dlgPlace2;
     std::vector<std::string> m_strTable;
     int m_showIndex = 1;
     bool m_leftShow = true;

@@ -32,7 +32,9 @@ bool inScrollingList(const engine::Node* node) {
 
 // A landscape wider than the screen that the player drags sideways (the legion scene): a
 // node named "scenery" holds it.
-bool isScenery(const engine::Node* node) { return node->getName() == "scenery"; }
+// The city's turning earth is such a landscape too: its buildings come into view as the city
+// turns to them, and one may stand off the screen while the city faces another.
+bool isScenery(const engine::Node* node) { return node->getName() == "scenery" || node->getName() == "earthLayer"; }
 
 // On a map the player drags both ways (the world map), or on a dragged landscape: its places'
 // labels are its scenery, cut at the view's edge until scrolled in and lying over the map's own

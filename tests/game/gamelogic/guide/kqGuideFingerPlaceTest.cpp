@@ -2,7 +2,7 @@
 // frame and at a 4:3 one: each lesson is led step by step as the player meets it (the city
 // turned as the lesson turns it, each window as its step opens it), and at every step with a
 // point the fingertip and the centre of the tap ring under it lie inside the control the step
-// names.
+// names, and the adviser's bubble and figure cover neither the control nor the finger.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,8 +22,11 @@
 #include "game/gamelogic/wnd/kqDecomposeOpeners.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/city/kqMainWnd_Scene.hpp"
+#include "game/gamelogic/city/kqMainWnd_Shortcut.hpp"
 #include "game/gamelogic/guide/kqGuideArena.hpp"
+#include "game/gamelogic/guide/kqGuideBuilding.hpp"
 #include "game/gamelogic/guide/kqGuideDecompose.hpp"
+#include "game/gamelogic/guide/kqGuideTask.hpp"
 #include "game/gamelogic/growth/kqDecomposeListWnd.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/gamelogic/guide/GuideCityTestSupport.hpp"
@@ -53,6 +56,16 @@ protected:
             EXPECT_TRUE(kqUtil::PointInCtrl(control, p.x, p.y))
                 << "design (" << design.x << ", " << design.y << ") outside " << box(control);
         }
+        // The adviser's bubble and figure leave the control and the finger in sight.
+        for (bool left : {true, false}) {
+            for (const engine::Node* shown : {overlay()->layerDlg(left), overlay()->layerNpc(left)}) {
+                const engine::Node* picture = shown->getChildByTag(0);
+                if (!shown->isVisible() || !picture) continue;
+                const engine::Rect covers = picture->getWorldBoundingBox();
+                EXPECT_FALSE(covers.intersects(control->getWorldBoundingBox())) << "the adviser's " << (shown == overlay()->layerDlg(left) ? "bubble" : "figure") << " covers the control";
+                EXPECT_FALSE(covers.intersects(overlay()->fingerArea())) << "the adviser's " << (shown == overlay()->layerDlg(left) ? "bubble" : "figure") << " covers the finger";
+            }
+        }
     }
     static std::string box(const engine::Node* control) {
         const engine::Rect r = control->getWorldBoundingBox();
@@ -79,6 +92,16 @@ protected:
         for (const auto& b : city->mainScene()->buildingHandler()->buildings())
             if (b->buildingType() == type) return b->btnTouch();
         return nullptr;
+    }
+    // The shown buttons of a window that carry a title.
+    static std::vector<const engine::ControlButton*> titledButtons(const engine::Node* node) {
+        std::vector<const engine::ControlButton*> out;
+        if (!node->isVisible()) return out;
+        if (const auto* b = dynamic_cast<const engine::ControlButton*>(node); b && !b->getTitleForState(engine::ControlState::Normal).empty())
+            out.push_back(b);
+        for (const auto& c : node->getChildren())
+            for (const engine::ControlButton* b : titledButtons(c.get())) out.push_back(b);
+        return out;
     }
     // The city's turn (run on the overlay's finger layer) played out.
     void turned() {
@@ -122,17 +145,46 @@ TEST_P(FingerPlaceTest, TheArenaLessonPointsAtTheDefenceButton) {
     }
 }
 
+TEST_P(FingerPlaceTest, TheCityLessonsPointAtTheirBuildingOnceTheCityHasTurned) {
+    struct Case {
+        const char* what;
+        int level;
+        std::unique_ptr<kqGuideBase> (*make)();
+        int building;
+    };
+    const Case cases[] = {
+        {"the academy", 6, &kqGuideBase::create<kqGuideBuildingSchool>, EBuildingType_School},
+        {"the drill ground", 18, &kqGuideBase::create<kqGuideBuildingBattleDrill>, EBuildingType_BattleDrill},
+        {"the arena", 13, &kqGuideBase::create<kqGuideBuildingArena>, EBuildingType_Arena},
+    };
+    (*g_GameData)["ScienceInfo"] = Json{{"FightValue", 0}, {"ScienceInfoList", Json::array({{{"ScienceId", 1001}, {"Level", 1}}})}};
+    enterCity();
+    for (const Case& c : cases) {
+        setLevel(c.level);
+        made = c.make();
+        made->start();
+        tapTarget();
+        tick();
+        turned();
+        expectOnBuilding(c.what, c.building);
+        made->stop();
+        scene->setWndListHide();
+    }
+}
+
 TEST_P(FingerPlaceTest, TheDecompositionLessonsPointAtTheSmithyThenAtTheirEntryOfItsMenu) {
     struct Case {
         const char* what;
         int level;
         std::unique_ptr<kqGuideBase> (*make)();
         engine::ControlButton* (kqDecomposeListWnd::*entry)() const;
+        kqWndId wnd;
+        const char* section;
     };
     const Case cases[] = {
-        {"equipment decomposition", 21, &kqGuideBase::create<kqGuideDecomposeEquip>, &kqDecomposeListWnd::equipButton},
-        {"gem composition", 22, &kqGuideBase::create<kqGuideDecomposeBaoshi>, &kqDecomposeListWnd::gemButton},
-        {"the soul exchange", 23, &kqGuideBase::create<kqGuideDecomposeSoal>, &kqDecomposeListWnd::heroButton},
+        {"equipment decomposition", 21, &kqGuideBase::create<kqGuideDecomposeEquip>, &kqDecomposeListWnd::equipButton, kqWnd::EquipDecompose, "equipdecompose"},
+        {"gem composition", 22, &kqGuideBase::create<kqGuideDecomposeBaoshi>, &kqDecomposeListWnd::gemButton, kqWnd::GemsDecompose, "baoshi"},
+        {"the soul exchange", 23, &kqGuideBase::create<kqGuideDecomposeSoal>, &kqDecomposeListWnd::heroButton, kqWnd::HeroDecompose, "soaldecompose"},
     };
     setLevel(21);
     enterCity();
@@ -142,6 +194,7 @@ TEST_P(FingerPlaceTest, TheDecompositionLessonsPointAtTheSmithyThenAtTheirEntryO
             setLevel(c.level);
             (*g_GameData)["HeroResetState"] = Json{{"IsOpen", periodOpen ? 1 : 0}, {"StartTime", "2026-12-01 10:30:00"},
                                                    {"EndTime", "2027-12-31 22:00:00"}};
+            kqGameCore::Instance().setConfigValue(kqGuideBase::getPrefixSectionKey() + c.section, 0);
             made = c.make();
             made->start();
             tapTarget();
@@ -153,9 +206,30 @@ TEST_P(FingerPlaceTest, TheDecompositionLessonsPointAtTheSmithyThenAtTheirEntryO
             auto* menu = scene->getWnd<kqDecomposeListWnd>(kqWnd::DecomposeList);
             ASSERT_TRUE(menu && menu->isShow());
             expectOn("the menu's entry", (menu->*c.entry)());
+            // The closing line names the window's buttons: its bubble hides none of them.
+            tapTarget();
+            tick();
+            kqBaseWnd* wnd = scene->getWnd(c.wnd);
+            ASSERT_TRUE(wnd && wnd->isShow());
+            const bool left = overlay()->leftShow();
+            ASSERT_TRUE(overlay()->layerDlg(left)->isVisible());
+            const engine::Rect bubble = overlay()->layerDlg(left)->getChildByTag(0)->getWorldBoundingBox();
+            for (const engine::ControlButton* b : titledButtons(wnd))
+                EXPECT_FALSE(bubble.intersects(b->getWorldBoundingBox()))
+                    << "the closing line's bubble hides \"" << b->getTitleForState(engine::ControlState::Normal) << "\"";
             made->stop();
             scene->setWndListHide();
         }
+}
+
+TEST_P(FingerPlaceTest, TheDailyLessonPointsAtTheCitysDailyButton) {
+    setLevel(8);
+    enterCity();
+    made = kqGuideBase::create<kqGuideTaskDay>();
+    made->start();
+    tapTarget();
+    tick();
+    expectOn("the daily button", scene->mainWnd()->mainShortcut()->btnDaily());
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, FingerPlaceTest, testing::Values(engine::Size{1136, 640}, engine::Size{1024, 768}),

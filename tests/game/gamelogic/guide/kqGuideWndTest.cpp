@@ -91,6 +91,50 @@ TEST_F(GuideWndTest, TheTapAreaIsAtLeast100HighUnderTheFingerAndATapOnItIsAlsoAT
     EXPECT_EQ(bg, 1);
 }
 
+// The control the finger stands on is the whole target: a tap anywhere on it counts, once, and
+// nothing else does, not even the ring where it passes beyond the control; the control itself
+// under the overlay never hears the tap, also when the target's function takes the overlay away.
+TEST_F(GuideWndTest, ATapAnywhereOnTheControlUnderTheFingerActsOnceAndNothingElseDoes) {
+    int presses = 0, taps = 0;
+    auto button = engine::ControlButton::create("Nút", "", 20);
+    button->setPreferredSize({200, 120});
+    button->setPosition({600, 300});
+    button->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside), [&](engine::Control*, engine::ControlEvent) { ++presses; });
+    scene->addChild(button.get());
+    h.stepFrames(1);
+    overlay->setFingerPosition({600, 330}, 120, 100);
+    overlay->setTouchFunction([&] { ++taps; });
+    ASSERT_EQ(overlay->controlUnderFinger(), button.get());
+    struct Case {
+        engine::Vec2 at;
+        int taps;
+    };
+    // The control spans 500..700 x 240..360; the ring under the finger 540..660 x 230..330.
+    for (const Case& c : {Case{{505, 245}, 1}, Case{{695, 355}, 1}, Case{{600, 300}, 1}, Case{{600, 235}, 0},
+                          Case{{480, 300}, 0}, Case{{900, 500}, 0}}) {
+        SCOPED_TRACE(std::to_string(c.at.x) + ", " + std::to_string(c.at.y));
+        taps = 0;
+        h.tap(c.at);
+        h.stepFrames(1);
+        EXPECT_EQ(taps, c.taps);
+    }
+    overlay->setTouchFunction([&] {
+        ++taps;
+        overlay->hide();
+    });
+    taps = 0;
+    h.tap({600, 300});
+    h.stepFrames(1);
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(overlay->isShow());
+    EXPECT_EQ(presses, 0) << "the tap that took the overlay away reached the control under it";
+    h.tap({600, 300});
+    h.stepFrames(1);
+    EXPECT_EQ(presses, 1) << "with the overlay gone the control works";
+    EXPECT_EQ(taps, 1);
+    button->removeFromParent();
+}
+
 TEST_F(GuideWndTest, ADragCarriesTheMirroredHeroFigureUnderTheTouchAndItsEndHidesIt) {
     kqUIAnimation* figure = overlay->editingAnimation();
     ASSERT_NE(figure, nullptr);
