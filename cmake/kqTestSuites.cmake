@@ -12,9 +12,12 @@ set(KQ_TEST_SUITES_SCAN "${CMAKE_CURRENT_LIST_DIR}/kqTestSuitesScan.cmake")
 # each run whole programs for seconds, so they gain far more from running side by side than a
 # process start costs.
 #
-# kq_add_test_suites(TARGET [ENVIRONMENT VAR=VALUE...] [CASE_SUITES SUITE...])
+# A suite named under AFTER_CASES reads what the CASE_SUITES' cases wrote: the case entries set
+# up a fixture that its entry requires, so ctest runs it after them (and them for it).
+#
+# kq_add_test_suites(TARGET [ENVIRONMENT VAR=VALUE...] [CASE_SUITES SUITE...] [AFTER_CASES SUITE...])
 function(kq_add_test_suites target)
-  cmake_parse_arguments(arg "" "" "ENVIRONMENT;CASE_SUITES" ${ARGN})
+  cmake_parse_arguments(arg "" "" "ENVIRONMENT;CASE_SUITES;AFTER_CASES" ${ARGN})
   set(ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
   add_custom_command(TARGET ${target} POST_BUILD
@@ -25,6 +28,7 @@ function(kq_add_test_suites target)
       -D "TEST_DIR=${CMAKE_CURRENT_BINARY_DIR}"
       -D "TEST_ENVIRONMENT=${arg_ENVIRONMENT}"
       -D "TEST_CASE_SUITES=${arg_CASE_SUITES}"
+      -D "TEST_AFTER_CASES=${arg_AFTER_CASES}"
       -D "CTEST_FILE=${ctest_file}"
       -P "${KQ_TEST_SUITES_SCAN}"
     VERBATIM)

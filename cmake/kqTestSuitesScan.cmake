@@ -13,10 +13,14 @@ endif()
 
 # A case entry is one of the slow ones: a high cost makes ctest start it first, so it does not
 # run alone at the end of a parallel run.
-function(kq_entry name filter cost)
+# `fixture` is "SETUP NAME" or "REQUIRED NAME", or empty.
+function(kq_entry name filter cost fixture)
   string(APPEND script
     "add_test([==[${TEST_TARGET}:${name}]==] [==[${TEST_BINARY}]==] [==[--gtest_filter=${filter}]==])\n"
     "set_tests_properties([==[${TEST_TARGET}:${name}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_DIR}]==] COST ${cost}")
+  if(fixture MATCHES "^(SETUP|REQUIRED) (.*)$")
+    string(APPEND script " FIXTURES_${CMAKE_MATCH_1} [==[${CMAKE_MATCH_2}]==]")
+  endif()
   if(TEST_ENVIRONMENT)
     string(APPEND script " ENVIRONMENT [==[${TEST_ENVIRONMENT}]==]")
   endif()
@@ -38,13 +42,17 @@ foreach(line IN LISTS lines)
       set(by_case TRUE)
     else()
       set(by_case FALSE)
-      kq_entry("${suite}" "${suite}.*" 1)
+      if(suite IN_LIST TEST_AFTER_CASES)
+        kq_entry("${suite}" "${suite}.*" 1 "REQUIRED ${TEST_TARGET}_cases")
+      else()
+        kq_entry("${suite}" "${suite}.*" 1 "")
+      endif()
     endif()
     math(EXPR suites "${suites} + 1")
   elseif(line MATCHES "^  ([^ ]+)")
     # A case line: "  Case" or, for value-parameterised cases, "  Case/0  # GetParam() = ...".
     if(by_case)
-      kq_entry("${suite}.${CMAKE_MATCH_1}" "${suite}.${CMAKE_MATCH_1}" 100)
+      kq_entry("${suite}.${CMAKE_MATCH_1}" "${suite}.${CMAKE_MATCH_1}" 100 "SETUP ${TEST_TARGET}_cases")
     endif()
     math(EXPR cases "${cases} + 1")
   endif()

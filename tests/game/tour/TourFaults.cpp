@@ -1,6 +1,8 @@
 #include "tests/game/tour/TourFaults.hpp"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace tour {
@@ -78,6 +80,51 @@ Verdict judge(const std::string& stage, const std::vector<Fault>& met, const std
     }
     for (size_t i = 0; i < known.size(); ++i)
         if (known[i].atStage(stage) && !seen[i] && !known[i].sometimes && !known[i].crash) v.gone.push_back(&known[i]);
+    return v;
+}
+
+std::vector<Unreachable> readUnreachable(const std::string& path, std::vector<std::string>& errors) {
+    std::vector<Unreachable> listed;
+    std::ifstream in(path);
+    if (!in) {
+        errors.push_back(path + " cannot be read");
+        return listed;
+    }
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        const std::string t = trimmed(line);
+        if (t.empty() || t[0] == '#') continue;
+        std::vector<std::string> parts = split(t, '|');
+        if (parts.size() != 2 || parts[0].empty() || parts[1].empty()) {
+            errors.push_back(path + ":" + std::to_string(n) + ": not \"window | why\": " + t);
+            continue;
+        }
+        const bool sometimes = parts[1].size() >= 11 && parts[1].compare(parts[1].size() - 11, 11, "(sometimes)") == 0;
+        listed.push_back({n, parts[0], parts[1], sometimes});
+    }
+    return listed;
+}
+
+ReachVerdict judgeReach(const std::vector<std::set<std::string>>& unreachedByStage, const std::vector<Unreachable>& listed) {
+    ReachVerdict v;
+    std::set<std::string> nowhere;
+    for (size_t i = 0; i < unreachedByStage.size(); ++i) {
+        if (i == 0) {
+            nowhere = unreachedByStage[0];
+            continue;
+        }
+        std::set<std::string> both;
+        std::set_intersection(nowhere.begin(), nowhere.end(), unreachedByStage[i].begin(), unreachedByStage[i].end(),
+                              std::inserter(both, both.end()));
+        nowhere = std::move(both);
+    }
+    std::set<std::string> onList;
+    for (const Unreachable& u : listed) {
+        onList.insert(u.window);
+        if (!nowhere.count(u.window) && !u.sometimes) v.reached.push_back(&u);
+    }
+    for (const std::string& w : nowhere)
+        if (!onList.count(w)) v.unlisted.push_back(w);
     return v;
 }
 

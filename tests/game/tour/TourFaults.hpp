@@ -11,6 +11,7 @@
 // meets in some runs only (a random draw, a race): it is allowed, and not asked for. A text
 // "crash: LABEL" names a button of the window whose tap brings the program down: the tour
 // leaves it untapped until the line is deleted.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,5 +47,38 @@ struct Verdict {
 };
 // The faults met at one stage against the list.
 Verdict judge(const std::string& stage, const std::vector<Fault>& met, const std::vector<KnownFault>& known);
+
+// --- the windows reached ------------------------------------------------------------------
+// The stages the tour walks, one ctest entry and one output folder each.
+struct StageCase {
+    const char* name;         // the ctest entry's and the output folder's
+    const char* serverStage;  // the stand-in's
+    const char* legionPhase;  // the legion battle's phase, or ""
+};
+inline constexpr StageCase kStages[] = {
+    {"new", "new", ""},           {"early", "early", ""},       {"mid", "mid", ""},
+    {"late", "late", ""},         {"leader", "leader", ""},     {"nolegion", "nolegion", ""},
+    {"chapter2", "chapter2", ""}, {"chapter3", "chapter3", ""}, {"legion_signup", "mid", "sign-up"},
+    {"legion_signed", "mid", "signed"}, {"legion_fights", "mid", "fights"}, {"legion_over", "mid", "over"},
+};
+
+// The checked-in list of the registered windows no stage reaches, one a line: "window | why"
+// (no way in a player has, or none the tour's taps find yet). A why ending in "(sometimes)"
+// marks a window the tour catches in some runs only (one that closes itself at once): it is
+// allowed to be reached.
+struct Unreachable {
+    int line = 0;
+    std::string window;
+    std::string why;
+    bool sometimes = false;
+};
+std::vector<Unreachable> readUnreachable(const std::string& path, std::vector<std::string>& errors);
+
+struct ReachVerdict {
+    std::vector<std::string> unlisted;        // reached at no stage, and not on the list
+    std::vector<const Unreachable*> reached;  // on the list, and reached at some stage now
+};
+// `unreachedByStage`: each stage's registered windows it did not reach.
+ReachVerdict judgeReach(const std::vector<std::set<std::string>>& unreachedByStage, const std::vector<Unreachable>& listed);
 
 }  // namespace tour

@@ -66,5 +66,17 @@ TEST(TourFaults, ALineOfTheWrongShapeIsNamed) {
     EXPECT_EQ(known.size(), 1u);
 }
 
+// A window counts as reached when one stage reaches it; the list names the rest, and only them.
+TEST(TourFaults, WindowsReachedOverTheStagesAgainstTheListOfThoseNoneReaches) {
+    const std::vector<std::set<std::string>> unreached = {{"kqA", "kqB", "kqC"}, {"kqB", "kqC", "kqD"}};
+    const std::vector<Unreachable> listed = {{3, "kqC", "no way in"},
+                                             {4, "kqA", "the tour never finds it"},
+                                             {5, "kqD", "it closes itself at once (sometimes)", true}};
+    const ReachVerdict v = judgeReach(unreached, listed);
+    EXPECT_EQ(v.unlisted, std::vector<std::string>{"kqB"});
+    ASSERT_EQ(v.reached.size(), 1u);
+    EXPECT_EQ(v.reached[0]->window, "kqA");
+}
+
 }  // namespace
 }  // namespace tour

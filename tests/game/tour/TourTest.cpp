@@ -13,11 +13,14 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <set>
@@ -39,12 +42,14 @@
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/battle/kqLevelBattleEntry.hpp"
+#include "game/gamelogic/campaign/kqWarForceWnd.hpp"
 #include "game/gamelogic/city/kqBuilding.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/city/kqMainWnd_Scene.hpp"
 #include "game/gamelogic/legion/kqLegionBattleSetTeamWnd.hpp"
 #include "game/gamelogic/pata/kqPataBalanceWinWnd.hpp"
+#include "game/gamelogic/widgets/money/kqMoneyItem.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 #include "game/gamelogic/wnd/kqMessageBox.hpp"
@@ -58,17 +63,12 @@
 #include "tests/game/e2e/TextLayoutCheck.hpp"
 #include "tests/game/tour/TourFaults.hpp"
 #include "game/gamebase/net/kqMissingMembers.hpp"
+#include "native/kqHostHooks.hpp"
 // Each member an answer lacks that the client reads is a fault of the tour, listed in its
 // output by stage.
 #define KQ_TOUR_MISSING_MEMBERS 1
 
 namespace tour {
-
-struct StageCase {
-    const char* name;         // the ctest entry's and the output folder's
-    const char* serverStage;  // the stand-in's
-    const char* legionPhase;  // the legion battle's phase, or ""
-};
 
 // A frame the player waits for longer than this, in the client thread's own CPU time.
 constexpr double kSlowFrameMs = 100;
@@ -365,6 +365,60 @@ protected:
         e2etest::buttonFaults(w, frameSize(), faults);
         for (const std::string& f : faults) fault("layout: " + f);
         for (const std::string& f : figureFaults(drawn, w)) fault(f);
+        checkNumbers(w);
+    }
+    // The figures a window shows that the model, or the window itself, gives otherwise.
+    void checkNumbers(engine::Node* w) {
+        checkMoney(w);
+        if (auto* force = dynamic_cast<kqWarForceWnd*>(w)) checkStarBoxes(force);
+    }
+    // A force's star boxes count the stars its stage tags show, up to each box's threshold.
+    void checkStarBoxes(kqWarForceWnd* force) {
+        if (!force->pnlForce()) return;
+        int stars = 0;
+        for (int place = 1; place <= 15; ++place)
+            if (const kqWarLevelTag* tag = force->pnlForce()->stage(place))
+                for (const engine::Sprite* star : tag->stars())
+                    if (star && onScreen(star)) ++stars;
+        for (int nominal : {5, 10, 15}) {
+            const kqWarForceStarItem* box = force->starBox(nominal);
+            if (!box || !box->label() || !onScreen(box->label())) continue;
+            const int t = box->threshold();
+            const std::string expected = std::to_string(std::min(stars, t)) + "/" + std::to_string(t);
+            if (box->label()->getString() != expected)
+                fault("the star box of " + std::to_string(nominal) + " shows " + box->label()->getString() +
+                      " where the stages show " + std::to_string(stars) + " stars");
+        }
+    }
+    // Each counter of the money bars under `root` against the role's amount of its currency in
+    // the model, once a count-up has run to its end.
+    void checkMoney(engine::Node* root) {
+        std::vector<engine::RefPtr<kqMoneyItem>> counters;
+        std::function<void(engine::Node*)> find = [&](engine::Node* n) {
+            if (!n || !n->isVisible()) return;
+            if (kqMoneyPanel* bar = kqMoneyPanel::ofNode(n)) {
+                for (const auto& item : bar->moneyItemList())
+                    if (item && item->node() && item->node()->isVisible() && item->lbmoneyNum() && item->moneyType() >= 0)
+                        counters.push_back(item);
+                return;
+            }
+            for (const auto& c : n->getChildren()) find(c.get());
+        };
+        find(root);
+        if (counters.empty()) return;
+        pump([&] {
+            for (const auto& c : counters)
+                if (c->node()->getNumberOfRunningActions() > 0) return false;
+            return true;
+        },
+             90);
+        for (const auto& c : counters) {
+            const int kind = c->moneyType();
+            const std::string shown = c->lbmoneyNum()->getString();
+            const std::string held = kqMoneyRules::amountText(kind, kqMoneyItem::amountOf(kind), kqMoneyItem::staminaMax());
+            if (shown != held)
+                fault("the money bar shows " + shown + " of currency " + std::to_string(kind) + " where the role holds " + held);
+        }
     }
     // The window's own close button: the one its touch test spares, else the one that shows
     // the close cross.
@@ -543,6 +597,7 @@ protected:
         m_window = nameOf(result);
         m_path = path + " > (the battle's end)";
         record(m_path, m_window);
+        shoot(m_window);
         checkWindow(result);
         lookAtLogs();
         engine::ControlButton* back = nullptr;
@@ -603,6 +658,7 @@ protected:
         for (kqBaseWnd* w : opened) {
             m_window = nameOf(w);
             record(m_path, m_window);
+            shoot(m_window);
             if (dynamic_cast<kqPlaceholderWnd*>(w)) fault("a placeholder stands in for the window");
             if (dynamic_cast<kqCombatWnd*>(w)) {
                 playBattle(w, before);
@@ -831,6 +887,12 @@ protected:
                 }
             closeAll(openedSince(before));
             lookAtLogs();
+            // What the tap did shows in the window's figures.
+            if (w->isShow()) {
+                m_window = window;
+                checkNumbers(w);
+            }
+            lookAtLogs();
         }
         m_path = path.text();
         m_window = window;
@@ -887,6 +949,9 @@ protected:
         lookAtLogs();
         m_window = e.label;
         backToCity();
+        m_window = "city";
+        checkMoney(city().mainWnd());
+        m_window = e.label;
     }
     // Whatever is still open goes, so that the next entry starts from the city: the windows,
     // a question (answered no), and a modal layer left with no window in it, which would take
@@ -936,6 +1001,23 @@ protected:
         std::ofstream faults(outFolder() / "faults.txt", std::ios::trunc);
         for (const Fault& f : m_faults) faults << f.stage << " | " << f.window << " | " << f.text << " | (" << f.path << ")\n";
     }
+    // A picture of the screen as the window first shows at this stage, under tour/STAGE/shots/.
+    void shoot(const std::string& window) {
+        if (!m_camera || !m_shot.insert(window).second) return;
+        std::string file;
+        for (char c : window) file += std::isalnum(static_cast<unsigned char>(c)) || c == '_' ? c : '-';
+        m_camera->present();
+        if (!m_camera->saveScreenshot((outFolder() / "shots" / (file + ".png")).string())) note("no screenshot of " + window);
+    }
+    // The window backend draws the frames the tour shoots, on SDL's offscreen driver.
+    void openCamera() {
+        std::error_code ec;
+        std::filesystem::remove_all(outFolder() / "shots", ec);
+        std::filesystem::create_directories(outFolder() / "shots", ec);
+        m_camera = engine::createWindowBackend();
+        if (!m_camera->init(frameSize())) m_camera.reset();
+        m_logsRead = h.logs().size();  // its own line says what it opened
+    }
     void readKnown() {
         std::vector<std::string> errors;
         m_known = readKnownFaults(std::string(KQ_SOURCE_ROOT) + "/tests/game/tour/known-faults.txt", errors);
@@ -969,7 +1051,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay());
         settle(60);
         lookAtLogs();
+        openCamera();
         checkWindow(city().mainWnd());
+        shoot("city");
         // The entries as the city shows them; one that a tap brings out (the menu unfolded)
         // joins the queue.
         std::vector<Entry> queue = cityEntries();
@@ -980,8 +1064,41 @@ protected:
             for (const Entry& e : cityEntries())
                 if (queued.insert(e.label).second) queue.push_back(e);
         }
+        comeBack();
         writeReport();
         judgeFaults();
+    }
+    // The player leaves the game for another application and comes back to the city: what that
+    // shows is toured as an entry's window is.
+    void comeBack() {
+        m_window = "city";
+        m_path = "city > (left and come back)";
+        // A greeting stands on its own layer, over the city, and goes by itself.
+        auto shown = [] {
+            std::vector<kqBaseWnd*> out;
+            for (kqBaseWnd* w : city().watchWndList())
+                if (w->isShow() && w != city().mainWnd()) out.push_back(w);
+            return out;
+        };
+        const std::vector<kqBaseWnd*> before = shown();
+        kqHost::enterBackground();
+        frames(10);
+        kqHost::enterForeground();
+        frames(10);
+        bool any = false;
+        for (kqBaseWnd* w : shown())
+            if (std::find(before.begin(), before.end(), w) == before.end()) {
+                any = true;
+                m_window = nameOf(w);
+                record(m_path, m_window);
+                shoot(m_window);
+                checkWindow(w);
+            }
+        if (!any) record(m_path, "(nothing)");
+        settle();
+        lookAtLogs();
+        closeAll(openedSince(before));
+        backToCity();
     }
 
     std::vector<Fault> m_faults;
@@ -998,19 +1115,13 @@ protected:
     bool m_escapeTried = false;
     std::vector<kqBaseWnd*> m_beforeBattle;  // the windows shown before the battle's tap
     std::set<std::string> m_toured;  // the windows toured at this stage, by class
+    std::unique_ptr<engine::Backend> m_camera;
+    std::set<std::string> m_shot;  // the windows shot at this stage
 };
 
 TEST_P(TourTest, Walks) { tour(); }
 
-INSTANTIATE_TEST_SUITE_P(Stages, TourTest,
-                         ::testing::Values(StageCase{"new", "new", ""}, StageCase{"early", "early", ""},
-                                           StageCase{"mid", "mid", ""}, StageCase{"late", "late", ""},
-                                           StageCase{"leader", "leader", ""}, StageCase{"nolegion", "nolegion", ""},
-                                           StageCase{"chapter2", "chapter2", ""}, StageCase{"chapter3", "chapter3", ""},
-                                           StageCase{"legion_signup", "mid", "sign-up"},
-                                           StageCase{"legion_signed", "mid", "signed"},
-                                           StageCase{"legion_fights", "mid", "fights"},
-                                           StageCase{"legion_over", "mid", "over"}),
+INSTANTIATE_TEST_SUITE_P(Stages, TourTest, ::testing::ValuesIn(kStages),
                          [](const ::testing::TestParamInfo<StageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace tour

@@ -189,6 +189,8 @@ engine::RefPtr<kqMoneyPanel> createMoneyPanel(std::vector<int> typeList, std::fu
     auto panel = engine::make<kqMoneyPanel>();
     panel->m_node = layout.root;
     panel->m_node->setName(kqMoneyPanel::kNodeName);
+    // A walk over a window's nodes finds the bar's counters from its node.
+    panel->m_node->setUserData(panel.get());
     panel->m_moneyTypeList = std::move(typeList);
     for (int i = 0; i < kqMoneyPanel::kSlots; ++i) {
         panel->m_moneyItemList[i] = createMoneyItem(panel->m_node->getChildByTag(i + 1), panel.get());
@@ -241,6 +243,7 @@ engine::RefPtr<kqMoneyPanel> createMoneyPanel(std::vector<int> typeList, std::fu
 
 kqMoneyPanel::~kqMoneyPanel() {
     unRegisterEvents();
+    if (m_node && m_node->getUserData() == this) m_node->setUserData(nullptr);
     for (auto& item : m_moneyItemList)
         if (item) item->forgetPanel();
 }
@@ -334,4 +337,9 @@ void kqMoneyPanel::emit(engine::Node* window, int kind, engine::Vec2 fromPositio
 void kqMoneyPanel::stopAllEmitter() {
     for (kqMoneyEmitter* e : {m_emitterGold.get(), m_emitterSilver.get(), m_emitterFood.get()})
         if (e) e->stopEmitter();
+}
+
+kqMoneyPanel* kqMoneyPanel::ofNode(const engine::Node* node) {
+    if (!node || node->getName() != kNodeName) return nullptr;
+    return static_cast<kqMoneyPanel*>(node->getUserData());
 }

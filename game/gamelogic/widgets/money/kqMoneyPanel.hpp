@@ -101,6 +101,8 @@ public:
     static constexpr int kSlots = 4;
     // The name of its node, by which a walk over a window's controls knows the bar.
     static constexpr const char* kNodeName = "moneypanel";
+    // The bar whose node `node` is (its user data while the bar lives); null for any other.
+    static kqMoneyPanel* ofNode(const engine::Node* node);
 
     ~kqMoneyPanel() override;
 
