@@ -71,6 +71,8 @@ public:
     virtual int getSkillLevel(int skillId) const = 0;
     // It acts once more this round (with its turn's skill sequence, or its normal attack).
     virtual void setNeedRedo(bool useSequence = true) = 0;
+    // Its passive skills of that trigger (EPassiveTriggerType) fire now.
+    virtual void execPassiveSkill(int triggerType) = 0;
     // The skill it is using (nothing between its skills).
     virtual kqBaseSkill* getCurrentSkill() const = 0;
     // The chance that it strikes back at a hit (0 .. 1).
@@ -121,6 +123,15 @@ public:
     virtual double getDeathAttackDamage() const = 0;
     // Its next hit counts as an added attack.
     virtual void setAddAttackFlag(bool flag) = 0;
+    virtual bool getAddAttackFlag() const = 0;
+    // Shares of the damage it deals turned into its own HP (back) or into heals of its side
+    // (cure): the chance and the share, and the skill the bubbles name.
+    virtual void addDamage2HpBackRate(double v) = 0;
+    virtual void addDamage2HpBackPercent(double v) = 0;
+    virtual void setDamage2HpBackSkill(kqBaseSkill* skill) = 0;
+    virtual void addDamage2CureRate(double v) = 0;
+    virtual void addDamage2CurePercent(double v) = 0;
+    virtual void setDamage2CureSkill(kqBaseSkill* skill) = 0;
     // The fighter that takes the hits meant for it (nothing: none does).
     virtual void setXiShouOwner(kqHero* hero) = 0;
     virtual kqHero* getXiShouOwner() const = 0;
@@ -178,6 +189,12 @@ public:
     virtual std::string getIdleWeakSequence() const = 0;
     // The sequence it plays when it stands up again.
     virtual void setReviveSequence(std::string name) = 0;
+    // The sequence it plays when it first shows.
+    virtual void setShowSequence(std::string name) = 0;
+    // It turns its back (flag) while it strikes from behind.
+    virtual void setRackRotationing(bool flag) = 0;
+    // Where a fighter that strikes it from behind stands.
+    virtual engine::Vec2 getBeattackBehindPosition(const kqHero* attacker) const = 0;
     // The first battle's guide has its revival due: it stands up whatever the chance.
     virtual bool isFirstGuideRevive() const = 0;
     // Its parts, or nothing on a fighter that has none (a record was missing).

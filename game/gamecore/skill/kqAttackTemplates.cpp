@@ -6,7 +6,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatFormulaCure.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/skill/kqTargetHandler.hpp"
@@ -22,7 +22,7 @@ double kqAttackTemplate::getDamageRatio(const kqHero* target) const {
 }
 
 double kqAttackTemplate::sequenceDuration() const {
-    return hero && hero->anim ? hero->anim->getAnimDuration(sequenceName) : 0;
+    return hero && self()->animationPart() ? self()->animationPart()->getAnimDuration(sequenceName) : 0;
 }
 
 void kqAttackTemplate::chooseTargets() {
@@ -51,7 +51,7 @@ void kqAttackTemplate::healTargets() {
 
 void kqAttackTemplate::changeTargetsMp(double amount) {
     for (kqHero* target : targetList) {
-        target->addAndDecMp(amount);
+        fighterOf(target)->addAndDecMp(amount);
         if (g_CombatBubble)
             g_CombatBubble->showBubble(target, amount >= 0 ? ECombatBubble::MpUp : ECombatBubble::MpDown, 0, 0, 1);
         if (g_EffectSystem && skillRecord) g_EffectSystem->createInstantEffect(target, effectId(skillRecord->hitEffectId));
@@ -59,8 +59,8 @@ void kqAttackTemplate::changeTargetsMp(double amount) {
 }
 
 void kqAttackTemplate::riseStep(bool withCommon) {
-    if (hero->anim)
-        hero->anim->setAnimation(sequenceName, false,
+    if (self()->animationPart())
+        self()->animationPart()->setAnimation(sequenceName, false,
                                  withCommon && skillRecord ? effectId(skillRecord->commonEffectId) : 0);
     if (g_EffectSystem && skillRecord) g_EffectSystem->createInstantEffect(hero, effectId(skillRecord->riseEffectId));
 }
@@ -69,7 +69,7 @@ void kqAttackTemplate::strikeStep(const std::vector<kqHero*>& targets, const std
     for (kqHero* target : targets) {
         const kqDamageOutcome hit = g_CombatFormula ? g_CombatFormula->calcDamage(hero, target, this) : kqDamageOutcome{};
         if (hit.damage > 0) {
-            target->playBehitAnimation(skillRecord ? effectId(skillRecord->hitEffectId) : -1);
+            fighterOf(target)->playBehitAnimation(skillRecord ? effectId(skillRecord->hitEffectId) : -1);
             if (onLanded) onLanded(target);
         }
     }
@@ -81,11 +81,11 @@ void kqAttackTemplate::guard(double& accumTime, double dt) {
 }
 
 void kqAttackTemplate::restStep() {
-    if (hero->anim) hero->anim->setAnimation(hero->getIdleWeakSequence(), true);
+    if (self()->animationPart()) self()->animationPart()->setAnimation(self()->getIdleWeakSequence(), true);
 }
 
 void kqAttackTemplate::endStep(bool melee) {
-    if (melee) hero->setMovingFlag(false);
+    if (melee) self()->setMovingFlag(false);
     actioning = false;
     onSkillExecEnd();
 }
@@ -96,8 +96,8 @@ void kqAttackTemplate::launchStep() {
 }
 
 void kqAttackTemplate::runSteps(std::vector<ActionPtr> steps) {
-    hero->stopAllActions();
-    hero->runAction(engine::Sequence::create(steps).get());
+    self()->figure().stopAllActions();
+    self()->figure().runAction(engine::Sequence::create(steps).get());
 }
 
 ActionPtr kqAttackTemplate::moveTo(double seconds, engine::Vec2 pos) const {
@@ -109,12 +109,12 @@ ActionPtr kqAttackTemplate::moveTo(double seconds, engine::Vec2 pos) const {
 void kqBaseNormalAttack::action() {
     if (!beginUse()) return;
     const double d = sequenceDuration();
-    const engine::Vec2 home = hero->getFixPosition();
-    engine::Vec2 stand = targetList.front()->getBeattackPosition(hero);
+    const engine::Vec2 home = self()->getFixPosition();
+    engine::Vec2 stand = fighterOf(targetList.front())->getBeattackPosition(hero);
     if (zhOffset > 0)
-        stand.x += static_cast<float>(hero->getForceType() == ForceType::Left ? zhOffset : -zhOffset);
-    hero->setMovingFlag(true);
-    hero->setDesPos(stand.x, stand.y);
+        stand.x += static_cast<float>(self()->getForceType() == ForceType::Left ? zhOffset : -zhOffset);
+    self()->setMovingFlag(true);
+    self()->setDesPos(stand.x, stand.y);
     runSteps({moveTo(FIGHT_CHARGE_TIME, stand), call([this] { riseStep(true); }), wait(hitFrame),
               call([this] {
                   bool first = true;
@@ -126,7 +126,7 @@ void kqBaseNormalAttack::action() {
               }),
               wait(std::max(d - hitFrame, 0.1)), moveTo(FIGHT_RETREAT_TIME, home), call([this] {
                   restStep();
-                  hero->setMovingFlag(false);
+                  self()->setMovingFlag(false);
               }),
               wait(FIGHT_NORMALWAIT_TIME), call([this] { endStep(true); })});
     triggerBuff();
@@ -140,18 +140,18 @@ double kqBaseDoubleNormalAttack::afterLastSwing(double d) const {
 }
 
 bool checkSecondTurn(kqHero* caster) {
-    caster->addAttackFlag = false;
-    caster->execPassiveSkill(EPassiveTriggerType::ReAttackCheck);
-    return caster->addAttackFlag;
+    fighterOf(caster)->setAddAttackFlag(false);
+    fighterOf(caster)->execPassiveSkill(EPassiveTriggerType::ReAttackCheck);
+    return fighterOf(caster)->getAddAttackFlag();
 }
 
 void kqBaseDoubleNormalAttack::action() {
     if (!beginUse()) return;
     const double d = sequenceDuration();
-    const engine::Vec2 home = hero->getFixPosition();
-    const engine::Vec2 stand = targetList.front()->getBeattackPosition(nullptr);
-    hero->setMovingFlag(true);
-    hero->setDesPos(stand.x, stand.y);
+    const engine::Vec2 home = self()->getFixPosition();
+    const engine::Vec2 stand = fighterOf(targetList.front())->getBeattackPosition(nullptr);
+    self()->setMovingFlag(true);
+    self()->setDesPos(stand.x, stand.y);
     const bool twice = checkSecondTurn(hero);
     std::vector<ActionPtr> steps = {moveTo(FIGHT_CHARGE_TIME, stand), call([this] { riseStep(true); }), wait(hitFrame),
                                     call([this] { strikeStep(targetList); })};
@@ -161,7 +161,7 @@ void kqBaseDoubleNormalAttack::action() {
     }
     steps.insert(steps.end(), {wait(afterLastSwing(d)), moveTo(FIGHT_RETREAT_TIME, home), call([this] {
                                    restStep();
-                                   hero->setMovingFlag(false);
+                                   self()->setMovingFlag(false);
                                }),
                                wait(FIGHT_NORMALWAIT_TIME), call([this] { endStep(true); })});
     runSteps(std::move(steps));
@@ -172,19 +172,19 @@ void kqBaseDoubleNormalAttack::action() {
 void kqBaseBackAttack::action() {
     if (!beginUse()) return;
     const double d = sequenceDuration();
-    const engine::Vec2 home = hero->getFixPosition();
-    const engine::Vec2 stand = targetList.front()->getBeattackBehindPosition(hero);
-    hero->setMovingFlag(true);
-    hero->setDesPos(stand.x, stand.y);
+    const engine::Vec2 home = self()->getFixPosition();
+    const engine::Vec2 stand = fighterOf(targetList.front())->getBeattackBehindPosition(hero);
+    self()->setMovingFlag(true);
+    self()->setDesPos(stand.x, stand.y);
     runSteps({moveTo(FIGHT_CHARGE_TIME, stand), call([this] {
-                  hero->setRackRotationing(true);
+                  self()->setRackRotationing(true);
                   riseStep(true);
               }),
               wait(hitFrame), call([this] { strikeStep(targetList); }), wait(std::max(d - hitFrame, 0.1)),
               moveTo(FIGHT_RETREAT_TIME, home), call([this] {
-                  hero->setRackRotationing(false);
+                  self()->setRackRotationing(false);
                   restStep();
-                  hero->setMovingFlag(false);
+                  self()->setMovingFlag(false);
               }),
               wait(FIGHT_NORMALWAIT_TIME), call([this] { endStep(true); })});
     triggerBuff();
@@ -194,19 +194,19 @@ void kqBaseBackAttack::action() {
 void kqBaseNormalCenterAttack::action() {
     if (!beginUse()) return;
     const double d = sequenceDuration();
-    const engine::Vec2 home = hero->getFixPosition();
-    const engine::Vec2 stand = kqCombatDefine::getFormationCenterPos(hero->getForceType());
-    hero->setMovingFlag(true);
-    hero->setDesPos(stand.x, stand.y);
+    const engine::Vec2 home = self()->getFixPosition();
+    const engine::Vec2 stand = kqCombatDefine::getFormationCenterPos(self()->getForceType());
+    self()->setMovingFlag(true);
+    self()->setDesPos(stand.x, stand.y);
     runSteps({moveTo(FIGHT_CHARGE_TIME, stand), call([this] { riseStep(false); }), wait(0.3), call([this] {
-                  if (hero->anim) hero->anim->setAnimation(sequenceName, false);
+                  if (self()->animationPart()) self()->animationPart()->setAnimation(sequenceName, false);
                   if (g_EffectSystem && skillRecord)
                       g_EffectSystem->createInstantEffect(hero, effectId(skillRecord->riseAttackEffectId));
               }),
               wait(10.0 / 30.0), call([this] { strikeStep(targetList); }), wait(std::max(d - hitFrame + 0.3, 0.1)),
               moveTo(FIGHT_RETREAT_TIME, home), call([this] {
                   restStep();
-                  hero->setMovingFlag(false);
+                  self()->setMovingFlag(false);
               }),
               wait(FIGHT_NORMALWAIT_TIME), call([this] { endStep(true); })});
     // The centre attack rolls no buffs.
@@ -225,7 +225,7 @@ void kqBaseMagicAttack::action() {
                       if (g_EffectSystem && skillRecord)
                           g_EffectSystem->createInstantEffect(target, effectId(skillRecord->targetEffectId));
                       if (hit.damage > 0) {
-                          target->playBehitAnimation(skillRecord ? effectId(skillRecord->hitEffectId) : -1);
+                          fighterOf(target)->playBehitAnimation(skillRecord ? effectId(skillRecord->hitEffectId) : -1);
                           if (hitTargetExtraAction) hitTargetExtraAction(target);
                       }
                   }
@@ -327,7 +327,7 @@ void kqBaseDoubleMissileAttack::action() {
     const double d = skillDurationTime;
     addAttack = checkSecondTurn(hero);
     const auto play = [this] {
-        if (hero->anim) hero->anim->setAnimation(sequenceName, false);
+        if (self()->animationPart()) self()->animationPart()->setAnimation(sequenceName, false);
     };
     std::vector<ActionPtr> steps = {call(play), wait(hitFrame), call([this] { launchStep(); })};
     if (addAttack)

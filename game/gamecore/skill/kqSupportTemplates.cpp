@@ -6,7 +6,7 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
@@ -19,8 +19,8 @@ namespace {
 // only a trace of the fight wants to read.
 void debugLine(const kqBaseSkill& skill, const std::string& what, void (*out)(std::string_view) = echo) {
     const kqHero* h = skill.hero;
-    out(std::string(h && h->getForceType() == ForceType::Left ? "left " : "right ") +
-         (h ? h->getHeroName() : std::string()) + " skill " + std::to_string(skill.skillId) + ": " + what);
+    out(std::string(h && fighterOf(h)->getForceType() == ForceType::Left ? "left " : "right ") +
+         (h ? fighterOf(h)->getHeroName() : std::string()) + " skill " + std::to_string(skill.skillId) + ": " + what);
 }
 
 void setTargets(kqBaseSkill& skill, int side, int target, int sub) {
@@ -45,13 +45,13 @@ kqBaseAddAttackSkill::kqBaseAddAttackSkill(kqHero* owner, int id) : kqAttackTemp
 void kqBaseAddAttackSkill::action() {
     actioning = false;
     if (!isCanTriiger()) {
-        hero->addAttackFlag = false;
+        self()->setAddAttackFlag(false);
         debugLine(*this, "no second swing");
         return;
     }
     triggerBuff();
     popupSkillBubble();
-    hero->addAttackFlag = true;
+    self()->setAddAttackFlag(true);
     debugLine(*this, "second swing");
 }
 
@@ -95,7 +95,7 @@ void kqBasePreBuffSkill::action() {
     // The Show state reads the show sequence after its InitShow passives, so the hero shows
     // itself with this one.
     if (passiveTriggerType == EPassiveTriggerType::InitShow && !sequenceName.empty() && sequenceDuration() > 0) {
-        hero->setShowSequence(sequenceName);
+        self()->setShowSequence(sequenceName);
         if (!sound.empty() && g_Audio) g_Audio->playSound(sound);
     }
     if (g_EffectSystem && skillRecord) g_EffectSystem->createInstantEffect(hero, effectId(skillRecord->riseEffectId));
@@ -109,10 +109,10 @@ kqBaseDamage2CureHpBackSkill::kqBaseDamage2CureHpBackSkill(kqHero* owner, int id
 
 void kqBaseDamage2CureHpBackSkill::action() {
     actioning = false;
-    hero->addDamage2HpBackRate(damage2CureRate);
-    hero->addDamage2HpBackPercent(damage2CurePercent);
+    self()->addDamage2HpBackRate(damage2CureRate);
+    self()->addDamage2HpBackPercent(damage2CurePercent);
     triggerBuff();
-    hero->setDamage2HpBackSkill(this);
+    self()->setDamage2HpBackSkill(this);
 }
 
 kqBaseDamage2CureSkill::kqBaseDamage2CureSkill(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
@@ -121,10 +121,10 @@ kqBaseDamage2CureSkill::kqBaseDamage2CureSkill(kqHero* owner, int id) : kqAttack
 
 void kqBaseDamage2CureSkill::action() {
     actioning = false;
-    hero->addDamage2CureRate(damage2CureRate);
-    hero->addDamage2CurePercent(damage2CurePercent);
+    self()->addDamage2CureRate(damage2CureRate);
+    self()->addDamage2CurePercent(damage2CurePercent);
     triggerBuff();
-    hero->setDamage2CureSkill(this);
+    self()->setDamage2CureSkill(this);
 }
 
 kqBaseReviveSkill::kqBaseReviveSkill(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
@@ -144,7 +144,7 @@ void kqBaseReviveSkill::action() {
         debugLine(*this, "no revive: already used", echoDebug);
         return;
     }
-    if (hero->state().hp() > 0) {
+    if (self()->state().hp() > 0) {
         debugLine(*this, "no revive: alive", echoDebug);
         return;
     }
@@ -153,7 +153,7 @@ void kqBaseReviveSkill::action() {
         return;
     }
     if (g_EffectSystem && skillRecord) g_EffectSystem->createInstantEffect(hero, effectId(skillRecord->riseEffectId));
-    hero->addAndDecHp(std::ceil(hero->state().maxHp() * hpBack), false, 1);
+    self()->addAndDecHp(std::ceil(self()->state().maxHp() * hpBack), false, 1);
     isTriggered = true;
     triggerBuff();
     popupSkillBubble();
