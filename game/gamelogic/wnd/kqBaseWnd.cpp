@@ -222,15 +222,6 @@ const engine::Texture* normalPicture(const engine::ControlButton& button) {
     return nullptr;
 }
 
-// The close picture, or the cross or the word "Đóng" the world's and the friends' windows
-// write on theirs.
-bool isCloseButton(const engine::ControlButton& button) {
-    const engine::Texture* picture = normalPicture(button);
-    if (picture && picture->getKey() == kqBaseWnd::kCloseButtonImage) return true;
-    const std::string title = button.getTitleForState(engine::ControlState::Normal);
-    return title == "X" || title == kqBaseWnd::kCloseTitle;
-}
-
 // A tap could reach it: on the scene, it and every parent up to the window visible, enabled.
 bool pressable(const engine::ControlButton* button, const kqBaseWnd* wnd) {
     if (!button || !button->isRunning() || !button->isEnabled()) return false;
@@ -244,7 +235,7 @@ engine::ControlButton* lastCloseButton(engine::Node* node, const kqBaseWnd* wnd)
     if (!node->isVisible()) return nullptr;
     if (node != wnd && dynamic_cast<kqBaseWnd*>(node)) return nullptr;
     engine::ControlButton* found = nullptr;
-    if (auto* button = dynamic_cast<engine::ControlButton*>(node); button && isCloseButton(*button) && pressable(button, wnd))
+    if (auto* button = dynamic_cast<engine::ControlButton*>(node); button && kqBaseWnd::isCloseButton(*button) && pressable(button, wnd))
         found = button;
     for (const auto& child : node->getChildren())
         if (engine::ControlButton* inner = lastCloseButton(child.get(), wnd)) found = inner;
@@ -252,6 +243,14 @@ engine::ControlButton* lastCloseButton(engine::Node* node, const kqBaseWnd* wnd)
 }
 
 }  // namespace
+
+// The world's and the friends' windows write the cross or the word on theirs.
+bool kqBaseWnd::isCloseButton(const engine::ControlButton& button) {
+    const engine::Texture* picture = normalPicture(button);
+    if (picture && picture->getKey() == kqBaseWnd::kCloseButtonImage) return true;
+    const std::string title = button.getTitleForState(engine::ControlState::Normal);
+    return title == "X" || title == kqBaseWnd::kCloseTitle;
+}
 
 engine::ControlButton* kqBaseWnd::backKeyButton() const {
     if (m_wnd.backKeyButton) return pressable(m_wnd.backKeyButton.get(), this) ? m_wnd.backKeyButton.get() : nullptr;

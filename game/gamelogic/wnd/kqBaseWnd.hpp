@@ -133,6 +133,8 @@ public:
     // close button (the close picture kCloseButtonImage, or a cross "X" or kCloseTitle for a
     // title) drawn in the window; nullptr without.
     engine::ControlButton* backKeyButton() const;
+    // A close button: the close picture, or the cross or kCloseTitle written on it.
+    static bool isCloseButton(const engine::ControlButton& button);
 
     // --- shared controls ------------------------------------------------------------------
     // The dialog convention: the layout's full-screen transparent button calls onTouchTest
