@@ -113,7 +113,9 @@ engine::RefPtr<kqBagItem> kqBagItem::create(engine::Node* layoutNode, int cellTy
     cell->m_itemSel = child<engine::Sprite>(c, kTagItemSel);
     cell->m_fragSel = child<engine::Sprite>(c, kTagFragSel);
     cell->m_gemSel = child<engine::Sprite>(c, kTagGemSel);
-    if (cell->m_lbCount) cell->m_lbCount->setLocalZOrder(ZORDER_TOP);
+    // The selection's glow lies over the frame, never over the count or the level it marks.
+    for (engine::Label* mark : {cell->m_lbCount, cell->m_lbLevel})
+        if (mark) mark->setLocalZOrder(ZORDER_TOP);
     for (engine::Node* sel : {static_cast<engine::Node*>(cell->m_itemSel), static_cast<engine::Node*>(cell->m_fragSel),
                               static_cast<engine::Node*>(cell->m_gemSel)})
         setShown(sel, false);

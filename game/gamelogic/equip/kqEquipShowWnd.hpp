@@ -28,7 +28,7 @@ class kqEquipShowItem : public engine::Node {
 public:
     static constexpr int kTagFrame = 1, kTagIcon = 2, kTagName = 3, kTagButton = 4;
     // The hole cell's name box is one short line; a piece's name takes two under its frame.
-    static constexpr float kNameWidth = 122, kNameHeight = 40, kNameY = -22, kNameSize = 13;
+    static constexpr float kNameWidth = 118, kNameHeight = 40, kNameY = -22, kNameSize = 13;
 
     static engine::RefPtr<kqEquipShowItem> create(engine::Node* layoutNode, int equipType, kqEquipShowList* list);
     const char* kindName() const override { return "kqEquipShowItem"; }

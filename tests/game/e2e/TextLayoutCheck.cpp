@@ -73,6 +73,31 @@ bool inside(const Rect& r, const Rect& outer, float slack = 1) {
            r.maxY() <= outer.maxY() + slack;
 }
 float area(const Rect& r) { return r.size.width * r.size.height; }
+
+// The nearest node that holds both.
+const engine::Node* commonAncestor(const engine::Node* a, const engine::Node* b) {
+    for (; a; a = a->getParent())
+        if (within(b, a)) return a;
+    return nullptr;
+}
+
+// A count or a badge drawn on an icon's corner (an award's "x20", a VIP mark on a reward): the
+// text stands in the icon's own cell, a node too small to hold two such icons side by side, and
+// it takes no more of the icon than the quarter at one corner, whose two edges it crosses. A text
+// over an icon's middle, along a whole side, or from another cell of a list is still one run
+// into it.
+bool onIconsCorner(const DrawCommand& text, const Rect& ink, const DrawCommand& icon) {
+    const Rect pic = icon.worldRect, over = ink.intersection(pic);
+    if (area(pic) <= 0 || over.size.width > pic.size.width / 2 || over.size.height > pic.size.height / 2) return false;
+    const bool acrossX = ink.minX() < pic.minX() - 0.5f || ink.maxX() > pic.maxX() + 0.5f;
+    const bool acrossY = ink.minY() < pic.minY() - 0.5f || ink.maxY() > pic.maxY() + 0.5f;
+    if (!acrossX || !acrossY) return false;
+    const engine::Node* cell = commonAncestor(text.node, icon.node);
+    if (!cell) return false;
+    const Rect drawn = cell->getWorldBoundingBox();
+    if (area(drawn) <= 0) return false;
+    return drawn.size.width <= pic.size.width * 1.75f && drawn.size.height <= pic.size.height * 1.75f;
+}
 std::string str(const Rect& r) {
     std::ostringstream o;
     o << "(" << r.minX() << "," << r.minY() << " " << r.size.width << "x" << r.size.height << ")";
@@ -126,10 +151,14 @@ std::vector<std::string> layoutFaults(const std::vector<DrawCommand>& all, const
             if (inside(ink, screen)) texts.push_back({i, &c, ink});
             continue;
         }
-        if (!inside(ink, screen)) faults.push_back(name + " runs off the screen " + str(ink));
-        else if (c.clip && !inside(ink, *c.clip) && !inScrollingList(c.node))
+        // A row of a list longer than its view is cut at the view's edge until it is scrolled in:
+        // what the player sees of it is the part within the view.
+        const bool cutByList = c.clip && inScrollingList(c.node);
+        const Rect shown = cutByList ? ink.intersection(*c.clip) : ink;
+        if (!inside(shown, screen)) faults.push_back(name + " runs off the screen " + str(ink));
+        else if (c.clip && !inside(ink, *c.clip) && !cutByList)
             faults.push_back(name + " is clipped " + str(ink));
-        else if (any && !inside(ink, drawn)) faults.push_back(name + " runs beyond its panel " + str(ink));
+        else if (any && !inside(shown, drawn)) faults.push_back(name + " runs beyond its panel " + str(ink));
         texts.push_back({i, &c, ink});
     }
     for (size_t i = 0; i < texts.size(); ++i)
@@ -152,7 +181,7 @@ std::vector<std::string> layoutFaults(const std::vector<DrawCommand>& all, const
             const DrawCommand& c = *cmds[k];
             // The map's own pictures lie under whatever floats over it (the money bar).
             if (!whole(c) || area(c.worldRect) > 16 * area(t.ink) || onMap(c.node)) continue;
-            if (area(c.worldRect.intersection(t.ink)) > 4 && !inside(t.ink, c.worldRect, 2))
+            if (area(c.worldRect.intersection(t.ink)) > 4 && !inside(t.ink, c.worldRect, 2) && !onIconsCorner(*t.cmd, t.ink, c))
                 faults.push_back("\"" + t.cmd->text + "\" runs into " + c.texturePath + " " + str(c.worldRect));
         }
     }

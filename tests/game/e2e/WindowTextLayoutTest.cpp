@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -198,21 +199,27 @@ engine::DrawCommand strikeTestPicture(const engine::Node* node, const char* path
     return c;
 }
 
+// A one-line text drawn by `node` with its lower left corner at `at`, its box as large as its ink.
+engine::DrawCommand testText(const engine::Node* node, const char* text, float fontSize, engine::Vec2 at) {
+    engine::DrawCommand c;
+    c.kind = engine::DrawCommand::Kind::Text;
+    c.node = node;
+    c.nodeKind = "Label";
+    c.text = text;
+    c.font = "Arial";
+    c.fontSize = fontSize;
+    const engine::Size ink = engine::font::measureText(c.text, c.font, c.fontSize).size;
+    c.localRect = engine::Rect(at.x, at.y, ink.width, ink.height);
+    c.worldRect = c.localRect;
+    return c;
+}
+
 TEST(TextLayoutCheckTest, OnlyALineThroughThePricesMiddleFromEndToEndLiesOverItUnflagged) {
     auto wnd = engine::make<engine::Node>();
     auto price = engine::make<engine::Node>();
     wnd->addChild(price.get());
-    engine::DrawCommand text;
-    text.kind = engine::DrawCommand::Kind::Text;
-    text.node = price.get();
-    text.nodeKind = "Label";
-    text.text = "1200";
-    text.font = "Arial";
-    text.fontSize = 22;
-    const engine::Size ink = engine::font::measureText(text.text, text.font, text.fontSize).size;
-    const float x = 200, y = 100, w = ink.width, h = ink.height, mid = y + h / 2;
-    text.localRect = engine::Rect(x, y, w, h);
-    text.worldRect = text.localRect;
+    const engine::DrawCommand text = testText(price.get(), "1200", 22, {200, 100});
+    const float x = 200, y = 100, w = text.localRect.size.width, h = text.localRect.size.height, mid = y + h / 2;
 
     struct Case {
         const char* what;
@@ -236,3 +243,73 @@ TEST(TextLayoutCheckTest, OnlyALineThroughThePricesMiddleFromEndToEndLiesOverItU
 }
 
 }  // namespace
+
+// An award's count on its icon: drawn on the icon's corner in the icon's own cell it is the
+// count's look; over the icon's middle or a whole side, or from a cell far larger than the icon
+// (a panel, a list), it covers the icon.
+TEST(TextLayoutCheckTest, OnlyACountOnItsIconsCornerInTheIconsOwnCellRunsIntoItUnflagged) {
+    struct Case {
+        const char* what;
+        float cellSide;
+        engine::Vec2 at;  // the count's lower left corner; the icon stands at (15, 15), 80 by 80
+        bool flagged;
+    };
+    const engine::Size ink = engine::font::measureText("20", "Arial", 20).size;
+    for (const Case& c : {
+             Case{"on the lower right corner, past both edges", 110, {100 - ink.width, 8}, false},
+             Case{"on the upper left corner, past both edges", 110, {10, 90}, false},
+             Case{"across the foot's middle", 110, {55 - ink.width / 2, 8}, true},
+             Case{"inside the icon at its corner", 110, {93 - ink.width, 17}, false},
+             Case{"on the corner, in a cell that holds two icons", 160, {100 - ink.width, 8}, true},
+             Case{"on the corner, the icon in a panel", 400, {100 - ink.width, 8}, true},
+         }) {
+        auto wnd = engine::make<engine::Node>();
+        auto cell = engine::make<engine::Node>();
+        cell->setContentSize({c.cellSide, c.cellSide});
+        wnd->addChild(cell.get());
+        auto icon = engine::make<engine::Node>(), count = engine::make<engine::Node>();
+        cell->addChild(icon.get());
+        cell->addChild(count.get());
+        const engine::DrawCommand text = testText(count.get(), "20", 20, c.at);
+        const std::vector<engine::DrawCommand> screen = {strikeTestPicture(cell.get(), "cell.png", engine::Rect(0, 0, c.cellSide, c.cellSide)),
+                                                         strikeTestPicture(icon.get(), "icon.png", engine::Rect(15, 15, 80, 80)), text};
+        bool into = false;
+        for (const std::string& f : e2etest::layoutFaults(screen, wnd.get(), {1136, 640}))
+            into = into || f.find("\"20\" runs into icon.png") != std::string::npos;
+        EXPECT_EQ(into, c.flagged) << c.what;
+    }
+}
+
+// A row of a sideways list at the view's edge by the screen's: the view cuts it there until it
+// is scrolled in, and what shows of it lies on the screen and its panel. Not cut by a list's
+// view, or in a list its view shows whole, it runs off.
+TEST(TextLayoutCheckTest, ARowCutByItsListsViewAtTheScreensEdgeDoesNotRunOffIt) {
+    struct Case {
+        const char* what;
+        float contentWidth;
+        std::optional<engine::Rect> clip;
+        bool flagged;
+    };
+    const engine::Rect view(38, 100, 1060, 380);
+    for (const Case& c : {
+             Case{"cut by the view of a longer list", 1200, view, false},
+             Case{"in a longer list, not cut", 1200, std::nullopt, true},
+             Case{"cut by a view past the screen", 1200, engine::Rect(38, 100, 1200, 380), true},
+             Case{"in a list its view shows whole", 1000, view, true},
+         }) {
+        auto wnd = engine::make<engine::Node>();
+        auto list = engine::ScrollView::create({view.size.width, view.size.height});
+        list->setDirection(engine::ScrollDirection::Horizontal);
+        list->setContentSize({c.contentWidth, view.size.height});
+        wnd->addChild(list.get());
+        auto row = engine::make<engine::Node>();
+        list->addChild(row.get());
+        const float width = engine::font::measureText("Chúc phúc", "Arial", 20).size.width;
+        engine::DrawCommand text = testText(row.get(), "Chúc phúc", 20, {1136 - width / 2, 200});
+        text.clip = c.clip;
+        // The panel ends at the view's edge.
+        const std::vector<engine::DrawCommand> screen = {strikeTestPicture(wnd.get(), "panel.png", engine::Rect(0, 0, 1100, 640)), text};
+        const std::vector<std::string> faults = e2etest::layoutFaults(screen, wnd.get(), {1136, 640});
+        EXPECT_EQ(!faults.empty(), c.flagged) << c.what << ": " << (faults.empty() ? "" : faults.front());
+    }
+}
