@@ -49,6 +49,11 @@
 #include "game/gamelogic/city/kqMainWnd_Scene.hpp"
 #include "game/gamelogic/legion/kqLegionBattleSetTeamWnd.hpp"
 #include "game/gamelogic/pata/kqPataBalanceWinWnd.hpp"
+#include "game/gamecore/EAwardType.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqWealthHandler.hpp"
+#include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
+#include "game/gamelogic/widgets/award/kqCommonAwardShowWnd.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyItem.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
@@ -174,6 +179,7 @@ protected:
             fault("a frame took over 100 ms of CPU (" + std::to_string(static_cast<int>(spent)) + " ms)");
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(awaiting ? 16 : 1));
+        lookAtAwardToast();
     }
     bool pump(const std::function<bool()>& done, int frames = 400) {
         for (int i = 0; i < frames; ++i) {
@@ -193,8 +199,45 @@ protected:
         frames(after);
     }
     void tapAt(engine::Vec2 p) {
+        m_wealthAtTap = wealthNow();
         h.tap(p);
         settle();
+    }
+
+    // --- the award paid -------------------------------------------------------------------------
+    // The currencies an award toast may name (stamina left out: it grows by the clock).
+    static constexpr int kPaidInCurrency[] = {EAwardType_Gold,           EAwardType_Diamond,    EAwardType_Food,
+                                              EAwardType_Soal,           EAwardType_Rank,       EAwardType_YuanZhengMoney,
+                                              EAwardType_EquipMoney,     EAwardType_Nightmare,  EAwardType_Legion};
+    static std::map<int, double> wealthNow() {
+        std::map<int, double> held;
+        for (int type : kPaidInCurrency) held[type] = kqWealthHandler::getWealthMoneyByType(type).first;
+        return held;
+    }
+    // The rewards-received toast goes by itself in a second: looked at in the frame it shows,
+    // each currency it names against what the role's wealth rose by since the tap.
+    void lookAtAwardToast() {
+        auto* toast = held<kqCommonAwardShowWnd>(kqWnd::CommonAwardShow);
+        const bool shown = toast && toast->isShow();
+        if (!shown || m_toastSeen) {
+            m_toastSeen = shown;
+            return;
+        }
+        m_toastSeen = true;
+        const std::string window = m_window;
+        m_window = nameOf(toast);
+        record(m_path, m_window);
+        shoot(m_window);
+        const std::map<int, double> now = wealthNow();
+        for (const kqAwardGetEntry& e : g_Self ? g_Self->awardListGet() : kqAwardGetList{}) {
+            const auto before = m_wealthAtTap.find(e.awardType);
+            if (e.awardId != -1 || before == m_wealthAtTap.end()) continue;
+            const double rose = now.at(e.awardType) - before->second;
+            if (rose != static_cast<double>(e.awardNum))
+                fault("the award shows " + std::to_string(e.awardNum) + " of award type " + std::to_string(e.awardType) +
+                      " where the role's wealth rose by " + std::to_string(static_cast<long long>(rose)));
+        }
+        m_window = window;
     }
 
     // --- faults -----------------------------------------------------------------------------
@@ -1116,6 +1159,8 @@ protected:
     std::vector<kqBaseWnd*> m_beforeBattle;  // the windows shown before the battle's tap
     std::set<std::string> m_toured;  // the windows toured at this stage, by class
     std::unique_ptr<engine::Backend> m_camera;
+    std::map<int, double> m_wealthAtTap;  // the currencies held as the last tap went in
+    bool m_toastSeen = false;
     std::set<std::string> m_shot;  // the windows shot at this stage
 };
 
