@@ -6,8 +6,10 @@
 //
 // Included by the .cpp files of the player model only.
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -52,6 +54,23 @@ inline int intNumber(const Json& record, std::string_view key) { return kqUtil::
 // An id member, whole numbers kept exact (a fraction dropped, a value beyond the range its
 // nearest end); 0 when it is missing or no number.
 long long id(const Json& record, std::string_view key);
+// A number value (a list entry, a member already found) as a whole number of type Int, as
+// intNumber and id read a member: whole numbers kept exact, a fraction dropped, a value beyond
+// Int's range its nearest end, NaN 0; `fallback` when the value is no number.
+template <class Int = int>
+Int whole(const Json& v, Int fallback = 0) {
+    static_assert(std::is_signed_v<Int>, "answers give signed numbers");
+    using Limits = std::numeric_limits<Int>;
+    if (v.is_number_unsigned()) {
+        const unsigned long long u = v.get<unsigned long long>();
+        return u > static_cast<unsigned long long>(Limits::max()) ? Limits::max() : static_cast<Int>(u);
+    }
+    if (v.is_number_integer()) {
+        const long long n = v.get<long long>();
+        return n > Limits::max() ? Limits::max() : n < Limits::lowest() ? Limits::lowest() : static_cast<Int>(n);
+    }
+    return v.is_number() ? kqUtil::wholeNumber<Int>(v.get<double>()) : fallback;
+}
 // Whether the member is present as a number.
 bool hasNumber(const Json& record, std::string_view key);
 // Stores a number member, as a whole number when it is one (so the record keeps the form the

@@ -120,7 +120,7 @@ void kqArenaHandler::updateFormationInfo(const Json& msg) {
     Json list = Json::array();
     if (m_newLayOut.is_array())
         for (size_t i = 0; i < m_newLayOut.size(); ++i) {
-            const int templateId = m_newLayOut[i].is_number() ? m_newLayOut[i].get<int>() : 0;
+            const int templateId = kqRecord::whole(m_newLayOut[i]);
             const Json* hero = kqSelf::ownedHero(templateId);
             if (!hero) continue;
             Json entry{{"FormationIndex", static_cast<int>(i) + 1}, {"TemplateId", templateId}};
@@ -140,7 +140,7 @@ void kqArenaHandler::updateArenaFightRecordData(const Json& report) {
 }
 
 void kqArenaHandler::updateisbestRank(const Json& isBest) {
-    if (isBest.is_number()) m_isBestRank = isBest.get<int>();
+    if (isBest.is_number()) m_isBestRank = kqRecord::whole(isBest);
 }
 
 void kqArenaHandler::updateArenaRoleRank(const Json& rank) {
@@ -190,7 +190,7 @@ bool kqArenaHandler::changeFormationInfo() const {
     if (!m_curShieldFormation) return false;
     for (size_t i = 0; i < m_curShieldFormation->slots.size(); ++i) {
         const Json& held = i < m_newLayOut.size() ? m_newLayOut[i] : Json();
-        if (!held.is_number() || held.get<int>() != m_curShieldFormation->slots[i]) return true;
+        if (!held.is_number() || kqRecord::whole(held) != m_curShieldFormation->slots[i]) return true;
     }
     return false;
 }

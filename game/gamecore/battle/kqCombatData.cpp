@@ -33,7 +33,7 @@ constexpr int kBossLevelIndex = 15;
 
 long long wholeMember(const Json* record, const char* key) {
     const Json* v = kqRecord::find(record, key);
-    return v && v->is_number() ? v->get<long long>() : 0;
+    return v ? kqRecord::whole<long long>(*v) : 0;
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ void kqCombatFormula::setRandomSeed(int64_t seed) {
 
 void kqCombatFormula::setRandomSeedOf(const nlohmann::ordered_json& battleInfo) {
     const nlohmann::ordered_json& seed = kqRecord::at(battleInfo, "RandomSeed");
-    setRandomSeed(seed.is_number() ? seed.get<int64_t>() : 0);
+    setRandomSeed(kqRecord::whole<int64_t>(seed));
 }
 
 int64_t kqCombatFormula::getRandomSeed() { return g_randomSeed; }

@@ -150,7 +150,7 @@ void OpenTrainRoom_Ack(const Json& msg) {
     const Json& data = retData(msg);
     if (auto* h = heroes()) {
         const Json& index = kqRecord::at(data, "Index");
-        if (index.is_number()) h->updateOpenIndex(index.get<int>());
+        if (index.is_number()) h->updateOpenIndex(kqRecord::whole(index));
         if (const Json* rooms = record(data, "TrainRoomInfo", "OpenTrainRoom_Ack")) h->updateHeroTrainData(*rooms);
     }
     kqAwardGet::updateWealthPlain(kqRecord::at(data, "Wealth"));

@@ -63,7 +63,7 @@ double cityBeingSet(const char* templateName) {
 }
 
 void appendSlots(std::vector<int>& out, const Json& layOut) {
-    kqRecord::forEach(layOut, [&](const Json& v) { out.push_back(v.is_number() ? v.get<int>() : 0); });
+    kqRecord::forEach(layOut, [&](const Json& v) { out.push_back(kqRecord::whole(v)); });
 }
 
 void appendSlots(std::vector<int>& out, const kqBaseFormation* lineup) {
@@ -164,7 +164,7 @@ void kqWorldHandler::tickTasks() {
             kqRecord::setNumber(task, "LeftTm", 0);
             m_needRedTask = true;
             const Json& nodeId = kqRecord::hasNumber(task, "NodeId") ? task["NodeId"] : kqRecord::at(node, "NodeId");
-            m_notifyTaskList[nodeId.is_number() ? nodeId.get<int>() : 0] = 1;
+            m_notifyTaskList[kqRecord::whole(nodeId)] = 1;
         }
     }
 }
@@ -404,7 +404,7 @@ const Json* kqWorldHandler::getHeroWorldTaskState(int heroTemplateId) const {
         kqRecord::forEach(kqRecord::at(node, "NodeTaskStateList"), [&](const Json& task) {
             if (found) return;
             kqRecord::forEach(kqRecord::at(task, "HeroTidList"), [&](const Json& id) {
-                if (!found && id.is_number() && id.get<int>() == heroTemplateId) found = &task;
+                if (!found && id.is_number() && kqRecord::whole(id) == heroTemplateId) found = &task;
             });
         });
     });

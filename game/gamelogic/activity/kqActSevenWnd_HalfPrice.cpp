@@ -140,7 +140,7 @@ void kqActSevenWnd_HalfPrice::refresh() {
         if (k >= kAwards) return;
         if (kqTbItem* cell = m_items[static_cast<size_t>(k++)].get()) {
             const Json& type = kqRecord::at(award, "AwardType");
-            cell->refresh(type.is_number() ? std::optional<int>(type.get<int>()) : std::nullopt,
+            cell->refresh(type.is_number() ? std::optional<int>(kqRecord::whole(type)) : std::nullopt,
                           kqRecord::intNumber(award, "AwardId"), kqRecord::number(award, "AwardCount"));
         }
     });

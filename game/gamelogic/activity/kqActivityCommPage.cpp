@@ -158,7 +158,7 @@ void AwardCells::show(const Json& awardList) {
     kqRecord::forEach(awardList, [&](const Json& award) {
         if (k >= m_cells.size()) return;
         const Json& type = kqRecord::at(award, "AwardType");
-        m_cells[k]->refresh(type.is_number() ? std::optional<int>(type.get<int>()) : std::nullopt,
+        m_cells[k]->refresh(type.is_number() ? std::optional<int>(kqRecord::whole(type)) : std::nullopt,
                             kqRecord::intNumber(award, "AwardId"), kqRecord::number(award, "AwardCount"));
         ++k;
     });

@@ -86,7 +86,7 @@ void kqFirstRechargeWnd::refresh() {
         for (size_t i = 0; i < gift.size() && i < m_items.size(); ++i) {
             const Json& e = gift[i];
             if (!e.is_array() || e.size() < 3 || !e[0].is_number() || !e[1].is_number() || !e[2].is_number()) continue;
-            m_items[i]->refresh(e[0].get<int>(), e[1].get<int>(), e[2].get<double>());
+            m_items[i]->refresh(kqRecord::whole(e[0]), kqRecord::whole(e[1]), e[2].get<double>());
         }
     const int state = kqWnd::firstBuyState();
     kqNodeKit::setShown(m_btnGoto, state == 0);

@@ -71,7 +71,7 @@ void kqSignGeneralizeLine::refresh(const Json* tier) {
     for (size_t k = 0; k < m_cells.size() && awards.is_array() && k < awards.size(); ++k) {
         const Json& t = awards[k];
         if (!m_cells[k] || !t.is_array() || t.size() < 3 || !t[0].is_number() || !t[1].is_number() || !t[2].is_number()) continue;
-        m_cells[k]->refresh(t[0].get<int>(), t[1].get<int>(), t[2].get<double>());
+        m_cells[k]->refresh(kqRecord::whole(t[0]), kqRecord::whole(t[1]), t[2].get<double>());
         m_cells[k]->setVisible(true);
     }
     m_count = kqRecord::intNumber(*tier, "count");

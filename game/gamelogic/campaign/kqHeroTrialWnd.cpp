@@ -122,7 +122,7 @@ void kqHeroTrialWnd::refresh() {
         std::vector<int> days;
         if (const Json* record = trialRecord(type))
             kqRecord::forEach(kqRecord::at(*record, "openDay"), [&](const Json& d) {
-                if (d.is_number()) days.push_back(d.get<int>());
+                if (d.is_number()) days.push_back(kqRecord::whole(d));
             });
         setText(t.openDays, openDaysText(days));
         if (t.entries && h)

@@ -92,7 +92,7 @@ void kqLegionListItem::refresh(Json legion) {
     setText(m_members, looks::text(kqRecord::at(legion, "MemberCount")) + "/" +
                            looks::text(kqRecord::at(legion, "MaxMemberCount")));
     const Json& limited = kqRecord::at(legion, "LimitedLevel");
-    setText(m_limit, kqLegionHelper::getLimitedLevel(limited.is_number() ? std::optional<int>(limited.get<int>())
+    setText(m_limit, kqLegionHelper::getLimitedLevel(limited.is_number() ? std::optional<int>(kqRecord::whole(limited))
                                                                           : std::nullopt)
                          .first);
     const Json& confirm = kqRecord::at(legion, "NeedConfirm");

@@ -212,7 +212,7 @@ void kqLegionLuckyCatWnd::calNum() {
     const Json& faces = kqRecord::at(treasureState(), "State");
     for (int i = 0; i < kReels; ++i) {
         if (faces.is_array() && i < static_cast<int>(faces.size()) && faces[i].is_number())
-            m_initNum[i] = treasureStripPlace(faces[i].get<int>());
+            m_initNum[i] = treasureStripPlace(kqRecord::whole(faces[i]));
         // The roll starts where the reel stands.
         m_reel[i] = Reel{0, m_num[i], false};
         m_num[i] = calHeight(m_initNum[i]);

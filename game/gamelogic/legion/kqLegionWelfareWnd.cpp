@@ -35,7 +35,7 @@ const Json& welfareLegionData() {
 // DailyAwardState is the office the award was taken under; any other value: not taken.
 int welfareTakenUnder(const Json& mine) {
     const Json& state = kqRecord::at(mine, "DailyAwardState");
-    return state.is_number() ? state.get<int>() : -1;
+    return kqRecord::whole(state, -1);
 }
 
 }  // namespace

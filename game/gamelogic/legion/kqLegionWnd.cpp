@@ -318,7 +318,7 @@ public:
         }
         const Json& level = kqRecord::at(info, "LimitedLevel");
         setText(m_condition,
-                kqLegionHelper::getLimitedLevel(level.is_number() ? std::optional<int>(level.get<int>()) : std::nullopt).first);
+                kqLegionHelper::getLimitedLevel(level.is_number() ? std::optional<int>(kqRecord::whole(level)) : std::nullopt).first);
     }
     const Json& getJoinApplyList() const {
         static const Json none = Json::array();

@@ -312,7 +312,7 @@ void kqPubWnd::updateHeroItems() {
     if (m_heroItems[0] && kqRecord::hasNumber(hero, "HeroTid")) m_heroItems[0]->refresh(kqRecord::intNumber(hero, "HeroTid"));
     size_t i = 1;
     kqRecord::forEach(kqRecord::at(hero, "HeroTids"), [&](const Json& id) {
-        if (i < m_heroItems.size() && id.is_number() && m_heroItems[i]) m_heroItems[i]->refresh(id.get<int>());
+        if (i < m_heroItems.size() && id.is_number() && m_heroItems[i]) m_heroItems[i]->refresh(kqRecord::whole(id));
         ++i;
     });
     updateHeroCountdown();

@@ -217,7 +217,7 @@ void kqWorldTaskListItem::refreshState() {
     const Json& heroes = kqRecord::at(m_task, "HeroTidList");
     if (heroes.is_array())
         for (size_t i = 0; i < heroes.size() && i < m_heroes.size(); ++i)
-            refreshHero(static_cast<int>(i) + 1, heroes[i].is_number() ? heroes[i].get<int>() : 0);
+            refreshHero(static_cast<int>(i) + 1, kqRecord::whole(heroes[i]));
     if (m_rate) m_rate->setString(tlWhole(kqRecord::number(m_task, "SuccessRate")));
 }
 

@@ -209,7 +209,7 @@ void kqYuanZhengEnemyWnd::refresh(const Json& rival, int gate) {
         for (size_t k = 0; k < awards->size() && k < static_cast<size_t>(kAwardCells); ++k) {
             const Json& award = (*awards)[k];
             if (!award.is_array() || award.size() < 3 || !m_awards[k]) continue;
-            m_awards[k]->refresh(award[0].is_number() ? award[0].get<int>() : 0, award[1].is_number() ? award[1].get<int>() : 0,
+            m_awards[k]->refresh(kqRecord::whole(award[0]), kqRecord::whole(award[1]),
                                  award[2].is_number() ? std::optional<double>(award[2].get<double>()) : std::nullopt);
             setShown(m_awardSlots[k], true);
         }

@@ -489,7 +489,7 @@ void kqYuanZhengWnd::showBattleResult(const Json& result) {
     if (!grade.is_number() || grade.get<double>() <= EBattleResult::EBattleResult_fail) return;
     const Json& verdict = kqRecord::at(result, "YuanZhengResult");
     if (!verdict.is_number()) return;
-    switch (verdict.get<int>()) {
+    switch (kqRecord::whole(verdict)) {
         case EYuanzhengBattleResult::EYuanzhengBattleResult_winAndRight: yzBubble(kYzStrWinRight); break;
         case EYuanzhengBattleResult::EYuanzhengBattleResult_winButWrong: showWrongHint(); break;
         case EYuanzhengBattleResult::EYuanzhengBattleResult_rightAndOver: yzBubble(kYzStrRightAndOver); break;
