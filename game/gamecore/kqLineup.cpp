@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "native/kqGameCore.hpp"
+#include "game/gamecore/kqRecord.hpp"
 
 using Json = nlohmann::ordered_json;
 
@@ -46,6 +47,6 @@ void kqLineup::load(const std::string& key) {
     if (!saved || saved->empty()) return;
     const Json record = Json::parse(*saved, nullptr, false);
     if (!record.is_object()) return;
-    if (auto it = record.find("techId"); it != record.end() && it->is_number()) techId = it->get<int>();
+    if (auto it = record.find("techId"); it != record.end() && it->is_number()) techId = kqRecord::whole(*it);
     if (auto it = record.find("slots"); it != record.end()) setLayOut(*it);
 }

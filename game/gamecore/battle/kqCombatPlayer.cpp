@@ -11,6 +11,7 @@
 #include "game/gamecore/battle/kqCombatStage.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroBattleData.hpp"
+#include "game/gamecore/kqRecord.hpp"
 
 using Json = nlohmann::ordered_json;
 
@@ -35,7 +36,7 @@ int formationIndexOf(const Json& entry) {
     auto base = entry.find("HeroBaseInfo");
     if (base == entry.end() || !base->is_object()) return 0;
     auto index = base->find("FormationIndex");
-    return index != base->end() && index->is_number() ? index->get<int>() : 0;
+    return index != base->end() ? kqRecord::whole(*index) : 0;
 }
 
 }  // namespace
@@ -160,7 +161,7 @@ int formationInfoNumber(const Json* sideInfo, int section, const char* key) {
     auto info = wave.find("FormationInfo");
     if (info == wave.end() || !info->is_object()) return 0;
     auto value = info->find(key);
-    return value != info->end() && value->is_number() ? value->get<int>() : 0;
+    return value != info->end() ? kqRecord::whole(*value) : 0;
 }
 }  // namespace
 

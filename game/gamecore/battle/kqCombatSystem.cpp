@@ -260,7 +260,7 @@ void kqCombatSystem::startCommon(const kqCombatKind& kind, const Json& record) {
         if (kind.local) {
             g_CombatRound->setMaxRound(kLocalTestRounds);
         } else if (rounds && rounds->is_number()) {
-            g_CombatRound->setMaxRound(rounds->get<int>());
+            g_CombatRound->setMaxRound(kqRecord::whole(*rounds));
         } else {
             g_CombatRound->setMaxRound(FIGHT_TOTAL_ROUND);
         }
@@ -274,7 +274,7 @@ void kqCombatSystem::startCommon(const kqCombatKind& kind, const Json& record) {
     kqCombatGlobal::seedPictureRandom(kqCombatFormula::getRandomSeed());
     if (kind.sceneByFormation && combatData) {
         const Json* formation = kqRecord::find(record, "FormationType");
-        const int formationKind = formation && formation->is_number() ? formation->get<int>() : 0;
+        const int formationKind = formation ? kqRecord::whole(*formation) : 0;
         if (formationKind == EWorldFormationType::FormationType2) combatData->combatSceneId = COMBAT_SCENE_WORLD_FORMATION2;
         if (formationKind == EWorldFormationType::FormationType3) combatData->combatSceneId = COMBAT_SCENE_WORLD_FORMATION3;
     }
@@ -320,7 +320,7 @@ void kqCombatSystem::startLegends(int type) {
     const Json* record = combatData->getRecord(COMBAT_TYPE_ARENARECORD);
     const auto idOf = [&](const char* key) {
         const Json* v = record ? kqRecord::find(*record, key) : nullptr;
-        return v && v->is_number() ? v->get<long long>() : -1;
+        return v ? kqRecord::whole<long long>(*v, -1) : -1LL;
     };
     const long long me = g_Self ? g_Self->getPlayerId() : -2;
     if (idOf("SelfRoleId") == me) {
@@ -452,7 +452,7 @@ int kqCombatSystem::getMyForceType() const {
     if (!record) return ForceType::Left;
     const auto idOf = [&](const char* key) {
         const Json* v = kqRecord::find(*record, key);
-        return v && v->is_number() ? v->get<long long>() : -1;
+        return v ? kqRecord::whole<long long>(*v, -1) : -1LL;
     };
     const long long me = g_Self->getPlayerId();
     return idOf("EnemyRoleId") == me && idOf("SelfRoleId") != me ? ForceType::Right : ForceType::Left;
@@ -479,5 +479,5 @@ std::optional<int> kqCombatSystem::getHeroTrialType() const {
     const Json* record = combatData->getRecord(COMBAT_TYPE_HERO_TRIAL);
     const Json* type = record ? kqRecord::find(*record, "HeroTrialType") : nullptr;
     if (!type || !type->is_number()) return std::nullopt;
-    return type->get<int>();
+    return kqRecord::whole(*type);
 }

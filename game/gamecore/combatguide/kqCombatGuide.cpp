@@ -12,6 +12,7 @@
 #include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/combatguide/kqCombatGuideScreens.hpp"
 #include "game/gamecore/kqScreens.hpp"
+#include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/campaign/kqWarPathHandler.hpp"
 
@@ -28,7 +29,7 @@ std::function<std::unique_ptr<kqCombatGuideBase>()> maker() {
 
 int intMemberOr(const nlohmann::ordered_json& record, const char* key, int fallback) {
     auto it = record.find(key);
-    return it != record.end() && it->is_number() ? it->get<int>() : fallback;
+    return it != record.end() ? kqRecord::whole(*it, fallback) : fallback;
 }
 
 int levelStar(int levelMode, int forceMapId, int forceLevelId) {

@@ -296,7 +296,7 @@ void setSwapSourceHero(int templateId) { msgTemplate("SwapHeroAllEquipReq")["Src
 std::optional<int> swapSourceHero() {
     const Json& body = msgTemplate("SwapHeroAllEquipReq");
     if (!body.contains("SrcHero") || !body["SrcHero"].is_number()) return std::nullopt;
-    return body["SrcHero"].get<int>();
+    return kqRecord::whole(body["SrcHero"]);
 }
 
 void SwapHeroAllEquip_Req(int dstHero) {

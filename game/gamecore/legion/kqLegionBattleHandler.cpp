@@ -169,7 +169,7 @@ void kqLegionBattleHandler::updateLegionBattleFormation(const Json& answer) {
         const Json& layOut = kqRecord::at(entry, "LayOut");
         for (int i = 0; i < kqBaseFormation::kSlotCount; ++i) {
             const Json& id = layOut.is_array() && i < static_cast<int>(layOut.size()) ? layOut[i] : Json();
-            team->slots[i] = id.is_number() ? static_cast<int>(id.get<double>()) : 0;
+            team->slots[i] = kqRecord::whole(id);
         }
         team->save();
     });

@@ -26,9 +26,9 @@ kqRankHandler::Player player(const Json& record, Told told = Told::Whole) {
     p.playerId = kqRecord::id(record, "PlayerId");
     p.roleName = text(record, "RoleName");
     const bool hero = told == Told::HeroRow, whole = told == Told::Whole;
-    p.level = hero ? static_cast<int>(kqRecord::number(record, "Level", 0)) : kqRecord::intNumber(record, "Level");
-    p.vipLevel = whole ? kqRecord::intNumber(record, "VipLevel") : static_cast<int>(kqRecord::number(record, "VipLevel", 0));
-    p.headIconId = hero ? static_cast<int>(kqRecord::number(record, "HeadIconId", 0)) : kqRecord::intNumber(record, "HeadIconId");
+    p.level = hero ? kqUtil::wholeNumber<int>(kqRecord::number(record, "Level", 0)) : kqRecord::intNumber(record, "Level");
+    p.vipLevel = whole ? kqRecord::intNumber(record, "VipLevel") : kqUtil::wholeNumber<int>(kqRecord::number(record, "VipLevel", 0));
+    p.headIconId = hero ? kqUtil::wholeNumber<int>(kqRecord::number(record, "HeadIconId", 0)) : kqRecord::intNumber(record, "HeadIconId");
     p.legionName = told == Told::ArenaRow ? probedText(record, "LegionName") : text(record, "LegionName");
     return p;
 }
