@@ -13,6 +13,7 @@
 #include "game/gamelogic/widgets/cell/kqArenaHeroItem.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
+#include "game/gamecore/kqRecord.hpp"
 
 using kqNodeKit::child;
 
@@ -60,12 +61,12 @@ namespace {
 
 int intOf(const nlohmann::ordered_json& o, const char* key) {
     auto it = o.find(key);
-    return it != o.end() && it->is_number() ? it->get<int>() : 0;
+    return it != o.end() ? kqRecord::whole(*it) : 0;
 }
 
 long long bigOf(const nlohmann::ordered_json& o, const char* key) {
     auto it = o.find(key);
-    return it != o.end() && it->is_number() ? it->get<long long>() : 0;
+    return it != o.end() ? kqRecord::whole<long long>(*it) : 0;
 }
 
 }  // namespace

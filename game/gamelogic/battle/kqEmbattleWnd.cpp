@@ -62,6 +62,7 @@
 #include "game/gamelogic/yuanzheng/kqNetMsgYuanZheng.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamecore/kqRecord.hpp"
 
 using kqNodeKit::child;
 using kqNodeKit::onClick;
@@ -556,7 +557,7 @@ const kqEmbattleWnd::ModeRow* kqEmbattleWnd::modeRow(int mode) {
     // A player's id under the record's ArenaBaseInfo (0 without one).
     static constexpr auto rivalPlayer = [](W w) -> long long {
         const Json& playerId = at(w.target(), {"ArenaBaseInfo", "PlayerId"});
-        return playerId.is_number() ? playerId.get<long long>() : 0;
+        return kqRecord::whole<long long>(playerId);
     };
     static constexpr auto openWorld = [](W, kqWndStack*) {
         if (g_Self && g_Self->kWorldHandler) g_Self->kWorldHandler->openWorld();

@@ -20,6 +20,7 @@
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/net/kqBattleExchange.hpp"
+#include "game/gamecore/kqRecord.hpp"
 #include "protocol/MsgIds.hpp"
 
 using Json = nlohmann::ordered_json;
@@ -69,7 +70,7 @@ void sendLevelResult(const kqCombatResult::ClientBattleResult& result) {
                              : nullptr;
     const auto number = [&](const char* key) {
         const Json* v = member(record, key);
-        return v && v->is_number() ? v->get<int>() : 0;
+        return v ? kqRecord::whole(*v) : 0;
     };
     LevelBattleResultSyn_Req(number("LevelMode"), number("ForceMapId"), number("ForceLevelId"), result.Result);
 }
@@ -132,7 +133,7 @@ void LevelBattleResultSyn_Ack(const Json& msg) {
     if (kqWarPathHandler* h = g_Self ? g_Self->kWarPathHandler.get() : nullptr) {
         const auto number = [&](const char* key) {
             const Json* v = member(&data, key);
-            return v && v->is_number() ? v->get<int>() : 0;
+            return v ? kqRecord::whole(*v) : 0;
         };
         const int mode = number("LevelMode"), force = number("ForceMapId");
         if (number("Result") > 0) h->updateLevelStar(mode, force, number("ForceLevelId"), number("Result"));

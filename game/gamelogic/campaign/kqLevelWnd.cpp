@@ -142,7 +142,7 @@ void askBuyTries(int levelMode, int forceId, int levelId) {
         return;
     }
     const Json& entry = (*prices)[std::min<size_t>(static_cast<size_t>(std::max(bought, 0)), prices->size() - 1)];
-    const long long price = entry.is_number() ? static_cast<long long>(entry.get<double>()) : 0;
+    const long long price = kqRecord::whole<long long>(entry);
     // One text for the dialog and the sweep window alike.
     const std::string text = getStringTable(kLvStrBuyBefore) + std::to_string(price) + getStringTable(kLvStrBuyMiddle) +
                              std::to_string(bought) + getStringTable(kLvStrBuyAfter);

@@ -24,6 +24,7 @@
 #include "game/gamelogic/wnd/kqQuickLink.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
+#include "game/gamecore/kqRecord.hpp"
 
 using kqNodeKit::child;
 using kqNodeKit::onClick;
@@ -36,7 +37,7 @@ constexpr int kTagContent = 1, kTagIcon = 1, kTagTitle = 2, kTagDesc = 3, kTagAw
               kTagProgress = 9;
 
 int taskNumber(const Json& entry, const char* key) {
-    return entry.is_object() && entry.contains(key) && entry[key].is_number() ? entry[key].get<int>() : 0;
+    return entry.is_object() && entry.contains(key) && entry[key].is_number() ? kqRecord::whole(entry[key]) : 0;
 }
 
 bool finished(const Json& entry) { return taskNumber(entry, "TaskState") == ETaskStateType_Complete; }

@@ -26,6 +26,7 @@
 #include "game/gamelogic/world/kqWorldWnd.hpp"
 #include "game/gamelogic/world/kqWorldWnds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamecore/kqRecord.hpp"
 
 using namespace kqGuideSteps;
 
@@ -309,7 +310,7 @@ void kqGuideWorldTaskNode::showGuideWorldTaskDetailWnd() {
     const nlohmann::ordered_json* offered = worldData() ? worldData()->getWorldFreeTaskList(nodeId()) : nullptr;
     const nlohmann::ordered_json* first =
         offered && offered->is_array() && !offered->empty() ? &offered->front() : nullptr;
-    m_firstTask = first && first->is_number() ? first->get<int>() : -1;
+    m_firstTask = first ? kqRecord::whole(*first, -1) : -1;
     kqBaseWnd* detail = nullptr;
     if (m_firstTask >= 0) {
         onWndStack([&](kqWndStack& stack) { detail = kqWnd::showWorldTaskDetail(stack, m_firstTask); });

@@ -10,6 +10,7 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/net/kqLoginSession.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamecore/kqRecord.hpp"
 #include "native/kqGlobalUtil.hpp"
 
 using Json = nlohmann::ordered_json;
@@ -39,13 +40,13 @@ std::string sideText(const Json* side) {
     const Json* waves = member(side, "FightSideList");
     const Json* waveCount = member(side, "FightSideListLen");
     if (!waves || !waves->is_array() || !waveCount || !waveCount->is_number()) return text;
-    const int waveLen = waveCount->get<int>();
+    const int waveLen = kqRecord::whole(*waveCount);
     for (int w = 0; w < waveLen && w < static_cast<int>(waves->size()); ++w) {
         const Json& wave = (*waves)[static_cast<size_t>(w)];
         const Json* heroes = member(&wave, "BattleHeroList");
         const Json* heroCount = member(&wave, "BattleHeroListLen");
         if (!heroes || !heroes->is_array() || !heroCount || !heroCount->is_number()) continue;
-        const int heroLen = heroCount->get<int>();
+        const int heroLen = kqRecord::whole(*heroCount);
         for (int h = 0; h < heroLen && h < static_cast<int>(heroes->size()); ++h) {
             const Json& hero = (*heroes)[static_cast<size_t>(h)];
             if (!hero.is_object()) continue;

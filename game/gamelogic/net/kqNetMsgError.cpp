@@ -8,6 +8,7 @@
 #include "game/gamelogic/state/kqGameState.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamecore/kqRecord.hpp"
 #include "protocol/EErrorCode.hpp"
 
 using Json = nlohmann::ordered_json;
@@ -15,7 +16,7 @@ using Json = nlohmann::ordered_json;
 namespace kqNetMsgError {
 
 int retCodeOf(const Json& msg) {
-    if (msg.is_object() && msg.contains("RetCode") && msg["RetCode"].is_number()) return msg["RetCode"].get<int>();
+    if (msg.is_object() && msg.contains("RetCode") && msg["RetCode"].is_number()) return kqRecord::whole(msg["RetCode"]);
     return 0;
 }
 
