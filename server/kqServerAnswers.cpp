@@ -130,6 +130,9 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
                 putWelfareRecords(m_fixture, answer);
                 putSlotMachineInfo(m_fixture, answer);
                 putTaskRecords(m_fixture, answer);
+                // The arena's counts, as the arena's own answers give them.
+                if (const Json::json_pointer combat("/Arena/Info/CombatInfo"); m_fixture.contains(combat) && m_fixture[combat].is_object())
+                    answer["CombatInfo"] = m_fixture[combat];
                 if (Json drops = doubleDropInfoOf(m_fixture); !drops.is_null()) answer["DoubleDropInfo"] = std::move(drops);
                 return ok(std::move(answer));
             }

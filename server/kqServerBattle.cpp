@@ -52,64 +52,6 @@ std::string upper(std::string text) {
     return text;
 }
 
-// The turn order of each hero template as the shipped hero table writes it ("{0,0,2}": slot
-// numbers), by template id.
-const std::map<long long, std::string>& tableSkillSequences() {
-    static const std::map<long long, std::string> sequences = [] {
-        std::map<long long, std::string> bySequence;
-        forEachCsvRow(readSourceFile("config/hero.csv"), [&](const std::vector<std::string>& names,
-                                                             const std::vector<std::string>& cells) {
-            const auto column = std::find(names.begin(), names.end(), "skillSequence");
-            const size_t at = static_cast<size_t>(column - names.begin());
-            if (column == names.end() || cells.size() <= at || cells[0].empty()) return;
-            try {
-                bySequence[std::stoll(cells[0])] = cells[at];
-            } catch (...) {
-            }
-        });
-        return bySequence;
-    }();
-    return sequences;
-}
-
-// The level a skill reaches on a fighter of `heroLevel` that raised it as far as its level lets
-// it: each step's hero level (config/skill.csv, up1NeedHeroLvl to up10NeedHeroLvl) met, up to
-// the skill's highest level; a skill open from the start is at level 1 at the least.
-long long skillLevelFor(long long skillId, long long heroLevel) {
-    static const TableRows skills = readTable("config/skill.csv");
-    if (!skills.count(skillId)) return 0;
-    const long long open = cell(skills, skillId, "defaultOpen") == 1 ? 1 : 0;
-    const long long top = std::min<long long>(10, static_cast<long long>(cell(skills, skillId, "maxLevel")));
-    long long level = 0;
-    while (level < top &&
-           cell(skills, skillId, ("up" + std::to_string(level + 1) + "NeedHeroLvl").c_str()) <= static_cast<double>(heroLevel))
-        ++level;
-    return std::max(level, open);
-}
-
-// A fighter's skills: each slot's id and the turn order from the shipped hero table, which is
-// what the client's battle looks the skills up by; each slot's level the hero record's own
-// where it holds one (a skill open from the start never below 1), else the level the
-// fighter's own level brings it to.
-void putSkills(Json& main, long long templateId, long long level, const Json& held) {
-    static const TableRows heroes = readTable("config/hero.csv");
-    static const TableRows skills = readTable("config/skill.csv");
-    for (int slot = 0; slot < 6; ++slot) {
-        const std::string id = "Skill" + std::to_string(slot) + "Id", lv = "Skill" + std::to_string(slot) + "Level";
-        const long long skillId = static_cast<long long>(cell(heroes, templateId, ("skillId" + std::to_string(slot)).c_str()));
-        long long skillLevel = 0;
-        if (skillId > 0 && held.contains(lv) && held[lv].is_number_integer())
-            skillLevel = std::max(held[lv].get<long long>(), cell(skills, skillId, "defaultOpen") == 1 ? 1LL : 0LL);
-        else if (skillId > 0)
-            skillLevel = skillLevelFor(skillId, level);
-        main[id] = skillId > 0 ? skillId : 0;
-        main[lv] = skillLevel;
-    }
-    // Of this order the client keeps the slots whose skill has a level.
-    const auto sequence = tableSkillSequences().find(templateId);
-    if (sequence != tableSkillSequences().end() && !sequence->second.empty()) main["SkillSequence"] = sequence->second;
-}
-
 // One fighter of a BattleInfo.
 Json fighter(long long templateId, long long level, long long cell, long long hp, long long attack, long long defend,
              const Json& held = Json::object(), bool boss = false) {
@@ -117,7 +59,7 @@ Json fighter(long long templateId, long long level, long long cell, long long hp
                  {"Quality", held.value("Quality", 1)}, {"FormationIndex", cell}, {"IsBoss", boss ? 1 : 0},
                  {"Soldier", 0}, {"MaxSoldier", 0}, {"numScale", 1}};
     Json main = {{"Force", 0}, {"Intelligence", 0}, {"Tili", 0}};
-    putSkills(main, templateId, level, held);
+    putHeroSkills(main, templateId, level, held, 0);
     Json extra = {{"HP", hp},
                   {"PhysicAttack", attack},
                   {"PhysicDefend", defend},

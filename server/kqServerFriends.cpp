@@ -31,6 +31,58 @@ std::optional<size_t> indexOf(const Json& list, long long playerId) {
     return std::nullopt;
 }
 
+// The intimacy each friendship level needs to rise (friendsLevel of config/game_common.json),
+// by level; the top level rises no more.
+const std::map<long long, long long>& friendlyNeeds() {
+    static const std::map<long long, long long> needs = [] {
+        std::map<long long, long long> read;
+        for (const Json& row : gameCommon().value("friendsConfig", Json::object()).value("friendsLevel", Json::array()))
+            if (const std::optional<long long> level = intField(row, "level")) read[*level] = intField(row, "friendly").value_or(0);
+        return read;
+    }();
+    return needs;
+}
+
+// A friendship's intimacy within its level: what reaches the level's need raises it (the
+// client shows CurFriendly against the need of its Level).
+void settleFriendship(Json& data) {
+    if (!data.is_object()) data = Json::object();
+    long long level = intField(data, "Level").value_or(0), points = intField(data, "CurFriendly").value_or(0);
+    const long long top = friendlyNeeds().empty() ? 0 : friendlyNeeds().rbegin()->first;
+    for (auto need = friendlyNeeds().find(level); level < top && need != friendlyNeeds().end() && need->second > 0 &&
+                                                  points >= need->second;
+         need = friendlyNeeds().find(level)) {
+        points -= need->second;
+        ++level;
+    }
+    data["Level"] = level;
+    data["CurFriendly"] = points;
+}
+
+// A stage cannot know the clock it is served at: an offline friend's "OfflineFor" and an
+// application's "AppliedFor" (seconds before the first answer) become LastUpdateTm and ApplyTm
+// as the client compares them (the server clock less TIME_DELT), once; an online friend was
+// active now.
+void settleFriendStamps(Json& friends) {
+    const long long now = secondsNow() - kTimeDelt;
+    for (Json& entry : friendList(friends)) {
+        if (!entry.is_object()) continue;
+        Json& info = entry["PlayerInfo"];
+        if (!info.is_object()) info = Json::object();
+        if (info.contains("OfflineFor")) {
+            info["LastUpdateTm"] = now - intField(info, "OfflineFor").value_or(0);
+            info.erase("OfflineFor");
+        }
+        if (intField(info, "Online").value_or(0) == 1 || !info.contains("LastUpdateTm")) info["LastUpdateTm"] = now;
+        settleFriendship(entry["FriendsData"]);
+    }
+    for (Json& entry : applyList(friends))
+        if (entry.is_object() && entry.contains("AppliedFor")) {
+            entry["ApplyTm"] = now - intField(entry, "AppliedFor").value_or(0);
+            entry.erase("AppliedFor");
+        }
+}
+
 Json* profile(Json& fixture, long long playerId) {
     Json& players = fixture["Players"];
     if (!players.is_object()) return nullptr;
@@ -177,6 +229,7 @@ std::optional<FeatureAnswer> answerFriendRequest(Json& fixture, int msgId, const
     for (const char* key : {"ActionIntimacy", "FriendsBaseInfo", "Lineups"}) part(friends, key);
     friendList(friends);
     applyList(friends);
+    settleFriendStamps(friends);
     FeatureAnswer a;
     const std::optional<long long> playerId = intField(msg, "PlayerId");
     switch (msgId) {
@@ -184,10 +237,8 @@ std::optional<FeatureAnswer> answerFriendRequest(Json& fixture, int msgId, const
             a.retData = Json::object();
             for (const char* key : {"FriendsBaseInfo", "FriendsListInfo", "FriendsApplyListInfo", "FriendsActionListInfo"})
                 a.retData[key] = friends.contains(key) ? friends[key] : Json::object();
-            // The data is of now; an online friend was active now.
+            // The data is of now.
             a.retData["FriendsBaseInfo"]["LastUpdateTm"] = secondsNow() - kTimeDelt;
-            for (Json& f : listPart(part(a.retData, "FriendsListInfo"), "FriendsList"))
-                if (intField(f["PlayerInfo"], "Online").value_or(0) == 1) f["PlayerInfo"]["LastUpdateTm"] = secondsNow() - kTimeDelt;
             return a;
         }
         case MSG_ID::FriendsDel_Req: {
@@ -243,6 +294,7 @@ std::optional<FeatureAnswer> answerFriendRequest(Json& fixture, int msgId, const
             if (!entry["FriendsData"].is_object()) entry["FriendsData"] = Json::object();
             entry["FriendsData"]["CurFriendly"] = intField(entry["FriendsData"], "CurFriendly").value_or(0) +
                                                intField(friends["ActionIntimacy"], key).value_or(0);
+            settleFriendship(entry["FriendsData"]);
             friends["FriendsBaseInfo"]["ActionCount"] = intField(friends["FriendsBaseInfo"], "ActionCount").value_or(0) + 1;
             a.retData["FriendsBaseInfo"] = friends["FriendsBaseInfo"];
             a.retData["FriendsInfo"] = entry;

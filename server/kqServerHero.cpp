@@ -33,7 +33,6 @@ long long heroLevel(const Json& hero) { return intField(hero, "Level").value_or(
 // Refinement (config/heroRefreshAttr.json): the ordinary kind a few times, each roll a share
 // of the most that the hero's quality and stage allow, the share's band drawn by the bands'
 // chances of the kind (gold or diamonds), then the share within the band.
-constexpr long long kOrdinaryRefinements = 3;
 constexpr int kTopRefineStage = 9;
 const Json& refineConfig() {
     static const Json config = [] {
@@ -90,12 +89,6 @@ long long starMax(long long templateId) {
     static const TableRows heroes = readTable("config/hero.csv");
     const double max = cell(heroes, templateId, "starMax");
     return max > 0 ? static_cast<long long>(max) : 5;
-}
-// The star a recruited hero starts at (config/hero.csv), 1 for one the table lacks.
-long long starNum(long long templateId) {
-    static const TableRows heroes = readTable("config/hero.csv");
-    const double start = cell(heroes, templateId, "starNum");
-    return start > 0 ? static_cast<long long>(start) : 1;
 }
 
 // A hero raised to `star`: its values become those of the new star's factor (config/hero.csv),
@@ -448,7 +441,7 @@ std::optional<FeatureAnswer> answerHeroRequest(Json& game, int msgId, const Json
             if (hero && star >= starMax(*templateId)) return bad;
             // A star-up takes the next star's fragments and gold, a compose the start star's
             // (the client shows that price before either).
-            const StarStep step = starStep(*templateId, hero ? star + 1 : starNum(*templateId));
+            const StarStep step = starStep(*templateId, hero ? star + 1 : heroStartStar(*templateId));
             const long long need = step.frags;
             const Json* held = fragOf(frags, *templateId);
             if (!held || intField(*held, "Count").value_or(0) < need)
@@ -461,7 +454,7 @@ std::optional<FeatureAnswer> answerHeroRequest(Json& game, int msgId, const Json
                 change.heroChanged(*hero);
             } else {
                 // The fragments taken were those of the hero's start star, which it is born with.
-                addHero(game, *templateId, change, starNum(*templateId));
+                addHero(game, *templateId, change, heroStartStar(*templateId));
             }
             a.retData["Wealth"] = wealthOf(game);
             break;

@@ -158,6 +158,14 @@ void completeBagEntry(Json& entry) {
         if (!entry.contains(member)) entry[member] = static_cast<long long>(cell(items, *templateId, column));
     // An item made at its first level, with no hole opened and no extra attribute drawn.
     if (!entry.contains("Level")) entry["Level"] = 1;
+    // A piece's main attribute and its value at its level: the table's first level's, and its
+    // growth for every level the forge raised it.
+    if (isEquipment(*templateId) && !entry.contains("MainAttribute"))
+        entry["MainAttribute"] = static_cast<long long>(cell(items, *templateId, "attributeType"));
+    if (isEquipment(*templateId) && !entry.contains("MainAttributeValue"))
+        entry["MainAttributeValue"] =
+            cell(items, *templateId, "initialAttributeValue") +
+            cell(items, *templateId, "attributeGrowth") * static_cast<double>(std::max(intField(entry, "Level").value_or(1) - 1, 0LL));
     if (!entry.contains("GemList")) {
         entry["GemListLen"] = 0;
         entry["GemList"] = Json::array();
@@ -234,6 +242,79 @@ bool takeFromBag(Json& game, long long itemId, long long count, DataChange& chan
     return true;
 }
 
+// The turn order of each hero template as the shipped hero table writes it ("{0,0,2}": slot
+// numbers), by template id.
+namespace {
+
+const std::map<long long, std::string>& tableSkillSequences() {
+    static const std::map<long long, std::string> sequences = [] {
+        std::map<long long, std::string> bySequence;
+        forEachCsvRow(readSourceFile("config/hero.csv"), [&](const std::vector<std::string>& names,
+                                                             const std::vector<std::string>& cells) {
+            const auto column = std::find(names.begin(), names.end(), "skillSequence");
+            const size_t at = static_cast<size_t>(column - names.begin());
+            if (column == names.end() || cells.size() <= at || cells[0].empty()) return;
+            try {
+                bySequence[std::stoll(cells[0])] = cells[at];
+            } catch (...) {
+            }
+        });
+        return bySequence;
+    }();
+    return sequences;
+}
+
+// The level a skill reaches on a fighter of `heroLevel` that raised it as far as its level lets
+// it: each step's hero level (config/skill.csv, up1NeedHeroLvl to up10NeedHeroLvl) met, up to
+// the skill's highest level; a skill open from the start is at level 1 at the least.
+long long skillLevelFor(long long skillId, long long heroLevel) {
+    static const TableRows skills = readTable("config/skill.csv");
+    if (!skills.count(skillId)) return 0;
+    const long long open = cell(skills, skillId, "defaultOpen") == 1 ? 1 : 0;
+    const long long top = std::min<long long>(10, static_cast<long long>(cell(skills, skillId, "maxLevel")));
+    long long level = 0;
+    while (level < top &&
+           cell(skills, skillId, ("up" + std::to_string(level + 1) + "NeedHeroLvl").c_str()) <= static_cast<double>(heroLevel))
+        ++level;
+    return std::max(level, open);
+}
+
+}  // namespace
+
+void putHeroSkills(Json& main, long long templateId, long long level, const Json& held, long long noSkill) {
+    static const TableRows heroes = readTable("config/hero.csv");
+    static const TableRows skills = readTable("config/skill.csv");
+    for (int slot = 0; slot < 6; ++slot) {
+        const std::string id = "Skill" + std::to_string(slot) + "Id", lv = "Skill" + std::to_string(slot) + "Level";
+        const long long skillId = static_cast<long long>(cell(heroes, templateId, ("skillId" + std::to_string(slot)).c_str()));
+        long long skillLevel = 0;
+        if (skillId > 0 && held.contains(lv) && held[lv].is_number_integer())
+            skillLevel = std::max(held[lv].get<long long>(), cell(skills, skillId, "defaultOpen") == 1 ? 1LL : 0LL);
+        else if (skillId > 0)
+            skillLevel = skillLevelFor(skillId, level);
+        main[id] = skillId > 0 ? skillId : noSkill;
+        main[lv] = skillLevel;
+    }
+    // Of this order the client keeps the slots whose skill has a level.
+    const auto sequence = tableSkillSequences().find(templateId);
+    if (sequence != tableSkillSequences().end() && !sequence->second.empty()) main["SkillSequence"] = sequence->second;
+}
+
+
+long long heroSkillMaxPoint(long long templateId) {
+    static const TableRows heroes = readTable("config/hero.csv");
+    static const TableRows skills = readTable("config/skill.csv");
+    long long points = 0;
+    for (int slot = 0; slot < 5; ++slot) {
+        const long long skillId = static_cast<long long>(cell(heroes, templateId, ("skillId" + std::to_string(slot)).c_str()));
+        if (skillId <= 0 || !skills.count(skillId)) continue;
+        const long long top = std::min<long long>(10, static_cast<long long>(cell(skills, skillId, "maxLevel")));
+        for (long long step = cell(skills, skillId, "defaultOpen") == 1 ? 2 : 1; step <= top; ++step)
+            points += static_cast<long long>(cell(skills, skillId, ("up" + std::to_string(step) + "NeedSkillPoint").c_str()));
+    }
+    return points;
+}
+
 void settleHeroValues(Json& hero) {
     static const TableRows heroes = readTable("config/hero.csv");
     static const char* const kQualities[] = {"White", "Green", "Blue", "Purple", "Golden", "Red"};
@@ -259,7 +340,9 @@ void settleHeroValues(Json& hero) {
         const double own = cell(heroes, id, (lower + "Base").c_str()) + growth * static_cast<double>(level);
         hero[std::string("Hero") + main] = std::round(own * 100) / 100;
         hero[std::string(main) + "Growth"] = std::round(growth * 10000) / 10000;
-        total[main] = std::llround(own) + intField(hero, std::string(main) + "Ex").value_or(0);
+        // The refinement's extra, none until refined.
+        hero[std::string(main) + "Ex"] = intField(hero, std::string(main) + "Ex").value_or(0);
+        total[main] = std::llround(own) + hero[std::string(main) + "Ex"].get<long long>();
         hero[main] = total[main];
     }
     const auto at = [&](const char* column) { return cell(heroes, id, column); };
@@ -272,6 +355,29 @@ void settleHeroValues(Json& hero) {
     hero["Violent"] = std::llround(50 + at("violentBase"));
     hero["Tough"] = std::llround(at("toughBase") + 0.25 * total["Tili"]);
     for (const auto& [field, column] : kAsTheyStand) hero[field] = at(column);
+    // The skills by slot as the battle fields them, an empty slot as none (-1).
+    putHeroSkills(hero, id, level, hero, -1);
+    if (!intField(hero, "SkillPoint")) hero["SkillPoint"] = 0;
+    hero["SkillMaxPoint"] = heroSkillMaxPoint(id);
+    // Refinement: the ordinary refinements used of the day's allowance.
+    Json& refined = hero["ExtraAttrData"];
+    if (!refined.is_object()) refined = Json::object();
+    refined["RefreshMaxCount"] = kOrdinaryRefinements;
+    if (!intField(refined, "RefreshCount")) refined["RefreshCount"] = 0;
+}
+
+long long heroFightValue(long long templateId, long long level, long long quality, long long star) {
+    static const TableRows heroes = readTable("config/hero.csv");
+    static const TableRows fights = readTable("config/heroFightValue.csv");
+    if (quality < 1 || quality > 6 || star < 1 || star > 5) return 0;
+    return std::llround(cell(fights, level, std::to_string(quality).c_str()) *
+                        cell(heroes, templateId, ("attrStar" + std::to_string(star)).c_str()));
+}
+
+long long heroStartStar(long long templateId) {
+    static const TableRows heroes = readTable("config/hero.csv");
+    const double start = cell(heroes, templateId, "starNum");
+    return start > 0 ? static_cast<long long>(start) : 1;
 }
 
 void addHero(Json& game, long long templateId, DataChange& change, long long star) {
@@ -284,6 +390,7 @@ void addHero(Json& game, long long templateId, DataChange& change, long long sta
     hero["SkillPoint"] = 0;
     hero["EquipData"] = Json{{"EquipCount", 0}, {"EquipDatas", Json::array()}};
     settleHeroValues(hero);
+    hero["FightValue"] = heroFightValue(templateId, 1, 1, star);
     heroList(game).push_back(hero);
     recount(game);
     change.heroNew(hero);
@@ -379,7 +486,7 @@ void grantAward(Json& game, long long type, long long id, long long count, DataC
         if (heroOf(game, id))
             changeFrag(game, heroFragList(game), id, kHeroDupFrags * count, change, true);
         else
-            addHero(game, id, change);
+            addHero(game, id, change, heroStartStar(id));
     } else {
         // Stamina is held in seconds of its regrowth; an award counts it in points.
         constexpr long long kStamina = 12;

@@ -113,9 +113,26 @@ bool takeFromBag(Json& game, long long itemId, long long count, DataChange& chan
 // before the refinement extras (ForceEx ...) its total holds; the attacks and defences add five
 // points a point of force or intelligence, HP twelve a point of stamina, toughness a quarter, as
 // the battle makes a fighter of the table; the rest are the table's. The fight value stays; a
-// hero the table lacks keeps its values.
+// hero the table lacks keeps its values. It also holds the skills by slot (putHeroSkills, an empty
+// slot -1), the skill points (none unless held), their most and the refinements used.
 void settleHeroValues(Json& hero);
-// A hero new to the player: level 1, white, with one star unless told.
+// A hero's skills by slot from the shipped hero table (config/hero.csv), which is what the
+// client's battle looks them up by, with the turn order: each slot's level the held record's own
+// where it holds one (a skill open from the start never below 1), else the level a hero of
+// `level` reaches, each step's hero level of config/skill.csv met; a slot the table leaves
+// empty holds `noSkill`.
+void putHeroSkills(Json& record, long long templateId, long long level, const Json& held, long long noSkill);
+// The skill points a hero's five skills take from their first level to their highest.
+long long heroSkillMaxPoint(long long templateId);
+// The ordinary refinements a hero has.
+inline constexpr long long kOrdinaryRefinements = 3;
+// A hero's fight value as the client foretells it on its star-up tab: its level and quality's
+// value (config/heroFightValue.csv) times its star's factor (config/hero.csv, attrStar1 to
+// attrStar5); 0 for a quality or star outside the tables.
+long long heroFightValue(long long templateId, long long level, long long quality, long long star);
+// The star a recruited hero starts at (config/hero.csv), 1 for one the table lacks.
+long long heroStartStar(long long templateId);
+// A hero new to the player: level 1, white, with one star unless told, worth heroFightValue.
 void addHero(Json& game, long long templateId, DataChange& change, long long star = 1);
 // An award as every answer carries it, {AwardType, AwardId, AwardCount}; the fixture's award
 // lists hold the same records.
@@ -129,7 +146,7 @@ Json awardRecord(const Award& award);
 // One award given: a currency (gold, diamonds, food, stamina, soul, rank, expedition,
 // equipment, nightmare and legion coins by their award type) grows, an item goes to the bag,
 // hero fragments to theirs, and a hero new to the player joins (one held already comes as
-// kHeroDupFrags of its fragments). Other types give nothing.
+// kHeroDupFrags of its fragments), at its starting star. Other types give nothing.
 inline constexpr long long kHeroDupFrags = 10;
 void grantAward(Json& game, long long type, long long id, long long count, DataChange& change);
 // `delta` of a fragment template (negative: taken; false when fewer are held).

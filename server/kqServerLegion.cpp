@@ -72,6 +72,21 @@ void syncList(Json& legion) {
     if (Json* listed = entryWith(legion["List"], "LegionId", mineId(legion))) *listed = legion["Mine"]["LegionInfo"];
 }
 
+// A legion's place in the legion ranking (the fixture's "Ranks": {"Legion"}), 0 for one it does
+// not rank, where its record tells none.
+void putLegionRank(const Json& fixture, Json& info) {
+    if (!info.is_object() || info.contains("LegionRank")) return;
+    long long rank = 0;
+    const Json* ranking = fixture.contains("Ranks") && fixture["Ranks"].is_object() && fixture["Ranks"].contains("Legion")
+                              ? &fixture["Ranks"]["Legion"]
+                              : nullptr;
+    if (ranking && ranking->is_array())
+        for (const Json& row : *ranking)
+            if (row.is_object() && intField(row, "LegionId") == intField(info, "LegionId"))
+                rank = intField(row, "LegionRank").value_or(0);
+    info["LegionRank"] = rank;
+}
+
 // The member list and its count kept true, the player's own entry following MyMemberInfo.
 void recountMembers(Json& legion) {
     Json& mine = legion["Mine"];
@@ -136,6 +151,11 @@ void settleStamps(Json& legion) {
         online(members);
     }
     settle(legion["Applications"], "AppliedFor", "JoinPassTime", kTimeDelt);
+    // An application the stage gives no time was made now.
+    if (legion["Applications"].is_array())
+        for (Json& application : legion["Applications"])
+            if (application.is_object() && !application.contains("JoinPassTime"))
+                application["JoinPassTime"] = secondsNow() - kTimeDelt;
 }
 
 size_t characters(const std::string& text) {
@@ -738,14 +758,17 @@ std::optional<FeatureAnswer> answerLegionRequest(Json& fixture, int msgId, const
             // The player's own records show the role's VIP level.
             for (Json* me : {&myInfo(legion), entryWith(legion["Mine"]["MemberList"], "PlayerId", myId(game))})
                 if (me && me->is_object()) (*me)["VipLevel"] = game["BaseInfo"].value("VipLevel", Json(0));
+            putLegionRank(fixture, legion["Mine"]["LegionInfo"]);
             return answerWith(legion["Mine"]);
         case MSG_ID::LegionList_Req: {
             const long long page = std::max<long long>(1, intField(msg, "PageIndex").value_or(1));
             const long long size = std::clamp<long long>(intField(msg, "PageSize").value_or(20), 1, 100);
             const Json& all = legion["List"];
             Json list = Json::array();
-            for (long long i = (page - 1) * size; i < static_cast<long long>(all.size()) && i < page * size; ++i)
+            for (long long i = (page - 1) * size; i < static_cast<long long>(all.size()) && i < page * size; ++i) {
                 list.push_back(all[static_cast<size_t>(i)]);
+                putLegionRank(fixture, list.back());
+            }
             Json data = Json::object();
             data["PageIndex"] = page - 1;
             data["QuitTime"] = numberIn(legion, "QuitTime");

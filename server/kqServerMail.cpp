@@ -6,6 +6,7 @@
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
 #include "server/kqServerClock.hpp"
+#include "server/kqServerHoldings.hpp"
 #include "server/kqServerSocial.hpp"
 
 namespace kqserver {
@@ -32,6 +33,15 @@ void settleSendTimes(Json& list) {
             mail.erase("SentAgo");
             mail["SendTime"] = ServerClock::shared().utcNow() - std::max(ago, 0LL);
         }
+}
+
+// A ranked player shows the legion he is in, where the ranking's row tells none.
+void putLegionNames(const Json& fixture, Json& ranking) {
+    if (!ranking.is_object() || !ranking.contains("RankList") || !ranking["RankList"].is_array()) return;
+    for (Json& row : ranking["RankList"])
+        if (row.is_object() && row.contains("PlayerInfo") && row["PlayerInfo"].is_object() &&
+            !row["PlayerInfo"].contains("LegionName"))
+            row["PlayerInfo"]["LegionName"] = legionNameOf(fixture, intField(row["PlayerInfo"], "PlayerId").value_or(0));
 }
 
 }  // namespace
@@ -70,9 +80,14 @@ std::optional<FeatureAnswer> answerRankMailRequest(Json& fixture, int msgId, con
                 for (const Json& row : list)
                     if (row.is_object() && row.contains("PlayerInfo") && intField(row["PlayerInfo"], "PlayerId") == self)
                         place = intField(row, "Rank").value_or(0);
-            return withSelf("FightValue", place);
+            withSelf("FightValue", place);
+            putLegionNames(fixture, a.retData);
+            return a;
         }
-        case MSG_ID::TopHeroList_Req: return whole("Hero");
+        case MSG_ID::TopHeroList_Req:
+            whole("Hero");
+            putLegionNames(fixture, a.retData);
+            return a;
         case MSG_ID::TopLegionFightValueList_Req:
             a.retData["RankList"] = ranks.contains("Legion") ? ranks["Legion"] : Json::array();
             return a;
@@ -83,6 +98,9 @@ std::optional<FeatureAnswer> answerRankMailRequest(Json& fixture, int msgId, con
             if (key.empty()) return bad;
             if (records.is_object() && records.contains(key)) {
                 a.retData = records[key];
+                // The ranked hero's skills as the table gives them to a hero of its level.
+                if (Json& held = a.retData["HeroData"]; held.is_object())
+                    putHeroSkills(held, intField(held, "TemplateId").value_or(0), intField(held, "Level").value_or(1), held, -1);
                 return a;
             }
             // A hero of the ranking the fixture keeps no record of: made from his row.

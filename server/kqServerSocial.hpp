@@ -27,8 +27,8 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
 // from the fixture's "Welfare" that the welfare answers keep.
 void putWelfareRecords(Json& fixture, Json& answer);
 // The wish wheel's record of the enter-game answer alone (SlotMachineInfo: its eight slots, its
-// prices, and its run and show windows about the stand-in's clock now); nothing while the
-// fixture holds no wheel.
+// prices, and its run and show windows about the stand-in's clock now) and its ranking
+// (WishTurnRankListInfo); nothing while the fixture holds no wheel.
 void putSlotMachineInfo(Json& fixture, Json& answer);
 // The daily tasks' and the bounty tasks' records as the task answers keep them.
 void putTaskRecords(Json& fixture, Json& answer);

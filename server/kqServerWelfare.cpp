@@ -146,6 +146,11 @@ void putSlotMachineInfo(Json& fixture, Json& answer) {
     for (const char* key : {"SlotAwardList", "OneTimesDiamond", "TenTimesDiamond", "StartTime", "EndTime", "ShowStartTime", "ShowEndTime"})
         info[key] = wheel[key];
     answer["SlotMachineInfo"] = std::move(info);
+    // Its ranking as the rank request answers it, the turns of every player this run included.
+    const Json rank = wheel.contains("SlotMachineRankList") && wheel["SlotMachineRankList"].is_array()
+                          ? wheel["SlotMachineRankList"]
+                          : Json::array();
+    answer["WishTurnRankListInfo"] = {{"SlotMachineRankList", rank}};
 }
 
 void putWelfareRecords(Json& fixture, Json& answer) {
@@ -216,12 +221,13 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
             if (intField(week, "AwardState").value_or(0) != 0) return taken;
             week["AwardState"] = 1;
             grantAwards(game, welfare["LoginWeekAward"], change);
-            Json& vipInfo = part(vip, "VipInfo");
             a.retData["LoginWeekInfo"] = week;
             putGains(a, game, change);
             a.retData["BaseInfo"] = game["BaseInfo"];
-            a.retData["VipBaseInfo"] = part(vipInfo, "VipBaseInfo");
-            a.retData["VipGiftListInfo"] = part(vipInfo, "VipGiftListInfo");
+            // The VIP record as the VIP answers show it, its growth to the next level with it.
+            Json shown = vipInfoOf(fixture);
+            a.retData["VipBaseInfo"] = shown["VipBaseInfo"];
+            a.retData["VipGiftListInfo"] = part(part(vip, "VipInfo"), "VipGiftListInfo");
             return a;
         }
         case MSG_ID::MeiShi_Req: {

@@ -263,6 +263,12 @@ Json placedHeroes(const Json& heroes, const Json& layOut) {
     return placed;
 }
 
+// The guards' lineup as a node another player holds shows it, each hero in its place.
+Json guardLineup(Json& world) {
+    const Json& guards = part(world, "Guards");
+    return {{"HeroList", placedHeroes(guards.value("Heroes", Json::array()), guards.value("LayOut", Json::array()))}};
+}
+
 // The guards' three lineups, as the defence of a city another player holds, with the fight
 // values of their battle cells.
 Json guardDefence(Json& fixture) {
@@ -592,7 +598,7 @@ FeatureAnswer ready(Json& fixture, const FightKind& kind, const Json& msg) {
     if (boss) kept["LeftHP"] = target->value("LeftHP", Json(100));
     FeatureAnswer a;
     a.retData["BattleInfo"] = std::move(*info);
-    if (name == "PlayerResource" || name == "PlayerCity") a.retData["Wealth"] = wealthOf(game);
+    if (name == "PlayerResource" || name == "PlayerCity" || name == "RandResource") a.retData["Wealth"] = wealthOf(game);
     if (name == "PlayerCity") a.retData["FormationType"] = 2;
     if (name == "BgzTask") a.retData["WealthInfo"] = wealthOf(game);
     part(part(fixture, "Session"), "WorldBattles")[kind.name] = std::move(kept);
@@ -780,7 +786,7 @@ std::optional<FeatureAnswer> answerWorld(Json& fixture, int msgId, const Json& m
             if (!res) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
             Json data = Json::object();
             data["PlayerRes"] = *res;
-            data["FormationHeroInfo"] = {{"HeroList", placedHeroes(part(world, "Guards").value("Heroes", Json::array()), part(world, "Guards").value("LayOut", Json::array()))}};
+            data["FormationHeroInfo"] = guardLineup(world);
             return answerWith(std::move(data));
         }
         case MSG_ID::RandResourceInfo_Req: {
@@ -837,7 +843,7 @@ std::optional<FeatureAnswer> answerWorld(Json& fixture, int msgId, const Json& m
             if (a.error) return a;
             Json data = Json::object();
             data["PlayerRes"] = std::move(a.retData);
-            data["FormationHeroInfo"] = {{"HeroList", world["Guards"].value("Heroes", Json::array())}};
+            data["FormationHeroInfo"] = guardLineup(world);
             return answerWith(std::move(data));
         }
         case MSG_ID::GainRobLeftResource_Req: {

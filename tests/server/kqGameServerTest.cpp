@@ -113,7 +113,7 @@ TEST_F(GameServerTest, AnswersFromTheFixtureInTheAnswerEnvelope) {
     EXPECT_EQ(a["Header"]["MsgID"], MSG_ID::Enter_Game_Ack);
     EXPECT_EQ(a["Header"]["ProtoVersion"], kqserver::kProtoVersion);
     EXPECT_EQ(a["Msg"]["Ret"], 0);
-    // The player's record, with the VIP and welfare records, the wish wheel and the double drops kept beside it.
+    // The player's record, with the VIP and welfare records, the wish wheel, the arena's counts and the double drops kept beside it.
     Json entered = a["Msg"]["RetData"];
     ASSERT_TRUE(entered.contains("VipInfo"));
     EXPECT_EQ(entered["VipInfo"]["VipGiftListInfo"]["VipGiftList"].size(), 15u);
@@ -123,6 +123,11 @@ TEST_F(GameServerTest, AnswersFromTheFixtureInTheAnswerEnvelope) {
     entered.erase("DoubleDropInfo");
     EXPECT_EQ(entered["SlotMachineInfo"]["SlotAwardList"].size(), 8u);
     entered.erase("SlotMachineInfo");
+    EXPECT_EQ(entered["WishTurnRankListInfo"]["SlotMachineRankList"], server->player()["Welfare"]["SlotMachine"]["SlotMachineRankList"]);
+    entered.erase("WishTurnRankListInfo");
+    // The arena's counts, as the arena answers them.
+    EXPECT_EQ(entered["CombatInfo"], server->player()["Arena"]["Info"]["CombatInfo"]);
+    entered.erase("CombatInfo");
     Json expected = server->player()["EnterGame"];
     for (const char* key : {"LoginWeekInfo", "LoginAwardInfo", "MeiShiInfo", "LevelPrizeInfo"}) expected[key] = server->player()["Welfare"][key];
     // The day's tasks and bounties as the task answers keep them.

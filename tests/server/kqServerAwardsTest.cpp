@@ -19,10 +19,11 @@ TEST(ServerAwardsTest, OnlineAwardGrowsTheWealthAndAddsFreshBagEntries) {
     const Json& added = first["DataChange"]["Bag"]["New"]["BagEquipList"];
     ASSERT_EQ(added.size(), 2u);
     // Each with its kind, slot kind and quality from the item table, new, with no hole and no
-    // extra attribute.
+    // extra attribute; a piece of equipment with its main attribute at its first level.
     const Json fresh = Json::parse(R"({"Level": 1, "GemListLen": 0, "GemList": [], "ExtraAttributeLen": 0, "ExtraAttribute": []})");
     Json sweeps = {{"ItemId", 41}, {"TemplateId", 9000001}, {"Count", 2}, {"ItemType", 5}, {"ItemSubType", 1}, {"Quality", 2}};
-    Json sword = {{"ItemId", 42}, {"TemplateId", 1001001}, {"Count", 1}, {"ItemType", 1}, {"ItemSubType", 1}, {"Quality", 1}};
+    Json sword = {{"ItemId", 42}, {"TemplateId", 1001001}, {"Count", 1}, {"ItemType", 1}, {"ItemSubType", 1}, {"Quality", 1},
+                  {"Level", 1}, {"MainAttribute", 5}, {"MainAttributeValue", 20}};
     sweeps.update(fresh);
     sword.update(fresh);
     EXPECT_EQ(added[0], sweeps);

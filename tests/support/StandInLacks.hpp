@@ -1,9 +1,8 @@
 #pragma once
-// What the client reads and the stand-in's answers still lack, while the data that holds it is
-// being written: the heroes' skills by slot, skill points and refinement of the stages, the
-// world's rival players and guards, the mid and late legions' members, the rankings' players
-// and the stages' friends. A member missing
-// outside this list fails the test that met it, by message and member.
+// What the client reads and the stand-in's answers may still lack, while the data that holds it
+// is being written: nothing now. A member missing outside this list fails the test that met it,
+// by message and member.
+#include <array>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -12,34 +11,7 @@ namespace kqtest {
 
 // A whole report line ("<message> <path>"), or a path's last members, which it names wherever
 // they stand (the hero records of the entry, of every data change and of the rankings).
-inline constexpr std::string_view kStandInStillLacks[] = {
-    // The heroes' skills by slot, skill points and refinement, in every hero record.
-    "Skill0Id", "Skill0Level", "Skill1Id", "Skill1Level", "Skill2Id", "Skill2Level", "Skill3Id", "Skill3Level",
-    "Skill4Id", "Skill4Level", "SkillPoint", "SkillMaxPoint", "ExtraAttrData",
-    // The world's rival players and guards.
-    "ChangeCityPlayer_Ack RetData.PlayerInfo.HeadIconId",
-    "ChangeCityPlayer_Ack RetData.PlayerInfo.Rank",
-    "ChangeCityPlayer_Ack RetData.PlayerInfo.LegionName",
-    "ChangeResPlayer_Ack RetData.PlayerRes.PlayerInfo.HeadIconId",
-    "ChangeResPlayer_Ack RetData.PlayerRes.PlayerInfo.FightValue",
-    "ChangeResPlayer_Ack RetData.FormationHeroInfo.HeroList[].FormationIndex",
-    // The mid and late legions' members and rank, and the hero ranking's players.
-    "LegionInfo_Ack RetData.MemberList[].VipLevel",
-    "LegionInfo_Ack RetData.LegionInfo.LegionRank",
-    "LegionList_Ack RetData.LegionList[].LegionRank",
-    "TopHeroList_Ack RetData.RankList[].PlayerInfo.LegionName",
-    // The arena's counts in the entry: with them the arena building's red dot shows, and the city
-    // must first make room for it beside the count under the arena.
-    "Enter_Game_Ack RetData.CombatInfo",
-    // A hero the tavern brings, whose fight value the stand-in does not yet work out, and the
-    // wish wheel's ranking, which the stand-in keeps no record of.
-    "BarGame_Ack RetData.DataChange.Hero.New.HeroDataList[].FightValue",
-    "player data WishTurnRankListInfo",
-    // The stages' friends.
-    "FriendsInfo_Ack RetData.FriendsListInfo.FriendsList[].PlayerInfo.VipLevel",
-    "FriendsInfo_Ack RetData.FriendsListInfo.FriendsList[].PlayerInfo.LastUpdateTm",
-    "FriendsInfo_Ack RetData.FriendsListInfo.FriendsList[].FriendsData.Level",
-};
+inline constexpr std::array<std::string_view, 0> kStandInStillLacks{};
 
 // Whether the list's entry names the report line.
 inline bool namedBy(const std::string& line, std::string_view lack) {

@@ -109,7 +109,8 @@ void kqEquipDecomposeSlot::refresh(const std::shared_ptr<kqEquipDecomposePick>& 
     }
     setText(countLabel(), std::to_string(pick->count));
     setShown(countLabel(), true);
-    const int level = kqRecord::intNumber(pick->equip, "Level");
+    // A fragment has no level of its own.
+    const int level = pick->isFrag ? 0 : kqRecord::intNumber(pick->equip, "Level");
     const std::string frameTex = pick->isFrag ? kqColor::getEquipFragFrameTex(quality) : kqColor::getEquipFrameTex(quality);
     ui::setButtonPic(frame(), frameTex, frameTex);
     setText(levelLabel(), std::to_string(level));

@@ -254,7 +254,7 @@ TEST_F(HeroRequestsTest, RefusingTheRefinementClosesTheResultAtOnce) {
     kqNetMsgHero::ReplaceHeroAttr_Req(1001);
     EXPECT_EQ(eventsSince(first).size(), 1u) << "taking it waits for the answer";
     flush();
-    EXPECT_EQ(hero(1001).value("ForceEx", -1), -1) << "kept: the old attributes stay";
+    EXPECT_EQ(hero(1001).value("ForceEx", -1), 0) << "kept: the old attributes stay, none refined";
 }
 
 }  // namespace
