@@ -242,10 +242,10 @@ bool takeFromBag(Json& game, long long itemId, long long count, DataChange& chan
     return true;
 }
 
-// The turn order of each hero template as the shipped hero table writes it ("{0,0,2}": slot
-// numbers), by template id.
 namespace {
 
+// The turn order of each hero template as the shipped hero table writes it ("{0,0,2}": slot
+// numbers), by template id.
 const std::map<long long, std::string>& tableSkillSequences() {
     static const std::map<long long, std::string> sequences = [] {
         std::map<long long, std::string> bySequence;
@@ -300,7 +300,6 @@ void putHeroSkills(Json& main, long long templateId, long long level, const Json
     if (sequence != tableSkillSequences().end() && !sequence->second.empty()) main["SkillSequence"] = sequence->second;
 }
 
-
 long long heroSkillMaxPoint(long long templateId) {
     static const TableRows heroes = readTable("config/hero.csv");
     static const TableRows skills = readTable("config/skill.csv");
@@ -341,8 +340,9 @@ void settleHeroValues(Json& hero) {
         hero[std::string("Hero") + main] = std::round(own * 100) / 100;
         hero[std::string(main) + "Growth"] = std::round(growth * 10000) / 10000;
         // The refinement's extra, none until refined.
-        hero[std::string(main) + "Ex"] = intField(hero, std::string(main) + "Ex").value_or(0);
-        total[main] = std::llround(own) + hero[std::string(main) + "Ex"].get<long long>();
+        const std::string extra = std::string(main) + "Ex";
+        if (!hero.contains(extra) || !hero[extra].is_number()) hero[extra] = 0;
+        total[main] = std::llround(own) + intField(hero, extra).value_or(0);
         hero[main] = total[main];
     }
     const auto at = [&](const char* column) { return cell(heroes, id, column); };
@@ -359,7 +359,7 @@ void settleHeroValues(Json& hero) {
     putHeroSkills(hero, id, level, hero, -1);
     if (!intField(hero, "SkillPoint")) hero["SkillPoint"] = 0;
     hero["SkillMaxPoint"] = heroSkillMaxPoint(id);
-    // Refinement: the ordinary refinements used of the day's allowance.
+    // Refinement: the ordinary refinements used of those a hero has.
     Json& refined = hero["ExtraAttrData"];
     if (!refined.is_object()) refined = Json::object();
     refined["RefreshMaxCount"] = kOrdinaryRefinements;

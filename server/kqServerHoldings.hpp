@@ -122,7 +122,8 @@ void settleHeroValues(Json& hero);
 // `level` reaches, each step's hero level of config/skill.csv met; a slot the table leaves
 // empty holds `noSkill`.
 void putHeroSkills(Json& record, long long templateId, long long level, const Json& held, long long noSkill);
-// The skill points a hero's five skills take from their first level to their highest.
+// The skill points a hero's five skills take from their first level to their highest: the most
+// a hero can use, which the training room's bar measures the points held against.
 long long heroSkillMaxPoint(long long templateId);
 // The ordinary refinements a hero has.
 inline constexpr long long kOrdinaryRefinements = 3;
