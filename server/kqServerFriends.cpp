@@ -62,13 +62,15 @@ void settleFriendship(Json& data) {
 // A stage cannot know the clock it is served at: an offline friend's "OfflineFor" and an
 // application's "AppliedFor" (seconds before the first answer) become LastUpdateTm and ApplyTm
 // as the client compares them (the server clock less TIME_DELT), once; an online friend was
-// active now.
-void settleFriendStamps(Json& friends) {
+// active now. A friend whose record names no legion is in the one that holds him, if any.
+void settleFriendStamps(const Json& fixture, Json& friends) {
     const long long now = secondsNow() - kTimeDelt;
     for (Json& entry : friendList(friends)) {
         if (!entry.is_object()) continue;
         Json& info = entry["PlayerInfo"];
         if (!info.is_object()) info = Json::object();
+        // A friend shows the legion that holds him.
+        if (!info.contains("LegionName")) info["LegionName"] = legionNameOf(fixture, intField(info, "PlayerId").value_or(0));
         if (info.contains("OfflineFor")) {
             info["LastUpdateTm"] = now - intField(info, "OfflineFor").value_or(0);
             info.erase("OfflineFor");
@@ -229,7 +231,7 @@ std::optional<FeatureAnswer> answerFriendRequest(Json& fixture, int msgId, const
     for (const char* key : {"ActionIntimacy", "FriendsBaseInfo", "Lineups"}) part(friends, key);
     friendList(friends);
     applyList(friends);
-    settleFriendStamps(friends);
+    settleFriendStamps(fixture, friends);
     FeatureAnswer a;
     const std::optional<long long> playerId = intField(msg, "PlayerId");
     switch (msgId) {

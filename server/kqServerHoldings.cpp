@@ -158,11 +158,12 @@ void completeBagEntry(Json& entry) {
         if (!entry.contains(member)) entry[member] = static_cast<long long>(cell(items, *templateId, column));
     // An item made at its first level, with no hole opened and no extra attribute drawn.
     if (!entry.contains("Level")) entry["Level"] = 1;
-    // A piece's main attribute and its value at its level: the table's first level's, and its
-    // growth for every level the forge raised it.
-    if (isEquipment(*templateId) && !entry.contains("MainAttribute"))
+    // A piece's (or a gem's) main attribute and its value at its level: the table's first
+    // level's, and its growth for every level the forge raised it.
+    const bool attributed = isEquipment(*templateId) || cell(items, *templateId, "attributeType") > 0;
+    if (attributed && !entry.contains("MainAttribute"))
         entry["MainAttribute"] = static_cast<long long>(cell(items, *templateId, "attributeType"));
-    if (isEquipment(*templateId) && !entry.contains("MainAttributeValue"))
+    if (attributed && !entry.contains("MainAttributeValue"))
         entry["MainAttributeValue"] =
             cell(items, *templateId, "initialAttributeValue") +
             cell(items, *templateId, "attributeGrowth") * static_cast<double>(std::max(intField(entry, "Level").value_or(1) - 1, 0LL));

@@ -92,6 +92,31 @@ TEST(StandInAnswerMembers, EveryStagesHeroesHoldTheirSkillsAsTheirBattlesFieldTh
     EXPECT_GT(heroes, 30u);
 }
 
+// Every piece of equipment and every gem a stage holds, in the bag or worn, shows its main
+// attribute, the item table's, and a value for it.
+TEST(StandInAnswerMembers, EveryAttributedItemShowsItsMainAttribute) {
+    static const kqserver::TableRows items = kqserver::readTable("config/item.csv");
+    size_t seen = 0;
+    for (const char* stage : kMemberStages) {
+        SCOPED_TRACE(stage);
+        kqserver::PlayerState state(membersRole(stage));
+        Json entry = askMembers(state, MSG_ID::Enter_Game_Req)["RetData"];
+        std::vector<Json> pieces;
+        for (const Json& e : entry["BagInfo"]["BagItemInfo"]["BagEquipList"]) pieces.push_back(e);
+        for (const Json& hero : entry["HeroList"]["HeroDataList"])
+            for (const Json& e : hero["EquipData"]["EquipDatas"]) pieces.push_back(e);
+        for (Json& piece : pieces) {
+            const long long id = piece["TemplateId"].get<long long>();
+            const double kind = kqserver::cell(items, id, "attributeType");
+            if (kind <= 0) continue;
+            ++seen;
+            EXPECT_EQ(piece["MainAttribute"], static_cast<long long>(kind)) << piece.dump();
+            EXPECT_TRUE(piece["MainAttributeValue"].is_number()) << piece.dump();
+        }
+    }
+    EXPECT_GT(seen, 20u);
+}
+
 // A skill the player raises stays raised in the record the hero detail and the next battle read.
 TEST(StandInAnswerMembers, ARaisedSkillIsTheLevelTheHeroRecordAndItsBattleHold) {
     Json role = membersRole("mid");
@@ -234,6 +259,7 @@ TEST(StandInAnswerMembers, AFriendshipsLevelAndIntimacyFollowTheFriendshipTable)
         for (const Json& f : info["FriendsListInfo"]["FriendsList"]) {
             SCOPED_TRACE(f.dump());
             EXPECT_TRUE(f["PlayerInfo"]["VipLevel"].is_number_integer());
+            EXPECT_TRUE(f["PlayerInfo"]["LegionName"].is_string());
             ASSERT_TRUE(f["PlayerInfo"]["LastUpdateTm"].is_number_integer());
             if (f["PlayerInfo"]["Online"] == 1)
                 EXPECT_NEAR(f["PlayerInfo"]["LastUpdateTm"].get<long long>(), now, 2);
