@@ -1,3 +1,4 @@
+#include "game/gamecore/kqRecord.hpp"
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
 
 #include <memory>
@@ -69,7 +70,7 @@ std::optional<LevelOfBattle> levelOfBattle() {
     if (!record || !record->is_object()) return std::nullopt;
     auto number = [&](const char* key, int fallback) {
         auto it = record->find(key);
-        return it != record->end() && it->is_number() ? it->get<int>() : fallback;
+        return it != record->end() ? kqRecord::whole<int>(*it, fallback) : fallback;
     };
     LevelOfBattle level;
     level.levelMode = number("LevelMode", 1);

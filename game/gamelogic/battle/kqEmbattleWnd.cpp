@@ -89,7 +89,7 @@ std::optional<int> intAt(const Json& record, std::initializer_list<const char*> 
     if (!record.is_object()) return std::nullopt;
     for (const char* key : keys) {
         auto it = record.find(key);
-        if (it != record.end() && it->is_number()) return it->get<int>();
+        if (it != record.end() && it->is_number()) return kqRecord::whole<int>(*it, 0);
     }
     return std::nullopt;
 }
@@ -503,8 +503,8 @@ void kqEmbattleWnd::onAutoFormation() {
     if (g_Self && g_Self->kHeroHandler)
         for (const Json& h : g_Self->kHeroHandler->getSortedHerosByFight(EHeroType::EHeroType_All))
             // A hero-trial lineup takes only the heroes its trial admits.
-            if (h.contains("TemplateId") && h["TemplateId"].is_number() && m_tmpFormation->admits(h["TemplateId"].get<int>()))
-                heroes.push_back(h["TemplateId"].get<int>());
+            if (h.contains("TemplateId") && h["TemplateId"].is_number() && m_tmpFormation->admits(kqRecord::whole<int>(h["TemplateId"], 0)))
+                heroes.push_back(kqRecord::whole<int>(h["TemplateId"], 0));
     std::array<int, kqBaseFormation::kSlotCount> slots{};
     size_t taken = 0;
     const size_t fighters = std::min(heroes.size(), static_cast<size_t>(kqGuideHelper::getMaxHeroFormation()));

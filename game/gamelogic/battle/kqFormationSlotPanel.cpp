@@ -1,3 +1,4 @@
+#include "game/gamecore/kqRecord.hpp"
 #include "game/gamelogic/battle/kqFormationSlotPanel.hpp"
 
 #include <nlohmann/json.hpp>
@@ -308,7 +309,7 @@ void kqFormationSlotPanel::refreshGodEquip() {
     if (handler && m_wnd->editType() == FormationType_Arena_Shield) {
         const kqArenaHandler* arena = g_Self->kArenaHandler.get();
         const Json id = arena && arena->arenaBaseInfo() ? arena->arenaBaseInfo()->value("GodEquipId", Json()) : Json();
-        treasure = handler->getGodEquipData(id.is_number() ? id.get<int>() : 0);
+        treasure = handler->getGodEquipData(kqRecord::whole<int>(id, 0));
     }
     setShown(layerCurGod, treasure != nullptr);
     if (!treasure) return;

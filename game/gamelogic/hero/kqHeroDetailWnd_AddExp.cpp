@@ -1,3 +1,4 @@
+#include "game/gamecore/kqRecord.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_AddExp.hpp"
 
 #include <algorithm>
@@ -220,7 +221,7 @@ void kqHeroDetailWnd_AddExp::onTouch(int n) {
 void kqHeroDetailWnd_AddExp::onLevelUp(int n) {
     const kqBagHandler* b = bag();
     const Json bagId = b ? b->getItemIdByTemplateId(m_items[n - 1].templateId) : Json(0);
-    long long id = bagId.is_number() ? bagId.get<long long>() : 0;
+    long long id = kqRecord::whole<long long>(bagId, 0);
     if (bagId.is_string()) id = std::atoll(bagId.get<std::string>().c_str());
     if (id == 0) {
         showToast(kStrNoStack);

@@ -1,3 +1,4 @@
+#include "game/gamecore/kqRecord.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
 
 #include <charconv>
@@ -210,7 +211,7 @@ int kqLogin::areaId() const {
     const Json* area = areaInfo();
     if (!area || !area->is_object()) return 0;
     auto id = area->find("AreaID");
-    return id != area->end() && id->is_number() ? id->get<int>() : 0;
+    return id != area->end() ? kqRecord::whole<int>(*id, 0) : 0;
 }
 
 std::string kqLogin::defaultPassword() { return setting(kDefaultPwdKey, ""); }

@@ -1,3 +1,4 @@
+#include "game/gamecore/kqRecord.hpp"
 #include "game/gamelogic/login/kqLoginWndKit.hpp"
 
 #include <nlohmann/json.hpp>
@@ -31,7 +32,7 @@ int intField(const Json& entry, const char* key, int fallback) {
     if (!entry.is_object()) return fallback;
     auto it = entry.find(key);
     if (it == entry.end()) return fallback;
-    if (it->is_number()) return it->get<int>();
+    if (it->is_number()) return kqRecord::whole<int>(*it, 0);
     // Numbers the servers send as text.
     if (it->is_string()) {
         try {

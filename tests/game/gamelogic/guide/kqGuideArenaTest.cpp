@@ -8,6 +8,7 @@
 
 #include "game/gamecore/arena/kqArenaHandler.hpp"
 #include "game/gamecore/formation/kqFormation.hpp"
+#include "game/gamecore/hero/kqHeroHandler.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamelogic/arena/kqArenaWnd.hpp"
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
