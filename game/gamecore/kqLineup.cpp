@@ -31,7 +31,7 @@ void kqLineup::setLayOut(const Json& layOut) {
     slots.fill(0);
     if (!layOut.is_array()) return;
     for (size_t i = 0; i < layOut.size() && i < slots.size(); ++i)
-        if (layOut[i].is_number()) slots[i] = static_cast<int>(std::llround(layOut[i].get<double>()));
+        if (layOut[i].is_number()) slots[i] = kqRecord::whole<int>(layOut[i], 0);
 }
 
 void kqLineup::save(const std::string& key) const {

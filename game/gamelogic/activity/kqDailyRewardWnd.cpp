@@ -122,7 +122,7 @@ engine::RefPtr<kqDailyRewardItem> kqDailyRewardItem::create(engine::Node* layout
 
 void kqDailyRewardItem::refresh(const Json& task, int) {
     m_task = task;
-    const int stars = static_cast<int>(bountyNumber(task, "TaskStar"));
+    const int stars = kqUtil::wholeNumber<int>(bountyNumber(task, "TaskStar"));
     std::vector<engine::Node*> starNodes;
     for (size_t i = 0; i < m_spriteStars.size(); ++i) {
         m_spriteStars[i]->setVisible(static_cast<int>(i) < stars);
@@ -130,7 +130,7 @@ void kqDailyRewardItem::refresh(const Json& task, int) {
     }
     kqUIEffect::centerStar(starNodes, m_centerPositionX);
 
-    const int type = static_cast<int>(bountyNumber(task, "RewardTaskType"));
+    const int type = kqUtil::wholeNumber<int>(bountyNumber(task, "RewardTaskType"));
     if (m_spritebg && type >= 1 && type <= static_cast<int>(std::size(ERewardTaskTypePath)))
         m_spritebg->setTexture("image/icon/dailytask/task" + std::to_string(ERewardTaskTypePath[type - 1]) + "_1.png");
 
@@ -152,12 +152,12 @@ void kqDailyRewardItem::refresh(const Json& task, int) {
         m_items[i]->setScale(kBountyAwardScale);
         if (!awards.is_array() || i >= awards.size()) continue;
         const Json& a = awards[i];
-        m_items[i]->refresh(static_cast<int>(bountyNumber(a, "AwardType")), static_cast<int>(bountyNumber(a, "AwardId")),
+        m_items[i]->refresh(kqUtil::wholeNumber<int>(bountyNumber(a, "AwardType")), kqUtil::wholeNumber<int>(bountyNumber(a, "AwardId")),
                             bountyNumber(a, "AwardCount"));
         m_items[i]->setVisible(true);
     }
 
-    const int state = static_cast<int>(bountyNumber(task, "TaskState"));
+    const int state = kqUtil::wholeNumber<int>(bountyNumber(task, "TaskState"));
     const bool done = cur >= max;
     kqNodeKit::setShown(m_spriteFinished, done);
     kqNodeKit::setShown(m_btnAccept, state == ERewardTaskStateType::ERewardTask_UnAccept);
@@ -177,26 +177,26 @@ void kqDailyRewardItem::onAccept() {
         kqNetMsgTask::RefreshRewardTaskDataList();
         return;
     }
-    if (static_cast<int>(bountyNumber(m_task, "TaskState")) != ERewardTaskStateType::ERewardTask_UnAccept) return;
+    if (kqUtil::wholeNumber<int>(bountyNumber(m_task, "TaskState")) != ERewardTaskStateType::ERewardTask_UnAccept) return;
     const Json* other = kqRecord::findEntry(kqRecord::at(bountyRecord(), "RewardTaskList"), [](const Json& t) {
-        return static_cast<int>(bountyNumber(t, "TaskState")) != ERewardTaskStateType::ERewardTask_UnAccept;
+        return kqUtil::wholeNumber<int>(bountyNumber(t, "TaskState")) != ERewardTaskStateType::ERewardTask_UnAccept;
     });
     if (other) {
         const std::string title =
-            b ? b->getRewardTaskDetail(static_cast<int>(bountyNumber(*other, "RewardTaskType")), 0).first : "";
+            b ? b->getRewardTaskDetail(kqUtil::wholeNumber<int>(bountyNumber(*other, "RewardTaskType")), 0).first : "";
         bountyBubble(getStringTable(kBountyStrOtherAccepted) + title + getStringTable(kBountyStrOtherAcceptedTail));
         return;
     }
-    kqNetMsgTask::RewardTaskAccept_Req(static_cast<int>(bountyNumber(m_task, "RewardTaskIndex")));
+    kqNetMsgTask::RewardTaskAccept_Req(kqUtil::wholeNumber<int>(bountyNumber(m_task, "RewardTaskIndex")));
 }
 
 void kqDailyRewardItem::onGiveUp() {
-    kqNetMsgTask::RewardTaskCancel_Req(static_cast<int>(bountyNumber(m_task, "RewardTaskIndex")));
+    kqNetMsgTask::RewardTaskCancel_Req(kqUtil::wholeNumber<int>(bountyNumber(m_task, "RewardTaskIndex")));
 }
 
 void kqDailyRewardItem::onLink() {
     kqDailyRewardHandler* b = bountyHandler();
-    const int type = static_cast<int>(bountyNumber(m_task, "RewardTaskType"));
+    const int type = kqUtil::wholeNumber<int>(bountyNumber(m_task, "RewardTaskType"));
     const std::string link = b ? b->getRewardTaskLink(type) : "";
     if (link.empty()) return;
     // The two exchanges open gold touch over the board, which stays beneath it.
@@ -206,7 +206,7 @@ void kqDailyRewardItem::onLink() {
 }
 
 void kqDailyRewardItem::onGetReward() {
-    if (static_cast<int>(bountyNumber(m_task, "TaskState")) == ERewardTaskStateType::ERewardTask_UnAccept) {
+    if (kqUtil::wholeNumber<int>(bountyNumber(m_task, "TaskState")) == ERewardTaskStateType::ERewardTask_UnAccept) {
         bountyBubble(getStringTable(kBountyStrNotDone));
         return;
     }

@@ -1,3 +1,4 @@
+#include "game/gamebase/kqNumberUtil.hpp"
 #include "game/gamelogic/city/kqMainWnd_Info.hpp"
 #include "game/gamecore/city/kqCityTables.hpp"
 
@@ -106,7 +107,7 @@ void kqMainWnd_Info::onBaseInfoRefresh() {
     const double exp = baseNumber("Exp");
     double need = 0;
     if (kqTables::find<kqRoleLevelTable>())
-        need = kqTables::get<kqRoleLevelTable>().getExpNeed(static_cast<int>(baseNumber("Level")));
+        need = kqTables::get<kqRoleLevelTable>().getExpNeed(kqUtil::wholeNumber<int>(baseNumber("Level")));
     if (m_lbExp) m_lbExp->setString(truncatedDigits(exp) + "/" + truncatedDigits(need));
     if (m_exppre) m_exppre->setPercentage(need > 0 ? static_cast<float>(std::min(std::ceil(100 * exp / need), 100.0)) : 100.f);
     if (m_vipLevel) m_vipLevel->setString(truncatedDigits(baseNumber("VipLevel")));
@@ -118,7 +119,7 @@ void kqMainWnd_Info::onUpdateHeadName() {
 }
 
 void kqMainWnd_Info::onUpdateHeadPhoto() {
-    kqUIEffect::refreshHeadFrameIcon(static_cast<int>(baseNumber("HeadIconId")), m_headFrame, m_headIcon);
+    kqUIEffect::refreshHeadFrameIcon(kqUtil::wholeNumber<int>(baseNumber("HeadIconId")), m_headFrame, m_headIcon);
 }
 
 void kqMainWnd_Info::onMenu() {

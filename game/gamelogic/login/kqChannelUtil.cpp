@@ -1,3 +1,4 @@
+#include "game/gamecore/kqRecord.hpp"
 #include "game/gamelogic/login/kqChannelUtil.hpp"
 #include "game/gamecore/shop/kqShopTables.hpp"
 
@@ -461,7 +462,7 @@ std::optional<std::pair<std::string, std::string>> payOrderFor(std::string_view 
         engine::logLine("payment order lacks OrderId, GoodsId or Price: nothing sent");
         return std::nullopt;
     }
-    const int goodsId = goods->get<int>();
+    const int goodsId = kqRecord::whole<int>(*goods, 0);
     const std::string goodsText = std::to_string(goodsId);
     const double priceValue = priceIt->get<double>();
     const std::string price = valueText(*priceIt);
@@ -547,7 +548,7 @@ int getGoodsTypeById(int goodsId) {
     const Json* entry = goodsEntry(goodsId);
     if (entry) {
         auto type = entry->find("goodsType");
-        if (type != entry->end() && type->is_number()) return type->get<int>();
+        if (type != entry->end() && type->is_number()) return kqRecord::whole<int>(*type, 0);
     }
     return 2;
 }

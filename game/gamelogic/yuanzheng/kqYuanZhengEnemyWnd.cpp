@@ -218,7 +218,7 @@ void kqYuanZhengEnemyWnd::refresh(const Json& rival, int gate) {
     if (gate >= 1 && gate <= 8) setText(m_lbTitle, getStringTable(kEnStrFirstGate + gate - 1) + getStringTable(kEnStrTitleSuffix));
     else echo("kqYuanZhengEnemyWnd: gate " + std::to_string(gate) + " is outside 1 to 8; no gate name");
     setText(m_lbCount, "( " + std::to_string(gate) + "/8 )");
-    kqRankDigits::show(m_lbFight, static_cast<long long>(kqRecord::number(base, "FightValue") - m_loseFight));
+    kqRankDigits::show(m_lbFight, kqUtil::wholeNumber<long long>(kqRecord::number(base, "FightValue") - m_loseFight));
 }
 
 void kqYuanZhengEnemyWnd::onEnterButton() {
