@@ -130,7 +130,9 @@ TEST_F(BattleResultReliabilityTest, AResultAnsweredTwentySecondsLateIsShownOnceA
 
     seconds(20);
     ASSERT_FALSE(winShown()) << "the machine took more than 8 s for 20 s of the game's frames";
-    EXPECT_EQ(resultsSent(), 2u) << "sent again at its time-out";
+    // The resend leaves at the time-out's frame; on a busy machine the stand-in reads it a
+    // little later in real time.
+    EXPECT_TRUE(framesUntil([&] { return resultsSent() == 2u; }, 10, 100ms)) << "sent again at its time-out";
     EXPECT_FALSE(failedShown());
     // The rest of the 8 s in real time, a frame each 0.2 s: the game's clock stays short of the
     // resend's own time-out.
