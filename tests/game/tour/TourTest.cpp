@@ -1054,6 +1054,9 @@ protected:
     }
     // The window backend draws the frames the tour shoots, on SDL's offscreen driver.
     void openCamera() {
+        // The sanitizer build tours without pictures: the system's GL driver it would load
+        // keeps allocations of its own past the end of the run.
+        if (built_with_sanitizer()) return;
         std::error_code ec;
         std::filesystem::remove_all(outFolder() / "shots", ec);
         std::filesystem::create_directories(outFolder() / "shots", ec);
