@@ -17,6 +17,21 @@
 
 namespace tour {
 
+// Whether this program runs under the address sanitizer, which tours fewer stages.
+inline bool builtWithSanitizer() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#else
+    return false;
+#endif
+#else
+    return false;
+#endif
+}
+
 struct Fault {
     std::string stage;
     std::string window;  // the window (or the city's entry) it was met in

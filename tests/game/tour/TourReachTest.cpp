@@ -15,19 +15,6 @@
 namespace tour {
 namespace {
 
-bool builtWithSanitizer() {
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return true;
-#else
-    return false;
-#endif
-#else
-    return false;
-#endif
-}
 
 TEST(TourTestReach, EveryRegisteredWindowIsReachedAtSomeStageOrListedWithWhy) {
     // The sanitizer build tours two stages only: the union of two says nothing.

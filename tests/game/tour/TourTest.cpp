@@ -96,19 +96,6 @@ double threadCpuMs() {
     return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
 }
 
-bool built_with_sanitizer() {
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return true;
-#else
-    return false;
-#endif
-#else
-    return false;
-#endif
-}
 
 std::string baseName(const std::string& path) {
     std::string s = path.substr(path.find_last_of('/') + 1);
@@ -174,7 +161,7 @@ protected:
         const double before = threadCpuMs();
         h.stepFrames(1);
         const double spent = threadCpuMs() - before;
-        if (spent > kSlowFrameMs && !built_with_sanitizer() && !m_slowSeen) {
+        if (spent > kSlowFrameMs && !builtWithSanitizer() && !m_slowSeen) {
             m_slowSeen = true;
             fault("a frame took over 100 ms of CPU (" + std::to_string(static_cast<int>(spent)) + " ms)");
         }
@@ -1056,7 +1043,7 @@ protected:
     void openCamera() {
         // The sanitizer build tours without pictures: the system's GL driver it would load
         // keeps allocations of its own past the end of the run.
-        if (built_with_sanitizer()) return;
+        if (builtWithSanitizer()) return;
         std::error_code ec;
         std::filesystem::remove_all(outFolder() / "shots", ec);
         std::filesystem::create_directories(outFolder() / "shots", ec);
@@ -1081,7 +1068,7 @@ protected:
     void tour() {
         // The sanitizer build tours two stages: the others add its time, not its checks.
         const std::string stage = GetParam().name;
-        if (built_with_sanitizer() && stage != "early" && stage != "mid") GTEST_SKIP() << "toured by the normal build";
+        if (builtWithSanitizer() && stage != "early" && stage != "mid") GTEST_SKIP() << "toured by the normal build";
         readKnown();
         // KQ_TOUR_DEBUG logs every message whole, the requests a fault follows among them.
         if (std::getenv("KQ_TOUR_DEBUG")) engine::setLogDebug(true);
