@@ -183,6 +183,13 @@ void kqGuide::init() {
 
 void kqGuide::registerGuide(int guideId, Creator creator) { m_stepsCreator[guideId] = std::move(creator); }
 
+std::vector<int> kqGuide::registeredIds() const {
+    std::vector<int> ids;
+    for (const auto& [id, creator] : m_stepsCreator)
+        if (creator) ids.push_back(id);
+    return ids;
+}
+
 void kqGuide::checkGuideCondition() {
     m_stepsPerform.clear();
     if (g_Self) {

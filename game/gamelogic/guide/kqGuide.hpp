@@ -39,6 +39,8 @@ public:
 
     // --- guides ---------------------------------------------------------------------------
     void registerGuide(int guideId, Creator creator);
+    // The ids of every guide the manager can make, in increasing order.
+    std::vector<int> registeredIds() const;
     // The sequential queue emptied and the start guide queued by name and level; the
     // out-of-sequence guides offered.
     void checkGuideCondition();

@@ -1,0 +1,357 @@
+// Every lesson the guide manager can make, met as a player meets it against the stand-in (its
+// role at the lesson's level, the campaign as far as the lesson needs it), at the design frame
+// and at 4:3: at each step whose finger shows, the fingertip and the centre of the tap ring under
+// it lie on one control drawn there (the control the overlay lets the tap through to), and the
+// player's tap lands on the fingertip and nowhere else. The steps are the guides' own, read off
+// the overlay as each step puts its finger down, not a list of points kept here.
+//
+// A lesson whose finger still stands beside its control is on the list below, with why; the list
+// only shrinks: a listed lesson whose every step now stands on its control fails the test until
+// its line goes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ControlButton.hpp"
+#include "engine/Director.hpp"
+#include "engine/Scale9Sprite.hpp"
+#include "engine/Sprite.hpp"
+#include "game/gamelogic/guide/kqGuide.hpp"
+#include "game/gamelogic/guide/kqGuideBase.hpp"
+#include "game/gamelogic/guide/kqGuideIds.hpp"
+#include "game/gamelogic/guide/kqGuideWnd.hpp"
+#include "game/gamelogic/guide/kqGuideWnds.hpp"
+#include "game/gamelogic/wnd/kqCityOpeners.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "server/kqServerClock.hpp"
+#include "server/kqServerStage.hpp"
+#include "tests/game/e2e/ClientServerTestSupport.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kqserver::Json;
+
+// How a player meets a lesson: the stand-in's stage and the role's level there, and how many of
+// force 1's stages he has won (none: as the stage has them).
+struct Meeting {
+    int guideId;
+    const char* name;
+    const char* stage;
+    int level;
+    std::optional<int> stagesWon;
+    // A lesson of talk alone, whose finger never shows.
+    bool talkOnly = false;
+};
+
+const Meeting kMeetings[] = {
+    {GUIDE_STEP_MAINCITY1, "the first hero and the city's turn", "new", 1, 0, true},
+    {GUIDE_STEP_BUILDING_BAR, "the tavern's first draw", "new", 1, 0},
+    {GUIDE_STEP_WARPATH_1, "stage 1", "new", 1, 0},
+    {GUIDE_STEP_WARPATH_2, "stage 2", "new", 2, 1},
+    {GUIDE_STEP_EQUIP, "the iron sword", "new", 3, 2},
+    {GUIDE_STEP_WARPATH_3, "stage 3", "new", 3, 2},
+    {GUIDE_STEP_WARPATH_4, "stage 4", "new", 4, 3},
+    {GUIDE_STEP_NEWHERO_YISHI, "the hero of stage 4", "new", 4, 4},
+    {GUIDE_STEP_WARPATH_5, "stage 5", "new", 4, 4},
+    {GUIDE_STEP_WARPATH_6, "stage 6", "new", 5, 5},
+    {GUIDE_STEP_TASKOPEN, "the first main task", "new", 5, 5},
+    {GUIDE_STEP_BUILDING_SCHOOL, "the academy", "new", 6, 6},
+    {GUIDE_STEP_TASKOPEN_DAY, "the daily tasks", "early", 8, std::nullopt},
+    {GUIDE_STEP_018_ARENA, "the arena", "early", 13, std::nullopt},
+    {GUIDE_STEP_WORLDRESNODE, "the world's resource node", "early", 15, std::nullopt},
+    {GUIDE_STEP_OPEN_HEROTRAIN, "the training rooms", "early", 16, std::nullopt},
+    {GUIDE_STEP_015_BUILDING_BATTLEDRILL, "the tower", "early", 18, std::nullopt},
+    {GUIDE_STEP_EQUIP_DECOMPOSE, "equipment decomposition", "early", 21, std::nullopt},
+    {GUIDE_STEP_BAOSHI_DECOMPOSE, "gem composition", "early", 22, std::nullopt},
+    {GUIDE_STEP_SOAL_DECOMPOSE, "the soul exchange", "early", 23, std::nullopt},
+    {GUIDE_STEP_OPEN_HERORESET, "rebirth", "early", 26, std::nullopt},
+    {GUIDE_STEP_HEROTRIAL, "the trials", "early", 27, std::nullopt},
+    {GUIDE_STEP_025_YUANZHENG, "the expedition", "early", 28, std::nullopt},
+    {GUIDE_STEP_WARPATH_LEVELAWARD_5, "chapter 1's 5-star box", "chapter3", 9, std::nullopt},
+    {GUIDE_STEP_WARPATH_LEVELAWARD_10, "chapter 1's 10-star box", "chapter3", 9, std::nullopt},
+    {GUIDE_STEP_WARPATH_LEVELAWARD_15, "chapter 1's 15-star box", "chapter3", 9, std::nullopt},
+    {GUIDE_STEP_FORMATIONTEC, "the formation technology", "early", 24, std::nullopt},
+    {GUIDE_STEP_WARPATH_SAODANG, "the sweep", "chapter3", 9, std::nullopt},
+    {GUIDE_STEP_WARPATH_JINGYING, "the elite mode", "chapter3", 12, std::nullopt},
+    {GUIDE_STEP_BUILDING_MainCityUp, "the palace's upgrade", "new", 5, 5},
+    {GUIDE_STEP_BUILDING_FARM, "the farm's harvest", "new", 5, 5},
+    {GUIDE_STEP_FRIEND, "friends", "early", 15, std::nullopt},
+    {GUIDE_STEP_HERO_SKILLUP, "the skill upgrade", "early", 10, std::nullopt},
+    {GUIDE_STEP_WORLDPLAYERNODE, "the world's player city", "early", 20, std::nullopt},
+    {GUIDE_STEP_WORLDTASKNODE, "the world's task node", "early", 20, std::nullopt},
+    {GUIDE_STEP_CHANGE_GOD, "the lineup's treasure", "chapter3", 15, std::nullopt},
+};
+
+// Lessons met before the city, over the opening's own screens and the first battle, which their
+// own tests lead through: they are not walked here.
+const std::map<int, const char*> kNotWalkedHere = {
+    {GUIDE_STEP_001_1_INITCARTOON, "the narration: no finger"},
+    {GUIDE_STEP_001_1_FIRSTCOMBAT, "the first battle: its pointers stand on the battle's fighters and buttons"},
+    {GUIDE_STEP_001_1_ROLECREATE, "role creation: the role must still lack its name"},
+    {GUIDE_STEP_FIGHT_SPEED, "starts inside a battle the player fights on his own, not from the city"},
+};
+
+// Lessons with a step whose finger still stands beside what it names, or that do not yet reach
+// their end under taps at the fingertip, with the frame they fail at (none: both) and why. The
+// list only shrinks.
+struct Listed {
+    const char* frame;
+    const char* why;
+};
+constexpr const char* kStageFlow =
+    "the stage node's ring centre lies below the node, the dialog's attack and the lineup's fight button stand "
+    "below their fingers and the quick lineup's ring centre below it";
+const std::map<int, Listed> kNotYetOnTheirControls = {
+    {GUIDE_STEP_BUILDING_BAR, {nullptr, "the free draw's ring centre lies below the button; at 4:3 the tip stands beside it"}},
+    {GUIDE_STEP_WARPATH_1, {nullptr, kStageFlow}},
+    {GUIDE_STEP_WARPATH_2, {nullptr, "the menu's campaign item and the lineup button stand below their fingers; and as stage 1"}},
+    {GUIDE_STEP_EQUIP, {nullptr, "the hero's card, its weapon slot, the sword, equip and upgrade-all stand beside their fingers"}},
+    {GUIDE_STEP_WARPATH_3, {nullptr, kStageFlow}},
+    {GUIDE_STEP_WARPATH_4, {nullptr, kStageFlow}},
+    {GUIDE_STEP_NEWHERO_YISHI, {nullptr, "the hero cards' ring centres lie below them"}},
+    {GUIDE_STEP_WARPATH_5, {nullptr, kStageFlow}},
+    {GUIDE_STEP_WARPATH_6, {nullptr, kStageFlow}},
+    {GUIDE_STEP_TASKOPEN, {nullptr, "the task row and its award button stand beside their fingers"}},
+    {GUIDE_STEP_BUILDING_SCHOOL, {nullptr, "the first science stands beside its finger"}},
+    {GUIDE_STEP_TASKOPEN_DAY, {nullptr, "the daily window's row stands beside its finger"}},
+    {GUIDE_STEP_018_ARENA, {nullptr, "after the quick lineup no finger leads on to the challenge"}},
+    {GUIDE_STEP_OPEN_HEROTRAIN, {nullptr, "ends before its first finger for the role met here"}},
+    {GUIDE_STEP_015_BUILDING_BATTLEDRILL, {nullptr, "the tower's card stands beside its finger"}},
+    {GUIDE_STEP_OPEN_HERORESET, {nullptr, "ends before its first finger for the role met here"}},
+    {GUIDE_STEP_HEROTRIAL, {nullptr, "the trials' card stands beside its finger"}},
+    {GUIDE_STEP_025_YUANZHENG, {nullptr, "the expedition's card stands beside its finger"}},
+    {GUIDE_STEP_WARPATH_LEVELAWARD_5, {nullptr, "ends before its first finger for the role met here"}},
+    {GUIDE_STEP_WARPATH_LEVELAWARD_10, {nullptr, "ends before its first finger for the role met here"}},
+    {GUIDE_STEP_WARPATH_LEVELAWARD_15, {nullptr, "ends before its first finger for the role met here"}},
+    {GUIDE_STEP_FORMATIONTEC, {nullptr, "ends before its first finger for the role met here"}},
+    {GUIDE_STEP_WARPATH_SAODANG, {nullptr, "ends before its first finger for the role met here"}},
+    {GUIDE_STEP_WARPATH_JINGYING, {nullptr, "the elite tab's ring centre lies below it"}},
+    {GUIDE_STEP_BUILDING_MainCityUp, {nullptr, "the harvest and the upgrade button stand beside their fingers"}},
+    {GUIDE_STEP_FRIEND, {nullptr, "ends before its first finger for the role met here"}},
+    {GUIDE_STEP_HERO_SKILLUP, {nullptr, "its finger stands below the screen"}},
+    {GUIDE_STEP_WORLDPLAYERNODE, {nullptr, "ends before its first finger for the role met here"}},
+    {GUIDE_STEP_WORLDTASKNODE, {nullptr, "ends before its first finger for the role met here"}},
+    {GUIDE_STEP_CHANGE_GOD, {nullptr, "the treasure button's ring centre lies below it"}},
+};
+
+// The taps of one lesson and where its finger stood.
+struct Step {
+    engine::Vec2 point;
+    bool tipOnControl = false;
+    bool ringOnControl = false;
+    std::string control;
+};
+
+std::string describe(const std::vector<Step>& steps) {
+    std::ostringstream out;
+    for (const Step& s : steps)
+        out << "  (" << s.point.x << ", " << s.point.y << ")" << (s.tipOnControl ? "" : " tip on no control")
+            << (s.tipOnControl && !s.ringOnControl ? " ring centre beside " : s.tipOnControl ? " on " : "") << s.control << "\n";
+    return out.str();
+}
+
+kqserver::GameServer::Options meetingOptions(const Meeting& m, const fs::path& dir) {
+    Json fixture = kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), m.stage, m.level);
+    if (std::string(m.stage) == "new") fixture["EnterGame"]["BaseInfo"]["RoleName"] = "Triệu Vân";
+    if (m.stagesWon) {
+        Json won = Json::object();
+        for (int stage = 10001; stage <= 10000 + *m.stagesWon; ++stage)
+            won[std::to_string(stage)] = {{"LevelId", stage}, {"ObtainStar", 3}, {"Count", 0}, {"MaxCount", 0}, {"RefreshCount", 0}};
+        fixture["Campaign"]["Progress"] = {{"1", won}};
+    }
+    fs::create_directories(dir);
+    const fs::path file = dir / "player.json";
+    std::ofstream(file) << fixture.dump();
+    kqserver::GameServer::Options options = e2etest::ClientServerTest::defaultOptions();
+    options.lifetime = std::chrono::seconds(180);
+    options.fixturePath = file.string();
+    // Noon: the tower and the expedition are open.
+    options.clockAt = *kqserver::ServerClock::parseGameTime("2027-01-05 12:00:00");
+    return options;
+}
+
+fs::path freshDir() {
+    std::random_device rd;
+    return fs::temp_directory_path() / ("kq-lesson-" + std::to_string(rd()));
+}
+
+using Param = std::tuple<Meeting, engine::Size>;
+
+std::string frameName(engine::Size s) {
+    return std::to_string(static_cast<int>(s.width)) + "x" + std::to_string(static_cast<int>(s.height));
+}
+
+class EveryLessonPointTest : public e2etest::ClientServerTest, public testing::WithParamInterface<Param> {
+protected:
+    EveryLessonPointTest() : EveryLessonPointTest(freshDir()) {}
+    explicit EveryLessonPointTest(fs::path d)
+        : ClientServerTest(meetingOptions(std::get<0>(GetParam()), d), std::get<1>(GetParam())), dir(std::move(d)) {}
+    ~EveryLessonPointTest() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    static kqGuideWnd* overlay() { return kqWndStack::runningWnd<kqGuideWnd>(kqWnd::Guide); }
+    static bool fingerDown() {
+        kqGuideWnd* o = overlay();
+        return o && o->isShow() && onScreen(o->spriteFinger()) && o->btnTouchFunc()->isVisibleInTree() && !o->isTouchDownDrag();
+    }
+    static bool awaiting() { return g_NetMsgHandler && g_NetMsgHandler->awaitsAnswers(); }
+    void frame() {
+        h.stepFrames(1);
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    bool lessonRuns(int id) const {
+        kqGuideBase* g = g_Guide ? g_Guide->getGuideStep(id) : nullptr;
+        return g && !g->isOver() && g_Guide->curGuideId() == id;
+    }
+
+    // The picture of the new function's banner drawn on top under a point, when it shows.
+    static const engine::Node* bannerPictureAt(engine::Vec2 at) {
+        const kqBaseWnd* banner = kqWndStack::runningWnd(kqWnd::NewFuncOpen);
+        if (!banner || !banner->isShow()) return nullptr;
+        const engine::Node* found = nullptr;
+        std::function<void(const engine::Node*)> visit = [&](const engine::Node* node) {
+            if (!node->isVisible()) return;
+            if ((dynamic_cast<const engine::Sprite*>(node) || dynamic_cast<const engine::Scale9Sprite*>(node)) &&
+                node->getWorldBoundingBox().containsPoint(at))
+                found = node;
+            for (const auto& c : node->getChildren()) visit(c.get());
+        };
+        visit(banner);
+        return found;
+    }
+
+    // Leads the lesson to its end with taps at its fingertip, and the steps its finger stood at.
+    std::vector<Step> walk(int id, std::string& how) {
+        std::vector<Step> steps;
+        // The manager starts it when it is due; else it is started as its function's opening would.
+        for (int i = 0; i < 120 && !lessonRuns(id); ++i) frame();
+        if (!lessonRuns(id)) {
+            kqGuideBase* g = g_Guide->getGuideStep(id);
+            if (!g) {
+                how = "no such lesson";
+                return steps;
+            }
+            g->isCanExec();
+            g_Guide->doGuideTest(id);
+        }
+        int idle = 0;
+        engine::Vec2 last{-1, -1};
+        int still = 0;
+        for (int frames = 0; frames < 9000 && steps.size() < 40; ++frames) {
+            frame();
+            if (!lessonRuns(id)) {
+                how = "over";
+                return steps;
+            }
+            if (awaiting()) continue;
+            if (!fingerDown()) {
+                still = 0;
+                // A page of talk, a story window, a reveal: a tap where nothing is named moves it on.
+                if (++idle % 90 == 0) {
+                    kqGuideWnd* o = overlay();
+                    if (o && o->isShow())
+                        h.tap(o->layer()->convertToWorldSpace({1100, 600}));
+                    else {
+                        const engine::Size win = engine::Director::getInstance()->getWinSize();
+                        h.tap({win.width / 2, win.height / 2});
+                    }
+                }
+                continue;
+            }
+            idle = 0;
+            kqGuideWnd* o = overlay();
+            const engine::Vec2 tip = o->layer()->convertToWorldSpace(o->layerFinger()->getPosition());
+            // The finger settles (a city turning under it, a window sliding in) before the tap.
+            if (tip.distance(last) > 0.5f) {
+                last = tip;
+                still = 0;
+                continue;
+            }
+            if (++still < 20) continue;
+            Step s;
+            s.point = o->layerFinger()->getPosition();
+            const engine::ControlButton* control = o->controlUnderFinger();
+            s.tipOnControl = control != nullptr;
+            s.ringOnControl = control && control->isTouchInside(o->ringCentre());
+            if (!control) {
+                // The new function's banner names itself: the finger stands on its picture.
+                if (const engine::Node* banner = bannerPictureAt(tip)) {
+                    s.tipOnControl = true;
+                    s.ringOnControl = banner->getWorldBoundingBox().containsPoint(o->ringCentre());
+                    s.control = "the new function's banner";
+                }
+            } else {
+                const engine::Rect r = control->getWorldBoundingBox();
+                std::ostringstream c;
+                c << "a control at [" << r.minX() << ".." << r.maxX() << "] x [" << r.minY() << ".." << r.maxY() << "]";
+                s.control = c.str();
+            }
+            steps.push_back(s);
+            h.tap(tip);
+            still = 0;
+            last = {-1, -1};
+            // The step's tap takes the finger away or moves it; a finger that stays put took no tap.
+            for (int i = 0; i < 20; ++i) frame();
+        }
+        how = "still running after its last step";
+        return steps;
+    }
+
+    fs::path dir;
+};
+
+TEST_P(EveryLessonPointTest, EveryFingerStandsOnTheControlItNamesAndTheLessonReachesItsEnd) {
+    const Meeting& m = std::get<0>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay(true));
+    std::string how;
+    const std::vector<Step> steps = walk(m.guideId, how);
+    const bool allOn = std::all_of(steps.begin(), steps.end(), [](const Step& s) { return s.tipOnControl && s.ringOnControl; });
+    const bool passes = allOn && (m.talkOnly || !steps.empty()) && how == "over";
+    const auto listed = kNotYetOnTheirControls.find(m.guideId);
+    if (listed != kNotYetOnTheirControls.end() &&
+        (!listed->second.frame || listed->second.frame == frameName(std::get<1>(GetParam())))) {
+        EXPECT_FALSE(passes) << m.name << " now stands on its controls and reaches its end at this frame: take it off the list ("
+                             << listed->second.why << ")\n"
+                             << describe(steps);
+        return;
+    }
+    if (!m.talkOnly) EXPECT_FALSE(steps.empty()) << m.name << ": no finger showed (" << how << ")";
+    EXPECT_TRUE(allOn) << m.name << ":\n" << describe(steps);
+    EXPECT_EQ(how, "over") << m.name << ":\n" << describe(steps);
+}
+
+// Every lesson the manager can make is met here or named as led elsewhere.
+TEST(EveryLessonPointList, NamesEveryRegisteredLesson) {
+    kqGuide manager;
+    manager.init();
+    std::set<int> met;
+    for (const Meeting& m : kMeetings) met.insert(m.guideId);
+    for (int id : manager.registeredIds()) {
+        EXPECT_TRUE(met.contains(id) || kNotWalkedHere.contains(id)) << "lesson " << id << " is met nowhere";
+    }
+    for (const auto& [id, listed] : kNotYetOnTheirControls) EXPECT_TRUE(met.contains(id)) << id << ": " << listed.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, EveryLessonPointTest,
+                         testing::Combine(testing::ValuesIn(kMeetings), testing::Values(engine::Size{1136, 640}, engine::Size{1024, 768})),
+                         [](const testing::TestParamInfo<Param>& info) {
+                             return "guide" + std::to_string(std::get<0>(info.param).guideId) + "_" + frameName(std::get<1>(info.param));
+                         });
+
+}  // namespace
