@@ -476,8 +476,9 @@ std::string LoginService::freeGuestName() {
     return name;
 }
 
-Json LoginService::loggedIn(Account& account) {
+Json LoginService::loggedIn(Account& account, long long tokenType) {
     account.ticket = hex(randomBytes(kTicketBytes));
+    account.tokenType = tokenType;
     Json m = okMsg();
     m["AccountId"] = account.id;
     m["Account"] = account.name;
@@ -534,7 +535,7 @@ Json LoginService::login(const Json& msg) {
     std::lock_guard lock(m_mu);
     Account* account = findByName(name);  // accounts are never removed
     if (!account) return loginRefusal(EErrorCode_LS_WrongAccount);
-    return makeAnswer(MSG_ID::LS_Login_Ack, loggedIn(*account));
+    return makeAnswer(MSG_ID::LS_Login_Ack, loggedIn(*account, kTokenTypeInHouse));
 }
 
 namespace {
@@ -567,7 +568,7 @@ Json LoginService::channelLogin(long long type, const std::string& token) {
     }
     if (!who) return loginRefusal(EErrorCode_LS_TokenError);
     // One game account per channel and SDK user, reached through the SDK only.
-    return outsideLogin("sdk" + std::to_string(type) + ":" + std::string(who->id));
+    return outsideLogin("sdk" + std::to_string(type) + ":" + std::string(who->id), type);
 }
 
 Json LoginService::publisherLogin(const std::string& token) {
@@ -576,10 +577,10 @@ Json LoginService::publisherLogin(const std::string& token) {
     if (semi != std::string::npos && m_publisherTokens)
         owner = m_publisherTokens(token.substr(0, semi), token.substr(semi + 1));
     if (!owner) return loginRefusal(EErrorCode_LS_TokenError);
-    return outsideLogin("ovanta:" + *owner);
+    return outsideLogin("ovanta:" + *owner, kTokenTypePublisher);
 }
 
-Json LoginService::outsideLogin(const std::string& name) {
+Json LoginService::outsideLogin(const std::string& name, long long tokenType) {
     std::lock_guard lock(m_mu);
     Account* account = findByName(name);
     if (!account) {
@@ -591,7 +592,7 @@ Json LoginService::outsideLogin(const std::string& name) {
         account = insert(std::move(made));
     }
     if (!account) return loginRefusal(EErrorCode_UnknownError);
-    return makeAnswer(MSG_ID::LS_Login_Ack, loggedIn(*account));
+    return makeAnswer(MSG_ID::LS_Login_Ack, loggedIn(*account, tokenType));
 }
 
 Json LoginService::quickPlay(const Json&) {
@@ -603,7 +604,7 @@ Json LoginService::quickPlay(const Json&) {
     made.name = freeGuestName();
     Account* account = insert(std::move(made));
     if (!account) return loginRefusal(EErrorCode_UnknownError);
-    Json m = loggedIn(*account);
+    Json m = loggedIn(*account, kTokenTypeInHouse);
     m["Pass"] = password;
     return makeAnswer(MSG_ID::LS_FastGameUser_Ack, std::move(m));
 }
@@ -631,6 +632,10 @@ int LoginService::admit(const Json& msg) {
     const std::string ticket = textField(msg, "Ticket");
     if (!account || account->ticket.empty() || !sameBytes(ticket, account->ticket) ||
         textField(msg, "Account") != account->name)
+        return EErrorCode_WrongTicket;
+    // The channel a role entered by decides how it pays, so it must be the one its login proved.
+    const Json& type = msg.contains("TokenType") ? msg["TokenType"] : Json();
+    if (!type.is_null() && !(type.is_number_integer() && type.get<long long>() == account->tokenType))
         return EErrorCode_WrongTicket;
     const Json& serverId = msg.contains("ServerId") ? msg["ServerId"] : Json();
     const AreaServer* server = nullptr;

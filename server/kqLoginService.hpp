@@ -96,6 +96,7 @@ private:
         std::string salt;    // 16 random bytes
         std::string digest;  // PBKDF2-HMAC-SHA256 of the password
         std::string ticket;  // the latest login's ticket, empty before one
+        long long tokenType = 0;  // the token type that login was proven with
         std::set<int> roles;
     };
 
@@ -108,7 +109,7 @@ private:
     Json channelLogin(long long type, const std::string& token);
     // The login answer of the account of that name, made at its first login: the account of
     // a login proven elsewhere (the account service, a channel SDK).
-    Json outsideLogin(const std::string& name);
+    Json outsideLogin(const std::string& name, long long tokenType);
     Json quickPlay(const Json& msg);
     Json roleInfo(const Json& msg);
     // A new account's salt and digest, made without the lock.
@@ -121,7 +122,7 @@ private:
     // file cannot keep it.
     Account* insert(Account account);
     std::string freeGuestName();
-    Json loggedIn(Account& account);
+    Json loggedIn(Account& account, long long tokenType);
     // The file's whole text as a log of the accounts now kept.
     std::string storeText() const;
     // Adds one record to the file (writes the whole log when there is no file yet); false

@@ -328,9 +328,20 @@ class PublisherPaymentTest : public GameServerTest {
 protected:
     static constexpr const char* kSecret = "0123456789abcd";
     PublisherPaymentTest() : GameServerTest(kSecret) {}
-    // A guest enters on the publisher's channel; the enter answer's RetData.
+    // A tourist of the publisher's account service logs in by its token and enters on the
+    // publisher's channel; the enter answer's RetData.
     Json enterOnThePublishersChannel() {
-        const Json guest = server->quickPlayAccount();
+        const std::vector<std::pair<std::string, std::string>> fields = {
+            {"appid", "a1b2c3d4e5f6"}, {"deviceUUID", "thiet-bi-1"}, {"fun", "TouristRegist"},
+            {"source", "100000"},      {"passport", ""},            {"time", "1700000000"}};
+        std::string body;
+        for (const auto& [name, value] : fields) body += name + "=" + value + "&";
+        body += "sign=" + kqserver::AccountService::signatureOf(fields, kSecret);
+        const Json tourist = Json::parse(
+            server->accountService().answer(std::string(kqserver::AccountService::kPathPrefix) + "TouristRegist", body));
+        Json token = {{"TokenType", 100000}, {"Token", "thiet-bi-1;" + tourist["data"].value("token", "")}};
+        const std::string loginBase = "http://127.0.0.1:" + std::to_string(server->port()) + "/index.php?data=";
+        const Json guest = ask(MSG_ID::LS_Login_Req, token, loginBase)["Msg"];
         accountId = guest["AccountId"];
         ticket = guest["Ticket"].get<std::string>();
         Json msg = {{"ServerId", 1}, {"TokenType", 100000}};

@@ -177,6 +177,12 @@ TEST_F(LoginServiceTest, EnteringNeedsTheLatestTicketAndAnOpenServerAndLeavesARo
     unknown["AccountId"] = 1;
     EXPECT_EQ(service.admit(unknown), EErrorCode_WrongTicket);
     EXPECT_EQ(service.admit(Json::object()), EErrorCode_WrongTicket);
+    // The channel decides how the role pays: a role logged in here cannot enter as the publisher's.
+    for (const Json& type : {Json(LoginService::kTokenTypePublisher), Json(100323), Json("100322"), Json(100322.5)}) {
+        Json otherChannel = enter(guest, 2);
+        otherChannel["TokenType"] = type;
+        EXPECT_EQ(service.admit(otherChannel), EErrorCode_WrongTicket) << type;
+    }
 
     EXPECT_EQ(service.admit(enter(guest, 2)), 0);
     ASSERT_EQ(roles(guest["AccountId"]).size(), 1u);
