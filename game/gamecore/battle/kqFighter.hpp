@@ -25,6 +25,8 @@ struct rvHeroRecord;
 class kqBaseSkill;
 class kqHero;
 class kqHeroAnimation;
+class kqHeroBuff;
+class kqHeroCountdown;
 class kqHeroEnergy;
 class kqHeroHud;
 class kqKit;
@@ -43,6 +45,8 @@ public:
     virtual int getForceType() const = 0;
     virtual int getTemplateId() const = 0;
     virtual int getFormationIndex() const = 0;
+    // Its avatar's template id: 0 without one.
+    virtual int getAvatarTemplateId() const = 0;
     // Its hero record (nothing without one) and that record's name ("" without one).
     virtual const rvHeroRecord* getHeroRecord() const = 0;
     virtual const std::string& getHeroName() const = 0;
@@ -54,6 +58,8 @@ public:
     // ECountryType; male unless its record says otherwise.
     virtual int getCountry() const = 0;
     virtual bool isMale() const = 0;
+    // Female by its record (a fighter may be neither).
+    virtual bool isFemale() const = 0;
     virtual bool isDie() const = 0;
     // The damage it dealt in this battle.
     virtual double getDamageStat() const = 0;
@@ -79,6 +85,11 @@ public:
     virtual void setRebackFightRate(double rate) = 0;
     // The last fighter whose hit it took (nothing before any).
     virtual kqHero* getLastAttacker() const = 0;
+    // The targets of its last skill that kept them (a skill may strike them again), held alive.
+    virtual std::vector<kqHero*> getLastTargets() const = 0;
+    virtual void setLastTargets(const std::vector<kqHero*>& targets) = 0;
+    // Its part of the round is over (its action and its round-end passives).
+    virtual bool isRoundEnd() const = 0;
     // Its kit (nothing without one), and that kit as its class (nothing when it is another).
     virtual kqKit* getKit() const = 0;
     template <class Kit>
@@ -100,6 +111,8 @@ public:
     virtual void addBuffDodge(double v) = 0;
     // Max HP as a fraction of its base, HP moving with the maximum.
     virtual void addBuffMaxHp(double ratio, bool forced = false) = 0;
+    // Max HP down by a fraction of its base, HP cut to the new maximum.
+    virtual void reduceBuffMaxHp(double ratio) = 0;
     // The same, its HP staying.
     virtual void addBuffMaxHpNoAddCurr(double ratio) = 0;
     // The share of the hits on it that miss.
@@ -109,6 +122,23 @@ public:
     virtual void addQibingDamagePercent(double v) = 0;
     // The skills of that element (ESkillType) do it no harm.
     virtual void setImmuneSkillProperty(int skillType) = 0;
+    virtual bool isImmuneSkillProperty(int skillType) const = 0;
+    // A share of a fight value's base on its running total, the values recomputed; a negative
+    // amount undoes.
+    virtual void changeFightRatio(kqFightValue value, double by) = 0;
+    // A modifier as it stands, with no recomputation; a negative amount undoes.
+    virtual void changeModifier(kqModifier m, double by) = 0;
+    // The fixed share of the physical damage it takes that is taken off (0: none).
+    virtual void setFixPhysicRoundReduce(double v) = 0;
+    // A shield's size and what is left of it (state().shieldLeft reads it).
+    virtual void setShield(kqShield shield, double v) = 0;
+    // The anti-damage shield gone, with what breaking it cost.
+    virtual void clearAntiDamageShield() = 0;
+    // A flag its buffs hold: on while any holder lives (kqFighterState::hold); refresh sets it
+    // again while held, after a skill set it off outright.
+    virtual void holdFlag(kqFighterFlag flag) = 0;
+    virtual void releaseFlag(kqFighterFlag flag) = 0;
+    virtual void refreshHeldFlag(kqFighterFlag flag) = 0;
     // Absolute physical attack; a negative amount undoes.
     virtual void addAbsPhysicAttack(double v) = 0;
     virtual void addAbsPhysicDefend(double v) = 0;
@@ -164,6 +194,8 @@ public:
 
     // ---- Bubbles ------------------------------------------------------------------------------
     virtual void popupStringBubble(const std::string& text) = 0;
+    // The bubble that names a passive or automatic skill of its, as it fires.
+    virtual void popupPassiveSkillBubble(const kqBaseSkill* skill) = 0;
     // The status-word bubble of that kind (ECombatBubble).
     virtual void showTextBubble(int bubbleKind) = 0;
     virtual void showHpBubbles(double amount, int bubbleKind, int bubbleCount, double firstDelay) = 0;
@@ -201,6 +233,11 @@ public:
     virtual kqHeroAnimation* animationPart() const = 0;
     virtual kqHeroHud* hudPart() const = 0;
     virtual kqHeroEnergy* energyPart() const = 0;
+    // The buff visuals over its head, before it and on the ground, and its death countdown.
+    virtual kqHeroBuff* buffHeadPart() const = 0;
+    virtual kqHeroBuff* buffFrontPart() const = 0;
+    virtual kqHeroBuff* buffGroundPart() const = 0;
+    virtual kqHeroCountdown* countdownPart() const = 0;
 
 protected:
     // Never deleted through this: the battle owns its fighters.

@@ -946,6 +946,15 @@ std::vector<kqFighter*> livingOf(int side) {
 }
 }  // namespace
 
+std::vector<kqHero*> kqHero::getLastTargets() const {
+    std::vector<kqHero*> out;
+    out.reserve(lastTargetList.size());
+    for (const auto& target : lastTargetList) out.push_back(target.get());
+    return out;
+}
+
+void kqHero::setLastTargets(const std::vector<kqHero*>& targets) { lastTargetList.assign(targets.begin(), targets.end()); }
+
 kqFighter* fighterOf(kqHero* hero) { return hero; }
 
 const kqFighter* fighterOf(const kqHero* hero) { return hero; }

@@ -346,6 +346,8 @@ public:
 
     // The current fighting values from the base copies and the modifiers, then the kit's share.
     void updateFightProperty();
+    // A share of the value's base, and the values recomputed: what the paired ratio operations do.
+    void changeFightRatio(kqFightValue value, double by);
     // A kit's share on top of the recomputed value (kqKit::adjustFightValues), until the next
     // recomputation.
     void adjustFightValue(kqFightValue value, double by) { m_state.adjust(value, by); }
@@ -373,6 +375,7 @@ public:
     double getDamageStat() const { return damageStat; }
 
     // Shields: a setter replaces both size and what is left; a getter returns what is left.
+    void setShield(kqShield shield, double v) { m_state.setShield(shield, v); }
     void setPhysicShield(double v);
     double getPhysicShield() const { return m_state.shieldLeft(kqShield::Physic); }
     void setMagicShield(double v);
@@ -465,6 +468,10 @@ public:
     kqHeroAnimation* animationPart() const override { return anim.get(); }
     kqHeroHud* hudPart() const override { return hud.get(); }
     kqHeroEnergy* energyPart() const override { return energy.get(); }
+    kqHeroBuff* buffHeadPart() const override { return buffHead.get(); }
+    kqHeroBuff* buffFrontPart() const override { return buffFront.get(); }
+    kqHeroBuff* buffGroundPart() const override { return buffGround.get(); }
+    kqHeroCountdown* countdownPart() const override { return countdown.get(); }
 
     // ==== State ===================================================================================
     // Plain fields: the formulas, skills, buffs and the turn's machinery read them; the scripted
@@ -544,6 +551,8 @@ public:
     kqKit* getKit() const override { return kit.get(); }
     void setRebackFightRate(double rate) override { rebackFightRate = rate; }
     kqHero* getLastAttacker() const override { return lastAttacker.get(); }
+    std::vector<kqHero*> getLastTargets() const override;
+    void setLastTargets(const std::vector<kqHero*>& targets) override;
     bool isFirstGuideRevive() const override { return firstGuideRvive; }
     kqBaseSkill* getCurrentSkill() const override { return curSkill; }
 
@@ -562,7 +571,6 @@ private:
     int curSkillSequenceIndex = -1;
     bool mpFinger = false;
     // A modifier changed, and the fight values recomputed: what the paired operations do.
-    void changeFightRatio(kqFightValue value, double by);
     void changeFightAbsolute(kqFightValue value, double by);
     // True while this hero's damage is on its way to its protector.
     bool m_passingDamage = false;

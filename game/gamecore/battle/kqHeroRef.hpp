@@ -12,7 +12,8 @@ public:
     kqHeroRef(kqHero* hero) : m_hero(hero), m_hold(hero ? &fighterOf(hero)->figure() : nullptr) {}
 
     kqHero* get() const { return m_hero; }
-    kqFighter* operator->() const { return fighterOf(m_hero); }
+    kqFighter* operator->() const { return fighter(); }
+    kqFighter* fighter() const { return fighterOf(m_hero); }
     explicit operator bool() const { return m_hero != nullptr; }
     void reset() { *this = kqHeroRef(); }
 

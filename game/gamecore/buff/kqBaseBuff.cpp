@@ -7,7 +7,7 @@
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroParts.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
@@ -42,7 +42,7 @@ void kqBaseBuff::initBase(kqHero* carrier, int id, double bubbleDelay, int effec
     endRound = startRound + static_cast<int>(buffRecord.round.value_or(0));
     removeWhenDied = false;
     ownerHero = nullptr;
-    initHeroRoundEndedFlag = hero && hero->roundEnded;
+    initHeroRoundEndedFlag = hero && hero->isRoundEnd();
     showBubble(bubbleDelay, look);
 }
 
@@ -157,15 +157,15 @@ void kqBaseBuff::showBubble(double bubbleDelay, kqBuffLook look) {
         case BUFF_TYPE_FOCUS_DAMAGE: head = BUFF_SEQUENCE_SUODING; break;
         case BUFF_TYPE_SUNCE_BAOFENG: head = BUFF_SEQUENCE_SUNCE_BAOFENG; break;
         case BUFF_TYPE_ZHOUTAI_WUWEI:
-            front = hero->heroRecord && hero->heroRecord->avatarId.value_or(0) == 1032 ? BUFF_SEQUENCE_ZHOUTAIWUWEI
+            front = hero->getHeroRecord() && hero->getHeroRecord()->avatarId.value_or(0) == 1032 ? BUFF_SEQUENCE_ZHOUTAIWUWEI
                                                                                      : BUFF_SEQUENCE_LIUBEIJIEYI;
             break;
         case BUFF_TYPE_ZHOUTAI_BUQU: front = BUFF_SEQUENCE_ZHOUTAIBUQU; break;
         case BUFF_TYPE_HUANGHZONG_DIANRAN: head = BUFF_SEQUENCE_PROPRETY_HUO; break;
         default: break;
     }
-    if (head && hero->buffHead) hero->buffHead->showBuffEffect(buffId, head);
-    if (front && hero->buffFront) hero->buffFront->showBuffEffect(buffId, front);
-    if (ground && hero->buffGround) hero->buffGround->showBuffEffect(buffId, ground);
+    if (head && hero->buffHeadPart()) hero->buffHeadPart()->showBuffEffect(buffId, head);
+    if (front && hero->buffFrontPart()) hero->buffFrontPart()->showBuffEffect(buffId, front);
+    if (ground && hero->buffGroundPart()) hero->buffGroundPart()->showBuffEffect(buffId, ground);
     if (bubble != 0 && g_CombatBubble) g_CombatBubble->showBubble(hero.get(), bubble, 0, bubbleDelay, 1);
 }

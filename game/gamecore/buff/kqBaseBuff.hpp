@@ -11,10 +11,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/Ref.hpp"
+#include "game/gamecore/battle/kqHeroRef.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
-
-class kqHero;
 
 // The look a buff shows when it comes, chosen by what makes it. Own is its type's own look; the
 // others dress the physical-immunity, fixed physical-reduction and shield types for who gave
@@ -32,9 +30,8 @@ enum class kqBuffLook : std::uint8_t {
     SimayiGuLang
 };
 
-// Its carrier and owner are held by reference: the two operations that take or drop those
-// references (setOwner and the destructor) are out of line, so that a file that only passes
-// buffs on needs no more of the hero than its name.
+// Its carrier and owner are held by counted reference (kqHeroRef) and reached as fighters
+// (kqFighter.hpp): a buff's rules need no more of the hero than that.
 class kqBaseBuff {
 public:
     virtual ~kqBaseBuff();
@@ -69,14 +66,14 @@ public:
     double getParam2() const { return buffRecord.param2.value_or(0); }
     int getBuffType() const { return static_cast<int>(buffRecord.buffType.value_or(-1)); }
 
-    engine::RefPtr<kqHero> hero;
+    kqHeroRef hero;
     int buffId = 0;
     kqBuffRecord buffRecord;
     int effectId = 0;
     int startRound = 1;
     int endRound = 1;
     bool removeWhenDied = false;
-    engine::RefPtr<kqHero> ownerHero;
+    kqHeroRef ownerHero;
     bool initHeroRoundEndedFlag = false;
 
 protected:

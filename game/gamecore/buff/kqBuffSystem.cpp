@@ -8,7 +8,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/buff/kqControlBuffs.hpp"
 #include "game/gamecore/buff/kqSpecialBuffs.hpp"
 #include "game/gamecore/buff/kqStatBuffs.hpp"
@@ -152,7 +152,7 @@ void kqBuffSystem::update(double dt) {
 
 void kqBuffSystem::newHeroRound(kqHero* hero) {
     walk([&](kqBaseBuff& buff) {
-        if (!buff.hero || !buff.hero->isSame(hero)) return false;
+        if (!buff.hero || !buff.hero->isSame(fighterOf(hero))) return false;
         buff.newRound();
         return !buff.m_freed && buff.isEnd();
     });
@@ -161,7 +161,8 @@ void kqBuffSystem::newHeroRound(kqHero* hero) {
 std::shared_ptr<kqBaseBuff> kqBuffSystem::createBuff(kqHero* caster, kqHero* target, int buffId, double bubbleDelay,
                                                      int effectId, kqBuffLook look) {
     if (!target) return nullptr;
-    if ((buffId == 1 || buffId == 2) && target->getTemplateId() == kPrologueLvbuTemplate &&
+    kqFighter* carrier = fighterOf(target);
+    if ((buffId == 1 || buffId == 2) && carrier->getTemplateId() == kPrologueLvbuTemplate &&
         kqCombatGlobal::isPrologueBattle())
         return nullptr;
     if (isSingleOnly(buffId) && heroHasBuff(target, buffId)) return nullptr;
@@ -172,12 +173,12 @@ std::shared_ptr<kqBaseBuff> kqBuffSystem::createBuff(kqHero* caster, kqHero* tar
         echo("warning: buffid is not exist: " + std::to_string(buffId));
         return nullptr;
     }
-    if (record->bossImmune && target->isBigBoss()) {
+    if (record->bossImmune && carrier->isBigBoss()) {
         echo("------------ bossImmune buff: " + std::to_string(buffId));
         return nullptr;
     }
     const int buffType = static_cast<int>(record->buffType.value_or(-1));
-    if (const int element = elementOf(buffType); element != 0 && target->isImmuneSkillProperty(element))
+    if (const int element = elementOf(buffType); element != 0 && carrier->isImmuneSkillProperty(element))
         return nullptr;
     auto factory = funCreator.find(buffType);
     if (factory == funCreator.end()) return nullptr;
@@ -187,45 +188,47 @@ std::shared_ptr<kqBaseBuff> kqBuffSystem::createBuff(kqHero* caster, kqHero* tar
     if (!buff) return nullptr;
     buffList.push_back(buff);
     if (g_CombatSystem && g_CombatSystem->watch) g_CombatSystem->watch->onBuff(buffId, *target);
-    const std::string giver = caster ? kqCombatDefine::ForceTypeDesc(caster->getForceType()) + " " +
-                                           caster->getHeroName() + " " +
-                                           getStringTable(caster->getForceType() == target->getForceType() ? 600340
-                                                                                                            : 600341)
-                                     : std::string("bảo vật");
-    echo(giver + " " + target->getHeroName() + ": " + buff->buffRecord.name + " (" + std::to_string(buffId) + "), " +
+    const kqFighter* giverFighter = fighterOf(caster);
+    const std::string giver = giverFighter
+                                  ? kqCombatDefine::ForceTypeDesc(giverFighter->getForceType()) + " " +
+                                        giverFighter->getHeroName() + " " +
+                                        getStringTable(giverFighter->getForceType() == carrier->getForceType() ? 600340
+                                                                                                                : 600341)
+                                  : std::string("bảo vật");
+    echo(giver + " " + carrier->getHeroName() + ": " + buff->buffRecord.name + " (" + std::to_string(buffId) + "), " +
          rounds + " round");
-    if (buff->isDebuff()) target->execPassiveSkill(EPassiveTriggerType::BeDebuffed);
+    if (buff->isDebuff()) carrier->execPassiveSkill(EPassiveTriggerType::BeDebuffed);
     return buff;
 }
 
 void kqBuffSystem::removeReplaceExistBuff(kqHero* hero, int buffId) {
     walk([&](kqBaseBuff& b) {
-        return b.hero && b.hero->isSame(hero) && b.buffId == buffId &&
+        return b.hero && b.hero->isSame(fighterOf(hero)) && b.buffId == buffId &&
                static_cast<int>(b.buffRecord.replaceadd.value_or(0)) == BUFF_REPLACE;
     });
 }
 
 bool kqBuffSystem::heroHasBuff(const kqHero* hero, int buffId) const {
     return std::any_of(buffList.begin(), buffList.end(),
-                       [&](const auto& b) { return b->hero && b->hero->isSame(hero) && b->buffId == buffId; });
+                       [&](const auto& b) { return b->hero && b->hero->isSame(fighterOf(hero)) && b->buffId == buffId; });
 }
 
 std::shared_ptr<kqBaseBuff> kqBuffSystem::getHeroBuff(const kqHero* hero, int buffId) const {
     for (const auto& b : buffList)
-        if (b->hero && b->hero->isSame(hero) && b->buffId == buffId) return b;
+        if (b->hero && b->hero->isSame(fighterOf(hero)) && b->buffId == buffId) return b;
     return nullptr;
 }
 
 void kqBuffSystem::removeHeroBuffById(kqHero* hero, int buffId) {
-    walk([&](kqBaseBuff& b) { return b.hero && b.hero->isSame(hero) && b.buffId == buffId; });
+    walk([&](kqBaseBuff& b) { return b.hero && b.hero->isSame(fighterOf(hero)) && b.buffId == buffId; });
 }
 
 void kqBuffSystem::removeHeroAllBuff(kqHero* hero) {
-    walk([&](kqBaseBuff& b) { return b.hero && b.hero->isSame(hero); });
+    walk([&](kqBaseBuff& b) { return b.hero && b.hero->isSame(fighterOf(hero)); });
 }
 
 void kqBuffSystem::removeHeroAllDebuff(kqHero* hero) {
-    walk([&](kqBaseBuff& b) { return b.hero && b.hero->isSame(hero) && b.buffRecord.canClear; });
+    walk([&](kqBaseBuff& b) { return b.hero && b.hero->isSame(fighterOf(hero)) && b.buffRecord.canClear; });
 }
 
 bool kqBuffSystem::isDebuffThisRound(const kqBaseBuff& b) const {
@@ -234,7 +237,7 @@ bool kqBuffSystem::isDebuffThisRound(const kqBaseBuff& b) const {
 
 bool kqBuffSystem::heroHasDebuffThisRound(const kqHero* hero) const {
     return std::any_of(buffList.begin(), buffList.end(), [&](const auto& b) {
-        return b->hero && b->hero->isSame(hero) && isDebuffThisRound(*b);
+        return b->hero && b->hero->isSame(fighterOf(hero)) && isDebuffThisRound(*b);
     });
 }
 
@@ -248,7 +251,7 @@ bool kqBuffSystem::hasDebuffThisRound(int side) const {
 bool kqBuffSystem::removeHeroAllDebuffThisRound(kqHero* hero) {
     bool removed = false;
     walk([&](kqBaseBuff& b) {
-        const bool match = b.hero && b.hero->isSame(hero) && isDebuffThisRound(b);
+        const bool match = b.hero && b.hero->isSame(fighterOf(hero)) && isDebuffThisRound(b);
         removed |= match;
         return match;
     });

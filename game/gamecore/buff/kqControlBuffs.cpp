@@ -5,8 +5,8 @@
 #include "game/gamecore/skill/kqSkillDefine.hpp"
 
 void logBuffRemoval(const kqBaseBuff& buff) {
-    const kqHero* hero = buff.getHero();
-    if (!hero) return;
+    if (!buff.hero) return;
+    const kqFighter* hero = buff.hero.fighter();
     echo(kqCombatDefine::ForceTypeDesc(hero->getForceType()) + " " + hero->getHeroName() + " loses " +
          buff.buffRecord.name + " (" + std::to_string(buff.buffId) + ")");
 }
@@ -36,16 +36,16 @@ void kqControlXuanyun::update(double dt) {
 
 // ---- Immunities and reduction -------------------------------------------------------------------
 
-void kqImmuneBuff::each(void (kqHero::*step)(kqHero::HeldFlag)) {
-    if (m_physic) (hero.get()->*step)(kqHero::HeldFlag::ImmunePhysic);
-    if (m_magic) (hero.get()->*step)(kqHero::HeldFlag::ImmuneMagic);
+void kqImmuneBuff::each(void (kqFighter::*step)(kqFighterFlag)) {
+    if (m_physic) (hero.fighter()->*step)(kqFighterFlag::ImmunePhysic);
+    if (m_magic) (hero.fighter()->*step)(kqFighterFlag::ImmuneMagic);
 }
 
-void kqImmuneBuff::initMy() { each(&kqHero::holdFlag); }
-void kqImmuneBuff::newRound() { each(&kqHero::refreshHeldFlag); }
+void kqImmuneBuff::initMy() { each(&kqFighter::holdFlag); }
+void kqImmuneBuff::newRound() { each(&kqFighter::refreshHeldFlag); }
 
 void kqImmuneBuff::free() {
-    each(&kqHero::releaseFlag);
+    each(&kqFighter::releaseFlag);
     if (m_log) logBuffRemoval(*this);
 }
 

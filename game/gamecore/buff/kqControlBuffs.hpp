@@ -1,9 +1,9 @@
 #pragma once
 // The control kinds (coma, daze, paralysis, charm, silence), the immunities and the fixed
 // physical damage reduction. A control or immunity holds its flag on the carrier
-// (kqHero::holdFlag) while it lives, so the end of one of two overlapping buffs leaves the
+// (kqFighter::holdFlag) while it lives, so the end of one of two overlapping buffs leaves the
 // other's flag in place at once, with no frame or turn without it.
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/buff/kqBaseBuff.hpp"
 
 // Coma, paralysis, charm and silence: made, the carrier's BeControled passives run, then the
@@ -17,27 +17,27 @@ public:
     bool isDebuff() const override { return true; }
 
 protected:
-    explicit kqControlBuff(kqHero::HeldFlag flag) : m_flag(flag) {}
+    explicit kqControlBuff(kqFighterFlag flag) : m_flag(flag) {}
 
 private:
-    kqHero::HeldFlag m_flag;
+    kqFighterFlag m_flag;
 };
 
 class kqControlHunmi : public kqControlBuff {
 public:
-    kqControlHunmi() : kqControlBuff(kqHero::HeldFlag::Hunmi) {}
+    kqControlHunmi() : kqControlBuff(kqFighterFlag::Hunmi) {}
 };
 class kqControlMabi : public kqControlBuff {
 public:
-    kqControlMabi() : kqControlBuff(kqHero::HeldFlag::Mabi) {}
+    kqControlMabi() : kqControlBuff(kqFighterFlag::Mabi) {}
 };
 class kqControlMeihuo : public kqControlBuff {
 public:
-    kqControlMeihuo() : kqControlBuff(kqHero::HeldFlag::Meihuo) {}
+    kqControlMeihuo() : kqControlBuff(kqFighterFlag::Meihuo) {}
 };
 class kqControlChenmo : public kqControlBuff {
 public:
-    kqControlChenmo() : kqControlBuff(kqHero::HeldFlag::Chenmo) {}
+    kqControlChenmo() : kqControlBuff(kqFighterFlag::Chenmo) {}
 };
 
 // The daze: no flag and no passive; the mark, the bubble and the head visual for 3 s of
@@ -64,7 +64,7 @@ protected:
     kqImmuneBuff(bool physic, bool magic, bool logRemoval) : m_physic(physic), m_magic(magic), m_log(logRemoval) {}
 
 private:
-    void each(void (kqHero::*step)(kqHero::HeldFlag));
+    void each(void (kqFighter::*step)(kqFighterFlag));
     bool m_physic, m_magic, m_log;
 };
 

@@ -8,6 +8,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroParts.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
@@ -24,11 +25,11 @@ void kqShieldBuff::initMy() {
              "); it counts as 0");
         size = 0;
     }
-    (hero.get()->*m_set)(size);
+    hero->setShield(m_shield, size);
 }
 
 void kqShieldBuff::update(double) {
-    if ((hero.get()->*m_left)() <= 0) endRound = 0;
+    if (hero->state().shieldLeft(m_shield) <= 0) endRound = 0;
 }
 
 void kqPMAntiShield::initMy() {
@@ -37,7 +38,7 @@ void kqPMAntiShield::initMy() {
 }
 
 void kqPMAntiShield::update(double) {
-    if (hero->getAntiDamageShield() <= 0) endRound = 0;
+    if (hero->state().shieldLeft(kqShield::AntiDamage) <= 0) endRound = 0;
 }
 
 void kqPMAntiShield::free() { hero->clearAntiDamageShield(); }
@@ -48,7 +49,7 @@ void kqTimeBuff::initMy() {
     accumTime = 0;
     endRound = kRunning;
     removeWhenDied = true;
-    (hero.get()->*m_add)(getParam1());
+    hero->changeModifier(m_timed, getParam1());
 }
 
 void kqTimeBuff::update(double dt) {
@@ -56,7 +57,7 @@ void kqTimeBuff::update(double dt) {
     if (accumTime > getParam2() + 0.1) endRound = 0;
 }
 
-void kqTimeBuff::free() { (hero.get()->*m_reduce)(getParam1()); }
+void kqTimeBuff::free() { hero->changeModifier(m_timed, -getParam1()); }
 
 bool kqTimeBuff::isEnd() const { return isEndBySwitch() || (ownerHero && ownerHero->isDie()); }
 
@@ -65,11 +66,11 @@ bool kqTimeBuff::isEnd() const { return isEndBySwitch() || (ownerHero && ownerHe
 void kqImmDead::initMy() {
     removeWhenDied = true;
     endRound = kRunning;
-    if (hero->countdown) hero->countdown->start(kCount);
+    if (hero->countdownPart()) hero->countdownPart()->start(kCount);
 }
 
 void kqImmDead::update(double) {
-    if (!hero->countdown || !hero->countdown->isEnd()) return;
+    if (!hero->countdownPart() || !hero->countdownPart()->isEnd()) return;
     hero->setHp(0);
     endRound = 0;
 }
@@ -79,12 +80,12 @@ void kqImmDead::free() {
     // (cleared, it would read as ended and kill at once).
     if (g_BuffSystem) {
         for (const auto& other : g_BuffSystem->buffs()) {
-            if (other.get() != this && other->hero && other->hero->isSame(hero.get()) &&
+            if (other.get() != this && other->hero && other->hero->isSame(hero.fighter()) &&
                 dynamic_cast<const kqImmDead*>(other.get()))
                 return;
         }
     }
-    if (hero->countdown) hero->countdown->clear();
+    if (hero->countdownPart()) hero->countdownPart()->clear();
 }
 
 // ---- Hero marks and states ----------------------------------------------------------------------
@@ -101,10 +102,10 @@ void kqHeroMarkBuff::free() {
 
 void kqZhoutaiWuwei::initMy() {
     removeWhenDied = true;
-    hero->holdFlag(kqHero::HeldFlag::Guard);
+    hero->holdFlag(kqFighterFlag::Guard);
 }
 
-void kqZhoutaiWuwei::free() { hero->releaseFlag(kqHero::HeldFlag::Guard); }
+void kqZhoutaiWuwei::free() { hero->releaseFlag(kqFighterFlag::Guard); }
 
 void kqZhoutaiBuqu::free() {
     if (auto* kit = hero->kitAs<kqZhoutaiKit>()) kit->exitBuqu();
@@ -119,7 +120,7 @@ bool kqZhoutaiWuwei::isEnd() const {
 bool kqZhoutaiWuwei::existEnemyExecLeadSkilling() const {
     if (!g_CombatSystem) return false;
     for (kqHero* enemy : g_CombatSystem->getHeros(kqCombatDefine::getFlipForceType(hero->getForceType()), true)) {
-        for (const auto& skill : enemy->skillList)
+        for (const auto& skill : fighterOf(enemy)->getSkills())
             if (skill && kqSkillSystem::isLeadAttackSkill(skill->skillId) && skill->isActioning()) return true;
     }
     return false;

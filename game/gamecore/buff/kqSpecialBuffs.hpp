@@ -2,38 +2,37 @@
 // The shields, the changes of HP and MP every second, the death countdown and the marks and
 // states of single heroes. Most run until their own condition switches endRound to 0 (shield
 // used up, time over, countdown ended) and end with their carrier's death and the battle's end.
-#include "game/gamecore/battle/kqHero.hpp"
+#include <optional>
+
+#include "game/gamecore/battle/kqFighterState.hpp"
 #include "game/gamecore/buff/kqBaseBuff.hpp"
 
 // A shield of the record's param1 HP points (a size below 0 counts as 0, logged); a second
 // shield of the same kind replaces the amount. It ends once used up, in any round.
 class kqShieldBuff : public kqBaseBuff {
 public:
-    using Setter = void (kqHero::*)(double);
-    using Getter = double (kqHero::*)() const;
     void initMy() override;
     void update(double dt) override;
     bool isEnd() const override { return isEndBySwitch(); }
 
 protected:
-    kqShieldBuff(Setter set, Getter left) : m_set(set), m_left(left) {}
+    explicit kqShieldBuff(kqShield shield) : m_shield(shield) {}
 
 private:
-    Setter m_set;
-    Getter m_left;
+    kqShield m_shield;
 };
 
 class kqPhysicShield : public kqShieldBuff {
 public:
-    kqPhysicShield() : kqShieldBuff(&kqHero::setPhysicShield, &kqHero::getPhysicShield) {}
+    kqPhysicShield() : kqShieldBuff(kqShield::Physic) {}
 };
 class kqMagicShield : public kqShieldBuff {
 public:
-    kqMagicShield() : kqShieldBuff(&kqHero::setMagicShield, &kqHero::getMagicShield) {}
+    kqMagicShield() : kqShieldBuff(kqShield::Magic) {}
 };
 class kqPMShield : public kqShieldBuff {
 public:
-    kqPMShield() : kqShieldBuff(&kqHero::setPMDamageShield, &kqHero::getPMDamageShield) {}
+    kqPMShield() : kqShieldBuff(kqShield::PhysicAndMagic) {}
 };
 
 // The anti-damage shield: the applying skill sets its amount and reflect share; used up, it
@@ -57,20 +56,20 @@ public:
     double accumTime = 0;
 
 protected:
-    using Setter = void (kqHero::*)(double);
-    kqTimeBuff(Setter add, Setter reduce) : m_add(add), m_reduce(reduce) {}
+    // The per-second modifier it moves (kqModifier::TimedHp or TimedMp).
+    explicit kqTimeBuff(kqModifier timed) : m_timed(timed) {}
 
 private:
-    Setter m_add, m_reduce;
+    kqModifier m_timed;
 };
 
 class kqTimeAddHp : public kqTimeBuff {
 public:
-    kqTimeAddHp() : kqTimeBuff(&kqHero::addTimeBuffRoundHp, &kqHero::reduceTimeBuffRoundHp) {}
+    kqTimeAddHp() : kqTimeBuff(kqModifier::TimedHp) {}
 };
 class kqTimeAddMp : public kqTimeBuff {
 public:
-    kqTimeAddMp() : kqTimeBuff(&kqHero::addTimeBuffRoundMp, &kqHero::reduceTimeBuffRoundMp) {}
+    kqTimeAddMp() : kqTimeBuff(kqModifier::TimedMp) {}
 };
 
 // Death at the end of a countdown from 3 over the carrier: its HP goes to 0 directly (no shield,
@@ -95,11 +94,11 @@ public:
     bool isDebuff() const override { return m_debuff; }
 
 protected:
-    kqHeroMarkBuff(bool debuff, std::optional<kqHero::HeldFlag> flag) : m_debuff(debuff), m_flag(flag) {}
+    kqHeroMarkBuff(bool debuff, std::optional<kqFighterFlag> flag) : m_debuff(debuff), m_flag(flag) {}
 
 private:
     bool m_debuff;
-    std::optional<kqHero::HeldFlag> m_flag;
+    std::optional<kqFighterFlag> m_flag;
 };
 
 class kqTscXuli : public kqHeroMarkBuff {
@@ -112,11 +111,11 @@ public:
 };
 class kqSunceBaofeng : public kqHeroMarkBuff {
 public:
-    kqSunceBaofeng() : kqHeroMarkBuff(true, kqHero::HeldFlag::FuryMark) {}
+    kqSunceBaofeng() : kqHeroMarkBuff(true, kqFighterFlag::FuryMark) {}
 };
 class kqHuangzhongDianran : public kqHeroMarkBuff {
 public:
-    kqHuangzhongDianran() : kqHeroMarkBuff(true, kqHero::HeldFlag::IgnitionMark) {}
+    kqHuangzhongDianran() : kqHeroMarkBuff(true, kqFighterFlag::IgnitionMark) {}
 };
 
 // Zhoutai's guard while an enemy lead attack acts: the carrier's hits go to Zhoutai. It ends on

@@ -1,16 +1,29 @@
 #include "game/gamecore/buff/kqStatBuffs.hpp"
 
+#include "game/gamecore/battle/kqFighter.hpp"
+
 kqStatBuff::kqStatBuff(std::initializer_list<Change> changes, DebuffRule rule) : m_rule(rule) {
     for (const Change& change : changes)
         if (m_count < m_changes.size()) m_changes[m_count++] = change;
 }
 
+void kqStatBuff::apply(const Change& change, double by) {
+    switch (change.on) {
+        case Change::On::Ratio: hero->changeFightRatio(change.value, by); break;
+        case Change::On::Modifier: hero->changeModifier(change.modifier, by); break;
+        case Change::On::TurnModifier:
+            hero->changeModifier(change.modifier, by);
+            hero->updateFightProperty();
+            break;
+    }
+}
+
 void kqStatBuff::initMy() {
-    for (size_t i = 0; i < m_count; ++i) (hero.get()->*m_changes[i].add)(valueOf(m_changes[i]));
+    for (size_t i = 0; i < m_count; ++i) apply(m_changes[i], valueOf(m_changes[i]));
 }
 
 void kqStatBuff::free() {
-    for (size_t i = 0; i < m_count; ++i) (hero.get()->*m_changes[i].reduce)(valueOf(m_changes[i]));
+    for (size_t i = 0; i < m_count; ++i) apply(m_changes[i], -valueOf(m_changes[i]));
 }
 
 bool kqStatBuff::isDebuff() const {

@@ -6,17 +6,22 @@
 #include <array>
 #include <initializer_list>
 
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighterState.hpp"
 #include "game/gamecore/buff/kqBaseBuff.hpp"
 
 class kqStatBuff : public kqBaseBuff {
 public:
-    using Setter = void (kqHero::*)(double);
-    // A pair of setters of one total and which of the record's numbers (1 or 2) it takes.
+    // Which total one change moves: a share of a fight value's base, a modifier, or a per-turn
+    // modifier (the values recomputed after it); and which of the record's numbers (1 or 2) it
+    // takes. Made, it adds the number; freed, it adds its negative.
     struct Change {
-        Setter add;
-        Setter reduce;
-        int param;
+        enum class On : std::uint8_t { Ratio, Modifier, TurnModifier };
+        On on = On::Ratio;
+        kqFightValue value = kqFightValue::PhysicAttack;
+        kqModifier modifier = kqModifier::TurnHp;
+        int param = 1;
+        static constexpr Change ratio(kqFightValue v, int param) { return {On::Ratio, v, kqModifier::TurnHp, param}; }
+        static constexpr Change of(kqModifier m, On on = On::Modifier) { return {on, kqFightValue::PhysicAttack, m, 1}; }
     };
     // When a kind counts as a debuff.
     enum class DebuffRule { Param1Below0, BothBelow0, Param1Above0, Always };
@@ -29,6 +34,7 @@ protected:
     kqStatBuff(std::initializer_list<Change> changes, DebuffRule rule);
 
 private:
+    void apply(const Change& change, double by);
     double valueOf(const Change& change) const { return change.param == 2 ? getParam2() : getParam1(); }
     std::array<Change, 2> m_changes{};
     size_t m_count = 0;
@@ -41,8 +47,9 @@ private:
     public:                                                             \
         Name() : kqStatBuff({__VA_ARGS__}, DebuffRule::rule) {}         \
     }
-#define KQ_CHANGE(Total, param) Change{&kqHero::addBuff##Total, &kqHero::reduceBuff##Total, param}
-#define KQ_DAMAGE(Total) Change{&kqHero::add##Total, &kqHero::reduce##Total, 1}
+#define KQ_CHANGE(Total, param) Change::ratio(kqFightValue::Total, param)
+#define KQ_TURN(Total) Change::of(kqModifier::Total, Change::On::TurnModifier)
+#define KQ_DAMAGE(Total) Change::of(kqModifier::Total)
 
 KQ_STAT_BUFF(kqAddPhysicAttack, Param1Below0, KQ_CHANGE(PhysicAttack, 1));
 KQ_STAT_BUFF(kqAddPhysicDefend, Param1Below0, KQ_CHANGE(PhysicDefend, 1));
@@ -60,17 +67,18 @@ KQ_STAT_BUFF(kqAddViolent, Param1Below0, KQ_CHANGE(Violent, 1));
 KQ_STAT_BUFF(kqAddTough, Param1Below0, KQ_CHANGE(Tough, 1));
 // One value raises both resists.
 KQ_STAT_BUFF(kqAddResist, Param1Below0, KQ_CHANGE(Resist, 1), KQ_CHANGE(MagicResist, 1));
-KQ_STAT_BUFF(kqAddHp, Param1Below0, KQ_CHANGE(RoundHp, 1));
-KQ_STAT_BUFF(kqAddMp, Param1Below0, KQ_CHANGE(RoundMp, 1));
+KQ_STAT_BUFF(kqAddHp, Param1Below0, KQ_TURN(TurnHp));
+KQ_STAT_BUFF(kqAddMp, Param1Below0, KQ_TURN(TurnMp));
 // The element kinds raise the damage taken, so there a value above 0 is the debuff.
-KQ_STAT_BUFF(kqAddSkillPropertyFengDamage, Param1Above0, KQ_DAMAGE(PropertyFengDamage));
-KQ_STAT_BUFF(kqAddSkillPropertyLeiDamage, Param1Above0, KQ_DAMAGE(PropertyLeiDamage));
-KQ_STAT_BUFF(kqAddSkillPropertyShuiDamage, Param1Above0, KQ_DAMAGE(PropertyShuiDamage));
-KQ_STAT_BUFF(kqAddSkillPropertyHuoDamage, Param1Above0, KQ_DAMAGE(PropertyHuoDamage));
-KQ_STAT_BUFF(kqAddSkillPropertyTuDamage, Param1Above0, KQ_DAMAGE(PropertyTuDamage));
-KQ_STAT_BUFF(kqAddFocusDamage, Always, KQ_DAMAGE(FocusDamageRatio));
+KQ_STAT_BUFF(kqAddSkillPropertyFengDamage, Param1Above0, KQ_DAMAGE(FengDamage));
+KQ_STAT_BUFF(kqAddSkillPropertyLeiDamage, Param1Above0, KQ_DAMAGE(LeiDamage));
+KQ_STAT_BUFF(kqAddSkillPropertyShuiDamage, Param1Above0, KQ_DAMAGE(ShuiDamage));
+KQ_STAT_BUFF(kqAddSkillPropertyHuoDamage, Param1Above0, KQ_DAMAGE(HuoDamage));
+KQ_STAT_BUFF(kqAddSkillPropertyTuDamage, Param1Above0, KQ_DAMAGE(TuDamage));
+KQ_STAT_BUFF(kqAddFocusDamage, Always, KQ_DAMAGE(FocusDamage));
 
 #undef KQ_DAMAGE
+#undef KQ_TURN
 #undef KQ_CHANGE
 #undef KQ_STAT_BUFF
 

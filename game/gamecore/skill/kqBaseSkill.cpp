@@ -6,7 +6,7 @@
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqDarkNode.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
@@ -22,16 +22,16 @@ kqFighter* kqBaseSkill::self() const { return fighterOf(hero); }
 kqBaseSkill::kqBaseSkill(kqHero* owner, int id) : hero(owner), skillId(id) {
     if (kqTables::find<kqSkillTable>()) {
         if (!kqTables::get<kqSkillTable>().hasRecord(id))
-            echo("kqBaseSkill: hero " + std::to_string(owner ? owner->getTemplateId() : 0) +
+            echo("kqBaseSkill: hero " + std::to_string(owner ? fighterOf(owner)->getTemplateId() : 0) +
                  " has no skill record for " + std::to_string(id));
         skillRecord = &kqTables::get<kqSkillTable>().getRecord(id);
     }
 }
 
-int kqBaseSkill::getLevel() const { return hero ? hero->getSkillLevel(skillId) : 0; }
+int kqBaseSkill::getLevel() const { return hero ? self()->getSkillLevel(skillId) : 0; }
 
 int kqBaseSkill::getSideType() const {
-    if (!hero || !hero->isMeihuo()) return sideType;
+    if (!hero || !self()->isMeihuo()) return sideType;
     if (sideType == ESideType::Self && targetType == ETargetType::Self) return sideType;
     if (sideType == ESideType::Self) return ESideType::Enemy;
     if (sideType == ESideType::Enemy) return ESideType::Self;
@@ -39,7 +39,7 @@ int kqBaseSkill::getSideType() const {
 }
 
 int kqBaseSkill::getTargetType() const {
-    if (!hero || !hero->isMeihuo()) return targetType;
+    if (!hero || !self()->isMeihuo()) return targetType;
     if (sideType == ESideType::Self && targetType == ETargetType::Self) return targetType;
     return ETargetType::Random_1_EXCLUDESELF;
 }
@@ -53,10 +53,10 @@ bool kqBaseSkill::isActioning() const {
     return actioning;
 }
 
-bool kqBaseSkill::canExec() const { return hero != nullptr && !hero->isDie(); }
+bool kqBaseSkill::canExec() const { return hero != nullptr && !self()->isDie(); }
 
 void kqBaseSkill::immediatelyEnd() {
-    if (hero) hero->setMovingFlag(false);
+    if (hero) self()->setMovingFlag(false);
     actioning = false;
 }
 
@@ -67,7 +67,7 @@ kqBuffLook kqBaseSkill::buffLook() const { return kqBuffLook::Own; }
 
 bool kqBaseSkill::triggerBuff(bool popBubble, bool showHitEffect) {
     updateTriggerBuffRate();
-    double delay = hero && hero->anim ? hero->anim->getAnimDuration(sequenceName) * 0.75 : 0;
+    double delay = hero && self()->animationPart() ? self()->animationPart()->getAnimDuration(sequenceName) * 0.75 : 0;
     if (buffBubbleDelayTime > 0) delay = buffBubbleDelayTime;
     if (!hero) return false;
     const std::vector<kqHero*> targets = kqTargetHandler::selectTarget(hero, this, getSideType(), getTargetType(),
@@ -92,10 +92,10 @@ bool kqBaseSkill::triggerBuff(bool popBubble, bool showHitEffect) {
 
 void kqBaseSkill::execEntry(bool clearLastTargets, bool keepTargets) {
     checkLeadSkill();
-    hero->setRackRotationing(false);
-    if (clearLastTargets) hero->lastTargetList.clear();
+    self()->setRackRotationing(false);
+    if (clearLastTargets) self()->setLastTargets({});
     action();
-    if (keepTargets) hero->lastTargetList.assign(targetList.begin(), targetList.end());
+    if (keepTargets) self()->setLastTargets(targetList);
     lastBeginTime = os_timenow();
 }
 
@@ -117,7 +117,7 @@ void kqBaseSkill::execMySkill() {
 }
 
 void kqBaseSkill::popupSkillBubble() {
-    if ((isAutoSkill || isPassiveSkill) && hero) hero->popupPassiveSkillBubble(this);
+    if ((isAutoSkill || isPassiveSkill) && hero) self()->popupPassiveSkillBubble(this);
 }
 
 void kqBaseSkill::shake() {
@@ -132,21 +132,21 @@ void kqBaseSkill::onSkillExecEnd(kqHero* target) {
 
 void kqBaseSkill::onMyBigSkillExecEnd() {
     if (!hero || !g_CombatSystem) return;
-    for (kqHero* enemy : g_CombatSystem->getHeros(kqCombatDefine::getFlipForceType(hero->getForceType()), true))
-        for (const auto& skill : enemy->skillList)
+    for (kqHero* enemy : g_CombatSystem->getHeros(kqCombatDefine::getFlipForceType(self()->getForceType()), true))
+        for (const auto& skill : fighterOf(enemy)->getSkills())
             if (skill->passiveTriggerType == EPassiveTriggerType::AnyEnemyBigSkillEnd) skill->onEnemyBigSkillEnd(hero);
 }
 
 void kqBaseSkill::setSequenceName(const std::string& name) {
     sequenceName = name;
-    skillDurationTime = hero && hero->anim ? hero->anim->getAnimDuration(name) : 0;
+    skillDurationTime = hero && self()->animationPart() ? self()->animationPart()->getAnimDuration(name) : 0;
 }
 
 void kqBaseSkill::checkLeadSkill() {
     if (!hero || !g_CombatSystem) return;
     const auto answer = [&](int answerId) {
-        for (kqHero* enemy : g_CombatSystem->getHeros(kqCombatDefine::getFlipForceType(hero->getForceType()), true)) {
-            if (kqBaseSkill* skill = enemy->getSkillById(answerId)) {
+        for (kqHero* enemy : g_CombatSystem->getHeros(kqCombatDefine::getFlipForceType(self()->getForceType()), true)) {
+            if (kqBaseSkill* skill = fighterOf(enemy)->getSkillById(answerId)) {
                 skill->leadAnswer(hero);
                 return true;
             }
@@ -158,7 +158,7 @@ void kqBaseSkill::checkLeadSkill() {
 }
 
 void kqBaseSkill::calcZuociDamageAdded() {
-    zuociDamageAdd = hero && hero->kit ? hero->kit->shareGatheredDamage(targetList.size()) : 0;
+    zuociDamageAdd = hero && self()->getKit() ? self()->getKit()->shareGatheredDamage(targetList.size()) : 0;
 }
 
 void kqBaseSkill::focusStart() {

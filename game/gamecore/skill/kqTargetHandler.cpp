@@ -6,7 +6,7 @@
 
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kqSkillDefine.hpp"
@@ -21,23 +21,23 @@ std::vector<kqHero*> sideHeros(int side, bool livingOnly) {
 
 // The sex filter of the candidates: a hero of neither sex passes both.
 bool passesCandidateSex(const kqHero* hero, int sexType) {
-    if (sexType == ESex::ESex_Female) return !hero->isMale();
-    if (sexType == ESex::ESex_Male) return !hero->isFemale();
+    if (sexType == ESex::ESex_Female) return !fighterOf(hero)->isMale();
+    if (sexType == ESex::ESex_Male) return !fighterOf(hero)->isFemale();
     return true;
 }
 
 // The sex filter of the areas: a hero of neither sex passes only the empty filter.
 bool passesAreaSex(const kqHero* hero, int sexType) {
-    if (sexType == ESex::ESex_Male) return hero->isMale();
-    if (sexType == ESex::ESex_Female) return hero->isFemale();
+    if (sexType == ESex::ESex_Male) return fighterOf(hero)->isMale();
+    if (sexType == ESex::ESex_Female) return fighterOf(hero)->isFemale();
     return true;
 }
 
 // The living heroes of the centre's side that pass the area filter and stand in a chosen cell.
 std::vector<kqHero*> areaOf(const kqHero* centre, int sexType, const std::function<bool(int)>& inArea) {
     std::vector<kqHero*> out;
-    for (kqHero* hero : sideHeros(centre->getForceType(), true)) {
-        if (passesAreaSex(hero, sexType) && inArea(hero->getFormationIndex())) out.push_back(hero);
+    for (kqHero* hero : sideHeros(fighterOf(centre)->getForceType(), true)) {
+        if (passesAreaSex(hero, sexType) && inArea(fighterOf(hero)->getFormationIndex())) out.push_back(hero);
     }
     return out;
 }
@@ -48,7 +48,7 @@ kqHero* extreme(const std::vector<kqHero*>& candidates, double (*value)(const kq
     kqHero* kept = nullptr;
     double keptValue = 0;
     for (kqHero* hero : candidates) {
-        const double v = value(hero->state());
+        const double v = value(fighterOf(hero)->state());
         if (!kept || (wantMax ? v > keptValue : v < keptValue)) {
             kept = hero;
             keptValue = v;
@@ -91,21 +91,23 @@ std::vector<kqHero*> kqTargetHandler::selectTarget(kqHero* caster, kqBaseSkill* 
                                                    int subTargetType, int sexType) {
     std::vector<kqHero*> result;
     if (!caster) return result;
-    if (caster->kit) caster->kit->beforeTargets(*caster, skill);
+    kqFighter* self = fighterOf(caster);
+    if (self->getKit()) self->getKit()->beforeTargets(*self, skill);
     if (sideType == ESideType::LastAttacker) {
-        kqHero* attacker = caster->lastAttacker.get();
-        if (attacker && !attacker->isDie()) result.push_back(attacker);
+        kqHero* attacker = self->getLastAttacker();
+        if (attacker && !fighterOf(attacker)->isDie()) result.push_back(attacker);
         return result;
     }
-    if (sideType == ESideType::LastTargetList && !caster->lastTargetList.empty()) {
-        for (const auto& hero : caster->lastTargetList)
-            if (hero && !hero->isDie()) result.push_back(hero.get());
+    if (const std::vector<kqHero*> last = self->getLastTargets();
+        sideType == ESideType::LastTargetList && !last.empty()) {
+        for (kqHero* hero : last)
+            if (hero && !fighterOf(hero)->isDie()) result.push_back(hero);
         return result;
     }
     const std::vector<kqHero*> candidates = getPreHeroList(caster, sideType, targetType, sexType);
     for (kqHero* centre : getTargetHeros(caster, candidates, skill, targetType, sexType)) {
         for (kqHero* hero : getSubTargetHeros(caster, centre, subTargetType, sexType)) {
-            const bool known = std::any_of(result.begin(), result.end(), [&](kqHero* h) { return h->isSame(hero); });
+            const bool known = std::any_of(result.begin(), result.end(), [&](kqHero* h) { return fighterOf(h)->isSame(fighterOf(hero)); });
             if (!known) result.push_back(hero);
         }
     }
@@ -113,12 +115,12 @@ std::vector<kqHero*> kqTargetHandler::selectTarget(kqHero* caster, kqBaseSkill* 
 }
 
 std::vector<kqHero*> kqTargetHandler::getPreHeroList(kqHero* caster, int sideType, int targetType, int sexType) {
-    const int side = sideType == ESideType::Self ? caster->getForceType()
-                                                 : kqCombatDefine::getFlipForceType(caster->getForceType());
+    const int side = sideType == ESideType::Self ? fighterOf(caster)->getForceType()
+                                                 : kqCombatDefine::getFlipForceType(fighterOf(caster)->getForceType());
     std::vector<kqHero*> out;
     for (kqHero* hero : sideHeros(side, false)) {
-        if (hero->isDie() != (targetType == ETargetType::Random_1_Died)) continue;
-        if (targetType == ETargetType::Random_1_EXCLUDESELF && hero->isSame(caster)) continue;
+        if (fighterOf(hero)->isDie() != (targetType == ETargetType::Random_1_Died)) continue;
+        if (targetType == ETargetType::Random_1_EXCLUDESELF && fighterOf(hero)->isSame(fighterOf(caster))) continue;
         if (!passesCandidateSex(hero, sexType)) continue;
         out.push_back(hero);
     }
@@ -132,11 +134,11 @@ std::vector<kqHero*> kqTargetHandler::getTargetHeros(kqHero* caster, const std::
     using namespace ETargetType;
     auto inCell = [&](int cell) -> kqHero* {
         for (kqHero* hero : candidates)
-            if (hero->getFormationIndex() == cell) return hero;
+            if (fighterOf(hero)->getFormationIndex() == cell) return hero;
         return nullptr;
     };
     if (targetType == Default) {
-        int row = rowOf(caster->getFormationIndex());
+        int row = rowOf(fighterOf(caster)->getFormationIndex());
         if (row == 0) row = 3;
         for (int cell = row; cell <= 9; cell += 3)
             if (kqHero* hero = inCell(cell)) return {hero};
@@ -152,7 +154,7 @@ std::vector<kqHero*> kqTargetHandler::getTargetHeros(kqHero* caster, const std::
                                                          : ECountryType::ECountryType_Wu;
         std::vector<kqHero*> ofKingdom;
         for (kqHero* hero : candidates)
-            if (hero->getCountry() == country) ofKingdom.push_back(hero);
+            if (fighterOf(hero)->getCountry() == country) ofKingdom.push_back(hero);
         return randomPicks(ofKingdom, 5);
     }
     if (targetType >= Position_1 && targetType <= Position_9) {
@@ -209,12 +211,12 @@ std::vector<kqHero*> kqTargetHandler::getSubTargetHeros(kqHero* caster, kqHero* 
 }
 
 std::vector<kqHero*> kqTargetHandler::rowHeros(kqHero* centre, int sexType) {
-    const int row = rowOf(centre->getFormationIndex());
+    const int row = rowOf(fighterOf(centre)->getFormationIndex());
     return areaOf(centre, sexType, [row](int cell) { return rowOf(cell) == row; });
 }
 
 std::vector<kqHero*> kqTargetHandler::columnHeros(kqHero* centre, int sexType) {
-    const int column = columnOf(centre->getFormationIndex());
+    const int column = columnOf(fighterOf(centre)->getFormationIndex());
     return areaOf(centre, sexType, [column](int cell) { return columnOf(cell) == column; });
 }
 
@@ -222,7 +224,7 @@ std::vector<kqHero*> kqTargetHandler::tenHeros(kqHero* centre, int sexType) {
     std::vector<kqHero*> out;
     // The centre comes first, alive or not, when it passes the filter.
     if (passesAreaSex(centre, sexType)) out.push_back(centre);
-    const int c = centre->getFormationIndex();
+    const int c = fighterOf(centre)->getFormationIndex();
     auto around = areaOf(centre, sexType, [c](int cell) {
         return ((cell == c - 1 || cell == c + 1) && columnOf(cell) == columnOf(c)) ||
                ((cell == c - 3 || cell == c + 3) && rowOf(cell) == rowOf(c));
@@ -232,12 +234,12 @@ std::vector<kqHero*> kqTargetHandler::tenHeros(kqHero* centre, int sexType) {
 }
 
 std::vector<kqHero*> kqTargetHandler::squareHeros(kqHero* centre, int sexType) {
-    const int c = centre->getFormationIndex();
+    const int c = fighterOf(centre)->getFormationIndex();
     return areaOf(centre, sexType, [c](int cell) { return cell >= c - 4 && cell <= c + 4; });
 }
 
 std::vector<kqHero*> kqTargetHandler::quadrangleHeros(kqHero* centre, int sexType) {
-    const int c = centre->getFormationIndex();
+    const int c = fighterOf(centre)->getFormationIndex();
     return areaOf(centre, sexType,
                   [c](int cell) { return cell == c || cell == c + 2 || cell == c + 4 || cell == c - 2 || cell == c - 4; });
 }

@@ -31,11 +31,11 @@ public:
     }
     void initMy() override {
         ++made;
-        hero->addBuffHit(buffRecord.param1.value_or(0));
+        hero.get()->addBuffHit(buffRecord.param1.value_or(0));
     }
     void free() override {
         ++freed;
-        hero->reduceBuffHit(buffRecord.param1.value_or(0));
+        hero.get()->reduceBuffHit(buffRecord.param1.value_or(0));
     }
     bool isDebuff() const override { return buffRecord.param1.value_or(0) < 0; }
 };
