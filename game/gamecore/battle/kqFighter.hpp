@@ -97,6 +97,20 @@ public:
         return dynamic_cast<Kit*>(getKit());
     }
 
+    // ---- What the scripted battles tune ------------------------------------------------------
+    // The factor of the turn's own MP gain.
+    virtual void setTurnMpFactor(double factor) = 0;
+    // The finger on its portrait, shown while the portrait can be tapped.
+    virtual void pointMpFinger() = 0;
+    // The position in its turn sequence of the skill last chosen (the next turn takes the one
+    // after it), and another turn owed this round.
+    virtual void setSkillSequenceIndex(int index) = 0;
+    virtual void reopenRound() = 0;
+    // The first battle's guide has its revival due (isFirstGuideRevive).
+    virtual void setFirstGuideRevive(bool flag) = 0;
+    // It casts its big skill when the rules allow; forced skips the automatic waits.
+    virtual void checkAndExecBigSkill(bool forced) = 0;
+
     // ---- Modifiers ----------------------------------------------------------------------------
     // Fractions of the damage it deals; a negative amount undoes.
     virtual void addBuffPhysicAttack(double v) = 0;
@@ -144,6 +158,9 @@ public:
     virtual void addAbsPhysicDefend(double v) = 0;
     virtual void addAbsMagicAttack(double v) = 0;
     virtual void addAbsMagicDefend(double v) = 0;
+    virtual void addAbsTough(double v) = 0;
+    // The physical resist's absolute addend (the magic resist has none of its own).
+    virtual void addAbsResist(double v) = 0;
     // A share of the damage it deals to male fighters.
     virtual void addMaleAttackDamageAdd(double v) = 0;
     // At that rate it sends back that share of a hit's damage.

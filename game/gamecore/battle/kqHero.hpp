@@ -554,6 +554,7 @@ public:
     std::vector<kqHero*> getLastTargets() const override;
     void setLastTargets(const std::vector<kqHero*>& targets) override;
     bool isFirstGuideRevive() const override { return firstGuideRvive; }
+    void setFirstGuideRevive(bool flag) override { firstGuideRvive = flag; }
     kqBaseSkill* getCurrentSkill() const override { return curSkill; }
 
 private:

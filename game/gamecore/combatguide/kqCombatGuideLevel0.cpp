@@ -4,7 +4,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroParts.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
@@ -27,10 +27,10 @@ std::unique_ptr<kqCombatGuideLevel0> kqCombatGuideLevel0::create() {
 
 void kqCombatGuideLevel0::start() {
     for (kqHero* hero : heroesOf(ForceType::Left, true)) {
-        if (hero->getTemplateId() != kZhaoyun) continue;
-        hero->setMp(60);
-        hero->setTurnMpFactor(1.8);
-        hero->pointMpFinger();
+        if (fighterOf(hero)->getTemplateId() != kZhaoyun) continue;
+        fighterOf(hero)->setMp(60);
+        fighterOf(hero)->setTurnMpFactor(1.8);
+        fighterOf(hero)->pointMpFinger();
     }
     zyTriggered = false;
     dcDiedTrigger = false;
@@ -39,7 +39,7 @@ void kqCombatGuideLevel0::start() {
 bool kqCombatGuideLevel0::heroAllWait() {
     if (!zyTriggered) {
         kqHero* zhaoyun = findHero(ForceType::Left, kZhaoyun);
-        if (zhaoyun && zhaoyun->state().mp() >= 100) {
+        if (zhaoyun && fighterOf(zhaoyun)->state().mp() >= 100) {
             // The finger now shows on his portrait; the player's tap casts and resumes.
             if (g_CombatSystem) g_CombatSystem->pause();
             zyTriggered = true;
@@ -48,11 +48,11 @@ bool kqCombatGuideLevel0::heroAllWait() {
     if (!dcDiedTrigger) {
         kqHero* diaochan = findHero(ForceType::Right, kDiaochan);
         kqHero* lvbu = findHero(ForceType::Right, kLvbu);
-        if (diaochan && diaochan->isDie() && lvbu) {
-            lvbu->setSkillSequenceIndex(kLvbuSequenceIndex);
-            lvbu->setMp(100);
-            lvbu->addAbsPhysicAttack(kLvbuAttackAdd);
-            lvbu->reopenRound();
+        if (diaochan && fighterOf(diaochan)->isDie() && lvbu) {
+            fighterOf(lvbu)->setSkillSequenceIndex(kLvbuSequenceIndex);
+            fighterOf(lvbu)->setMp(100);
+            fighterOf(lvbu)->addAbsPhysicAttack(kLvbuAttackAdd);
+            fighterOf(lvbu)->reopenRound();
             if (g_CombatRound) {
                 g_CombatRound->sequenceRound.currAttackForceType = ForceType::Right;
                 g_CombatRound->sequenceRound.curEnemyFightIndex = 1;
@@ -68,13 +68,13 @@ bool kqCombatGuideLevel0::heroAllWait() {
 bool kqCombatGuideLevel0::newRound(int round) {
     if (round != 2) return false;
     for (kqHero* hero : heroesOf(ForceType::Right, false)) {
-        if (hero->getTemplateId() != kArcher) continue;
+        if (fighterOf(hero)->getTemplateId() != kArcher) continue;
         if (g_BuffSystem)
             for (int buffId : kGuardBuffs) g_BuffSystem->removeBuff(hero, buffId);
-        hero->setHp(kArcherHp);
-        if (hero->hud) {
-            hero->hud->update(0);
-            hero->hud->update(0);
+        fighterOf(hero)->setHp(kArcherHp);
+        if (kqHeroHud* hud = fighterOf(hero)->hudPart()) {
+            hud->update(0);
+            hud->update(0);
         }
     }
     return false;

@@ -2,7 +2,7 @@
 
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamecore/combatguide/kqCombatGuideScreens.hpp"
 #include "game/gamecore/kqScreens.hpp"
@@ -42,14 +42,14 @@ std::unique_ptr<kqCombatGuideLevel_10001> kqCombatGuideLevel_10001::create() {
 
 void kqCombatGuideLevel_10001::start() {
     for (kqHero* hero : heroesOf(ForceType::Left, true)) {
-        if (hero->getTemplateId() != kZhaoyun) continue;
-        hero->setTurnMpFactor(3);
-        hero->pointMpFinger();
+        if (fighterOf(hero)->getTemplateId() != kZhaoyun) continue;
+        fighterOf(hero)->setTurnMpFactor(3);
+        fighterOf(hero)->pointMpFinger();
     }
     // The enemies grow stronger without a number or a bar giving it away.
     g_ShowBubble = false;
     g_ShowHp = false;
-    for (kqHero* hero : heroesOf(ForceType::Right, true)) hero->addBuffMaxHp(0.3);
+    for (kqHero* hero : heroesOf(ForceType::Right, true)) fighterOf(hero)->addBuffMaxHp(0.3);
     g_ShowBubble = true;
     g_ShowHp = true;
     g_FirstCaocaoGuide = true;
@@ -65,11 +65,11 @@ std::unique_ptr<kqCombatGuideLevel_10002> kqCombatGuideLevel_10002::create() {
 
 void kqCombatGuideLevel_10002::start() {
     for (kqHero* hero : heroesOf(ForceType::Left, true)) {
-        if (hero->getTemplateId() == kZhaoyun) {
-            hero->setTurnMpFactor(0.2);
-            hero->pointMpFinger();
-        } else if (hero->getTemplateId() == kArmyDoctor) {
-            hero->setTurnMpFactor(3);
+        if (fighterOf(hero)->getTemplateId() == kZhaoyun) {
+            fighterOf(hero)->setTurnMpFactor(0.2);
+            fighterOf(hero)->pointMpFinger();
+        } else if (fighterOf(hero)->getTemplateId() == kArmyDoctor) {
+            fighterOf(hero)->setTurnMpFactor(3);
         }
     }
     g_FirstYiShiGuide = true;
@@ -93,15 +93,15 @@ std::unique_ptr<kqCombatGuideLevel_10005> kqCombatGuideLevel_10005::create() {
 
 void kqCombatGuideLevel_10005::start() {
     for (kqHero* hero : heroesOf(ForceType::Left, true)) {
-        const int id = hero->getTemplateId();
+        const int id = fighterOf(hero)->getTemplateId();
         if (id == kWhiteHorse) {
-            hero->setTurnMpFactor(1.6);
-            hero->pointMpFinger();
+            fighterOf(hero)->setTurnMpFactor(1.6);
+            fighterOf(hero)->pointMpFinger();
         } else if (id == kArmyDoctor || id == kCaocao) {
-            hero->setTurnMpFactor(0.3);
+            fighterOf(hero)->setTurnMpFactor(0.3);
         }
     }
-    for (kqHero* hero : heroesOf(ForceType::Left, true)) hero->addBuffPhysicDefend(-0.5);
+    for (kqHero* hero : heroesOf(ForceType::Left, true)) fighterOf(hero)->addBuffPhysicDefend(-0.5);
     g_FirstYiShiGuide = true;
 }
 
@@ -115,12 +115,12 @@ std::unique_ptr<kqCombatGuideLevel_10012> kqCombatGuideLevel_10012::create() {
 
 void kqCombatGuideLevel_10012::start() {
     for (kqHero* hero : heroesOf(ForceType::Right, false))
-        if (hero->getTemplateId() == kDaoshi) hero->firstGuideRvive = true;
+        if (fighterOf(hero)->getTemplateId() == kDaoshi) fighterOf(hero)->setFirstGuideRevive(true);
     triggered = false;
 }
 
 void kqCombatGuideLevel_10012::heroRevived(kqHero* hero) {
-    if (triggered || !hero || hero->getForceType() != ForceType::Right || hero->getTemplateId() != kDaoshi) return;
+    if (triggered || !hero || fighterOf(hero)->getForceType() != ForceType::Right || fighterOf(hero)->getTemplateId() != kDaoshi) return;
     triggered = true;
     talk({text(kText10012)});
 }
@@ -152,9 +152,9 @@ void kqCombatGuideLevel_20003::start() { triggered = false; }
 
 void kqCombatGuideLevel_20003::levelStartTalkOver() {
     for (kqHero* hero : heroesOf(ForceType::Right, true)) {
-        if (hero->getTemplateId() != kChief) continue;
-        hero->addAndDecMp(100);
-        hero->checkAndExecBigSkill(true);
+        if (fighterOf(hero)->getTemplateId() != kChief) continue;
+        fighterOf(hero)->addAndDecMp(100);
+        fighterOf(hero)->checkAndExecBigSkill(true);
         return;
     }
 }

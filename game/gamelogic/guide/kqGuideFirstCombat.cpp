@@ -8,7 +8,7 @@
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamebase/GlobalVars.hpp"
@@ -60,24 +60,24 @@ Json kqGuideFirstCombat::battleRecord() {
 }
 
 void kqGuideFirstCombat::prepareFighter(kqHero* hero) {
-    const bool ours = hero->getForceType() == ForceType::Left;
+    const bool ours = fighterOf(hero)->getForceType() == ForceType::Left;
     if (ours) {
-        hero->setMp(kOurMp);
-        hero->setTurnMpFactor(kMpFactor);
+        fighterOf(hero)->setMp(kOurMp);
+        fighterOf(hero)->setTurnMpFactor(kMpFactor);
     }
     if (g_BuffSystem) g_BuffSystem->createBuff(hero, hero, kGuardBuff, 0, 0);
-    const double attack = hero->getTemplateId() == kArcher ? kArcherAttack : kAttack;
-    hero->addAbsPhysicAttack(attack);
-    hero->addAbsMagicAttack(attack);
+    const double attack = fighterOf(hero)->getTemplateId() == kArcher ? kArcherAttack : kAttack;
+    fighterOf(hero)->addAbsPhysicAttack(attack);
+    fighterOf(hero)->addAbsMagicAttack(attack);
     if (ours) return;
     // Lvbu's energy barely grows: his big skill waits for the script's moment.
-    if (hero->getTemplateId() == kLvbu) {
-        hero->setMp(0);
-        hero->setTurnMpFactor(kLvbuMpFactor);
-        hero->addAbsPhysicAttack(kLvbuAttack);
+    if (fighterOf(hero)->getTemplateId() == kLvbu) {
+        fighterOf(hero)->setMp(0);
+        fighterOf(hero)->setTurnMpFactor(kLvbuMpFactor);
+        fighterOf(hero)->addAbsPhysicAttack(kLvbuAttack);
     } else {
-        hero->setMp(kTheirMp);
-        hero->setTurnMpFactor(kMpFactor);
+        fighterOf(hero)->setMp(kTheirMp);
+        fighterOf(hero)->setTurnMpFactor(kMpFactor);
     }
 }
 

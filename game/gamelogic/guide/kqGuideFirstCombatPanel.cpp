@@ -13,7 +13,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
@@ -136,7 +136,7 @@ bool kqGuideFirstCombatPanel::showFallStone() {
     m_jumpHeroList.clear();
     if (g_CombatSystem) {
         for (kqHero* hero : g_CombatSystem->getHeros(ForceType::Right))
-            if (!m_attacker && hero->getTemplateId() == kLvbu) m_attacker = hero;
+            if (!m_attacker && fighterOf(hero)->getTemplateId() == kLvbu) m_attacker = hero;
         for (int side : {ForceType::Left, ForceType::Right})
             for (kqHero* hero : g_CombatSystem->getHeros(side)) m_jumpHeroList.push_back(hero);
     }
@@ -178,13 +178,14 @@ void kqGuideFirstCombatPanel::dropStone() {
 void kqGuideFirstCombatPanel::leap() {
     if (m_jumpIndex >= static_cast<int>(m_jumpHeroList.size())) return;
     kqHero* hero = m_jumpHeroList[m_jumpIndex++];
-    if (hero->anim) hero->anim->setAnimation(ANIMATION_SEQUENCE_JUMPMOVE, false);
-    hero->stopAllActions();
+    kqFighter& fighter = *fighterOf(hero);
+    if (fighter.animationPart()) fighter.animationPart()->setAnimation(ANIMATION_SEQUENCE_JUMPMOVE, false);
+    fighter.figure().stopAllActions();
     // Outward: the player's fighters to the left, the enemy's to the right.
     const double away = kqCombatFormula::randomRange(kLeapLeast, kLeapMost);
-    engine::Vec2 to = hero->getFixPosition();
-    to.x += static_cast<float>(hero->forceType == ForceType::Left ? -away : away);
-    hero->runAction(engine::MoveTo::create(kLeapTime, to).get());
+    engine::Vec2 to = fighter.getFixPosition();
+    to.x += static_cast<float>(fighter.getForceType() == ForceType::Left ? -away : away);
+    fighter.figure().runAction(engine::MoveTo::create(kLeapTime, to).get());
 }
 
 void kqGuideFirstCombatPanel::resumeTalk() {

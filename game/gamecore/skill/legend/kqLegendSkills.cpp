@@ -12,7 +12,7 @@
 #include "game/gamecore/battle/kqCombatPlayer.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
@@ -60,12 +60,12 @@ std::vector<kqHero*> livingOf(int side) {
     return g_CombatSystem ? g_CombatSystem->getHeros(side, true) : std::vector<kqHero*>{};
 }
 
-void showStateBubble(kqHero& hero, int kind) {
-    if (kind != ECombatBubble::Unknown && g_CombatBubble) g_CombatBubble->showBubble(&hero, kind, 0, 0, 1);
+void showStateBubble(kqHero* hero, int kind) {
+    if (kind != ECombatBubble::Unknown && g_CombatBubble) g_CombatBubble->showBubble(hero, kind, 0, 0, 1);
 }
 
-void resumeAnimation(kqHero& hero) {
-    if (hero.anim) hero.anim->resume();
+void resumeAnimation(const kqFighter& hero) {
+    if (hero.animationPart()) hero.animationPart()->resume();
 }
 
 // The place of an opening effect on a side: cell `cell`, moved by dx on the left side and by
@@ -129,14 +129,15 @@ void kqLegendBigSkill::closingStep() {
 
 void kqLegendBigSkill::endStep() { actioning = false; }
 
-void kqLegendBigSkill::strike(kqHero& target, const char* sound, bool comaChance, int damageType, double base) {
+void kqLegendBigSkill::strike(const kqHeroRef& target, const char* sound, bool comaChance, int damageType,
+                              double base) {
     playSound(sound);
     if (comaChance && kqCombatFormula::isSucceedRate(kComaRate) && g_BuffSystem)
-        g_BuffSystem->createBuff(&target, &target, kComaBuff, 0, 0);
+        g_BuffSystem->createBuff(target.get(), target.get(), kComaBuff, 0, 0);
     const double d = std::ceil(base);
-    if (g_CombatFormulaLegend) g_CombatFormulaLegend->calcLegendDamage(&target, damageType, d);
+    if (g_CombatFormulaLegend) g_CombatFormulaLegend->calcLegendDamage(target.get(), damageType, d);
     if (d > 0) {
-        target.playBehitAnimation(kBehitEffect);
+        target->playBehitAnimation(kBehitEffect);
         playSound(kSoundHit);
     }
 }
@@ -144,18 +145,18 @@ void kqLegendBigSkill::strike(kqHero& target, const char* sound, bool comaChance
 kqBuffLook kqLegendBigSkill::shieldLook() const { return kqBuffLook::Own; }
 kqBuffLook kqNanmantengjia_1::shieldLook() const { return kqBuffLook::Nanmantengjia; }
 
-void kqLegendBigSkill::shield(kqHero& target, int buffId, double size) {
+void kqLegendBigSkill::shield(const kqHeroRef& target, int buffId, double size) {
     // The shield takes its size from the shared record when it is made: the record holds s only
     // for that creation and its own value again at once.
     kqBuffRecord* record = g_DataConfig && g_DataConfig->find<kqBuffTable>() ? g_DataConfig->edit<kqBuffTable>().getRecord(buffId) : nullptr;
     if (record && g_BuffSystem) {
         const std::optional<double> own = record->param1;
         record->param1 = size;
-        g_BuffSystem->createBuff(&target, &target, buffId, 0, 0, shieldLook());
+        g_BuffSystem->createBuff(target.get(), target.get(), buffId, 0, 0, shieldLook());
         record->param1 = own;
     }
-    if (g_BuffSystem) g_BuffSystem->removeHeroAllDebuff(&target);
-    resumeAnimation(target);
+    if (g_BuffSystem) g_BuffSystem->removeHeroAllDebuff(target.get());
+    resumeAnimation(*target.fighter());
 }
 
 // ---- Big skills ------------------------------------------------------------------------------------
@@ -177,7 +178,7 @@ void kqTaipingyaoshu_1::action() {
     }
     steps.push_back(call([this] {
         closingStep();
-        for (const auto& target : targetList) strike(*target, kSoundStrike, true, ESkillDamageType::Magic, amount());
+        for (const auto& target : targetList) strike(target, kSoundStrike, true, ESkillDamageType::Magic, amount());
     }));
     steps.push_back(wait(0.5));
     steps.push_back(call([this] { endStep(); }));
@@ -196,7 +197,7 @@ void kqHuangjinhufu_1::action() {
                  wait(kOpening), call([this] {
                      closingStep();
                      for (const auto& target : targetList)
-                         strike(*target, kSoundDirt, true, ESkillDamageType::Physic, amount());
+                         strike(target, kSoundDirt, true, ESkillDamageType::Physic, amount());
                  }),
                  wait(2), call([this] { endStep(); })});
 }
@@ -210,7 +211,7 @@ void kqChuanguoyuxi_1::action() {
                          // The MP drain comes first: the strike's own MP gain follows it.
                          playSound(kSoundDirt);
                          target->addAndDecMp(-kBigSkillMp);
-                         showStateBubble(*target, ECombatBubble::MpDown);
+                         showStateBubble(target.get(), ECombatBubble::MpDown);
                          const double d = std::ceil(amount());
                          if (g_CombatFormulaLegend) g_CombatFormulaLegend->calcLegendDamage(target.get(), ESkillDamageType::All, d);
                          if (d > 0) {
@@ -231,7 +232,7 @@ void kqYaowangjinzhen_1::action() {
                      for (const auto& target : targetList) {
                          target->addAndDecHp(h, false, 1);
                          target->addAndDecMp(kBigSkillMp);
-                         resumeAnimation(*target);
+                         resumeAnimation(*target.fighter());
                          if (g_EffectSystem) g_EffectSystem->createInstantEffect(target.get(), kHealEffect);
                          playSound(kSoundHeal);
                      }
@@ -252,7 +253,7 @@ void kqXuanwupifeng_1::action() {
                      closingStep();
                      const double s = std::ceil(amount());
                      for (const auto& target : targetList) {
-                         shield(*target, kXuanwuShieldBuff, s);
+                         shield(target, kXuanwuShieldBuff, s);
                          playSound(kSoundHeal);
                      }
                  }),
@@ -270,7 +271,7 @@ void kqNanmantengjia_1::action() {
                  wait(25.0 / 30.0), call([this] {
                      const double s = std::ceil(amount());
                      for (const auto& target : targetList) {
-                         shield(*target, kNanmanShieldBuff, s);
+                         shield(target, kNanmanShieldBuff, s);
                          playSound(kSoundHeal);
                      }
                  }),
@@ -280,25 +281,25 @@ void kqNanmantengjia_1::action() {
 // ---- Passive skills --------------------------------------------------------------------------------
 
 void kqLegendPassiveSkill::action() {
-    for (kqHero* hero : livingOf(targetSide())) change(*hero);
+    for (kqHero* hero : livingOf(targetSide())) change(*fighterOf(hero));
 }
 
-void kqTaipingyaoshu_2::change(kqHero& hero) { hero.addAbsMagicAttack(amount()); }
-void kqTaipingyaoshu_3::change(kqHero& hero) { hero.addAbsViolent(amount()); }
-void kqHuangjinhufu_2::change(kqHero& hero) { hero.addAbsPhysicAttack(amount()); }
-void kqHuangjinhufu_3::change(kqHero& hero) { hero.addAbsViolent(amount()); }
-void kqYaowangjinzhen_3::change(kqHero& hero) { hero.addAbsTough(amount()); }
-void kqXuanwupifeng_2::change(kqHero& hero) { hero.addAbsMagicDefend(amount()); }
-void kqXuanwupifeng_3::change(kqHero& hero) { hero.addAbsResist(amount()); }
-void kqNanmantengjia_2::change(kqHero& hero) { hero.addAbsPhysicDefend(amount()); }
-void kqNanmantengjia_3::change(kqHero& hero) { hero.addAbsResist(amount()); }
+void kqTaipingyaoshu_2::change(kqFighter& hero) { hero.addAbsMagicAttack(amount()); }
+void kqTaipingyaoshu_3::change(kqFighter& hero) { hero.addAbsViolent(amount()); }
+void kqHuangjinhufu_2::change(kqFighter& hero) { hero.addAbsPhysicAttack(amount()); }
+void kqHuangjinhufu_3::change(kqFighter& hero) { hero.addAbsViolent(amount()); }
+void kqYaowangjinzhen_3::change(kqFighter& hero) { hero.addAbsTough(amount()); }
+void kqXuanwupifeng_2::change(kqFighter& hero) { hero.addAbsMagicDefend(amount()); }
+void kqXuanwupifeng_3::change(kqFighter& hero) { hero.addAbsResist(amount()); }
+void kqNanmantengjia_2::change(kqFighter& hero) { hero.addAbsPhysicDefend(amount()); }
+void kqNanmantengjia_3::change(kqFighter& hero) { hero.addAbsResist(amount()); }
 
-void kqYaowangjinzhen_2::change(kqHero& hero) {
+void kqYaowangjinzhen_2::change(kqFighter& hero) {
     if (hero.state().maxHp() <= 0) return;
     hero.addBuffMaxHp(std::ceil(amount()) / hero.state().maxHp());
 }
 
-void kqChuanguoyuxi_2::change(kqHero& hero) {
+void kqChuanguoyuxi_2::change(kqFighter& hero) {
     if (hero.state().maxHp() <= 0) return;
     // Forced, so that the cut also reaches the big bosses, which otherwise ignore a lowering.
     hero.addBuffMaxHp(std::max(-std::ceil(amount()) / hero.state().maxHp(), -0.9), true);
@@ -309,38 +310,40 @@ void kqChuanguoyuxi_2::change(kqHero& hero) {
 void kqLegendRoundSkill::newRound() {
     if (chance() > 0 && !kqCombatFormula::isSucceedRate(chance())) return;
     for (kqHero* hero : livingOf(targetSide())) {
-        if (!passes(*hero)) continue;
-        change(*hero);
+        kqFighter& fighter = *fighterOf(hero);
+        if (!passes(fighter)) continue;
+        change(fighter);
         if (g_EffectSystem) g_EffectSystem->createInstantEffect(hero, effectId());
-        if (textId() != 0) hero->popupStringBubble(getStringTable(textId()));
-        showStateBubble(*hero, stateBubble());
+        if (textId() != 0) fighter.popupStringBubble(getStringTable(textId()));
+        showStateBubble(hero, stateBubble());
     }
 }
 
 namespace {
-bool attacksWith(const kqHero& hero, int attackType) {
-    return hero.heroRecord && hero.heroRecord->attackType && static_cast<int>(*hero.heroRecord->attackType) == attackType;
+bool attacksWith(const kqFighter& hero, int attackType) {
+    const rvHeroRecord* record = hero.getHeroRecord();
+    return record && record->attackType && static_cast<int>(*record->attackType) == attackType;
 }
 }  // namespace
 
-bool kqTaipingyaoshu_4::passes(const kqHero& hero) const { return attacksWith(hero, E_AttackType::E_MagicAttack); }
-void kqTaipingyaoshu_4::change(kqHero& hero) { hero.addAbsMagicAttack(amount()); }
+bool kqTaipingyaoshu_4::passes(const kqFighter& hero) const { return attacksWith(hero, E_AttackType::E_MagicAttack); }
+void kqTaipingyaoshu_4::change(kqFighter& hero) { hero.addAbsMagicAttack(amount()); }
 // The bonus is to magic attack, and so is its bubble.
 int kqTaipingyaoshu_4::stateBubble() const { return ECombatBubble::MagicAttackUp; }
 
-bool kqHuangjinhufu_4::passes(const kqHero& hero) const { return attacksWith(hero, E_AttackType::E_PhysicAttack); }
-void kqHuangjinhufu_4::change(kqHero& hero) { hero.addAbsPhysicAttack(amount()); }
+bool kqHuangjinhufu_4::passes(const kqFighter& hero) const { return attacksWith(hero, E_AttackType::E_PhysicAttack); }
+void kqHuangjinhufu_4::change(kqFighter& hero) { hero.addAbsPhysicAttack(amount()); }
 int kqHuangjinhufu_4::stateBubble() const { return ECombatBubble::PhysicAttackUp; }
 
-void kqYaowangjinzhen_4::change(kqHero& hero) { hero.addAndDecHp(std::ceil(amount()), false, 1); }
+void kqYaowangjinzhen_4::change(kqFighter& hero) { hero.addAndDecHp(std::ceil(amount()), false, 1); }
 
-void kqChuanguoyuxi_3::change(kqHero& hero) { hero.addAndDecMp(-std::ceil(amount())); }
+void kqChuanguoyuxi_3::change(kqFighter& hero) { hero.addAndDecMp(-std::ceil(amount())); }
 int kqChuanguoyuxi_3::stateBubble() const { return ECombatBubble::MpDown; }
 
-void kqChuanguoyuxi_4::change(kqHero& hero) { hero.addAndDecHp(-std::ceil(amount()), false, 1); }
+void kqChuanguoyuxi_4::change(kqFighter& hero) { hero.addAndDecHp(-std::ceil(amount()), false, 1); }
 
-void kqXuanwupifeng_4::change(kqHero& hero) { hero.addAndDecMp(std::ceil(amount())); }
+void kqXuanwupifeng_4::change(kqFighter& hero) { hero.addAndDecMp(std::ceil(amount())); }
 int kqXuanwupifeng_4::stateBubble() const { return ECombatBubble::MpUp; }
 
-void kqNanmantengjia_4::change(kqHero& hero) { hero.addAndDecMp(std::ceil(amount())); }
+void kqNanmantengjia_4::change(kqFighter& hero) { hero.addAndDecMp(std::ceil(amount())); }
 int kqNanmantengjia_4::stateBubble() const { return ECombatBubble::MpUp; }

@@ -19,10 +19,8 @@
 
 #include "engine/Action.hpp"
 #include "engine/Geometry.hpp"
-#include "engine/Ref.hpp"
+#include "game/gamecore/battle/kqHeroRef.hpp"
 #include "game/gamecore/skill/legend/kqBaseLegendSkill.hpp"
-
-class kqHero;
 
 enum class kqBuffLook : std::uint8_t;
 
@@ -30,12 +28,11 @@ enum class kqBuffLook : std::uint8_t;
 
 class kqLegendBigSkill : public kqBaseLegendSkill {
 public:
-    // Out of line, as they make and drop the holds on the targets.
     kqLegendBigSkill();
     ~kqLegendBigSkill() override;
     // The targets fixed at the cast: a hero that falls during the opening still gets the strike,
     // one that enters meanwhile gets nothing.
-    std::vector<engine::RefPtr<kqHero>> targetList;
+    std::vector<kqHeroRef> targetList;
 
 protected:
     // The living heroes of that side as the targets; false (nothing shown, not acting) when none.
@@ -53,9 +50,9 @@ protected:
     virtual void endStep();
     // One strike on a target: the sound, the coma chance (when asked), the treasure damage and,
     // for a base amount above 0, the be-hit animation and its sound.
-    void strike(kqHero& target, const char* sound, bool comaChance, int damageType, double base);
+    void strike(const kqHeroRef& target, const char* sound, bool comaChance, int damageType, double base);
     // A shield of size s from the buff, the target's clearable buffs removed, its animation resumed.
-    void shield(kqHero& target, int buffId, double size);
+    void shield(const kqHeroRef& target, int buffId, double size);
     // The look its shields show (kqBaseBuff.hpp): the shield type's own unless the treasure has one.
     virtual kqBuffLook shieldLook() const;
 
@@ -110,13 +107,13 @@ public:
 
 protected:
     virtual int targetSide() const { return ownSide(); }
-    virtual void change(kqHero& hero) = 0;
+    virtual void change(kqFighter& hero) = 0;
 };
 
 #define KQ_LEGEND_PASSIVE(Name)                  \
     class Name : public kqLegendPassiveSkill {   \
     protected:                                   \
-        void change(kqHero& hero) override;      \
+        void change(kqFighter& hero) override;      \
     };
 KQ_LEGEND_PASSIVE(kqTaipingyaoshu_2)
 KQ_LEGEND_PASSIVE(kqTaipingyaoshu_3)
@@ -134,7 +131,7 @@ KQ_LEGEND_PASSIVE(kqNanmantengjia_3)
 class kqChuanguoyuxi_2 : public kqLegendPassiveSkill {
 protected:
     int targetSide() const override { return otherSide(); }
-    void change(kqHero& hero) override;
+    void change(kqFighter& hero) override;
 };
 
 // ---- Round skills --------------------------------------------------------------------------------
@@ -150,8 +147,8 @@ protected:
     virtual int targetSide() const { return ownSide(); }
     // Per mille; 0: no chance, the skill always acts.
     virtual double chance() const { return 0; }
-    virtual bool passes(const kqHero&) const { return true; }
-    virtual void change(kqHero& hero) = 0;
+    virtual bool passes(const kqFighter&) const { return true; }
+    virtual void change(kqFighter& hero) = 0;
     virtual int effectId() const = 0;
     // A string id, or 0 for no text bubble.
     virtual int textId() const { return 0; }
@@ -161,8 +158,8 @@ protected:
 
 class kqTaipingyaoshu_4 : public kqLegendRoundSkill {
 protected:
-    bool passes(const kqHero& hero) const override;
-    void change(kqHero& hero) override;
+    bool passes(const kqFighter& hero) const override;
+    void change(kqFighter& hero) override;
     int effectId() const override { return 123001; }
     int textId() const override { return 400032; }
     int stateBubble() const override;
@@ -170,8 +167,8 @@ protected:
 
 class kqHuangjinhufu_4 : public kqLegendRoundSkill {
 protected:
-    bool passes(const kqHero& hero) const override;
-    void change(kqHero& hero) override;
+    bool passes(const kqFighter& hero) const override;
+    void change(kqFighter& hero) override;
     int effectId() const override { return 123003; }
     int textId() const override { return 400033; }
     int stateBubble() const override;
@@ -179,7 +176,7 @@ protected:
 
 class kqYaowangjinzhen_4 : public kqLegendRoundSkill {
 protected:
-    void change(kqHero& hero) override;
+    void change(kqFighter& hero) override;
     int effectId() const override { return 123005; }
     int textId() const override { return 400034; }
 };
@@ -187,7 +184,7 @@ protected:
 class kqChuanguoyuxi_3 : public kqLegendRoundSkill {
 protected:
     int targetSide() const override { return otherSide(); }
-    void change(kqHero& hero) override;
+    void change(kqFighter& hero) override;
     int effectId() const override { return 123006; }
     int textId() const override { return 400035; }
     int stateBubble() const override;
@@ -196,7 +193,7 @@ protected:
 class kqChuanguoyuxi_4 : public kqLegendRoundSkill {
 protected:
     int targetSide() const override { return otherSide(); }
-    void change(kqHero& hero) override;
+    void change(kqFighter& hero) override;
     int effectId() const override { return 123006; }
     int textId() const override { return 400036; }
 };
@@ -204,7 +201,7 @@ protected:
 class kqXuanwupifeng_4 : public kqLegendRoundSkill {
 protected:
     double chance() const override { return 300; }
-    void change(kqHero& hero) override;
+    void change(kqFighter& hero) override;
     int effectId() const override { return 123004; }
     int textId() const override { return 400037; }
     int stateBubble() const override;
@@ -213,7 +210,7 @@ protected:
 class kqNanmantengjia_4 : public kqLegendRoundSkill {
 protected:
     double chance() const override { return 300; }
-    void change(kqHero& hero) override;
+    void change(kqFighter& hero) override;
     int effectId() const override { return 123004; }
     int stateBubble() const override;
 };
