@@ -14,9 +14,11 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqBattleWatch.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
+#include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
+#include "game/gamecore/battle/kqCombatPlayer.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/effect/kqBaseEffect.hpp"
@@ -130,6 +132,14 @@ void kqHero::free() {
     lastTargetList.clear();
     curSkill = nullptr;
     if (g_LastDiedFriendHero == this) g_LastDiedFriendHero = nullptr;
+    // The heroes still on the field hold their skills' targets by plain pointers: a skill whose
+    // next use finds no one keeps the last use's, which would name this hero once it is gone.
+    if (kqCombatData* data = g_CombatSystem ? g_CombatSystem->combatData : nullptr)
+        for (int side : {ForceType::Left, ForceType::Right})
+            if (kqCombatPlayer* player = data->getSide(side))
+                for (const auto& other : player->heros)
+                    if (other.get() != this)
+                        for (const auto& skill : other->skillList) std::erase(skill->targetList, this);
     // The skill-name bubble lives in the bubble layer, not in the hero: it leaves with the hero.
     if (spriteSkillBubble) spriteSkillBubble->removeFromParent();
     bubbleNodes.clear();

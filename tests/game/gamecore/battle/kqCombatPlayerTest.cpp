@@ -4,6 +4,7 @@
 
 #include "engine/Scheduler.hpp"
 #include "game/gamecore/battle/kqCombatPlayer.hpp"
+#include "game/gamecore/skill/kqBaseSkill.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
 
 namespace {
@@ -45,6 +46,24 @@ TEST_F(CombatPlayerTest, ThreeWavesComeInOneAfterAnother) {
     EXPECT_TRUE(left().isLastSection());
     EXPECT_EQ(left().curSection, 3);
     EXPECT_EQ(cells(left()), (std::vector<int>{3}));
+}
+
+// A skill keeps its last use's targets when its next use finds no one; a wave that leaves the
+// field (its heroes freed) must leave no skill of the other side naming one of its heroes, or that
+// skill's next use reaches a freed hero.
+TEST_F(CombatPlayerTest, AWaveThatLeavesIsForgottenByTheSkillsOfTheHeroesThatStay) {
+    kqCombatPlayer& right = *data().rightPlayer;
+    left().initForceLevel(side({wave({hero(kZhaoyun, 1), hero(kLvbu, 2)})}));
+    right.initForceLevel(side({wave({hero(kDaoshi, 1), hero(kDiaochan, 2)}), wave({hero(kYishi, 3)})}));
+    kqHero* ally = left().heros[1].get();
+    // Held here as a last-targets list would hold it, so its address is not used again.
+    const engine::RefPtr<kqHero> gone = right.heros[0];
+    for (const auto& skill : left().heros[0]->getSkills()) skill->targetList = {gone.get(), ally};
+    right.gotoNextSection();
+    ASSERT_EQ(cells(right), (std::vector<int>{3}));
+    ASSERT_FALSE(left().heros[0]->getSkills().empty());
+    for (const auto& skill : left().heros[0]->getSkills())
+        EXPECT_EQ(skill->targetList, (std::vector<kqHero*>{ally})) << "skill " << skill->skillId;
 }
 
 TEST_F(CombatPlayerTest, ExpeditionPercentagesRoundUpBothWays) {
