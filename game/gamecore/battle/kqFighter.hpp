@@ -102,6 +102,7 @@ public:
     virtual void setTurnMpFactor(double factor) = 0;
     // The finger on its portrait, shown while the portrait can be tapped.
     virtual void pointMpFinger() = 0;
+    virtual bool hasMpFinger() const = 0;
     // The position in its turn sequence of the skill last chosen (the next turn takes the one
     // after it), and another turn owed this round.
     virtual void setSkillSequenceIndex(int index) = 0;

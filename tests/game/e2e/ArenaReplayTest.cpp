@@ -10,7 +10,7 @@
 #include "game/gamecore/EBuildingType.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/arena/kqArenaFightRecordWnd.hpp"
@@ -45,7 +45,7 @@ protected:
     }
     static std::vector<int> templatesOf(int side) {
         std::vector<int> ids;
-        for (kqHero* hero : g_CombatSystem->getHeros(side)) ids.push_back(hero->getTemplateId());
+        for (kqHero* hero : g_CombatSystem->getHeros(side)) ids.push_back(fighterOf(hero)->getTemplateId());
         std::sort(ids.begin(), ids.end());
         return ids;
     }
@@ -79,7 +79,7 @@ TEST_F(ArenaReplayTest, TheDefenceReplaysWithThePlayersTeamOnTheRightAndItsEndSe
     // The defence's five battle heroes on the right, the attacker's two on the left.
     EXPECT_EQ(templatesOf(ForceType::Right), (std::vector<int>{1001, 1005, 1006, 1014, 1015}));
     EXPECT_EQ(templatesOf(ForceType::Left), (std::vector<int>{1006, 1029}));
-    for (kqHero* hero : g_CombatSystem->getHeros(ForceType::Right)) EXPECT_GT(hero->getPositionX(), 568);
+    for (kqHero* hero : g_CombatSystem->getHeros(ForceType::Right)) EXPECT_GT(fighterOf(hero)->figure().getPositionX(), 568);
 
     const size_t requestsBefore = server->requests().size();
     auto balance = [] {

@@ -39,6 +39,9 @@
 
 namespace combattest {
 
+// The skill a fighter is using, as its turn would set it before the skill acts.
+inline void setCurrentSkill(kqHero* hero, kqBaseSkill* skill) { hero->curSkill = skill; }
+
 // A battle system whose heroes are the ones the test placed.
 class TestCombatSystem : public kqCombatSystem {
 public:

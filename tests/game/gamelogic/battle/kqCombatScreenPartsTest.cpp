@@ -15,7 +15,7 @@
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "game/gamecore/battle/kqCombatTreasures.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
@@ -138,7 +138,7 @@ TEST_F(CombatScreenPartsTest, ThePortraitsShowTheViewersHeroesAndATapCastsAFullH
                 wnd->layerHeroUI()->getContentSize().width - wnd->heroUIs()[4]->getPositionX() - width, 0.5);
     untilFighting();
     kqCombatHeroUI* ui = wnd->heroUIs()[0];
-    kqHero* hero = ui->getHero();
+    kqFighter* hero = fighterOf(ui->getHero());
     hero->setMp(0);
     frames(1);
     EXPECT_FALSE(ui->glowShown());
@@ -148,9 +148,9 @@ TEST_F(CombatScreenPartsTest, ThePortraitsShowTheViewersHeroesAndATapCastsAFullH
     EXPECT_TRUE(ui->glowShown());
     EXPECT_FALSE(ui->fingerShown());
     // A silenced hero may not be tapped.
-    hero->setChenmo(true);
+    hero->holdFlag(kqFighterFlag::Chenmo);
     EXPECT_FALSE(ui->canTouch());
-    hero->setChenmo(false);
+    hero->releaseFlag(kqFighterFlag::Chenmo);
     // A hero the tutorial marked: the finger shows, and the tap resumes the paused battle.
     hero->pointMpFinger();
     frames(1);
@@ -320,7 +320,7 @@ TEST_F(CombatScreenPartsTest, TheBossPanelFollowsTheBattlesBossAndTheWarningWait
                                        battletest::side({battletest::wave({battletest::hero(battletest::kLvbu, 2, v)})}));
     kqCombatWnd* wnd = start(info);
     wnd->refreshBoss();
-    kqHero* boss = g_CombatSystem->getHeroByTemplateId(ForceType::Right, kqCombatData::kqLvbuBossTemplate);
+    kqFighter* boss = fighterOf(g_CombatSystem->getHeroByTemplateId(ForceType::Right, kqCombatData::kqLvbuBossTemplate));
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(wnd->lbBossName()->getString(), boss->getHeroName());
     boss->setHp(boss->state().maxHp() / 2);
@@ -450,9 +450,9 @@ TEST_F(CombatScreenPartsTest, TheDamageStatisticsListEachSidesHeroesWithTheirDam
         const std::vector<kqHero*> heroes = g_CombatSystem->getHeros(static_cast<int>(column) + 1);
         ASSERT_EQ(stat->rows()[column].size(), heroes.size());
         for (size_t k = 0; k < heroes.size(); ++k) {
-            EXPECT_EQ(stat->rows()[column][k].damage, heroes[k]->getDamageStat());
-            EXPECT_EQ(stat->rows()[column][k].name, heroes[k]->getHeroName());
-            total += heroes[k]->getDamageStat();
+            EXPECT_EQ(stat->rows()[column][k].damage, fighterOf(heroes[k])->getDamageStat());
+            EXPECT_EQ(stat->rows()[column][k].name, fighterOf(heroes[k])->getHeroName());
+            total += fighterOf(heroes[k])->getDamageStat();
         }
         EXPECT_TRUE(stat->nodeRows()[column][0]->isVisible());
     }

@@ -12,7 +12,7 @@
 #include "game/gamebase/kqLayout.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/campaign/kqWarPathHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -94,7 +94,7 @@ protected:
     static double totalHp() {
         double sum = 0;
         for (int side : {1, 2})
-            for (const kqHero* hero : kqCombatCalls::heros(side)) sum += hero->state().hp();
+            for (const kqHero* hero : kqCombatCalls::heros(side)) sum += fighterOf(hero)->state().hp();
         return sum;
     }
     kqGuideBase* lesson() const { return g_Guide->getGuideStep(GUIDE_STEP_FIGHT_SPEED); }

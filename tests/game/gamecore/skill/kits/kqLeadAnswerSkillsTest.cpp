@@ -2,7 +2,7 @@
 // rain comes, and without a Zhoutai a Zhangchunhua may charge the caster and break its skill.
 #include <gtest/gtest.h>
 
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/skill/kqSkillSystem.hpp"
 #include "game/gamecore/skill/kqZhangchunhua.hpp"
 #include "game/gamecore/skill/kqZhoutai.hpp"
@@ -21,7 +21,7 @@ protected:
     // A level-10 lantern in cell 1 of the left side, its rain ready to cast as its turn.
     kqBaseSkill* rainOf(kqHero* lantern) {
         kqBaseSkill* rain = slot(lantern, 1);
-        lantern->curSkill = rain;
+        combattest::setCurrentSkill(lantern, rain);
         return rain;
     }
     void answerAlone(bool passes);
@@ -39,7 +39,7 @@ TEST_F(LeadAnswerSkillsTest, ZhoutaiRalliesEveryLivingHeroOfHisSideBeforeTheRain
     kqHero* chunhua = fighter(ForceType::Right, 4, kZhangchunhua, 1);
     kqHero* plain = addHero(ForceType::Right, 6);
     kqHero* fallen = addHero(ForceType::Right, 8);
-    fallen->setHp(0);
+    fighterOf(fallen)->setHp(0);
     kqHero* ally = addHero(ForceType::Left, 5);
     kqBaseSkill* answer = slot(zhoutai, 3);
     ASSERT_NE(dynamic_cast<kqZhoutai_3*>(answer), nullptr);

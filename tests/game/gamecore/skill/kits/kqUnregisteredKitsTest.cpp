@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/skill/kqCaiwenji.hpp"
 #include "game/gamecore/skill/kqMateng.hpp"
 #include "game/gamecore/skill/kqZhangzhongjing.hpp"
@@ -67,18 +67,18 @@ TEST_F(UnregisteredKitsTest, EachHealCostsHimAShareOfHisCurrentHpByLevel) {
     for (const Case& c : {Case{0, 1, 0.1}, Case{0, 10, 0.05}, Case{2, 1, 0.2}, Case{2, 10, 0.1}}) {
         SCOPED_TRACE(testing::Message() << "slot " << c.slot << " level " << c.level);
         kqHero* healer = fighter(ForceType::Left, 1, kHealer, c.level, 10000);
-        healer->setHp(8000);
+        fighterOf(healer)->setHp(8000);
         kqHero* wounded = plain(ForceType::Left, 2, 10000);
-        wounded->setHp(1000);
+        fighterOf(wounded)->setHp(1000);
         plain(ForceType::Right, 1, 10000);
         kqBaseSkill* skill = c.slot == 0 ? static_cast<kqBaseSkill*>(make<kqZhangzhongjing_0>(healer, 0))
                                          : make<kqZhangzhongjing_2>(healer, 2);
         skill->execNormalSkill();
         runActions(c.slot == 0 ? 13.0 / 30 + 0.02 : 16.0 / 30 + 0.02);
-        EXPECT_DOUBLE_EQ(healer->state().hp(), 8000 * (1 - c.cost));
-        EXPECT_DOUBLE_EQ(wounded->state().hp(), 1000 + 2000) << "a fifth of its maximum";
+        EXPECT_DOUBLE_EQ(fighterOf(healer)->state().hp(), 8000 * (1 - c.cost));
+        EXPECT_DOUBLE_EQ(fighterOf(wounded)->state().hp(), 1000 + 2000) << "a fifth of its maximum";
         if (c.slot == 0) {
-            EXPECT_GT(wounded->state().maxHp(), 10000) << "its maximum rises";
+            EXPECT_GT(fighterOf(wounded)->state().maxHp(), 10000) << "its maximum rises";
         }
         runActions(4);
         clearField();
@@ -91,20 +91,20 @@ TEST_F(UnregisteredKitsTest, HisBigSkillRaisesTwoFallenAlliesOrDoesNothingWithNo
     big->execSuperSkill();
     EXPECT_FALSE(big->isActioning()) << "no fallen ally";
     runActions(3);
-    EXPECT_DOUBLE_EQ(healer->state().hp(), 10000) << "and no cost";
+    EXPECT_DOUBLE_EQ(fighterOf(healer)->state().hp(), 10000) << "and no cost";
 
     kqHero* a = plain(ForceType::Left, 2, 10000);
     kqHero* b = plain(ForceType::Left, 3, 10000);
-    a->setHp(0);
-    b->setHp(0);
-    ASSERT_TRUE(a->isDie() && b->isDie());
+    fighterOf(a)->setHp(0);
+    fighterOf(b)->setHp(0);
+    ASSERT_TRUE(fighterOf(a)->isDie() && fighterOf(b)->isDie());
     big->execSuperSkill();
     EXPECT_TRUE(big->isActioning());
     runActions(25.0 / 30 + 0.02);
-    EXPECT_DOUBLE_EQ(healer->state().hp(), 9000);
-    EXPECT_FALSE(a->isDie());
-    EXPECT_FALSE(b->isDie());
-    const double lower = std::min(a->state().hp(), b->state().hp()), upper = std::max(a->state().hp(), b->state().hp());
+    EXPECT_DOUBLE_EQ(fighterOf(healer)->state().hp(), 9000);
+    EXPECT_FALSE(fighterOf(a)->isDie());
+    EXPECT_FALSE(fighterOf(b)->isDie());
+    const double lower = std::min(fighterOf(a)->state().hp(), fighterOf(b)->state().hp()), upper = std::max(fighterOf(a)->state().hp(), fighterOf(b)->state().hp());
     EXPECT_DOUBLE_EQ(lower, 2000);
     EXPECT_DOUBLE_EQ(upper, 2500);
     runActions(4);
