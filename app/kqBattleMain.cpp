@@ -11,6 +11,7 @@
 //
 // Bad input gets one line naming the field on stderr and exit code 2, and nothing runs.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,7 +25,7 @@
 #include "engine/Log.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamecore/battle/kqCombatRunner.hpp"
-#include "game/gamemain/kqBattleHost.hpp"
+#include "game/gamecore/battle/kqBattleHost.hpp"
 #include "protocol/kqJsonLimit.hpp"
 
 namespace {
@@ -32,6 +33,20 @@ namespace {
 constexpr const char* kUsage =
     "usage: kq-battle [--root DIR] [--log] FILE\n"
     "  plays the battle FILE describes headless and prints its outcome as JSON\n";
+
+// Once the outcome is out the program has nothing left to do: taking the fight's heroes,
+// skeletons, effects and tables apart one by one costs about a tenth of the fight again, and the
+// system takes the whole process back at once. The sanitizer build still frees everything, so that
+// its leak check sees what a fight keeps.
+void leaveAtOnce(int code) {
+#if !defined(__SANITIZE_ADDRESS__)
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(code);
+#else
+    (void)code;
+#endif
+}
 
 int fail(const std::string& text) {
     std::fprintf(stderr, "kq-battle: %s\n", text.c_str());
@@ -83,16 +98,14 @@ int main(int argc, char** argv) {
     int code = 0;
     try {
         kqBattleHost host;
-        nlohmann::ordered_json outcome;
-        {
-            kqCombatRunner runner;
-            outcome = runner.play(*battle);
-        }
+        kqCombatRunner runner;
+        const nlohmann::ordered_json outcome = runner.play(*battle);
         if (outcome.contains("error")) {
             std::fprintf(stderr, "kq-battle: %s\n", outcome["error"].get<std::string>().c_str());
             code = 1;
         }
         std::printf("%s\n", outcome.dump().c_str());
+        leaveAtOnce(code);
     } catch (const kqMissingDataModule& e) {
         code = fail("the resource root " + root + " holds no game data: " + e.what());
     }

@@ -33,7 +33,7 @@
 #include "engine/testing/Harness.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatRunner.hpp"
-#include "game/gamemain/kqBattleHost.hpp"
+#include "game/gamecore/battle/kqBattleHost.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 //               their fixed order (the state machine enters the first state), the click-sound
 //               hook, the mask textures, the log switch and the one-time resource report
 //   exit()      the mirror: unregisters the hook and frees and clears the global objects
-#include <array>
+#include "game/gamebase/kqResourcePaths.hpp"
 
 namespace engine {
 class Control;
@@ -23,10 +23,6 @@ namespace game {
 void entry();
 void startUp();
 void exit();
-
-// The folders under the resource roots that start-up adds as search paths, in this order.
-inline constexpr std::array<const char*, 9> kResourceSearchPaths = {
-    "ui", "script", "scene", "config", "audio", "animation", "effect", "effect/texture", "effect/plist"};
 
 // What the features lend the message core and the answers they handle, in this order: the
 // network's windows and the game server's error answer, the battle's pending result, the

@@ -27,7 +27,7 @@
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamemain/kqBattleHost.hpp"
+#include "game/gamecore/battle/kqBattleHost.hpp"
 #include "tests/game/GameTestSupport.hpp"
 
 namespace battletest {

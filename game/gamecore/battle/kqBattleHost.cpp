@@ -1,4 +1,4 @@
-#include "game/gamemain/kqBattleHost.hpp"
+#include "game/gamecore/battle/kqBattleHost.hpp"
 
 #include "engine/Director.hpp"
 #include "engine/FileUtils.hpp"
@@ -6,7 +6,7 @@
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamemain/kqGame.hpp"
+#include "game/gamebase/kqResourcePaths.hpp"
 
 kqBattleHost::kqBattleHost() {
     engine::Director* director = engine::Director::getInstance();
