@@ -81,6 +81,11 @@ public:
     virtual void execPassiveSkill(int triggerType) = 0;
     // The skill it is using (nothing between its skills).
     virtual kqBaseSkill* getCurrentSkill() const = 0;
+    // Its big skill (its record's skillId1; nothing without one), and that skill acting now.
+    virtual kqBaseSkill* getBigSkill() const = 0;
+    virtual bool isExecBigSkilling() const = 0;
+    // Its kit holds it still: it neither acts nor plays its hit.
+    virtual bool isHeldStill() const = 0;
     // The chance that it strikes back at a hit (0 .. 1).
     virtual void setRebackFightRate(double rate) = 0;
     // The last fighter whose hit it took (nothing before any).
@@ -103,6 +108,8 @@ public:
     // The finger on its portrait, shown while the portrait can be tapped.
     virtual void pointMpFinger() = 0;
     virtual bool hasMpFinger() const = 0;
+    // The finger goes (at the tap that casts): true when one was there.
+    virtual bool dropMpFinger() = 0;
     // The position in its turn sequence of the skill last chosen (the next turn takes the one
     // after it), and another turn owed this round.
     virtual void setSkillSequenceIndex(int index) = 0;

@@ -2,6 +2,7 @@
 
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/skill/kqAttackTemplates.hpp"
 #include "game/gamecore/skill/kqSkillClass.hpp"

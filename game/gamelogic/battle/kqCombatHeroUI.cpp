@@ -5,7 +5,7 @@
 #include "engine/Sprite.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
 #include "game/gamecore/skill/kits/kqZhoutaiKit.hpp"
@@ -51,46 +51,49 @@ bool kqCombatHeroUI::init() {
 }
 
 void kqCombatHeroUI::setHero(kqHero* hero) {
-    m_hero = engine::RefPtr<kqHero>(hero);
+    m_hero = kqHeroRef(hero);
     m_glowOn = false;
     setVisible(hero != nullptr);
-    if (hero && m_spriteHead && hero->heroRecord) {
-        const std::string icon = hero->heroRecord->getIconPath();
+    const rvHeroRecord* record = hero ? fighterOf(hero)->getHeroRecord() : nullptr;
+    if (m_spriteHead && record) {
+        const std::string icon = record->getIconPath();
         if (!icon.empty()) m_spriteHead->setTexture(icon);
     }
     refreshState();
 }
 
 bool kqCombatHeroUI::canTouch() const {
-    kqHero* hero = m_hero.get();
+    kqFighter* hero = m_hero.fighter();
     if (!hero || !g_CombatSystem || hero->isDie()) return false;
     if (hero->getForceType() != g_CombatSystem->getMyForceType()) return false;
-    if (hero->getMpPercent() < kFullMp || !hero->getBigSkill() || !hero->getBigSkill()->canExec()) return false;
-    if (hero->isChenmo() || hero->isHunmi() || hero->isMeihuo() || hero->isHeldStill()) return false;
+    if (hero->state().mpPercent() < kFullMp || !hero->getBigSkill() || !hero->getBigSkill()->canExec()) return false;
+    const kqFighterState& state = hero->state();
+    if (state.has(kqFighterFlag::Chenmo) || state.has(kqFighterFlag::Hunmi) || hero->isMeihuo() || hero->isHeldStill())
+        return false;
     if (!g_CombatSystem->isFightState() || hero->isExecBigSkilling()) return false;
     return kqCombatCalls::guideCanTouchBigSkill();
 }
 
 void kqCombatHeroUI::onTouch() {
-    kqHero* hero = m_hero.get();
+    kqFighter* hero = m_hero.fighter();
     if (!hero || !canTouch()) return;
-    engine::RefPtr<kqHero> hold(hero);
+    const kqHeroRef hold(m_hero);
     hero->checkAndExecBigSkill(true);
     if (hero->dropMpFinger()) kqCombatCalls::resume();
     refreshState();
 }
 
 void kqCombatHeroUI::refreshState() {
-    kqHero* hero = m_hero.get();
+    kqFighter* hero = m_hero.fighter();
     const bool touchable = canTouch();
     if (m_barHp) m_barHp->setPercentage(hero ? static_cast<float>(hero->getHpPercent()) : 0);
-    if (m_barMp) m_barMp->setPercentage(hero ? static_cast<float>(hero->getMpPercent()) : 0);
-    if (touchable && !m_glowOn && hero) kqCombatCalls::guideCheckHeroMpFull(hero);
+    if (m_barMp) m_barMp->setPercentage(hero ? static_cast<float>(hero->state().mpPercent()) : 0);
+    if (touchable && !m_glowOn && hero) kqCombatCalls::guideCheckHeroMpFull(m_hero.get());
     m_glowOn = touchable;
     if (m_spriteGlow) m_spriteGlow->setVisible(touchable);
     if (m_spriteFinger) m_spriteFinger->setVisible(touchable && hero && hero->hasMpFinger());
-    if (m_spriteChenmo) m_spriteChenmo->setVisible(hero && hero->isChenmo());
-    if (m_spriteHunmi) m_spriteHunmi->setVisible(hero && hero->isHunmi());
+    if (m_spriteChenmo) m_spriteChenmo->setVisible(hero && hero->state().has(kqFighterFlag::Chenmo));
+    if (m_spriteHunmi) m_spriteHunmi->setVisible(hero && hero->state().has(kqFighterFlag::Hunmi));
     if (m_spriteMeihuo) m_spriteMeihuo->setVisible(hero && hero->isMeihuo());
     const kqZhoutaiKit* zhoutai = hero ? hero->kitAs<kqZhoutaiKit>() : nullptr;
     if (m_spriteBuqu) m_spriteBuqu->setVisible(zhoutai && zhoutai->isBuqu());

@@ -2,20 +2,20 @@
 // A hero portrait of the battle screen: one of the viewer's fighters, its HP and MP bars, the
 // marks of the states that keep it from casting (silence, confusion, charm) and of its last
 // stand, the glow while its big skill may be cast by a tap, and the guide's finger on a hero
-// the tutorial marked (kqHero::hasMpFinger). A tap casts the big skill; for a marked hero it also
+// the tutorial marked (kqFighter::hasMpFinger). A tap casts the big skill; for a marked hero it also
 // resumes the battle the tutorial paused and clears the mark.
 //
 // The screen gives each portrait its hero (setHero) at each wave and refreshes it every frame.
 #include "engine/LayoutReader.hpp"
 #include "engine/Node.hpp"
 #include "engine/Ref.hpp"
+#include "game/gamecore/battle/kqHeroRef.hpp"
 
 namespace engine {
 class ControlButton;
 class ProgressTimer;
 class Sprite;
 }  // namespace engine
-class kqHero;
 
 class kqCombatHeroUI : public engine::Node {
 public:
@@ -46,7 +46,7 @@ public:
 private:
     bool init();
 
-    engine::RefPtr<kqHero> m_hero;
+    kqHeroRef m_hero;
     bool m_glowOn = false;
     engine::RefPtr<engine::LayoutReader> m_reader;
     engine::ControlButton* m_btnHead = nullptr;
