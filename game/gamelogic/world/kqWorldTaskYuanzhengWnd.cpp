@@ -116,7 +116,8 @@ void kqWorldTaskYuanzhengListItem::refresh(int nodeId, const Json& task, int ind
     setShown(m_cost, m_record != nullptr);
     if (m_costIcon) m_costIcon->setTexture("image/common/money_food.png");
     setText(m_cost, m_record ? ywWhole(kqRecord::number(*m_record, "needFood")) : std::string());
-    setText(m_name, getStringTable(kYwStrName) + kqUtil::getNumberBig(index));
+    // The event's name and the card's number word are two words.
+    setText(m_name, getStringTable(kYwStrName) + " " + kqUtil::getNumberBig(index));
     const Json& gates = kqRecord::at(task, "BgzIndex");
     auto gateText = [&](size_t k) {
         return gates.is_array() && k < gates.size() && gates[k].is_number() ? ywWhole(gates[k].get<double>()) : std::string();

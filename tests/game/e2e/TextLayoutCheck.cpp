@@ -98,6 +98,10 @@ bool onIconsCorner(const DrawCommand& text, const Rect& ink, const DrawCommand& 
     if (area(drawn) <= 0) return false;
     return drawn.size.width <= pic.size.width * 1.75f && drawn.size.height <= pic.size.height * 1.75f;
 }
+// What shows of a picture: a list's view cuts off the part of a row beyond it, which covers
+// nothing there.
+Rect shownPart(const DrawCommand& c) { return c.clip ? c.worldRect.intersection(*c.clip) : c.worldRect; }
+
 std::string str(const Rect& r) {
     std::ostringstream o;
     o << "(" << r.minX() << "," << r.minY() << " " << r.size.width << "x" << r.size.height << ")";
@@ -181,7 +185,7 @@ std::vector<std::string> layoutFaults(const std::vector<DrawCommand>& all, const
             const DrawCommand& c = *cmds[k];
             // The map's own pictures lie under whatever floats over it (the money bar).
             if (!whole(c) || area(c.worldRect) > 16 * area(t.ink) || onMap(c.node)) continue;
-            if (area(c.worldRect.intersection(t.ink)) > 4 && !inside(t.ink, c.worldRect, 2) && !onIconsCorner(*t.cmd, t.ink, c))
+            if (area(shownPart(c).intersection(t.ink)) > 4 && !inside(t.ink, c.worldRect, 2) && !onIconsCorner(*t.cmd, t.ink, c))
                 faults.push_back("\"" + t.cmd->text + "\" runs into " + c.texturePath + " " + str(c.worldRect));
         }
     }
@@ -192,7 +196,7 @@ std::vector<std::string> layoutFaults(const std::vector<DrawCommand>& all, const
             if (c.kind != DrawCommand::Kind::Image || c.color.a == 0 || c.texturePath.find("transparent") != std::string::npos ||
                 strikesOut(c.worldRect, t.ink))
                 continue;
-            if (area(c.worldRect.intersection(t.ink)) > 4)
+            if (area(shownPart(c).intersection(t.ink)) > 4)
                 faults.push_back("\"" + t.cmd->text + "\" lies under " + c.texturePath + " " + str(c.worldRect));
         }
     return faults;

@@ -313,3 +313,37 @@ TEST(TextLayoutCheckTest, ARowCutByItsListsViewAtTheScreensEdgeDoesNotRunOffIt) 
         EXPECT_EQ(!faults.empty(), c.flagged) << c.what << ": " << (faults.empty() ? "" : faults.front());
     }
 }
+
+// A list's row half scrolled out of its view beside a text under the list: the view cuts the
+// row off where the text stands, so the row covers it only where the row shows.
+TEST(TextLayoutCheckTest, APictureCutByItsListsViewCoversATextOnlyWhereItShows) {
+    struct Case {
+        const char* what;
+        bool rowAfterText;
+        std::optional<engine::Rect> clip;
+        bool flagged;
+    };
+    const engine::Rect view(218, 150, 700, 350), row(218, 102, 600, 76);
+    for (const Case& c : {
+             Case{"a row drawn before the text, cut by the view", false, view, false},
+             Case{"a row drawn before the text, not cut", false, std::nullopt, true},
+             Case{"a row drawn after the text, cut by the view", true, view, false},
+             Case{"a row drawn after the text, not cut", true, std::nullopt, true},
+             Case{"a row drawn after the text, its view reaching over the text", true, engine::Rect(218, 95, 700, 405), true},
+         }) {
+        auto wnd = engine::make<engine::Node>();
+        auto rowNode = engine::make<engine::Node>(), label = engine::make<engine::Node>();
+        wnd->addChild(rowNode.get());
+        wnd->addChild(label.get());
+        engine::DrawCommand picture = strikeTestPicture(rowNode.get(), "row.png", row);
+        picture.clip = c.clip;
+        const engine::DrawCommand text = testText(label.get(), "Bạn chưa có hạng", 20, {250, 90});
+        std::vector<engine::DrawCommand> screen = {strikeTestPicture(wnd.get(), "panel.png", engine::Rect(188, 40, 760, 560))};
+        if (c.rowAfterText) screen.insert(screen.end(), {text, picture});
+        else screen.insert(screen.end(), {picture, text});
+        bool covered = false;
+        for (const std::string& f : e2etest::layoutFaults(screen, wnd.get(), {1136, 640}))
+            covered = covered || f.find("row.png") != std::string::npos;
+        EXPECT_EQ(covered, c.flagged) << c.what;
+    }
+}

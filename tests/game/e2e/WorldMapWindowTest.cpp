@@ -1122,7 +1122,7 @@ TEST_F(WorldMapWindowTest, TheClueTasksAreFoughtInTurnAndTheWonOnesRevealTheirGa
         EXPECT_TRUE(card.btnFight()->isEnabled());
         EXPECT_FALSE(card.stamp()->isVisible());
         EXPECT_EQ(card.arrow()->isVisible(), i < 3);
-        EXPECT_EQ(card.nameLabel()->getString(), getStringTable(400735) + kqUtil::getNumberBig(i + 1));
+        EXPECT_EQ(card.nameLabel()->getString(), getStringTable(400735) + " " + kqUtil::getNumberBig(i + 1));
     }
     EXPECT_EQ(clue->items()[1]->costLabel()->getString(), "20000");
     EXPECT_EQ(clue->items()[1]->descLabel()->getString(), getStringTable(600201) + "8" + getStringTable(600202) + "1,8" + getStringTable(400738));
