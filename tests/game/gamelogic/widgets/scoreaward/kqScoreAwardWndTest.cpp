@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/LabelAtlas.hpp"
+#include "engine/ScrollView.hpp"
 #include "engine/Sprite.hpp"
 #include "game/gamecore/campaign/kqCampaignTables.hpp"
 #include "game/gamecore/campaign/kqFubenHandler.hpp"
@@ -152,6 +153,25 @@ TEST_F(ScoreAwardWndTest, CardsLoadFourAtATimeAndStayLoadedBetweenOpenings) {
     EXPECT_EQ(w.cards()[10]->picture()->getColor(), (engine::Color3B{137, 171, 249}));
     const int bands[][2] = {{1, 1}, {10, 1}, {11, 2}, {30, 3}, {31, 4}, {41, 5}, {49, 5}, {50, 5}, {60, 5}};
     for (auto [place, band] : bands) EXPECT_EQ(kqScoreAwardCard::band(place), band) << place;
+}
+
+// The first four cards overrun the list's view, so a player who scrolls to their end gets the
+// next four, in the tower and in the expedition alike.
+TEST_F(ScoreAwardWndTest, ScrollingTheFirstFourCardsToTheirEndLoadsTheNextFour) {
+    for (bool tower : {true, false}) {
+        SCOPED_TRACE(tower ? "tower" : "expedition");
+        kqScoreAwardWnd& w = tower ? static_cast<kqScoreAwardWnd&>(openTower(scoreInfo(0, {})))
+                                   : static_cast<kqScoreAwardWnd&>(openExpedition(scoreInfo(0, {})));
+        ASSERT_EQ(w.cardsListed(), 4u);
+        engine::ScrollView* list = w.listView();
+        ASSERT_NE(list, nullptr);
+        w.onFrameUpdate(0);
+        EXPECT_EQ(w.cardsListed(), 4u) << "nothing more loads before the list is scrolled";
+        list->setContentOffset(list->minContainerOffset());
+        w.onFrameUpdate(0);
+        EXPECT_EQ(w.cardsListed(), 8u);
+        w.hide();
+    }
 }
 
 TEST_F(ScoreAwardWndTest, WithoutScoreInformationNothingIsClaimable) {
