@@ -291,7 +291,10 @@ void kqSelfRole::updateBagAndHeroData(const Json& dataChange, bool collect, bool
     if (kHeroHandler) kHeroHandler->updateHeroData(kqRecord::probe(dataChange, "Hero"), collect);
 }
 
-void kqSelfRole::beginShowAwardGetList() { m_awardListGet = kqAwardGetList(); }
+void kqSelfRole::beginShowAwardGetList() {
+    m_awardListGet = kqAwardGetList();
+    ++m_awardListsBegun;
+}
 
 void kqSelfRole::endShowAwardGetList(double extra) {
     if (m_awardListGet.empty()) return;

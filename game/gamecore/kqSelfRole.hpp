@@ -172,7 +172,13 @@ public:
     // (beginShowAwardGetList empties it).
     const kqAwardGetList& awardListGet() const { return m_awardListGet; }
     void addAwardGet(const kqAwardGetEntry& award) { m_awardListGet.push_back(award); }
-    void setAwardListGet(kqAwardGetList awards) { m_awardListGet = std::move(awards); }
+    void setAwardListGet(kqAwardGetList awards) {
+        m_awardListGet = std::move(awards);
+        ++m_awardListsBegun;
+    }
+    // How many award lists have been begun: a popup shown late (after a wheel's spin) still
+    // belongs to the answer that began its list.
+    unsigned awardListsBegun() const { return m_awardListsBegun; }
     // The heroes the last answer brought that the player did not hold.
     const std::vector<kqNewHeroEntry>& newHeroList() const { return m_newHeroList; }
 
@@ -218,6 +224,7 @@ private:
     double m_initFightPower = 0;
     bool m_levelChange = false;
     kqAwardGetList m_awardListGet;
+    unsigned m_awardListsBegun = 0;
     std::vector<kqNewHeroEntry> m_newHeroList;
 };
 

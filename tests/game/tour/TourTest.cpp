@@ -160,6 +160,7 @@ protected:
         kqLevelBattleEntry::update();
         const double before = threadCpuMs();
         h.stepFrames(1);
+        followAwardLists();
         const double spent = threadCpuMs() - before;
         if (spent > kSlowFrameMs && !builtWithSanitizer() && !m_slowSeen) {
             m_slowSeen = true;
@@ -186,7 +187,10 @@ protected:
         frames(after);
     }
     void tapAt(engine::Vec2 p) {
-        m_wealthAtTap = wealthNow();
+        // An award list begun and not yet shown (a wheel still spinning) keeps the wealth held
+        // before its answer: its popup comes after this tap, and what it shows was paid before.
+        if (!g_Self || g_Self->awardListGet().empty() || g_Self->awardListsBegun() == m_awardListsShown) m_wealthAtTap = wealthNow();
+        m_wealthBeforeFrame = wealthNow();
         h.tap(p);
         settle();
     }
@@ -203,6 +207,16 @@ protected:
     }
     // The rewards-received toast goes by itself in a second: looked at in the frame it shows,
     // each currency it names against what the role's wealth rose by since the tap.
+    // An answer that begins an award list pays it in the same frame: the wealth before that
+    // frame is what its popup's awards are counted from, however late the popup shows.
+    void followAwardLists() {
+        const std::map<int, double> now = wealthNow();
+        if (g_Self && g_Self->awardListsBegun() != m_awardListsBegun) {
+            m_awardListsBegun = g_Self->awardListsBegun();
+            m_wealthAtTap = m_wealthBeforeFrame;
+        }
+        m_wealthBeforeFrame = now;
+    }
     void lookAtAwardToast() {
         auto* toast = held<kqCommonAwardShowWnd>(kqWnd::CommonAwardShow);
         const bool shown = toast && toast->isShow();
@@ -211,6 +225,7 @@ protected:
             return;
         }
         m_toastSeen = true;
+        if (g_Self) m_awardListsShown = g_Self->awardListsBegun();
         const std::string window = m_window;
         m_window = nameOf(toast);
         record(m_path, m_window);
@@ -1150,6 +1165,8 @@ protected:
     std::set<std::string> m_toured;  // the windows toured at this stage, by class
     std::unique_ptr<engine::Backend> m_camera;
     std::map<int, double> m_wealthAtTap;  // the currencies held as the last tap went in
+    std::map<int, double> m_wealthBeforeFrame;  // and as the frame now stepped began
+    unsigned m_awardListsBegun = 0, m_awardListsShown = 0;
     bool m_toastSeen = false;
     std::set<std::string> m_shot;  // the windows shot at this stage
 };
