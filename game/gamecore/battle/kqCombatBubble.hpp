@@ -3,7 +3,7 @@
 // critical hits as a framed number that pops up, status words as small images, the died and
 // revived marks, and the treasure energy an energy ball carries. Every picture lives in one
 // layer, the bubble layer, which the battle scene puts above everything else; each one removes
-// itself when its animation ends.
+// itself when its animation ends. A battle no screen watches (kqCombatSystem::watched) shows none.
 //
 // Life of the object (the battle system drives it):
 //   create        with the battle system; makes the bubble layer and holds it for good, also

@@ -179,6 +179,7 @@ kqCombatRunner::~kqCombatRunner() {
     kqGlobalUtil::Instance().setRandomObserver(nullptr);
     if (g_CombatSystem) g_CombatSystem->onHeroAction = nullptr;
     if (g_CombatSystem && g_CombatSystem->watch == m_watch.get()) g_CombatSystem->watch = nullptr;
+    if (g_CombatSystem) g_CombatSystem->watched = true;
     m_stage->unscheduleAllCallbacks();
     m_stage->removeFromParentAndCleanup(true);
     // The stage goes as the battle screen goes, and with it what the battle kept: its skeletons,
@@ -393,6 +394,7 @@ Json kqCombatRunner::play(const Input& input, double maxSeconds) {
     g_CombatSystem->onHeroAction = [this](kqHero& hero, kqBaseSkill& skill) { onAction(hero, skill); };
     kqGlobalUtil::Instance().setRandomObserver([this](int draw) { onDraw(draw); });
     g_CombatSystem->watch = m_watch.get();
+    g_CombatSystem->watched = false;
     m_state->battleTime = 0;
     g_CombatSystem->setAutoCombat(input.autoCombat);
     kqCombatGlobal::setHeadlessRoleName(input.roleName);

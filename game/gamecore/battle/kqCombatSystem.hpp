@@ -136,6 +136,10 @@ public:
     // Told of every blow, buff, HP cost, extra action, revival and chance roll, for a battle
     // log; nothing by default. Not owned.
     kqBattleWatch* watch = nullptr;
+    // Whether a screen shows this battle. A battle nobody watches (the headless runner) gives
+    // its heroes none of the parts only a screen shows, their HP bars and ground shadows: no
+    // rule reads them, and the fight is the same without them.
+    bool watched = true;
 
 protected:
     // Out of line: the parts held by pointer are complete only there.

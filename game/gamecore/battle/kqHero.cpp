@@ -98,8 +98,10 @@ bool kqHero::init(int side, std::shared_ptr<kqHeroBattleData> data) {
     buffHead = std::make_unique<kqHeroBuff>(this, BUFF_POS_HEAD);
     buffFront = std::make_unique<kqHeroBuff>(this, BUFF_POS_FRONT);
     buffGround = std::make_unique<kqHeroBuff>(this, BUFF_POS_GROUND);
-    hud = std::make_unique<kqHeroHud>(this);
-    shadow = std::make_unique<kqHeroShadow>(this);
+    if (!g_CombatSystem || g_CombatSystem->watched) {
+        hud = std::make_unique<kqHeroHud>(this);
+        shadow = std::make_unique<kqHeroShadow>(this);
+    }
     anim = std::make_unique<kqHeroAnimation>(this);
     stateMachine = std::make_unique<kqHeroStateMachine>(this);
     energy = std::make_unique<kqHeroEnergy>(this);

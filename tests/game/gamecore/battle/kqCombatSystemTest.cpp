@@ -85,6 +85,30 @@ TEST_F(CombatSystemTest, ARecordWithoutBothSidesIsNotStartedAndTheLogNamesTheFie
     EXPECT_NE(h.logs().back().find("the record's BattleInfo is missing"), std::string::npos) << h.logs().back();
 }
 
+// A battle no screen watches (the headless runner's) gives its heroes neither HP bars nor
+// shadows: the engine counts that many nodes fewer for the same ten heroes. (That it fights
+// the same battle as the screen is the battle screen's test's to show.)
+TEST_F(CombatSystemTest, ABattleNoScreenWatchesMakesItsHeroesNoHpBarsOrShadows) {
+    size_t nodes[2] = {};
+    for (const bool watched : {true, false}) {
+        g_CombatSystem->watched = watched;
+        const size_t before = engine::Node::liveCount();
+        ASSERT_TRUE(g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, Json{{"BattleInfo", fiveAgainstFive({})}}));
+        nodes[watched] = engine::Node::liveCount() - before;
+        std::vector<kqHero*> heroes = g_CombatSystem->getHeros(ForceType::Left);
+        for (kqHero* hero : g_CombatSystem->getHeros(ForceType::Right)) heroes.push_back(hero);
+        ASSERT_EQ(heroes.size(), 10u);
+        for (kqHero* hero : heroes) {
+            EXPECT_EQ(hero->hudPart() != nullptr, watched) << hero->getTemplateId();
+            EXPECT_EQ(hero->shadow != nullptr, watched) << hero->getTemplateId();
+        }
+        g_CombatSystem->finish();
+    }
+    g_CombatSystem->watched = true;
+    // Each hero's bars hang on a node of their own, two backgrounds and two fills; and its shadow.
+    EXPECT_GE(nodes[true], nodes[false] + 10 * 6);
+}
+
 TEST_F(CombatSystemTest, ALocalBattleKeepsThirtyRoundsAndSeedsItselfFromItsRecord) {
     kqCombatFormula::setRandomSeed(1);
     g_CombatSystem->startBattle(COMBAT_TYPE_LOCALTEST, Json{{"BattleInfo", fiveAgainstFive({}, 777, 10)}});
