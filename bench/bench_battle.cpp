@@ -9,10 +9,19 @@
 //                           may slow the ones after it.
 //   BM_Battle5v5PeakMemory  150 battles in one process: the process's peak memory after 10 and
 //                           after 150 (goal: within 5 MB of each other).
+//   BM_Battle5v5AgainstThreeWaves  goal: under 20 ms. Five against three waves of five, which
+//                           the five clear one after another, over 20 seeds in one process.
+//   BM_BattleProgram5v5     goal: under 30 ms of CPU. The whole kq-battle program built beside
+//                           this one, on the five-against-five file: its start, its tables, its
+//                           fight and its exit, as a player's tool runs it.
+//   BM_StandInCheck5v5      goal: under 15 ms. The stand-in server's check of a claimed result:
+//                           the battle program run on the record, its outcome read back.
 //   BM_ActionManagerStep    one step of the action manager with 1,000 actions on 200 targets.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -34,6 +43,7 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatRunner.hpp"
 #include "game/gamecore/battle/kqBattleHost.hpp"
+#include "server/kqServerBattle.hpp"
 
 namespace {
 
@@ -41,11 +51,22 @@ constexpr int kSeeds = 100;
 constexpr double kFightGoalMs = 30;
 constexpr const char* kFirstFightArg = "--first-fight";
 
-std::optional<kqCombatRunner::Input> fiveAgainstFive(std::string& error) {
-    std::ifstream in(std::string(KQ_SOURCE_ROOT) + "/tests/fixtures/battle/five_against_five.json");
+std::string battleFile(const char* name) { return std::string(KQ_SOURCE_ROOT) + "/tests/fixtures/battle/" + name; }
+
+nlohmann::ordered_json battleRecord(const char* name) {
+    std::ifstream in(battleFile(name));
     std::stringstream text;
     text << in.rdbuf();
-    return kqCombatRunner::parseInput(nlohmann::ordered_json::parse(text.str()), error);
+    return nlohmann::ordered_json::parse(text.str(), nullptr, false);
+}
+
+std::optional<kqCombatRunner::Input> fiveAgainstFive(std::string& error) {
+    return kqCombatRunner::parseInput(battleRecord("five_against_five.json"), error);
+}
+
+// The kq-battle program built beside this one.
+std::string battleProgram() {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kq-battle").string();
 }
 
 // Plays the fight with the seed; false when it did not last its 30 rounds.
@@ -158,6 +179,61 @@ void BM_Battle5v5HundredthHost(benchmark::State& state) {
     state.counters["hosts_before"] = 100;
 }
 BENCHMARK(BM_Battle5v5HundredthHost)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_Battle5v5AgainstThreeWaves(benchmark::State& state) {
+    FightSetUp fight;
+    std::string error;
+    auto input = kqCombatRunner::parseInput(battleRecord("five_against_three_waves.json"), error);
+    if (!input) return state.SkipWithError(error.c_str());
+    int seed = 0;
+    for (auto _ : state) {
+        input->battleInfo["RandomSeed"] = 1 + seed++;
+        kqCombatRunner runner;
+        const auto outcome = runner.play(*input);
+        // All three waves fall: the five win.
+        if (outcome.contains("error") || outcome["winSide"] != 1) state.SkipWithError("the five did not clear the waves");
+    }
+    state.counters["goal_ms"] = 20;
+}
+BENCHMARK(BM_Battle5v5AgainstThreeWaves)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The whole program, once an iteration; the time reported is the CPU the child process spent.
+void BM_BattleProgram5v5(benchmark::State& state) {
+    const std::string program = battleProgram();
+    const std::string file = battleFile("five_against_five.json");
+    for (auto _ : state) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (!std::freopen("/dev/null", "w", stdout)) ::_exit(127);
+            ::execl(program.c_str(), program.c_str(), "--root", KQ_SOURCE_ROOT, file.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("kq-battle did not play the fight");
+            break;
+        }
+        const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+        state.SetIterationTime(seconds(usage.ru_utime) + seconds(usage.ru_stime));
+    }
+    state.counters["goal_ms"] = 30;
+}
+BENCHMARK(BM_BattleProgram5v5)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_StandInCheck5v5(benchmark::State& state) {
+    const std::string program = battleProgram();
+    const auto record = battleRecord("five_against_five.json");
+    for (auto _ : state) {
+        const auto run = kqserver::runBattleProgram(program, record);
+        if (!run.outcome) {
+            state.SkipWithError(run.error.c_str());
+            break;
+        }
+    }
+    state.counters["goal_ms"] = 15;
+}
+BENCHMARK(BM_StandInCheck5v5)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 double peakMegabytes() {
     rusage usage{};
