@@ -98,11 +98,12 @@ std::vector<kqHero*> kqTargetHandler::selectTarget(kqHero* caster, kqBaseSkill* 
         if (attacker && !fighterOf(attacker)->isDie()) result.push_back(attacker);
         return result;
     }
-    if (const std::vector<kqHero*> last = self->getLastTargets();
-        sideType == ESideType::LastTargetList && !last.empty()) {
-        for (kqHero* hero : last)
-            if (hero && !fighterOf(hero)->isDie()) result.push_back(hero);
-        return result;
+    if (sideType == ESideType::LastTargetList) {
+        if (const std::vector<kqHero*> last = self->getLastTargets(); !last.empty()) {
+            for (kqHero* hero : last)
+                if (hero && !fighterOf(hero)->isDie()) result.push_back(hero);
+            return result;
+        }
     }
     const std::vector<kqHero*> candidates = getPreHeroList(caster, sideType, targetType, sexType);
     for (kqHero* centre : getTargetHeros(caster, candidates, skill, targetType, sexType)) {
