@@ -5,7 +5,7 @@
 // queries and removals of the skills.
 //
 // Rules that hold for every operation:
-//   - a buff belongs to a hero by side and cell (kqHero::isSame), not by object;
+//   - a buff belongs to a hero by side and cell (kqFighter::isSame), not by object;
 //   - walks and removals go from the newest buff to the oldest; a buff's free runs exactly
 //     once, before it leaves the list; a buff made during a walk is not visited by it;
 //   - re-entrant calls (a kind's free or a BeDebuffed passive making or removing buffs) are
