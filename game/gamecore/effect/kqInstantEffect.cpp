@@ -1,6 +1,7 @@
 #include "game/gamecore/effect/kqInstantEffect.hpp"
 
 #include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/effect/kqEffectDefine.hpp"
@@ -28,6 +29,9 @@ void kqInstantEffect::init(kqHero* owner, int effectId) {
     effectRecord = effectRecordOf(effectId);
     if (!effectRecord) return;
     durationTime = effectRecord->durationTime.value_or(0);
+    // Its time is the record's; its layout is only a picture, which nobody sees in a battle
+    // no screen watches.
+    if (g_CombatSystem && !g_CombatSystem->watched) return;
     kqEffectLayout layout = loadEffectLayout(effectRecord->ccbi);
     if (!layout) return;
     reader = layout.reader;

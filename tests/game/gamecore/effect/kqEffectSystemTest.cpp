@@ -5,7 +5,9 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/Node.hpp"
 #include "engine/Skeleton.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/effect/kqBindLoopEffect.hpp"
@@ -114,6 +116,28 @@ TEST_F(EffectSystemTest, TheRecordPathPicksTheKind) {
     EXPECT_EQ(layout->getLocalZOrder(), ZORDER_TOP + 100000);
     EXPECT_TRUE(static_cast<kqInstantEffect*>(layout)->getLoadedNode());
     EXPECT_EQ(g_EffectSystem->effects().size(), 2u);
+}
+
+// A layout effect in a battle no screen watches builds no layout, and ends at its record's time
+// all the same.
+TEST_F(EffectSystemTest, ALayoutEffectNobodyWatchesBuildsNoLayoutAndEndsOnTime) {
+    kqHero* hero = fighter(ForceType::Right, 2);
+    addEffect(20, kLayoutFx).durationTime = 0.27;
+    for (const bool watched : {true, false}) {
+        g_CombatSystem->watched = watched;
+        const size_t nodes = engine::Node::liveCount();
+        auto* effect = static_cast<kqInstantEffect*>(g_EffectSystem->createInstantEffect(hero, 20));
+        ASSERT_TRUE(effect);
+        EXPECT_EQ(effect->getLoadedNode() != nullptr, watched);
+        // The effect itself is a node; its layout adds the rest.
+        EXPECT_EQ(engine::Node::liveCount() > nodes + 1, watched);
+        engine::RefPtr<kqBaseEffect> held(effect);
+        g_EffectSystem->update(0.26);
+        EXPECT_TRUE(listed(effect)) << watched;
+        g_EffectSystem->update(0.02);
+        EXPECT_FALSE(listed(effect)) << watched;
+    }
+    g_CombatSystem->watched = true;
 }
 
 TEST_F(EffectSystemTest, ASkeletalInstantEffectLivesItsSequenceInPolledTime) {
