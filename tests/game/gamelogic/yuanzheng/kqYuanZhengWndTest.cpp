@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/ControlButton.hpp"
+#include "engine/Director.hpp"
 #include "engine/Label.hpp"
 #include "engine/LabelAtlas.hpp"
 #include "engine/ProgressTimer.hpp"
@@ -27,6 +28,7 @@
 #include "game/gamelogic/yuanzheng/kqYuanZhengWnds.hpp"
 #include "protocol/EYuanzhengBattleResult.hpp"
 #include "protocol/MsgIds.hpp"
+#include "tests/game/e2e/TextLayoutCheck.hpp"
 #include "tests/game/gamelogic/RecordingBubble.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
 
@@ -171,6 +173,18 @@ TEST_F(YuanZhengWndTest, AllFloorsClaimedShowTheCompletionButAWaitingLastChestKe
     EXPECT_FALSE(shown(w.completion()));
     EXPECT_TRUE(shown(w.wheel()));
     EXPECT_TRUE(shown(w.chestLight()));
+}
+
+// The waiting chest's glow turns for ever: at no point of its turn does it reach a text beside
+// it (the reset's VIP note under the reset button above all).
+TEST_F(YuanZhengWndTest, TheWaitingChestsTurningGlowCoversNoTextAtAnyAngle) {
+    kqYuanZhengWnd& w = open(expeditionInfo(levelList({3, 6, 1}, 5)));
+    ASSERT_TRUE(shown(w.chestLight()));
+    for (int angle = 0; angle < 360; angle += 15) {
+        w.chestLight()->setRotation(static_cast<float>(angle));
+        for (const std::string& fault : e2etest::layoutFaults(h.draw(), &w, engine::Director::getInstance()->getWinSize()))
+            EXPECT_EQ(fault.find("box_light.png"), std::string::npos) << angle << "°: " << fault;
+    }
 }
 
 TEST_F(YuanZhengWndTest, TheResetFollowsTheVipTable) {
