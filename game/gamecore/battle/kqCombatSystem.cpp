@@ -51,7 +51,9 @@ engine::RefPtr<engine::SkeletonAnimation> createSkeletonAnimation(const std::str
                                                                   const std::string& atlasFile) {
     if (engine::Director* director = engine::Director::peekInstance()) {
         engine::FileUtils* files = director->getFileUtils();
-        if (!files->isFileExist(jsonFile)) {
+        // A file found before is taken as found: the skeleton cache below reads it from where
+        // it was found, or gives what it read from there, so no look at the disk is needed again.
+        if (!files->rememberedPathFor(jsonFile)) {
             engine::logLine("createSkeletonAnimation failed, file is not exist: " + jsonFile);
             return nullptr;
         }
