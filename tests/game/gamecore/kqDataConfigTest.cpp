@@ -7,6 +7,7 @@
 #include "game/gamecore/city/kqCityTables.hpp"
 #include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/item/kqItemData.hpp"
+#include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 
 #include <gtest/gtest.h>
@@ -428,6 +429,22 @@ TEST_F(DataConfigTest, LegionDailyWelfare) {
         EXPECT_GE(r->dailyAward3.size(), 3u);
     }
     EXPECT_EQ(legion.getRecord(2)->dailyAward1[0], (kqAwardEntry{1, -1, 50000}));
+}
+
+// A level gift's item that the item table lacks reaches the player as an item of no kind and no
+// quality: every window that shows the bag then names a nameless thing.
+TEST_F(DataConfigTest, EveryItemALevelGiftAwardsIsInTheItemTable) {
+    kqDataConfig& c = shipped();
+    const kqItemTable& items = c.get<kqItemTable>();
+    int named = 0;
+    for (int row = 1; const kqCsvRecord* prize = getLevelPrize(row, c); ++row)
+        for (const kqAwardEntry& award : *prize->awards("awardList"))
+            if (award.type == EAwardType_Item) {
+                ++named;
+                EXPECT_NE(items.getRecord(static_cast<int>(award.value.value_or(0))), nullptr)
+                    << "row " << row << " item " << award.value.value_or(0);
+            }
+    EXPECT_GT(named, 0);
 }
 
 TEST_F(DataConfigTest, LookupsWithNothingToFindGiveNothing) {
