@@ -36,7 +36,7 @@ double heroTrainBarPercent(double amount, double full);
 class kqHeroTrainCard : public engine::Node {
 public:
     static constexpr const char* kLayout = "tb_herotrain";
-    static constexpr float HeroTrainListCard_Width = 155, HeroTrainListCard_Height = 140;
+    static constexpr float HeroTrainListCard_Width = 160, HeroTrainListCard_Height = 165;
     // Tags of the layout: the frame (with the head), the level, the stars, the check mark, the
     // bar's background and the place of its two bars, the bar's text and the touch button.
     static constexpr int kTagFrame = 1, kTagLevel = 2, kTagStars = 3, kTagCheck = 4, kTagBarBack = 5, kTagBar = 6,

@@ -136,6 +136,19 @@ bool kqGuideWnd::init() {
     // Asked before anything the modal layer lets through of the overlay's own kind.
     m_btnTouchTest->setTouchPriority(m_btnTouchTest->getTouchPriority() - 1);
     m_btnTouchTest->setMoveThreshold(MOVE_TEST_DELTA);
+    // The catcher reaches over the whole frame, the bands a fitted layout leaves beside it too,
+    // so that a lesson's "tap anywhere" is met wherever the player taps.
+    {
+        const engine::Size frame = engine::Director::getInstance()->getWinSize();
+        const engine::Vec2 low = m_layer->convertToNodeSpace({0, 0});
+        const engine::Vec2 high = m_layer->convertToNodeSpace({frame.width, frame.height});
+        const engine::Size size{high.x - low.x, high.y - low.y};
+        if (size.width > 0 && size.height > 0) {
+            m_btnTouchTest->setPreferredSize(size);
+            const engine::Vec2 anchor = m_btnTouchTest->getAnchorPoint();
+            m_btnTouchTest->setPosition({low.x + anchor.x * size.width, low.y + anchor.y * size.height});
+        }
+    }
     m_btnTouchTest->addHandler(engine::eventMask(engine::ControlEvent::TouchDown),
                                [this](engine::Control*, engine::ControlEvent) { onTouchDown(); });
     m_btnTouchTest->addHandler(engine::eventMask(engine::ControlEvent::TouchMove),

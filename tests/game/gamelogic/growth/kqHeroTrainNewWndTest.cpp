@@ -164,6 +164,8 @@ TEST_F(HeroTrainNewWndTest, OpeningARoomAsksEvenAtNoCostAndAnUnaffordableOneBubb
     ASSERT_TRUE(shown(dear.openLayer()));
     EXPECT_EQ(dear.moneyLabel()->getColor(), (engine::Color3B{255, 0, 0}));
     bubble->infos.clear();
+    // The strip scrolled so that room 7 shows.
+    w.strip()->setContentOffset({-2 * kqHeroTrainNewItem::kWidth, 0});
     h.tapNode(dear.openButton());
     h.stepFrames(1);
     EXPECT_EQ(bubble->infos, std::vector<std::string>{*kqAwardHelper::getPayMonetyTex(2).name + getStringTable(400500)});
@@ -241,10 +243,10 @@ TEST_F(HeroTrainNewWndTest, TheStripsEndHintsPulseAndShowWhileRoomsLieBeyondThem
     setRooms(midRooms());
     kqHeroTrainNewWnd& w = open();
     ASSERT_TRUE(w.hintLeft() && w.hintRight());
-    // Eight rooms of 150 in a view of 1050: at the start only the right end has more.
+    // Eight rooms of 150 in a view of 900: at the start only the right end has more.
     EXPECT_FALSE(w.hintLeft()->isVisible());
     EXPECT_TRUE(w.hintRight()->isVisible());
-    w.strip()->setContentOffset({-150, 0});
+    w.strip()->setContentOffset({-300, 0});
     EXPECT_TRUE(w.hintLeft()->isVisible());
     EXPECT_FALSE(w.hintRight()->isVisible());
     // Up to full in 1 s, down to 20 in 0.7 s, over and over: in 5.1 s (three rounds) it

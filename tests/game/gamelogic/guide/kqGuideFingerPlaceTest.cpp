@@ -17,6 +17,7 @@
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamelogic/arena/kqArenaWnd.hpp"
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
+#include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/city/kqBuilding.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/wnd/kqDecomposeOpeners.hpp"
@@ -27,6 +28,10 @@
 #include "game/gamelogic/guide/kqGuideBuilding.hpp"
 #include "game/gamelogic/guide/kqGuideDecompose.hpp"
 #include "game/gamelogic/guide/kqGuideTask.hpp"
+#include "game/gamelogic/guide/kqGuideHeroTrain.hpp"
+#include "game/gamelogic/growth/kqHeroTrainNewWnd.hpp"
+#include "game/gamelogic/growth/kqHeroTrainSelectWnd.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamelogic/growth/kqDecomposeListWnd.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/gamelogic/guide/GuideCityTestSupport.hpp"
@@ -140,6 +145,17 @@ TEST_P(FingerPlaceTest, TheArenaLessonPointsAtTheDefenceButton) {
         auto* wnd = scene->getWnd<kqArenaWnd>(kqWnd::Arena);
         ASSERT_TRUE(wnd && wnd->isShow());
         expectOn("the defence button", wnd->btnFormation());
+        // The editor's one-key lineup, then its close: the finger on the last challenger's card.
+        tapTarget();
+        tick();
+        auto* editor = scene->getWnd<kqFormationWnd>(kqWnd::Formation);
+        ASSERT_TRUE(editor && editor->isShow());
+        tapTarget();
+        clearSent();
+        editor->onCloseWnd();
+        if (!sent().empty()) answerOk(MSG_ID::SaveArenaFormation_Ack);
+        ASSERT_TRUE(wnd->isShow());
+        expectOn("the last challenger's card", wnd->challengers()[g.rankIndex() - 1]->btnBody());
         g.stop();
         scene->setWndListHide();
     }
@@ -220,6 +236,47 @@ TEST_P(FingerPlaceTest, TheDecompositionLessonsPointAtTheSmithyThenAtTheirEntryO
             made->stop();
             scene->setWndListHide();
         }
+}
+
+TEST_P(FingerPlaceTest, TheTrainingLessonPointsAtRoomOneThenAtHero1021sCardOfThePicker) {
+    setLevel(16);
+    // Hero 1021 in the second row of the picker, so both its column and its row are put to the test.
+    Json& list = (*g_GameData)["HeroList"]["HeroDataList"] = Json::array();
+    for (int id : {1001, 1002, 1005, 1006, 1021})
+        list.push_back({{"TemplateId", id}, {"Level", 16}, {"FightValue", id == 1021 ? 100 : 900}, {"Star", 1}, {"Quality", 2}});
+    (*g_GameData)["TrainRoomInfo"] = {{"FreeRoomInfo", Json::array()}, {"TrainingRoomInfo", {{"TrainingRoomList", Json::array()}}}};
+    enterCity();
+    made = kqGuideBase::create<kqGuideHeroTrain>();
+    made->start();
+    // Its first line has no target: a tap anywhere on the frame goes on.
+    h.tap({30, 30});
+    h.stepFrames(1);
+    tick();
+    turned();
+    expectOnBuilding("the academy", EBuildingType_School);
+    tapTarget();
+    tick();
+    tapTarget();
+    tick();
+    auto* rooms = scene->getWnd<kqHeroTrainNewWnd>(kqWnd::HeroTrainNew);
+    ASSERT_TRUE(rooms && rooms->isShow() && rooms->item(1));
+    expectOn("room 1's open button", rooms->item(1)->openButton());
+    clearSent();
+    tapTarget();
+    (*g_GameData)["TrainRoomInfo"]["FreeRoomInfo"] = Json::array({1});
+    answerOk(MSG_ID::OpenTrainRoom_Ack, {{"Index", 1}, {"TrainRoomInfo", (*g_GameData)["TrainRoomInfo"]}});
+    h.stepFrames(1);
+    made->performEventNotify(kqGameEvent::Event_HeroTrainOpen);
+    expectOn("room 1, open and free", rooms->item(1)->addButton());
+    tapTarget();
+    tick();
+    auto* picker = scene->getWnd<kqHeroTrainSelectWnd>(kqWnd::SelHeroTrain);
+    ASSERT_TRUE(picker && picker->isShow() && picker->list(1));
+    const kqHeroTrainCard* card = nullptr;
+    for (const auto& c : picker->list(1)->items())
+        if (c->isVisible() && c->templateId() == 1021) card = c.get();
+    ASSERT_TRUE(card) << "hero 1021 among the picker's cards";
+    expectOn("hero 1021's card", card->button());
 }
 
 TEST_P(FingerPlaceTest, TheDailyLessonPointsAtTheCitysDailyButton) {
