@@ -246,6 +246,14 @@ protected:
         }
         return stored;
     }
+    // A copy of a run's screenshot kept beside the test program (lesson-shots/), for a person to
+    // look at after the run.
+    void keepShot(const fs::path& shot) const {
+        const fs::path kept = client.parent_path() / "lesson-shots";
+        std::error_code ec;
+        fs::create_directories(kept, ec);
+        fs::copy_file(shot, kept / shot.filename(), fs::copy_options::overwrite_existing, ec);
+    }
     static int adviserWords(const engine::Texture& image, int x0, int y0, int x1, int y1) {
         return countPixels(image, x0, y0, x1, y1, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; });
     }
@@ -570,6 +578,40 @@ TEST_F(ClientRunTest, ALevelBattleFromTheCommandLineWaitsForThePicturePageOfTheE
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(says(r, "kqMainState.onEnter")) << r.output;
     EXPECT_EQ(requestsOf(MSG_ID::LevelBattleReady_Req), 0u) << r.output;
+}
+
+TEST_F(ClientRunTest, AtLevel18ALevelBattleFromTheCommandLineWaitsForTheDrillGroundLessonTappedAtItsFingertip) {
+    // The early role at 18, where the drill ground's lesson opens over any window: the battle
+    // asked for waits while the lesson leads, every tap at the finger's tip, to the tower; once
+    // the tower is closed the city is free and the battle goes out.
+    clockAt = kTowerOpen;
+    kqserver::GameServer::Options options;
+    options.lifetime = runLimit = 150s;
+    options.roleLevel = 18;
+    options.clockAt = clockAt;
+    server = std::make_unique<kqserver::GameServer>(options);
+    server->start();
+    std::string script = kQuickPlay;
+    script += "# the picture page of the entry; the lesson's banner, its finger at (535, 315)\n"
+              "tap 1000 570\nwait 90\ntap 535 325\nwait 40\n"
+              "# the drill ground the city turned to, at (570, 470)\ntap 570 170\nwait 60\n"
+              "# the drill ground's window: its first line, then the finger on the tower at (250, 380)\n"
+              "tap 250 260\nwait 30\ntap 250 260\nwait 120\n"
+              "# the tower, closed\nkey escape\nwait 300\n";
+    kqtest::ProgramRun r = play(script, " --level-battle 10001");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_EQ(storedLesson("battledrill"), "1") << "the lesson reached the tower";
+    // The tower's request before the battle's: the battle waited for the lesson.
+    std::optional<size_t> tower, battle;
+    const auto& requests = server->requests();
+    for (size_t i = 0; i < requests.size(); ++i) {
+        if (requests[i].msgId == MSG_ID::PataInfo_Req && !tower) tower = i;
+        if (requests[i].msgId == MSG_ID::LevelBattleReady_Req && !battle) battle = i;
+    }
+    ASSERT_TRUE(tower) << "the lesson's last tap opened the tower\n" << r.output;
+    ASSERT_TRUE(battle) << "the battle once the city was free\n" << r.output;
+    EXPECT_LT(*tower, *battle);
 }
 
 TEST_F(ClientRunTest, AFirstBattleOfStageThreeHoldsForTheAdvisersTalkOnTheGuideOverlayUntilATap) {
@@ -1253,12 +1295,14 @@ TEST_F(ClientRunTest, TheArenaBuildingOpensTheArenaWithItsDefenceAndFourChalleng
     EXPECT_GT(light(170, 130, 250, 170), 30) << "the rank";
     EXPECT_GT(light(20, 255, 220, 280), 30) << "the daily award";
     EXPECT_GT(light(130, 330, 210, 355), 30) << "the challenges left";
+    // The defence lineup under the arena's buttons, the four challengers along the foot, the
+    // challenge counts and the change-all button at the right.
     for (int card = 0; card < 5; ++card)
-        EXPECT_GT(drawn(40 + card * 100, 530, 105 + card * 100, 595), 1500) << "defence card " << card + 1;
-    EXPECT_GT(light(440, 475, 520, 505), 30) << "the defence's power";
+        EXPECT_GT(drawn(375 + card * 90, 210, 435 + card * 90, 280), 1500) << "defence card " << card + 1;
+    EXPECT_GT(light(680, 158, 760, 182), 30) << "the defence's power";
     for (int cell = 0; cell < 4; ++cell)
-        EXPECT_GT(drawn(405 + cell * 195, 265, 475 + cell * 195, 365), 3000) << "the figure of challenger " << cell + 1;
-    EXPECT_GT(drawn(95, 410, 245, 445), 2000) << "the change-all button";
+        EXPECT_GT(drawn(170 + cell * 240, 400, 240 + cell * 240, 500), 3000) << "the figure of challenger " << cell + 1;
+    EXPECT_GT(drawn(955, 275, 1105, 310), 2000) << "the change-all button";
 }
 
 TEST_F(ClientRunTest, ARoleOfLevel13MeetsTheArenasBannerUnderTheGuideAndItsTapsLeadIntoTheArena) {
@@ -1312,6 +1356,7 @@ TEST_F(ClientRunTest, AtLevel13TheArenaLessonLeadsToItsChallengeWithEveryTapAtTh
     auto defence = engine::Texture::loadFromFile(defenceShot.string(), "defence");
     auto challenger = engine::Texture::loadFromFile(challengerShot.string(), "challenger");
     ASSERT_TRUE(building && defence && challenger) << r.output;
+    for (const fs::path& shot : {buildingShot, defenceShot, challengerShot}) keepShot(shot);
     // The finger hangs down and right of its tip.
     EXPECT_GT(fingerPixels(*building, 560, 350, 640, 445), 300) << "the finger on the arena building";
     EXPECT_GT(fingerPixels(*defence, 965, 125, 1045, 220), 300) << "the finger on the defence button";
@@ -1319,6 +1364,38 @@ TEST_F(ClientRunTest, AtLevel13TheArenaLessonLeadsToItsChallengeWithEveryTapAtTh
     EXPECT_EQ(requestsOf(MSG_ID::ArenaInfo_Req), 1u) << "the building's tap opened the arena";
     EXPECT_GE(requestsOf(MSG_ID::SaveArenaFormation_Req), 1u) << "the defence stored as it closed";
     EXPECT_EQ(storedLesson("arena"), "1") << "the challenger's tap ended the lesson";
+}
+
+TEST_F(ClientRunTest, AtLevel21TheEquipmentDecompositionLessonReachesItsWindowWithEveryTapAtTheFingertip) {
+    // The early role at 21, where equipment decomposition opens: the lesson's banner, the smithy
+    // the city turned to, the menu's equipment entry, then the window and its closing line,
+    // every tap where the finger's tip stands (the step's point, 640 less from the top).
+    kqserver::GameServer::Options options;
+    options.lifetime = runLimit = 150s;
+    options.roleLevel = 21;
+    server = std::make_unique<kqserver::GameServer>(options);
+    server->start();
+    const fs::path smithyShot = dir / "decompose_smithy.png", entryShot = dir / "decompose_entry.png",
+                   windowShot = dir / "decompose_window.png";
+    std::string script = kQuickPlay;
+    script += "# the picture page of the entry; the banner's finger at (570, 355)\n"
+              "tap 1000 570\nwait 90\ntap 570 285\nwait 40\nshot " + smithyShot.string() +
+              "\n# the smithy the city turned to, at (545, 350)\ntap 545 290\nwait 60\nshot " + entryShot.string() +
+              "\n# the menu's equipment entry at (350, 372)\ntap 350 268\nwait 60\nshot " + windowShot.string() +
+              "\n# the closing line: a tap anywhere\ntap 568 600\nwait 30\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    auto smithy = engine::Texture::loadFromFile(smithyShot.string(), "smithy");
+    auto entry = engine::Texture::loadFromFile(entryShot.string(), "entry");
+    auto window = engine::Texture::loadFromFile(windowShot.string(), "window");
+    ASSERT_TRUE(smithy && entry && window) << r.output;
+    for (const fs::path& shot : {smithyShot, entryShot, windowShot}) keepShot(shot);
+    // The finger hangs down and right of its tip; the window's line has none.
+    EXPECT_GT(fingerPixels(*smithy, 535, 290, 615, 385), 300) << "the finger on the smithy";
+    EXPECT_GT(fingerPixels(*entry, 340, 268, 420, 363), 300) << "the finger on the equipment entry";
+    EXPECT_LT(fingerPixels(*window, 340, 268, 420, 363), 30) << "the finger gone from the entry's place";
+    EXPECT_EQ(storedLesson("equipdecompose"), "1") << "the window opened under the lesson";
 }
 
 TEST_F(ClientRunTest, AtLevelTwelveWithElevenHeroesTheFormationTechnologyGuideRecordsItselfAsGivenOnEnteringTheCity) {
@@ -1378,7 +1455,7 @@ TEST_F(ClientRunTest, AChallengeFromTheArenaIsFoughtAndItsNewBestRankShowsOnTheW
     std::string script = kQuickPlay;
     // The arena; the first challenger's button; the lineup window's quick lineup and fight; the
     // battle plays itself, the server checks it; the result window's way back.
-    script += "tap 1000 570\nwait 60\ntap 570 375\nwait 200\ntap 445 443\nwait 200\ntap 300 550\nwait 30\n"
+    script += "tap 1000 570\nwait 60\ntap 570 375\nwait 200\ntap 210 598\nwait 200\ntap 300 550\nwait 30\n"
               "tap 570 550\nwait 2600\nwait 700\ntap 363 481\nwait 40\nshot " + shot.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -2685,17 +2762,17 @@ TEST_F(ClientRunTest, TheAcademysTrainingEntryShowsTheRoomsAndAFinishedRoomIsCol
     // 4's open button (gold) along the strip.
     auto gold = [](uint8_t red, uint8_t g, uint8_t b) { return red > 130 && g > 90 && b < 60; };
     EXPECT_GT(countPixels(*image, 785, 297, 935, 343, gold), 3000) << "the collect button";
-    EXPECT_GT(countPixels(*image, 225, 588, 310, 606, [](uint8_t red, uint8_t g, uint8_t b) { return g > 200 && red > 90 && b > 90 && red < 180; }), 20)
+    EXPECT_GT(countPixels(*image, 290, 538, 380, 556, [](uint8_t red, uint8_t g, uint8_t b) { return g > 200 && red > 90 && b > 90 && red < 180; }), 20)
         << "the time left";
-    EXPECT_GT(countPixels(*image, 515, 545, 620, 585, gold), 500)
+    EXPECT_GT(countPixels(*image, 600, 500, 700, 550, gold), 500)
         << "the open button";
     // The focused hero's figure on the stage (its placeholder's golden frame) and the rooms'
     // numbers in yellow digits, room 1's in the detail too.
     const auto frameGold = [](uint8_t red, uint8_t g, uint8_t b) { return red > 200 && g > 150 && b < 80; };
-    EXPECT_GT(countPixels(*image, 250, 160, 410, 395, frameGold), 2000) << "the stage's hero";
+    EXPECT_GT(countPixels(*image, 250, 110, 410, 345, frameGold), 2000) << "the stage's hero";
     const auto digit = [](uint8_t red, uint8_t g, uint8_t b) { return red > 200 && g > 170 && b < 150; };
-    EXPECT_GT(countPixels(*image, 55, 445, 72, 468, digit), 15) << "room 1's number";
-    EXPECT_GT(countPixels(*image, 505, 445, 522, 468, digit), 15) << "room 4's number";
+    EXPECT_GT(countPixels(*image, 137, 395, 154, 418, digit), 15) << "room 1's number";
+    EXPECT_GT(countPixels(*image, 587, 395, 604, 418, digit), 15) << "room 4's number";
     EXPECT_GT(countPixels(*image, 670, 86, 692, 114, digit), 15) << "the detail's room number";
 }
 
@@ -2745,7 +2822,7 @@ TEST_F(ClientRunTest, TheLegionsTrainingGroundTrainsAHeroInItsOpenRoomAndLocksTh
     const fs::path shot = dir / "legion-train.png";
     std::string script = kQuickPlay;
     script += "tap 1000 570\nwait 60\ntap 760 573\nwait 60\ntap 835 460\nwait 30\n"
-              "tap 118 525\nwait 30\ntap 187 350\nwait 10\ntap 820 520\nwait 30\nshot " + shot.string() + "\n";
+              "tap 118 525\nwait 30\ntap 555 305\nwait 10\ntap 287 525\nwait 30\nshot " + shot.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "kqLegionHeroTrainWnd is not built yet")) << r.output;
@@ -2755,7 +2832,7 @@ TEST_F(ClientRunTest, TheLegionsTrainingGroundTrainsAHeroInItsOpenRoomAndLocksTh
     auto image = engine::Texture::loadFromFile(shot.string(), "legion-train");
     ASSERT_TRUE(image) << r.output;
     // Room 1's count-down (light green) under its hero, and room 2's lock text (light red).
-    EXPECT_GT(countPixels(*image, 70, 588, 170, 606, [](uint8_t red, uint8_t g, uint8_t b) { return g > 200 && red > 90 && b > 90 && red < 180; }), 20)
+    EXPECT_GT(countPixels(*image, 55, 588, 155, 606, [](uint8_t red, uint8_t g, uint8_t b) { return g > 200 && red > 90 && b > 90 && red < 180; }), 20)
         << "the time left";
     EXPECT_GT(countPixels(*image, 200, 565, 340, 605, [](uint8_t red, uint8_t g, uint8_t b) { return red > 200 && g > 90 && g < 150 && b > 90 && b < 150; }), 50)
         << "room 2's lock";
@@ -2770,8 +2847,8 @@ TEST_F(ClientRunTest, AnEmptyTrainingRoomTakesAHeroPickedInTheTrainingPicker) {
     // button, the first hero of the All tab, then the picker's confirm on mode 1 (2 hours for
     // 20000 gold).
     std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 60\ndrag 300 300 710 300\nwait 40\ntap 530 415\nwait 30\ntap 668 320\nwait 40\ntap 418 525\nwait 30\n"
-              "tap 187 210\nwait 10\nshot " + shot.string() + "\ntap 820 520\nwait 30\n";
+    script += "tap 1000 570\nwait 60\ndrag 300 300 710 300\nwait 40\ntap 530 415\nwait 30\ntap 668 320\nwait 40\ntap 500 471\nwait 30\n"
+              "tap 555 140\nwait 10\nshot " + shot.string() + "\ntap 287 525\nwait 30\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "kqHeroTrainSelectWnd is not built yet")) << r.output;
@@ -2781,9 +2858,9 @@ TEST_F(ClientRunTest, AnEmptyTrainingRoomTakesAHeroPickedInTheTrainingPicker) {
     auto image = engine::Texture::loadFromFile(shot.string(), "train-pick");
     ASSERT_TRUE(image) << r.output;
     // The picked card's check mark (green) and the confirm button (gold) below the modes.
-    EXPECT_GT(countPixels(*image, 220, 150, 250, 180, [](uint8_t red, uint8_t g, uint8_t b) { return g > 180 && red < 150 && b < 150; }), 200)
+    EXPECT_GT(countPixels(*image, 588, 81, 618, 111, [](uint8_t red, uint8_t g, uint8_t b) { return g > 180 && red < 150 && b < 150; }), 200)
         << "the check mark";
-    EXPECT_GT(countPixels(*image, 740, 500, 900, 540, [](uint8_t red, uint8_t g, uint8_t b) { return red > 130 && g > 90 && b < 60; }), 2000)
+    EXPECT_GT(countPixels(*image, 207, 505, 367, 545, [](uint8_t red, uint8_t g, uint8_t b) { return red > 130 && g > 90 && b < 60; }), 2000)
         << "the confirm button";
 }
 

@@ -20,6 +20,7 @@
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 #include "game/gamelogic/wnd/kqSceneWndIds.hpp"
+#include "game/gamelogic/wnd/kqTutorial.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 
 namespace kqLevelBattleEntry {
@@ -53,8 +54,10 @@ void update() {
     kqWndStack* stack = kqWndStack::running();
     const kqBaseWnd* city = stack ? stack->getWnd(kqWnd::Main) : nullptr;
     // The city with nothing over it: the picture page a named role enters with is closed
-    // first, or it would wait under the battle and greet the player again when it ends.
-    if (!city || !city->isShow() || !stack->isShowMain()) return;
+    // first, or it would wait under the battle and greet the player again when it ends. A
+    // lesson due at the role's level (the drill ground's at 18 opens over any window) starts
+    // and ends first, or it would open over the battle.
+    if (!city || !city->isShow() || !stack->isShowMain() || !kqTutorial::isSettled()) return;
     const int level = *s_level;
     s_level.reset();
     const std::array<int, 12> layOut = standInLayOut();

@@ -41,6 +41,14 @@ bool kqDecomposeAward::init() {
     if (engine::Node* row = panel->getChildByTag(kTagCells))
         kqForceAwardItem::placeOnPlaceholders(row, kCells, {kCellWidth, kCellHeight}, kCellScale, kNameFontSize,
                                               m_awardItems);
+    // A name of the cell's type may take two lines: its box is widened to the cells' pitch and
+    // grows downwards from where the cell's own box begins, clear of the icon.
+    for (kqForceAwardItem* cell : m_awardItems)
+        if (engine::Label* name = cell->lbName()) {
+            const float top = name->getPositionY() + name->getDimensions().height * (1 - name->getAnchorPoint().y);
+            name->setDimensions(kNameBoxWidth, kNameBoxHeight);
+            name->setPositionY(top - kNameBoxHeight * (1 - name->getAnchorPoint().y));
+        }
     if (m_awardItems.size() == kCells)
         m_centerPos = (m_awardItems.front()->getPositionX() + m_awardItems.back()->getPositionX()) / 2;
     setLocalZOrder(ZORDER_TOP);

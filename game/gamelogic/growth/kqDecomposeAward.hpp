@@ -23,7 +23,8 @@ public:
     static constexpr const char* kLayout = "decomposebox";
     static constexpr int kTagPanel = 1, kTagTitle = 2, kTagDesc = 3, kTagSure = 4, kTagCells = 5, kTagClose = 31;
     static constexpr int kCells = 3;
-    static constexpr float kCellWidth = 140, kCellHeight = 110, kCellScale = 0.8f, kNameFontSize = 24;
+    static constexpr float kCellWidth = 140, kCellHeight = 110, kCellScale = 0.8f, kNameFontSize = 24,
+                           kNameBoxWidth = 180, kNameBoxHeight = 60;
 
     static engine::RefPtr<kqDecomposeAward> create();
     const char* kindName() const override { return "kqDecomposeAward"; }

@@ -97,6 +97,9 @@ void kqEquipDecomposeCard::refresh(std::shared_ptr<kqEquipDecomposePick> pick) {
         setShown(m_level, level >= 1);
         setText(m_name, count > 1 ? r->name + " X" + countText(count) : r->name);
     }
+    // A long name takes a smaller type, and one too long even so two lines of the name's box
+    // under the icon, rather than run past the card.
+    ui::fitLabelWidth(m_name, kNameWidth, kNameFontSize, kNameSmallestFontSize);
     onSelect(m_picker && m_picker->isSelect(*m_pick));
 }
 

@@ -35,6 +35,7 @@ class kqEquipDecomposeCard {
 public:
     static constexpr const char* kLayout = "equipcheck_card";
     static constexpr int kTagButton = 1, kTagFrame = 2, kTagIcon = 3, kTagLevel = 4, kTagName = 5, kTagCheck = 6;
+    static constexpr float kNameWidth = 128, kNameFontSize = 16, kNameSmallestFontSize = 12;
 
     static std::unique_ptr<kqEquipDecomposeCard> create(engine::Node* node, kqEquipDecomposeSelectWnd* picker);
     // A missing pick hides the card.
@@ -66,7 +67,7 @@ private:
 class kqEquipDecomposeList {
 public:
     static constexpr int kPerRow = 5;
-    static constexpr float kPitch = 130, kRowWidth = 650, kRowHeight = 130, kBarLength = 330;
+    static constexpr float kPitch = 130, kRowWidth = 650, kRowHeight = 150, kBarLength = 330;
 
     void init(engine::Node* layer, int tabType, engine::Node* scrollNode, kqEquipDecomposeSelectWnd* picker);
     void refresh();

@@ -88,6 +88,9 @@ void kqGemsDecomposeCard::refresh(const Json* gem) {
     if (m_name) {
         m_name->setString(r->name);
         m_name->setColor(kqColor::getHeroColor(quality).first);
+        // One line under the frame: a long name takes a smaller type rather than a second
+        // line over the frame.
+        ui::fitLabelWidth(m_name, kNameWidth, kNameFontSize, kNameSmallestFontSize);
     }
     const int left = kqUtil::wholeNumber<int>(kqRecord::number(*gem, "Count")) - (m_picker ? m_picker->getSelGemsCount(*gem) : 0);
     setText(m_count, std::to_string(left));

@@ -48,6 +48,7 @@
 
 bool kqTutorial::isGuiding() { return g_Guide && g_Guide->isGuiding(); }
 bool kqTutorial::isPowerOn() { return g_Guide && g_Guide->isPowerOn(); }
+bool kqTutorial::isSettled() { return !g_Guide || (!g_Guide->isGuiding() && g_Guide->hasLookedForStarts()); }
 void kqTutorial::setPowerOn() {
     if (g_Guide) g_Guide->setPowerOn();
 }
@@ -266,6 +267,7 @@ void kqGuide::tick(double dt) {
     }
     // Off: the running guide still runs to its end above; only starts wait.
     if (!isPowerOn()) return;
+    m_lookedForStarts = true;
     if (m_curGuideStep) return;
     if (startFrom(m_stepsPerform, true)) return;
     std::map<int, int> noSeq;

@@ -68,6 +68,9 @@ public:
     // Tutorials on, unless switched off for good.
     bool isPowerOn() const { return m_powerOn && !m_forcePowerOff; }
     void setPowerOn() { m_powerOn = true; }
+    // Whether a tick has looked for a guide to start since the tutorials were last held back
+    // (or they are off for good): until then a guide due at once may still start.
+    bool hasLookedForStarts() const { return m_lookedForStarts || m_forcePowerOff; }
     // Off for the rest of this manager's life.
     void setPowerOff() {
         m_powerOn = false;
@@ -75,7 +78,10 @@ public:
     }
     // Off until setPowerOn (the city holds guides back while its first window shows); a
     // running guide still runs to its end.
-    void holdPower() { m_powerOn = false; }
+    void holdPower() {
+        m_powerOn = false;
+        m_lookedForStarts = false;
+    }
 
     // --- the overlay over a battle ---------------------------------------------------------
     // Each hides the guide overlay when it shows and opens it again, so that it starts afresh;
@@ -109,6 +115,7 @@ private:
     int m_curGuideId = 0;
     bool m_powerOn = true;
     bool m_forcePowerOff = false;
+    bool m_lookedForStarts = false;
 };
 
 inline kqGuide* g_Guide = nullptr;

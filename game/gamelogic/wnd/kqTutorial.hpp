@@ -8,6 +8,9 @@ namespace kqTutorial {
 
 bool isGuiding();
 bool isPowerOn();
+// No guide runs, and none due at once may still start: the controller has looked for one since
+// it was switched on. True while no guide controller exists.
+bool isSettled();
 // Switches the tutorial on (the picture pages, once closed, let it start its guides); nothing
 // while no guide controller exists.
 void setPowerOn();

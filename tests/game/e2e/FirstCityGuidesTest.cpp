@@ -119,6 +119,22 @@ TEST_F(FirstCityGuidesTest, TheNewPlayerSeesTheFirstHeroThenTakesTheTavernsFirst
     EXPECT_EQ(overlay()->layerFinger()->getPosition(), kqGuideBuildingBar::kDrawPoint);
     EXPECT_EQ(said(), getStringTable(kqGuideBuildingBar::kDrawText));
     EXPECT_EQ(requestsOf(MSG_ID::BarGame_Req), 0u);
+    // Once the finger shows on "Chiêu 1 lần", the adviser's bubble hides neither.
+    ASSERT_TRUE(pumpUntil(fingerShows));
+    h.stepFrames(30);
+    {
+        const engine::ControlButton* draw = overlay()->controlUnderFinger();
+        ASSERT_TRUE(draw) << "no control under the finger";
+        EXPECT_EQ(draw->getTitleForState(engine::ControlState::Normal), "Chiêu 1 lần");
+        const bool left = overlay()->leftShow();
+        for (const engine::Node* shown : {overlay()->layerDlg(left), overlay()->layerNpc(left)}) {
+            ASSERT_TRUE(shown->isVisible() && shown->getChildByTag(0));
+            const engine::Rect box = shown->getChildByTag(0)->getWorldBoundingBox();
+            const char* what = shown == overlay()->layerDlg(left) ? "bubble" : "figure";
+            EXPECT_FALSE(box.intersects(draw->getWorldBoundingBox())) << "the adviser's " << what << " covers the button";
+            EXPECT_FALSE(box.intersects(overlay()->fingerArea())) << "the adviser's " << what << " covers the finger";
+        }
+    }
 
     h.tapNode(overlay()->btnTouchFunc());
     ASSERT_TRUE(pumpUntil([] { return reveal() && reveal()->isShow() && reveal()->canClick(); })) << lastBubble();
