@@ -254,6 +254,30 @@ protected:
         fs::create_directories(kept, ec);
         fs::copy_file(shot, kept / shot.filename(), fs::copy_options::overwrite_existing, ec);
     }
+    // The early stage's role at `level` plays `script` (after the quick play) in a window; the
+    // screenshots it takes are loaded and kept, or none when the run or a picture failed.
+    std::vector<engine::RefPtr<engine::Texture>> playLesson(int level, const std::string& script,
+                                                            const std::vector<fs::path>& shots) {
+        kqserver::GameServer::Options options;
+        options.lifetime = runLimit = 150s;
+        options.roleLevel = level;
+        server = std::make_unique<kqserver::GameServer>(options);
+        server->start();
+        kqtest::ProgramRun r = play(std::string(kQuickPlay) + script, "", true);
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_FALSE(says(r, "Script error")) << r.output;
+        std::vector<engine::RefPtr<engine::Texture>> images;
+        for (const fs::path& shot : shots) {
+            auto image = engine::Texture::loadFromFile(shot.string(), shot.filename().string());
+            if (!image) {
+                ADD_FAILURE() << "no picture " << shot << "\n" << r.output;
+                return {};
+            }
+            keepShot(shot);
+            images.push_back(image);
+        }
+        return images;
+    }
     static int adviserWords(const engine::Texture& image, int x0, int y0, int x1, int y1) {
         return countPixels(image, x0, y0, x1, y1, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; });
     }
@@ -1335,32 +1359,21 @@ TEST_F(ClientRunTest, ARoleOfLevel13MeetsTheArenasBannerUnderTheGuideAndItsTapsL
 TEST_F(ClientRunTest, AtLevel13TheArenaLessonLeadsToItsChallengeWithEveryTapAtTheFingertip) {
     // The early role one level on, as the arena opens; every tap lands where the finger's tip
     // stands (the design point of the step, 640 less from the top), never on the ring below it.
-    kqserver::GameServer::Options options;
-    options.lifetime = 150s;
-    options.roleLevel = 13;
-    server = std::make_unique<kqserver::GameServer>(options);
-    server->start();
     const fs::path buildingShot = dir / "arena_building.png", defenceShot = dir / "arena_defence.png",
                    challengerShot = dir / "arena_challenger.png";
-    std::string script = kQuickPlay;
-    script += "# the picture page of the entry; the banner's finger at (545, 300)\n"
-              "tap 1000 570\nwait 60\ntap 545 340\nwait 40\nshot " + buildingShot.string() +
-              "\n# the arena building the city turned to, at (570, 290)\ntap 570 350\nwait 120\nshot " + defenceShot.string() +
-              "\n# the defence button at (975, 515); the editor's quick lineup at (100, 220); its own close\n"
-              "tap 975 125\nwait 60\ntap 100 420\nwait 30\ntap 1090 50\nwait 60\nshot " + challengerShot.string() +
-              "\n# the last of the four challengers at (930, 170)\ntap 930 470\nwait 60\n";
-    kqtest::ProgramRun r = play(script, "", true);
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_FALSE(says(r, "Script error")) << r.output;
-    auto building = engine::Texture::loadFromFile(buildingShot.string(), "building");
-    auto defence = engine::Texture::loadFromFile(defenceShot.string(), "defence");
-    auto challenger = engine::Texture::loadFromFile(challengerShot.string(), "challenger");
-    ASSERT_TRUE(building && defence && challenger) << r.output;
-    for (const fs::path& shot : {buildingShot, defenceShot, challengerShot}) keepShot(shot);
+    const auto shots = playLesson(13,
+                                  "# the picture page of the entry; the banner's finger at (545, 300)\n"
+                                  "tap 1000 570\nwait 60\ntap 545 340\nwait 40\nshot " + buildingShot.string() +
+                                  "\n# the arena building the city turned to, at (570, 290)\ntap 570 350\nwait 120\nshot " + defenceShot.string() +
+                                  "\n# the defence button at (975, 515); the editor's quick lineup at (100, 220); its own close\n"
+                                  "tap 975 125\nwait 60\ntap 100 420\nwait 30\ntap 1090 50\nwait 60\nshot " + challengerShot.string() +
+                                  "\n# the last of the four challengers at (930, 170)\ntap 930 470\nwait 60\n",
+                                  {buildingShot, defenceShot, challengerShot});
+    ASSERT_EQ(shots.size(), 3u);
     // The finger hangs down and right of its tip.
-    EXPECT_GT(fingerPixels(*building, 560, 350, 640, 445), 300) << "the finger on the arena building";
-    EXPECT_GT(fingerPixels(*defence, 965, 125, 1045, 220), 300) << "the finger on the defence button";
-    EXPECT_GT(fingerPixels(*challenger, 920, 470, 1000, 565), 300) << "the finger on the last challenger";
+    EXPECT_GT(fingerPixels(*shots[0], 560, 350, 640, 445), 300) << "the finger on the arena building";
+    EXPECT_GT(fingerPixels(*shots[1], 965, 125, 1045, 220), 300) << "the finger on the defence button";
+    EXPECT_GT(fingerPixels(*shots[2], 920, 470, 1000, 565), 300) << "the finger on the last challenger";
     EXPECT_EQ(requestsOf(MSG_ID::ArenaInfo_Req), 1u) << "the building's tap opened the arena";
     EXPECT_GE(requestsOf(MSG_ID::SaveArenaFormation_Req), 1u) << "the defence stored as it closed";
     EXPECT_EQ(storedLesson("arena"), "1") << "the challenger's tap ended the lesson";
@@ -1369,32 +1382,21 @@ TEST_F(ClientRunTest, AtLevel13TheArenaLessonLeadsToItsChallengeWithEveryTapAtTh
 TEST_F(ClientRunTest, AtLevel21TheEquipmentDecompositionLessonReachesItsWindowWithEveryTapAtTheFingertip) {
     // The early role at 21, where equipment decomposition opens: the lesson's banner, the smithy
     // the city turned to, the menu's equipment entry, then the window and its closing line,
-    // every tap where the finger's tip stands (the step's point, 640 less from the top).
-    kqserver::GameServer::Options options;
-    options.lifetime = runLimit = 150s;
-    options.roleLevel = 21;
-    server = std::make_unique<kqserver::GameServer>(options);
-    server->start();
+    // every tap where the finger's tip stands.
     const fs::path smithyShot = dir / "decompose_smithy.png", entryShot = dir / "decompose_entry.png",
                    windowShot = dir / "decompose_window.png";
-    std::string script = kQuickPlay;
-    script += "# the picture page of the entry; the banner's finger at (570, 355)\n"
-              "tap 1000 570\nwait 90\ntap 570 285\nwait 40\nshot " + smithyShot.string() +
-              "\n# the smithy the city turned to, at (545, 350)\ntap 545 290\nwait 60\nshot " + entryShot.string() +
-              "\n# the menu's equipment entry at (350, 372)\ntap 350 268\nwait 60\nshot " + windowShot.string() +
-              "\n# the closing line: a tap anywhere\ntap 568 600\nwait 30\n";
-    kqtest::ProgramRun r = play(script, "", true);
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_FALSE(says(r, "Script error")) << r.output;
-    auto smithy = engine::Texture::loadFromFile(smithyShot.string(), "smithy");
-    auto entry = engine::Texture::loadFromFile(entryShot.string(), "entry");
-    auto window = engine::Texture::loadFromFile(windowShot.string(), "window");
-    ASSERT_TRUE(smithy && entry && window) << r.output;
-    for (const fs::path& shot : {smithyShot, entryShot, windowShot}) keepShot(shot);
+    const auto shots = playLesson(21,
+                                  "# the picture page of the entry; the banner's finger at (570, 355)\n"
+                                  "tap 1000 570\nwait 90\ntap 570 285\nwait 40\nshot " + smithyShot.string() +
+                                  "\n# the smithy the city turned to, at (545, 350)\ntap 545 290\nwait 60\nshot " + entryShot.string() +
+                                  "\n# the menu's equipment entry at (350, 372)\ntap 350 268\nwait 60\nshot " + windowShot.string() +
+                                  "\n# the closing line: a tap anywhere\ntap 568 600\nwait 30\n",
+                                  {smithyShot, entryShot, windowShot});
+    ASSERT_EQ(shots.size(), 3u);
     // The finger hangs down and right of its tip; the window's line has none.
-    EXPECT_GT(fingerPixels(*smithy, 535, 290, 615, 385), 300) << "the finger on the smithy";
-    EXPECT_GT(fingerPixels(*entry, 340, 268, 420, 363), 300) << "the finger on the equipment entry";
-    EXPECT_LT(fingerPixels(*window, 340, 268, 420, 363), 30) << "the finger gone from the entry's place";
+    EXPECT_GT(fingerPixels(*shots[0], 535, 290, 615, 385), 300) << "the finger on the smithy";
+    EXPECT_GT(fingerPixels(*shots[1], 340, 268, 420, 363), 300) << "the finger on the equipment entry";
+    EXPECT_LT(fingerPixels(*shots[2], 340, 268, 420, 363), 30) << "the finger gone from the entry's place";
     EXPECT_EQ(storedLesson("equipdecompose"), "1") << "the window opened under the lesson";
 }
 
