@@ -29,8 +29,7 @@ class kqGemsDecomposeCard {
 public:
     static constexpr const char* kLayout = "gemsSelCard";
     static constexpr int kTagTouch = 1, kTagHead = 2, kTagCount = 3, kTagName = 4, kTagFrame = 1, kTagIcon = 2;
-    // The name's line reaches over the gap between two cards.
-    static constexpr float kNameWidth = 134, kNameFontSize = 15, kNameSmallestFontSize = 11;
+    static constexpr float kNameWidth = 108, kNameFontSize = 15, kNameSmallestFontSize = 11;
 
     static std::unique_ptr<kqGemsDecomposeCard> create(engine::Node* node, kqGemsDecomposeSelectWnd* picker);
     // A missing stack hides the card.
