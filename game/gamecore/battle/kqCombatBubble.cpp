@@ -122,6 +122,11 @@ std::string ECombatBubbleTex(int kind) {
     return std::string(kBubbleDir) + kKindImages[static_cast<size_t>(kind)];
 }
 
+namespace {
+// Pictures are for a screen: a battle nobody watches (the headless runner) makes none.
+bool nobodyWatches() { return g_CombatSystem && !g_CombatSystem->watched; }
+}  // namespace
+
 // ---- Life -------------------------------------------------------------------------------------
 
 kqCombatBubble* kqCombatBubble::create() {
@@ -162,6 +167,7 @@ void kqCombatBubble::update(float dt) {
 // ---- Showing ------------------------------------------------------------------------------------
 
 void kqCombatBubble::showBubble(kqHero* hero, int kind, double value, double delay, double duration) {
+    if (nobodyWatches()) return;
     if (!hero) return;
     // The prologue tells its story silently until the fight begins.
     if (kqCombatGlobal::isPrologueBattle() && !(g_CombatSystem && g_CombatSystem->isFightState())) return;
@@ -181,10 +187,11 @@ void kqCombatBubble::showBubble(kqHero* hero, int kind, double value, double del
 
 void kqCombatBubble::showNumBubble(kqHero* hero, engine::Texture* digitTexture, const std::string& digitPath,
                                    double value, double delay) {
+    if (nobodyWatches()) return;
     if (!hero || !m_bubbleLayer) return;
     engine::Vec2 start = raised(hero->getPosition(), hero->getCombatBubbleNumHeight());
     // The later hits of one change must not cover the first.
-    if (delay > 0.1) start.x += static_cast<float>(kqCombatGlobal::pictureRandomInt(-15, 15));
+    if (delay > 0.1) start.x += static_cast<float>(kqCombatGlobal::bubbleRandomInt(-15, 15));
     auto label = makeNumberLabel(digitPath, value);
     if (!label) return;
     label->setAnchorPoint({0.5f, 0});
@@ -197,6 +204,7 @@ void kqCombatBubble::showNumBubble(kqHero* hero, engine::Texture* digitTexture, 
 
 void kqCombatBubble::showViolentBubble(kqHero* hero, engine::Texture* digitTexture, const std::string& digitPath,
                                        double value, double delay, int kind) {
+    if (nobodyWatches()) return;
     if (!hero) return;
     showTextAndViolentNumBubble(raised(hero->getPosition(), hero->getCombatBubbleNumHeight()),
                                 getVolientTexPath(kind), digitPath, value, delay);
@@ -204,6 +212,7 @@ void kqCombatBubble::showViolentBubble(kqHero* hero, engine::Texture* digitTextu
 
 void kqCombatBubble::showTextBubble(kqHero* hero, int kind, const std::string& imagePath, double delay,
                                     double duration) {
+    if (nobodyWatches()) return;
     if (!hero || !m_bubbleLayer) return;
     // One status word at a time: the newest.
     clearHeroTextBubble(hero);
@@ -220,6 +229,7 @@ void kqCombatBubble::showTextBubble(kqHero* hero, int kind, const std::string& i
 
 void kqCombatBubble::showTextAndNumBubble(engine::Vec2 point, const std::string& wordPath,
                                           const std::string& digitPath, double value, double delay) {
+    if (nobodyWatches()) return;
     if (!m_bubbleLayer) return;
     auto pair = makeWordAndNumber(wordPath, digitPath, value);
     if (!pair) return;
@@ -230,6 +240,7 @@ void kqCombatBubble::showTextAndNumBubble(engine::Vec2 point, const std::string&
 
 void kqCombatBubble::showTextAndViolentNumBubble(engine::Vec2 point, const std::string& wordPath,
                                                  const std::string& digitPath, double value, double delay) {
+    if (nobodyWatches()) return;
     if (!m_bubbleLayer) return;
     auto pair = makeWordAndNumber(wordPath, digitPath, value);
     if (!pair) return;
@@ -256,6 +267,7 @@ void kqCombatBubble::showDiedBubble(kqHero* hero, double delay) { showMark(hero,
 void kqCombatBubble::showReviveBubble(kqHero* hero, double delay) { showMark(hero, ECombatBubble::Relived, delay); }
 
 void kqCombatBubble::showMark(kqHero* hero, int kind, double delay) {
+    if (nobodyWatches()) return;
     if (!hero || !m_bubbleLayer) return;
     clearHeroTextBubble(hero);
     auto sprite = makeWordOver(hero, ECombatBubbleTex(kind));

@@ -16,9 +16,10 @@
 // right side a gain is blue, a loss orange. "pj" fonts are the plain digits, "bj" fonts the
 // critical-hit digits.
 //
-// Picture-only randomness (the sideways jitter of later hits) comes from the battle's own
-// picture generator (kqCombatGlobal), never from the battle generator, so a bubble cannot move
-// a battle draw.
+// Picture-only randomness (the sideways jitter of later hits) comes from the bubbles' own
+// generator (kqCombatGlobal::bubbleRandomInt), never from the battle generator nor from the
+// picture generator a flight's launch angle comes from, so a bubble, shown or not, cannot move
+// a battle draw or a blow's time.
 #include <string>
 
 #include "engine/Geometry.hpp"

@@ -10,8 +10,27 @@ kqCombatLegend* g_CombatEnemyLegend = nullptr;
 namespace kqCombatGlobal {
 
 namespace {
-// Mixed into the battle seed so that the picture draws are not the battle draws themselves.
+// Mixed into the battle seed so that the picture draws are not the battle draws themselves, and
+// the bubbles' not the other pictures'.
 constexpr uint64_t kPictureSeedSalt = 0x5069637475726573ull;
+constexpr uint64_t kBubbleSeedSalt = 0x427562626c657321ull;
+
+BattleRandom& bubbleRandom() {
+    static BattleRandom generator(static_cast<int64_t>(kBubbleSeedSalt));
+    return generator;
+}
+
+int randomInt(BattleRandom& generator, int low, int high) {
+    if (high <= low) return low;
+    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(high) - low) + 1;
+    return static_cast<int>(low + static_cast<int64_t>(generator.next64() % span));
+}
+
+double randomReal(BattleRandom& generator, double low, double high) {
+    // 53 random bits give a fraction in [0, 1).
+    const double fraction = static_cast<double>(generator.next64() >> 11) * 0x1.0p-53;
+    return low + (high - low) * fraction;
+}
 }  // namespace
 
 BattleRandom& pictureRandom() {
@@ -21,19 +40,13 @@ BattleRandom& pictureRandom() {
 
 void seedPictureRandom(int64_t battleSeed) {
     pictureRandom().reseed(static_cast<int64_t>(static_cast<uint64_t>(battleSeed) ^ kPictureSeedSalt));
+    bubbleRandom().reseed(static_cast<int64_t>(static_cast<uint64_t>(battleSeed) ^ kBubbleSeedSalt));
 }
 
-int pictureRandomInt(int low, int high) {
-    if (high <= low) return low;
-    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(high) - low) + 1;
-    return static_cast<int>(low + static_cast<int64_t>(pictureRandom().next64() % span));
-}
-
-double pictureRandomReal(double low, double high) {
-    // 53 random bits give a fraction in [0, 1).
-    const double fraction = static_cast<double>(pictureRandom().next64() >> 11) * 0x1.0p-53;
-    return low + (high - low) * fraction;
-}
+int pictureRandomInt(int low, int high) { return randomInt(pictureRandom(), low, high); }
+double pictureRandomReal(double low, double high) { return randomReal(pictureRandom(), low, high); }
+int bubbleRandomInt(int low, int high) { return randomInt(bubbleRandom(), low, high); }
+double bubbleRandomReal(double low, double high) { return randomReal(bubbleRandom(), low, high); }
 
 namespace {
 std::optional<std::string> headlessRoleName;

@@ -41,6 +41,12 @@ int pictureRandomInt(int low, int high);
 double pictureRandomReal(double low, double high);
 // The generator itself, for a caller that needs the raw steps.
 BattleRandom& pictureRandom();
+// The floating numbers' own draws (their sideways jitter, the split of a number into several
+// bubbles), apart from the picture generator: a flight's launch angle and a walk-in's pace, drawn
+// from that one, set when a blow lands, so they must come in the fight's order whether or not a
+// screen shows the numbers. Seeded with the picture generator.
+int bubbleRandomInt(int low, int high);
+double bubbleRandomReal(double low, double high);
 
 // True in the scripted first battle: the player has no role name yet. A battle played without a
 // player object (the headless runner) takes the role name its input gives, while it plays; with

@@ -609,8 +609,8 @@ void kqHero::showHpBubbles(double amount, int bubbleKind, int bubbleCount, doubl
     if (bubbleCount <= 0 || !g_CombatBubble) return;
     double shown = 0;
     for (int i = 1; i < bubbleCount; ++i) {
-        // Picture-only jitter: the battle's own picture generator, never the battle generator.
-        const double part = std::ceil(amount / bubbleCount * kqCombatGlobal::pictureRandomReal(0.96, 1.04));
+        // Picture-only jitter: the bubbles' own generator, never the battle generator.
+        const double part = std::ceil(amount / bubbleCount * kqCombatGlobal::bubbleRandomReal(0.96, 1.04));
         shown += part;
         g_CombatBubble->showBubble(this, bubbleKind, part, firstDelay + (i - 1) * 0.3, 0);
     }

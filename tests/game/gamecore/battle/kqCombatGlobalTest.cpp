@@ -1,5 +1,5 @@
-// The battle's picture-only generator: repeatable from the battle seed and apart from the
-// battle generator.
+// The battle's picture-only generators: repeatable from the battle seed, apart from the
+// battle generator, and the bubbles' apart from the other pictures'.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -36,6 +36,27 @@ TEST(CombatPictureRandomTest, PictureDrawsNeverMoveTheBattleGenerator) {
     pictureDraws(50);
     kqCombatGlobal::pictureRandomReal(0.96, 1.04);
     EXPECT_EQ(battle.RandomRange(), b);
+}
+
+// A flight's launch angle comes from the picture generator and sets when its blow lands; the
+// floating numbers, which a battle nobody watches does not show, draw from their own, so shown
+// or not they leave the angles (and the fight) as they are. Each repeats from the seed.
+TEST(CombatPictureRandomTest, BubbleDrawsNeverMoveThePictureGenerator) {
+    kqCombatGlobal::seedPictureRandom(4711);
+    const auto unshown = pictureDraws(10);
+    kqCombatGlobal::seedPictureRandom(4711);
+    std::vector<int> jitter, shown;
+    for (int i = 0; i < 10; ++i) {
+        jitter.push_back(kqCombatGlobal::bubbleRandomInt(-15, 15));
+        kqCombatGlobal::bubbleRandomReal(0.96, 1.04);
+        shown.push_back(kqCombatGlobal::pictureRandomInt(-15, 15));
+    }
+    EXPECT_EQ(shown, unshown);
+    kqCombatGlobal::seedPictureRandom(4711);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(kqCombatGlobal::bubbleRandomInt(-15, 15), jitter[static_cast<size_t>(i)]) << i;
+        kqCombatGlobal::bubbleRandomReal(0.96, 1.04);
+    }
 }
 
 TEST(CombatPictureRandomTest, DrawsStayInTheirRange) {
