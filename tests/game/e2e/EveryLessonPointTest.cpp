@@ -133,7 +133,6 @@ const std::map<int, Listed> kNotYetOnTheirControls = {
     {GUIDE_STEP_015_BUILDING_BATTLEDRILL, {nullptr, "the tower's card stands beside its finger"}},
     {GUIDE_STEP_OPEN_HERORESET, {nullptr, "ends before its first finger for the role met here"}},
     {GUIDE_STEP_HEROTRIAL, {nullptr, "the trials' card stands beside its finger"}},
-    {GUIDE_STEP_025_YUANZHENG, {nullptr, "the expedition's card stands beside its finger"}},
     {GUIDE_STEP_WARPATH_LEVELAWARD_5, {nullptr, "ends before its first finger for the role met here"}},
     {GUIDE_STEP_WARPATH_LEVELAWARD_10, {nullptr, "ends before its first finger for the role met here"}},
     {GUIDE_STEP_WARPATH_LEVELAWARD_15, {nullptr, "ends before its first finger for the role met here"}},
