@@ -29,6 +29,7 @@
 #include "engine/Director.hpp"
 #include "engine/Scale9Sprite.hpp"
 #include "engine/Sprite.hpp"
+#include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/guide/kqGuideBase.hpp"
 #include "game/gamelogic/guide/kqGuideIds.hpp"
@@ -55,6 +56,9 @@ struct Meeting {
     std::optional<int> stagesWon;
     // A lesson of talk alone, whose finger never shows.
     bool talkOnly = false;
+    // Why the lesson hands the lineup editor to the player, who closes it himself once his lineup
+    // suits him, with no finger on the close (none: a finger leads every tap).
+    const char* playerClosesEditor = nullptr;
 };
 
 const Meeting kMeetings[] = {
@@ -71,7 +75,9 @@ const Meeting kMeetings[] = {
     {GUIDE_STEP_TASKOPEN, "the first main task", "new", 5, 5},
     {GUIDE_STEP_BUILDING_SCHOOL, "the academy", "new", 6, 6},
     {GUIDE_STEP_TASKOPEN_DAY, "the daily tasks", "early", 8, std::nullopt},
-    {GUIDE_STEP_018_ARENA, "the arena", "early", 13, std::nullopt},
+    {GUIDE_STEP_018_ARENA, "the arena", "early", 13, std::nullopt, false,
+     "after the quick lineup the player may change the defence before he closes the editor, and the lesson "
+     "waits on that close (it keeps the editor open under three heroes) before its finger goes to a challenger"},
     {GUIDE_STEP_WORLDRESNODE, "the world's resource node", "early", 15, std::nullopt},
     {GUIDE_STEP_OPEN_HEROTRAIN, "the training rooms", "early", 16, std::nullopt},
     {GUIDE_STEP_015_BUILDING_BATTLEDRILL, "the tower", "early", 18, std::nullopt},
@@ -128,7 +134,6 @@ const std::map<int, Listed> kNotYetOnTheirControls = {
     {GUIDE_STEP_TASKOPEN, {nullptr, "the task row and its award button stand beside their fingers"}},
     {GUIDE_STEP_BUILDING_SCHOOL, {nullptr, "the first science stands beside its finger"}},
     {GUIDE_STEP_TASKOPEN_DAY, {nullptr, "the daily window's row stands beside its finger"}},
-    {GUIDE_STEP_018_ARENA, {nullptr, "after the quick lineup no finger leads on to the challenge"}},
     {GUIDE_STEP_OPEN_HEROTRAIN, {nullptr, "ends before its first finger for the role met here"}},
     {GUIDE_STEP_OPEN_HERORESET, {nullptr, "ends before its first finger for the role met here"}},
     {GUIDE_STEP_WARPATH_LEVELAWARD_5, {nullptr, "ends before its first finger for the role met here"}},
@@ -234,7 +239,8 @@ protected:
     }
 
     // Leads the lesson to its end with taps at its fingertip, and the steps its finger stood at.
-    std::vector<Step> walk(int id, std::string& how) {
+    std::vector<Step> walk(const Meeting& m, std::string& how) {
+        const int id = m.guideId;
         std::vector<Step> steps;
         // The manager starts it when it is due; else it is started as its function's opening would.
         for (int i = 0; i < 120 && !lessonRuns(id); ++i) frame();
@@ -260,7 +266,15 @@ protected:
             if (!fingerDown()) {
                 still = 0;
                 // A page of talk, a story window, a reveal: a tap where nothing is named moves it on.
+                // A lineup editor the lesson left to the player he closes himself.
                 if (++idle % 90 == 0) {
+                    const auto* editor = kqWndStack::runningWnd<kqFormationWnd>(kqWnd::Formation);
+                    if (m.playerClosesEditor && editor && editor->isShow() && editor->btnClose() &&
+                        editor->btnClose()->isVisibleInTree()) {
+                        const engine::Rect close = editor->btnClose()->getWorldBoundingBox();
+                        h.tap({close.midX(), close.midY()});
+                        continue;
+                    }
                     kqGuideWnd* o = overlay();
                     if (o && o->isShow())
                         h.tap(o->layer()->convertToWorldSpace({1100, 600}));
@@ -317,7 +331,7 @@ TEST_P(EveryLessonPointTest, EveryFingerStandsOnTheControlItNamesAndTheLessonRea
     const Meeting& m = std::get<0>(GetParam());
     ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay(true));
     std::string how;
-    const std::vector<Step> steps = walk(m.guideId, how);
+    const std::vector<Step> steps = walk(m, how);
     const bool allOn = std::all_of(steps.begin(), steps.end(), [](const Step& s) { return s.tipOnControl && s.ringOnControl; });
     const bool passes = allOn && (m.talkOnly || !steps.empty()) && how == "over";
     const auto listed = kNotYetOnTheirControls.find(m.guideId);
