@@ -1400,6 +1400,46 @@ TEST_F(ClientRunTest, AtLevel21TheEquipmentDecompositionLessonReachesItsWindowWi
     EXPECT_EQ(storedLesson("equipdecompose"), "1") << "the window opened under the lesson";
 }
 
+// A city lesson met by the early role at its level: the taps, every one where the finger's tip
+// stands (the design point of the step, 640 less from the top), and the section its end stores.
+struct CityLessonRun {
+    const char* name;
+    int level;
+    const char* taps;
+    const char* section;
+};
+
+const CityLessonRun kCityLessonRuns[] = {
+    {"gem_composition", 22,
+     "# the banner at (570, 355), the smithy at (545, 350), the menu's gem entry at (500, 372), the closing line\n"
+     "tap 570 285\nwait 40\ntap 545 290\nwait 60\ntap 500 268\nwait 60\ntap 568 600\nwait 30\n",
+     "baoshi"},
+    {"soul_exchange", 23,
+     "# the banner at (570, 355), the smithy at (545, 350), the menu's hero entry at (660, 372), the closing line\n"
+     "tap 570 285\nwait 40\ntap 545 290\nwait 60\ntap 660 268\nwait 60\ntap 568 600\nwait 30\n",
+     "soaldecompose"},
+    {"trials", 27,
+     "# the banner at (575, 315), the drill ground at (570, 470), its trials card at (550, 380)\n"
+     "tap 575 325\nwait 40\ntap 570 170\nwait 60\ntap 550 260\nwait 90\n",
+     "herotrial"},
+    {"expedition", 28,
+     "# the banner at (570, 300), the drill ground's expedition card at (900, 410), the closing line\n"
+     "tap 570 340\nwait 40\ntap 900 230\nwait 90\ntap 300 300\nwait 30\n",
+     "yuanzheng"},
+};
+
+class CityLessonRunTest : public ClientRunTest, public testing::WithParamInterface<CityLessonRun> {};
+
+TEST_P(CityLessonRunTest, TheLessonReachesItsEndWithEveryTapAtTheFingertip) {
+    const CityLessonRun& c = GetParam();
+    // The picture page of the entry first.
+    playLesson(c.level, std::string("tap 1000 570\nwait 90\n") + c.taps, {});
+    EXPECT_EQ(storedLesson(c.section), "1") << "the lesson reached its end";
+}
+
+INSTANTIATE_TEST_SUITE_P(CityLessons, CityLessonRunTest, testing::ValuesIn(kCityLessonRuns),
+                         [](const testing::TestParamInfo<CityLessonRun>& info) { return std::string(info.param.name); });
+
 TEST_F(ClientRunTest, AtLevelTwelveWithElevenHeroesTheFormationTechnologyGuideRecordsItselfAsGivenOnEnteringTheCity) {
     // The early role (level 12, eleven heroes) with the tutorial on: once the entry's picture
     // page closes, the guide runs for one tick with the city clear and stores its key.
