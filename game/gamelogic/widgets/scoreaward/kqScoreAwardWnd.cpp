@@ -121,7 +121,13 @@ void kqScoreAwardCard::refresh(const kqCsvRecord& row, int position, const Json*
     setShown(m_claimable, m_state == kClaimable);
     setShown(m_claimed, m_state == kClaimed);
     setShown(m_locked, m_state == kLocked);
-    if (m_withClaimButton) setShown(m_btnClaim, m_state != kClaimed);
+    if (m_withClaimButton && m_btnClaim) {
+        // The claim button stays on a card not reached yet, but greyed and dead, so the card
+        // never offers a claim beside its "not reached" label.
+        setShown(m_btnClaim, m_state != kClaimed);
+        m_btnClaim->setEnabled(m_state == kClaimable);
+        kqNodeKit::setGray(m_btnClaim, m_state != kClaimable);
+    }
     saGreyTree(m_node.get(), m_state == kClaimed);
     const kqAwardList* awards = row.awards("awardList");
     for (size_t k = 0; k < m_slots.size(); ++k) {

@@ -17,6 +17,8 @@
 #include "game/gamelogic/pata/kqPataWnds.hpp"
 #include "game/gamelogic/pata/kqPatajifenAwardWnd.hpp"
 #include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
+#include "engine/ControlButton.hpp"
 #include "game/gamelogic/yuanzheng/kqYuanZhengJiFenWnd.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
@@ -127,6 +129,42 @@ TEST_F(ScoreAwardWndTest, TheExpeditionsFirstThresholdIsReachedAt9000AndTheRestA
     ASSERT_EQ(transport->sent.size(), before + 1);
     EXPECT_EQ(transport->msgIdOf(before), MSG_ID::YuanZhengScoreAward_Req);
     EXPECT_EQ(transport->envelope(before)["Msg"]["Score"], 9000);
+}
+
+// What an expedition card shows in each state: a card not reached never offers its claim, a
+// claimed one has no button at all, and only a claimable one sends its threshold when tapped.
+TEST_F(ScoreAwardWndTest, AnExpeditionCardShowsOnlyWhatItsStateAllows) {
+    kqYuanZhengJiFenWnd& w = openExpedition(scoreInfo(0, {}));
+    ASSERT_FALSE(w.cards().empty());
+    kqYuanZhengJiFenLine& card = *w.cards()[0];
+    const kqCsvRecord& row = kqTables::records<kqBgzScoreAwardTable>().front();
+    ASSERT_EQ(row.number("score"), 9000);
+    struct Case {
+        const char* name;
+        Json info;
+        bool claimable, claimed, notReached, button, sends;
+    } cases[] = {
+        {"not reached", scoreInfo(8999, {}), false, false, true, true, false},
+        {"reachable", scoreInfo(9000, {}), true, false, false, true, true},
+        {"taken", scoreInfo(20000, {9000}), false, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        card.refresh(row, 1, &c.info);
+        EXPECT_EQ(shown(card.claimableMark()), c.claimable);
+        EXPECT_EQ(shown(card.claimedMark()), c.claimed);
+        EXPECT_EQ(shown(card.lockedLabel()), c.notReached);
+        EXPECT_EQ(shown(card.btnClaim()), c.button);
+        if (c.button) {
+            EXPECT_EQ(card.btnClaim()->isEnabled(), c.sends);
+            EXPECT_EQ(kqNodeKit::isGray(card.btnClaim()), !c.sends);
+        }
+        const size_t before = transport->sent.size();
+        if (c.button) h.tapNode(card.btnClaim());
+        card.getAward();
+        h.stepFrames(1);
+        EXPECT_EQ(transport->sent.size(), before + (c.sends ? 2u : 0u));
+    }
 }
 
 TEST_F(ScoreAwardWndTest, AfterTwoExpeditionClaimsTheListStartsAt13000InTheFirstBand) {
