@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -16,6 +17,7 @@
 #include "game/gamebase/net/kqNetLog.hpp"
 #include "game/gamebase/net/kqNetScreen.hpp"
 #include "game/gamebase/net/kqNetTitle.hpp"
+#include "game/gamebase/net/kqRequestMemo.hpp"
 #include "native/kqGameCore.hpp"
 #include "native/kqGlobalUtil.hpp"
 #include "native/kqNetUtil.hpp"
@@ -56,9 +58,27 @@ kqNetMsgHandler::Transport& kqNetMsgHandler::transport() {
 
 void kqNetMsgHandler::setTransport(std::shared_ptr<Transport> transport) { m_state.transport = std::move(transport); }
 
+// ---- the values kept for requests in flight --------------------------------------------------
+
+namespace {
+std::set<kqRequestMemoBase*>& requestMemos() {
+    static std::set<kqRequestMemoBase*> memos;
+    return memos;
+}
+}  // namespace
+
+kqRequestMemoBase::kqRequestMemoBase() { requestMemos().insert(this); }
+kqRequestMemoBase::~kqRequestMemoBase() { requestMemos().erase(this); }
+
+void kqRequestMemoBase::clearAll() {
+    for (kqRequestMemoBase* memo : requestMemos()) memo->clear();
+}
+
 // ---- lifecycle ------------------------------------------------------------------------------
 
 kqNetMsgHandler::kqNetMsgHandler() {
+    // No request of an earlier handler will be answered to this one.
+    kqRequestMemoBase::clearAll();
     m_state.sendMsgTime = os_timenow();
     m_state.lastWsCheckTime = os_timenow();
 }

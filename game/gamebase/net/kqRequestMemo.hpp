@@ -6,6 +6,9 @@
 //
 // An answer handed to the handler outside the native client's numbering (a test calling
 // HandlerMsg) takes the oldest value kept.
+//
+// The values belong to the net handler that sent their requests: a new handler numbers its
+// requests afresh and awaits none of the old ones, so its making drops every value kept.
 #include <algorithm>
 #include <deque>
 #include <optional>
@@ -13,8 +16,19 @@
 
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 
+class kqRequestMemoBase {
+public:
+    kqRequestMemoBase();
+    virtual ~kqRequestMemoBase();
+    kqRequestMemoBase(const kqRequestMemoBase&) = delete;
+    kqRequestMemoBase& operator=(const kqRequestMemoBase&) = delete;
+    virtual void clear() = 0;
+    // Empties every memo; the net handler calls it when it is made.
+    static void clearAll();
+};
+
 template <class T>
-class kqRequestMemo {
+class kqRequestMemo : public kqRequestMemoBase {
 public:
     using RequestId = kqNetMsgHandler::RequestId;
 
@@ -46,7 +60,7 @@ public:
         return found;
     }
 
-    void clear() { m_values.clear(); }
+    void clear() override { m_values.clear(); }
     size_t size() const { return m_values.size(); }
 
 private:
