@@ -771,17 +771,43 @@ protected:
         for (auto& [label, b] : buttonsUnder(w, nullptr))
             if (b->getWorldBoundingBox().containsPoint(at)) return;  // its own control lies there
         const std::vector<kqBaseWnd*> before = shownWnds();
+        // The controls the tap itself reaches, named as it reaches them: a window that opens by
+        // itself while the tour waits (a battle's way back, a pushed notice) is no tap's doing.
+        std::vector<std::string> reached;
+        engine::Control::EventHook previous = engine::Control::setEventHook(nullptr);
+        engine::Control::setEventHook([&](engine::ControlEvent event, engine::Control* c) {
+            if (previous) previous(event, c);
+            if (event == engine::ControlEvent::TouchDown && !within(c, w) && !within(c, w->modelLayer()))
+                reached.push_back(controlName(c));
+        });
         h.tap(at);
         settle(20);
-        // What the window itself opens on a tap beside it is its own; a building's or a city
-        // control's window is what lay under it.
+        engine::Control::setEventHook(previous);
         std::vector<kqBaseWnd*> opened = openedSince(before);
-        for (kqBaseWnd* o : opened)
-            if (o->prevWnd() != w) {
-                fault("a tap beside the modal window reached what lies under it (" + nameOf(o) + ")");
-                break;
-            }
+        if (!reached.empty()) {
+            std::string what = reached.front();
+            for (kqBaseWnd* o : opened)
+                if (o->prevWnd() != w) {
+                    what += ", which opened " + nameOf(o);
+                    break;
+                }
+            fault("a tap beside the modal window reached what lies under it (" + what + ")");
+        }
         closeAll(opened);
+    }
+    static bool within(const engine::Node* node, const engine::Node* root) {
+        if (!root) return false;
+        for (; node; node = node->getParent())
+            if (node == root) return true;
+        return false;
+    }
+    // A control as a player finds it: its label and the window (or the city) it sits in.
+    static std::string controlName(engine::Control* c) {
+        auto* b = dynamic_cast<engine::ControlButton*>(c);
+        std::string name = b ? labelOf(b) : std::string(c->kindName());
+        for (const engine::Node* n = c->getParent(); n; n = n->getParent())
+            if (auto* owner = dynamic_cast<const kqBaseWnd*>(n)) return name + " of " + nameOf(const_cast<kqBaseWnd*>(owner));
+        return name + " of the city";
     }
 
     // The taps from the city to a window: the city's entry, then the labels of the buttons
