@@ -254,13 +254,18 @@ protected:
         fs::create_directories(kept, ec);
         fs::copy_file(shot, kept / shot.filename(), fs::copy_options::overwrite_existing, ec);
     }
-    // The early stage's role at `level` plays `script` (after the quick play) in a window; the
-    // screenshots it takes are loaded and kept, or none when the run or a picture failed.
+    // The early stage's role (or the new player's, named) at `level` plays `script` (after the
+    // quick play) in a window; the screenshots it takes are loaded and kept, or none when the run
+    // or a picture failed.
     std::vector<engine::RefPtr<engine::Texture>> playLesson(int level, const std::string& script,
-                                                            const std::vector<fs::path>& shots) {
+                                                            const std::vector<fs::path>& shots, bool newPlayer = false) {
         kqserver::GameServer::Options options;
         options.lifetime = runLimit = 150s;
         options.roleLevel = level;
+        if (newPlayer) {
+            options.stage = "new";
+            options.roleName = "Tào Tháo";
+        }
         server = std::make_unique<kqserver::GameServer>(options);
         server->start();
         kqtest::ProgramRun r = play(std::string(kQuickPlay) + script, "", true);
@@ -1407,9 +1412,16 @@ struct CityLessonRun {
     int level;
     const char* taps;
     const char* section;
+    // Met by the new player (the early role has the world's first area open already).
+    bool newPlayer = false;
 };
 
 const CityLessonRun kCityLessonRuns[] = {
+    {"world_resource_node", 15,
+     "# the adviser's first words, the world building at (515, 520), then his words over the fog, the area's\n"
+     "# opening and the node\n"
+     "tap 300 300\nwait 30\ntap 515 120\nwait 200\ntap 300 300\nwait 30\ntap 300 300\nwait 100\ntap 300 300\nwait 60\n",
+     "resnode", true},
     {"gem_composition", 22,
      "# the banner at (570, 355), the smithy at (545, 350), the menu's gem entry at (500, 372), the closing line\n"
      "tap 570 285\nwait 40\ntap 545 290\nwait 60\ntap 500 268\nwait 60\ntap 568 600\nwait 30\n",
@@ -1433,7 +1445,7 @@ class CityLessonRunTest : public ClientRunTest, public testing::WithParamInterfa
 TEST_P(CityLessonRunTest, TheLessonReachesItsEndWithEveryTapAtTheFingertip) {
     const CityLessonRun& c = GetParam();
     // The picture page of the entry first.
-    playLesson(c.level, std::string("tap 1000 570\nwait 90\n") + c.taps, {});
+    playLesson(c.level, std::string("tap 1000 570\nwait 90\n") + c.taps, {}, c.newPlayer);
     EXPECT_EQ(storedLesson(c.section), "1") << "the lesson reached its end";
 }
 
