@@ -839,7 +839,7 @@ TEST_F(ClientRunTest, ForceOnesCurrentStageOpensItsDialogWhoseAttackOpensTheLine
     // dialog's attack button (in the batch-sweep button's place on a soldier stage).
     std::string script = kQuickPlay;
     script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 150 330\nwait 30\ntap 170 185\nwait 20\nshot " +
-              dialogShot.string() + "\ntap 498 520\nwait 40\nshot " + lineupShot.string() + "\n";
+              dialogShot.string() + "\ntap 570 500\nwait 40\nshot " + lineupShot.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
@@ -871,8 +871,8 @@ TEST_F(ClientRunTest, ForceOnesFirstStageIsWonFromItsMapThroughTheLineupAndTheWi
     // Campaign button, force 1's card, its current stage (10001), the dialog's attack, the
     // lineup's quick lineup and fight; the battle; the win window's return.
     std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 150 330\nwait 30\ntap 170 185\nwait 20\ntap 498 520\n"
-              "wait 40\ntap 300 550\nwait 30\ntap 570 550\nwait 200\n" +
+    script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 150 330\nwait 30\ntap 170 185\nwait 20\ntap 570 500\n"
+              "wait 40\ntap 300 550\nwait 30\ntap 570 470\nwait 200\n" +
               playTheBattle(8, 1500) + "shot " + winShot.string() + "\ntap 363 481\nwait 60\nshot " + mapShot.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -915,8 +915,8 @@ TEST_F(ClientRunTest, TheLateRoleAtLevel85EntersTheLastOpenForceThroughItsStoryA
               refusedShot.string() + "\ndrag 900 330 300 330\nwait 60\ntap 988 330\nwait 10\nshot " + lastShot.string() +
               "\ntap 148 330\nwait 60\nshot " + storyShot.string() + "\n";
     for (int i = 0; i < 5; ++i) script += "tap 568 320\nwait 20\n";
-    script += "wait 20\nshot " + mapShot.string() + "\ntap 170 185\nwait 20\ntap 498 520\nwait 40\ntap 300 550\nwait 30\n"
-              "tap 570 550\nwait 200\n" + playTheBattle(0, 1500) + "shot " + winShot.string() +
+    script += "wait 20\nshot " + mapShot.string() + "\ntap 170 185\nwait 20\ntap 570 500\nwait 40\ntap 300 550\nwait 30\n"
+              "tap 570 470\nwait 200\n" + playTheBattle(0, 1500) + "shot " + winShot.string() +
               "\ntap 363 481\nwait 60\nshot " + afterShot.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -1021,7 +1021,7 @@ TEST_F(ClientRunTest, AThreeStarStageIsSweptFromItsDialogAndTheResultsReturnToIt
     std::string script = kQuickPlay;
     script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 150 330\nwait 30\nshot " + mapShot.string() +
               "\ntap 550 189\nwait 30\ntap 568 320\nwait 20\ntap 568 320\nwait 20\ntap 568 320\nwait 20\ntap 568 320\nwait 30"
-              "\ntap 343 520\nwait 150\nshot " + sweepShot.string() +
+              "\ntap 415 504\nwait 150\nshot " + sweepShot.string() +
               "\ntap 884 64\nwait 20\nshot " + backShot.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -1128,7 +1128,7 @@ TEST_F(ClientRunTest, ATrialDifficultyIsWonAgainstItsShownEnemiesAndTheWinLeadsB
     // the difficulties shown again.
     std::string script = kQuickPlay;
     script += "tap 1000 570\nwait 60\ntap 1070 360\nwait 40\ntap 568 330\nwait 40\ntap 172 320\nwait 30\ntap 247 527\n"
-              "wait 40\ntap 300 550\nwait 30\ntap 570 550\nwait 200\n" +
+              "wait 40\ntap 300 550\nwait 30\ntap 570 470\nwait 200\n" +
               playTheBattle(3, 5000) + "tap 363 481\nwait 60\ntap 138 525\nwait 400\n";
     kqtest::ProgramRun r = play(script);
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -1198,7 +1198,7 @@ TEST_F(ClientRunTest, ATowerDoorIsFoughtAgainstItsShippedLineupItsCardsTurnedAnd
     startServer(false, "", "", "mid");
     std::string script = kQuickPlay;
     script += "tap 1000 570\nwait 60\ntap 1070 360\nwait 40\ntap 280 330\nwait 60\ntap 330 460\nwait 40\n"
-              "tap 300 550\nwait 30\ntap 570 550\nwait 120\ntap 1060 590\nwait 6000\n"
+              "tap 300 550\nwait 30\ntap 570 470\nwait 120\ntap 1060 590\nwait 6000\n"
               "tap 568 390\nwait 150\ntap 328 390\nwait 150\ntap 668 590\nwait 100\ntap 568 580\nwait 200\n";
     kqtest::ProgramRun r = play(script);
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -1223,7 +1223,7 @@ TEST_F(ClientRunTest, ATowerDoorFoughtByHandIsKeptAsReportedAndItsAnswerOpensThe
     const Json before = server->player()["Pata"]["Info"];
     std::string script = kQuickPlay;
     script += "tap 1000 570\nwait 60\ntap 1070 360\nwait 40\ntap 280 330\nwait 60\ntap 330 460\nwait 40\n"
-              "tap 300 550\nwait 30\ntap 570 550\nwait 9000\ntap 568 390\nwait 150\n";
+              "tap 300 550\nwait 30\ntap 570 470\nwait 9000\ntap 568 390\nwait 150\n";
     kqtest::ProgramRun r = play(script);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
@@ -1510,7 +1510,7 @@ TEST_F(ClientRunTest, AChallengeFromTheArenaIsFoughtAndItsNewBestRankShowsOnTheW
     // The arena; the first challenger's button; the lineup window's quick lineup and fight; the
     // battle plays itself, the server checks it; the result window's way back.
     script += "tap 1000 570\nwait 60\ntap 570 375\nwait 200\ntap 210 598\nwait 200\ntap 300 550\nwait 30\n"
-              "tap 570 550\nwait 2600\nwait 700\ntap 363 481\nwait 40\nshot " + shot.string() + "\n";
+              "tap 570 470\nwait 2600\nwait 700\ntap 363 481\nwait 40\nshot " + shot.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
@@ -1995,7 +1995,7 @@ TEST_F(ClientRunTest, AMembersDetailsAskHisFriendshipAndStartADuelAgainstHisTeam
     // lineup's quick arrangement and its fight; the battle starts (its result the stand-in's
     // duel test takes).
     script += "tap 1000 570\nwait 60\ntap 760 573\nwait 60\ntap 635 405\nwait 60\ntap 700 480\nwait 60\n"
-              "tap 746 500\nwait 30\ntap 568 500\nwait 60\ntap 300 550\nwait 20\ntap 570 550\nwait 60\n";
+              "tap 746 500\nwait 30\ntap 568 500\nwait 60\ntap 300 550\nwait 20\ntap 570 470\nwait 60\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
@@ -2249,7 +2249,7 @@ TEST_F(ClientRunTest, ABossFightThroughTheBossLineupEndsInItsResultWithTheLossTh
     std::string script = kQuickPlay;
     // The bosses, fight boss 1, the lineup's quick arrangement, fight, and the battle to its end.
     script += "tap 1000 570\nwait 60\nrun openLegionBoss\nwait 60\ntap 885 580\nwait 60\ntap 300 550\nwait 20\n"
-              "tap 570 550\nwait 3000\nshot " + shot.string() + "\n";
+              "tap 570 470\nwait 3000\nshot " + shot.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(requestsOf(MSG_ID::LegionBossFight_Req), 1u);
@@ -2492,7 +2492,7 @@ TEST_F(ClientRunTest, BeforeChapterThreesFirstStageTheLineupsTreasureButtonIsSho
     std::string script = kQuickPlay;
     script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 566 330\nwait 60\n"
               "tap 568 320\nwait 20\ntap 568 320\nwait 20\ntap 568 320\nwait 20\ntap 568 320\nwait 20\n"
-              "tap 170 210\nwait 30\ntap 498 520\nwait 60\nshot " + lessonShot.string() +
+              "tap 170 210\nwait 30\ntap 570 500\nwait 60\nshot " + lessonShot.string() +
               "\ntap 1000 565\nwait 30\nshot " + choiceShot.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -3083,7 +3083,7 @@ TEST_F(ClientRunTest, TheLineupsGodEquipmentButtonOpensThePickerWhoseOwnedCellBe
     // Campaign, force 1's current stage, its attack: the lineup; its god-equipment button, then
     // god equipment 1's cell.
     std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 150 330\nwait 30\ntap 170 185\nwait 20\ntap 498 520\n"
+    script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 150 330\nwait 30\ntap 170 185\nwait 20\ntap 570 500\n"
               "wait 40\ntap 1000 550\nwait 20\nshot " + shot.string() + "\ntap 218 380\nwait 20\nshot " + chosen.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -3120,8 +3120,8 @@ TEST_F(ClientRunTest, TheLastStageOfChapterTwoWonOnItsMapBringsTheNewGodEquipmen
     // 20015 has stars, the elite lesson: its finger on the elite button, then a tap anywhere; the
     // campaign closed; the god-equipment building.
     std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 358 330\nwait 60\ntap 930 475\nwait 30\ntap 498 520\n"
-              "wait 40\ntap 300 550\nwait 30\ntap 570 550\nwait 200\n" +
+    script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 358 330\nwait 60\ntap 930 475\nwait 30\ntap 570 500\n"
+              "wait 40\ntap 300 550\nwait 30\ntap 570 470\nwait 200\n" +
               playTheBattle(2, 1500) + "shot " + card.string() +
               "\ntap 568 510\nwait 60\ntap 858 130\nwait 90\ntap 363 481\nwait 60\ntap 1085 28\nwait 60\n"
               "tap 600 575\nwait 30\ntap 568 320\nwait 30\ntap 1085 28\n"
@@ -3663,7 +3663,7 @@ TEST_F(ClientRunTest, ARefusedResultEndsTheBattleInTheLoseWindowAndLeadsBackToTh
     const fs::path mapBefore = dir / "map_before.png", loseShot = dir / "lost.png", mapAfter = dir / "map_after.png";
     std::string script = kQuickPlay;
     script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 150 330\nwait 30\nshot " + mapBefore.string() +
-              "\ntap 170 185\nwait 20\ntap 498 520\nwait 40\ntap 300 550\nwait 30\ntap 570 550\nwait 200\n" +
+              "\ntap 170 185\nwait 20\ntap 570 500\nwait 40\ntap 300 550\nwait 30\ntap 570 470\nwait 200\n" +
               playTheBattle(8, 1500) + "shot " + loseShot.string() + "\ntap 363 481\nwait 60\nshot " + mapAfter.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;

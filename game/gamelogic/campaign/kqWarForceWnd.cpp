@@ -311,8 +311,11 @@ void kqWarForceLevelPanel::refreshStages(int enterWay) {
 
 void kqWarForceLevelPanel::hideTagFinger(int place) {
     if (place < 1 || place > 15 || !m_stages[place]) return;
-    stopArrow(m_stages[place]->soldier().arrow);
-    stopArrow(m_stages[place]->general().arrow);
+    // Back at rest, wherever the bob had taken them: a guide's finger stands by the arrow.
+    for (const kqWarLevelTag::Layer* l : {&m_stages[place]->soldier(), &m_stages[place]->general()}) {
+        stopArrow(l->arrow);
+        if (l->arrow) l->arrow->setPosition(l->arrowRest);
+    }
 }
 
 engine::Sprite* kqWarForceLevelPanel::getTagFinger(int place) const {

@@ -33,6 +33,7 @@
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/guide/kqGuideBase.hpp"
 #include "game/gamelogic/guide/kqGuideIds.hpp"
+#include "game/gamelogic/guide/kqGuideSteps.hpp"
 #include "game/gamelogic/guide/kqGuideWnd.hpp"
 #include "game/gamelogic/guide/kqGuideWnds.hpp"
 #include "game/gamelogic/wnd/kqCityOpeners.hpp"
@@ -61,17 +62,21 @@ struct Meeting {
     const char* playerClosesEditor = nullptr;
 };
 
+constexpr const char* kStageEditorClose =
+    "once the lesson has filled the stage's lineup, the player closes the editor with its own button, which asks the "
+    "lesson first; no finger stands on it";
+
 const Meeting kMeetings[] = {
     {GUIDE_STEP_MAINCITY1, "the first hero and the city's turn", "new", 1, 0, true},
     {GUIDE_STEP_BUILDING_BAR, "the tavern's first draw", "new", 1, 0},
     {GUIDE_STEP_WARPATH_1, "stage 1", "new", 1, 0},
-    {GUIDE_STEP_WARPATH_2, "stage 2", "new", 2, 1},
+    {GUIDE_STEP_WARPATH_2, "stage 2", "new", 2, 1, false, kStageEditorClose},
     {GUIDE_STEP_EQUIP, "the iron sword", "new", 3, 2},
-    {GUIDE_STEP_WARPATH_3, "stage 3", "new", 3, 2},
-    {GUIDE_STEP_WARPATH_4, "stage 4", "new", 4, 3},
+    {GUIDE_STEP_WARPATH_3, "stage 3", "new", 3, 2, false, kStageEditorClose},
+    {GUIDE_STEP_WARPATH_4, "stage 4", "new", 4, 3, false, kStageEditorClose},
     {GUIDE_STEP_NEWHERO_YISHI, "the hero of stage 4", "new", 4, 4},
     {GUIDE_STEP_WARPATH_5, "stage 5", "new", 4, 4},
-    {GUIDE_STEP_WARPATH_6, "stage 6", "new", 5, 5},
+    {GUIDE_STEP_WARPATH_6, "stage 6", "new", 5, 5, false, kStageEditorClose},
     {GUIDE_STEP_TASKOPEN, "the first main task", "new", 5, 5},
     {GUIDE_STEP_BUILDING_SCHOOL, "the academy", "new", 6, 6},
     {GUIDE_STEP_TASKOPEN_DAY, "the daily tasks", "early", 8, std::nullopt},
@@ -117,20 +122,24 @@ const std::map<int, const char*> kNotWalkedHere = {
 struct Listed {
     const char* frame;
     const char* why;
+    // The design points of the only steps still beside their controls (within a few points, at
+    // either frame), the lesson reaching its end all the same; none: the whole lesson is listed.
+    std::vector<engine::Vec2> onlyAt = {};
 };
-constexpr const char* kStageFlow =
-    "the stage node's ring centre lies below the node, the dialog's attack and the lineup's fight button stand "
-    "below their fingers and the quick lineup's ring centre below it";
+constexpr const char* kCampaignItem =
+    "the city menu's campaign item: its point stands 15 below the item's middle, so the ring under it reaches "
+    "below the item";
+const engine::Vec2 kCampaignItemPoint{1073, 431};
 const std::map<int, Listed> kNotYetOnTheirControls = {
     {GUIDE_STEP_BUILDING_BAR, {nullptr, "the free draw's ring centre lies below the button; at 4:3 the tip stands beside it"}},
-    {GUIDE_STEP_WARPATH_1, {nullptr, kStageFlow}},
-    {GUIDE_STEP_WARPATH_2, {nullptr, "the menu's campaign item and the lineup button stand below their fingers; and as stage 1"}},
+    {GUIDE_STEP_WARPATH_1, {nullptr, kCampaignItem, {kCampaignItemPoint}}},
+    {GUIDE_STEP_WARPATH_2, {nullptr, kCampaignItem, {kCampaignItemPoint}}},
+    {GUIDE_STEP_WARPATH_3, {nullptr, kCampaignItem, {kCampaignItemPoint}}},
+    {GUIDE_STEP_WARPATH_4, {nullptr, kCampaignItem, {kCampaignItemPoint}}},
+    {GUIDE_STEP_WARPATH_5, {nullptr, kCampaignItem, {kCampaignItemPoint}}},
+    {GUIDE_STEP_WARPATH_6, {nullptr, kCampaignItem, {kCampaignItemPoint}}},
     {GUIDE_STEP_EQUIP, {nullptr, "the hero's card, its weapon slot, the sword, equip and upgrade-all stand beside their fingers"}},
-    {GUIDE_STEP_WARPATH_3, {nullptr, kStageFlow}},
-    {GUIDE_STEP_WARPATH_4, {nullptr, kStageFlow}},
     {GUIDE_STEP_NEWHERO_YISHI, {nullptr, "the hero cards' ring centres lie below them"}},
-    {GUIDE_STEP_WARPATH_5, {nullptr, kStageFlow}},
-    {GUIDE_STEP_WARPATH_6, {nullptr, kStageFlow}},
     {GUIDE_STEP_TASKOPEN, {nullptr, "the task row and its award button stand beside their fingers"}},
     {GUIDE_STEP_BUILDING_SCHOOL, {nullptr, "the first science stands beside its finger"}},
     {GUIDE_STEP_TASKOPEN_DAY, {nullptr, "the daily window's row stands beside its finger"}},
@@ -143,6 +152,7 @@ const std::map<int, Listed> kNotYetOnTheirControls = {
     {GUIDE_STEP_WARPATH_SAODANG, {nullptr, "ends before its first finger for the role met here"}},
     {GUIDE_STEP_WARPATH_JINGYING, {nullptr, "the elite tab's ring centre lies below it"}},
     {GUIDE_STEP_BUILDING_MainCityUp, {nullptr, "the harvest and the upgrade button stand beside their fingers"}},
+    {GUIDE_STEP_BUILDING_FARM, {nullptr, "the farm's ring centre lies below it once the city has turned to its harvest"}},
     {GUIDE_STEP_FRIEND, {nullptr, "ends before its first finger for the role met here"}},
     {GUIDE_STEP_HERO_SKILLUP, {nullptr, "its finger stands below the screen"}},
     {GUIDE_STEP_WORLDPLAYERNODE, {nullptr, "ends before its first finger for the role met here"}},
@@ -242,14 +252,19 @@ protected:
     std::vector<Step> walk(const Meeting& m, std::string& how) {
         const int id = m.guideId;
         std::vector<Step> steps;
-        // The manager starts it when it is due; else it is started as its function's opening would.
-        for (int i = 0; i < 120 && !lessonRuns(id); ++i) frame();
+        // Started as its function's opening starts it, once the way in has settled: whatever the
+        // manager started first is taken as behind the player.
+        for (int i = 0; i < 400 && awaiting(); ++i) frame();
         if (!lessonRuns(id)) {
             kqGuideBase* g = g_Guide->getGuideStep(id);
             if (!g) {
                 how = "no such lesson";
                 return steps;
             }
+            // Another lesson the role is due first ends, and its windows close, as if it were behind him.
+            if (const int other = g_Guide->curGuideId()) g_Guide->setGuideStepPassed(other);
+            kqGuideSteps::hideAll();
+            for (int i = 0; i < 30; ++i) frame();
             g->isCanExec();
             g_Guide->doGuideTest(id);
         }
@@ -263,6 +278,20 @@ protected:
                 return steps;
             }
             if (awaiting()) continue;
+            if (kqGuideWnd* o = overlay(); o && o->isShow() && o->fingerAnimationEnd() && onScreen(o->animFinger())) {
+                // A drag the second finger shows: from the finger's point to where the shown drag ends.
+                if (++idle % 30 == 0) {
+                    const engine::Vec2 from = o->layer()->convertToWorldSpace(o->layerFinger()->getPosition());
+                    const engine::Vec2 to = o->layer()->convertToWorldSpace(*o->fingerAnimationEnd());
+                    h.touchDown(from);
+                    for (int k = 1; k <= 10; ++k) {
+                        frame();
+                        h.touchMove(from + (to - from) * (k / 10.0f));
+                    }
+                    h.touchUp(to);
+                }
+                continue;
+            }
             if (!fingerDown()) {
                 still = 0;
                 // A page of talk, a story window, a reveal: a tap where nothing is named moves it on.
@@ -335,6 +364,28 @@ TEST_P(EveryLessonPointTest, EveryFingerStandsOnTheControlItNamesAndTheLessonRea
     const bool allOn = std::all_of(steps.begin(), steps.end(), [](const Step& s) { return s.tipOnControl && s.ringOnControl; });
     const bool passes = allOn && (m.talkOnly || !steps.empty()) && how == "over";
     const auto listed = kNotYetOnTheirControls.find(m.guideId);
+    if (listed != kNotYetOnTheirControls.end() &&
+        (!listed->second.frame || listed->second.frame == frameName(std::get<1>(GetParam()))) && !listed->second.onlyAt.empty()) {
+        // Only the listed steps stand beside their controls, each of them still does, and the
+        // lesson reaches its end.
+        const std::vector<engine::Vec2>& beside = listed->second.onlyAt;
+        auto isListed = [&](engine::Vec2 p) {
+            return std::any_of(beside.begin(), beside.end(), [&](engine::Vec2 b) { return p.distance(b) < 6; });
+        };
+        for (const Step& s : steps)
+            EXPECT_TRUE(isListed(s.point) || (s.tipOnControl && s.ringOnControl)) << m.name << ":\n" << describe(steps);
+        for (engine::Vec2 b : beside) {
+            const bool met = std::any_of(steps.begin(), steps.end(), [&](const Step& s) { return s.point.distance(b) < 6; });
+            const bool stillBeside = std::any_of(steps.begin(), steps.end(), [&](const Step& s) {
+                return s.point.distance(b) < 6 && !(s.tipOnControl && s.ringOnControl);
+            });
+            EXPECT_TRUE(!met || stillBeside) << m.name << ": the step at (" << b.x << ", " << b.y
+                                             << ") now stands on its control: take it off the list (" << listed->second.why << ")";
+        }
+        EXPECT_FALSE(steps.empty()) << m.name << ": no finger showed (" << how << ")";
+        EXPECT_EQ(how, "over") << m.name << ":\n" << describe(steps);
+        return;
+    }
     if (listed != kNotYetOnTheirControls.end() &&
         (!listed->second.frame || listed->second.frame == frameName(std::get<1>(GetParam())))) {
         EXPECT_FALSE(passes) << m.name << " now stands on its controls and reaches its end at this frame: take it off the list ("
