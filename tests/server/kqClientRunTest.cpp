@@ -852,7 +852,7 @@ TEST_F(ClientRunTest, ForceOnesCurrentStageOpensItsDialogWhoseAttackOpensTheLine
     auto panel = [](int r, int g, int b) { return r > 60 && r < 80 && g > 40 && g < 60 && b > 25 && b < 45; };
     EXPECT_GT(countPixels(*dialog, 300, 200, 840, 420, panel), 50000) << "the stage dialog";
     auto green = [](int r, int g, int b) { return g > 140 && r < 120 && b < 120; };
-    EXPECT_LT(countPixels(*dialog, 280, 500, 410, 545, green), 200) << "no sweep on a soldier stage";
+    EXPECT_LT(countPixels(*dialog, 350, 475, 480, 535, green), 200) << "no sweep on a soldier stage";
     EXPECT_LT(countPixels(*lineup, 300, 200, 840, 420, panel), 50000) << "the dialog closed for the lineup";
 }
 
@@ -892,6 +892,29 @@ TEST_F(ClientRunTest, ForceOnesFirstStageIsWonFromItsMapThroughTheLineupAndTheWi
     auto green = [](int r, int g, int b) { return g > 140 && r < 120 && b < 120; };
     EXPECT_GT(countPixels(*map, 140, 165, 200, 225, green), 1500) << "stage 1 passed";
     EXPECT_LT(countPixels(*map, 400, 110, 740, 250, yellow), 3000) << "the win window closed";
+}
+
+TEST_F(ClientRunTest, AtLevelTwoTheSecondStagesLessonLeadsIntoItsBattleWithEveryTapAtTheFingertip) {
+    // The new player past stage 1 at level 2: the lesson of stage 2 starts in the city. Every tap
+    // lands where the finger's tip stands (the design point of the step, 640 less from the top),
+    // never on the ring below it; the lineup editor the lesson fills is closed with its own button.
+    runLimit = 150s;
+    serveFixture(namedNewPlayer(2, 1));
+    std::string script = kQuickPlay;
+    script += "# the picture page of the entry; the menu's campaign item at (1073, 433)\n"
+              "tap 1000 570\nwait 60\ntap 1073 207\nwait 60\n"
+              "# the first chapter's card at (185, 400); stage 2's node at (361, 453)\n"
+              "tap 185 240\nwait 60\ntap 361 187\nwait 40\n"
+              "# the dialog's attack at (570, 165); the lineup button at (111, 96)\n"
+              "tap 570 475\nwait 60\ntap 111 544\nwait 60\n"
+              "# the editor's quick lineup at (100, 220); its own close; the fight button at (570, 190)\n"
+              "tap 100 420\nwait 30\ntap 1090 50\nwait 60\ntap 570 450\nwait 200\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    const std::vector<Json> ready = bodiesOf(MSG_ID::LevelBattleReady_Req);
+    ASSERT_EQ(ready.size(), 1u) << r.output;
+    EXPECT_EQ(ready[0].value("ForceLevelId", 0), 10002) << ready[0].dump();
 }
 
 TEST_F(ClientRunTest, TheLateRoleAtLevel85EntersTheLastOpenForceThroughItsStoryAndWinsItsFirstStageWhileTheLaterForcesStayClosed) {
@@ -1045,7 +1068,7 @@ TEST_F(ClientRunTest, AThreeStarStageIsSweptFromItsDialogAndTheResultsReturnToIt
     auto panel = [](int r, int g, int b) { return r > 60 && r < 80 && g > 40 && g < 60 && b > 25 && b < 45; };
     auto green = [](int r, int g, int b) { return g > 140 && r < 120 && b < 120; };
     EXPECT_GT(countPixels(*back, 300, 200, 840, 420, panel), 50000) << "the stage dialog";
-    EXPECT_GT(countPixels(*back, 280, 500, 410, 545, green), 2000) << "its single sweep";
+    EXPECT_GT(countPixels(*back, 350, 475, 480, 535, green), 2000) << "its single sweep";
 }
 
 TEST_F(ClientRunTest, TheTrialButtonOpensTheTrainingGroundWhoseTrialCardOpensTheTrials) {
