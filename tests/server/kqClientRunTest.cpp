@@ -894,27 +894,43 @@ TEST_F(ClientRunTest, ForceOnesFirstStageIsWonFromItsMapThroughTheLineupAndTheWi
     EXPECT_LT(countPixels(*map, 400, 110, 740, 250, yellow), 3000) << "the win window closed";
 }
 
-TEST_F(ClientRunTest, AtLevelTwoTheSecondStagesLessonLeadsIntoItsBattleWithEveryTapAtTheFingertip) {
-    // The new player past stage 1 at level 2: the lesson of stage 2 starts in the city. Every tap
-    // lands where the finger's tip stands (the design point of the step, 640 less from the top),
-    // never on the ring below it; the lineup editor the lesson fills is closed with its own button.
+TEST_F(ClientRunTest, TheSecondAndThirdStagesLessonsLeadIntoTheirBattlesWithEveryTapAtTheFingertip) {
+    // The new player past stage 1 at level 2, and past stage 2 at level 3 (with no sword, so the
+    // equipment lesson ends at once): the stage's lesson starts in the city. Every tap lands where
+    // the finger's tip stands (the design point of the step, 640 less from the top), never on the
+    // ring below it; the lineup editor the lesson fills is closed with its own button.
+    struct Case {
+        const char* what;
+        Json fixture;
+        const char* node;  // the stage's node, where its finger's tip stands
+        int stage;
+    };
+    const Case cases[] = {
+        {"stage 2", namedNewPlayer(2, 1), "361 187", 10002},
+        {"stage 3", pastStageTwo(), "551 174", 10003},
+    };
     runLimit = 150s;
-    serveFixture(namedNewPlayer(2, 1));
-    std::string script = kQuickPlay;
-    script += "# the picture page of the entry; the menu's campaign item at (1073, 433)\n"
-              "tap 1000 570\nwait 60\ntap 1073 207\nwait 60\n"
-              "# the first chapter's card at (185, 400); stage 2's node at (361, 453)\n"
-              "tap 185 240\nwait 60\ntap 361 187\nwait 40\n"
-              "# the dialog's attack at (570, 165); the lineup button at (111, 96)\n"
-              "tap 570 475\nwait 60\ntap 111 544\nwait 60\n"
-              "# the editor's quick lineup at (100, 220); its own close; the fight button at (570, 190)\n"
-              "tap 100 420\nwait 30\ntap 1090 50\nwait 60\ntap 570 450\nwait 200\n";
-    kqtest::ProgramRun r = play(script, "", true);
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_FALSE(says(r, "Script error")) << r.output;
-    const std::vector<Json> ready = bodiesOf(MSG_ID::LevelBattleReady_Req);
-    ASSERT_EQ(ready.size(), 1u) << r.output;
-    EXPECT_EQ(ready[0].value("ForceLevelId", 0), 10002) << ready[0].dump();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        serveFixture(c.fixture);
+        std::string script = kQuickPlay;
+        script += std::string("# the picture page of the entry; the menu's campaign item at (1073, 433)\n"
+                              "tap 1000 570\nwait 60\ntap 1073 207\nwait 60\n"
+                              "# the first chapter's card at (185, 400); the stage's node\n"
+                              "tap 185 240\nwait 60\ntap ") + c.node + "\nwait 40\n"
+                  "# the dialog's attack at (570, 165); the lineup button at (111, 96)\n"
+                  "tap 570 475\nwait 60\ntap 111 544\nwait 60\n"
+                  "# the editor's quick lineup at (100, 220); its own close; the fight button at (570, 190)\n"
+                  "tap 100 420\nwait 30\ntap 1090 50\nwait 60\ntap 570 450\nwait 200\n";
+        kqtest::ProgramRun r = play(script, "", true);
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_FALSE(says(r, "Script error")) << r.output;
+        const std::vector<Json> ready = bodiesOf(MSG_ID::LevelBattleReady_Req);
+        ASSERT_EQ(ready.size(), 1u) << r.output;
+        EXPECT_EQ(ready[0].value("ForceLevelId", 0), c.stage) << ready[0].dump();
+        server->stop();
+        fs::remove_all(dir / "data");
+    }
 }
 
 TEST_F(ClientRunTest, TheLateRoleAtLevel85EntersTheLastOpenForceThroughItsStoryAndWinsItsFirstStageWhileTheLaterForcesStayClosed) {
@@ -2457,10 +2473,12 @@ TEST_F(ClientRunTest, AtLevelFiveTheMainTaskLessonLeadsThroughTheMenusTaskButton
     server = std::make_unique<kqserver::GameServer>(options);
     server->start();
     std::string script = kQuickPlay;
+    // Every tap lands where the finger's tip stands (the design point of the step, 640 less from
+    // the top), never on the ring below it.
     script += "# the picture page of the entry: the lesson opens the new function's window\n"
               "tap 1000 570\nwait 60\n"
-              "# its middle, then the menu's tasks button, then the first task's row\n"
-              "tap 570 350\nwait 30\ntap 970 580\nwait 400\ntap 840 210\nwait 400\n";
+              "# its middle at (570, 340), then the menu's tasks button at (968, 118), then the first task's row at (840, 480)\n"
+              "tap 570 300\nwait 30\ntap 968 522\nwait 400\ntap 840 160\nwait 400\n";
     kqtest::ProgramRun r = play(script);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
