@@ -75,7 +75,7 @@ const Meeting kMeetings[] = {
     {GUIDE_STEP_WARPATH_3, "stage 3", "new", 3, 2, false, kStageEditorClose},
     {GUIDE_STEP_WARPATH_4, "stage 4", "new", 4, 3, false, kStageEditorClose},
     {GUIDE_STEP_NEWHERO_YISHI, "the hero of stage 4", "new", 4, 4},
-    {GUIDE_STEP_WARPATH_5, "stage 5", "new", 4, 4},
+    {GUIDE_STEP_WARPATH_5, "stage 5", "new", 4, 4, false, kStageEditorClose},
     {GUIDE_STEP_WARPATH_6, "stage 6", "new", 5, 5, false, kStageEditorClose},
     {GUIDE_STEP_TASKOPEN, "the first main task", "new", 5, 5},
     {GUIDE_STEP_BUILDING_SCHOOL, "the academy", "new", 6, 6},
