@@ -68,6 +68,7 @@
 #include "tests/game/e2e/TextLayoutCheck.hpp"
 #include "tests/game/tour/TourFaults.hpp"
 #include "game/gamebase/net/kqMissingMembers.hpp"
+#include "native/kqCircleScrollView.hpp"
 #include "native/kqHostHooks.hpp"
 // Each member an answer lacks that the client reads is a fault of the tour, listed in its
 // output by stage.
@@ -346,6 +347,28 @@ protected:
         return out;
     }
 
+    // Where a player taps that is no button: a carousel takes a tap anywhere on it for its
+    // centre cell (the god equipment's shows the one at its front).
+    std::vector<std::pair<std::string, engine::Node*>> carouselsUnder(engine::Node* root) const {
+        std::vector<std::pair<std::string, engine::Node*>> out;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+            if (!n || !n->isVisible()) return;
+            if (dynamic_cast<kqCircleScrollView*>(n) && centreOnScreen(n))
+                out.push_back({out.empty() ? "the carousel's centre" : "the carousel's centre #" + std::to_string(out.size() + 1), n});
+            for (const auto& c : n->getChildren()) walk(c.get());
+        };
+        walk(root);
+        return out;
+    }
+    // What a player taps under `root` by its label: a button, else a carousel.
+    engine::Node* targetIn(engine::Node* root, const std::string& label) const {
+        for (auto& [l, b] : buttonsUnder(root, nullptr))
+            if (l == label) return b;
+        for (auto& [l, n] : carouselsUnder(root))
+            if (l == label) return n;
+        return nullptr;
+    }
+
     // --- the city's entries -----------------------------------------------------------------
     struct Entry {
         std::string label;
@@ -523,7 +546,7 @@ protected:
             if (teams->isShow() && onScreen(teams->btnSet(1))) {
                 const std::vector<kqBaseWnd*> before = shownWnds();
                 tapAt(h.centerOf(teams->btnSet(1)));
-                if (engine::ControlButton* quick = buttonOfLabel("\"Xếp nhanh\"")) tapAt(h.centerOf(quick));
+                if (engine::Node* quick = buttonOfLabel("\"Xếp nhanh\"")) tapAt(h.centerOf(quick));
                 closeAll(openedSince(before));
                 if (onScreen(teams->btnFight())) tapAt(h.centerOf(teams->btnFight()));
             }
@@ -843,6 +866,7 @@ protected:
                 continue;
             labels.push_back(label);
         }
+        for (auto& [label, n] : carouselsUnder(w)) labels.push_back(label);
         if (labels.size() > kButtonsPerWindow) labels.resize(kButtonsPerWindow);
         return labels;
     }
@@ -851,12 +875,11 @@ protected:
             if (n->getName() == kqMoneyPanel::kNodeName) return true;
         return false;
     }
-    // The button of a label in the shown windows, the one on top first.
-    engine::ControlButton* buttonOfLabel(const std::string& label) const {
+    // The button (or carousel) of a label in the shown windows, the one on top first.
+    engine::Node* buttonOfLabel(const std::string& label) const {
         const std::vector<kqBaseWnd*> shown = shownWnds();
         for (auto it = shown.rbegin(); it != shown.rend(); ++it)
-            for (auto& [l, b] : buttonsUnder(*it, nullptr))
-                if (l == label) return b;
+            if (engine::Node* n = targetIn(*it, label)) return n;
         return nullptr;
     }
     static kqBaseWnd* shownNamed(const std::string& name) {
@@ -873,7 +896,7 @@ protected:
         h.tap(*at);
         settle(20);
         for (const std::string& label : path.labels) {
-            engine::ControlButton* b = buttonOfLabel(label);
+            engine::Node* b = buttonOfLabel(label);
             if (!b) return nullptr;
             h.tap(h.centerOf(b));
             settle(20);
@@ -925,9 +948,11 @@ protected:
         const std::string window = nameOf(w);
         std::vector<std::string> labels;
         for (const std::string& label : buttonsToTap(w))
-            if (engine::ControlButton* b = buttonIn(w, label); b && !skip.count(b)) labels.push_back(label);
+            if (engine::Node* b = targetIn(w, label); b && !skip.count(dynamic_cast<engine::ControlButton*>(b)))
+                labels.push_back(label);
         std::set<std::string> fought;
-        for (const std::string& label : labels) {
+        for (size_t next = 0; next < labels.size(); ++next) {
+            const std::string label = labels[next];
             if (!w->isShow() || !w->isVisible()) {
                 m_path = path.text();
                 m_window = window;
@@ -937,7 +962,7 @@ protected:
                     return;
                 }
             }
-            engine::ControlButton* b = buttonIn(w, label);
+            engine::Node* b = targetIn(w, label);
             if (!b || fought.count(label.substr(0, label.find(" #")))) continue;  // gone with what an earlier tap changed
             if (crashes(window, label)) {
                 note("not tapped: " + label + " brings the program down (known-faults.txt)");
@@ -962,11 +987,25 @@ protected:
             if (w->isShow()) {
                 m_window = window;
                 checkNumbers(w);
+                if (opened.empty()) revealed(w, labels, next, skip);
             }
             lookAtLogs();
         }
         m_path = path.text();
         m_window = window;
+    }
+    // The titled buttons a tap brought out in the window itself (a cell's detail beside its
+    // list: a gift bag's open and preview) are tapped next, as the player who brought them out
+    // does, one tap deeper.
+    void revealed(kqBaseWnd* w, std::vector<std::string>& labels, size_t after,
+                  const std::set<const engine::ControlButton*>& skip) const {
+        size_t at = after + 1;
+        for (const std::string& label : buttonsToTap(w)) {
+            if (labels.size() >= kButtonsPerWindow) return;
+            if (label.front() != '"' || std::find(labels.begin(), labels.end(), label) != labels.end()) continue;
+            if (engine::ControlButton* b = buttonIn(w, label); b && !skip.count(b))
+                labels.insert(labels.begin() + static_cast<std::ptrdiff_t>(at++), label);
+        }
     }
     // A tap the list says brings the program down (on any of the window's alike rows) is left
     // until that is mended.
