@@ -244,7 +244,8 @@ bool kqGodEquipDetailWnd::init() {
     kqGodEquipLooks::blink(m_btnRight);
     if (m_btnUpgrade) {
         const engine::Size s = m_btnUpgrade->getContentSize();
-        m_notifyTag = kqUIEffect::addNotifyTag(m_btnUpgrade, {s.width - 8, s.height - 8}, 3);
+        // On the button's top edge, above its title's long line.
+        m_notifyTag = kqUIEffect::addNotifyTag(m_btnUpgrade, {s.width - 8, s.height}, 3);
         if (m_notifyTag) m_notifyTag->setVisible(false);
     }
     if (const kqGodEquipHandler* g = detailGodEquips()) m_godEquipIds = g->getGodEquipList();
@@ -332,12 +333,27 @@ void kqGodEquipDetailWnd::refreshDetail() {
     }
 }
 
+// The skill's kind follows its name on the name's line, within the cell's right margin; a
+// long name gives up font size rather than run into it.
+void kqGodEquipDetailWnd::placeSkillClass(engine::Label* name, engine::Label* kind) {
+    if (!name || !kind || !kind->getParent()) return;
+    const float designed = m_skillNameSizes.try_emplace(name, name->getFontSize()).first->second;
+    const float right = kind->getParent()->getContentSize().width - kSkillClassMargin;
+    const float room = right - name->getPositionX() - kSkillClassGap - kind->getContentSize().width;
+    ui::fitLabelWidth(name, room, designed, kSkillNameSmallest);
+    kind->setAnchorPoint({0, 0.5f});
+    kind->setPosition({name->getPositionX() + name->getContentSize().width + kSkillClassGap, name->getPositionY()});
+}
+
 void kqGodEquipDetailWnd::fillSkill(engine::Node* cell, int skillId) {
     const kqSkillRecord* s = detailSkill(skillId);
     if (!s) return;
     if (auto* icon = child<engine::Sprite>(cell, kTagSkillIcon)) icon->setTexture(s->icon);
-    setText(child<engine::Label>(cell, kTagSkillName), s->name);
-    setText(child<engine::Label>(cell, kTagSkillClass), "(" + ESkillClassname(static_cast<int>(s->skillClass.value_or(0))) + ")");
+    auto* name = child<engine::Label>(cell, kTagSkillName);
+    auto* kind = child<engine::Label>(cell, kTagSkillClass);
+    setText(name, s->name);
+    setText(kind, "(" + ESkillClassname(static_cast<int>(s->skillClass.value_or(0))) + ")");
+    placeSkillClass(name, kind);
     const kqGodEquipHandler* g = detailGodEquips();
     setText(child<engine::Label>(cell, kTagSkillDesc), g ? g->getgodEquipSkilldesc(&m_godEquip, skillId) : "");
 }

@@ -5,6 +5,7 @@
 // level-up window, the part window (a slot) and the quality-up confirmation. Opened by the
 // carousel's tap; made once and kept, freed before the campaign.
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -74,6 +75,9 @@ public:
     // lock note, touch area.
     static constexpr int kTagSkillIcon = 1, kTagSkillName = 2, kTagSkillClass = 3, kTagSkillDesc = 4,
                          kTagSkillLock = 5, kTagSkillTouch = 6;
+    // The skill's kind after its name: the gap between them, the cell's right margin, and the
+    // smallest size a long name takes to leave it room.
+    static constexpr float kSkillClassGap = 6, kSkillClassMargin = 8, kSkillNameSmallest = 14;
     // In the slot area: the places of slots 1 and 2 (the columns).
     static constexpr int kTagSlotPlace1 = 1, kTagSlotPlace2 = 2;
     static constexpr int kStrLockBefore = 400459, kStrLockAfter = 400460, kStrPartsMissing = 500169,
@@ -126,8 +130,10 @@ private:
     const rvGodEquipRecord* record() const;
     int fittedCount() const;
     void fillSkill(engine::Node* cell, int skillId);
+    void placeSkillClass(engine::Label* name, engine::Label* kind);
 
     engine::RefPtr<engine::LayoutReader> m_reader;
+    std::map<const engine::Label*, float> m_skillNameSizes;  // as the designer set each, before a fit
     int m_godTemplateId = 0;
     std::vector<int> m_godEquipIds;
     int m_curIndex = 0;

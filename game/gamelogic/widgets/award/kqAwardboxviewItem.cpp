@@ -22,7 +22,9 @@ constexpr const char* kFragGlowSkeleton = "effect/spine/ui_zhuangbeisuipian/zhua
 constexpr const char* kFragGlowAtlas = "effect/spine/ui_zhuangbeisuipian/zhuangpeisuipian.atlas";
 constexpr const char* kGlowSkeleton = "effect/spine/ui_gaojizhuangbei/ui_gaojizhuangbei.json";
 constexpr const char* kGlowAtlas = "effect/spine/ui_gaojizhuangbei/ui_gaojizhuangbei.atlas";
-const engine::Vec2 kGlowPosition{65, 69};
+// The name's two lines: their size and height, and how far the picture rises for them.
+constexpr float kNameSize = 13, kNameHeight = 32, kNameRoom = 6;
+const engine::Vec2 kGlowPosition{65, 69 + kNameRoom};
 constexpr float kBoxItemGlowScale = 0.8f;
 }  // namespace
 
@@ -37,6 +39,17 @@ engine::RefPtr<kqAwardboxviewItem> kqAwardboxviewItem::create(engine::Node* layo
         cell->m_spriteEquipFrag = c->getChildByTag(kEquipFragTag);
         cell->m_lbCount = dynamic_cast<engine::Label*>(c->getChildByTag(kBoxItemCountTag));
         cell->m_lbName = dynamic_cast<engine::Label*>(c->getChildByTag(kBoxItemNameTag));
+    }
+    // A city's awards are long-named pieces of equipment: the name takes two lines under the
+    // picture, which stands a little higher to leave them room within the cell.
+    if (engine::Node* c = cell->m_layerContent) {
+        for (const auto& n : c->getChildren())
+            if (n.get() != cell->m_lbName) n->setPositionY(n->getPositionY() + kNameRoom);
+        if (cell->m_lbName) {
+            cell->m_lbName->setFontSize(kNameSize);
+            cell->m_lbName->setDimensions(kWidth, kNameHeight);
+            cell->m_lbName->setPositionY(kNameHeight / 2);
+        }
     }
     cell->m_tipAnchor = cell->m_layerContent;
     cell->addChild(layoutNode);
