@@ -17,7 +17,7 @@ namespace {
 // The stand-in's own rules.
 // The items that can be used from the bag and the stamina points each gives.
 const std::map<long long, long long> kStaminaItems = {{4002001, 5}, {4002002, 20}};
-constexpr long long kItemClassGift = 3, kItemClassGodPart = 6;
+constexpr long long kItemClassGift = 3, kItemClassRes = 4, kItemClassGodPart = 6;
 constexpr long long kGiftSubKeepsake = 2;  // only sold
 
 // The shipped item table's numbers, and the award boxes a gift's `contains` names.
@@ -158,7 +158,10 @@ std::optional<FeatureAnswer> answerBagRequest(Json& game, int msgId, const Json&
                 for (const Award& award : openGift(game, *tid)) grantAward(game, award.type, award.id, award.count, change);
             } else {
                 auto stamina = kStaminaItems.find(*tid);
-                if (stamina == kStaminaItems.end()) return bad;  // not an item used from the bag
+                // A resource the bag offers but spends elsewhere (a god-equipment stone goes into
+                // its level-up) is refused by the rules, not as a request the server cannot read.
+                if (stamina == kStaminaItems.end())
+                    return itemClass(*tid) == kItemClassRes ? FeatureAnswer::refuse(EErrorCode_OperationFailed) : bad;
                 if (!takeFromBag(game, *itemId, *count, change)) return FeatureAnswer::refuse(EErrorCode_MaterialNotEnough);
                 earn(game, "Junling", stamina->second * *count * kStaminaSeconds);
             }

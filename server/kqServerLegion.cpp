@@ -124,7 +124,8 @@ void logAct(Json& legion, long long kind, const Json& roleName, const Json& opVa
 
 // A stage cannot know the clock it is served at, so it gives its stamps as the time before the
 // first answer: a member's "OfflineFor", an application's "AppliedFor" and a log entry's "Ago"
-// (seconds) become OnLineState, JoinPassTime and LogTm, once.
+// (seconds) become OnLineState, JoinPassTime and LogTm, once, and the legion's "QuitCdLeft" its
+// quit cool-down's end.
 void settleStamps(Json& legion) {
     const auto settle = [](Json& list, const char* ago, const char* stamp, long long behind) {
         if (!list.is_array()) return;
@@ -151,6 +152,15 @@ void settleStamps(Json& legion) {
         online(members);
     }
     settle(legion["Applications"], "AppliedFor", "JoinPassTime", kTimeDelt);
+    // A role that has just left a legion: its cool-down's "QuitCdLeft" (seconds) runs from now.
+    if (legion.contains("QuitCdLeft")) {
+        const long long left = numberIn(legion, "QuitCdLeft");
+        legion.erase("QuitCdLeft");
+        if (left > 0) {
+            legion["QuitCdEnd"] = secondsNow() + left;
+            legion["QuitTime"] = numberIn(legion, "QuitCdEnd") - kTimeDelt;
+        }
+    }
     // An application the stage gives no time was made now.
     if (legion["Applications"].is_array())
         for (Json& application : legion["Applications"])

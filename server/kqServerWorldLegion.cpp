@@ -289,7 +289,9 @@ Json guardDefence(Json& fixture) {
 // as of now, and its three defence lineups' heroes (the helping friend's from the friend's
 // lineup).
 Json cityRecord(Json& fixture, Json& base) {
-    const Json& end = fixture["World"]["CityBoxEnds"][std::to_string(numberIn(base, "NodeId"))];
+    Json& end = fixture["World"]["CityBoxEnds"][std::to_string(numberIn(base, "NodeId"))];
+    // A stage's box still running (its BoxLeftTm) runs from the first answer that shows it.
+    if (!end.is_number_integer() && numberIn(base, "BoxLeftTm") > 0) end = secondsNow() + numberIn(base, "BoxLeftTm");
     if (end.is_number_integer()) base["BoxLeftTm"] = std::max<long long>(0, end.get<long long>() - secondsNow());
     Json& game = fixture["EnterGame"];
     const Json& lineups = fixture["Friends"]["Lineups"];

@@ -175,6 +175,11 @@ TEST_F(ServerFeaturesTest, TheBagPaysTheTablesPricesOpensBoxesWithTheirKeyAndCom
     EXPECT_EQ(game(), before);
     // A keepsake is sold, never used.
     EXPECT_EQ(refused(use(5124, 4005101)), EErrorCode_InvalidRequest);
+    // A god-equipment stone, which the bag offers to use, goes into a level-up: the rules refuse
+    // it, as a request the server reads, and it stays.
+    before = game();
+    EXPECT_EQ(refused(use(5141, 9000007)), EErrorCode_OperationFailed);
+    EXPECT_EQ(game(), before);
     // The hero box needs its copper key, which the player lacks.
     before = game();
     EXPECT_EQ(refused(use(5123, 4005003)), EErrorCode_MaterialNotEnough);

@@ -974,4 +974,38 @@ TEST_F(ServerWorldLegion, HoldersCitiesTheirDefenceAndBoxesAndRobLeftovers) {
     });
 }
 
+// A stage cannot know the clock it is served at: the time left of a quit cool-down and of a
+// city's award box, as it gives them, run from the first answer, and end on the clock.
+TEST(ServerStageTimes, AQuitCooldownAndACityBoxLeftByTheStageRunFromTheFirstAnswer) {
+    Json fixture = kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "nolegion");
+    fixture["Legion"]["QuitCdLeft"] = 600;
+    fixture["World"]["Map"]["OccupyCityInfo"]["OccupyCityList"][0]["BoxLeftTm"] = 1200;
+    kqserver::PlayerState state(fixture);
+    state.noteLoginTicket(Json{{"Ticket", "LT-1"}});
+    const auto ask = [&state](int msgId, const Json& msg = Json::object()) { return state.answerHttp(msgId, msg, {})["Msg"]; };
+    const long long now = kqserver::secondsNow();
+    struct Case {
+        const char* name;
+        long long movedBy;  // the clock moved on from the start, in seconds
+        int joinRefused, boxRefused;
+    };
+    for (const Case& c : {Case{"at the start", 0, EErrorCode_InvalidRequest, EErrorCode_AwardNotDue},
+                          Case{"a while on, still running", 500, EErrorCode_InvalidRequest, EErrorCode_AwardNotDue},
+                          Case{"the cool-down over, the box not yet", 700, 0, EErrorCode_AwardNotDue},
+                          Case{"both over", 1300, 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        kqserver::ServerClock::shared().reset();
+        kqserver::ServerClock::shared().moveBy(c.movedBy);
+        const Json list = ask(MSG_ID::LegionList_Req, {{"PageIndex", 1}})["RetData"];
+        EXPECT_NEAR(list["QuitTime"].get<long long>() + kqserver::kTimeDelt, now + 600, 2) << "the end stays where it began";
+        const Json city = ask(MSG_ID::GetOccupyCity_Req, {{"NodeId", 3001}})["RetData"];
+        EXPECT_NEAR(city["OccupyCityBaseInfo"]["BoxLeftTm"].get<long long>(), std::max<long long>(0, 1200 - c.movedBy), 2);
+        if (c.boxRefused) EXPECT_EQ(ask(MSG_ID::CityBoxAward_Req, {{"NodeId", 3001}})["RetCode"], c.boxRefused);
+        if (c.joinRefused) EXPECT_EQ(ask(MSG_ID::LegionJoinQuick_Req)["RetCode"], c.joinRefused);
+    }
+    EXPECT_EQ(ask(MSG_ID::CityBoxAward_Req, {{"NodeId", 3001}}).value("Ret", 0), 0) << "due at last";
+    EXPECT_EQ(ask(MSG_ID::LegionJoinQuick_Req).value("Ret", 0), 0) << "no cool-down left";
+    kqserver::ServerClock::shared().reset();
+}
+
 }  // namespace

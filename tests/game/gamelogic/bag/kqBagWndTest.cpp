@@ -222,4 +222,26 @@ TEST_F(BagWndTest, AGemOfBaseTwoAndGrowthOnePercentAtLevelThreeReadsFivePercent)
     EXPECT_FALSE(panel.lbUnSell()->isVisible());
 }
 
+// A gift bag of the gift tab, once tapped, offers its opening and a look at what it holds; the
+// look opens the contents window, and the tap on another kind of gift takes both away.
+TEST_F(BagWndTest, AGiftBagTappedOffersItsOpeningAndALookInsideWhichOpensItsContents) {
+    setBag(Json::array({bagEntry(1, 4005002, 1), bagEntry(2, 4005201, 1)}));
+    kqBagWnd& wnd = open();
+    wnd.selectTab(EBagTab::GiftBag);
+    kqBagList& list = *wnd.list(EBagTab::GiftBag);
+    ASSERT_EQ(list.itemCount(), 2);
+    kqBagDetail& panel = *wnd.panelDetail();
+    const auto gemBox = std::find_if(list.items().begin(), list.items().end(),
+                                     [](const auto& c) { return c->isVisible() && c->entry() && c->entry()->value("TemplateId", 0) == 4005002; });
+    ASSERT_NE(gemBox, list.items().end());
+    (*gemBox)->onTouch();
+    ASSERT_TRUE(panel.layer()->isVisible());
+    EXPECT_TRUE(panel.btnOpen()->isVisible());
+    ASSERT_TRUE(panel.btnPreShow()->isVisible());
+    h.tapNode(panel.btnPreShow());
+    h.stepFrames(1);
+    kqBaseWnd* contents = scene->getWnd(kqWnd::BagPreShow);
+    EXPECT_TRUE(contents && contents->isShow());
+}
+
 }  // namespace
