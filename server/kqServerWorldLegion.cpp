@@ -60,6 +60,13 @@ Json& worldMap(Json& fixture) {
     listPart(map, "OpenAreaInfo");
     listPart(map["OccupyCityInfo"], "OccupyCityList");
     listPart(map["WorldBaseInfo"], "RobLeftItemList");
+    // A stage gives a held node's last harvest as the seconds before its first answer.
+    for (Json& held : listPart(map["OccupyResInfo"], "OccupyResList"))
+        if (held.is_object() && held.contains("GainedAgo")) {
+            const long long ago = numberIn(held, "GainedAgo");
+            held.erase("GainedAgo");
+            held["LastGainTm"] = secondsNow() - kTimeDelt - ago;
+        }
     return map;
 }
 

@@ -975,15 +975,24 @@ TEST_F(ServerWorldLegion, HoldersCitiesTheirDefenceAndBoxesAndRobLeftovers) {
 }
 
 // A stage cannot know the clock it is served at: the time left of a quit cool-down and of a
-// city's award box, as it gives them, run from the first answer, and end on the clock.
-TEST(ServerStageTimes, AQuitCooldownAndACityBoxLeftByTheStageRunFromTheFirstAnswer) {
+// city's award box, and the time since a node's harvest, as it gives them, count from the first
+// answer, and run on the clock.
+TEST(ServerStageTimes, AQuitCooldownACityBoxAndAHarvestTheStageTimesCountFromTheFirstAnswer) {
     Json fixture = kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "nolegion");
     fixture["Legion"]["QuitCdLeft"] = 600;
     fixture["World"]["Map"]["OccupyCityInfo"]["OccupyCityList"][0]["BoxLeftTm"] = 1200;
+    fixture["World"]["Map"]["OccupyResInfo"]["OccupyResList"][0]["GainedAgo"] = 1800;
     kqserver::PlayerState state(fixture);
     state.noteLoginTicket(Json{{"Ticket", "LT-1"}});
     const auto ask = [&state](int msgId, const Json& msg = Json::object()) { return state.answerHttp(msgId, msg, {})["Msg"]; };
     const long long now = kqserver::secondsNow();
+    // A held node harvested half an hour before the first answer, and at that time on.
+    const Json map = ask(MSG_ID::WorldMap_Req)["RetData"];
+    const Json& node = map["OccupyResInfo"]["OccupyResList"][0];
+    EXPECT_FALSE(node.contains("GainedAgo"));
+    EXPECT_NEAR(node["LastGainTm"].get<long long>() + kqserver::kTimeDelt, now - 1800, 2);
+    kqserver::ServerClock::shared().moveBy(600);
+    EXPECT_EQ(ask(MSG_ID::WorldMap_Req)["RetData"]["OccupyResInfo"]["OccupyResList"][0]["LastGainTm"], node["LastGainTm"]);
     struct Case {
         const char* name;
         long long movedBy;  // the clock moved on from the start, in seconds
