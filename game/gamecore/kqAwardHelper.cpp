@@ -1,5 +1,6 @@
 #include "game/gamecore/kqAwardHelper.hpp"
 
+#include <any>
 #include <cmath>
 #include <cstdio>
 
@@ -121,6 +122,23 @@ std::string numberText(double n) {
 
 namespace kqAwardHelper {
 
+// A cell shows one award after another: each count starts again at the size its layout gave.
+void fitCountToCorner(engine::Label* countLabel, const engine::Sprite* icon) {
+    if (!countLabel || !icon || !countLabel->getParent() || countLabel->getParent() != icon->getParent()) return;
+    if (countLabel->getDimensions().width > 0 || countLabel->getAnchorPoint().x != 1.0f) return;
+    float designed = countLabel->getFontSize();
+    if (const float* kept = std::any_cast<float>(&countLabel->getUserObject())) designed = *kept;
+    else countLabel->setUserObject(designed);
+    const float width = icon->getContentSize().width * icon->getScaleX();
+    const float iconLeft = icon->getPositionX() - icon->getAnchorPoint().x * width;
+    // A count set inside the icon stays inside it; one set past its edge keeps to its right half.
+    const float right = countLabel->getPositionX();
+    const float from = right <= iconLeft + width ? iconLeft : iconLeft + width / 2;
+    const float room = (right - from) / countLabel->getScaleX();
+    if (room <= 0) return;
+    ui::fitLabelWidth(countLabel, room, designed, designed / 2);
+}
+
 void refreshAwardIcon(int awardType, int awardId, engine::ControlButton* frameButton, engine::Sprite* iconSprite,
                       engine::Label* nameLabel, engine::Node* extra1, engine::Node* extra2,
                       std::optional<double> count, engine::Node* heroFragMark, engine::Node* equipFragMark,
@@ -181,6 +199,7 @@ void refreshAwardIcon(int awardType, int awardId, engine::ControlButton* frameBu
         if (count && *count > 0) countLabel->setString(countText);
         // A hero is one hero: its cell never shows a count.
         if (awardType == EAwardType_Hero) countLabel->setString("");
+        fitCountToCorner(countLabel, iconSprite);
     }
 
     if (nameLabel) nameLabel->setString(name);

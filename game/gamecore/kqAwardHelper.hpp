@@ -30,6 +30,11 @@ void refreshAwardIcon(int awardType, int awardId, engine::ControlButton* frameBu
                       std::optional<double> count, engine::Node* heroFragMark = nullptr,
                       engine::Node* equipFragMark = nullptr, engine::Label* countLabel = nullptr,
                       engine::Node* highlight = nullptr);
+// A count stands on the icon's lower right corner, from its right end leftwards: a long one
+// ("15000", "2Vạn") drops its size until it stays inside the icon, or, set past the icon's edge,
+// until it takes no more than the icon's right half, so the picture stays seen under it. For a
+// count label right-aligned beside its icon in one cell.
+void fitCountToCorner(engine::Label* countLabel, const engine::Sprite* icon);
 
 // "0" for no count or 0; whole multiples of ten thousand as the number of ten-thousands and
 // the unit text; any other count as it is.

@@ -46,13 +46,14 @@ namespace {
 
 int templateOf(const Json& hero) { return hero.is_object() ? hero.value("TemplateId", 0) : 0; }
 
-// The pulsing notice sprite on a tab button's upper right corner, hidden.
+// The pulsing notice sprite on a tab button's upper right corner, hidden. It stands over the
+// corner, above the title's line, so a title as wide as its button still reads under it.
 engine::Sprite* dotOn(engine::Node* button) {
     if (!button) return nullptr;
     auto dot = engine::Sprite::create(NOTIFY_TAG_PATH);
     if (!dot) return nullptr;
     const engine::Size size = button->getContentSize();
-    dot->setPosition({size.width - 8, size.height - 8});
+    dot->setPosition({size.width - 4, size.height + 4});
     button->addChild(dot.get(), 10);
     kqUIEffect::createNotifyTagScaleAction(dot.get());
     dot->setVisible(false);

@@ -30,6 +30,8 @@ namespace {
 
 // The class names of the skill classes 1 to 4.
 constexpr int kClassStrings[] = {600305, 600306, 600307, 600308};
+// The name's room before the level plate, and its sizes: a long name shrinks to the room.
+constexpr float kNameWidth = 198, kNameFontSize = 18, kNameSmallestFontSize = 13;
 
 std::string wholeText(double v) { return std::to_string(static_cast<long long>(v)); }
 
@@ -120,6 +122,7 @@ void kqHeroDetailWnd_SkillDesc::refresh(const Json& h) {
     const int cls = kqHeroKit::number(m_record->skillClass);
     setText(m_skillClass, cls >= 1 && cls <= 4 ? getStringTable(kClassStrings[cls - 1]) : "");
     setText(m_name, m_record->name);
+    ui::fitLabelWidth(m_name, kNameWidth, kNameFontSize, kNameSmallestFontSize);
     if (m_level) m_level->setString(std::to_string(m_skillLevel));
     setText(m_cost, wholeText(m_needPoint));
 }

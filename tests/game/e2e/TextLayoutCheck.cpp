@@ -141,6 +141,7 @@ std::vector<std::string> layoutFaults(const std::vector<DrawCommand>& all, const
         size_t at;
         const DrawCommand* cmd;
         Rect ink;
+        Rect seen;  // the part of the ink its list's view shows
     };
     std::vector<Text> texts;
     for (size_t i = 0; i < cmds.size(); ++i) {
@@ -152,7 +153,7 @@ std::vector<std::string> layoutFaults(const std::vector<DrawCommand>& all, const
             faults.push_back(name + " is cut by its box");
         const Rect ink = inkOf(c);
         if (onMap(c.node)) {
-            if (inside(ink, screen)) texts.push_back({i, &c, ink});
+            if (inside(ink, screen)) texts.push_back({i, &c, ink, ink});
             continue;
         }
         // A row of a list longer than its view is cut at the view's edge until it is scrolled in:
@@ -163,11 +164,14 @@ std::vector<std::string> layoutFaults(const std::vector<DrawCommand>& all, const
         else if (c.clip && !inside(ink, *c.clip) && !cutByList)
             faults.push_back(name + " is clipped " + str(ink));
         else if (any && !inside(shown, drawn)) faults.push_back(name + " runs beyond its panel " + str(ink));
-        texts.push_back({i, &c, ink});
+        // What the view cuts off is not seen, so nothing lies over it or under it: a row scrolled
+        // under the window's header is hidden by its list, not by the header.
+        if (cutByList && area(shown) <= 0) continue;
+        texts.push_back({i, &c, ink, shown});
     }
     for (size_t i = 0; i < texts.size(); ++i)
         for (size_t j = i + 1; j < texts.size(); ++j)
-            if (area(texts[i].ink.intersection(texts[j].ink)) > 4)
+            if (area(texts[i].seen.intersection(texts[j].seen)) > 4)
                 faults.push_back("\"" + texts[i].cmd->text + "\" and \"" + texts[j].cmd->text + "\" overlap");
     // A picture under a text holds all of it (its panel, its button, its badge), and what lies
     // beneath that does not touch it; a smaller picture that takes only part of it is an icon
@@ -185,7 +189,7 @@ std::vector<std::string> layoutFaults(const std::vector<DrawCommand>& all, const
             const DrawCommand& c = *cmds[k];
             // The map's own pictures lie under whatever floats over it (the money bar).
             if (!whole(c) || area(c.worldRect) > 16 * area(t.ink) || onMap(c.node)) continue;
-            if (area(shownPart(c).intersection(t.ink)) > 4 && !inside(t.ink, c.worldRect, 2) && !onIconsCorner(*t.cmd, t.ink, c))
+            if (area(shownPart(c).intersection(t.seen)) > 4 && !inside(t.ink, c.worldRect, 2) && !onIconsCorner(*t.cmd, t.ink, c))
                 faults.push_back("\"" + t.cmd->text + "\" runs into " + c.texturePath + " " + str(c.worldRect));
         }
     }
@@ -196,7 +200,7 @@ std::vector<std::string> layoutFaults(const std::vector<DrawCommand>& all, const
             if (c.kind != DrawCommand::Kind::Image || c.color.a == 0 || c.texturePath.find("transparent") != std::string::npos ||
                 strikesOut(c.worldRect, t.ink))
                 continue;
-            if (area(shownPart(c).intersection(t.ink)) > 4)
+            if (area(shownPart(c).intersection(t.seen)) > 4)
                 faults.push_back("\"" + t.cmd->text + "\" lies under " + c.texturePath + " " + str(c.worldRect));
         }
     return faults;

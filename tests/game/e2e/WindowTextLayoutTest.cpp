@@ -34,6 +34,7 @@
 #include "game/gamelogic/city/kqTaskWnd.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
 #include "game/gamelogic/wnd/kqMessageBox.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
@@ -178,6 +179,35 @@ TEST_P(WindowTextLayoutTest, EveryBuiltWindowsTextsFitAndKeepApart) {
     }
 }
 
+// The broadcast ticker floats over every window for a few seconds: its banner runs between the
+// money bar and what stands below it, so it hides none of the city's texts as the city is
+// entered (the head panel, the money bar, the buildings' labels) nor the lineup editor's power.
+TEST_P(WindowTextLayoutTest, TheTickerHidesNoTextOfTheCityOrOfTheLineupEditor) {
+    ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay());
+    h.stepFrames(30);
+    ASSERT_TRUE(g_BubbleBroadcast && g_BubbleBroadcast->layerInfo());
+    engine::Node* bar = g_BubbleBroadcast->layerInfo()->getChildByTag(1);
+    ASSERT_TRUE(bar);
+    auto hidden = [&] {
+        g_BubbleBroadcast->insertBubbleMsg("Máy chủ bảo trì lúc 05:00 sáng mai, chúa công chú ý.");
+        h.stepFrames(20);
+        const engine::Rect banner = bar->getWorldBoundingBox();
+        std::vector<std::string> texts;
+        for (const engine::DrawCommand& c : h.draw()) {
+            bool ticker = false;
+            for (const engine::Node* n = c.node; n; n = n->getParent()) ticker = ticker || n == g_BubbleBroadcast;
+            const engine::Rect over = banner.intersection(c.worldRect);
+            if (c.kind == engine::DrawCommand::Kind::Text && !ticker && c.color.a > 0 && over.size.width * over.size.height > 4)
+                texts.push_back(c.text);
+        }
+        return texts;
+    };
+    for (const std::string& t : hidden()) ADD_FAILURE() << "the ticker hides the city's \"" << t << "\"";
+    kqWnd::showFormation(city());
+    h.stepFrames(60);
+    for (const std::string& t : hidden()) ADD_FAILURE() << "the ticker hides the lineup editor's \"" << t << "\"";
+}
+
 INSTANTIATE_TEST_SUITE_P(FrameSizes, WindowTextLayoutTest,
                          ::testing::Values(engine::Size{1136, 640}, engine::Size{1024, 768}, engine::Size{800, 600}),
                          [](const ::testing::TestParamInfo<engine::Size>& info) {
@@ -277,6 +307,42 @@ TEST(TextLayoutCheckTest, OnlyACountOnItsIconsCornerInTheIconsOwnCellRunsIntoItU
         for (const std::string& f : e2etest::layoutFaults(screen, wnd.get(), {1136, 640}))
             into = into || f.find("\"20\" runs into icon.png") != std::string::npos;
         EXPECT_EQ(into, c.flagged) << c.what;
+    }
+}
+
+// A row of a list scrolled part way under the window's header: the view hides what lies past
+// its edge, so the header drawn there covers nothing of it; over what the view shows, or over a
+// row of a list its view shows whole, the header covers the text.
+TEST(TextLayoutCheckTest, WhatItsListsViewCutsOffARowLiesUnderNothing) {
+    struct Case {
+        const char* what;
+        float contentHeight;
+        float textY;  // the text's foot; the view ends at 458, the header stands from 460
+        float headerY;
+        bool flagged;
+    };
+    const engine::Rect view(294, 18, 774, 440);
+    for (const Case& c : {
+             Case{"wholly past the view's edge", 600, 470, 460, false},
+             Case{"half past it, the header over the hidden half", 600, 446, 460, false},
+             Case{"half past it, the header reaching into the view", 600, 446, 448, true},
+             Case{"past the edge of a view that shows its list whole", 440, 470, 460, true},
+         }) {
+        auto wnd = engine::make<engine::Node>();
+        auto list = engine::ScrollView::create({view.size.width, view.size.height});
+        list->setDirection(engine::ScrollDirection::Vertical);
+        list->setContentSize({view.size.width, c.contentHeight});
+        wnd->addChild(list.get());
+        auto row = engine::make<engine::Node>();
+        list->addChild(row.get());
+        engine::DrawCommand text = testText(row.get(), "150", 26, {400, c.textY});
+        text.clip = view;
+        const std::vector<engine::DrawCommand> screen = {strikeTestPicture(wnd.get(), "panel.png", engine::Rect(0, 0, 1136, 640)), text,
+                                                         strikeTestPicture(wnd.get(), "tab.png", engine::Rect(380, c.headerY, 108, 96))};
+        bool under = false;
+        for (const std::string& f : e2etest::layoutFaults(screen, wnd.get(), {1136, 640}))
+            under = under || f.find("\"150\" lies under tab.png") != std::string::npos;
+        EXPECT_EQ(under, c.flagged) << c.what;
     }
 }
 

@@ -99,6 +99,36 @@ TEST_F(AwardHelperTest, MoneyNumStringShortensOnlyWholeTenThousands) {
     for (const auto& [n, text] : cases) EXPECT_EQ(kqAwardHelper::getMoneyNumString(n), text) << n.value_or(-1);
 }
 
+// A count on the lower right corner of an 80-wide icon (15 to 95), right-aligned 5 past its edge
+// or 1 inside it, as the cell layouts place it: past the edge a long count keeps to the icon's
+// right half, inside it within the icon; a short one keeps the layout's size, also after a long
+// one in the same cell.
+TEST_F(AwardHelperTest, CountKeepsToTheIconsCorner) {
+    auto cell = Node::create();
+    auto pic = Sprite::createWithTexture(Texture::fromPixels(80, 80, std::vector<uint8_t>(80 * 80 * 4, 255), "icon80").get());
+    pic->setPosition({55, 55});
+    cell->addChild(pic.get());
+    const struct {
+        float right;
+        std::string text;
+        bool shrinks;
+    } cases[] = {{100, "20", false},        {100, "2" + unit(), true}, {100, "15000", true}, {100, "300000", true},
+                 {100, "5", false},         {94, "2" + unit(), false}, {94, "15000", false}, {94, "3000000", true},
+                 {94, "1", false}};
+    auto n = Label::create();
+    n->setFontSize(22);
+    n->setAnchorPoint({1, 0});
+    cell->addChild(n.get());
+    for (const auto& c : cases) {
+        n->setPosition({c.right, 6});
+        n->setString(c.text);
+        kqAwardHelper::fitCountToCorner(n.get(), pic.get());
+        EXPECT_GE(n->getPositionX() - n->getTxtBound(0).width, c.right > 95 ? 55.0f : 15.0f) << c.right << " " << c.text;
+        if (c.shrinks) EXPECT_LT(n->getFontSize(), 22.0f) << c.right << " " << c.text;
+        else EXPECT_EQ(n->getFontSize(), 22.0f) << c.right << " " << c.text;
+    }
+}
+
 TEST_F(AwardHelperTest, GoldCellNamesTheCountAndUsesTheCurrencyFrame) {
     fill(EAwardType_Gold, -1, 50000);
     EXPECT_EQ(name->getString(), getStringTable(400043) + " X5" + unit());

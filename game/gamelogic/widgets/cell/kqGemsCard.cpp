@@ -77,6 +77,9 @@ void kqGemsCard::refresh(const nlohmann::ordered_json* gem) {
     }
     if (m_lbName) {
         m_lbName->setString(r->name);
+        // One line under the frame: a long name shrinks to it rather than wrap into the frame.
+        if (const float line = m_lbName->getDimensions().width; line > 0)
+            ui::fitLabelWidth(m_lbName, line, kNameFontSize, kNameSmallestFontSize);
         m_lbName->setColor(kqColor::getHeroColor(quality).first);
     }
     setText(m_lbCount, std::to_string(kqRecord::intNumber(*gem, "Count")));

@@ -29,6 +29,7 @@ public:
     static constexpr int kTagTouch = 1, kTagHead = 2, kTagCount = 3, kTagName = 4;
     // In the head group.
     static constexpr int kTagFrame = 1, kTagIcon = 2;
+    static constexpr float kNameFontSize = 15, kNameSmallestFontSize = 11;
     static constexpr int kStrShapeMismatch = 500099, kStrShapeMismatch2 = 500100;
 
     // Takes the layout node (layout "gemsSelCard") and the size of its first child.

@@ -40,6 +40,7 @@ void kqTbItem::refresh(std::optional<int> type, int id, std::optional<double> co
                                     m_frame.equipFrag);
     setVisible(true);
     if (m_frame.count) m_frame.count->setString(fullCount(count.value_or(0)));
+    kqAwardHelper::fitCountToCorner(m_frame.count, m_frame.icon);
     refreshDouble(*type, dropInfo);
 }
 
@@ -50,6 +51,7 @@ void kqTbItem::refreshGold(double amount, const nlohmann::ordered_json* dropInfo
                                     m_frame.heroFrag, m_frame.equipFrag);
     setVisible(amount > 0);
     if (m_frame.count) m_frame.count->setString(fullCount(amount));
+    kqAwardHelper::fitCountToCorner(m_frame.count, m_frame.icon);
     refreshDouble(EAwardType_Gold, dropInfo);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Sprite.hpp"
 #include "engine/Texture.hpp"
 #include "engine/Log.hpp"
+#include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/bag/kqBagHandler.hpp"
 #include "game/gamecore/data/kqEquipForgeTables.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
@@ -49,6 +50,7 @@ constexpr std::array<const char*, 5> kEmptyFrames = {
     "image/icon/gemstone/wuGongFrame.png",    "image/icon/gemstone/wuFangFrame.png",
     "image/icon/gemstone/faFangFrame.png"};
 constexpr int kShapeNames = 600410;
+constexpr float kNameFontSize = 18, kNameSmallestFontSize = 12;
 constexpr const char* kHoleStates[] = {"image/equipforge/hole_state_0.png", "image/equipforge/hole_state_1.png",
                                        "image/equipforge/hole_state_2.png"};
 
@@ -150,8 +152,13 @@ void kqEquipForgeDetail_Gem_Item::show(const nlohmann::ordered_json* gem, const 
     m_spriteIcon->setMaskTexture(nullptr);
     m_spriteIcon->setGray(false);
     auto* textures = engine::Director::getInstance()->getTextureCache();
+    // A hole's line under it holds one line: a long gem name shrinks to it rather than wrap
+    // into the frame above.
     auto setName = [&](const std::string& text) {
-        if (m_lbName) m_lbName->setString(text);
+        if (!m_lbName) return;
+        m_lbName->setString(text);
+        if (const float line = m_lbName->getDimensions().width; line > 0)
+            ui::fitLabelWidth(m_lbName, line, kNameFontSize, kNameSmallestFontSize);
     };
     if (gem) {
         const int shape = intMember(*gem, "HoleShape");
