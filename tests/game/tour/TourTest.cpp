@@ -716,7 +716,9 @@ protected:
         const std::string bubbleBefore = lastBubble();
         const std::string window = m_window;
         tapAt(at);
-        frames(20);
+        // A tap may ask the server only once its own animation has played: its window comes
+        // with that answer, however long a busy machine takes to give it.
+        settle(20);
         answerQuestions();
         std::vector<kqBaseWnd*> opened = openedSince(before);
         if (opened.empty()) {
