@@ -48,6 +48,7 @@
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/city/kqMainWnd_Scene.hpp"
 #include "game/gamelogic/legion/kqLegionBattleSetTeamWnd.hpp"
+#include "game/gamelogic/legion/kqLegionSceneWnd.hpp"
 #include "game/gamelogic/pata/kqPataBalanceWinWnd.hpp"
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
@@ -995,6 +996,31 @@ protected:
         }
         m_path = path.text();
         m_window = window;
+        if (w->isShow() && w->isVisible()) tourFarSide(w, path, depth, skip);
+    }
+    // A landscape wider than the screen (the legion's) keeps the rest of its buildings beyond
+    // its edge: dragged to its other end, as a player does, the buttons that come into view are
+    // tapped in turn. Those that took the first taps are left alone.
+    void tourFarSide(kqBaseWnd* w, const Path& path, int depth, const std::set<const engine::ControlButton*>& skip) {
+        auto* scene = dynamic_cast<kqLegionSceneWnd*>(w);
+        if (!scene || !scene->dragArea() || !m_farSide.insert(nameOf(w)).second) return;
+        std::set<const engine::ControlButton*> seen = skip;
+        for (auto& [label, b] : buttonsUnder(w, nullptr)) seen.insert(b);
+        const engine::Size f = frameSize();
+        const engine::Vec2 from{f.width * 0.8f, f.height * 0.94f};
+        const float dx = -f.width * 0.55f;
+        for (int pass = 0; pass < 3; ++pass) {
+            h.touchDown(from);
+            for (int i = 1; i <= 10; ++i) {
+                h.touchMove({from.x + dx * i / 10, from.y});
+                frame();
+            }
+            h.touchUp({from.x + dx, from.y});
+            frames(30);
+        }
+        // Its path names the drag, which a replay by labels cannot make: a window that needs one
+        // is noted, never looked for among buttons that moved.
+        tourButtons(w, path.then("(the landscape dragged to its other end)"), depth, seen);
     }
     // The titled buttons a tap brought out in the window itself (a cell's detail beside its
     // list: a gift bag's open and preview) are tapped next, as the player who brought them out
@@ -1230,6 +1256,7 @@ protected:
     bool m_escapeTried = false;
     std::vector<kqBaseWnd*> m_beforeBattle;  // the windows shown before the battle's tap
     std::set<std::string> m_toured;  // the windows toured at this stage, by class
+    std::set<std::string> m_farSide;  // the landscapes dragged to their other end, by class
     std::unique_ptr<engine::Backend> m_camera;
     std::map<int, double> m_wealthAtTap;  // the currencies held as the last tap went in
     std::map<int, double> m_wealthBeforeFrame;  // and as the frame now stepped began
