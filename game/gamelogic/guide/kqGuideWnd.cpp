@@ -53,13 +53,6 @@ void showNode(engine::Node* node, bool on) {
     if (node) node->setVisible(on);
 }
 
-// Whether a picture covers a point of the screen, in the picture's own turned and scaled space.
-bool covers(const engine::Node& picture, engine::Vec2 world) {
-    const engine::Vec2 p = picture.convertToNodeSpace(world);
-    const engine::Size s = picture.getContentSize();
-    return p.x >= 0 && p.y >= 0 && p.x <= s.width && p.y <= s.height;
-}
-
 }  // namespace
 
 engine::RefPtr<kqGuideWnd> kqGuideWnd::create() {
@@ -344,8 +337,7 @@ const engine::ControlButton* kqGuideWnd::controlUnderFinger() const {
     // what lies hidden are skipped, and so are the screen-wide catchers of the windows (a tap
     // beside a window's panel), which name nothing.
     // A picture of a window drawn over the control hides it: the finger then stands on that
-    // window, not on the control. A picture is read in its own space, so a turned one (a building's
-    // banner as the city turns) hides only what it covers, not the corners of the box around it.
+    // window, not on the control.
     std::function<void(const engine::Node*)> visit = [&](const engine::Node* node) {
         if (node == this || !node->isVisible()) return;
         if (const auto* button = dynamic_cast<const engine::ControlButton*>(node)) {
@@ -353,7 +345,7 @@ const engine::ControlButton* kqGuideWnd::controlUnderFinger() const {
             const bool screenWide = box.size.width > frame.width * 0.6f && box.size.height > frame.height * 0.6f;
             if (!screenWide && button->isTouchInside(tip)) found = button;
         } else if (found && (dynamic_cast<const engine::Sprite*>(node) || dynamic_cast<const engine::Scale9Sprite*>(node)) &&
-                   covers(*node, tip)) {
+                   node->getWorldBoundingBox().containsPoint(tip)) {
             bool own = false;
             for (const engine::Node* p = node->getParent(); p && !own; p = p->getParent()) own = p == found;
             if (!own) found = nullptr;
