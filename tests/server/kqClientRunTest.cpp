@@ -1887,8 +1887,13 @@ TEST_F(ClientRunTest, TheLordsCityShowsItsDueBoxAndADefenceTeamSetInTheEditor) {
 }
 
 TEST_F(ClientRunTest, TheLegionButtonOfARoleInNoLegionListsTheLegionsAndTheFirstRowsJoinEntersIt) {
-    // A role of level 25 in no legion, with 41 legions to page through.
-    startServer(false, "", "", "nolegion");
+    // A role of level 25 in no legion, with 41 legions to page through, whose cool-down from the
+    // last legion it left has run out.
+    Json fixture = kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "nolegion");
+    fixture["Legion"].erase("QuitCdLeft");
+    const fs::path fixturePath = dir / "player.json";
+    std::ofstream(fixturePath) << fixture.dump();
+    startServer(false, "", fixturePath.string(), "early");  // the fixture as it is
     const fs::path shot = dir / "legion_no.png", sceneShot = dir / "legion_scene.png";
     std::string script = kQuickPlay;
     // The picture page of the entry, the menu's legion button (third from the right), then the
@@ -3419,8 +3424,8 @@ TEST_F(ClientRunTest, AtLevelTwoTheFingerLeadsFromTheCityThroughTheMapTheDialogA
     // editor's one-key button, the editor's own close, the fight.
     std::string script = kQuickPlay;
     script += "tap 1000 570\nwait 30\nshot " + talkShot.string() +
-              "\ntap 1070 265\nwait 30\ntap 185 290\nwait 40\ntap 360 262\nwait 30\ntap 570 525\nwait 40\n"
-              "tap 110 565\nwait 40\ntap 100 470\nwait 20\ntap 1090 50\nwait 20\ntap 570 500\nwait 300\n";
+              "\ntap 1070 265\nwait 30\ntap 185 290\nwait 40\ntap 361 237\nwait 30\ntap 570 525\nwait 40\n"
+              "tap 111 594\nwait 40\ntap 100 470\nwait 20\ntap 1090 50\nwait 20\ntap 570 500\nwait 300\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
@@ -3451,7 +3456,7 @@ TEST_F(ClientRunTest, AtStageFiveTheNewPlayerDragsEachHeroTheFingerOffersIntoThe
     // The finger's targets: the campaign item, the first chapter, stage 5's arrow, the dialog's
     // attack, the lineup button.
     std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 30\ntap 1073 257\nwait 30\ntap 185 290\nwait 40\ntap 930 253\nwait 30\n"
+    script += "tap 1000 570\nwait 30\ntap 1073 257\nwait 30\ntap 185 290\nwait 40\ntap 930 200\nwait 30\n"
               "tap 570 525\nwait 40\ntap 110 565\nwait 40\nshot " + editorShot.string() + "\n";
     // The k-th hero's card (the k-th of the list: those before it stand in the lineup), dragged
     // to where the finger then shows: left of cell 4 + k, 5 to 9, of the lesson's cells.
@@ -3482,7 +3487,8 @@ TEST_F(ClientRunTest, AtStageFiveTheNewPlayerDragsEachHeroTheFingerOffersIntoThe
     // the partner slots) once placed.
     auto figure = [](int r, int g, int b) { return std::max({r, g, b}) - std::min({r, g, b}) > 60; };
     EXPECT_GT(countPixels(*placed, 360, 0, 700, 360, figure), 20000) << "the heroes on cells 5 to 9";
-    EXPECT_LT(countPixels(*editor, 360, 0, 700, 360, figure), 2000) << "none before";
+    // (Below the power panel along the top edge.)
+    EXPECT_LT(countPixels(*editor, 360, 60, 700, 360, figure), 2000) << "none before";
 }
 
 // The seven-day window, reached as the city's hidden seven-day button would (run onSeven) for
@@ -3571,7 +3577,7 @@ TEST_F(ClientRunTest, ANewPlayerIsLedFromTheCityIntoStageOnesBattleAndOnItsWinTo
     // 1's arrow, the dialog's attack, the one-key button, the fight.
     script += "tap 1070 265\nwait 30\ntap 185 290\nwait 60\n";
     for (int line = 0; line < 3; ++line) script += "tap 568 320\nwait 40\n";
-    script += "wait 20\ntap 170 245\nwait 30\ntap 570 525\nwait 40\ntap 300 590\nwait 20\ntap 570 500\nwait 200\n" +
+    script += "wait 20\ntap 170 200\nwait 30\ntap 570 525\nwait 40\ntap 300 590\nwait 20\ntap 570 500\nwait 200\n" +
               playTheBattle(4, 1500) + "tap 858 130\nwait 60\nshot " + wonShot.string() + "\ntap 363 481\nwait 60\nshot " + mapShot.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -3619,12 +3625,12 @@ TEST_F(ClientRunTest, ANewPlayerPastStageTwoIsLedFromTheCityIntoStageThreesBattl
     // The finger's targets: the campaign item, the first chapter, stage 3's arrow, the dialog's
     // attack, the lineup button, the editor's one-key button, the editor's close, the fight.
     script += "tap 1070 265\nwait 30\ntap 185 290\nwait 40\nshot " + map3Shot.string() +
-              "\ntap 550 262\nwait 30\ntap 570 525\nwait 40\ntap 110 565\nwait 40\ntap 100 470\nwait 20\ntap 1090 50\nwait 20\n"
+              "\ntap 550 200\nwait 30\ntap 570 525\nwait 40\ntap 110 565\nwait 40\ntap 100 470\nwait 20\ntap 1090 50\nwait 20\n"
               "tap 570 500\nwait 200\n" + playTheBattle(8, 1500) + playTheBattle(3, 1500);
     // The level-up window's close, the win window's return; stage 4's arrow, its dialog's attack,
     // the fight.
     script += "tap 858 130\nwait 60\ntap 363 481\nwait 60\nshot " + map4Shot.string() +
-              "\ntap 740 237\nwait 30\ntap 570 525\nwait 40\ntap 570 500\nwait 200\n";
+              "\ntap 740 190\nwait 30\ntap 570 525\nwait 40\ntap 570 500\nwait 200\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
@@ -3674,7 +3680,7 @@ TEST_F(ClientRunTest, StageThreeFoughtByHandAgainstItsShippedEnemiesIsKeptWithIt
     // attack, the lineup button, the editor's one-key button, its close, the fight.
     std::string script = kQuickPlay;
     script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 30\ntap 185 290\nwait 40\n"
-              "tap 550 262\nwait 30\ntap 570 525\nwait 40\ntap 110 565\nwait 40\ntap 100 470\nwait 20\ntap 1090 50\nwait 20\n"
+              "tap 550 200\nwait 30\ntap 570 525\nwait 40\ntap 110 565\nwait 40\ntap 100 470\nwait 20\ntap 1090 50\nwait 20\n"
               "tap 570 500\nwait 200\n" + playTheBattle(8, 1500) + playTheBattle(3, 3000);
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -3860,7 +3866,7 @@ TEST_F(ClientRunTest, ANewPlayerWithStageFivePassedIsLedFromTheCityIntoStageSixs
     // The finger's targets: the campaign item, the first chapter, stage 6's arrow, the dialog's
     // attack, the lineup button, the editor's one-key button, the editor's close, the fight.
     script += "tap 1070 265\nwait 30\ntap 185 290\nwait 40\nshot " + mapShot.string() +
-              "\ntap 930 400\nwait 30\ntap 570 525\nwait 40\ntap 110 565\nwait 40\ntap 100 470\nwait 20\ntap 1090 50\nwait 20\n"
+              "\ntap 930 335\nwait 30\ntap 570 525\nwait 40\ntap 110 565\nwait 40\ntap 100 470\nwait 20\ntap 1090 50\nwait 20\n"
               "tap 570 500\nwait 200\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;

@@ -107,7 +107,7 @@ TEST_F(BagShopRequestsTest, TwoUsesInFlightEachListTheirOwnItem) {
     kqNetMsgBag::UseBagItem_Req(5, 4001001, 1);
     kqNetMsgBag::UseBagItem_Req(9, 4002002, 1);
     flush();
-    EXPECT_TRUE(refusedWith(1003)) << "an experience item is not used from the bag";
+    EXPECT_TRUE(refusedWith(1001)) << "an experience item goes into a hero's level-up, not used from the bag";
     ASSERT_EQ(shown.popups.size(), 1u);
     const kqAwardGetList& popup = shown.popups[0];
     EXPECT_NE(std::find(popup.begin(), popup.end(), kqAwardGetEntry{EAwardType_Junling, -1, {60}}), popup.end());
