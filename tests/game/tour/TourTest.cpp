@@ -147,6 +147,11 @@ protected:
         options.stage = c.serverStage;
         // The new player who has just made the role: the city at level 1.
         if (std::string(c.serverStage) == "new") options.roleName = "Lữ Khách";
+        // At noon of the game's day, whatever the hour the tour runs at: the tower closes from
+        // 03:00 to 06:00 and parties are not opened before 06:00, so a tour at night met another
+        // game than one by day.
+        const long long now = kqserver::ServerClock::shared().gameNow(), day = 24 * 3600;
+        options.clockAt = now - ((now % day) + day) % day + 12 * 3600;
         kqserver::setLegionBattlePhase(c.legionPhase);
         return options;
     }
