@@ -150,8 +150,8 @@ protected:
         // At noon of the game's day, whatever the hour the tour runs at: the tower closes from
         // 03:00 to 06:00 and parties are not opened before 06:00, so a tour at night met another
         // game than one by day.
-        const long long now = kqserver::ServerClock::shared().gameNow(), day = 24 * 3600;
-        options.clockAt = now - ((now % day) + day) % day + 12 * 3600;
+        const kqserver::ServerClock& clock = kqserver::ServerClock::shared();
+        options.clockAt = clock.gameNow() - clock.secondOfDay() + 12 * 3600;
         kqserver::setLegionBattlePhase(c.legionPhase);
         return options;
     }
@@ -417,17 +417,19 @@ protected:
             if (!b || !b->btnTouch()) return false;
             const engine::Vec2 c = h.centerOf(b->btnTouch());
             if (c.x > 120 && c.x < f.width - 120 && c.y > 120 && c.y < f.height - 120) return true;
-            const float dx = std::clamp(f.width / 2 - c.x, -400.0f, 400.0f);
-            const engine::Vec2 from{f.width / 2, f.height * 0.45f};
-            h.touchDown(from);
-            for (int i = 1; i <= 10; ++i) {
-                h.touchMove({from.x + dx * i / 10, from.y});
-                frame();
-            }
-            h.touchUp({from.x + dx, from.y});
-            frames(40);
+            slowDrag({f.width / 2, f.height * 0.45f}, std::clamp(f.width / 2 - c.x, -400.0f, 400.0f), 40);
         }
         return false;
+    }
+    // A finger's slow sideways drag by dx, as a player turns a landscape, then `settle` frames.
+    void slowDrag(engine::Vec2 from, float dx, int settle) {
+        h.touchDown(from);
+        for (int i = 1; i <= 10; ++i) {
+            h.touchMove({from.x + dx * i / 10, from.y});
+            frame();
+        }
+        h.touchUp({from.x + dx, from.y});
+        frames(settle);
     }
 
     // --- one window ---------------------------------------------------------------------------
@@ -1014,15 +1016,7 @@ protected:
         const engine::Size f = frameSize();
         const engine::Vec2 from{f.width * 0.8f, f.height * 0.94f};
         const float dx = -f.width * 0.55f;
-        for (int pass = 0; pass < 3; ++pass) {
-            h.touchDown(from);
-            for (int i = 1; i <= 10; ++i) {
-                h.touchMove({from.x + dx * i / 10, from.y});
-                frame();
-            }
-            h.touchUp({from.x + dx, from.y});
-            frames(30);
-        }
+        for (int pass = 0; pass < 3; ++pass) slowDrag(from, dx, 30);
         // Its path names the drag, which a replay by labels cannot make: a window that needs one
         // is noted, never looked for among buttons that moved.
         tourButtons(w, path.then("(the landscape dragged to its other end)"), depth, seen);
