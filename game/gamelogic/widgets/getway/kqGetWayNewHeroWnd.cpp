@@ -1,5 +1,7 @@
 #include "game/gamelogic/widgets/getway/kqGetWayNewHeroWnd.hpp"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/ControlButton.hpp"
@@ -24,6 +26,8 @@ namespace {
 
 constexpr int kNewHeroHintTag = 1, kNewHeroBgTag = 2, kFirstLineTag = 11, kLineTitleTag = 1, kLineHeroTag = 2;
 constexpr float kNoFateHeight = 200, kFateBaseHeight = 70, kFateLineHeight = 35, kRichExtraWidth = 50;
+// The gap a hero's name keeps before the fate button at the end of its line.
+constexpr float kNameGap = 10;
 
 // Whether a list of the game data holds an entry of that template.
 bool listHolds(std::initializer_list<std::string_view> path, int templateId) {
@@ -98,6 +102,12 @@ bool kqGetWayNewHeroWnd::initHero() {
             line.fateHero = dynamic_cast<engine::Label*>(line.node->getChildByTag(kLineHeroTag));
             if (line.fateHero) line.fateHero->setVisible(false);
         }
+    }
+    engine::Label* name = m_wayDetail->lbItemName();
+    if (m_btnFate && name && name->getParent()) {
+        const float buttonLeft = m_btnFate->getWorldBoundingBox().minX();
+        const float nameLeft = name->getParent()->convertToWorldSpace(name->getPosition()).x;
+        if (buttonLeft > nameLeft) m_wayDetail->setNameRoom(std::min(m_wayDetail->nameRoom(), buttonLeft - nameLeft - kNameGap));
     }
     if (m_btnFate) {
         m_btnFate->setMoveThreshold(static_cast<float>(MOVE_TEST_DELTA));

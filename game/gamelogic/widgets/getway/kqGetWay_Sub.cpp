@@ -32,6 +32,9 @@ namespace {
 
 constexpr int kWayTitleTag = 1, kWayNameTag = 2, kNumTag = 3, kTempTag = 4, kZhuTag = 5, kCiTag = 6, kWayDescTag = 7,
               kEmptyTag = 8, kWayListTag = 9, kWayIconTag = 10;
+// A long name gives up at most this much of its designed size before it keeps to its room; the
+// room ends this far short of the panel's right edge.
+constexpr float kNameShrink = 8, kNameMargin = 20;
 
 engine::Label* labelAt(engine::Node* node, int tag) { return dynamic_cast<engine::Label*>(node->getChildByTag(tag)); }
 
@@ -100,7 +103,18 @@ engine::RefPtr<kqGetWay_Sub> kqGetWay_Sub::create(engine::Node* node) {
     for (engine::Label* label : {sub->m_lbtitle, sub->m_lbItemName, sub->m_lbNum, sub->m_lbTemp, sub->m_lbZhu, sub->m_lbCi,
                                  sub->m_lbDesc, sub->m_lbEmpty})
         setLabel(label);
+    if (sub->m_lbItemName) {
+        sub->m_nameFontSize = sub->m_lbItemName->getFontSize();
+        sub->m_nameRoom = node->getContentSize().width - sub->m_lbItemName->getPositionX() - kNameMargin;
+    }
     return sub;
+}
+
+void kqGetWay_Sub::showName(const std::string& name, const engine::Color3B& color) {
+    if (!m_lbItemName) return;
+    m_lbItemName->setString(name);
+    m_lbItemName->setTextColor(color);
+    ui::fitLabelWidth(m_lbItemName, m_nameRoom, m_nameFontSize, m_nameFontSize - kNameShrink);
 }
 
 void kqGetWay_Sub::setLabel(engine::Label* label) {
@@ -114,10 +128,7 @@ void kqGetWay_Sub::refreshEquipWay(int id) {
 
     const rvItemRecord* record = kqModelTables::item(id);
     if (!record) return;
-    if (m_lbItemName) {
-        m_lbItemName->setString(record->name);
-        m_lbItemName->setTextColor(kqColor::getEquipColor(static_cast<int>(record->quality.value_or(0))).first);
-    }
+    showName(record->name, kqColor::getEquipColor(static_cast<int>(record->quality.value_or(0))).first);
 
     const int itemClass = static_cast<int>(record->itemClass.value_or(0));
     const int subClass = static_cast<int>(record->subClass.value_or(0));
@@ -186,10 +197,7 @@ void kqGetWay_Sub::refreshHeroWay(int id) {
 
     const rvHeroRecord* record = kqModelTables::hero(id);
     if (!record) return;
-    if (m_lbItemName) {
-        m_lbItemName->setString(record->name);
-        m_lbItemName->setTextColor(kqColor::getHeroColor(static_cast<int>(record->quality.value_or(0))).first);
-    }
+    showName(record->name, kqColor::getHeroColor(static_cast<int>(record->quality.value_or(0))).first);
     if (m_lbDesc) m_lbDesc->setString(record->description);
 }
 

@@ -7,6 +7,7 @@
 // 4 the count's caption, 5 main attribute, 6 secondary attributes, 7 description, 8 the text
 // shown when there are no ways, 9 the list area, 10 the icon cell (a reward-cell layout).
 // A layout may lack any label; absent ones are skipped.
+#include <string>
 #include <vector>
 
 #include "engine/Node.hpp"
@@ -37,6 +38,10 @@ public:
     kqItemWays refreshWaylist();
     // The standard stroke, when the label is present.
     static void setLabel(engine::Label* label);
+    // The width the name may take on its line, from its place; a longer name shrinks to it.
+    // At first it runs to near the panel's right edge.
+    void setNameRoom(float width) { m_nameRoom = width; }
+    float nameRoom() const { return m_nameRoom; }
 
     engine::Node* panelNode() const { return m_panelNode; }
     const engine::RefPtr<kqTbItem>& detailItem() const { return m_detailItem; }
@@ -49,7 +54,10 @@ public:
     const std::vector<engine::RefPtr<kqGetWayItem>>& items() const { return m_items; }
 
 private:
+    void showName(const std::string& name, const engine::Color3B& color);
+
     int m_templateId = -1;
+    float m_nameRoom = 0, m_nameFontSize = 0;
     engine::Node* m_panelNode = nullptr;
     engine::RefPtr<kqTbItem> m_detailItem;
     engine::Label* m_lbtitle = nullptr;

@@ -40,6 +40,10 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamelogic/wnd/kqPubOpeners.hpp"
 #include "tests/game/gamelogic/RecordingBubble.hpp"
+#include "engine/Font.hpp"
+#include "engine/FileUtils.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "tests/game/e2e/TextLayoutCheck.hpp"
 
 using namespace engine;
 using namespace EItemGetWayType;
@@ -418,6 +422,49 @@ TEST_F(GetWayHeroWndTest, TheHeroPanelShowsFragmentsAndTheSkillCardsOfItsSlots) 
     for (auto& card : wnd->skillItems()) visible.push_back(card && card->layout()->isVisible());
     // Slot n shows the hero's n-th skill; slots without one (0 or -1) hide.
     EXPECT_EQ(visible, (std::vector<bool>{true, true, false, true, false}));
+}
+
+// The shipped hero whose name is widest at the name label's designed size.
+std::string widestShippedHeroName(const Label& label) {
+    Director::getInstance()->getFileUtils()->addSearchPath("config");
+    kqTranslationTable translation;
+    translation.load("config/traslation_yn");
+    kqHeroTable shipped;
+    shipped.load("config/hero", translation);
+    std::string widest;
+    float width = 0;
+    for (const auto& [id, record] : shipped.records) {
+        const float w = font::measureText(record.name, label.getFontName(), label.getFontSize()).size.width;
+        if (w > width) width = w, widest = record.name;
+    }
+    return widest;
+}
+
+TEST_F(GetWayHeroWndTest, TheLongestShippedHeroNameKeepsToItsLineBeforeTheFateButton) {
+    kqGetWayNewHeroWnd* wnd = openHero(kHero);
+    ASSERT_TRUE(wnd && wnd->btnFate());
+    Label* name = wnd->wayDetail()->lbItemName();
+    ASSERT_TRUE(name);
+    const float designed = name->getFontSize();
+    const std::string longest = widestShippedHeroName(*name);
+    ASSERT_GT(font::measureText(longest, name->getFontName(), designed).size.width,
+              wnd->btnFate()->getWorldBoundingBox().minX() - name->getWorldBoundingBox().minX())
+        << "the widest name, " << longest << ", would fit at its designed size";
+    struct Case {
+        std::string name;
+        bool shrinks;
+    } cases[] = {{longest, true}, {"Lưu Bị", false}, {longest, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hero(kHero, 1).name = c.name;
+        wnd->refreshHeroWay(kHero);
+        ASSERT_EQ(name->getString(), c.name);
+        EXPECT_EQ(name->getFontSize() < designed, c.shrinks);
+        // As the tour judges the window: the name neither meets the button nor its title.
+        for (const std::string& fault : e2etest::layoutFaults(h.draw(), wnd, director()->getWinSize()))
+            EXPECT_EQ(fault.find(c.name), std::string::npos) << fault;
+        EXPECT_LT(name->getWorldBoundingBox().minX() + name->getTxtBound(0).width, wnd->btnFate()->getWorldBoundingBox().minX());
+    }
 }
 
 }  // namespace
