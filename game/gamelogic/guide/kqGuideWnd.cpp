@@ -55,6 +55,18 @@ void showNode(engine::Node* node, bool on) {
 
 }  // namespace
 
+bool kqGuideWnd::pictureHides(const engine::Node& picture, engine::Vec2 world) {
+    const engine::AffineTransform t = picture.nodeToWorldTransform();
+    constexpr float kUpright = 1e-4f;
+    if (std::abs(t.b) < kUpright && std::abs(t.c) < kUpright) return picture.getWorldBoundingBox().containsPoint(world);
+    // Turned: only the picture's own quad hides; one shrunk to a line has no quad and hides nothing.
+    const float det = t.a * t.d - t.b * t.c;
+    if (std::abs(det) < kUpright) return false;
+    const engine::Vec2 p = t.inverse().apply(world);
+    const engine::Size s = picture.getContentSize();
+    return p.x >= 0 && p.y >= 0 && p.x <= s.width && p.y <= s.height;
+}
+
 engine::RefPtr<kqGuideWnd> kqGuideWnd::create() {
     auto wnd = engine::make<kqGuideWnd>();
     wnd->initBase();
@@ -337,7 +349,8 @@ const engine::ControlButton* kqGuideWnd::controlUnderFinger() const {
     // what lies hidden are skipped, and so are the screen-wide catchers of the windows (a tap
     // beside a window's panel), which name nothing.
     // A picture of a window drawn over the control hides it: the finger then stands on that
-    // window, not on the control.
+    // window, not on the control. A turned picture (a building's banner as the city turns) hides
+    // only what it covers, not the corners of the box around it.
     std::function<void(const engine::Node*)> visit = [&](const engine::Node* node) {
         if (node == this || !node->isVisible()) return;
         if (const auto* button = dynamic_cast<const engine::ControlButton*>(node)) {
@@ -345,7 +358,7 @@ const engine::ControlButton* kqGuideWnd::controlUnderFinger() const {
             const bool screenWide = box.size.width > frame.width * 0.6f && box.size.height > frame.height * 0.6f;
             if (!screenWide && button->isTouchInside(tip)) found = button;
         } else if (found && (dynamic_cast<const engine::Sprite*>(node) || dynamic_cast<const engine::Scale9Sprite*>(node)) &&
-                   node->getWorldBoundingBox().containsPoint(tip)) {
+                   pictureHides(*node, tip)) {
             bool own = false;
             for (const engine::Node* p = node->getParent(); p && !own; p = p->getParent()) own = p == found;
             if (!own) found = nullptr;

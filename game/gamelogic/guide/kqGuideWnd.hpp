@@ -96,6 +96,9 @@ public:
     // The control drawn on top under the fingertip, the overlay's own and the windows'
     // screen-wide catchers aside; none when there is none.
     const engine::ControlButton* controlUnderFinger() const;
+    // Whether a picture drawn over a point of the world hides what lies under it there: an
+    // upright picture by its box, a turned one by its own quad.
+    static bool pictureHides(const engine::Node& picture, engine::Vec2 world);
     // The middle of the tap ring under the finger, in the world.
     engine::Vec2 ringCentre() const;
     // Where the finger is drawn as it taps, in the world.

@@ -135,6 +135,44 @@ TEST_F(GuideWndTest, ATapAnywhereOnTheControlUnderTheFingerActsOnceAndNothingEls
     button->removeFromParent();
 }
 
+// A picture of another window drawn over the control under the finger hides it where it covers
+// the fingertip: an upright picture by its box, a turned one (a building's banner as the city
+// turns) by its own quad, so the corners of the box around it hide nothing; a picture shrunk to
+// nothing hides nothing at any angle.
+TEST_F(GuideWndTest, APictureOverTheControlHidesItOnlyWhereItCoversTheFingertip) {
+    auto button = engine::ControlButton::create("Nút", "", 20);
+    button->setPreferredSize({200, 120});
+    button->setPosition({600, 300});
+    scene->addChild(button.get());
+    auto picture = engine::Sprite::create();
+    scene->addChild(picture.get());
+    overlay->setFingerPosition({600, 330}, 120, 100);
+    struct Case {
+        engine::Vec2 centre;
+        float rotation;
+        float scale;
+        bool hides;
+        engine::Size size = {100, 100};
+    };
+    // The fingertip stands at (600, 330). A picture as large as the screen, shrunk to nothing
+    // (a window grown from nothing as it opens), has no space of its own to read it in.
+    const engine::Size screen{1136, 640};
+    for (const Case& c : {Case{{600, 330}, 0, 1, true}, Case{{600, 330}, 45, 1, true}, Case{{640, 370}, 90, 1, true},
+                          Case{{650, 380}, 45, 1, false}, Case{{650, 380}, 30, 1, false}, Case{{700, 430}, 0, 1, false},
+                          Case{{610, 340}, 30, 0, false, screen}, Case{{610, 340}, 0, 0, false, screen}}) {
+        SCOPED_TRACE(std::to_string(c.centre.x) + ", " + std::to_string(c.centre.y) + " turned " + std::to_string(c.rotation) +
+                     " scaled " + std::to_string(c.scale));
+        picture->setContentSize(c.size);
+        picture->setPosition(c.centre);
+        picture->setRotation(c.rotation);
+        picture->setScale(c.scale);
+        h.stepFrames(1);
+        EXPECT_EQ(overlay->controlUnderFinger(), c.hides ? nullptr : button.get());
+    }
+    picture->removeFromParent();
+    button->removeFromParent();
+}
+
 TEST_F(GuideWndTest, ADragCarriesTheMirroredHeroFigureUnderTheTouchAndItsEndHidesIt) {
     kqUIAnimation* figure = overlay->editingAnimation();
     ASSERT_NE(figure, nullptr);
