@@ -19,7 +19,7 @@
 #include "engine/Label.hpp"
 #include "engine/Log.hpp"
 #include "engine/Scene.hpp"
-#include "engine/SdlBackend.hpp"
+#include "engine/media/SdlBackend.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Texture.hpp"
 #include "engine/testing/Harness.hpp"

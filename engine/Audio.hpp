@@ -10,17 +10,18 @@
 //
 // Backends: by default nothing is heard; every request is recorded (events()), which is what
 // headless runs and tests read. A window host asks for real sound with useMixer(), which
-// opens SDL2_mixer; requests are still recorded.
-#include <map>
+// opens the media library's sound device (SDL2_mixer); requests are still recorded.
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
-
 namespace engine {
+
+namespace media {
+class SoundDevice;
+}
 
 class Audio {
 public:
@@ -41,9 +42,10 @@ public:
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
-    // Opens SDL2_mixer for real sound; false (and a log line) when it cannot, and nothing is heard.
+    // Opens the sound device for real sound; false (and a log line) when it cannot, and
+    // nothing is heard.
     bool useMixer();
-    bool isUsingMixer() const { return m_mixerOpen; }
+    bool isUsingMixer() const { return m_device != nullptr; }
 
     // --- music ------------------------------------------------------------------------
     void preloadBackgroundMusic(const std::string& file);
@@ -81,7 +83,6 @@ public:
 
 private:
     void record(Event e);
-    Mix_Chunk* chunkFor(const std::string& fullPath);
     void closeMixer();
 
     std::string m_musicFile;
@@ -92,13 +93,10 @@ private:
     std::set<unsigned> m_activeEffects;
     std::vector<Event> m_events;
 
-    // SDL2_mixer, when in use.
-    bool m_mixerOpen = false;
-    bool m_sdlAudioStarted = false;
-    Mix_Music* m_music = nullptr;
-    std::string m_musicPath;                     // the full path m_music was loaded from
-    std::map<std::string, Mix_Chunk*> m_chunks;  // by full path
-    std::vector<unsigned> m_channelEffect;       // the effect id each channel plays
+    // The sound device, when in use.
+    std::unique_ptr<media::SoundDevice> m_device;
+    std::string m_musicPath;                // the full path of the track the device holds
+    std::vector<unsigned> m_channelEffect;  // the effect id each channel plays
 };
 
 }  // namespace engine

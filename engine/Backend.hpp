@@ -36,7 +36,7 @@ private:
     RecordingRenderer m_last;
 };
 
-// Makes the SDL2 window backend (engine/SdlBackend.hpp); its init() fails, with a log line
+// Makes the SDL2 window backend (engine/media/SdlBackend.hpp); its init() fails, with a log line
 // saying why, when no window can be opened.
 std::unique_ptr<Backend> createWindowBackend();
 

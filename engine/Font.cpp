@@ -1,12 +1,10 @@
 #include "engine/Font.hpp"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -16,6 +14,7 @@
 #include "engine/Director.hpp"
 #include "engine/FileUtils.hpp"
 #include "engine/Log.hpp"
+#include "engine/Media.hpp"
 #include "engine/Renderer.hpp"
 
 namespace engine::font {
@@ -26,7 +25,7 @@ const char* const kFontDir = "/usr/share/fonts/truetype/dejavu/";
 const char* const kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char* const kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-bool g_started = false;
+media::FontLibrary* g_library = nullptr;
 bool g_failed = false;
 
 struct FontKey {
@@ -34,8 +33,9 @@ struct FontKey {
     int pixels;
     bool operator<(const FontKey& o) const { return std::tie(file, pixels) < std::tie(o.file, o.pixels); }
 };
-std::map<FontKey, TTF_Font*>& fontCache() {
-    static std::map<FontKey, TTF_Font*> cache;
+using Face = media::FontFace;
+std::map<FontKey, std::unique_ptr<Face>>& fontCache() {
+    static std::map<FontKey, std::unique_ptr<Face>> cache;
     return cache;
 }
 // The bytes of each font file opened, read once: a face opened from memory reads its tables
@@ -70,19 +70,17 @@ bool looksLikeFontFile(const std::string& name) {
 }
 
 bool regularFile(const std::string& path) {
-    SDL_RWops* f = SDL_RWFromFile(path.c_str(), "rb");
-    if (!f) return false;
-    SDL_RWclose(f);
-    return true;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
 }
 
 int pixelSizeOf(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
 
-TTF_Font* openFont(const std::string& fontName, float size) {
+Face* openFont(const std::string& fontName, float size) {
     if (!init()) return nullptr;
     FontKey key{resolveFontFile(fontName), pixelSizeOf(size)};
     auto& cache = fontCache();
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (auto it = cache.find(key); it != cache.end()) return it->second.get();
     std::string& bytes = fontBytes()[key.file];
     if (bytes.empty()) {
         std::ifstream in(key.file, std::ios::binary | std::ios::ate);
@@ -93,16 +91,11 @@ TTF_Font* openFont(const std::string& fontName, float size) {
             if (!in.read(bytes.data(), size)) bytes.clear();
         }
     }
-    SDL_RWops* source = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    TTF_Font* f = source ? TTF_OpenFontRW(source, 1, key.pixels) : TTF_OpenFont(key.file.c_str(), key.pixels);
-    if (!f) {
-        logLine("Font: cannot open " + key.file + ": " + TTF_GetError());
-        // Remember the failure too, so it is not retried every frame.
-    } else {
-        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    }
-    cache[key] = f;
-    return f;
+    std::string why;
+    std::unique_ptr<Face> f = g_library->open(key.file, bytes, key.pixels, why);
+    // A failure is remembered too, so it is not retried every frame.
+    if (!f) logLine("Font: cannot open " + key.file + ": " + why);
+    return (cache[key] = std::move(f)).get();
 }
 
 // Byte length of the UTF-8 sequence that starts with `lead`; a stray byte counts as one.
@@ -150,15 +143,10 @@ std::vector<std::string> clusters(const std::string& s) {
     return out;
 }
 
-int lineWidth(TTF_Font* f, const std::string& line) {
-    if (line.empty()) return 0;
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(f, line.c_str(), &w, &h) != 0) return 0;
-    return w;
-}
+int lineWidth(Face* f, const std::string& line) { return line.empty() ? 0 : f->lineWidth(line); }
 
 // A word wider than the line: as many characters as fit go on each line (at least one).
-void breakLongWord(TTF_Font* f, const std::string& word, int wrap, std::vector<std::string>& lines,
+void breakLongWord(Face* f, const std::string& word, int wrap, std::vector<std::string>& lines,
                    std::string& current) {
     for (const auto& ch : clusters(word)) {
         std::string candidate = current + ch;
@@ -171,7 +159,7 @@ void breakLongWord(TTF_Font* f, const std::string& word, int wrap, std::vector<s
     }
 }
 
-void wrapParagraph(TTF_Font* f, const std::string& para, int wrap, std::vector<std::string>& lines) {
+void wrapParagraph(Face* f, const std::string& para, int wrap, std::vector<std::string>& lines) {
     if (wrap <= 0 || lineWidth(f, para) <= wrap) {
         lines.push_back(para);
         return;
@@ -222,56 +210,47 @@ void blendPixel(uint8_t* dst, Color4B c, unsigned coverage) {
     dst[3] = static_cast<uint8_t>(outA);
 }
 
-// Draws a rendered line (white glyphs, coverage in alpha) in a colour at (x, y) of the image.
-void composite(TextImage& img, SDL_Surface* s, int x, int y, Color4B color) {
-    SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!conv) return;
-    SDL_LockSurface(conv);
-    for (int row = 0; row < conv->h; ++row) {
+// Draws a rendered line's coverage in a colour at (x, y) of the image.
+void composite(TextImage& img, const Face::Coverage& s, int x, int y, Color4B color) {
+    for (int row = 0; row < s.height; ++row) {
         int ty = y + row;
         if (ty < 0 || ty >= img.height) continue;
-        auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(conv->pixels) + row * conv->pitch);
-        for (int col = 0; col < conv->w; ++col) {
+        const uint8_t* src = s.alpha.data() + static_cast<size_t>(row) * s.width;
+        for (int col = 0; col < s.width; ++col) {
             int tx = x + col;
             if (tx < 0 || tx >= img.width) continue;
-            unsigned cov = src[col] >> 24;
+            unsigned cov = src[col];
             if (cov) blendPixel(&img.pixels[(static_cast<size_t>(ty) * img.width + tx) * 4], color, cov);
         }
     }
-    SDL_UnlockSurface(conv);
-    SDL_FreeSurface(conv);
 }
 
-void drawLine(TextImage& img, TTF_Font* f, const std::string& line, int x, int y, Color4B color, int outline) {
+void drawLine(TextImage& img, Face* f, const std::string& line, int x, int y, Color4B color, int outline) {
     if (line.empty()) return;
-    TTF_SetFontOutline(f, outline);
-    SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
-    TTF_SetFontOutline(f, 0);
-    if (!s) return;
-    composite(img, s, x - outline, y - outline, color);
-    SDL_FreeSurface(s);
+    composite(img, f->render(line, outline), x - outline, y - outline, color);
 }
 
 }  // namespace
 
 bool init() {
-    if (g_started) return true;
+    if (g_library) return true;
     if (g_failed) return false;
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
-        logLine(std::string("Font: SDL_ttf cannot start: ") + TTF_GetError());
+    std::string why;
+    g_library = media::startFonts(why);
+    if (!g_library) {
+        logLine("Font: no font library: " + why);
         g_failed = true;
         return false;
     }
-    g_started = true;
-    // Fonts stay open for the whole run; close them at exit so that nothing of SDL_ttf is
-    // left behind (the caches are made first, so they outlive this handler).
+    // Fonts stay open for the whole run; close them at exit so that nothing of the font
+    // library is left behind (the caches are made first, so they outlive this handler).
     fontBytes();
     fontCache();
     resolvedCache();
     reportedNames();
     std::atexit([] {
         clearCache();
-        TTF_Quit();
+        g_library->shutdown();
     });
     return true;
 }
@@ -323,7 +302,7 @@ std::vector<std::string> breakLines(const std::string& text, const std::string& 
                                     float wrapWidth) {
     std::vector<std::string> lines;
     if (text.empty()) return lines;
-    TTF_Font* f = openFont(fontName, size);
+    Face* f = openFont(fontName, size);
     int wrap = wrapWidth > 0 ? static_cast<int>(std::floor(wrapWidth)) : 0;
     size_t start = 0;
     while (true) {
@@ -343,7 +322,7 @@ TextMetrics measureText(const std::string& text, const std::string& fontName, fl
     if (text.empty()) return m;
     auto lines = breakLines(text, fontName, size, wrapWidth);
     m.lines = static_cast<int>(lines.size());
-    TTF_Font* f = openFont(fontName, size);
+    Face* f = openFont(fontName, size);
     if (!f) {
         // No font at all: a rough estimate keeps layouts usable, and the log says why.
         size_t longest = 0;
@@ -353,7 +332,7 @@ TextMetrics measureText(const std::string& text, const std::string& fontName, fl
     }
     int widest = 0;
     for (auto& l : lines) widest = std::max(widest, lineWidth(f, l));
-    m.size = {static_cast<float>(widest), static_cast<float>(m.lines * TTF_FontLineSkip(f))};
+    m.size = {static_cast<float>(widest), static_cast<float>(m.lines * f->lineSkip())};
     return m;
 }
 
@@ -372,9 +351,9 @@ int marginOf(const DrawCommand& cmd) {
 
 TextImage rasterize(const DrawCommand& cmd) {
     TextImage img;
-    TTF_Font* f = openFont(cmd.font, cmd.fontSize);
+    Face* f = openFont(cmd.font, cmd.fontSize);
     auto lines = breakLines(cmd.text, cmd.font, cmd.fontSize, cmd.wrapWidth);
-    int skip = f ? TTF_FontLineSkip(f) : pixelSizeOf(cmd.fontSize);
+    int skip = f ? f->lineSkip() : pixelSizeOf(cmd.fontSize);
 
     int boxW = static_cast<int>(std::ceil(cmd.localRect.size.width));
     int boxH = static_cast<int>(std::ceil(cmd.localRect.size.height));
@@ -422,8 +401,6 @@ TextImage rasterize(const DrawCommand& cmd) {
 }
 
 void clearCache() {
-    for (auto& [key, f] : fontCache())
-        if (f) TTF_CloseFont(f);
     fontCache().clear();
     fontBytes().clear();
     resolvedCache().clear();

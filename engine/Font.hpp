@@ -1,7 +1,8 @@
 #pragma once
-// Text measuring and rasterising through SDL2_ttf. Headless runs and the window measure and
-// draw text with the very same code, so layouts that size themselves from text bounds come
-// out the same in both. Needs no window: SDL_ttf works on memory surfaces only.
+// Text measuring and rasterising through the media library's fonts (SDL2_ttf, engine/Media.hpp).
+// Headless runs and the window measure and draw text with the very same code, so layouts that
+// size themselves from text bounds come out the same in both. Needs no window: the fonts work
+// on memory only.
 //
 // Fonts: a font argument is a font file path looked up through the file utilities
 // ("font/xxx.ttf"), an absolute path to a font file, or a family name ("Arial", "Heiti SC").
@@ -37,7 +38,7 @@ struct TextImage {
 
 namespace font {
 
-// Starts SDL_ttf once; false (and a log line) when it cannot start.
+// Starts the font library once; false (and a log line) when there is none or it cannot start.
 bool init();
 
 // The font file a font argument resolves to (the fallback when nothing matches).

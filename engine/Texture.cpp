@@ -1,8 +1,5 @@
 #include "engine/Texture.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +7,7 @@
 #include "engine/Director.hpp"
 #include "engine/FileUtils.hpp"
 #include "engine/Log.hpp"
+#include "engine/Media.hpp"
 
 namespace engine {
 
@@ -19,27 +17,10 @@ namespace {
 
 // The pixels of an image file as RGBA rows; false (with a log line) when it cannot be read.
 bool decodeImage(const std::string& fullPath, std::vector<uint8_t>& px, int& w, int& h) {
-    SDL_Surface* raw = IMG_Load(fullPath.c_str());
-    if (!raw) {
-        logLine("Texture: cannot read image " + fullPath + ": " + IMG_GetError());
-        return false;
-    }
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    if (!s) {
-        logLine("Texture: cannot convert image " + fullPath);
-        return false;
-    }
-    px.assign(static_cast<size_t>(s->w) * s->h * 4, 0);
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y)
-        std::memcpy(px.data() + static_cast<size_t>(y) * s->w * 4, static_cast<uint8_t*>(s->pixels) + y * s->pitch,
-                    static_cast<size_t>(s->w) * 4);
-    SDL_UnlockSurface(s);
-    w = s->w;
-    h = s->h;
-    SDL_FreeSurface(s);
-    return true;
+    std::string why;
+    if (media::decodeImage(fullPath, px, w, h, why)) return true;
+    logLine("Texture: cannot read image " + fullPath + ": " + why);
+    return false;
 }
 
 // A PNG's size from its signature and header chunk; false for anything else.

@@ -8,8 +8,6 @@
 #include "engine/Geometry.hpp"
 #include "engine/Ref.hpp"
 
-struct SDL_Surface;
-
 namespace engine {
 
 class Texture : public Ref {

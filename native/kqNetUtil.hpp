@@ -77,7 +77,7 @@ public:
     kqNetUtil& operator=(const kqNetUtil&) = delete;
     ~kqNetUtil();
 
-    struct Worker;
+    struct Worker;  // the transport (native/kqNetWorker.hpp)
 
 private:
     kqNetUtil();

@@ -1,6 +1,6 @@
 #pragma once
 // Inside kqWebSocketUtil: one connection of the channel, driven on the worker thread only.
-// Each kind of stream is built in a unit of its own (kqWebSocketPlain.cpp, kqWebSocketTls.cpp),
+// Each kind of stream is built in a unit of its own (net/kqWebSocketPlain.cpp, net/kqWebSocketTls.cpp),
 // so no unit instantiates Beast for a stream it does not use and the two compile side by side.
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ssl/context.hpp>
@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "native/kqWebSocketUtil.hpp"
+#include "native/kqWebSocketEngine.hpp"
 
 namespace kqws {
 
@@ -23,9 +23,6 @@ struct WsUrl {
     std::string port;
     std::string target;
 };
-
-// Hands one event of connection number `connection` to the game thread.
-void post(uint64_t connection, kqWebSocketUtil::Event event, std::string text = {});
 
 class Session {
 public:

@@ -44,7 +44,7 @@ public:
     kqWebSocketUtil& operator=(const kqWebSocketUtil&) = delete;
     ~kqWebSocketUtil();
 
-    struct Engine;  // Beast and Asio, kept inside the .cpp
+    struct Engine;  // the transport (native/kqWebSocketEngine.hpp)
 
     enum class Event { Open, Message, Error, Close };
     // The worker's way in; runs on the game thread.

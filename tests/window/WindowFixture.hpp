@@ -15,7 +15,7 @@
 
 #include "engine/Director.hpp"
 #include "engine/Scene.hpp"
-#include "engine/SdlBackend.hpp"
+#include "engine/media/SdlBackend.hpp"
 #include "engine/testing/Harness.hpp"
 
 namespace kqtest {

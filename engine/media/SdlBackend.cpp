@@ -1,4 +1,4 @@
-#include "engine/SdlBackend.hpp"
+#include "engine/media/SdlBackend.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -24,75 +24,6 @@
 #include "engine/Touch.hpp"
 
 namespace engine {
-
-// --- keyboard hooks ---------------------------------------------------------------------
-// They live here rather than in a backend object so an edit box can install its handler
-// before any window exists, and headless tests can type through the same path.
-
-namespace {
-TextInputHandler g_textHandler;
-KeyHandler g_keyHandler;
-bool g_textInputActive = false;
-
-void applyTextInputState() {
-    // The window's text events stay on whatever the focus: SDL drops the text of a key pressed
-    // while they are off, and a key typed at once after the tap that focuses a box comes in
-    // the same batch of events as the tap, before the frame that gives the box its focus.
-    // Where typed text goes is the focused box's text handler; with no box it goes nowhere.
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-    SDL_StartTextInput();
-}
-}  // namespace
-
-// Puts `handler` in `slot` and gives back the one it replaces.
-template <class H>
-H replaceHandler(H& slot, H handler) {
-    H old = std::move(slot);
-    slot = std::move(handler);
-    return old;
-}
-
-// Runs the handler in `slot` under the error trap; a copy runs, since it may replace itself.
-template <class H, class... Args>
-void runHandler(const H& slot, const char* what, Args&&... args) {
-    if (!slot) return;
-    H h = slot;
-    guarded(what, [&] { h(std::forward<Args>(args)...); });
-}
-
-TextInputHandler setTextInputHandler(TextInputHandler handler) { return replaceHandler(g_textHandler, std::move(handler)); }
-
-KeyHandler setKeyHandler(KeyHandler handler) { return replaceHandler(g_keyHandler, std::move(handler)); }
-
-void dispatchTextInput(const std::string& utf8) {
-    if (!utf8.empty()) runHandler(g_textHandler, "text input", utf8);
-}
-
-void dispatchKey(Key key) { runHandler(g_keyHandler, "key press", key); }
-
-namespace {
-AppStateHandler g_appStateHandler;
-QuitHandler g_quitHandler;
-}  // namespace
-
-AppStateHandler setAppStateHandler(AppStateHandler handler) {
-    return replaceHandler(g_appStateHandler, std::move(handler));
-}
-
-void dispatchAppState(bool foreground) {
-    runHandler(g_appStateHandler, foreground ? "foreground" : "background", foreground);
-}
-
-QuitHandler setQuitHandler(QuitHandler handler) { return replaceHandler(g_quitHandler, std::move(handler)); }
-
-void dispatchQuit() { runHandler(g_quitHandler, "quit"); }
-
-void setTextInputActive(bool on) {
-    g_textInputActive = on;
-    applyTextInputState();
-}
-
-bool isTextInputActive() { return g_textInputActive; }
 
 // --- texture uploads ----------------------------------------------------------------------
 // A texture's upload is owned by the backend that made it, but it is freed when the texture
@@ -774,7 +705,11 @@ bool SdlBackend::init(Size frame) {
     m->frameW = w;
     m->frameH = h;
     setBackendTextureRelease(&releaseUpload);
-    applyTextInputState();
+    // The window's text events stay on whatever the focus: SDL drops the text of a key pressed
+    // while they are off, and a key typed at once after the tap that focuses a box comes in
+    // the same batch of events as the tap, before the frame that gives the box its focus.
+    // Where typed text goes is the focused box's text handler; with no box it goes nowhere.
+    SDL_StartTextInput();
 
     m->attach();
     logLine("window: " + std::to_string(w) + "x" + std::to_string(h) + " on " + driver + ", renderer " + info.name);
