@@ -105,6 +105,64 @@ void kqDataConfig::init(unsigned threads) {
     m_initDone = true;
 }
 
+void kqDataConfig::initOnDemand() {
+    if (m_initDone) return;
+    edit<kqTranslationTable>().setLanguageType(LanguageType);
+    const kqTableRegistry& registry = kqTableRegistry::game();
+    m_stepStarted.assign(registry.steps().size(), 0);
+    m_stepLoaded.assign(registry.steps().size(), 0);
+    m_finishRun.assign(registry.finishes().size(), 0);
+    m_loadThreads = 1;
+    m_onDemand = true;
+    m_initDone = true;
+    loadStep(0);
+}
+
+const void* kqDataConfig::loadOnDemand(size_t slot) const {
+    if (!m_onDemand) return nullptr;
+    const kqTableRegistry& registry = kqTableRegistry::game();
+    const kqTableStep* maker = registry.maker(slot);
+    if (!maker) return nullptr;  // a table its feature reads on first use
+    // What a lookup loads is the load's own work, which a lookup does not change otherwise.
+    const_cast<kqDataConfig*>(this)->loadStep(static_cast<size_t>(maker - registry.steps().data()));
+    return held(slot);
+}
+
+void kqDataConfig::loadStep(size_t i) {
+    if (m_stepStarted[i]) return;
+    m_stepStarted[i] = 1;
+    const kqTableRegistry& registry = kqTableRegistry::game();
+    const kqTableStep& step = registry.steps()[i];
+    // What the step reads while it loads: the translations, and the table it comes after.
+    if (i != 0) loadStep(0);
+    if (step.after) loadStep(registry.stepOf(step.after));
+    kqGetWayItemTable& ways = edit<kqGetWayItemTable>();
+    kqTranslationTable& translations = edit<kqTranslationTable>();
+    kqTableLoad load{*this, *this, step.module, ways, translations, 1};
+    try {
+        step.load(load);
+    } catch (...) {
+        m_stepStarted[i] = 0;  // the next lookup tries again, and fails as loudly
+        throw;
+    }
+    m_stepLoaded[i] = 1;
+    // The steps after the tables that finish this one, once every table they name is in.
+    const std::vector<kqTableFinish>& finishes = registry.finishes();
+    for (size_t k = 0; k < finishes.size(); ++k) {
+        if (m_finishRun[k]) continue;
+        const std::vector<const char*>& needs = finishes[k].needs;
+        if (std::none_of(needs.begin(), needs.end(), [&](const char* need) { return registry.stepOf(need) == i; }))
+            continue;
+        for (const char* need : needs) loadStep(registry.stepOf(need));
+        bool ready = !m_finishRun[k];
+        for (const char* need : needs) ready = ready && m_stepLoaded[registry.stepOf(need)];
+        if (!ready) continue;  // one still loading runs it when it ends
+        m_finishRun[k] = 1;
+        kqTableLoad post{*this, *this, nullptr, ways, translations, 1};
+        finishes[k].run(post);
+    }
+}
+
 void kqDataConfig::loadTables(unsigned threads) {
     const kqTableRegistry& registry = kqTableRegistry::game();
     const std::vector<kqTableStep>& steps = registry.steps();

@@ -41,6 +41,12 @@ public:
     // The independent tables load on up to `threads` threads; one thread loads the list in
     // order. Any count gives the same tables and the same log lines in the same order.
     void init(unsigned threads = kqDefaultLoadThreads());
+    // For a program that reads a few of the tables (the headless battle): loads the translations
+    // now (a module that is missing throws as init's do) and every other table on its first
+    // lookup, with the table its load reads and the steps after the tables that finish it (and
+    // what those read), each once, on the calling thread. The tables a lookup finds are the
+    // ones init makes; the ways to obtain items hold those of the tables loaded so far.
+    void initOnDemand();
     // Does nothing: the tables stay until the object is deleted at exit.
     void free() {}
 
@@ -58,7 +64,11 @@ public:
 
 private:
     void loadTables(unsigned threads);
+    const void* loadOnDemand(size_t slot) const override;
+    void loadStep(size_t step);
     bool m_initDone = false;
+    bool m_onDemand = false;
+    std::vector<char> m_stepStarted, m_stepLoaded, m_finishRun;  // by step and finishing step, on demand
 };
 
 // The rank-range rule: runs of consecutive rows whose award text (column `column`) is the

@@ -1,5 +1,7 @@
 #include "game/gamecore/battle/kqBattleHost.hpp"
 
+#include <memory>
+
 #include "engine/Director.hpp"
 #include "engine/FileUtils.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
@@ -13,7 +15,10 @@ kqBattleHost::kqBattleHost() {
     engine::FileUtils* files = director->getFileUtils();
     for (const char* path : game::kResourceSearchPaths) files->addSearchPath(path);
     loadStringTable();
-    g_DataConfig = createDataConfig();
+    // A battle reads a few of the tables: each is loaded when it is first looked up.
+    auto config = std::make_unique<kqDataConfig>();
+    config->initOnDemand();
+    g_DataConfig = config.release();
     g_GameEventMgr = createGameEventMgr();
     m_scene = engine::Scene::create();
     director->runWithScene(m_scene.get());

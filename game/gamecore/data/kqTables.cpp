@@ -122,7 +122,7 @@ kqTableStore::kqTableStore(const kqTableRegistry& registry) : m_registry(&regist
 
 const void* kqTableStore::absent(size_t slot, const std::type_info& type) const {
     if (!m_registry->moduleOf(slot)) unregistered(type);
-    return nullptr;
+    return loadOnDemand(slot);
 }
 
 void kqTableStore::notLoaded(size_t slot, const std::type_info& type) const {

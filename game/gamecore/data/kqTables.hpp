@@ -152,6 +152,9 @@ void registerFeatureTables(kqTableRegistry& registry);
 class kqTableStore {
 public:
     explicit kqTableStore(const kqTableRegistry& registry = kqTableRegistry::game());
+    virtual ~kqTableStore() = default;
+    kqTableStore(const kqTableStore&) = default;
+    kqTableStore& operator=(const kqTableStore&) = default;
 
     // The table, or nullptr when it is not loaded.
     template <class T>
@@ -211,6 +214,12 @@ public:
     T& put() {
         return put(std::make_unique<T>());
     }
+
+protected:
+    // A registered table that is not there: a store that loads its tables on demand loads it now
+    // and gives it; nullptr for one that does not (the store as it is).
+    virtual const void* loadOnDemand(size_t slot) const { return nullptr; }
+    const void* held(size_t slot) const { return slot < m_slots.size() ? m_slots[slot].get() : nullptr; }
 
 private:
     const void* absent(size_t slot, const std::type_info& type) const;

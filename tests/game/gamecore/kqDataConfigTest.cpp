@@ -656,6 +656,29 @@ TEST_F(DataConfigStepsTest, LazyTablesLoadOnFirstLookup) {
     EXPECT_THROW(getPlottitle(3, &fresh), std::runtime_error);
 }
 
+// On demand, only what is looked up is read: a missing module of a table nobody asks for is no
+// fault, one asked for fails at that lookup naming it, and a missing translation list fails at
+// once, as the whole load does.
+TEST_F(DataConfigStepsTest, OnDemandATableIsReadAtItsFirstLookupAndNoneBefore) {
+    std::filesystem::remove(moduleFile(ownRoot(), "config.building"));
+    kqDataConfig config;
+    config.initOnDemand();
+    const kqSkillTable* skills = config.find<kqSkillTable>();
+    ASSERT_NE(skills, nullptr);
+    EXPECT_FALSE(skills->records.empty());
+    try {
+        config.find<kqBuildingCfg>();
+        FAIL() << "the building table was found without its module";
+    } catch (const kqMissingDataModule& e) {
+        EXPECT_NE(std::string(e.what()).find("config.building"), std::string::npos) << e.what();
+    }
+
+    std::filesystem::remove(moduleFile(ownRoot(), kqDataConfig::loadList().front()));
+    clearDataModuleCache();
+    kqDataConfig noTranslations;
+    EXPECT_THROW(noTranslations.initOnDemand(), kqMissingDataModule);
+}
+
 TEST_F(DataConfigStepsTest, WorldEventsAreFoundByTypeAndTask) {
     write("config/world_node_event.json",
           R"([{"eventType": 1, "taskList": [{"taskId": 5, "needFood": 100}]}, {"eventType": 2, "taskList": [{"taskId": 6}]}])");
@@ -868,6 +891,23 @@ TEST_F(DataConfigTest, LoadsOnSeveralThreadsMakeWhatOneThreadMakes) {
     for (unsigned threads : {2u, 8u}) {
         SCOPED_TRACE(threads);
         expectSameLoad(one, loadOn(threads));
+    }
+}
+
+// Every table an on-demand configuration loads at its first lookup is the table the whole load
+// makes, those that steps after the tables finish (translated, linked, awards read) among them.
+// The ways to obtain items gather as the tables that give them load, so they are left out.
+TEST_F(DataConfigTest, TablesLoadedOnDemandAreTheOnesTheWholeLoadMakes) {
+    const LoadResult whole = loadOn(1);
+    clearDataModuleCache();
+    kqDataConfig config;
+    config.initOnDemand();
+    LoadContents{config};  // looks every table up, so that each is loaded
+    const auto onDemand = LoadContents(config).parts();
+    ASSERT_EQ(onDemand.size(), whole.contents.size());
+    for (size_t i = 0; i < onDemand.size(); ++i) {
+        if (onDemand[i].first == "ways") continue;
+        EXPECT_TRUE(onDemand[i] == whole.contents[i]) << onDemand[i].first << " differs";
     }
 }
 
