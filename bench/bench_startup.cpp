@@ -19,6 +19,11 @@
 //   BM_CityFrame                goal: under 2 ms. One headless frame step of the city: the client
 //                               started as above against the stand-in server on loopback (its player
 //                               fixture), logged in by quick play, entered, the notice closed.
+//   BM_BattleScreenFrame        no slower than before: the frames of the battle screen, in that city,
+//                               of the fourth campaign level (one without talk) fought on automatic
+//                               with the strongest heroes, from the fight's first frame to its last,
+//                               each timed alone on the game thread's processor clock: median_ms and
+//                               worst_ms.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -50,6 +55,7 @@
 #include "engine/testing/Harness.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/battle/kqLevelBattleEntry.hpp"
@@ -371,6 +377,37 @@ void BM_CityFrame(benchmark::State& state) {
     state.counters["goal_ms"] = kCityFrameGoalMs;
 }
 BENCHMARK(BM_CityFrame)->Unit(benchmark::kMillisecond);
+
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+void BM_BattleScreenFrame(benchmark::State& state) {
+    engine::setLogOutput(false);
+    if (!g_city) g_city = std::make_unique<City>();
+    if (!g_city->error.empty()) return state.SkipWithError(("no city: " + g_city->error).c_str());
+    GameRun& run = *g_city->run;
+    std::vector<double> frames;
+    for (auto _ : state) {
+        kqLevelBattleEntry::requestOnCity(10004);
+        if (!run.frameUntil([] { return g_CombatSystem && g_CombatSystem->isFightState(); }, 400, 3ms))
+            return state.SkipWithError("the battle did not start");
+        // A fight of 30 rounds at most ends well within this many frames.
+        for (int i = 0; i < 100000 && g_CombatSystem && g_CombatSystem->isFightState(); ++i) {
+            const double before = threadCpuSeconds();
+            run.frame();
+            frames.push_back(threadCpuSeconds() - before);
+        }
+    }
+    if (g_CombatSystem && g_CombatSystem->isFightState()) return state.SkipWithError("the battle did not end");
+    std::sort(frames.begin(), frames.end());
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["median_ms"] = frames[frames.size() / 2] * 1000;
+    state.counters["worst_ms"] = frames.back() * 1000;
+}
+BENCHMARK(BM_BattleScreenFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
