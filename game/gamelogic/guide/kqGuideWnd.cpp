@@ -53,13 +53,23 @@ void showNode(engine::Node* node, bool on) {
     if (node) node->setVisible(on);
 }
 
+constexpr float kUpright = 1e-4f;
+
+// Whether a node is drawn turned on the screen (not by a whole number of right angles), so that
+// the box around it reaches beyond what it covers.
+bool isTurned(const engine::Node& node) {
+    const engine::AffineTransform t = node.nodeToWorldTransform();
+    const bool upright = std::abs(t.b) < kUpright && std::abs(t.c) < kUpright;
+    const bool quarterTurned = std::abs(t.a) < kUpright && std::abs(t.d) < kUpright;
+    return !upright && !quarterTurned;
+}
+
 }  // namespace
 
 bool kqGuideWnd::pictureHides(const engine::Node& picture, engine::Vec2 world) {
-    const engine::AffineTransform t = picture.nodeToWorldTransform();
-    constexpr float kUpright = 1e-4f;
-    if (std::abs(t.b) < kUpright && std::abs(t.c) < kUpright) return picture.getWorldBoundingBox().containsPoint(world);
+    if (!isTurned(picture)) return picture.getWorldBoundingBox().containsPoint(world);
     // Turned: only the picture's own quad hides; one shrunk to a line has no quad and hides nothing.
+    const engine::AffineTransform t = picture.nodeToWorldTransform();
     const float det = t.a * t.d - t.b * t.c;
     if (std::abs(det) < kUpright) return false;
     const engine::Vec2 p = t.inverse().apply(world);
@@ -210,11 +220,12 @@ engine::Rect kqGuideWnd::fingerArea() const {
 void kqGuideWnd::placeBubbles() {
     // What the bubble must leave in sight: the control under the finger (else the tap ring) and
     // the finger itself, while they show; with no finger, the titled buttons of the windows
-    // beneath, which the adviser's words may name.
+    // beneath, which the adviser's words may name. A control turned with the city is kept in
+    // sight by the ring on it, as the box around it reaches far beyond what it covers.
     std::vector<engine::Rect> keepClear;
     if (m_layerFinger->isVisible() && m_btnTouchFunc->isVisible()) {
         const engine::ControlButton* control = controlUnderFinger();
-        keepClear.push_back(control ? control->getWorldBoundingBox() : m_btnTouchFunc->getWorldBoundingBox());
+        keepClear.push_back(control && !isTurned(*control) ? control->getWorldBoundingBox() : m_btnTouchFunc->getWorldBoundingBox());
         keepClear.push_back(fingerArea());
     } else {
         keepClear = titledButtonsBeneath();

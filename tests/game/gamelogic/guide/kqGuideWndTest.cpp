@@ -173,6 +173,36 @@ TEST_F(GuideWndTest, APictureOverTheControlHidesItOnlyWhereItCoversTheFingertip)
     button->removeFromParent();
 }
 
+// The adviser's bubble leaves the control under the finger in sight: an upright control by its
+// box, a control turned with the city by the ring on it, as the box around a turned control
+// reaches far beyond what it covers.
+TEST_F(GuideWndTest, TheBubbleKeepsClearOfAnUprightControlsBoxAndOfTheRingOnATurnedOne) {
+    overlay->setFingerPosition({300, 150}, 120, 100);
+    overlay->setDialogContent("Một lời");
+    ASSERT_FALSE(overlay->leftShow());
+    const engine::Vec2 place = overlay->layerDlg(false)->getPosition();
+    struct Case {
+        float rotation;
+        float side;
+        bool stays;
+    };
+    // Centred at (350, 180), both controls' boxes span 237..463 x 67..293 and reach under the
+    // bubble's corner at (446, 150); the turned one's own square does not.
+    for (const Case& c : {Case{45, 160, true}, Case{0, 226, false}}) {
+        SCOPED_TRACE(c.rotation);
+        auto button = engine::ControlButton::create("", "", 20);
+        button->setPreferredSize({c.side, c.side});
+        button->setPosition({350, 180});
+        button->setRotation(c.rotation);
+        scene->addChild(button.get());
+        h.stepFrames(1);
+        ASSERT_EQ(overlay->controlUnderFinger(), button.get());
+        overlay->setFingerPosition({300, 150}, 120, 100);
+        EXPECT_EQ(overlay->layerDlg(false)->getPosition() == place, c.stays);
+        button->removeFromParent();
+    }
+}
+
 TEST_F(GuideWndTest, ADragCarriesTheMirroredHeroFigureUnderTheTouchAndItsEndHidesIt) {
     kqUIAnimation* figure = overlay->editingAnimation();
     ASSERT_NE(figure, nullptr);
