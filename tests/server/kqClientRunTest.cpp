@@ -1444,6 +1444,27 @@ TEST_F(ClientRunTest, AtLevel21TheEquipmentDecompositionLessonReachesItsWindowWi
     EXPECT_EQ(storedLesson("equipdecompose"), "1") << "the window opened under the lesson";
 }
 
+TEST_F(ClientRunTest, AtLevel6TheAcademyLessonUpgradesTheFirstScienceWithEveryTapAtTheFingertip) {
+    // The new player at 6, where the academy opens: the banner, the academy the city turned to,
+    // the menu's science entry, then the first science's upgrade in the science window, every
+    // tap where the finger's tip stands (the design point of the step, 640 less from the top).
+    const fs::path menuShot = dir / "academy_menu.png", scienceShot = dir / "academy_science.png";
+    const auto shots = playLesson(6,
+                                  "# the picture page of the entry; the banner's finger at (570, 300)\n"
+                                  "tap 1000 570\nwait 90\ntap 570 340\nwait 40\n"
+                                  "# the academy the city turned to, at (530, 245)\ntap 530 395\nwait 60\nshot " + menuShot.string() +
+                                  "\n# the menu's science entry at (465, 370)\ntap 465 270\nwait 60\nshot " + scienceShot.string() +
+                                  "\n# the first science's upgrade at (327, 202)\ntap 327 438\nwait 60\n",
+                                  {menuShot, scienceShot}, true);
+    ASSERT_EQ(shots.size(), 2u);
+    // The finger hangs down and right of its tip.
+    EXPECT_GT(fingerPixels(*shots[0], 455, 270, 535, 365), 300) << "the finger on the science entry";
+    EXPECT_GT(fingerPixels(*shots[1], 317, 438, 397, 533), 300) << "the finger on the upgrade";
+    const std::vector<Json> upgrades = bodiesOf(MSG_ID::UpgradeScience_Req);
+    ASSERT_EQ(upgrades.size(), 1u) << "the upgrade's tap asked once";
+    EXPECT_EQ(upgrades[0].value("ScienceType", 0), 1001) << upgrades[0].dump();
+}
+
 // A city lesson met by the early role at its level: the taps, every one where the finger's tip
 // stands (the design point of the step, 640 less from the top), and the section its end stores.
 struct CityLessonRun {
@@ -2533,13 +2554,13 @@ TEST_F(ClientRunTest, BeforeChapterThreesFirstStageTheLineupsTreasureButtonIsSho
     startChapter3(29);
     const fs::path lessonShot = dir / "treasure_lesson.png", choiceShot = dir / "treasure_choice.png";
     // The picture page, the campaign button, chapter 3's card: its map's story paged away; stage 1,
-    // the dialog's attack: the lineup, where the adviser points at the treasure button (its tap
-    // area 50 below the finger on the button's top edge); its tap opens the choice.
+    // the dialog's attack: the lineup, where the adviser points at the treasure button in its top
+    // left corner; a tap at the fingertip opens the choice.
     std::string script = kQuickPlay;
     script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 566 330\nwait 60\n"
               "tap 568 320\nwait 20\ntap 568 320\nwait 20\ntap 568 320\nwait 20\ntap 568 320\nwait 20\n"
               "tap 170 210\nwait 30\ntap 570 500\nwait 60\nshot " + lessonShot.string() +
-              "\ntap 1000 565\nwait 30\nshot " + choiceShot.string() + "\n";
+              "\ntap 70 60\nwait 30\nshot " + choiceShot.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
@@ -3126,11 +3147,11 @@ TEST_F(ClientRunTest, TheDetailsSlotOfAHeldPartOpensItsWindowWhoseEquipFitsItAnd
 TEST_F(ClientRunTest, TheLineupsGodEquipmentButtonOpensThePickerWhoseOwnedCellBecomesTheChoice) {
     startServer(false);
     const fs::path shot = dir / "godselect.png", chosen = dir / "godselect_after.png";
-    // Campaign, force 1's current stage, its attack: the lineup; its god-equipment button, then
-    // god equipment 1's cell.
+    // Campaign, force 1's current stage, its attack: the lineup; its god-equipment button in the
+    // top left corner, then god equipment 1's cell.
     std::string script = kQuickPlay;
     script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 150 330\nwait 30\ntap 170 185\nwait 20\ntap 570 500\n"
-              "wait 40\ntap 1000 550\nwait 20\nshot " + shot.string() + "\ntap 218 380\nwait 20\nshot " + chosen.string() + "\n";
+              "wait 40\ntap 70 85\nwait 20\nshot " + shot.string() + "\ntap 218 380\nwait 20\nshot " + chosen.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;

@@ -160,14 +160,10 @@ void kqGuideWarPath_ChangeGod::stepActive() {
         markOver();
         return;
     }
-    // The line first, then the finger: the line keeps the finger as it is placed. The finger
-    // stands on the lineup's own treasure button; the battle screen's place of its treasure
-    // button serves only a lineup without one.
+    // The line first, then the finger: the line keeps the finger as it is placed. The lineup
+    // window keeps its treasure button where the finger stands.
     shown->setDialogContentList(texts({600134}), false);
-    const auto* embattle = kqWndStack::runningWnd<kqEmbattleWnd>(kqWnd::Embattle);
-    const engine::ControlButton* button = embattle ? embattle->btnGodEquip() : nullptr;
-    shown->setFingerPosition(button ? kqGuideHelper::getWarPathFormationPos(*button) : kqGuideHelper::getChangeGodBtnPos(),
-                             100, 100);
+    shown->setFingerPosition(kqGuideHelper::getChangeGodBtnPos(), 100, 100);
     shown->setTouchFunction(m_callbacks.guard(this, [this] {
         // Read whatever the button answers: the choice, or the bubble without god equipment.
         if (auto* embattle = kqWndStack::runningWnd<kqEmbattleWnd>(kqWnd::Embattle)) {

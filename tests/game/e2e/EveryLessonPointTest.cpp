@@ -29,6 +29,8 @@
 #include "engine/Director.hpp"
 #include "engine/Scale9Sprite.hpp"
 #include "engine/Sprite.hpp"
+#include "game/gamecore/campaign/kqLevelMode.hpp"
+#include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/guide/kqGuideBase.hpp"
@@ -37,6 +39,7 @@
 #include "game/gamelogic/guide/kqGuideWnd.hpp"
 #include "game/gamelogic/guide/kqGuideWnds.hpp"
 #include "game/gamelogic/wnd/kqCityOpeners.hpp"
+#include "game/gamelogic/world/kqNetMsgWorld.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "server/kqServerClock.hpp"
 #include "server/kqServerStage.hpp"
@@ -55,16 +58,22 @@ struct Meeting {
     const char* stage;
     int level;
     std::optional<int> stagesWon;
-    // A lesson of talk alone, whose finger never shows.
+    // A lesson of talk alone, whose own finger never shows (the world map may point with its own).
     bool talkOnly = false;
     // Why the lesson hands the lineup editor to the player, who closes it himself once his lineup
     // suits him, with no finger on the close (none: a finger leads every tap).
     const char* playerClosesEditor = nullptr;
+    // The window the player has open when the lesson starts, for a lesson that starts over it
+    // (none: the city).
+    void (*opens)(kqWndStack&) = nullptr;
 };
 
 constexpr const char* kStageEditorClose =
     "once the lesson has filled the stage's lineup, the player closes the editor with its own button, which asks the "
     "lesson first; no finger stands on it";
+
+// The world map, as its building opens it: asked for, and shown with the answer.
+void openWorld(kqWndStack&) { kqNetMsgWorld::WorldMap_Req(); }
 
 const Meeting kMeetings[] = {
     {GUIDE_STEP_MAINCITY1, "the first hero and the city's turn", "new", 1, 0, true},
@@ -95,16 +104,17 @@ const Meeting kMeetings[] = {
     {GUIDE_STEP_WARPATH_LEVELAWARD_5, "chapter 1's 5-star box", "chapter3", 9, std::nullopt},
     {GUIDE_STEP_WARPATH_LEVELAWARD_10, "chapter 1's 10-star box", "chapter3", 9, std::nullopt},
     {GUIDE_STEP_WARPATH_LEVELAWARD_15, "chapter 1's 15-star box", "chapter3", 9, std::nullopt},
-    {GUIDE_STEP_FORMATIONTEC, "the formation technology", "early", 24, std::nullopt},
+    {GUIDE_STEP_FORMATIONTEC, "the formation technology", "early", 12, std::nullopt},
     {GUIDE_STEP_WARPATH_SAODANG, "the sweep", "chapter3", 9, std::nullopt},
     {GUIDE_STEP_WARPATH_JINGYING, "the elite mode", "chapter3", 12, std::nullopt},
     {GUIDE_STEP_BUILDING_MainCityUp, "the palace's upgrade", "new", 5, 5},
     {GUIDE_STEP_BUILDING_FARM, "the farm's harvest", "new", 5, 5},
-    {GUIDE_STEP_FRIEND, "friends", "early", 15, std::nullopt},
+    {GUIDE_STEP_FRIEND, "friends", "early", 15, std::nullopt, true, nullptr, [](kqWndStack& s) { s.showChat(); }},
     {GUIDE_STEP_HERO_SKILLUP, "the skill upgrade", "early", 10, std::nullopt},
-    {GUIDE_STEP_WORLDPLAYERNODE, "the world's player city", "early", 20, std::nullopt},
-    {GUIDE_STEP_WORLDTASKNODE, "the world's task node", "early", 20, std::nullopt},
-    {GUIDE_STEP_CHANGE_GOD, "the lineup's treasure", "chapter3", 15, std::nullopt},
+    {GUIDE_STEP_WORLDPLAYERNODE, "the world's player city", "new", 20, std::nullopt, true, nullptr, openWorld},
+    {GUIDE_STEP_WORLDTASKNODE, "the world's task node", "early", 20, std::nullopt, false, nullptr, openWorld},
+    {GUIDE_STEP_CHANGE_GOD, "the lineup's treasure", "chapter3", 15, std::nullopt, false, nullptr,
+     [](kqWndStack& s) { kqWnd::showEmbattleLevel(s, ELevelMode::ELevelMode_Normal, 3, 30001); }},
 };
 
 // Lessons met before the city, over the opening's own screens and the first battle, which their
@@ -141,23 +151,19 @@ const std::map<int, Listed> kNotYetOnTheirControls = {
     {GUIDE_STEP_EQUIP, {nullptr, "the hero's card, its weapon slot, the sword, equip and upgrade-all stand beside their fingers"}},
     {GUIDE_STEP_NEWHERO_YISHI, {nullptr, "the hero cards' ring centres lie below them"}},
     {GUIDE_STEP_TASKOPEN, {nullptr, "the task row and its award button stand beside their fingers"}},
-    {GUIDE_STEP_BUILDING_SCHOOL, {nullptr, "the first science stands beside its finger"}},
     {GUIDE_STEP_TASKOPEN_DAY, {nullptr, "the daily window's row stands beside its finger"}},
     {GUIDE_STEP_OPEN_HEROTRAIN, {nullptr, "ends before its first finger for the role met here"}},
     {GUIDE_STEP_OPEN_HERORESET, {nullptr, "ends before its first finger for the role met here"}},
     {GUIDE_STEP_WARPATH_LEVELAWARD_5, {nullptr, "ends before its first finger for the role met here"}},
     {GUIDE_STEP_WARPATH_LEVELAWARD_10, {nullptr, "ends before its first finger for the role met here"}},
     {GUIDE_STEP_WARPATH_LEVELAWARD_15, {nullptr, "ends before its first finger for the role met here"}},
-    {GUIDE_STEP_FORMATIONTEC, {nullptr, "ends before its first finger for the role met here"}},
+    {GUIDE_STEP_FORMATIONTEC, {nullptr, "the lesson stores itself as given and ends in its start for every role: it shows nothing"}},
     {GUIDE_STEP_WARPATH_SAODANG, {nullptr, "ends before its first finger for the role met here"}},
     {GUIDE_STEP_WARPATH_JINGYING, {nullptr, "the elite tab's ring centre lies below it"}},
     {GUIDE_STEP_BUILDING_MainCityUp, {nullptr, "the harvest and the upgrade button stand beside their fingers"}},
     {GUIDE_STEP_BUILDING_FARM, {nullptr, "the farm's ring centre lies below it once the city has turned to its harvest"}},
-    {GUIDE_STEP_FRIEND, {nullptr, "ends before its first finger for the role met here"}},
     {GUIDE_STEP_HERO_SKILLUP, {nullptr, "its finger stands below the screen"}},
-    {GUIDE_STEP_WORLDPLAYERNODE, {nullptr, "ends before its first finger for the role met here"}},
     {GUIDE_STEP_WORLDTASKNODE, {nullptr, "ends before its first finger for the role met here"}},
-    {GUIDE_STEP_CHANGE_GOD, {nullptr, "the treasure button's ring centre lies below it"}},
 };
 
 // The taps of one lesson and where its finger stood.
@@ -255,6 +261,12 @@ protected:
         // Started as its function's opening starts it, once the way in has settled: whatever the
         // manager started first is taken as behind the player.
         for (int i = 0; i < 400 && awaiting(); ++i) frame();
+        if (m.opens && !lessonRuns(id)) {
+            if (const int other = g_Guide->curGuideId()) g_Guide->setGuideStepPassed(other);
+            kqGuideSteps::hideAll();
+            if (kqWndStack* stack = kqWndStack::running()) m.opens(*stack);
+            for (int i = 0; i < 400 && (awaiting() || i < 30); ++i) frame();
+        }
         if (!lessonRuns(id)) {
             kqGuideBase* g = g_Guide->getGuideStep(id);
             if (!g) {
@@ -273,6 +285,9 @@ protected:
         int still = 0;
         for (int frames = 0; frames < 9000 && steps.size() < 40; ++frames) {
             frame();
+            if (kqGuideWnd* o = overlay(); o && o->isShow() && lessonRuns(id))
+                for (bool left : {true, false})
+                    if (o->layerDlg(left)->isVisible() && !o->lbDlgContent(left)->getString().empty()) spoke = true;
             if (!lessonRuns(id)) {
                 how = "over";
                 return steps;
@@ -354,6 +369,8 @@ protected:
     }
 
     fs::path dir;
+    // The adviser said something while the lesson ran.
+    bool spoke = false;
 };
 
 TEST_P(EveryLessonPointTest, EveryFingerStandsOnTheControlItNamesAndTheLessonReachesItsEnd) {
@@ -394,6 +411,7 @@ TEST_P(EveryLessonPointTest, EveryFingerStandsOnTheControlItNamesAndTheLessonRea
         return;
     }
     if (!m.talkOnly) EXPECT_FALSE(steps.empty()) << m.name << ": no finger showed (" << how << ")";
+    if (m.talkOnly) EXPECT_TRUE(spoke) << m.name << ": the lesson ended before its adviser said anything";
     EXPECT_TRUE(allOn) << m.name << ":\n" << describe(steps);
     EXPECT_EQ(how, "over") << m.name << ":\n" << describe(steps);
 }

@@ -266,11 +266,15 @@ TEST_F(GuideWarPathModesTest, TheTreasureGuidesTapPressesTheTreasureButtonAndSto
     ASSERT_TRUE(g.isCanExec());
     g.start();
     ASSERT_TRUE(overlayShows());
-    // On the lineup's treasure button, not the battle screen's place of it.
+    // At the treasure button's place, and the lineup's own treasure button under the fingertip
+    // and under the ring 50 below it.
     const engine::ControlButton* button = scene->getWnd<kqEmbattleWnd>(kqWnd::Embattle)->btnGodEquip();
     ASSERT_TRUE(button);
-    EXPECT_TRUE(near(finger(), kqGuideHelper::getWarPathFormationPos(*button)));
-    EXPECT_FALSE(near(finger(), {70, 580}));
+    EXPECT_TRUE(near(finger(), kqGuideHelper::getChangeGodBtnPos()));
+    for (engine::Vec2 p : {finger(), engine::Vec2{finger().x, finger().y - 50}}) {
+        const engine::Vec2 world = overlay()->layer()->convertToWorldSpace(p);
+        EXPECT_TRUE(button->isTouchInside(world)) << p.x << ", " << p.y;
+    }
     EXPECT_TRUE(fingerShows());
     EXPECT_EQ(overlay()->btnTouchFunc()->getContentSize().width, 100);
     EXPECT_EQ(said(), getStringTable(600134));
