@@ -26,6 +26,7 @@
 #include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamecore/battle/kqCombatRunner.hpp"
 #include "game/gamecore/battle/kqBattleHost.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
 #include "protocol/kqJsonLimit.hpp"
 
 namespace {
@@ -100,6 +101,9 @@ int main(int argc, char** argv) {
         kqBattleHost host;
         kqCombatRunner runner;
         const nlohmann::ordered_json outcome = runner.play(*battle);
+        // A table the fight looked up and could not load: the fight went on without it, so its
+        // outcome is no outcome of the data.
+        if (std::exception_ptr failed = g_DataConfig->failedLoad()) std::rethrow_exception(failed);
         if (outcome.contains("error")) {
             std::fprintf(stderr, "kq-battle: %s\n", outcome["error"].get<std::string>().c_str());
             code = 1;

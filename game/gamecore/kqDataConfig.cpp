@@ -143,6 +143,7 @@ void kqDataConfig::loadStep(size_t i) {
         step.load(load);
     } catch (...) {
         m_stepStarted[i] = 0;  // the next lookup tries again, and fails as loudly
+        if (!m_loadFailure) m_loadFailure = std::current_exception();
         throw;
     }
     m_stepLoaded[i] = 1;

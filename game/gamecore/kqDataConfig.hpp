@@ -6,6 +6,7 @@
 // message handler and before the login object, and stores it in g_DataConfig; exit deletes it.
 // Tables never change after init, beside the few a feature reads on their first lookup; records
 // are shared, not copied.
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,6 +48,10 @@ public:
     // what those read), each once, on the calling thread. The tables a lookup finds are the
     // ones init makes; the ways to obtain items hold those of the tables loaded so far.
     void initOnDemand();
+    // On demand: the first load that failed at a lookup, none else. A lookup inside a guarded
+    // callback (a fight's) is logged and the callback left, so a program that must not go on
+    // with a table missing asks for it here.
+    std::exception_ptr failedLoad() const { return m_loadFailure; }
     // Does nothing: the tables stay until the object is deleted at exit.
     void free() {}
 
@@ -69,6 +74,7 @@ private:
     bool m_initDone = false;
     bool m_onDemand = false;
     std::vector<char> m_stepStarted, m_stepLoaded, m_finishRun;  // by step and finishing step, on demand
+    std::exception_ptr m_loadFailure;
 };
 
 // The rank-range rule: runs of consecutive rows whose award text (column `column`) is the

@@ -666,12 +666,16 @@ TEST_F(DataConfigStepsTest, OnDemandATableIsReadAtItsFirstLookupAndNoneBefore) {
     const kqSkillTable* skills = config.find<kqSkillTable>();
     ASSERT_NE(skills, nullptr);
     EXPECT_FALSE(skills->records.empty());
-    try {
-        config.find<kqBuildingCfg>();
-        FAIL() << "the building table was found without its module";
-    } catch (const kqMissingDataModule& e) {
-        EXPECT_NE(std::string(e.what()).find("config.building"), std::string::npos) << e.what();
+    EXPECT_FALSE(config.failedLoad());
+    for (int lookup = 0; lookup < 2; ++lookup) {
+        try {
+            config.find<kqBuildingCfg>();
+            FAIL() << "the building table was found without its module";
+        } catch (const kqMissingDataModule& e) {
+            EXPECT_NE(std::string(e.what()).find("config.building"), std::string::npos) << e.what();
+        }
     }
+    EXPECT_TRUE(config.failedLoad()) << "kept for the program to ask, after a guarded lookup swallowed it";
 
     std::filesystem::remove(moduleFile(ownRoot(), kqDataConfig::loadList().front()));
     clearDataModuleCache();
