@@ -48,6 +48,8 @@
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/city/kqMainWnd_Scene.hpp"
 #include "game/gamelogic/legion/kqLegionBattleSetTeamWnd.hpp"
+#include "game/gamelogic/legion/kqLegionMemberInfoWnd.hpp"
+#include "game/gamelogic/legion/kqLegionNoWnd.hpp"
 #include "game/gamelogic/legion/kqLegionSceneWnd.hpp"
 #include "game/gamelogic/pata/kqPataBalanceWinWnd.hpp"
 #include "game/gamecore/EAwardType.hpp"
@@ -83,8 +85,10 @@ constexpr double kSlowFrameMs = 100;
 constexpr size_t kButtonsPerWindow = 40;
 // Of a list's alike rows, the first ones.
 constexpr int kAlikeRows = 2;
-// A question with one of these words is answered no: the tour's role stays what it is.
-constexpr const char* kAnsweredNo[] = {"rời", "Rời", "giải tán", "Giải tán", "trục xuất", "Trục xuất", "thoát", "Thoát"};
+// A question with one of these words is answered no: the tour's role stays what it is (in its
+// legion, with its members and its office).
+constexpr const char* kAnsweredNo[] = {"rời", "Rời", "giải tán", "Giải tán", "trục xuất", "Trục xuất", "thoát", "Thoát",
+                                       "ra khỏi quân đoàn", "nhường chức"};
 // The taps beside a window without a close button before it counts as one that does not close.
 constexpr int kTapsToLeave = 12;
 // How deep the tour goes from the city: the window an entry opens is at 1.
@@ -928,7 +932,7 @@ protected:
         // Each tab in turn, and the buttons it shows.
         std::set<const engine::ControlButton*> tabs;
         for (int i = 1; i <= tabbed->tabCount(); ++i) tabs.insert(tabbed->buttonAt(i));
-        for (int i = 1; i <= tabbed->tabCount(); ++i) {
+        for (int i : tabOrder(tabbed)) {
             if (!w->isShow() || !w->isVisible()) w = replay(path, window);
             if (!w) return;
             tabbed = dynamic_cast<kqTabWnd*>(w);
@@ -954,12 +958,34 @@ protected:
         m_path = path.text();
         m_window = window;
     }
+    // The tabs in the order a player looks through them: as they stand, but for the no-legion
+    // window, whose first tab joins a legion, after which it never opens again: a player who
+    // may found a legion looks at the creation tab (its emblems, its price) before he joins one.
+    static std::vector<int> tabOrder(kqTabWnd* w) {
+        std::vector<int> order;
+        if (dynamic_cast<kqLegionNoWnd*>(w) && w->tabCount() >= ELegionTabNo::LegionCreate)
+            order.push_back(ELegionTabNo::LegionCreate);
+        for (int i = 1; i <= w->tabCount(); ++i)
+            if (std::find(order.begin(), order.end(), i) == order.end()) order.push_back(i);
+        return order;
+    }
+    // A window is looked into once a stage, but a member's details show what the player may do
+    // with that member: the leader's own come first and hold no management, another member's
+    // do. Met again with a titled button its earlier looks did not offer, it is looked into again.
+    bool offersMore(kqBaseWnd* w) const {
+        if (!dynamic_cast<kqLegionMemberInfoWnd*>(w)) return false;
+        const auto seen = m_offered.find(nameOf(w));
+        for (const std::string& label : buttonsToTap(w))
+            if (label.front() == '"' && (seen == m_offered.end() || !seen->second.count(label))) return true;
+        return false;
+    }
     void tourButtons(kqBaseWnd* w, const Path& path, int depth, const std::set<const engine::ControlButton*>& skip) {
         const std::string window = nameOf(w);
         std::vector<std::string> labels;
         for (const std::string& label : buttonsToTap(w))
             if (engine::Node* b = targetIn(w, label); b && !skip.count(dynamic_cast<engine::ControlButton*>(b)))
                 labels.push_back(label);
+        m_offered[window].insert(labels.begin(), labels.end());
         std::set<std::string> fought;
         for (size_t next = 0; next < labels.size(); ++next) {
             const std::string label = labels[next];
@@ -987,7 +1013,7 @@ protected:
             if (m_battles != battles) fought.insert(label.substr(0, label.find(" #")));
             opened.erase(std::remove(opened.begin(), opened.end(), w), opened.end());
             for (kqBaseWnd* o : opened)
-                if (o->isShow() && depth < kDepth && !m_toured.count(nameOf(o)) && !dynamic_cast<kqCombatWnd*>(o)) {
+                if (o->isShow() && depth < kDepth && (!m_toured.count(nameOf(o)) || offersMore(o)) && !dynamic_cast<kqCombatWnd*>(o)) {
                     tourWindow(o, path.then(label), depth + 1);
                     break;  // the others opened with it are closed with it
                 }
@@ -1255,6 +1281,7 @@ protected:
     bool m_escapeTried = false;
     std::vector<kqBaseWnd*> m_beforeBattle;  // the windows shown before the battle's tap
     std::set<std::string> m_toured;  // the windows toured at this stage, by class
+    std::map<std::string, std::set<std::string>> m_offered;  // and the buttons each offered the tour
     std::set<std::string> m_farSide;  // the landscapes dragged to their other end, by class
     std::unique_ptr<engine::Backend> m_camera;
     std::map<int, double> m_wealthAtTap;  // the currencies held as the last tap went in
