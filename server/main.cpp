@@ -40,7 +40,7 @@ void usage(std::ostream& out) {
            "                      the default, played at level 18 without --stage, --role-level\n"
            "                      or --fixture), mid (level 30, in a legion), late (level 60,\n"
            "                      chapters 1 to 10 won, its next stage the first of chapter 11),\n"
-           "                      nolegion (level 25, 1000 diamonds, in no legion, 41 legions),\n"
+           "                      nolegion (level 25, 500 diamonds, in no legion, 41 legions),\n"
            "                      chapter2 (early's role before the last stage of chapter 2,\n"
            "                      whose win brings god equipment 2; god equipment 1's four\n"
            "                      parts of its next quality in the bag), force2 (early's role\n"

@@ -1963,8 +1963,13 @@ TEST_F(ClientRunTest, TheLegionButtonOfARoleInNoLegionListsTheLegionsAndTheFirst
 }
 
 TEST_F(ClientRunTest, ARoleInNoLegionCreatesOneWithAnEmblemAndATypedNameAndLeadsIt) {
-    // The level-25 role of 1000 diamonds in no legion, creating one at the table's price.
-    startServer(false, "", "", "nolegion");
+    // The level-25 role in no legion, given the 1000 diamonds of the table's price (the stage
+    // holds fewer), creating one.
+    Json fixture = kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "nolegion");
+    fixture["EnterGame"]["BaseInfo"]["Wealth"]["MoneyDiamond"] = 1000;
+    const fs::path fixturePath = dir / "player.json";
+    std::ofstream(fixturePath) << fixture.dump();
+    startServer(false, "", fixturePath.string(), "early");  // the fixture as it is
     const fs::path picker = dir / "emblems.png", filled = dir / "create.png", sceneShot = dir / "created.png";
     std::string script = kQuickPlay;
     // The legion button, the create tab, its emblem button, the picker's second emblem, the name

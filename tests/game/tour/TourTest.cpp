@@ -540,6 +540,9 @@ protected:
             tapAt(besidePanel(w));
             frames(30);
         }
+        // A prompt of yes and no that no tap beside closes (the buy-diamond prompt) goes by the
+        // button its Escape presses, its no.
+        if (engine::ControlButton* no = w->isShow() ? w->backKeyButton() : nullptr; no && onScreen(no)) tapAt(h.centerOf(no));
     }
     // The windows whose way out is not a close: a battle's result goes by its return, the
     // set-team window when its teams are handed in, the tower's cards when one is turned (the
