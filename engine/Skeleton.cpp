@@ -242,6 +242,14 @@ void TrackEntry::setTime(float t) {
 
 // --- the node -------------------------------------------------------------------------------
 
+namespace {
+size_t g_madeSkeletons = 0;
+}  // namespace
+
+SkeletonAnimation::SkeletonAnimation() { ++g_madeSkeletons; }
+
+size_t SkeletonAnimation::madeCount() { return g_madeSkeletons; }
+
 RefPtr<SkeletonAnimation> SkeletonAnimation::create(const std::string& skeletonFile, const std::string& atlasFile) {
     auto data = SkeletonDataCache::shared().get(skeletonFile, atlasFile);
     if (!data) return nullptr;

@@ -161,6 +161,8 @@ public:
     // Nothing (and a log line naming the file) when either file is missing or unreadable.
     static RefPtr<SkeletonAnimation> create(const std::string& skeletonFile, const std::string& atlasFile);
     const char* kindName() const override { return "SkeletonAnimation"; }
+    // Skeletal animations made since the program started.
+    static size_t madeCount();
 
     const SkeletonData& getSkeletonData() const { return *m_data; }
     bool hasAnimation(const std::string& name) const { return m_data->findSequence(name) != nullptr; }
@@ -204,7 +206,7 @@ public:
     void draw(Renderer& r, const AffineTransform& toWorld) override;
 
 private:
-    SkeletonAnimation() = default;
+    SkeletonAnimation();
     struct Track {
         RefPtr<TrackEntry> current;
         RefPtr<TrackEntry> previous;  // mixing out

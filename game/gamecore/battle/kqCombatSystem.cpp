@@ -25,6 +25,7 @@
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
+#include "game/gamecore/data/kqTimingTable.hpp"
 #include "game/gamecore/effect/kqBaseEffect.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/kqCommonScreens.hpp"
@@ -68,6 +69,25 @@ engine::RefPtr<engine::SkeletonAnimation> createFightSkeletonAnimation(const std
     auto animation = createSkeletonAnimation(jsonFile, atlasFile);
     if (animation) g_FightAnimTable.push_back(animation);
     return animation;
+}
+
+bool fightIsDrawn() { return !g_CombatSystem || g_CombatSystem->watched; }
+
+kqFightSkeleton makeFightSkeleton(const std::string& jsonFile, const std::string& atlasFile) {
+    kqFightSkeleton out;
+    if (fightIsDrawn()) {
+        out.skeleton = createFightSkeletonAnimation(jsonFile, atlasFile);
+        out.known = out.skeleton != nullptr;
+        return out;
+    }
+    out.known = kqTimingTable::hasSkeleton(jsonFile);
+    if (!out.known) engine::logLine("failed to create skeleton animation(" + jsonFile + ", " + atlasFile + ")");
+    return out;
+}
+
+bool kqFightSkeleton::plays(const std::string& file, const std::string& sequence) const {
+    if (skeleton) return skeleton->hasAnimation(sequence);
+    return known && kqTimingTable::sequenceLength(file, sequence).has_value();
 }
 
 void clearFightSkeletonAnimation() { g_FightAnimTable.clear(); }

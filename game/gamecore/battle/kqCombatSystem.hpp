@@ -168,6 +168,20 @@ engine::RefPtr<engine::SkeletonAnimation> createSkeletonAnimation(const std::str
 // an effect or a fighter taken off the scene still has its skeleton.
 engine::RefPtr<engine::SkeletonAnimation> createFightSkeletonAnimation(const std::string& jsonFile,
                                                                        const std::string& atlasFile);
+// Whether the running battle is drawn: false only while no screen watches it
+// (kqCombatSystem::watched off).
+bool fightIsDrawn();
+// A fight skeleton as the fight's rules know it. `known` says it plays, and so times what it
+// plays: with a screen, when its skeleton loaded; with none, when the timing table holds its
+// file (it holds every shipped one), without loading it. `skeleton` is the drawing, made only
+// for a screen.
+struct kqFightSkeleton {
+    bool known = false;
+    engine::RefPtr<engine::SkeletonAnimation> skeleton;
+    // Whether it has that sequence: the skeleton's own, or the timing table's for `file`.
+    bool plays(const std::string& file, const std::string& sequence) const;
+};
+kqFightSkeleton makeFightSkeleton(const std::string& jsonFile, const std::string& atlasFile);
 // Releases every skeletal animation the battle kept (the memory purge calls it).
 void clearFightSkeletonAnimation();
 // The battle's skeletal animations, oldest first.

@@ -40,8 +40,15 @@ kqHeroAnimation::kqHeroAnimation(kqHero* owner) : hero(owner) {
         return;
     }
     if (!avatarRecord->skeleton.empty()) {
-        skeleton = createFightSkeletonAnimation(avatarRecord->skeleton, avatarRecord->texture);
-        if (skeleton) fighterOf(hero)->figure().addChild(skeleton.get());
+        kqFightSkeleton body = makeFightSkeleton(avatarRecord->skeleton, avatarRecord->texture);
+        m_known = body.known;
+        skeleton = body.skeleton;
+        if (skeleton) {
+            fighterOf(hero)->figure().addChild(skeleton.get());
+        } else if (m_known) {
+            m_standIn = engine::Node::create();
+            fighterOf(hero)->figure().addChild(m_standIn.get());
+        }
     }
     setRotationY(kqCombatDefine::HeroRotateY(fighterOf(hero)->getForceType()));
     checkAnimDuration();
@@ -50,9 +57,18 @@ kqHeroAnimation::kqHeroAnimation(kqHero* owner) : hero(owner) {
 
 kqHeroAnimation::~kqHeroAnimation() {
     if (skeleton) skeleton->removeFromParent();
+    if (m_standIn) m_standIn->removeFromParent();
 }
 
-bool kqHeroAnimation::has(const std::string& sequence) const { return skeleton && skeleton->hasAnimation(sequence); }
+engine::Node* kqHeroAnimation::bodyNode() const {
+    if (skeleton) return skeleton.get();
+    return m_standIn.get();
+}
+
+bool kqHeroAnimation::has(const std::string& sequence) const {
+    if (skeleton) return skeleton->hasAnimation(sequence);
+    return m_known && kqTimingTable::sequenceLength(skeletonFile(), sequence).has_value();
+}
 
 std::string kqHeroAnimation::heroName() const { return hero ? fighterOf(hero)->getHeroName() : std::string(); }
 
@@ -62,7 +78,7 @@ std::string kqHeroAnimation::heroName() const { return hero ? fighterOf(hero)->g
 void kqHeroAnimation::checkAnimDuration() {
     for (const char* name : kMeasured) {
         double duration = 0;
-        if (skeleton)
+        if (m_known)
             if (auto length = kqTimingTable::sequenceLength(skeletonFile(), name))
                 duration = std::max(*length - kDurationLead, 0.0);
         animDurations[name] = duration;
@@ -89,8 +105,11 @@ void kqHeroAnimation::setAnimation(const std::string& name, bool loop, int effec
             skeleton->setMix(curSequenceName, name, HERO_ANIMATION_MIX);
     }
     curSequenceName = name;
-    if (has(name)) kqTimingTable::followTimingTable(skeleton->setAnimation(0, name, loop).get(), skeletonFile(), name);
-    else if (skeleton) echo(heroName() + " setAnimation " + name + " failed");
+    if (!has(name)) {
+        if (m_known) echo(heroName() + " setAnimation " + name + " failed");
+    } else if (skeleton) {
+        kqTimingTable::followTimingTable(skeleton->setAnimation(0, name, loop).get(), skeletonFile(), name);
+    }
     playAnimEffect(name, effectId);
     playAnimSound(name);
 }

@@ -5,6 +5,10 @@
 // at the attack frame of the sequence, tells how long a sequence lasts so that skills can
 // time their hits, and pauses and resumes the skeleton.
 //
+// A battle no screen watches makes no skeleton: the fight knows the figure from the timing
+// table (its sequences and their lengths), and a plain node stands where the skeleton would,
+// paused and resumed with the hero, to carry what a death times on the figure.
+//
 // Without a readable skeleton it still keeps the facing, scale, sequence names and the
 // bound-effect queue, so the battle behaves the same without the asset. Track 0 only: a
 // started sequence replaces what the track played.
@@ -79,6 +83,11 @@ public:
     // The sequence it returns to after a once-played one.
     const std::string& getNextSequence() const { return m_next; }
     engine::SkeletonAnimation* getSkeleton() const { return skeleton.get(); }
+    // The figure plays: its skeleton loaded, or (no screen) the timing table knows it.
+    bool hasBody() const { return m_known; }
+    // The node a figure's own timed steps run on: the skeleton, its stand-in without a
+    // screen, or nothing for a figure that does not play.
+    engine::Node* bodyNode() const;
     // The skeleton file the figure is drawn from, as the avatar table names it: the timing table's key.
     const std::string& skeletonFile() const;
 
@@ -97,6 +106,8 @@ private:
     const rvHeroRecord* heroRecord = nullptr;
     const kqAvatarRecord* avatarRecord = nullptr;
     engine::RefPtr<engine::SkeletonAnimation> skeleton;
+    engine::RefPtr<engine::Node> m_standIn;
+    bool m_known = false;
     std::string curSequenceName;
     std::string m_next;
     std::map<std::string, double> animDurations;

@@ -71,6 +71,8 @@ void kqHeroBuff::confirmSkeleton(const std::string& sequence) {
     if (skeleton) skeleton->removeFromParentAndCleanup(false);
     skeleton = nullptr;
     curJsonFile = json;
+    // Only a picture: a battle no screen watches makes none.
+    if (!fightIsDrawn()) return;
     skeleton = createFightSkeletonAnimation(json, atlasFile(sequence));
     if (!skeleton) return;
     skeleton->setCascadeOpacityEnabled(true);

@@ -29,9 +29,10 @@ constexpr int kZhangjiaoAvatar = 1004;     // dies with an effect of his own
 constexpr int kZhangjiaoDieEffect = 10040004;
 constexpr int kAbsorbLinkEffect = 101500012;  // the link of a damage-absorbing owner
 
-// The node the death sequence runs on: the skeleton, or the hero without one.
+// The node the death sequence runs on: the figure's body (its skeleton, or the skeleton's
+// stand-in when no screen watches), or the hero when the figure does not play.
 engine::Node* dieNode(kqHero& hero) {
-    if (hero.anim && hero.anim->getSkeleton()) return hero.anim->getSkeleton();
+    if (engine::Node* body = hero.anim ? hero.anim->bodyNode() : nullptr) return body;
     return &hero;
 }
 

@@ -77,6 +77,11 @@ std::optional<double> sequenceLength(std::string_view file, std::string_view seq
     return length->second;
 }
 
+bool hasSkeleton(std::string_view file) {
+    const Table& t = table();
+    return t.find(file) != t.end();
+}
+
 std::optional<engine::Vec2> bonePosition(std::string_view file, std::string_view bone) {
     const Table& t = table();
     auto row = t.find(file);

@@ -21,6 +21,9 @@ namespace kqTimingTable {
 // has no such file or sequence. A missing or unreadable table counts as empty, with a log line; the table is
 // read again after clearDataModuleCache.
 std::optional<double> sequenceLength(std::string_view file, std::string_view sequence);
+// Whether the table has the skeleton `file`: every shipped skeleton file is in it, so this is
+// whether the file would load, asked without loading it.
+bool hasSkeleton(std::string_view file);
 // Where `bone` of the skeleton `file` stands in the skeleton's own space (unmirrored, as in the
 // file's setup pose); nothing when the table has no such file or bone.
 std::optional<engine::Vec2> bonePosition(std::string_view file, std::string_view bone);

@@ -44,16 +44,19 @@ void kqBindLoopEffect::init(kqHero* owner, int effectId) {
 // by the timing table as every fight skeleton is, until the effect is taken away.
 void kqBindLoopEffect::initSkeleton() {
     const std::string file = effectRecord->ccbi + ".json";
-    skeleton = createFightSkeletonAnimation(file, effectRecord->ccbi + ".atlas");
-    if (!skeleton) {
+    kqFightSkeleton body = makeFightSkeleton(file, effectRecord->ccbi + ".atlas");
+    if (!body.known) {
         echo("warning spine effect animation not exist: " + file);
         return;
     }
-    if (engine::RefPtr<engine::TrackEntry> entry = skeleton->setAnimation(0, effectRecord->sequenceName, true))
-        kqTimingTable::followTimingTable(entry.get(), file, effectRecord->sequenceName);
-    setPosition(getEffectPos());
-    addChild(skeleton.get());
+    skeleton = body.skeleton;
+    if (skeleton) {
+        if (engine::RefPtr<engine::TrackEntry> entry = skeleton->setAnimation(0, effectRecord->sequenceName, true))
+            kqTimingTable::followTimingTable(entry.get(), file, effectRecord->sequenceName);
+        addChild(skeleton.get());
+    }
     applyRotationY(skeleton.get(), hero->getRotationY());
+    setPosition(getEffectPos());
     hero->figure().addChild(this, ZORDER_TOP);
     setVisible(true);
     playRecordSound();

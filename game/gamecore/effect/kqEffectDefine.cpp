@@ -10,9 +10,10 @@
 engine::Vec2 findBonePosition(const kqHero* hero, const std::string& boneName, int forceType) {
     engine::Vec2 p{0, 60};
     bool found = false;
-    // A figure whose skeleton did not load has no bones, as before the table.
-    if (heroSkeleton(hero)) {
-        if (auto bone = kqTimingTable::bonePosition(fighterOf(hero)->animationPart()->skeletonFile(), boneName)) {
+    // A figure that does not play (its skeleton did not load) has no bones, as before the table.
+    const kqHeroAnimation* anim = hero ? fighterOf(hero)->animationPart() : nullptr;
+    if (anim && anim->hasBody()) {
+        if (auto bone = kqTimingTable::bonePosition(anim->skeletonFile(), boneName)) {
             p = *bone;
             if (forceType == ForceType::Left) p.x = -p.x;
             found = true;

@@ -82,13 +82,17 @@ void kqSpineBaseMissileEffect::updateBezier(double dt) {
 
 bool kqSpineBaseMissileEffect::makeSkeleton(const std::string& skeletonFile, const std::string& atlasFile,
                                             const std::string& sequence, bool speedFlag) {
-    skeleton = createFightSkeletonAnimation(skeletonFile, atlasFile);
-    if (!skeleton) return false;
+    kqFightSkeleton body = makeFightSkeleton(skeletonFile, atlasFile);
+    if (!body.known) return false;
     hited = false;
-    if (speedFlag && effectRecord->isTimeScale)
-        skeleton->setTimeScale(static_cast<float>(COMBAT_ANIMATION__EFFECT_TIMESCALE));
-    skeleton->clearTracks();
-    skeleton->setAnimation(0, sequence, true);
+    // The flight is timed by the missile's own steps; its skeleton is only a picture.
+    skeleton = body.skeleton;
+    if (skeleton) {
+        if (speedFlag && effectRecord->isTimeScale)
+            skeleton->setTimeScale(static_cast<float>(COMBAT_ANIMATION__EFFECT_TIMESCALE));
+        skeleton->clearTracks();
+        skeleton->setAnimation(0, sequence, true);
+    }
     if (effectRecord->rotateY && attacker) applyRotationY(skeleton.get(), attacker->getRotationY());
     return true;
 }
@@ -132,7 +136,7 @@ void kqSpineBaseMissileEffect::planBallistic(engine::Vec2 start, engine::Vec2 en
 
 void kqSpineBaseMissileEffect::attach() {
     playRecordSound();
-    addChild(skeleton.get());
+    if (skeleton) addChild(skeleton.get());
     if (attacker && attacker->figure().getParent()) attacker->figure().getParent()->addChild(this, ZORDER_TOP + 100000);
     lastPos = getPosition();
 }

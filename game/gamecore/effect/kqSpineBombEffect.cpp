@@ -30,10 +30,12 @@ void kqSpineBombEffect::init(kqHero* owner, int side, engine::Vec2 position, con
     effectRecord = record;
     delayTime = delay;
     skeletonPath = skeletonFile;
-    skeleton = createFightSkeletonAnimation(skeletonFile, atlasFile);
-    if (!skeleton) return;
+    kqFightSkeleton body = makeFightSkeleton(skeletonFile, atlasFile);
+    if (!body.known) return;
+    skeleton = body.skeleton;
+    playsSequence = body.plays(skeletonFile, record->sequenceName);
     setPosition(position);
-    addChild(skeleton.get());
+    if (skeleton) addChild(skeleton.get());
     engine::Node* field = owner ? fighterOf(owner)->figure().getParent() : nullptr;
     if (field) field->addChild(this, effectZOrder(record));
     const int id = getEffectId();
@@ -50,11 +52,13 @@ void kqSpineBombEffect::init(kqHero* owner, int side, engine::Vec2 position, con
 }
 
 void kqSpineBombEffect::start() {
-    skeleton->clearTracks();
-    auto entry = skeleton->setAnimation(0, effectRecord->sequenceName, effectRecord->loop.value_or(0) == 1);
+    if (skeleton) {
+        skeleton->clearTracks();
+        auto entry = skeleton->setAnimation(0, effectRecord->sequenceName, effectRecord->loop.value_or(0) == 1);
+        kqTimingTable::followTimingTable(entry.get(), skeletonPath, effectRecord->sequenceName);
+    }
     // The bomb's life (and so its hit) is the timing table's length, not the picture's.
-    kqTimingTable::followTimingTable(entry.get(), skeletonPath, effectRecord->sequenceName);
-    durationTime = entry ? kqTimingTable::sequenceLength(skeletonPath, effectRecord->sequenceName).value_or(0) : 0;
+    durationTime = playsSequence ? kqTimingTable::sequenceLength(skeletonPath, effectRecord->sequenceName).value_or(0) : 0;
     if (effectRecord->durationTime.value_or(0) > EFFECT_LONG_LIFE) durationTime = *effectRecord->durationTime;
     playRecordSound();
 }

@@ -31,6 +31,8 @@ private:
     int forceType = 0;
     double accumTime = 0;
     double durationTime = 0;
+    // Whether its skeleton has the record's sequence (the timing table says so without a screen).
+    bool playsSequence = false;
     // The skeleton file, the timing table's key for the bomb's length.
     std::string skeletonPath;
     double delayTime = 0;

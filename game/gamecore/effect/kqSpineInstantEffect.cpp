@@ -32,28 +32,31 @@ void kqSpineInstantEffect::init(kqHero* owner, const std::string& skeletonFile, 
                                 const kqEffectRecord* record) {
     effectRecord = record;
     hero = owner;
-    skeleton = createFightSkeletonAnimation(skeletonFile, atlasFile);
-    if (!skeleton) {
+    kqFightSkeleton body = makeFightSkeleton(skeletonFile, atlasFile);
+    if (!body.known) {
         echo("warning spine effect animation not exist: " + skeletonFile);
         return;
     }
+    skeleton = body.skeleton;
     const int id = getEffectId();
-    float speed = record->isTimeScale ? static_cast<float>(COMBAT_ANIMATION__EFFECT_TIMESCALE) : 1.0f;
-    if (id == kNormalSpeedRecord) speed = 1;
-    for (int half : kHalfSpeedRecords)
-        if (id == half) speed = 0.5f;
-    skeleton->setTimeScale(speed);
-    skeleton->clearTracks();
-    entry = skeleton->setAnimation(0, record->sequenceName, record->loop.value_or(0) == 1);
-    if (entry) {
-        // The effect's life (and so its hit) is the timing table's length, not the picture's.
+    if (skeleton) {
+        float speed = record->isTimeScale ? static_cast<float>(COMBAT_ANIMATION__EFFECT_TIMESCALE) : 1.0f;
+        if (id == kNormalSpeedRecord) speed = 1;
+        for (int half : kHalfSpeedRecords)
+            if (id == half) speed = 0.5f;
+        skeleton->setTimeScale(speed);
+        skeleton->clearTracks();
+        entry = skeleton->setAnimation(0, record->sequenceName, record->loop.value_or(0) == 1);
         kqTimingTable::followTimingTable(entry.get(), skeletonFile, record->sequenceName);
+    }
+    if (body.plays(skeletonFile, record->sequenceName)) {
+        // The effect's life (and so its hit) is the timing table's length, not the picture's.
         durationTime = kqTimingTable::sequenceLength(skeletonFile, record->sequenceName).value_or(0);
         if (record->durationTime.value_or(0) > EFFECT_LONG_LIFE) durationTime = *record->durationTime;
     }
     setPosition(getEffectPos());
     setScale(recordScale());
-    addChild(skeleton.get());
+    if (skeleton) addChild(skeleton.get());
     engine::Node* parent = record->parentNode.value_or(0) == 0 ? hero->figure().getParent() : &hero->figure();
     if (record->rotateY) applyRotationY(skeleton.get(), hero->getRotationY() + (id == kReversedRecord ? 180 : 0));
     if (parent) parent->addChild(this, effectZOrder(record));

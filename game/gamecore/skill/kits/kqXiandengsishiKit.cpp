@@ -19,6 +19,8 @@ void kqXiandengsishiKit::showFireMark(kqFighter& hero) {
         m_fireMark->setVisible(true);
         return;
     }
+    // Only a picture: a battle no screen watches makes none.
+    if (!fightIsDrawn()) return;
     auto fx = createFightSkeletonAnimation(std::string(kFireMarkFile) + ".json", std::string(kFireMarkFile) + ".atlas");
     if (!fx) return;
     // Turned to the hero's facing: mirrored when the hero faces the other way.

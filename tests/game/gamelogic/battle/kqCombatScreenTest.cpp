@@ -4,10 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
+#include <cmath>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "engine/Director.hpp"
+#include "engine/Skeleton.hpp"
+#include "game/gamecore/battle/kqBattleWatch.hpp"
+#include "game/gamecore/battle/kqCombatFormula.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqBattleScreens.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
@@ -25,6 +32,7 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "native/kqGameCore.hpp"
+#include "native/kqGlobalUtil.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
 
 namespace {
@@ -70,6 +78,75 @@ struct TickTreasures {
     Side own{*this, true}, other{*this, false};
 };
 
+// What a fight did: every blow (the battle frame it fell on, counted from the first blow, its
+// target's side and cell, its result and damage), in the order of frames, and every draw of the
+// battle generator in order.
+struct Trace {
+    using Blow = std::tuple<long, int, int, int, long long>;
+    std::vector<Blow> blows;
+    std::vector<int> draws;
+    bool operator==(const Trace&) const = default;
+
+    // Blows of one frame in one order, as the runner's log parts them by action.
+    void add(double time, int side, int cell, int result, long long damage) {
+        times.push_back(time);
+        blows.emplace_back(0, side, cell, result, damage);
+    }
+    void close() {
+        if (times.empty()) return;
+        const double first = *std::min_element(times.begin(), times.end());
+        for (size_t i = 0; i < blows.size(); ++i) std::get<0>(blows[i]) = std::lround((times[i] - first) * 32);
+        std::sort(blows.begin(), blows.end());
+        times.clear();
+    }
+    std::vector<double> times;
+};
+
+std::ostream& operator<<(std::ostream& out, const Trace& t) {
+    out << t.blows.size() << " blows, " << t.draws.size() << " draws;";
+    for (size_t i = 0; i < t.blows.size() && i < 12; ++i) {
+        const auto& [frame, side, cell, result, damage] = t.blows[i];
+        out << " [" << frame << " " << side << ":" << cell << " " << result << " " << damage << "]";
+    }
+    return out;
+}
+
+// The runner's log as a trace.
+Trace traceOf(const Json& log) {
+    Trace t;
+    auto take = [&t](const Json& events) {
+        for (const Json& e : events)
+            if (e["kind"] == "blow")
+                t.add(e["time"].get<double>(), e["target"]["side"].get<int>(), e["target"]["cell"].get<int>(),
+                      e["result"].get<int>(), e["damage"].get<long long>());
+    };
+    for (const Json& round : log) {
+        for (const Json& draw : round["draws"]) t.draws.push_back(draw.get<int>());
+        for (const Json& action : round["actions"]) take(action["events"]);
+        take(round["events"]);
+    }
+    t.close();
+    return t;
+}
+
+// Writes the screen's fight down as the runner's log does, by the battle's own clock.
+struct TraceWatch : kqBattleWatch {
+    TraceWatch() {
+        g_CombatSystem->watch = this;
+        kqGlobalUtil::Instance().setRandomObserver([this](int draw) { trace.draws.push_back(draw); });
+    }
+    ~TraceWatch() override {
+        kqGlobalUtil::Instance().setRandomObserver(nullptr);
+        if (g_CombatSystem && g_CombatSystem->watch == this) g_CombatSystem->watch = nullptr;
+    }
+    void onBlow(const kqHero&, const kqHero& target, double, const kqDamageOutcome& outcome) override {
+        const kqFighter* fighter = fighterOf(&target);
+        trace.add(engine::Director::getInstance()->getTotalTime(), fighter->getForceType(),
+                  fighter->getFormationIndex(), outcome.result, outcome.damage);
+    }
+    Trace trace;
+};
+
 class CombatScreenTest : public battletest::BattleSystemTest {
 protected:
     CombatScreenTest() {
@@ -106,6 +183,7 @@ protected:
         input.autoCombat = true;
         const Json out = runner.play(input);
         EXPECT_FALSE(out.contains("error")) << out.dump();
+        if (out.contains("log")) runnerTrace = traceOf(out["log"]);
         return {out["result"].get<int>(), out["winSide"].get<int>(), out["rounds"].get<int>(), out["energy"].get<int>()};
     }
 
@@ -147,7 +225,17 @@ protected:
         return o;
     }
 
+    // The fight on the screen, with its trace.
+    Trace traceOnScreen(double speed) {
+        TraceWatch watch;
+        onScreen(speed, 0, 0);
+        watch.trace.close();
+        return watch.trace;
+    }
+
     engine::RefPtr<kqMainScene> main;
+    // The last fight byRunner played.
+    Trace runnerTrace;
     bool autoOnScreen = false;
     Json battleInfo = battletest::fiveAgainstFive({.hp = 1200, .attack = 300, .defend = 60}, 777);
     int talkFrames = 0;
@@ -230,6 +318,21 @@ TEST_F(CombatScreenTest, TheSiegeEnginesElephantsAndCavalryFightTheRunnersBattle
     ASSERT_GE(expected.result, 0);
     EXPECT_EQ(onScreen(1, 0, 0), expected);
     EXPECT_EQ(onScreen(1.6, 0, 0), expected);
+}
+
+// The fight the runner plays is the model alone: it makes no skeleton, neither a fighter's nor
+// a missile's, a bomb's or any effect's, and yet every blow falls on the frame, on the fighter and
+// for the damage the screen shows it with all of them drawn, and every draw is the same. The
+// archers shoot, the dancers and the spearmen strike, and fighters fall.
+TEST_F(CombatScreenTest, TheModelAloneMakesNoSkeletonAndFightsTheScreensFightBlowByBlow) {
+    const size_t skeletons = engine::SkeletonAnimation::madeCount();
+    const Outcome expected = byRunner();
+    EXPECT_EQ(engine::SkeletonAnimation::madeCount(), skeletons) << "no screen, no skeleton";
+    ASSERT_GE(expected.result, 0);
+    ASSERT_GT(runnerTrace.blows.size(), 10u);
+    ASSERT_FALSE(runnerTrace.draws.empty());
+    EXPECT_EQ(traceOnScreen(1), runnerTrace);
+    EXPECT_GT(engine::SkeletonAnimation::madeCount(), skeletons + 10) << "the screen draws every fighter";
 }
 
 TEST_F(CombatScreenTest, AnEnergyBallGivesItsEnergyAtTheSameTickOnTheScreenAsHeadless) {
