@@ -892,6 +892,8 @@ void kqHero::resume() {
 // ---- Bubbles ----------------------------------------------------------------------------------------------------
 
 void kqHero::createPassiveSkillBubble() {
+    // Only a picture: a battle no screen watches shows none.
+    if (!fightIsDrawn()) return;
     spriteSkillBubble = engine::Sprite::create(kSkillBubbleImage);
     if (!spriteSkillBubble) spriteSkillBubble = engine::Sprite::create();  // the word still shows
     spriteSkillBubble->setAnchorPoint({0.5f, 0});

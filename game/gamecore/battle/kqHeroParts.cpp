@@ -244,6 +244,9 @@ void kqHeroShadow::update(double dt) {
 // ---- Countdown --------------------------------------------------------------------------------
 
 kqHeroCountdown::kqHeroCountdown(kqHero* hero) : m_hero(hero) {
+    // The count is the rule; its figures are only a picture, which a battle no screen watches
+    // does not draw.
+    if (!fightIsDrawn()) return;
     lbTime = engine::LabelAtlas::create("", "font/rank_num.png", 31, 47, '+');
     if (!lbTime) return;
     lbTime->setAnchorPoint({0.5f, 0});
