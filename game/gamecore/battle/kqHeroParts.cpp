@@ -262,8 +262,8 @@ int kqHeroCountdown::getShown() const {
 
 void kqHeroCountdown::update(double dt) {
     accumTime += dt * kSpeed;
-    const int n = getShown();
     if (!lbTime) return;
+    const int n = getShown();
     if (n > 0) lbTime->setString(std::to_string(n));
     lbTime->setVisible(n > 0);
 }

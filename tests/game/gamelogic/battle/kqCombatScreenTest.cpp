@@ -322,8 +322,8 @@ TEST_F(CombatScreenTest, TheSiegeEnginesElephantsAndCavalryFightTheRunnersBattle
 
 // The fight the runner plays is the model alone: it makes no skeleton, neither a fighter's nor
 // a missile's, a bomb's or any effect's, and yet every blow falls on the frame, on the fighter and
-// for the damage the screen shows it with all of them drawn, and every draw is the same. The
-// archers shoot, the dancers and the spearmen strike, and fighters fall.
+// for the damage the screen shows it with all of them drawn, at every speed, and every draw is
+// the same. The archers shoot, the dancers and the spearmen strike, and fighters fall.
 TEST_F(CombatScreenTest, TheModelAloneMakesNoSkeletonAndFightsTheScreensFightBlowByBlow) {
     const size_t skeletons = engine::SkeletonAnimation::madeCount();
     const Outcome expected = byRunner();
@@ -331,8 +331,11 @@ TEST_F(CombatScreenTest, TheModelAloneMakesNoSkeletonAndFightsTheScreensFightBlo
     ASSERT_GE(expected.result, 0);
     ASSERT_GT(runnerTrace.blows.size(), 10u);
     ASSERT_FALSE(runnerTrace.draws.empty());
-    EXPECT_EQ(traceOnScreen(1), runnerTrace);
-    EXPECT_GT(engine::SkeletonAnimation::madeCount(), skeletons + 10) << "the screen draws every fighter";
+    for (double speed : {1.0, 1.6}) {
+        const size_t drawn = engine::SkeletonAnimation::madeCount();
+        EXPECT_EQ(traceOnScreen(speed), runnerTrace) << speed;
+        EXPECT_GT(engine::SkeletonAnimation::madeCount(), drawn + 10) << "the screen draws every fighter";
+    }
 }
 
 TEST_F(CombatScreenTest, AnEnergyBallGivesItsEnergyAtTheSameTickOnTheScreenAsHeadless) {
