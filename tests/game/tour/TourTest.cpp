@@ -1002,7 +1002,10 @@ protected:
                 }
             }
             engine::Node* b = targetIn(w, label);
-            if (!b || fought.count(label.substr(0, label.find(" #")))) continue;  // gone with what an earlier tap changed
+            // Gone with what an earlier tap changed, or its label now names a button of the money
+            // bar (the creation tab's emblem "+" hidden once an emblem is chosen), which the city's
+            // own entries tour.
+            if (!b || inMoneyBar(b) || fought.count(label.substr(0, label.find(" #")))) continue;
             if (crashes(window, label)) {
                 note("not tapped: " + label + " brings the program down (known-faults.txt)");
                 continue;
