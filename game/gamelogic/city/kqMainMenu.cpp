@@ -48,6 +48,9 @@ constexpr int kFubenNormal = EFuBenType::EForceNormal, kFubenElite = EFuBenType:
               kMenuFubenPata = EFuBenType::EPata, kMenuFubenHeroTrial = EFuBenType::EHeroTrial,
               kMenuFubenBgz = EFuBenType::EBgz;
 constexpr engine::Vec2 kMenuNotifyPos{90, 70};
+// The campaign button takes touches this far above its picture: the lesson that leads to the
+// campaign puts its fingertip near the top of the button, where a tap must still reach it.
+constexpr float kWarpathReachAbove = 15;
 
 using kqCityGates::noticeFlag;
 using kqCityGates::opensAt;
@@ -86,6 +89,13 @@ void kqMainMenu::init() {
     m_warpathSequence = doubleDrop({kFubenNormal, kFubenElite}) ? "mm_fuben_double" : "mm_fuben";
     m_trialSequence = doubleDrop({kMenuFubenPata, kMenuFubenHeroTrial, kMenuFubenBgz}) ? "mm_trial_double" : "mm_trial";
     m_menuWarpath = item(m_warpathSequence, &kqMainMenu::onWarPath);
+    if (m_menuWarpath) {
+        // Grown at the top only and still turned and zoomed about its picture's middle, so it
+        // looks as the others do.
+        const engine::Size size = m_menuWarpath->getContentSize();
+        m_menuWarpath->setPreferredSize({size.width, size.height + kWarpathReachAbove});
+        m_menuWarpath->setAnchorPoint({0.5f, size.height / 2 / (size.height + kWarpathReachAbove)});
+    }
     m_menuTrial = item(m_trialSequence, &kqMainMenu::onTrial);
     m_menuWorld = item("mm_world", &kqMainMenu::onWorld);
     m_menuPop = item("externbg", &kqMainMenu::onPopupMenu);

@@ -136,18 +136,8 @@ struct Listed {
     // either frame), the lesson reaching its end all the same; none: the whole lesson is listed.
     std::vector<engine::Vec2> onlyAt = {};
 };
-constexpr const char* kCampaignItem =
-    "the city menu's campaign item: its point stands 15 below the item's middle, so the ring under it reaches "
-    "below the item";
-const engine::Vec2 kCampaignItemPoint{1073, 431};
 const std::map<int, Listed> kNotYetOnTheirControls = {
     {GUIDE_STEP_BUILDING_BAR, {nullptr, "the free draw's ring centre lies below the button; at 4:3 the tip stands beside it"}},
-    {GUIDE_STEP_WARPATH_1, {nullptr, kCampaignItem, {kCampaignItemPoint}}},
-    {GUIDE_STEP_WARPATH_2, {nullptr, kCampaignItem, {kCampaignItemPoint}}},
-    {GUIDE_STEP_WARPATH_3, {nullptr, kCampaignItem, {kCampaignItemPoint}}},
-    {GUIDE_STEP_WARPATH_4, {nullptr, kCampaignItem, {kCampaignItemPoint}}},
-    {GUIDE_STEP_WARPATH_5, {nullptr, kCampaignItem, {kCampaignItemPoint}}},
-    {GUIDE_STEP_WARPATH_6, {nullptr, kCampaignItem, {kCampaignItemPoint}}},
     {GUIDE_STEP_EQUIP, {nullptr, "the hero's card, its weapon slot, the sword, equip and upgrade-all stand beside their fingers"}},
     {GUIDE_STEP_NEWHERO_YISHI, {nullptr, "the hero cards' ring centres lie below them"}},
     {GUIDE_STEP_TASKOPEN, {nullptr, "the task row and its award button stand beside their fingers"}},
