@@ -813,11 +813,11 @@ TEST_F(ClientRunTest, TheCampaignButtonOpensTheChapterListWhoseFirstForceCardOpe
     auto grey = [](int r, int g, int b) { return r > 60 && std::abs(r - g) < 8 && std::abs(g - b) < 8; };
     auto lockGreen = [](int r, int g, int b) { return g > 120 && r < 110 && b < 110; };
     // Force 1's card in colour, force 2's greyed under its lock, the normal mode button lit.
-    EXPECT_GT(count(55, 380, 240, 520, brown), 10000) << "force 1: open";
-    EXPECT_LT(count(265, 380, 450, 520, brown), 100) << "force 2: greyed";
-    EXPECT_GT(count(265, 380, 450, 520, grey), 10000) << "force 2: greyed";
-    EXPECT_GT(count(330, 230, 385, 300, lockGreen), 300) << "force 2: its lock";
-    EXPECT_GT(count(285, 560, 450, 615, [](int r, int g, int b) { return r > 200 && g > 130 && g < 190 && b < 80; }), 3000)
+    EXPECT_GT(count(55, 350, 240, 490, brown), 10000) << "force 1: open";
+    EXPECT_LT(count(265, 350, 450, 490, brown), 100) << "force 2: greyed";
+    EXPECT_GT(count(265, 350, 450, 490, grey), 10000) << "force 2: greyed";
+    EXPECT_GT(count(330, 200, 385, 270, lockGreen), 300) << "force 2: its lock";
+    EXPECT_GT(count(285, 525, 450, 580, [](int r, int g, int b) { return r > 200 && g > 130 && g < 190 && b < 80; }), 3000)
         << "the normal mode shown";
     // Force 1's map: the current stage's arrow over place 1, no left arrow, the right one, the
     // three star boxes.
@@ -981,14 +981,14 @@ TEST_F(ClientRunTest, TheLateRoleAtLevel85EntersTheLastOpenForceThroughItsStoryA
     auto grey = [](int r, int g, int b) { return r > 60 && std::abs(r - g) < 8 && std::abs(g - b) < 8; };
     auto normalMode = [](int r, int g, int b) { return r > 200 && g > 130 && g < 190 && b < 80; };
     // Force 14's card open in the third place, force 15's closed under its lock beside it.
-    EXPECT_GT(countPixels(*list, 475, 380, 660, 520, brown), 10000) << "force 14: open";
-    EXPECT_GT(countPixels(*list, 685, 380, 870, 520, grey), 10000) << "force 15: greyed";
+    EXPECT_GT(countPixels(*list, 475, 350, 660, 490, brown), 10000) << "force 14: open";
+    EXPECT_GT(countPixels(*list, 685, 350, 870, 490, grey), 10000) << "force 15: greyed";
     // The refused card leaves the list as it was: no map over it.
-    EXPECT_GT(countPixels(*refused, 285, 560, 450, 615, normalMode), 3000) << "still the chapter list";
-    EXPECT_GT(countPixels(*refused, 685, 380, 870, 520, grey), 10000) << "still the chapter list";
+    EXPECT_GT(countPixels(*refused, 285, 525, 450, 580, normalMode), 3000) << "still the chapter list";
+    EXPECT_GT(countPixels(*refused, 685, 350, 870, 490, grey), 10000) << "still the chapter list";
     // The last force's card at the strip's right end, closed, and its tap refused: the list stays.
-    EXPECT_GT(countPixels(*last, 895, 380, 1080, 520, grey), 10000) << "force 18: greyed";
-    EXPECT_GT(countPixels(*last, 285, 560, 450, 615, normalMode), 3000) << "still the chapter list";
+    EXPECT_GT(countPixels(*last, 895, 350, 1080, 490, grey), 10000) << "force 18: greyed";
+    EXPECT_GT(countPixels(*last, 285, 525, 450, 580, normalMode), 3000) << "still the chapter list";
     // The story's words over the map, then the map with the current stage's arrow over place 1.
     EXPECT_GT(countPixels(*story, 0, 400, 1136, 640, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; }), 300)
         << "the opening story's words";
@@ -1012,11 +1012,11 @@ TEST_F(ClientRunTest, WithChapter3WonForceFoursMapShowsItsStagesAndItsFirstOpens
             {"LevelId", stage}, {"ObtainStar", 3}, {"Count", 0}, {"MaxCount", 0}, {"RefreshCount", 0}};
     serveFixture(fixture);
     const fs::path mapShot = dir / "force4.png", dialogShot = dir / "stage.png";
-    // The campaign button; the elite lesson's finger on the elite button, its words read, back
-    // to the normal mode; force 4's card (the fourth); its opening story paged away; its map;
+    // The campaign button; the elite lesson's finger on the elite button (tapped at its tip,
+    // design (600, 115)), its words read, back to the normal mode; force 4's card (the fourth); its opening story paged away; its map;
     // stage 1, its dialog.
     std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 568 590\nwait 30\ntap 568 320\nwait 30\ntap 368 588\n"
+    script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 600 525\nwait 30\ntap 568 320\nwait 30\ntap 368 550\n"
               "wait 30\ntap 780 330\nwait 60\n";
     for (int i = 0; i < 5; ++i) script += "tap 568 320\nwait 20\n";
     script += "wait 20\nshot " + mapShot.string() + "\ntap 170 195\nwait 20\nshot " + dialogShot.string() + "\n";
@@ -2526,14 +2526,15 @@ TEST_F(ClientRunTest, ChapterOnesThreeStarBoxesAreClaimedInTurnUnderTheFingerFro
     startChapter3(9);
     const fs::path boxShot = dir / "box.png", claimShot = dir / "claim.png";
     // The picture page, the campaign button, chapter 1's card: its map, where the finger stands
-    // on each box in turn (design (x, 100), its tap area 50 lower) and then on the award window's
-    // claim button (design (568, 255)); each claim's answer and its award popup are waited out.
+    // on each box in turn (design (x, 100)) and then on the award window's claim button (design
+    // (568, 255)), each tapped at the fingertip; each claim's answer and its award popup are
+    // waited out.
     std::string script = kQuickPlay;
     script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 150 330\nwait 60\nshot " + boxShot.string() + "\n";
     for (int x : {851, 956, 1061}) {
-        script += "tap " + std::to_string(x) + " 590\nwait 30\n";
+        script += "tap " + std::to_string(x) + " 540\nwait 30\n";
         if (x == 851) script += "shot " + claimShot.string() + "\n";
-        script += "tap 568 435\nwait 400\n";
+        script += "tap 568 385\nwait 400\n";
     }
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -3479,19 +3480,21 @@ TEST_F(ClientRunTest, AtStageFiveTheNewPlayerDragsEachHeroTheFingerOffersIntoThe
     runLimit = 240s;
     serveFixture(namedNewPlayer(4, 4));
     const fs::path editorShot = dir / "insert_editor.png", placedShot = dir / "insert_placed.png";
-    // The finger's targets: the campaign item, the first chapter, stage 5's arrow, the dialog's
-    // attack, the lineup button.
+    // The finger's targets, each tapped at the fingertip: the campaign item, the first chapter,
+    // stage 5's arrow, the dialog's attack, the lineup button.
     std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 30\ntap 1073 257\nwait 30\ntap 185 290\nwait 40\ntap 930 200\nwait 30\n"
-              "tap 570 525\nwait 40\ntap 110 565\nwait 40\nshot " + editorShot.string() + "\n";
-    // The k-th hero's card (the k-th of the list: those before it stand in the lineup), dragged
-    // to where the finger then shows: left of cell 4 + k, 5 to 9, of the lesson's cells.
+    script += "tap 1000 570\nwait 30\ntap 1073 207\nwait 30\ntap 185 240\nwait 40\ntap 931 178\nwait 30\n"
+              "tap 570 475\nwait 40\ntap 111 544\nwait 40\nshot " + editorShot.string() + "\n";
+    // The k-th hero's card (the k-th of the list: those before it stand in the lineup), pressed
+    // at the fingertip (its card point, design (210 + 118 (k - 1), 130)) and dragged as the
+    // second finger shows: to left of cell 4 + k, 5 to 9, of the lesson's cells, a little above
+    // its point.
     const int cellX[] = {700, 625, 625, 550, 475}, cellY[] = {390, 300, 480, 390, 300};
     for (int k = 0; k < 5; ++k)
-        script += "drag " + std::to_string(210 + k * 118) + " 560 " + std::to_string(cellX[k] - 50) + " " +
-                  std::to_string(640 - (cellY[k] - 50)) + "\nwait 20\n";
-    // The editor's own close, then the fight under the finger.
-    script += "shot " + placedShot.string() + "\ntap 1090 50\nwait 30\ntap 570 500\nwait 300\n";
+        script += "drag " + std::to_string(210 + k * 118) + " 510 " + std::to_string(cellX[k] - 50) + " " +
+                  std::to_string(640 - (cellY[k] + 20)) + "\nwait 20\n";
+    // The editor's own close, then the fight at the fingertip.
+    script += "shot " + placedShot.string() + "\ntap 1090 50\nwait 30\ntap 570 450\nwait 300\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
@@ -3599,11 +3602,12 @@ TEST_F(ClientRunTest, ANewPlayerIsLedFromTheCityIntoStageOnesBattleAndOnItsWinTo
     // hero's reveal, the tavern's close.
     script += "tap 1000 570\nwait 90\ntap 568 320\nwait 200\ntap 600 270\nwait 30\ntap 540 480\nwait 150\ntap 568 320\n"
               "wait 60\ntap 1095 30\nwait 40\nshot " + menuShot.string() + "\n";
-    // The finger's targets: the campaign item, the first chapter; the plot's three lines; stage
-    // 1's arrow, the dialog's attack, the one-key button, the fight.
-    script += "tap 1070 265\nwait 30\ntap 185 290\nwait 60\n";
+    // The finger's targets, each tapped at the fingertip: the campaign item (1073, 433 of the
+    // design space), the first chapter (185, 400); the plot's three lines; stage 1's arrow, the
+    // dialog's attack (570, 165), the one-key button (301, 100), the fight (570, 190).
+    script += "tap 1073 207\nwait 30\ntap 185 240\nwait 60\n";
     for (int line = 0; line < 3; ++line) script += "tap 568 320\nwait 40\n";
-    script += "wait 20\ntap 170 200\nwait 30\ntap 570 525\nwait 40\ntap 300 590\nwait 20\ntap 570 500\nwait 200\n" +
+    script += "wait 20\ntap 171 170\nwait 30\ntap 570 475\nwait 40\ntap 301 540\nwait 20\ntap 570 450\nwait 200\n" +
               playTheBattle(4, 1500) + "tap 858 130\nwait 60\nshot " + wonShot.string() + "\ntap 363 481\nwait 60\nshot " + mapShot.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -3648,15 +3652,16 @@ TEST_F(ClientRunTest, ANewPlayerPastStageTwoIsLedFromTheCityIntoStageThreesBattl
     const fs::path menuShot = dir / "war3_menu.png", map3Shot = dir / "war3_map.png", map4Shot = dir / "war4_map.png";
     std::string script = kQuickPlay;
     script += "tap 1000 570\nwait 60\nshot " + menuShot.string() + "\n";
-    // The finger's targets: the campaign item, the first chapter, stage 3's arrow, the dialog's
-    // attack, the lineup button, the editor's one-key button, the editor's close, the fight.
-    script += "tap 1070 265\nwait 30\ntap 185 290\nwait 40\nshot " + map3Shot.string() +
-              "\ntap 550 200\nwait 30\ntap 570 525\nwait 40\ntap 110 565\nwait 40\ntap 100 470\nwait 20\ntap 1090 50\nwait 20\n"
-              "tap 570 500\nwait 200\n" + playTheBattle(8, 1500) + playTheBattle(3, 1500);
-    // The level-up window's close, the win window's return; stage 4's arrow, its dialog's attack,
-    // the fight.
+    // The finger's targets, each tapped at the fingertip: the campaign item, the first chapter,
+    // stage 3's arrow, the dialog's attack, the lineup button (111, 96 of the design space), the
+    // editor's one-key button (100, 220), the editor's own close (no finger), the fight.
+    script += "tap 1073 207\nwait 30\ntap 185 240\nwait 40\nshot " + map3Shot.string() +
+              "\ntap 551 174\nwait 30\ntap 570 475\nwait 40\ntap 111 544\nwait 40\ntap 100 420\nwait 20\ntap 1090 50\nwait 20\n"
+              "tap 570 450\nwait 200\n" + playTheBattle(8, 1500) + playTheBattle(3, 1500);
+    // The level-up window's close, the win window's return (no finger on either); stage 4's
+    // arrow, its dialog's attack, the fight, at their fingertips.
     script += "tap 858 130\nwait 60\ntap 363 481\nwait 60\nshot " + map4Shot.string() +
-              "\ntap 740 190\nwait 30\ntap 570 525\nwait 40\ntap 570 500\nwait 200\n";
+              "\ntap 741 161\nwait 30\ntap 570 475\nwait 40\ntap 570 450\nwait 200\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
@@ -3889,11 +3894,12 @@ TEST_F(ClientRunTest, ANewPlayerWithStageFivePassedIsLedFromTheCityIntoStageSixs
     const fs::path menuShot = dir / "war6_menu.png", mapShot = dir / "war6_map.png";
     std::string script = kQuickPlay;
     script += "tap 1000 570\nwait 60\nshot " + menuShot.string() + "\n";
-    // The finger's targets: the campaign item, the first chapter, stage 6's arrow, the dialog's
-    // attack, the lineup button, the editor's one-key button, the editor's close, the fight.
-    script += "tap 1070 265\nwait 30\ntap 185 290\nwait 40\nshot " + mapShot.string() +
-              "\ntap 930 335\nwait 30\ntap 570 525\nwait 40\ntap 110 565\nwait 40\ntap 100 470\nwait 20\ntap 1090 50\nwait 20\n"
-              "tap 570 500\nwait 200\n";
+    // The finger's targets, each tapped at the fingertip: the campaign item, the first chapter,
+    // stage 6's arrow, the dialog's attack, the lineup button, the editor's one-key button, the
+    // editor's own close (no finger), the fight.
+    script += "tap 1073 207\nwait 30\ntap 185 240\nwait 40\nshot " + mapShot.string() +
+              "\ntap 931 315\nwait 30\ntap 570 475\nwait 40\ntap 111 544\nwait 40\ntap 100 420\nwait 20\ntap 1090 50\nwait 20\n"
+              "tap 570 450\nwait 200\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;

@@ -32,12 +32,14 @@
 #include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
+#include "game/gamelogic/campaign/kqWarPathWnd.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/guide/kqGuideBase.hpp"
 #include "game/gamelogic/guide/kqGuideIds.hpp"
 #include "game/gamelogic/guide/kqGuideSteps.hpp"
 #include "game/gamelogic/guide/kqGuideWnd.hpp"
 #include "game/gamelogic/guide/kqGuideWnds.hpp"
+#include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqCityOpeners.hpp"
 #include "game/gamelogic/world/kqNetMsgWorld.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
@@ -67,6 +69,15 @@ struct Meeting {
     // (none: the city).
     void (*opens)(kqWndStack&) = nullptr;
 };
+
+// The windows a player opens before a lesson that waits for them: the chapter list, force 1's
+// map, and over force 2's map the dialog of its third stage, a hero stage won with three stars.
+void openChapterList(kqWndStack& s) { kqWnd::showWarPath(s, ELevelMode::ELevelMode_Normal); }
+void openForceOne(kqWndStack& s) { kqWnd::showWarForce(s, ELevelMode::ELevelMode_Normal, 1); }
+void openThreeStarStage(kqWndStack& s) {
+    kqWnd::showWarForce(s, ELevelMode::ELevelMode_Normal, 2);
+    kqWnd::showLevelDialog(s, ELevelMode::ELevelMode_Normal, 2, 20003);
+}
 
 constexpr const char* kStageEditorClose =
     "once the lesson has filled the stage's lineup, the player closes the editor with its own button, which asks the "
@@ -101,12 +112,13 @@ const Meeting kMeetings[] = {
     {GUIDE_STEP_OPEN_HERORESET, "rebirth", "early", 26, std::nullopt},
     {GUIDE_STEP_HEROTRIAL, "the trials", "early", 27, std::nullopt},
     {GUIDE_STEP_025_YUANZHENG, "the expedition", "early", 28, std::nullopt},
-    {GUIDE_STEP_WARPATH_LEVELAWARD_5, "chapter 1's 5-star box", "chapter3", 9, std::nullopt},
-    {GUIDE_STEP_WARPATH_LEVELAWARD_10, "chapter 1's 10-star box", "chapter3", 9, std::nullopt},
-    {GUIDE_STEP_WARPATH_LEVELAWARD_15, "chapter 1's 15-star box", "chapter3", 9, std::nullopt},
+    {GUIDE_STEP_WARPATH_LEVELAWARD_5, "chapter 1's 5-star box", "chapter3", 9, std::nullopt, false, nullptr, openForceOne},
+    {GUIDE_STEP_WARPATH_LEVELAWARD_10, "chapter 1's 10-star box", "chapter3", 9, std::nullopt, false, nullptr, openForceOne},
+    {GUIDE_STEP_WARPATH_LEVELAWARD_15, "chapter 1's 15-star box", "chapter3", 9, std::nullopt, false, nullptr, openForceOne},
     {GUIDE_STEP_FORMATIONTEC, "the formation technology", "early", 12, std::nullopt},
-    {GUIDE_STEP_WARPATH_SAODANG, "the sweep", "chapter3", 9, std::nullopt},
-    {GUIDE_STEP_WARPATH_JINGYING, "the elite mode", "chapter3", 12, std::nullopt},
+    // The sweep's lines come with no finger (its point only keeps the overlay's target).
+    {GUIDE_STEP_WARPATH_SAODANG, "the sweep", "chapter3", 9, std::nullopt, true, nullptr, openThreeStarStage},
+    {GUIDE_STEP_WARPATH_JINGYING, "the elite mode", "chapter3", 12, std::nullopt, false, nullptr, openChapterList},
     {GUIDE_STEP_BUILDING_MainCityUp, "the palace's upgrade", "new", 5, 5},
     {GUIDE_STEP_BUILDING_FARM, "the farm's harvest", "new", 5, 5},
     {GUIDE_STEP_FRIEND, "friends", "early", 15, std::nullopt, true, nullptr, [](kqWndStack& s) { s.showChat(); }},
@@ -144,12 +156,7 @@ const std::map<int, Listed> kNotYetOnTheirControls = {
     {GUIDE_STEP_TASKOPEN_DAY, {nullptr, "the daily window's row stands beside its finger"}},
     {GUIDE_STEP_OPEN_HEROTRAIN, {nullptr, "ends before its first finger for the role met here"}},
     {GUIDE_STEP_OPEN_HERORESET, {nullptr, "ends before its first finger for the role met here"}},
-    {GUIDE_STEP_WARPATH_LEVELAWARD_5, {nullptr, "ends before its first finger for the role met here"}},
-    {GUIDE_STEP_WARPATH_LEVELAWARD_10, {nullptr, "ends before its first finger for the role met here"}},
-    {GUIDE_STEP_WARPATH_LEVELAWARD_15, {nullptr, "ends before its first finger for the role met here"}},
     {GUIDE_STEP_FORMATIONTEC, {nullptr, "the lesson stores itself as given and ends in its start for every role: it shows nothing"}},
-    {GUIDE_STEP_WARPATH_SAODANG, {nullptr, "ends before its first finger for the role met here"}},
-    {GUIDE_STEP_WARPATH_JINGYING, {nullptr, "the elite tab's ring centre lies below it"}},
     {GUIDE_STEP_BUILDING_MainCityUp, {nullptr, "the harvest and the upgrade button stand beside their fingers"}},
     {GUIDE_STEP_BUILDING_FARM, {nullptr, "the farm's ring centre lies below it once the city has turned to its harvest"}},
     {GUIDE_STEP_HERO_SKILLUP, {nullptr, "its finger stands below the screen"}},
@@ -251,12 +258,6 @@ protected:
         // Started as its function's opening starts it, once the way in has settled: whatever the
         // manager started first is taken as behind the player.
         for (int i = 0; i < 400 && awaiting(); ++i) frame();
-        if (m.opens && !lessonRuns(id)) {
-            if (const int other = g_Guide->curGuideId()) g_Guide->setGuideStepPassed(other);
-            kqGuideSteps::hideAll();
-            if (kqWndStack* stack = kqWndStack::running()) m.opens(*stack);
-            for (int i = 0; i < 400 && (awaiting() || i < 30); ++i) frame();
-        }
         if (!lessonRuns(id)) {
             kqGuideBase* g = g_Guide->getGuideStep(id);
             if (!g) {
@@ -267,8 +268,16 @@ protected:
             if (const int other = g_Guide->curGuideId()) g_Guide->setGuideStepPassed(other);
             kqGuideSteps::hideAll();
             for (int i = 0; i < 30; ++i) frame();
-            g->isCanExec();
-            g_Guide->doGuideTest(id);
+            if (m.opens) {
+                // He opens the window the lesson waits for, where the manager's own poll finds it.
+                if (kqWndStack* stack = kqWndStack::running()) m.opens(*stack);
+                for (int i = 0; i < 400 && !lessonRuns(id) && (awaiting() || i < 60); ++i) frame();
+            }
+            if (!lessonRuns(id)) {
+                if (const int other = g_Guide->curGuideId(); other && other != id) g_Guide->setGuideStepPassed(other);
+                g->isCanExec();
+                g_Guide->doGuideTest(id);
+            }
         }
         int idle = 0;
         engine::Vec2 last{-1, -1};
