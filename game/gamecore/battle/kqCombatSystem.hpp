@@ -137,7 +137,8 @@ public:
     // log; nothing by default. Not owned.
     kqBattleWatch* watch = nullptr;
     // Whether a screen shows this battle. A battle nobody watches (the headless runner) gives
-    // its heroes none of the parts only a screen shows, their HP bars and ground shadows: no
+    // its heroes none of the parts only a screen shows, their HP bars, ground shadows, buff
+    // marks, count-down figures and skill bubbles, and makes no skeleton (kqFightSkeleton): no
     // rule reads them, and the fight is the same without them.
     bool watched = true;
 

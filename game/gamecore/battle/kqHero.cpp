@@ -95,10 +95,10 @@ bool kqHero::init(int side, std::shared_ptr<kqHeroBattleData> data) {
         return false;
     }
 
-    buffHead = std::make_unique<kqHeroBuff>(this, BUFF_POS_HEAD);
-    buffFront = std::make_unique<kqHeroBuff>(this, BUFF_POS_FRONT);
-    buffGround = std::make_unique<kqHeroBuff>(this, BUFF_POS_GROUND);
-    if (!g_CombatSystem || g_CombatSystem->watched) {
+    if (fightIsDrawn()) {
+        buffHead = std::make_unique<kqHeroBuff>(this, BUFF_POS_HEAD);
+        buffFront = std::make_unique<kqHeroBuff>(this, BUFF_POS_FRONT);
+        buffGround = std::make_unique<kqHeroBuff>(this, BUFF_POS_GROUND);
         hud = std::make_unique<kqHeroHud>(this);
         shadow = std::make_unique<kqHeroShadow>(this);
     }

@@ -8,6 +8,7 @@
 #include "game/gamecore/battle/kqCombatKinds.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqDarkNode.hpp"
+#include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/battle/kqCombatFinishStates.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
@@ -85,9 +86,10 @@ TEST_F(CombatSystemTest, ARecordWithoutBothSidesIsNotStartedAndTheLogNamesTheFie
     EXPECT_NE(h.logs().back().find("the record's BattleInfo is missing"), std::string::npos) << h.logs().back();
 }
 
-// A battle no screen watches (the headless runner's) gives its heroes neither HP bars nor
-// shadows: the engine counts that many nodes fewer for the same ten heroes. (That it fights
-// the same battle as the screen is the battle screen's test's to show.)
+// A battle no screen watches (the headless runner's) gives its heroes neither HP bars, shadows
+// nor buff marks, and no skeleton, though their figures play: the engine counts that many nodes
+// fewer for the same ten heroes. (That it fights the same battle as the screen is the battle
+// screen's test's to show.)
 TEST_F(CombatSystemTest, ABattleNoScreenWatchesMakesItsHeroesNoHpBarsOrShadows) {
     size_t nodes[2] = {};
     for (const bool watched : {true, false}) {
@@ -101,6 +103,9 @@ TEST_F(CombatSystemTest, ABattleNoScreenWatchesMakesItsHeroesNoHpBarsOrShadows) 
         for (kqHero* hero : heroes) {
             EXPECT_EQ(hero->hudPart() != nullptr, watched) << hero->getTemplateId();
             EXPECT_EQ(hero->shadow != nullptr, watched) << hero->getTemplateId();
+            EXPECT_EQ(hero->buffHeadPart() != nullptr, watched) << hero->getTemplateId();
+            EXPECT_EQ(hero->animationPart()->getSkeleton() != nullptr, watched) << hero->getTemplateId();
+            EXPECT_TRUE(hero->animationPart()->hasBody()) << hero->getTemplateId();
         }
         g_CombatSystem->finish();
     }
