@@ -367,23 +367,24 @@ void kqCombatRunner::observeHp() {
 }
 
 Json kqCombatRunner::roundEntry(int round) {
+    // Once a fight, at its end: what the round noted is handed over, not copied.
     Json entry = Json::object();
     entry["round"] = round;
     Json actions = Json::array();
-    for (const Action& a : m_state->actions) {
+    for (Action& a : m_state->actions) {
         if (a.round != round) continue;
         Json targets = Json::array();
         for (int t : a.targets) targets.push_back({{"side", t / 100}, {"cell", t % 100}});
         Json kills = Json::array();
         for (int k : a.kills) kills.push_back({{"side", k / 100}, {"cell", k % 100}});
-        actions.push_back({{"side", a.side}, {"cell", a.cell}, {"skill", a.skill}, {"targets", targets},
-                           {"damage", a.damage}, {"kills", kills}, {"events", a.events}});
+        actions.push_back({{"side", a.side}, {"cell", a.cell}, {"skill", a.skill}, {"targets", std::move(targets)},
+                           {"damage", a.damage}, {"kills", std::move(kills)}, {"events", std::move(a.events)}});
     }
-    entry["actions"] = actions;
+    entry["actions"] = std::move(actions);
     auto draws = m_state->draws.find(round);
     entry["draws"] = draws == m_state->draws.end() ? Json::array() : Json(draws->second);
     auto events = m_state->events.find(round);
-    entry["events"] = events == m_state->events.end() ? Json::array() : events->second;
+    entry["events"] = events == m_state->events.end() ? Json::array() : std::move(events->second);
     return entry;
 }
 

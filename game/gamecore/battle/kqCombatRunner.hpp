@@ -85,6 +85,8 @@ private:
     void afterTick(double dt);
     void closeAction();
     void observeHp();
+    // The log's entry of a round, made once at the end of the fight: it takes over what was
+    // noted in the round.
     nlohmann::ordered_json roundEntry(int round);
 
     engine::RefPtr<kqCombatPlainStage> m_stage;
