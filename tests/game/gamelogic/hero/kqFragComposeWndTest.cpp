@@ -20,6 +20,8 @@
 #include "game/gamelogic/wnd/kqHeroOpeners.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
+#include "tests/game/e2e/TextLayoutCheck.hpp"
+#include "engine/Director.hpp"
 
 namespace {
 
@@ -129,6 +131,25 @@ TEST_F(FragComposeTest, AnEntryWithoutARecordKeepsTheLastTextsAndSendsNothing) {
     EXPECT_EQ(wnd->count()->getString(), "5/5");
     h.tapNode(wnd->btnCompose());
     EXPECT_EQ(sent(MSG_ID::EquipFragCompose_Req), 0u) << "an item without a record needs nothing and is not ours to send";
+}
+
+}  // namespace
+
+namespace {
+
+// As the tour judges the window: a name of any length or mark keeps clear of the glow, the
+// count and the price, with or without a price.
+TEST_F(FragComposeTest, EveryShippedHerosNameKeepsClearOfTheGlowAndTheCounts) {
+    for (const auto& [id, record] : kqTables::get<kqHeroTable>().records) {
+        setHeroFrags(id, 999);
+        kqWnd::showFragHeroCompose(*scene, id);
+        kqFragHeroComposeWnd* wnd = heroWnd();
+        ASSERT_NE(wnd, nullptr);
+        h.stepFrames(1);
+        for (const std::string& fault : e2etest::layoutFaults(h.draw(), wnd, engine::Director::getInstance()->getWinSize()))
+            ADD_FAILURE() << record.name << ": " << fault;
+        wnd->hide();
+    }
 }
 
 }  // namespace
