@@ -603,6 +603,14 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
     return e ? e->live : 0;
 }
 
+bool ActionManager::hasEndingActionInTarget(const Node* target) const {
+    const Entry* e = find(target);
+    if (!e || e->paused) return false;
+    for (const RefPtr<Action>& a : e->actions)
+        if (a && dynamic_cast<const FiniteTimeAction*>(a.get()) && !a->isDone()) return true;
+    return false;
+}
+
 size_t ActionManager::getNumberOfRunningActions() const {
     size_t n = 0;
     for (auto& e : m_entries) n += e->live;

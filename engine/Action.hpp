@@ -439,6 +439,9 @@ public:
     Action* getActionByTag(int tag, const Node* target) const;
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     size_t getNumberOfRunningActions() const;
+    // Whether the target, not paused, runs an action that ends by itself (any but one repeated
+    // forever): a node still moving, scaling or fading to where it comes to rest.
+    bool hasEndingActionInTarget(const Node* target) const;
     // Targets with actions kept, running or paused.
     size_t targetCount() const;
     void pauseTarget(Node* target);

@@ -98,6 +98,32 @@ TEST_F(ActionFixture, RepeatForeverKeepsItsRhythmAndStopsByTag) {
     EXPECT_EQ(calls, 5);
 }
 
+TEST_F(ActionFixture, OnlyAnActionThatEndsByItselfKeepsATargetFromRest) {
+    ActionManager* manager = Director::getInstance()->getActionManager();
+    struct Case {
+        const char* what;
+        std::function<RefPtr<Action>()> make;
+        bool endingAtFirst;
+    } cases[] = {
+        {"a move", [] { return MoveBy::create(0.5f, {10, 0}); }, true},
+        {"a pulse repeated forever", [] { return RepeatForever::create(ScaleTo::create(0.2f, 1.2f)); }, false},
+        {"a fade repeated three times", [] { return Repeat::create(FadeTo::create(0.1f, 20), 3); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        node->stopAllActions();
+        EXPECT_FALSE(manager->hasEndingActionInTarget(node.get()));
+        node->runAction(c.make().get());
+        EXPECT_EQ(manager->hasEndingActionInTarget(node.get()), c.endingAtFirst);
+        h.stepSeconds(1.0);
+        EXPECT_FALSE(manager->hasEndingActionInTarget(node.get()));
+    }
+    // A target off the scene is paused: waiting for it would never end.
+    node->runAction(MoveBy::create(0.5f, {10, 0}).get());
+    node->removeFromParentAndCleanup(false);
+    EXPECT_FALSE(manager->hasEndingActionInTarget(node.get()));
+}
+
 TEST_F(ActionFixture, RemovalWithoutCleanupPausesActionsUntilBackOnScene) {
     node->setPosition(0, 0);
     node->runAction(MoveBy::create(1.0f, {30, 0}).get());

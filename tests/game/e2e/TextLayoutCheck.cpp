@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/Action.hpp"
 #include "engine/ControlButton.hpp"
+#include "engine/Director.hpp"
 #include "engine/Font.hpp"
 #include "engine/Node.hpp"
 #include "engine/ScrollView.hpp"
@@ -204,6 +206,14 @@ std::vector<std::string> layoutFaults(const std::vector<DrawCommand>& all, const
                 faults.push_back("\"" + t.cmd->text + "\" lies under " + c.texturePath + " " + str(c.worldRect));
         }
     return faults;
+}
+
+bool settling(const engine::Node* wnd) {
+    if (!wnd || !wnd->isVisible()) return false;
+    if (engine::Director::getInstance()->getActionManager()->hasEndingActionInTarget(wnd)) return true;
+    for (const auto& c : wnd->getChildren())
+        if (settling(c.get())) return true;
+    return false;
 }
 
 // Every button wholly on screen, and no two that carry a title over one another.

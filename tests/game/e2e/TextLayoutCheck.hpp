@@ -17,6 +17,10 @@ namespace e2etest {
 
 // The faults of the texts of `wnd` among the draw commands of the whole screen.
 std::vector<std::string> layoutFaults(const std::vector<engine::DrawCommand>& all, const engine::Node* wnd, engine::Size frame);
+// Whether a shown node of `wnd` runs an action that ends by itself: the window still opening, or
+// a picture or text still moving, scaling or fading to where it comes to rest. The check judges a
+// window at rest; what moves forever (a pulse, a turning glow) is judged as it stands.
+bool settling(const engine::Node* wnd);
 // Adds the faults of the buttons of `wnd` that a player sees in place.
 void buttonFaults(const engine::Node* wnd, engine::Size frame, std::vector<std::string>& faults);
 

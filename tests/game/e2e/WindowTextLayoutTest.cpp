@@ -11,7 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Action.hpp"
 #include "engine/ControlButton.hpp"
+#include "engine/Director.hpp"
+#include "engine/Scene.hpp"
+#include "engine/testing/Harness.hpp"
 #include "engine/Font.hpp"
 #include "engine/Node.hpp"
 #include "engine/Renderer.hpp"
@@ -411,5 +415,40 @@ TEST(TextLayoutCheckTest, APictureCutByItsListsViewCoversATextOnlyWhereItShows) 
         for (const std::string& f : e2etest::layoutFaults(screen, wnd.get(), {1136, 640}))
             covered = covered || f.find("row.png") != std::string::npos;
         EXPECT_EQ(covered, c.flagged) << c.what;
+    }
+}
+
+// The check judges a window at rest: while a part of it still moves, scales or fades into place
+// the window is settling; a pulse repeated forever and a hidden part's move keep nothing waiting.
+TEST(TextLayoutCheckTest, AWindowSettlesOnceWhatMovesIntoPlaceComesToRest) {
+    engine::testing::Harness h;
+    auto scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene.get());
+    struct Case {
+        const char* what;
+        std::function<engine::RefPtr<engine::Action>()> action;
+        bool hidden, settlingAtFirst;
+    } cases[] = {
+        {"a tip sliding in", [] { return engine::MoveBy::create(1, {0, 40}); }, false, true},
+        {"a float fading in after a delay",
+         [] { return engine::Sequence::create({engine::DelayTime::create(0.5f), engine::FadeIn::create(0.3f)}); }, false, true},
+        {"a red dot's pulse", [] { return engine::RepeatForever::create(engine::ScaleTo::create(0.3f, 1.15f)); }, false, false},
+        {"a hidden tip sliding in", [] { return engine::MoveBy::create(1, {0, 40}); }, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto wnd = engine::make<engine::Node>();
+        auto panel = engine::make<engine::Node>();
+        auto part = engine::make<engine::Node>();
+        scene->addChild(wnd.get());
+        wnd->addChild(panel.get());
+        panel->addChild(part.get());
+        part->setVisible(!c.hidden);
+        EXPECT_FALSE(e2etest::settling(wnd.get()));
+        part->runAction(c.action().get());
+        EXPECT_EQ(e2etest::settling(wnd.get()), c.settlingAtFirst);
+        h.stepSeconds(1.0);
+        EXPECT_FALSE(e2etest::settling(wnd.get()));
+        wnd->removeFromParentAndCleanup(true);
     }
 }

@@ -81,6 +81,8 @@ namespace tour {
 
 // A frame the player waits for longer than this, in the client thread's own CPU time.
 constexpr double kSlowFrameMs = 100;
+// The longest a window's own animations are waited for before it is judged: 4 s of its clock.
+constexpr int kRestFrames = 120;
 // The buttons of one window the tour taps, at most: a long list's rows are alike.
 constexpr size_t kButtonsPerWindow = 40;
 // Of a list's alike rows, the first ones.
@@ -440,6 +442,9 @@ protected:
     // What a player sees wrong in a window as drawn now: its layout, and figures no game
     // state gives (a date of the epoch, a count beyond its maximum).
     void checkWindow(engine::Node* w) {
+        // A window is judged once what it moves into place has come to rest (a tip opening, a
+        // float of changed figures), as a player reads it.
+        pump([w] { return !e2etest::settling(w); }, kRestFrames);
         const std::vector<engine::DrawCommand> drawn = h.draw();
         std::vector<std::string> faults = e2etest::layoutFaults(drawn, w, frameSize());
         e2etest::buttonFaults(w, frameSize(), faults);
