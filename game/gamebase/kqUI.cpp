@@ -241,6 +241,15 @@ void fitLabelWidth(engine::Label* label, float width, float size, float smallest
     while (at > smallest && label->getTxtBound(0).width > width) label->setFontSize(--at);
 }
 
+void fitLabelWidthOrWrap(engine::Label* label, float width, float size, float smallest) {
+    if (!label) return;
+    label->setDimensions(0, 0);
+    fitLabelWidth(label, width, size, smallest);
+    if (label->getTxtBound(0).width <= width) return;
+    label->setHorizontalAlignment(engine::TextAlign::Center);
+    label->setDimensions(width, 0);
+}
+
 }  // namespace ui
 
 UIEffectLayout createUIEffect(const std::string& layoutPath) {

@@ -106,6 +106,10 @@ float adjustLableHeightSkill(const std::vector<engine::Label*>& labels, float wi
 // a point at a time, until the text fits or `smallest` is reached, so a long name is read whole
 // rather than cut or run into its neighbour. The size goes back to `size` for a text that fits.
 void fitLabelWidth(engine::Label* label, float width, float size, float smallest);
+// The same for a label with room below it for a second line at `smallest`: a text still too wide
+// there breaks into centred lines of `width` rather than run into its neighbour. A text that
+// fits takes one line again.
+void fitLabelWidthOrWrap(engine::Label* label, float width, float size, float smallest);
 // Puts newNode where the designer placed oldNode (same parent, position and anchor) and
 // removes oldNode with its actions. Nothing when either is absent or oldNode has no parent.
 void replaceCtrl(engine::Node* oldNode, engine::Node* newNode);

@@ -98,9 +98,9 @@ void kqHeroDecomposeHeroCard::refresh(int templateId, double fragCount) {
     const double soul = pickerFrags() ? pickerFrags()->getFragExchangeSoalNum(templateId) : 0;
     setText(m_soul, " " + kqNumberText(soul));
     setText(m_name, hero->name + " X" + kqNumberText(fragCount));
-    // A long name with its count takes a smaller type rather than run past the card's column
-    // (the last column's past the list's edge).
-    ui::fitLabelWidth(m_name, kNameWidth, kNameFontSize, kNameSmallestFontSize);
+    // A long name with its count takes a smaller type, and then a second line, rather than run
+    // into the next card's (the last column's past the list's edge).
+    ui::fitLabelWidthOrWrap(m_name, kNameWidth, kNameFontSize, kNameSmallestFontSize);
     if (m_name) m_name->setColor(kqColor::getHeroColor(quality).first);
     onSelect(m_parent && m_parent->isSelect(*m_data));
 }

@@ -35,7 +35,7 @@ using kqDecomposePickList = std::vector<std::shared_ptr<kqDecomposePick>>;
 class kqHeroDecomposeHeroCard {
 public:
     static constexpr int kTagButton = 1, kTagIcon = 2, kTagName = 3, kTagSoul = 4, kTagCheck = 5, kTagLevel = 6;
-    static constexpr float kNameWidth = 140, kNameFontSize = 18, kNameSmallestFontSize = 13;
+    static constexpr float kNameWidth = 140, kNameFontSize = 18, kNameSmallestFontSize = 11;
 
     static std::unique_ptr<kqHeroDecomposeHeroCard> createHeroDecomposeHeroCard(engine::Node* cardLayer,
                                                                                  kqHeroDecomposeHeroSelectWnd* parent);

@@ -32,6 +32,9 @@
 #include "protocol/MsgIds.hpp"
 #include "tests/game/gamelogic/RecordingBubble.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
+#include "tests/game/e2e/TextLayoutCheck.hpp"
+#include "engine/Director.hpp"
+#include "game/gamecore/data/kqTables.hpp"
 
 namespace {
 
@@ -294,6 +297,44 @@ TEST_F(HeroDecomposeWndTest, TheShopButtonOpensTheMysteryShopOverTheWindowWhichC
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.picks().size(), 1u) << "its picks stay";
     EXPECT_TRUE(shown(w.slot(1)));
+}
+
+}  // namespace
+
+namespace {
+
+// As the tour judges the picker: hero fragments with a count of three figures, five of them
+// chosen, at every scroll position of the list, keep their names and soul counts inside their
+// cards, clear of each other and of the chosen slots; as many as the list holds without
+// scrolling keep their lowest row's soul counts inside it.
+TEST_F(HeroDecomposeWndTest, EveryShippedHerosFragmentsKeepTheirTextsClearAtEveryScrollPosition) {
+    std::vector<std::pair<int, int>> all;
+    for (const auto& [id, record] : kqTables::get<kqHeroTable>().records) all.push_back({id, 999});
+    struct Case {
+        const char* what;
+        size_t kinds;
+    } cases[] = {{"every shipped hero", all.size()}, {"two rows, as many as the list holds", 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setFrags({all.begin(), all.begin() + static_cast<long>(c.kinds)});
+        g_GameEventMgr->sendEvent(kqGameEvent::Event_Update_HeroFragInfo);
+        kqHeroDecomposeWnd& w = open();
+        kqHeroDecomposeHeroSelectWnd& p = openPicker(w);
+        ASSERT_EQ(p.kinds().size(), c.kinds);
+        for (size_t k = 0; k < 5; ++k) choose(p, p.kinds()[k].first, 1);
+        ASSERT_EQ(p.selection().size(), 5u);
+        engine::ScrollView* view = p.listView();
+        ASSERT_TRUE(view);
+        const float bottom = view->minContainerOffset().y, top = view->maxContainerOffset().y;
+        for (float y = bottom; y <= top + 0.5f; y += kqHeroDecomposeHeroSelectWnd::kRowHeight / 3) {
+            view->setContentOffset({0, y});
+            h.stepFrames(1);
+            for (const std::string& fault : e2etest::layoutFaults(h.draw(), &p, engine::Director::getInstance()->getWinSize()))
+                ADD_FAILURE() << "at " << y << ": " << fault;
+        }
+        tap(p.closeButton());
+        w.hide();
+    }
 }
 
 }  // namespace
