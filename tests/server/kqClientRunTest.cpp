@@ -744,9 +744,9 @@ TEST_F(ClientRunTest, ATapOnThePalaceOpensItsBuildingWindow) {
         return n;
     };
     EXPECT_GT(brightIn(490, 245, 650, 285), 50) << "the count-down";
-    EXPECT_GT(brightIn(340, 355, 660, 385), 50) << "the yield line";
-    EXPECT_GT(brightIn(340, 420, 520, 445), 50) << "the store";
-    EXPECT_GT(brightIn(400, 460, 440, 490), 10) << "the diamond price";
+    EXPECT_GT(brightIn(340, 335, 660, 365), 50) << "the yield line";
+    EXPECT_GT(brightIn(340, 390, 520, 415), 50) << "the store";
+    EXPECT_GT(brightIn(400, 522, 440, 552), 10) << "the diamond price";
 }
 
 TEST_F(ClientRunTest, EscapeClosesThePalacesWindowThenAsksToLeaveAndYesEndsTheClient) {

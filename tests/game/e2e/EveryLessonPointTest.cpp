@@ -157,8 +157,6 @@ const std::map<int, Listed> kNotYetOnTheirControls = {
     {GUIDE_STEP_OPEN_HEROTRAIN, {nullptr, "ends before its first finger for the role met here"}},
     {GUIDE_STEP_OPEN_HERORESET, {nullptr, "ends before its first finger for the role met here"}},
     {GUIDE_STEP_FORMATIONTEC, {nullptr, "the lesson stores itself as given and ends in its start for every role: it shows nothing"}},
-    {GUIDE_STEP_BUILDING_MainCityUp, {nullptr, "the harvest and the upgrade button stand beside their fingers"}},
-    {GUIDE_STEP_BUILDING_FARM, {nullptr, "the farm's ring centre lies below it once the city has turned to its harvest"}},
     {GUIDE_STEP_HERO_SKILLUP, {nullptr, "its finger stands below the screen"}},
     {GUIDE_STEP_WORLDTASKNODE, {nullptr, "ends before its first finger for the role met here"}},
 };
