@@ -3549,7 +3549,7 @@ TEST_F(ClientRunTest, TheSevenDayArenaTabShowsItsBandsWithXiahoudunsFragmentsFor
     }
 }
 
-// The shortcut's daily button opens the day's activeness tasks from the stand-in: three task rows
+// The shortcut's daily button opens the day's activeness tasks from the stand-in: task rows
 // with their titles, points and progress, the bar filled to the role's 30 points of 100 and its
 // four boxes 174 apart at the bar's quarters (168, 342, 516 and 690 from the window's left).
 TEST_F(ClientRunTest, TheDailyButtonOpensTheActivenessTasksWithTheirBarAndItsFourBoxes) {
@@ -3572,14 +3572,15 @@ TEST_F(ClientRunTest, TheDailyButtonOpensTheActivenessTasksWithTheirBarAndItsFou
     for (int x : {168, 342, 516, 690})
         EXPECT_GT(countPixels(*image, 225 + x - 30, 152, 225 + x + 30, 204, colour), 2500) << "the box at " << x;
     EXPECT_LT(countPixels(*image, 460, 152, 500, 204, colour), 100) << "nothing between the first two boxes";
-    // Each of the three rows: its title, its picture, and its points and progress.
+    // Each of the two rows shown whole (the list starts at x 334, under the daily lesson's
+    // finger): its title, its picture, and its points and progress.
     const auto yellow = near(255, 220, 110);
-    for (int row = 0; row < 3; ++row) {
-        const int left = 225 + row * 232;
-        EXPECT_GT(countPixels(*image, left + 10, 278, left + 212, 302, yellow), 150) << "row " << row + 1 << "'s title";
-        EXPECT_GT(countPixels(*image, left + 65, 312, left + 155, 402, colour), 4000) << "row " << row + 1 << "'s picture";
-        EXPECT_GT(countPixels(*image, left + 50, 468, left + 90, 488, yellow), 30) << "row " << row + 1 << "'s points";
-        EXPECT_GT(countPixels(*image, left + 165, 468, left + 212, 488, yellow), 60) << "row " << row + 1 << "'s progress";
+    for (int row = 0; row < 2; ++row) {
+        const int left = 339 + row * 232;
+        EXPECT_GT(countPixels(*image, left + 10, 265, left + 212, 289, yellow), 150) << "row " << row + 1 << "'s title";
+        EXPECT_GT(countPixels(*image, left + 80, 300, left + 150, 372, colour), 2500) << "row " << row + 1 << "'s picture";
+        EXPECT_GT(countPixels(*image, left + 50, 435, left + 90, 455, yellow), 30) << "row " << row + 1 << "'s points";
+        EXPECT_GT(countPixels(*image, left + 165, 435, left + 212, 455, yellow), 60) << "row " << row + 1 << "'s progress";
     }
 }
 

@@ -38,8 +38,8 @@ void showNewFuncOpen(kqWndStack& stack, int rowId, std::function<void()> followU
 // A shortcut button of the city window (6: the daily activeness) as a point of the design
 // space, for the tutorial's finger; none while the city window is not held.
 std::optional<engine::Vec2> shortcutMenuPoint(int entry);
-// The task window's close button: its position and content size, as its layout places it;
-// none while the window is not held.
+// The task window's close button: its position in the space of its layout's root and its
+// content size; none while the window is not held.
 std::optional<engine::Rect> taskWndCloseButton(kqWndStack& stack);
 }  // namespace kqWnd
 

@@ -152,8 +152,6 @@ const std::map<int, Listed> kNotYetOnTheirControls = {
     {GUIDE_STEP_BUILDING_BAR, {nullptr, "the free draw's ring centre lies below the button; at 4:3 the tip stands beside it"}},
     {GUIDE_STEP_EQUIP, {nullptr, "the hero's card, its weapon slot, the sword, equip and upgrade-all stand beside their fingers"}},
     {GUIDE_STEP_NEWHERO_YISHI, {nullptr, "the hero cards' ring centres lie below them"}},
-    {GUIDE_STEP_TASKOPEN, {nullptr, "the task row and its award button stand beside their fingers"}},
-    {GUIDE_STEP_TASKOPEN_DAY, {nullptr, "the daily window's row stands beside its finger"}},
     {GUIDE_STEP_OPEN_HEROTRAIN, {nullptr, "ends before its first finger for the role met here"}},
     {GUIDE_STEP_OPEN_HERORESET, {nullptr, "ends before its first finger for the role met here"}},
     {GUIDE_STEP_FORMATIONTEC, {nullptr, "the lesson stores itself as given and ends in its start for every role: it shows nothing"}},
