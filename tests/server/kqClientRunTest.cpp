@@ -547,7 +547,7 @@ TEST_F(ClientRunTest, ANewPlayersCityTurnsToTheTavernUnderTheAdvisersFingerAndTh
     std::string script = kQuickPlay;
     script += "tap 1000 570\nwait 90\ntap 568 320\nwait 200\nshot " + tavern.string() +
               "\ntap 600 270\nwait 30\nshot " + draw.string() + "\ntap 540 480\nwait 150\ntap 568 320\nwait 60\n"
-              "tap 1095 30\nwait 30\nshot " + done.string() + "\n";
+              "tap 1105 50\nwait 30\nshot " + done.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
@@ -2418,7 +2418,7 @@ TEST_F(ClientRunTest, TheTavernBuildingOpensTheTavernWhoseFreeCommonDrawShowsIts
     EXPECT_GT(countPixels(*panels, 420, 120, 710, 500, near(90, 60, 110)), 40000) << "the advanced panel";
     EXPECT_GT(countPixels(*panels, 810, 120, 1100, 500, near(120, 40, 40)), 20000) << "the featured panel";
     EXPECT_GT(countPixels(*panels, 40, 372, 140, 398, green), 60) << "the free word";
-    EXPECT_GT(countPixels(*panels, 140, 410, 166, 436, red), 100) << "the common draw's dot";
+    EXPECT_GT(countPixels(*panels, 140, 428, 166, 454, red), 100) << "the common draw's dot";
     // The result: the card in the middle, off the background, and the bar with both draws again.
     EXPECT_GT(countPixels(*shown, 520, 182, 616, 278, [](int r, int g, int b) {
                   return std::abs(r - 70) + std::abs(g - 45) + std::abs(b - 30) > 60;
@@ -3602,7 +3602,7 @@ TEST_F(ClientRunTest, ANewPlayerIsLedFromTheCityIntoStageOnesBattleAndOnItsWinTo
     // The first city lessons: the picture window, the reveal, the tavern, its draw, the drawn
     // hero's reveal, the tavern's close.
     script += "tap 1000 570\nwait 90\ntap 568 320\nwait 200\ntap 600 270\nwait 30\ntap 540 480\nwait 150\ntap 568 320\n"
-              "wait 60\ntap 1095 30\nwait 40\nshot " + menuShot.string() + "\n";
+              "wait 60\ntap 1105 50\nwait 40\nshot " + menuShot.string() + "\n";
     // The finger's targets, each tapped at the fingertip: the campaign item (1073, 433 of the
     // design space), the first chapter (185, 400); the plot's three lines; stage 1's arrow, the
     // dialog's attack (570, 165), the one-key button (301, 100), the fight (570, 190).

@@ -170,12 +170,9 @@ bool kqPubWnd::init() {
         }
     }
     setShown(m_layerHulu, false);
-    setShown(m_btnClose, false);
 
-    m_moneyPanel = createMoneyPanel({EResIconType::Gold, EResIconType::Diamond}, [this] {
-        engine::RefPtr<kqPubWnd> hold(this);
-        onClose();
-    });
+    // The tavern's own close stands below the money bar, which brings none of its own.
+    m_moneyPanel = createMoneyPanel({EResIconType::Gold, EResIconType::Diamond});
     if (m_moneyPanel && m_moneyPanel->node()) addChild(m_moneyPanel->node().get(), 5);
 
     // Red dots on the advanced and the common one-draw buttons.
@@ -184,7 +181,9 @@ bool kqPubWnd::init() {
         if (!dotted[i]) continue;
         m_notify[i] = engine::Sprite::create(NOTIFY_TAG_PATH);
         if (!m_notify[i]) continue;
-        m_notify[i]->setPosition({125, 65});
+        // Over the button's top right corner, whatever its size.
+        const engine::Size size = dotted[i]->getContentSize();
+        m_notify[i]->setPosition({size.width - 15, size.height + 9});
         dotted[i]->addChild(m_notify[i].get(), 10);
         kqUIEffect::createNotifyTagScaleAction(m_notify[i].get());
         m_notify[i]->setVisible(false);

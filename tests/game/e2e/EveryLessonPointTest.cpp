@@ -149,7 +149,6 @@ struct Listed {
     std::vector<engine::Vec2> onlyAt = {};
 };
 const std::map<int, Listed> kNotYetOnTheirControls = {
-    {GUIDE_STEP_BUILDING_BAR, {nullptr, "the free draw's ring centre lies below the button; at 4:3 the tip stands beside it"}},
     {GUIDE_STEP_EQUIP, {nullptr, "the hero's card, its weapon slot, the sword, equip and upgrade-all stand beside their fingers"}},
     {GUIDE_STEP_NEWHERO_YISHI, {nullptr, "the hero cards' ring centres lie below them"}},
     {GUIDE_STEP_OPEN_HEROTRAIN, {nullptr, "ends before its first finger for the role met here"}},
