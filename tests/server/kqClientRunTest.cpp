@@ -1477,6 +1477,10 @@ struct CityLessonRun {
 };
 
 const CityLessonRun kCityLessonRuns[] = {
+    {"daily_tasks", 8,
+     "# the banner at (570, 355), the city's daily button at (55, 355), the first card's claim at (450, 140)\n"
+     "tap 570 285\nwait 40\ntap 55 285\nwait 60\ntap 450 500\nwait 60\n",
+     "taskday"},
     {"world_resource_node", 15,
      "# the adviser's first words, the world building at (515, 520), then his words over the fog, the area's\n"
      "# opening and the node\n"
