@@ -150,7 +150,6 @@ struct Listed {
 };
 const std::map<int, Listed> kNotYetOnTheirControls = {
     {GUIDE_STEP_EQUIP, {nullptr, "the hero's card, its weapon slot, the sword, equip and upgrade-all stand beside their fingers"}},
-    {GUIDE_STEP_NEWHERO_YISHI, {nullptr, "the hero cards' ring centres lie below them"}},
     {GUIDE_STEP_OPEN_HEROTRAIN, {nullptr, "ends before its first finger for the role met here"}},
     {GUIDE_STEP_OPEN_HERORESET, {nullptr, "ends before its first finger for the role met here"}},
     {GUIDE_STEP_FORMATIONTEC, {nullptr, "the lesson stores itself as given and ends in its start for every role: it shows nothing"}},
