@@ -2441,8 +2441,8 @@ TEST_F(ClientRunTest, AHerosEmptyWeaponSlotOpensThePickerWhoseEquipPutsTheSwordO
     // The heroes button, Luu Bi, his empty weapon slot; the bag's white sword (after the golden and
     // the purple one, which he is too low for), its equip button.
     std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 60\ntap 338 573\nwait 40\ntap 265 335\nwait 40\ntap 62 200\nwait 30\n"
-              "tap 437 172\nwait 10\nshot " + picker.string() + "\ntap 810 555\nwait 30\nshot " + back.string() + "\n";
+    script += "tap 1000 570\nwait 60\ntap 338 573\nwait 40\ntap 265 335\nwait 40\ntap 155 175\nwait 30\n"
+              "tap 895 172\nwait 10\nshot " + picker.string() + "\ntap 315 515\nwait 30\nshot " + back.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
@@ -2454,12 +2454,13 @@ TEST_F(ClientRunTest, AHerosEmptyWeaponSlotOpensThePickerWhoseEquipPutsTheSwordO
     auto gold = [](int r, int g, int b) { return r > 170 && g > 120 && g < 190 && b < 90; };
     auto green = [](int r, int g, int b) { return r < 160 && g > 200 && b < 160; };
     // The picker: the chosen sword's mark, the panel's equip button; the detail's buttons hidden.
-    EXPECT_GT(countPixels(*shown, 380, 115, 495, 230, green), 300) << "the selection mark";
-    EXPECT_GT(countPixels(*shown, 735, 530, 885, 580, gold), 2000) << "the equip button";
+    EXPECT_GT(countPixels(*shown, 838, 115, 953, 230, green), 300) << "the selection mark";
+    EXPECT_GT(countPixels(*shown, 240, 485, 390, 545, gold), 2000) << "the equip button";
     EXPECT_LT(countPixels(*shown, 305, 595, 475, 630, gold), 200) << "the detail's content is hidden";
     // After the answer: the picker is gone and the hero detail shows again.
     EXPECT_GT(countPixels(*after, 305, 595, 475, 630, gold), 2000) << "the detail's swap button";
-    EXPECT_LT(countPixels(*after, 735, 530, 885, 580, gold), 200) << "no equip button";
+    // (Left of the add-experience button, which stands beside where the equip button stood.)
+    EXPECT_LT(countPixels(*after, 240, 485, 290, 545, gold), 200) << "no equip button";
 }
 
 TEST_F(ClientRunTest, AtLevelThreeTheEquipmentLessonLeadsANewPlayerFromTheCityToPutTheIronSwordOnHero1021) {
@@ -2471,16 +2472,18 @@ TEST_F(ClientRunTest, AtLevelThreeTheEquipmentLessonLeadsANewPlayerFromTheCityTo
     options.roleLevel = 3;
     server = std::make_unique<kqserver::GameServer>(options);
     server->start();
-    // Points of the overlay's fingers, from the top left: a target stands 50 under its finger.
+    // Every tap lands where the finger's tip stands (the design point of the step, 640 less from
+    // the top), never on the ring below it.
     std::string script = kQuickPlay;
     script += "# the picture page of the entry: the tutorial switches on and the lesson starts\n"
               "tap 1000 570\nwait 60\n"
-              "# the adviser's words, a tap anywhere; then the menu's heroes button\n"
-              "tap 568 320\nwait 30\ntap 338 580\nwait 100\n"
-              "# hero 1021's card (second: the list withholds hero 2007), its weapon slot, the sword\n"
-              "tap 555 155\nwait 400\ntap 155 200\nwait 30\ntap 605 195\nwait 10\n"
-              "# the equip button of the sword's panel, then the upgrade-all button\n"
-              "tap 315 540\nwait 400\ntap 135 510\nwait 60\nshot " + (dir / "upgrade.png").string() + "\n";
+              "# the adviser's words, a tap anywhere; then the menu's heroes button at (338, 118)\n"
+              "tap 568 320\nwait 30\ntap 338 522\nwait 100\n"
+              "# hero 1021's card at (555, 535) (second: the list withholds hero 2007), its weapon slot at\n"
+              "# (155, 490), the sword at (605, 495)\n"
+              "tap 555 105\nwait 400\ntap 155 150\nwait 30\ntap 605 145\nwait 10\n"
+              "# the equip button of the sword's panel at (315, 150), then the upgrade-all button at (135, 180)\n"
+              "tap 315 490\nwait 400\ntap 135 460\nwait 60\nshot " + (dir / "upgrade.png").string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
@@ -2589,8 +2592,8 @@ TEST_F(ClientRunTest, AWornPiecesForgeButtonOpensTheForgeWhoseUpgradeRaisesItFor
     const fs::path forge = dir / "forge.png", gems = dir / "forge_gems.png";
     // The heroes button, Tu Ma Y, the tip of his staff, its forge button; upgrade once, the gem tab.
     std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 60\ntap 338 573\nwait 40\ntap 878 190\nwait 40\ntap 62 200\nwait 20\n"
-              "tap 250 585\nwait 30\ntap 720 530\nwait 30\nshot " + forge.string() + "\ntap 850 80\nwait 20\nshot " +
+    script += "tap 1000 570\nwait 60\ntap 338 573\nwait 40\ntap 878 190\nwait 40\ntap 155 175\nwait 20\n"
+              "tap 343 585\nwait 30\ntap 720 530\nwait 30\nshot " + forge.string() + "\ntap 850 80\nwait 20\nshot " +
               gems.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -2616,8 +2619,8 @@ TEST_F(ClientRunTest, TheForgesArrowReachesTheGoldenSwordWhoseGemTabShowsItsHole
     const fs::path shot = dir / "forge_holes.png";
     // Tu Ma Y's staff in the forge, the right arrow to the bag's golden sword, its gem tab.
     std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 60\ntap 338 573\nwait 40\ntap 878 190\nwait 40\ntap 62 200\nwait 20\n"
-              "tap 250 585\nwait 30\ntap 1116 340\nwait 20\ntap 850 80\nwait 20\nshot " + shot.string() + "\n";
+    script += "tap 1000 570\nwait 60\ntap 338 573\nwait 40\ntap 878 190\nwait 40\ntap 155 175\nwait 20\n"
+              "tap 343 585\nwait 30\ntap 1116 340\nwait 20\ntap 850 80\nwait 20\nshot " + shot.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
@@ -3001,8 +3004,8 @@ TEST_F(ClientRunTest, AnEmptyHoleOfTheForgeOpensTheGemPickerOnItsShapeWhoseGemGo
     // Tu Ma Y's staff in the forge, the right arrow to the bag's golden sword, its gem tab, its
     // empty round hole; then the bag's one round gem.
     std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 60\ntap 338 573\nwait 40\ntap 878 190\nwait 40\ntap 62 200\nwait 20\n"
-              "tap 250 585\nwait 30\ntap 1116 340\nwait 20\ntap 850 80\nwait 20\ntap 800 350\nwait 10\nshot " +
+    script += "tap 1000 570\nwait 60\ntap 338 573\nwait 40\ntap 878 190\nwait 40\ntap 155 175\nwait 20\n"
+              "tap 343 585\nwait 30\ntap 1116 340\nwait 20\ntap 850 80\nwait 20\ntap 800 350\nwait 10\nshot " +
               shot.string() + "\ntap 248 225\nwait 60\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;

@@ -65,17 +65,9 @@ engine::RefPtr<kqYanwuchangListItem> kqYanwuchangListItem::create(engine::Node* 
     item->m_desc = child<engine::Label>(card, kYwTagDesc);
     for (engine::Label* label : {item->m_title, item->m_desc})
         if (label) ui::setTTFStroke(label);
-    if (item->m_button && item->m_picture) {
-        // The card's picture is the button's own, drawn over its frame: what lies under a finger
-        // on the card is the button, not a picture over it. The button stands at the card's
-        // origin, so the picture keeps its place.
-        engine::RefPtr<engine::Sprite> picture(item->m_picture);
-        picture->removeFromParentAndCleanup(false);
-        picture->setPosition(picture->getPosition() - item->m_button->getPosition() +
-                             engine::Vec2{item->m_button->getAnchorPoint().x * item->m_button->getContentSize().width,
-                                          item->m_button->getAnchorPoint().y * item->m_button->getContentSize().height});
-        item->m_button->addChild(picture.get());
-    }
+    // The card's picture is the button's own, drawn over its frame: what lies under a finger on
+    // the card is the button, not a picture over it.
+    kqNodeKit::drawOnButton(item->m_button, item->m_picture);
     if (item->m_button) {
         // A drag over the card scrolls the list.
         item->m_button->setSwallowsTouches(false);

@@ -95,6 +95,8 @@ engine::RefPtr<kqEquipSelectItem> kqEquipSelectItem::create(engine::Node* layout
     cell->m_lbName = child<engine::Label>(cell->m_content, kTagName);
     cell->m_lbLevel = selLevelDigits(cell->m_content ? cell->m_content->getChildByTag(kTagLevel) : nullptr);
     if (cell->m_icon) cell->m_icon->setMaskTexture(MASK_NOMRML_TEX);
+    // A finger on the piece's picture stands on the cell's button.
+    kqNodeKit::drawOnButton(cell->m_btnFrame, cell->m_icon);
     kqEquipLook::tapsTo(cell->m_btnFrame, cell.get(), &kqEquipSelectItem::onTouch);
     return cell;
 }

@@ -9,6 +9,7 @@
 #include "engine/Label.hpp"
 #include "engine/Node.hpp"
 #include "engine/Scale9Sprite.hpp"
+#include "engine/Sprite.hpp"
 
 namespace kqNodeKit {
 
@@ -46,6 +47,18 @@ inline void setGray(engine::ControlButton* button, bool grey) {
 inline bool isGray(const engine::ControlButton* button) {
     auto* slice = button ? dynamic_cast<engine::Scale9Sprite*>(button->getBackgroundForState(engine::ControlState::Normal)) : nullptr;
     return slice && slice->isGray();
+}
+
+// Makes a picture drawn over a button the button's own, where it stands: what lies under a
+// finger on the picture is then the button, not a picture over it. Nothing without either.
+inline void drawOnButton(engine::ControlButton* button, engine::Sprite* picture) {
+    if (!button || !picture || picture->getParent() != button->getParent()) return;
+    engine::RefPtr<engine::Sprite> held(picture);
+    picture->removeFromParentAndCleanup(false);
+    picture->setPosition(picture->getPosition() - button->getPosition() +
+                         engine::Vec2{button->getAnchorPoint().x * button->getContentSize().width,
+                                      button->getAnchorPoint().y * button->getContentSize().height});
+    button->addChild(picture);
 }
 
 }  // namespace kqNodeKit

@@ -41,6 +41,7 @@
 #include "game/gamelogic/guide/kqGuideWnds.hpp"
 #include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqCityOpeners.hpp"
+#include "game/gamelogic/wnd/kqHeroOpeners.hpp"
 #include "game/gamelogic/world/kqNetMsgWorld.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "server/kqServerClock.hpp"
@@ -68,6 +69,9 @@ struct Meeting {
     // The window the player has open when the lesson starts, for a lesson that starts over it
     // (none: the city).
     void (*opens)(kqWndStack&) = nullptr;
+    // What the role holds beyond the stage's, for a lesson that asks something of it (none: the
+    // stage's role).
+    void (*role)(Json& fixture) = nullptr;
 };
 
 // The windows a player opens before a lesson that waits for them: the chapter list, force 1's
@@ -85,6 +89,11 @@ constexpr const char* kStageEditorClose =
 
 // The world map, as its building opens it: asked for, and shown with the answer.
 void openWorld(kqWndStack&) { kqNetMsgWorld::WorldMap_Req(); }
+
+// A role that has sent no hero on a world task yet.
+void noWorldTaskYet(Json& fixture) {
+    fixture["World"]["Map"]["TaskStateInfo"] = {{"TaskStateList", Json::array()}, {"TaskStateListLen", 0}};
+}
 
 const Meeting kMeetings[] = {
     {GUIDE_STEP_MAINCITY1, "the first hero and the city's turn", "new", 1, 0, true},
@@ -104,12 +113,12 @@ const Meeting kMeetings[] = {
      "after the quick lineup the player may change the defence before he closes the editor, and the lesson "
      "waits on that close (it keeps the editor open under three heroes) before its finger goes to a challenger"},
     {GUIDE_STEP_WORLDRESNODE, "the world's resource node", "early", 15, std::nullopt},
-    {GUIDE_STEP_OPEN_HEROTRAIN, "the training rooms", "early", 16, std::nullopt},
+    {GUIDE_STEP_OPEN_HEROTRAIN, "the training rooms", "new", 16, std::nullopt},
     {GUIDE_STEP_015_BUILDING_BATTLEDRILL, "the tower", "early", 18, std::nullopt},
     {GUIDE_STEP_EQUIP_DECOMPOSE, "equipment decomposition", "early", 21, std::nullopt},
     {GUIDE_STEP_BAOSHI_DECOMPOSE, "gem composition", "early", 22, std::nullopt},
     {GUIDE_STEP_SOAL_DECOMPOSE, "the soul exchange", "early", 23, std::nullopt},
-    {GUIDE_STEP_OPEN_HERORESET, "rebirth", "early", 26, std::nullopt},
+    {GUIDE_STEP_OPEN_HERORESET, "rebirth", "new", 26, std::nullopt},
     {GUIDE_STEP_HEROTRIAL, "the trials", "early", 27, std::nullopt},
     {GUIDE_STEP_025_YUANZHENG, "the expedition", "early", 28, std::nullopt},
     {GUIDE_STEP_WARPATH_LEVELAWARD_5, "chapter 1's 5-star box", "chapter3", 9, std::nullopt, false, nullptr, openForceOne},
@@ -122,9 +131,9 @@ const Meeting kMeetings[] = {
     {GUIDE_STEP_BUILDING_MainCityUp, "the palace's upgrade", "new", 5, 5},
     {GUIDE_STEP_BUILDING_FARM, "the farm's harvest", "new", 5, 5},
     {GUIDE_STEP_FRIEND, "friends", "early", 15, std::nullopt, true, nullptr, [](kqWndStack& s) { s.showChat(); }},
-    {GUIDE_STEP_HERO_SKILLUP, "the skill upgrade", "early", 10, std::nullopt},
+    {GUIDE_STEP_HERO_SKILLUP, "the skill upgrade", "new", 15, std::nullopt, false, nullptr, [](kqWndStack& s) { kqWnd::showHero(s); }},
     {GUIDE_STEP_WORLDPLAYERNODE, "the world's player city", "new", 20, std::nullopt, true, nullptr, openWorld},
-    {GUIDE_STEP_WORLDTASKNODE, "the world's task node", "early", 20, std::nullopt, false, nullptr, openWorld},
+    {GUIDE_STEP_WORLDTASKNODE, "the world's task node", "early", 20, std::nullopt, false, nullptr, openWorld, noWorldTaskYet},
     {GUIDE_STEP_CHANGE_GOD, "the lineup's treasure", "chapter3", 15, std::nullopt, false, nullptr,
      [](kqWndStack& s) { kqWnd::showEmbattleLevel(s, ELevelMode::ELevelMode_Normal, 3, 30001); }},
 };
@@ -149,12 +158,12 @@ struct Listed {
     std::vector<engine::Vec2> onlyAt = {};
 };
 const std::map<int, Listed> kNotYetOnTheirControls = {
-    {GUIDE_STEP_EQUIP, {nullptr, "the hero's card, its weapon slot, the sword, equip and upgrade-all stand beside their fingers"}},
-    {GUIDE_STEP_OPEN_HEROTRAIN, {nullptr, "ends before its first finger for the role met here"}},
-    {GUIDE_STEP_OPEN_HERORESET, {nullptr, "ends before its first finger for the role met here"}},
+    {GUIDE_STEP_OPEN_HERORESET, {nullptr, "the hero detail's refine tab stands beside its finger", {{760, 100}}}},
     {GUIDE_STEP_FORMATIONTEC, {nullptr, "the lesson stores itself as given and ends in its start for every role: it shows nothing"}},
-    {GUIDE_STEP_HERO_SKILLUP, {nullptr, "its finger stands below the screen"}},
-    {GUIDE_STEP_WORLDTASKNODE, {nullptr, "ends before its first finger for the role met here"}},
+    {GUIDE_STEP_HERO_SKILLUP, {nullptr, "the hero detail's skill tab and the third skill's upgrade stand beside their fingers",
+                               {{415, 100}, {955, 352}}}},
+    {GUIDE_STEP_WORLDTASKNODE, {nullptr, "the task detail's first hero place takes its touch itself, with no button under the finger",
+                                {{250, 245}}}},
 };
 
 // The taps of one lesson and where its finger stood.
@@ -176,6 +185,7 @@ std::string describe(const std::vector<Step>& steps) {
 kqserver::GameServer::Options meetingOptions(const Meeting& m, const fs::path& dir) {
     Json fixture = kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), m.stage, m.level);
     if (std::string(m.stage) == "new") fixture["EnterGame"]["BaseInfo"]["RoleName"] = "Triệu Vân";
+    if (m.role) m.role(fixture);
     if (m.stagesWon) {
         Json won = Json::object();
         for (int stage = 10001; stage <= 10000 + *m.stagesWon; ++stage)
@@ -258,9 +268,10 @@ protected:
                 how = "no such lesson";
                 return steps;
             }
-            // Another lesson the role is due first ends, and its windows close, as if it were behind him.
+            // Another lesson the role is due first ends, and its windows close, as if it were behind him
+            // (but the window the lesson starts over).
             if (const int other = g_Guide->curGuideId()) g_Guide->setGuideStepPassed(other);
-            kqGuideSteps::hideAll();
+            if (!m.opens) kqGuideSteps::hideAll();
             for (int i = 0; i < 30; ++i) frame();
             if (m.opens) {
                 // He opens the window the lesson waits for, where the manager's own poll finds it.
