@@ -86,6 +86,11 @@ kqFightSkeleton makeFightSkeleton(const std::string& jsonFile, const std::string
 }
 
 bool kqFightSkeleton::plays(const std::string& file, const std::string& sequence) const {
+    return plays(skeleton.get(), known, file, sequence);
+}
+
+bool kqFightSkeleton::plays(const engine::SkeletonAnimation* skeleton, bool known, const std::string& file,
+                            const std::string& sequence) {
     if (skeleton) return skeleton->hasAnimation(sequence);
     return known && kqTimingTable::sequenceLength(file, sequence).has_value();
 }

@@ -181,6 +181,9 @@ struct kqFightSkeleton {
     engine::RefPtr<engine::SkeletonAnimation> skeleton;
     // Whether it has that sequence: the skeleton's own, or the timing table's for `file`.
     bool plays(const std::string& file, const std::string& sequence) const;
+    // The same for a figure that keeps its skeleton and whether it is known apart.
+    static bool plays(const engine::SkeletonAnimation* skeleton, bool known, const std::string& file,
+                      const std::string& sequence);
 };
 kqFightSkeleton makeFightSkeleton(const std::string& jsonFile, const std::string& atlasFile);
 // Releases every skeletal animation the battle kept (the memory purge calls it).

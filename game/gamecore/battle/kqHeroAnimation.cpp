@@ -66,8 +66,7 @@ engine::Node* kqHeroAnimation::bodyNode() const {
 }
 
 bool kqHeroAnimation::has(const std::string& sequence) const {
-    if (skeleton) return skeleton->hasAnimation(sequence);
-    return m_known && kqTimingTable::sequenceLength(skeletonFile(), sequence).has_value();
+    return kqFightSkeleton::plays(skeleton.get(), m_known, skeletonFile(), sequence);
 }
 
 std::string kqHeroAnimation::heroName() const { return hero ? fighterOf(hero)->getHeroName() : std::string(); }
