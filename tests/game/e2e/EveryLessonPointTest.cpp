@@ -44,6 +44,7 @@
 #include "game/gamelogic/wnd/kqHeroOpeners.hpp"
 #include "game/gamelogic/world/kqNetMsgWorld.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "native/kqGameCore.hpp"
 #include "server/kqServerClock.hpp"
 #include "server/kqServerStage.hpp"
 #include "tests/game/e2e/ClientServerTestSupport.hpp"
@@ -159,11 +160,16 @@ struct Listed {
 };
 const std::map<int, Listed> kNotYetOnTheirControls = {
     {GUIDE_STEP_OPEN_HERORESET, {nullptr, "the hero detail's refine tab stands beside its finger", {{760, 100}}}},
-    {GUIDE_STEP_FORMATIONTEC, {nullptr, "the lesson stores itself as given and ends in its start for every role: it shows nothing"}},
     {GUIDE_STEP_HERO_SKILLUP, {nullptr, "the hero detail's skill tab and the third skill's upgrade stand beside their fingers",
                                {{415, 100}, {955, 352}}}},
     {GUIDE_STEP_WORLDTASKNODE, {nullptr, "the task detail's first hero place takes its touch itself, with no button under the finger",
                                 {{250, 245}}}},
+};
+
+// Lessons switched off by design: their start stores them as given and ends them, and they never
+// show the overlay. Each is held to exactly that, with why.
+const std::map<int, const char*> kShowNothing = {
+    {GUIDE_STEP_FORMATIONTEC, "the formation technology's lesson is switched off: its start records it as given and ends at once"},
 };
 
 // The taps of one lesson and where its finger stood.
@@ -289,9 +295,11 @@ protected:
         int still = 0;
         for (int frames = 0; frames < 9000 && steps.size() < 40; ++frames) {
             frame();
-            if (kqGuideWnd* o = overlay(); o && o->isShow() && lessonRuns(id))
+            if (kqGuideWnd* o = overlay(); o && o->isShow() && lessonRuns(id)) {
+                overlayShown = true;
                 for (bool left : {true, false})
                     if (o->layerDlg(left)->isVisible() && !o->lbDlgContent(left)->getString().empty()) spoke = true;
+            }
             if (!lessonRuns(id)) {
                 how = "over";
                 return steps;
@@ -375,6 +383,8 @@ protected:
     fs::path dir;
     // The adviser said something while the lesson ran.
     bool spoke = false;
+    // The overlay showed while the lesson ran.
+    bool overlayShown = false;
 };
 
 TEST_P(EveryLessonPointTest, EveryFingerStandsOnTheControlItNamesAndTheLessonReachesItsEnd) {
@@ -384,6 +394,18 @@ TEST_P(EveryLessonPointTest, EveryFingerStandsOnTheControlItNamesAndTheLessonRea
     const std::vector<Step> steps = walk(m, how);
     const bool allOn = std::all_of(steps.begin(), steps.end(), [](const Step& s) { return s.tipOnControl && s.ringOnControl; });
     const bool passes = allOn && (m.talkOnly || !steps.empty()) && how == "over";
+    if (const auto off = kShowNothing.find(m.guideId); off != kShowNothing.end()) {
+        // It ends having stored its key as done (the device's store is fresh: nothing else wrote
+        // it), with no finger and no overlay.
+        const kqGuideBase* g = g_Guide->getGuideStep(m.guideId);
+        ASSERT_NE(g, nullptr);
+        const std::optional<std::string> stored = kqGameCore::Instance().getConfigValue(kqGuideBase::getPrefixSectionKey() + g->guideSection());
+        EXPECT_EQ(how, "over") << m.name << " (" << off->second << ")";
+        EXPECT_TRUE(steps.empty()) << m.name << " (" << off->second << "):\n" << describe(steps);
+        EXPECT_FALSE(overlayShown) << m.name << " (" << off->second << ")";
+        EXPECT_EQ(stored.value_or("nothing"), "1") << m.name << " (" << off->second << ")";
+        return;
+    }
     const auto listed = kNotYetOnTheirControls.find(m.guideId);
     if (listed != kNotYetOnTheirControls.end() &&
         (!listed->second.frame || listed->second.frame == frameName(std::get<1>(GetParam()))) && !listed->second.onlyAt.empty()) {
@@ -430,6 +452,7 @@ TEST(EveryLessonPointList, NamesEveryRegisteredLesson) {
         EXPECT_TRUE(met.contains(id) || kNotWalkedHere.contains(id)) << "lesson " << id << " is met nowhere";
     }
     for (const auto& [id, listed] : kNotYetOnTheirControls) EXPECT_TRUE(met.contains(id)) << id << ": " << listed.why;
+    for (const auto& [id, why] : kShowNothing) EXPECT_TRUE(met.contains(id) && !kNotYetOnTheirControls.contains(id)) << id << ": " << why;
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, EveryLessonPointTest,
