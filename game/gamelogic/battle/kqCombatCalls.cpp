@@ -25,6 +25,7 @@ kqCombatData* data() { return g_CombatSystem ? g_CombatSystem->combatData : null
 void update() {
     if (g_CombatSystem) g_CombatSystem->update();
 }
+bool isWatched() { return g_CombatSystem && g_CombatSystem->watched; }
 void pause() {
     if (g_CombatSystem) g_CombatSystem->pause();
 }

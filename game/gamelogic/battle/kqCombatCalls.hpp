@@ -16,6 +16,9 @@ namespace kqCombatCalls {
 
 // One tick of the battle (the battle screen's frame).
 void update();
+// Whether a screen shows the running battle. One that none shows (the headless runner plays it)
+// is ticked by whoever plays it, not by a battle screen left showing from the battle before.
+bool isWatched();
 // The battle's own pause, for a talk or the pause window: every battle node freezes.
 void pause();
 void resume();

@@ -175,7 +175,9 @@ bool kqCombatWnd::initLegend() {
 // ---- The frame ----------------------------------------------------------------------------------
 
 void kqCombatWnd::onFrameUpdate(double dt) {
-    if (!isShow()) return;
+    // A second tick in the frame of a fight another plays would move its states and treasures
+    // on a frame early.
+    if (!isShow() || !kqCombatCalls::isWatched()) return;
     engine::RefPtr<kqCombatWnd> hold(this);
     kqCombatCalls::update();
     for (kqCombatHeroUI* ui : m_heroUIs) ui->refreshState();

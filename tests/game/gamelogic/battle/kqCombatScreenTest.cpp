@@ -6,6 +6,11 @@
 #include <nlohmann/json.hpp>
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -80,19 +85,27 @@ struct TickTreasures {
 
 // What a fight did: every blow (the battle frame it fell on, counted from the first blow, its
 // target's side and cell, its result and damage), in the order of frames, and every draw of the
-// battle generator in order.
+// battle generator in order, round by round as the runner's log parts them: a later wave counts
+// its rounds from 1 again, and the turn a time-out's round begins as the fight ends is no round
+// of the fight.
 struct Trace {
     using Blow = std::tuple<long, int, int, int, long long>;
     std::vector<Blow> blows;
     std::vector<int> draws;
-    bool operator==(const Trace&) const = default;
+    bool operator==(const Trace& o) const { return blows == o.blows && draws == o.draws; }
 
     // Blows of one frame in one order, as the runner's log parts them by action.
     void add(double time, int side, int cell, int result, long long damage) {
         times.push_back(time);
         blows.emplace_back(0, side, cell, result, damage);
     }
+    // A draw in the battle's current round.
+    void drawn(int draw) { byRound[g_CombatRound ? g_CombatRound->getCurRound() : 0].push_back(draw); }
     void close() {
+        if (g_CombatRound)
+            for (const auto& [round, drawsOf] : byRound)
+                if (round <= g_CombatRound->maxRound) draws.insert(draws.end(), drawsOf.begin(), drawsOf.end());
+        byRound.clear();
         if (times.empty()) return;
         const double first = *std::min_element(times.begin(), times.end());
         for (size_t i = 0; i < blows.size(); ++i) std::get<0>(blows[i]) = std::lround((times[i] - first) * 32);
@@ -100,6 +113,7 @@ struct Trace {
         times.clear();
     }
     std::vector<double> times;
+    std::map<int, std::vector<int>> byRound;
 };
 
 std::ostream& operator<<(std::ostream& out, const Trace& t) {
@@ -109,6 +123,37 @@ std::ostream& operator<<(std::ostream& out, const Trace& t) {
         out << " [" << frame << " " << side << ":" << cell << " " << result << " " << damage << "]";
     }
     return out;
+}
+
+// The fighters of both sides' first waves.
+size_t firstWaves(const Json& info) {
+    size_t n = 0;
+    for (const char* side : {"SelfHeroList", "EnemyHeroList"}) n += info[side]["FightSideList"][0]["BattleHeroList"].size();
+    return n;
+}
+
+// Where two fights part: the first blow and the first draw that differ.
+std::string whereTheyPart(const Trace& a, const Trace& b) {
+    std::ostringstream out;
+    auto blow = [&out](const std::vector<Trace::Blow>& blows, size_t i) {
+        if (i >= blows.size()) return void(out << "none");
+        const auto& [frame, side, cell, result, damage] = blows[i];
+        out << "[" << frame << " " << side << ":" << cell << " " << result << " " << damage << "]";
+    };
+    size_t i = 0;
+    while (i < a.blows.size() && i < b.blows.size() && a.blows[i] == b.blows[i]) ++i;
+    if (i < a.blows.size() || i < b.blows.size()) {
+        out << "blow " << i << ": ";
+        blow(a.blows, i);
+        out << " against ";
+        blow(b.blows, i);
+        out << "; ";
+    }
+    size_t d = 0;
+    while (d < a.draws.size() && d < b.draws.size() && a.draws[d] == b.draws[d]) ++d;
+    if (d < a.draws.size() || d < b.draws.size())
+        out << "draw " << d << " of " << a.draws.size() << " against " << b.draws.size();
+    return out.str();
 }
 
 // The runner's log as a trace.
@@ -133,7 +178,7 @@ Trace traceOf(const Json& log) {
 struct TraceWatch : kqBattleWatch {
     TraceWatch() {
         g_CombatSystem->watch = this;
-        kqGlobalUtil::Instance().setRandomObserver([this](int draw) { trace.draws.push_back(draw); });
+        kqGlobalUtil::Instance().setRandomObserver([this](int draw) { trace.drawn(draw); });
     }
     ~TraceWatch() override {
         kqGlobalUtil::Instance().setRandomObserver(nullptr);
@@ -176,11 +221,14 @@ protected:
     Json battle() const { return battleInfo; }
 
     Outcome byRunner() {
-        kqCombatRunner runner;
         kqCombatRunner::Input input;
         input.battleInfo = battle();
         input.combatType = COMBAT_TYPE_LOCALTEST;
         input.autoCombat = true;
+        return byRunner(input);
+    }
+    Outcome byRunner(const kqCombatRunner::Input& input) {
+        kqCombatRunner runner;
         const Json out = runner.play(input);
         EXPECT_FALSE(out.contains("error")) << out.dump();
         if (out.contains("log")) runnerTrace = traceOf(out["log"]);
@@ -191,7 +239,8 @@ protected:
     // is tapped on; until the finish state has graded it.
     // `type`: the battle's kind; a local test battle is made automatic once the screen shows, another
     // fights as the screen leaves it.
-    Outcome onScreen(double speed, int talkId, int holdFrames, int type = COMBAT_TYPE_LOCALTEST) {
+    // `automatic`: made automatic once the screen shows whatever its kind.
+    Outcome onScreen(double speed, int talkId, int holdFrames, int type = COMBAT_TYPE_LOCALTEST, bool automatic = false) {
         data().combatTalkId = talkId;
         data().combatSceneId = 1;
         g_CombatSystem->lastTime = -1;
@@ -200,8 +249,8 @@ protected:
         kqCombatWnd* wnd = screen();
         EXPECT_NE(wnd, nullptr);
         if (!wnd) return {};
-        EXPECT_EQ(wnd->layerScene()->heroList().size(), 10u);
-        if (type == COMBAT_TYPE_LOCALTEST) g_CombatSystem->setAutoCombat(true);
+        EXPECT_EQ(wnd->layerScene()->heroList().size(), firstWaves(battle()));
+        if (type == COMBAT_TYPE_LOCALTEST || automatic) g_CombatSystem->setAutoCombat(true);
         autoOnScreen = g_CombatSystem->isAutoCombat();
         while (wnd->speed() != speed) wnd->onSpeed();
         EXPECT_DOUBLE_EQ(director()->getStepRate(), speed);
@@ -226,9 +275,12 @@ protected:
     }
 
     // The fight on the screen, with its trace.
-    Trace traceOnScreen(double speed) {
+    Trace traceOnScreen(double speed, int type = COMBAT_TYPE_LOCALTEST, bool automatic = false) {
+        // What is drawn before the battle sets its rounds back is no round's, as the runner
+        // logs it, not the last battle's last round's.
+        if (g_CombatRound) g_CombatRound->reset();
         TraceWatch watch;
-        onScreen(speed, 0, 0);
+        onScreen(speed, 0, 0, type, automatic);
         watch.trace.close();
         return watch.trace;
     }
@@ -335,6 +387,57 @@ TEST_F(CombatScreenTest, TheModelAloneMakesNoSkeletonAndFightsTheScreensFightBlo
         const size_t drawn = engine::SkeletonAnimation::madeCount();
         EXPECT_EQ(traceOnScreen(speed), runnerTrace) << speed;
         EXPECT_GT(engine::SkeletonAnimation::madeCount(), drawn + 10) << "the screen draws every fighter";
+    }
+}
+
+// The fights the golden records hold (but the prologue, which waits for the player's taps), and
+// lineups of the siege engines, elephants, cavalry and the default one: each headless and then on
+// the screen at speeds 1 and 1.6, blow by blow and draw by draw. They follow one another as a
+// player's fights do, so each headless fight is played with the screen still up behind the last
+// one, as it stays behind the result windows: a screen that does not show a fight ticks none of it.
+TEST_F(CombatScreenTest, EveryLineupFightsOnTheScreenBlowByBlowAsHeadless) {
+    struct Fight {
+        std::string name;
+        kqCombatRunner::Input input;
+    };
+    std::vector<Fight> fights;
+    for (const char* name : {"five_against_five.json", "golden/level_10001.json", "golden/level_10002.json",
+                             "golden/level_10003.json", "golden/treasures.json", "golden/arena_duel.json"}) {
+        std::ifstream file(std::string(KQ_SOURCE_ROOT) + "/tests/fixtures/battle/" + name);
+        ASSERT_TRUE(file) << name;
+        std::string error;
+        std::optional<kqCombatRunner::Input> input = kqCombatRunner::parseInput(Json::parse(file), error);
+        ASSERT_TRUE(input) << name << ": " << error;
+        fights.push_back({name, *input});
+    }
+    auto local = [](std::string name, Json info) {
+        kqCombatRunner::Input input;
+        input.battleInfo = std::move(info);
+        input.combatType = COMBAT_TYPE_LOCALTEST;
+        input.autoCombat = true;
+        return Fight{std::move(name), std::move(input)};
+    };
+    const battletest::HeroValues v{.hp = 1200, .attack = 300, .defend = 60};
+    auto lineup = [&v](std::initializer_list<std::pair<int, int>> heroes) {
+        std::vector<Json> out;
+        for (auto [templateId, cell] : heroes) out.push_back(battletest::hero(templateId, cell, v));
+        return battletest::side({battletest::wave(out)});
+    };
+    fights.push_back(local("the default lineup", battleInfo));
+    for (int seed : {777, 4096})
+        fights.push_back(local("the siege engines, seed " + std::to_string(seed),
+                               battletest::battleInfo(lineup({{16, 7}, {32, 1}, {30, 2}, {28, 8}, {34, 3}}),
+                                                      lineup({{9, 1}, {15, 7}, {19, 8}, {4, 2}, {30, 3}}), seed)));
+    for (const Fight& fight : fights) {
+        SCOPED_TRACE(fight.name);
+        const Outcome expected = byRunner(fight.input);
+        ASSERT_GE(expected.result, 0);
+        ASSERT_GT(runnerTrace.blows.size(), 3u);
+        battleInfo = fight.input.battleInfo;
+        for (double speed : {1.0, 1.6}) {
+            const Trace drawn = traceOnScreen(speed, fight.input.combatType, fight.input.autoCombat);
+            EXPECT_EQ(drawn, runnerTrace) << "at speed " << speed << ", " << whereTheyPart(drawn, runnerTrace);
+        }
     }
 }
 
