@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
@@ -91,8 +92,10 @@ struct kqCombatRunner::State {
     std::map<int, std::vector<int>> draws;
     // Notices outside any action, by round.
     std::map<int, Json> events;
-    // Seconds of battle since it started, as its ticks count them (so at every speed alike).
-    double battleTime = 0;
+    // The director's frame count when the battle started. A blow's time is where the step of
+    // its frame starts, whether a timed step lands it before the runner's tick in that frame or
+    // the tick itself: the blows of one frame have one time (at every speed alike).
+    uint64_t firstFrame = 0;
     // Each hero's HP at the last look (held, so that no address is reused meanwhile), in the
     // order of the heroes' addresses; and the heroes of the next look, kept for its room, since
     // a look is taken every step.
@@ -288,8 +291,12 @@ void kqCombatRunner::note(Json event) {
 }
 
 double kqCombatRunner::battleTime() const {
+    // The battle's whole frames before this one.
+    const engine::Director* director = engine::Director::getInstance();
+    const uint64_t frames = director->getTotalFrames() - m_state->firstFrame;
+    const double seconds = static_cast<double>(frames > 0 ? frames - 1 : 0) * director->getAnimationInterval();
     // To the millisecond: the clock steps in whole frames, and the log stays readable.
-    return std::round(m_state->battleTime * 1000) / 1000;
+    return std::round(seconds * 1000) / 1000;
 }
 
 void kqCombatRunner::onDraw(int draw) { m_state->draws[loggedRound()].push_back(draw); }
@@ -396,7 +403,7 @@ Json kqCombatRunner::play(const Input& input, double maxSeconds) {
     kqGlobalUtil::Instance().setRandomObserver([this](int draw) { onDraw(draw); });
     g_CombatSystem->watch = m_watch.get();
     g_CombatSystem->watched = false;
-    m_state->battleTime = 0;
+    m_state->firstFrame = director->getTotalFrames();
     g_CombatSystem->setAutoCombat(input.autoCombat);
     kqCombatGlobal::setHeadlessRoleName(input.roleName);
     kqCombatGlobal::setHeadlessLegionBossLeftHp(input.legionBossLeftHp);
@@ -412,7 +419,6 @@ Json kqCombatRunner::play(const Input& input, double maxSeconds) {
 
     m_state->balls.clear();
     m_stage->schedule([this](float dt) {
-        m_state->battleTime += dt;
         loggedRound();  // notices the round controller's reset, which may fall between two events
         tapFingeredPortraits();
         g_CombatSystem->update();

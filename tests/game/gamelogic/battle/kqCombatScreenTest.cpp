@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -390,9 +391,10 @@ TEST_F(CombatScreenTest, TheModelAloneMakesNoSkeletonAndFightsTheScreensFightBlo
     }
 }
 
-// The fights the golden records hold (but the prologue, which waits for the player's taps), and
-// lineups of the siege engines, elephants, cavalry and the default one: each headless and then on
-// the screen at speeds 1 and 1.6, blow by blow and draw by draw. They follow one another as a
+// The fights the golden records hold (but the prologue, which waits for the player's taps),
+// lineups of the siege engines, elephants, cavalry and the default one, and every shipped
+// template: each headless and then on the screen at speeds 1 and 1.6, blow by blow and draw by
+// draw. They follow one another as a
 // player's fights do, so each headless fight is played with the screen still up behind the last
 // one, as it stays behind the result windows: a screen that does not show a fight ticks none of it.
 TEST_F(CombatScreenTest, EveryLineupFightsOnTheScreenBlowByBlowAsHeadless) {
@@ -418,7 +420,7 @@ TEST_F(CombatScreenTest, EveryLineupFightsOnTheScreenBlowByBlowAsHeadless) {
         return Fight{std::move(name), std::move(input)};
     };
     const battletest::HeroValues v{.hp = 1200, .attack = 300, .defend = 60};
-    auto lineup = [&v](std::initializer_list<std::pair<int, int>> heroes) {
+    auto lineup = [&v](const std::vector<std::pair<int, int>>& heroes) {
         std::vector<Json> out;
         for (auto [templateId, cell] : heroes) out.push_back(battletest::hero(templateId, cell, v));
         return battletest::side({battletest::wave(out)});
@@ -428,6 +430,17 @@ TEST_F(CombatScreenTest, EveryLineupFightsOnTheScreenBlowByBlowAsHeadless) {
         fights.push_back(local("the siege engines, seed " + std::to_string(seed),
                                battletest::battleInfo(lineup({{16, 7}, {32, 1}, {30, 2}, {28, 8}, {34, 3}}),
                                                       lineup({{9, 1}, {15, 7}, {19, 8}, {4, 2}, {30, 3}}), seed)));
+    // Every shipped template, dealt five a side in the hero table's order (the last fight fills up
+    // from the first ones), each fight with a seed of its own.
+    std::vector<int> templates;
+    for (const auto& [id, record] : kqTables::get<kqHeroTable>().records) templates.push_back(id);
+    for (size_t first = 0; first < templates.size(); first += 10) {
+        std::vector<std::pair<int, int>> sides[2];
+        for (size_t k = 0; k < 10; ++k)
+            sides[k / 5].emplace_back(templates[(first + k) % templates.size()], std::array{1, 2, 3, 7, 8}[k % 5]);
+        fights.push_back(local("the templates from " + std::to_string(templates[first]),
+                               battletest::battleInfo(lineup(sides[0]), lineup(sides[1]), 777 + static_cast<int>(first))));
+    }
     for (const Fight& fight : fights) {
         SCOPED_TRACE(fight.name);
         const Outcome expected = byRunner(fight.input);
