@@ -1423,6 +1423,45 @@ TEST_F(ClientRunTest, AtLevel13TheArenaLessonLeadsToItsChallengeWithEveryTapAtTh
     EXPECT_EQ(storedLesson("arena"), "1") << "the challenger's tap ended the lesson";
 }
 
+TEST_F(ClientRunTest, AtLevel20TheWorldTaskLessonPutsTheFirstHeroOnTheTaskWithEveryTapAtTheFingertip) {
+    // The early role at 20 that has sent no hero on a world task yet, the tutorial on; the world
+    // map opened from the menu, the lesson leads from task node 5001 to its first offered task,
+    // with every tap where the finger's tip stands (the design point of the step, 640 less from
+    // the top); then the player starts the task with the detail window's own button.
+    Json fixture = kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "early", 20);
+    fixture["World"]["Map"]["TaskStateInfo"] = {{"TaskStateList", Json::array()}, {"TaskStateListLen", 0}};
+    serveFixture(fixture);
+    const fs::path listShot = dir / "worldtask_list.png", detailShot = dir / "worldtask_detail.png",
+                   pickerShot = dir / "worldtask_picker.png", pickedShot = dir / "worldtask_picked.png";
+    std::string script = kQuickPlay;
+    script += "# the picture page of the entry; the world button, lowest of the menu's column\n"
+              "tap 1000 570\nwait 60\ntap 1073 465\nwait 200\n"
+              "# the adviser's words over the task node: a tap anywhere\ntap 300 300\nwait 40\nshot " + listShot.string() +
+              "\n# the task list's first offered task at (870, 480)\ntap 870 160\nwait 40\nshot " + detailShot.string() +
+              "\n# the detail's first hero place at (250, 245)\ntap 250 395\nwait 40\nshot " + pickerShot.string() +
+              "\n# the picker's first hero at (400, 485)\ntap 400 155\nwait 40\nshot " + pickedShot.string() +
+              "\n# the closing tap, then the detail's own start button\ntap 300 300\nwait 30\ntap 878 555\nwait 60\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    std::vector<engine::RefPtr<engine::Texture>> shots;
+    for (const fs::path& shot : {listShot, detailShot, pickerShot}) {
+        shots.push_back(engine::Texture::loadFromFile(shot.string(), shot.filename().string()));
+        ASSERT_TRUE(shots.back()) << "no picture " << shot << "\n" << r.output;
+        keepShot(shot);
+    }
+    keepShot(pickedShot);
+    // The finger hangs down and right of its tip.
+    EXPECT_GT(fingerPixels(*shots[0], 860, 160, 940, 255), 300) << "the finger on the first offered task's detail button";
+    EXPECT_GT(fingerPixels(*shots[1], 240, 395, 320, 490), 300) << "the finger on the first hero place";
+    EXPECT_GT(fingerPixels(*shots[2], 390, 155, 470, 250), 300) << "the finger on the picker's first hero";
+    EXPECT_EQ(storedLesson("worldtask"), "1") << "the lesson reached its end";
+    // The picker's first card (the highest in quality, then in level) went out on the task the
+    // lesson opened, once.
+    EXPECT_EQ(bodiesOf(MSG_ID::AcceptTask_Req), (std::vector<Json>{{{"NodeId", 5001}, {"TaskId", 101}, {"HeroTidList", {1005}}}}))
+        << r.output;
+}
+
 TEST_F(ClientRunTest, AtLevel21TheEquipmentDecompositionLessonReachesItsWindowWithEveryTapAtTheFingertip) {
     // The early role at 21, where equipment decomposition opens: the lesson's banner, the smithy
     // the city turned to, the menu's equipment entry, then the window and its closing line,

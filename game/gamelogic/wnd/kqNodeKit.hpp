@@ -49,11 +49,12 @@ inline bool isGray(const engine::ControlButton* button) {
     return slice && slice->isGray();
 }
 
-// Makes a picture drawn over a button the button's own, where it stands: what lies under a
-// finger on the picture is then the button, not a picture over it. Nothing without either.
-inline void drawOnButton(engine::ControlButton* button, engine::Sprite* picture) {
+// Makes a picture (or a node of pictures) drawn over a button the button's own, where it stands:
+// what lies under a finger on the picture is then the button, not a picture over it. Nothing
+// without either.
+inline void drawOnButton(engine::ControlButton* button, engine::Node* picture) {
     if (!button || !picture || picture->getParent() != button->getParent()) return;
-    engine::RefPtr<engine::Sprite> held(picture);
+    engine::RefPtr<engine::Node> held(picture);
     picture->removeFromParentAndCleanup(false);
     picture->setPosition(picture->getPosition() - button->getPosition() +
                          engine::Vec2{button->getAnchorPoint().x * button->getContentSize().width,

@@ -51,6 +51,8 @@ engine::RefPtr<kqWorldTaskHeroItem> kqWorldTaskHeroItem::create(engine::Node* la
     item->m_level = child<engine::Label>(detail, kHiLevel);
     ui::setTTFStroke(item->m_level);
     item->m_stars = detail ? detail->getChildByTag(kHiStars) : nullptr;
+    // A finger on the hero's head stands on the icon's button, which takes the tap.
+    kqNodeKit::drawOnButton(item->m_button, detail);
     if (engine::Node* middle = item->m_stars ? item->m_stars->getChildByTag(3) : nullptr)
         item->m_starCentre = middle->getPosition().x;
     if (engine::ControlButton* b = item->m_button) {

@@ -162,8 +162,6 @@ const std::map<int, Listed> kNotYetOnTheirControls = {
     {GUIDE_STEP_OPEN_HERORESET, {nullptr, "the hero detail's refine tab stands beside its finger", {{760, 100}}}},
     {GUIDE_STEP_HERO_SKILLUP, {nullptr, "the hero detail's skill tab and the third skill's upgrade stand beside their fingers",
                                {{415, 100}, {955, 352}}}},
-    {GUIDE_STEP_WORLDTASKNODE, {nullptr, "the task detail's first hero place takes its touch itself, with no button under the finger",
-                                {{250, 245}}}},
 };
 
 // Lessons switched off by design: their start stores them as given and ends them, and they never
