@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -73,6 +74,7 @@ private:
         if (depth >= m_maxDepth) return false;  // the general parser says where the limit is met
         ++m_p;
         const size_t first = m_keys.size();
+        std::unordered_set<size_t> seen;  // the keys' hashes, once the object has many
         skipBlanks();
         if (m_p != m_end && *m_p == '}') {
             ++m_p;
@@ -88,8 +90,7 @@ private:
             // A key written with escapes is compared as written: give up rather than misjudge
             // a repeat (the general parser keeps the first place and the last value).
             if (static_cast<size_t>(m_p - 1 - keyStart) != key.size()) return unwind(first);
-            for (size_t k = first; k < m_keys.size(); ++k)
-                if (m_keys[k] == key) return unwind(first);
+            if (repeats(first, seen, key)) return unwind(first);
             skipBlanks();
             if (m_p == m_end || *m_p != ':') return unwind(first);
             ++m_p;
@@ -114,6 +115,24 @@ private:
         for (size_t k = first; k < m_keys.size(); ++k) members.emplace_back(std::move(m_keys[k]), std::move(m_values[k]));
         unwind(first);
         return true;
+    }
+
+    // Whether `key` may repeat a key of the object whose members start at `first`. A small
+    // object's keys are compared one by one; a large one's (a table of a thousand numbered texts)
+    // by their hashes, since comparing each key with all before it grows with the square of the
+    // object. Two keys of one hash are taken for a repeat: the general parser then reads the text.
+    bool repeats(size_t first, std::unordered_set<size_t>& seen, const std::string& key) const {
+        constexpr size_t kComparedOneByOne = 16;
+        const size_t members = m_keys.size() - first;
+        if (members < kComparedOneByOne) {
+            for (size_t k = first; k < m_keys.size(); ++k)
+                if (m_keys[k] == key) return true;
+            return false;
+        }
+        const std::hash<std::string> hash;
+        if (seen.empty())
+            for (size_t k = first; k < m_keys.size(); ++k) seen.insert(hash(m_keys[k]));
+        return !seen.insert(hash(key)).second;
     }
 
     // Drops the members gathered from `first` on; false, for a give-up.

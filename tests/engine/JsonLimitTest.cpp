@@ -5,6 +5,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "protocol/kqJsonLimit.hpp"
@@ -75,6 +76,19 @@ std::string nested(int depth, const std::string& inner = "") {
     return s;
 }
 
+// An object of `members` numbered members ("k0":0 and on), then `repeated` once more with "again";
+// with its dump as the general parser gives it: the repeat in the first place, with the last value.
+std::pair<std::string, std::string> objectWithRepeat(int members, int repeated) {
+    std::string text = "{", dump = "{";
+    for (int k = 0; k < members; ++k) {
+        const std::string key = "\"k" + std::to_string(k) + "\":";
+        text += key + std::to_string(k) + ",";
+        dump += key + (k == repeated ? "\"again\"" : std::to_string(k)) + (k + 1 < members ? "," : "}");
+    }
+    text += "\"k" + std::to_string(repeated) + "\":\"again\"}";
+    return {text, dump};
+}
+
 struct Case {
     const char* what;
     std::string text;
@@ -85,6 +99,9 @@ struct Case {
 
 std::vector<Case> cases() {
     const int L = kJsonMaxDepth;
+    static const auto earlyRepeat = objectWithRepeat(40, 0);
+    static const auto lateRepeat = objectWithRepeat(40, 33);
+    static const auto repeatAtSixteen = objectWithRepeat(16, 15);
     return {
         {"depth exactly at the limit", nested(L, "1"), L, kqJsonError::None, nullptr},
         {"one past the limit", nested(L + 1, "1"), L, kqJsonError::TooDeep, nullptr},
@@ -109,6 +126,11 @@ std::vector<Case> cases() {
         {"duplicate keys keep the first place and the last value", R"({"a":1,"b":2,"a":{"c":[3]}})", L,
          kqJsonError::None, R"({"a":{"c":[3]},"b":2})"},
         {"key order kept", R"({"z":1,"a":2,"m":3})", L, kqJsonError::None, R"({"z":1,"a":2,"m":3})"},
+        {"a large object's first key repeated at its end", earlyRepeat.first, L, kqJsonError::None,
+         earlyRepeat.second.c_str()},
+        {"a large object's late key repeated", lateRepeat.first, L, kqJsonError::None, lateRepeat.second.c_str()},
+        {"a key repeated as the seventeenth member", repeatAtSixteen.first, L, kqJsonError::None,
+         repeatAtSixteen.second.c_str()},
         {"empty containers", R"({"a":{},"b":[],"c":[{}]})", L, kqJsonError::None, R"({"a":{},"b":[],"c":[{}]})"},
         {"numbers of every kind",
          "[0,-0,1,-1,18446744073709551615,-9223372036854775808,9223372036854775808,1.5,-2e-3,1E2,0.0]", L,
