@@ -500,7 +500,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     Entry* e = find(target);
     if (!e) {
-        m_entries.push_back(std::make_unique<Entry>(Entry{target, {}, 0, 0, paused}));
+        m_entries.push_back(std::make_unique<Entry>(Entry{target, takeArrival(), {}, 0, 0, paused}));
         e = m_entries.back().get();
         m_byTarget.emplace(target, e);
     }
@@ -656,8 +656,14 @@ void ActionManager::update(float dt) {
         Entry& e = *m_entries[k];
         e.stepping = e.paused || e.live == 0 ? 0 : e.actions.size();
     }
+    // The companion runs inside the outermost step only; one let go of during the step (its
+    // owner gone) is called no more.
+    ActionCompanion* const companion = outer ? m_companion : nullptr;
+    auto companionStill = [&] { return companion && m_companion == companion; };
+    if (companion) guarded("action", [&] { companion->beginStep(); });
     for (size_t k = 0; k < targets; ++k) {
         Entry* const e = m_entries[k].get();  // entries keep their address while a step runs
+        if (companionStill()) guarded("action", [&] { companion->stepBefore(e->arrival, dt); });
         for (size_t i = 0; i < e->stepping && !e->paused; ++i) {
             RefPtr<Action> action = e->actions[i];  // its slot may empty while it steps
             if (!action) continue;
@@ -667,6 +673,11 @@ void ActionManager::update(float dt) {
         }
         e->stepping = 0;
     }
+    if (companionStill())
+        guarded("action", [&] {
+            companion->stepBefore(UINT64_MAX, dt);
+            companion->endStep();
+        });
     if (outer) {
         m_inUpdate = false;
         if (m_gaps) compact();

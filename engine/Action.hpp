@@ -3,6 +3,7 @@
 // scale (the battle speed) scales them. Every action here is made with create() and run
 // with node->runAction(). A composite (sequence, spawn, repeat, easing) drives its inner
 // actions through update(t) with t from 0 to 1; only the outermost action is stepped.
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -417,6 +418,21 @@ private:
 
 // --- the manager ----------------------------------------------------------------------
 
+// Timed steps kept outside the engine (a model's own, on targets that are no node) that must
+// run in the manager's order as if their targets were nodes: a target of theirs takes its place
+// in the order (ActionManager::takeArrival) when it gets its first step, as a node gets one with
+// its first action, and each of the manager's steps runs theirs between the nodes that came
+// before and after it.
+class ActionCompanion {
+public:
+    virtual ~ActionCompanion() = default;
+    // A step begins: what it runs is fixed now, as the manager fixes its own.
+    virtual void beginStep() = 0;
+    // Runs the step for the targets fixed at its beginning that came before `arrival`.
+    virtual void stepBefore(uint64_t arrival, float dt) = 0;
+    virtual void endStep() = 0;
+};
+
 // Runs every node's actions once a frame. Actions added during a frame start stepping in
 // the next one; a target's actions pause while it is off the running scene.
 // Runs every node's actions, a step at a time. The targets are kept by node, found in constant
@@ -448,9 +464,16 @@ public:
     void resumeTarget(Node* target);
     void update(float dt);
 
+    // The place in the order of a target that gets its first step now.
+    uint64_t takeArrival() { return m_nextArrival++; }
+    // The one companion whose steps run in this order (nothing to stop).
+    void setCompanion(ActionCompanion* companion) { m_companion = companion; }
+    ActionCompanion* getCompanion() const { return m_companion; }
+
 private:
     struct Entry {
         Node* target;
+        uint64_t arrival;  // its place in the order
         // In the order added; during a step a removed action leaves an empty slot, closed
         // once the step is over.
         std::vector<RefPtr<Action>> actions;
@@ -470,6 +493,8 @@ private:
     std::unordered_map<const Node*, Entry*> m_byTarget;
     bool m_inUpdate = false;
     bool m_gaps = false;  // empty slots or forgotten entries wait for compaction
+    uint64_t m_nextArrival = 0;
+    ActionCompanion* m_companion = nullptr;
 };
 
 }  // namespace engine

@@ -37,11 +37,16 @@ RefPtr<Node> Node::create() { return make<Node>(); }
 
 namespace {
 size_t g_liveNodes = 0;
+size_t g_madeNodes = 0;
 }  // namespace
 
-Node::Node() { ++g_liveNodes; }
+Node::Node() {
+    ++g_liveNodes;
+    ++g_madeNodes;
+}
 
 size_t Node::liveCount() { return g_liveNodes; }
+size_t Node::madeCount() { return g_madeNodes; }
 
 Node::~Node() {
     --g_liveNodes;

@@ -50,6 +50,8 @@ public:
     // Nodes alive now, of every kind: what a long run checks to see that nothing it let go of
     // is still held. Nodes are made and freed on the game thread only.
     static size_t liveCount();
+    // Nodes made since the program started, of every kind.
+    static size_t madeCount();
 
     // --- identity -------------------------------------------------------------------
     int getTag() const { return m_tag; }

@@ -11,6 +11,7 @@
 #include "game/gamecore/battle/kqCombatStage.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroBattleData.hpp"
+#include "game/gamecore/effect/kqBaseEffect.hpp"
 #include "game/gamecore/kqRecord.hpp"
 
 using Json = nlohmann::ordered_json;
@@ -215,6 +216,7 @@ void pauseBattleNode(engine::Node* node, bool paused) {
         paused ? hero->pause() : hero->resume();
     } else {
         paused ? node->pause() : node->resume();
+        if (auto* effect = dynamic_cast<kqBaseEffect*>(node)) effect->pauseTimed(paused);
     }
     for (const auto& child : node->getChildren()) pauseBattleNode(child.get(), paused);
 }

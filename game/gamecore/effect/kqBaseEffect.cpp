@@ -13,7 +13,28 @@
 
 void kqBaseEffect::free() {
     stopAllActions();
+    if (kqFightClock* clock = peekFightClock()) clock->stopAll(this);
     removeFromParentAndCleanup(true);
+}
+
+kqBaseEffect::~kqBaseEffect() {
+    if (kqFightClock* clock = peekFightClock()) clock->stopAll(this);
+}
+
+void kqBaseEffect::pauseTimed(bool paused) {
+    if (kqFightClock* clock = peekFightClock()) paused ? clock->pause(this) : clock->resume(this);
+}
+
+void kqBaseEffect::runTimed(kqTimedSteps steps) { fightClock().run(this, std::move(steps), !isRunning()); }
+
+void kqBaseEffect::onEnter() {
+    engine::Node::onEnter();
+    pauseTimed(false);
+}
+
+void kqBaseEffect::onExit() {
+    pauseTimed(true);
+    engine::Node::onExit();
 }
 
 float kqBaseEffect::getDegree(engine::Vec2 from, engine::Vec2 to) {

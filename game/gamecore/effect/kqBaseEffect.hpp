@@ -6,14 +6,15 @@
 //   made       by a factory of g_EffectSystem: record checked, kind built, attached to the
 //              scene and started, appended to the system's list
 //   polled     update(dt) with polled battle time (stops while the battle is paused), then
-//              isEnd(); timed sequences (moves, delays, hit calls) run on the engine's
-//              scheduler instead
+//              isEnd(); timed steps (arrivals, hits, ends) run on the fight clock, in the
+//              engine's order, and what only draws (moves, fades) on the engine's scheduler
 //   freed      free() once, by the poll after isEnd(), by a removal or a clear; nothing uses
 //              the effect after it
 #include <string>
 
 #include "engine/Node.hpp"
 #include "engine/Ref.hpp"
+#include "game/gamecore/battle/kqFightClock.hpp"
 #include "game/gamecore/battle/kqHeroRef.hpp"
 
 class kqHero;
@@ -26,8 +27,11 @@ public:
     // Advances the effect by dt seconds of polled time.
     void update(float dt) override { (void)dt; }
     virtual bool isEnd() const { return true; }
-    // Detaches the node and stops every timed sequence on it.
+    // Detaches the node and stops every timed sequence on it, the fight clock's too.
     virtual void free();
+    ~kqBaseEffect() override;
+    // Holds or lets go the effect's steps on the fight clock (a battle pause), as its node's.
+    void pauseTimed(bool paused);
 
     // The node rotation (clockwise degrees) that turns an effect drawn along +X toward the
     // flight from `from` to `to`; a flight to the left turns its -X axis along the flight.
@@ -43,6 +47,12 @@ public:
     float getRotationY() const { return rotationY; }
 
 protected:
+    // Gives the effect's timed steps (its arrival, its hit, its end) to the fight clock, in the
+    // place the effect's first action takes among the nodes'. Like a node's actions, they wait
+    // while the effect is off the running scene.
+    void runTimed(kqTimedSteps steps);
+    void onEnter() override;
+    void onExit() override;
     // Mirrors a picture about its vertical axis for a Y rotation of 180 (mod 360).
     void applyRotationY(engine::Node* picture, float degrees);
     // Plays the record's sound, when it has one.

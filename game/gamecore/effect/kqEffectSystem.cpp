@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/effect/kqBindLoopEffect.hpp"
@@ -58,14 +59,15 @@ kqBaseEffect* kqEffectSystem::createInstantEffect(kqHero* hero, int effectId) {
         if (effectId != 0) echo("warning: invalid InstantEffect: " + effectIdText(effectId));
         return nullptr;
     }
-    switch (effectPathKind(record->ccbi)) {
-        case kqEffectPathKind::Skeleton:
-            return add(kqSpineInstantEffect::create(hero, record->ccbi + ".json", record->ccbi + ".atlas", record));
-        case kqEffectPathKind::Layout: return add(kqInstantEffect::create(hero, effectId));
-        case kqEffectPathKind::None: break;
+    const kqEffectPathKind kind = effectPathKind(record->ccbi);
+    if (kind == kqEffectPathKind::None) {
+        echo("warning: invalid InstantEffect ccbi: " + effectIdText(effectId));
+        return nullptr;
     }
-    echo("warning: invalid InstantEffect ccbi: " + effectIdText(effectId));
-    return nullptr;
+    if (!fightIsDrawn()) return nullptr;
+    if (kind == kqEffectPathKind::Skeleton)
+        return add(kqSpineInstantEffect::create(hero, record->ccbi + ".json", record->ccbi + ".atlas", record));
+    return add(kqInstantEffect::create(hero, effectId));
 }
 
 kqBaseEffect* kqEffectSystem::createBombEffect(kqHero* hero, int forceType, engine::Vec2 position, int effectId,
@@ -83,6 +85,7 @@ kqBaseEffect* kqEffectSystem::createBombEffect(kqHero* hero, int forceType, engi
         echo("warning: invalid InstantEffect spine: " + effectIdText(effectId));
         return nullptr;
     }
+    if (!fightIsDrawn()) return nullptr;
     return add(kqSpineBombEffect::create(hero, forceType, position, record->ccbi + ".json", record->ccbi + ".atlas",
                                          record, delay));
 }
@@ -144,6 +147,7 @@ kqBaseEffect* kqEffectSystem::createBindLoopEffect(kqHero* hero, int effectId) {
         echo("warning: invalid BindLoopEffectId ccbi: " + effectIdText(effectId));
         return nullptr;
     }
+    if (!fightIsDrawn()) return nullptr;
     return add(kqBindLoopEffect::create(hero, effectId));
 }
 

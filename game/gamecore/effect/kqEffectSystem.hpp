@@ -8,6 +8,10 @@
 // warning line. An effect whose picture cannot be made is still listed and returned; it shows
 // nothing and ends as its kind says. Callers never free an effect themselves.
 //
+// Instant, bomb and bound effects are only pictures: in a fight no screen watches their
+// factories check the record as ever and make nothing. Missiles time the fight's hits and are
+// made in every fight.
+//
 // Polling walks the list from the newest effect to the oldest. Removal by hero and by id
 // compares heroes by side and cell, so the effects of any hero object standing there go;
 // missiles and bombs belong to no hero and stay.

@@ -7,6 +7,7 @@
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/effect/kqEffectDefine.hpp"
@@ -70,11 +71,9 @@ void kqMissileEffect::createLinePathEffect() {
     const float time = static_cast<float>(straightFlightTime(start.distance(end)));
     setPosition(start);
     stopAllActions();
-    runAction(engine::Sequence::create({engine::FadeIn::create(kMissileFadeIn), engine::MoveTo::create(time, end),
-                                        engine::CallFunc::create([this] { hitAction(); }),
-                                        engine::DelayTime::create(static_cast<float>(FIGHT_RANGEWAIT_TIME)),
-                                        engine::CallFunc::create([this] { hitEndAction(); })})
-                  .get());
+    if (fightIsDrawn())
+        runAction(engine::Sequence::create({engine::FadeIn::create(kMissileFadeIn), engine::MoveTo::create(time, end)}).get());
+    runFlight(kqTimedSteps().wait(kMissileFadeIn).wait(time));
 }
 
 void kqMissileEffect::createBezierPathEffect() {
@@ -87,11 +86,15 @@ void kqMissileEffect::createBezierPathEffect() {
     curve.endPosition = end;
     setPosition(start);
     stopAllActions();
-    runAction(engine::Sequence::create({engine::BezierTo::create(time, curve),
-                                        engine::CallFunc::create([this] { hitAction(); }),
-                                        engine::DelayTime::create(static_cast<float>(FIGHT_RANGEWAIT_TIME)),
-                                        engine::CallFunc::create([this] { hitEndAction(); })})
-                  .get());
+    if (fightIsDrawn()) runAction(engine::BezierTo::create(time, curve).get());
+    runFlight(kqTimedSteps().wait(time));
+}
+
+void kqMissileEffect::runFlight(kqTimedSteps flight) {
+    flight.call([this] { hitAction(); })
+        .wait(static_cast<float>(FIGHT_RANGEWAIT_TIME))
+        .call([this] { hitEndAction(); });
+    runTimed(std::move(flight));
 }
 
 void kqMissileEffect::update(float) {

@@ -21,6 +21,8 @@ private:
     void init(kqHero* attacker, kqHero* target, kqBaseSkill* skill);
     void createLinePathEffect();
     void createBezierPathEffect();
+    // The flight's time given, then the hit, the ranged wait and the end, on the fight clock.
+    void runFlight(kqTimedSteps flight);
     void hitAction();
     void hitEndAction();
 

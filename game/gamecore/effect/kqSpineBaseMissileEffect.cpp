@@ -99,16 +99,22 @@ bool kqSpineBaseMissileEffect::makeSkeleton(const std::string& skeletonFile, con
 
 void kqSpineBaseMissileEffect::runFlight(engine::Vec2 start, float fadeIn,
                                          engine::RefPtr<engine::FiniteTimeAction> move, float flightTime) {
-    std::vector<engine::ActionPtr> steps;
-    if (fadeIn > 0) steps.push_back(engine::FadeIn::create(fadeIn));
-    if (move) steps.push_back(move);
-    else steps.push_back(engine::DelayTime::create(std::max(flightTime, 0.0f)));
-    steps.push_back(engine::CallFunc::create([this] { hitAction(); }));
-    steps.push_back(engine::DelayTime::create(static_cast<float>(FIGHT_RANGEWAIT_TIME)));
-    steps.push_back(engine::CallFunc::create([this] { hitEndAction(); }));
     setPosition(start);
     stopAllActions();
-    runAction(engine::Sequence::create(steps).get());
+    // The fade and the move only draw; the flight's time is the clock's.
+    if (fightIsDrawn()) {
+        std::vector<engine::ActionPtr> look;
+        if (fadeIn > 0) look.push_back(engine::FadeIn::create(fadeIn));
+        if (move) look.push_back(move);
+        if (!look.empty()) runAction(engine::Sequence::create(look).get());
+    }
+    kqTimedSteps steps;
+    if (fadeIn > 0) steps.wait(fadeIn);
+    steps.wait(move ? move->getDuration() : std::max(flightTime, 0.0f))
+        .call([this] { hitAction(); })
+        .wait(static_cast<float>(FIGHT_RANGEWAIT_TIME))
+        .call([this] { hitEndAction(); });
+    runTimed(std::move(steps));
 }
 
 void kqSpineBaseMissileEffect::planStraight(engine::Vec2 start, engine::Vec2 end, float fadeIn, float flightTime,

@@ -1,7 +1,6 @@
 #include "game/gamecore/effect/kqSpineBombEffect.hpp"
 #include "game/gamecore/data/kqTimingTable.hpp"
 
-#include "engine/Action.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
@@ -46,9 +45,7 @@ void kqSpineBombEffect::init(kqHero* owner, int side, engine::Vec2 position, con
         return;
     }
     durationTime = kDelayedLife;
-    runAction(engine::Sequence::create({engine::DelayTime::create(static_cast<float>(delay)),
-                                        engine::CallFunc::create([this] { start(); })})
-                  .get());
+    runTimed(kqTimedSteps().wait(static_cast<float>(delay)).call([this] { start(); }));
 }
 
 void kqSpineBombEffect::start() {

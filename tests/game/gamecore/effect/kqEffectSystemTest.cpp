@@ -118,25 +118,54 @@ TEST_F(EffectSystemTest, TheRecordPathPicksTheKind) {
     EXPECT_EQ(g_EffectSystem->effects().size(), 2u);
 }
 
-// A layout effect in a battle no screen watches builds no layout, and ends at its record's time
-// all the same.
-TEST_F(EffectSystemTest, ALayoutEffectNobodyWatchesBuildsNoLayoutAndEndsOnTime) {
+// A layout effect on the screen builds its layout and ends at its record's time.
+TEST_F(EffectSystemTest, ALayoutEffectOnTheScreenBuildsItsLayoutAndEndsOnTime) {
     kqHero* hero = fighter(ForceType::Right, 2);
     addEffect(20, kLayoutFx).durationTime = 0.27;
-    for (const bool watched : {true, false}) {
-        g_CombatSystem->watched = watched;
-        const size_t nodes = engine::Node::liveCount();
-        auto* effect = static_cast<kqInstantEffect*>(g_EffectSystem->createInstantEffect(hero, 20));
-        ASSERT_TRUE(effect);
-        EXPECT_EQ(effect->getLoadedNode() != nullptr, watched);
-        // The effect itself is a node; its layout adds the rest.
-        EXPECT_EQ(engine::Node::liveCount() > nodes + 1, watched);
-        engine::RefPtr<kqBaseEffect> held(effect);
-        g_EffectSystem->update(0.26);
-        EXPECT_TRUE(listed(effect)) << watched;
-        g_EffectSystem->update(0.02);
-        EXPECT_FALSE(listed(effect)) << watched;
+    g_CombatSystem->watched = true;
+    const size_t nodes = engine::Node::liveCount();
+    auto* effect = static_cast<kqInstantEffect*>(g_EffectSystem->createInstantEffect(hero, 20));
+    ASSERT_TRUE(effect);
+    EXPECT_TRUE(effect->getLoadedNode());
+    EXPECT_GT(engine::Node::liveCount(), nodes + 1) << "the effect and its layout";
+    engine::RefPtr<kqBaseEffect> held(effect);
+    g_EffectSystem->update(0.26);
+    EXPECT_TRUE(listed(effect));
+    g_EffectSystem->update(0.02);
+    EXPECT_FALSE(listed(effect));
+}
+
+// Instant, bomb and bound effects are only pictures: a battle no screen watches makes none of
+// them and no node for them, and still warns of a record it cannot use.
+TEST_F(EffectSystemTest, AnEffectThatOnlyDrawsIsNotMadeWhenNobodyWatches) {
+    kqHero* hero = fighter(ForceType::Right, 2);
+    addEffect(20, kLayoutFx).durationTime = 0.27;
+    addEffect(21, kSkeletonFx);
+    addEffect(22, "effect/none/plain");
+    struct Case {
+        const char* what;
+        std::function<kqBaseEffect*()> make;
+    } cases[] = {
+        {"a layout instant effect", [&] { return g_EffectSystem->createInstantEffect(hero, 20); }},
+        {"a skeletal instant effect", [&] { return g_EffectSystem->createInstantEffect(hero, 21); }},
+        {"a bomb", [&] { return g_EffectSystem->createBombEffect(hero, ForceType::Left, {300, 200}, 21, 0); }},
+        {"a delayed bomb", [&] { return g_EffectSystem->createBombEffect(hero, ForceType::Left, {300, 200}, 21, 0.5); }},
+        {"a bound effect", [&] { return g_EffectSystem->createBindLoopEffect(hero, 21); }},
+    };
+    for (const Case& c : cases) {
+        g_CombatSystem->watched = false;
+        const size_t nodes = engine::Node::madeCount();
+        EXPECT_EQ(c.make(), nullptr) << c.what;
+        EXPECT_EQ(engine::Node::madeCount(), nodes) << c.what;
+        EXPECT_TRUE(g_EffectSystem->effects().empty()) << c.what;
+        g_CombatSystem->watched = true;
+        EXPECT_NE(c.make(), nullptr) << c.what << " on the screen";
+        g_EffectSystem->clear();
     }
+    g_CombatSystem->watched = false;
+    const size_t mark = h.logs().size();
+    EXPECT_EQ(g_EffectSystem->createInstantEffect(hero, 22), nullptr);
+    EXPECT_EQ(logsSince(mark, "invalid InstantEffect ccbi"), 1);
     g_CombatSystem->watched = true;
 }
 

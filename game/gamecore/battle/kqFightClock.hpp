@@ -1,0 +1,97 @@
+#pragma once
+// The fight's own timed steps: what a fighter, missile or effect does after a while (arrive,
+// hit, end) as a list of timed steps on the fixed-step clock, kept by the model and not by
+// any node, so that a fight no screen watches needs no node to time it.
+//
+// Who acts first in one frame decides a fight (two hits on one frame, one of them a kill), so
+// the clock keeps the order nodes keep: a target takes its place in the order when it gets
+// its first list (from `arrival`, the place source it shares with the nodes' timed steps),
+// keeps it while it has one, and loses it when it has none left. One step runs, target by
+// target in that order, the lists each target had when the step began, in the order given.
+// During a step:
+// - a list given, to any target, waits for the next step;
+// - a target's lists taken away (stopAll) run no more, not even later in the same step; a
+//   target emptied during the step keeps its place until the step is over;
+// - a target paused runs no more in this step; one resumed that was paused when the step
+//   began waits for the next.
+// A list's time is reckoned as the engine reckons a sequence of timed actions, in the same
+// float and double arithmetic, so that each step lands on the frame it always landed on.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+// One list: waits and calls, in order. A wait of 0 takes no time; a call runs when the time
+// before it has passed.
+class kqTimedSteps {
+public:
+    kqTimedSteps& wait(float seconds);
+    kqTimedSteps& call(std::function<void()> fn);
+    float duration() const { return m_duration; }
+    size_t size() const { return m_steps.size(); }
+
+private:
+    friend class kqFightClock;
+    struct Step {
+        float duration = 0;
+        double start = 0;
+        std::function<void()> fn;  // a call, none for a wait
+    };
+    std::vector<Step> m_steps;
+    double m_end = 0;
+    float m_duration = 0;
+};
+
+class kqFightClock {
+public:
+    using Target = const void*;
+    // Runs one call; the battle's runs it under its error trap.
+    using Guard = std::function<void(const std::function<void()>&)>;
+
+    explicit kqFightClock(std::function<uint64_t()> arrival, Guard guard = {});
+    ~kqFightClock();
+    kqFightClock(const kqFightClock&) = delete;
+    kqFightClock& operator=(const kqFightClock&) = delete;
+
+    // Gives the target a list; a target that is new to the order starts paused if asked.
+    void run(Target target, kqTimedSteps steps, bool paused = false);
+    void stopAll(Target target);
+    void pause(Target target);
+    void resume(Target target);
+    // Lists the target still has.
+    size_t running(Target target) const;
+    // Targets with lists, running or paused.
+    size_t targetCount() const;
+
+    // One step alone, when nothing else keeps the order.
+    void step(float dt);
+    // One step beside the nodes': begin, then run the targets that came before each node's
+    // place, then the rest, then end.
+    void beginStep();
+    void stepBefore(uint64_t arrival, float dt);
+    void endStep();
+
+private:
+    struct List;
+    struct Entry;
+    Entry* find(Target target) const;
+    void forget(Entry& e);
+    void compact();
+    bool stepList(Entry& e, List& list, float dt);
+
+    std::function<uint64_t()> m_arrival;
+    Guard m_guard;
+    std::vector<std::unique_ptr<Entry>> m_entries;  // in the order of their places
+    std::unordered_map<Target, Entry*> m_byTarget;
+    bool m_inStep = false;
+    bool m_gaps = false;
+    size_t m_fixed = 0;  // entries the step under way runs
+    size_t m_next = 0;   // the first of them not run yet
+};
+
+// The fight's clock, stepped by the engine's timed actions in their order (made at the first
+// call, and anew for a new engine).
+kqFightClock& fightClock();
+// The fight's clock of the running engine if one was made, else nothing.
+kqFightClock* peekFightClock();

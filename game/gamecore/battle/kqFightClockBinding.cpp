@@ -1,0 +1,54 @@
+// The fight's clock in the engine's frame: the action manager steps it, in its own order, as
+// its companion, and its calls run under the error trap as an action's do.
+#include <memory>
+
+#include "engine/Action.hpp"
+#include "engine/Director.hpp"
+#include "engine/ErrorHook.hpp"
+#include "game/gamecore/battle/kqFightClock.hpp"
+
+namespace {
+
+class kqFightClockBinding : public engine::ActionCompanion {
+public:
+    explicit kqFightClockBinding(engine::ActionManager* manager)
+        : m_manager(manager),
+          m_clock([manager] { return manager->takeArrival(); },
+                  [](const std::function<void()>& fn) { engine::guarded("action call", fn); }) {
+        manager->setCompanion(this);
+    }
+    bool boundTo(const engine::ActionManager* manager) const {
+        return manager == m_manager && manager->getCompanion() == this;
+    }
+    kqFightClock& clock() { return m_clock; }
+
+    void beginStep() override { m_clock.beginStep(); }
+    void stepBefore(uint64_t arrival, float dt) override { m_clock.stepBefore(arrival, dt); }
+    void endStep() override { m_clock.endStep(); }
+
+private:
+    engine::ActionManager* m_manager;
+    kqFightClock m_clock;
+};
+
+std::unique_ptr<kqFightClockBinding> g_binding;
+
+}  // namespace
+
+kqFightClock& fightClock() {
+    engine::ActionManager* manager = engine::Director::getInstance()->getActionManager();
+    // A binding of an engine gone (its manager freed, or another in its place) is let go of
+    // without a word to it.
+    if (!g_binding || !g_binding->boundTo(manager)) {
+        if (g_binding && manager->getCompanion() == g_binding.get()) manager->setCompanion(nullptr);
+        g_binding.reset();
+        g_binding = std::make_unique<kqFightClockBinding>(manager);
+    }
+    return g_binding->clock();
+}
+
+kqFightClock* peekFightClock() {
+    engine::Director* director = engine::Director::peekInstance();
+    if (!director || !g_binding || !g_binding->boundTo(director->getActionManager())) return nullptr;
+    return &g_binding->clock();
+}

@@ -1,0 +1,184 @@
+// The fight clock keeps the nodes' order: the same plan of waits and calls played by nodes
+// alone, and with any of its targets on the clock instead, calls the same steps on the same
+// frames in the same order, whatever the calls change while a frame runs.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Action.hpp"
+#include "engine/Director.hpp"
+#include "engine/Scene.hpp"
+#include "engine/testing/Harness.hpp"
+#include "game/gamecore/battle/kqFightClock.hpp"
+
+namespace {
+
+constexpr int kTargets = 4;
+
+class World;
+// One list: a wait, or a call that logs its name and then makes its change.
+struct Item {
+    float wait = 0;
+    std::string name;
+    std::function<void(World&)> then;
+};
+using Plan = std::vector<Item>;
+Item wait(float s) { return {s, "", nullptr}; }
+Item call(std::string name, std::function<void(World&)> then = nullptr) { return {0, std::move(name), std::move(then)}; }
+
+// Targets 0..3, each a node or a target of the clock, by the bits of `onClock`.
+class World {
+public:
+    explicit World(unsigned onClock) : m_onClock(onClock) {
+        engine::Director::getInstance()->runWithScene(m_scene.get());
+        for (auto& n : m_nodes) {
+            n = engine::Node::create();
+            m_scene->addChild(n.get());
+        }
+    }
+    ~World() {
+        for (int t = 0; t < kTargets; ++t) stop(t);
+    }
+    bool clocked(int t) const { return (m_onClock >> t) & 1u; }
+    const void* key(int t) const { return &m_keys[t]; }
+
+    void give(int t, const Plan& plan) {
+        if (clocked(t)) {
+            kqTimedSteps steps;
+            for (const Item& i : plan) i.name.empty() ? steps.wait(i.wait) : steps.call(callOf(i));
+            fightClock().run(key(t), std::move(steps));
+            return;
+        }
+        std::vector<engine::ActionPtr> actions;
+        for (const Item& i : plan)
+            actions.push_back(i.name.empty() ? engine::ActionPtr(engine::DelayTime::create(i.wait))
+                                             : engine::ActionPtr(engine::CallFunc::create(callOf(i))));
+        m_nodes[t]->runAction(engine::Sequence::create(actions).get());
+    }
+    void stop(int t) { clocked(t) ? fightClock().stopAll(key(t)) : m_nodes[t]->stopAllActions(); }
+    void pause(int t) { clocked(t) ? fightClock().pause(key(t)) : m_nodes[t]->pause(); }
+    void resume(int t) { clocked(t) ? fightClock().resume(key(t)) : m_nodes[t]->resume(); }
+
+    // "frame:name" of every call, frame by frame.
+    std::vector<std::string> play(int frames, engine::testing::Harness& h) {
+        for (m_frame = 1; m_frame <= frames; ++m_frame) h.stepFrames(1);
+        return m_log;
+    }
+
+private:
+    std::function<void()> callOf(const Item& i) {
+        return [this, name = i.name, then = i.then] {
+            m_log.push_back(std::to_string(m_frame) + ":" + name);
+            if (then) then(*this);
+        };
+    }
+
+    unsigned m_onClock;
+    engine::RefPtr<engine::Scene> m_scene = engine::Scene::create();
+    engine::RefPtr<engine::Node> m_nodes[kTargets];
+    char m_keys[kTargets] = {};
+    std::vector<std::string> m_log;
+    int m_frame = 0;
+};
+
+struct Case {
+    const char* what;
+    std::function<void(World&)> start;
+};
+
+// Each case begins its targets in the order 0, 1, 2, 3 unless it says otherwise.
+const Case kCases[] = {
+    {"four calls on one frame, in the order the targets came",
+     [](World& w) {
+         for (int t = 0; t < kTargets; ++t) w.give(t, {wait(0.5f), call("t" + std::to_string(t))});
+     }},
+    {"a target that runs out loses its place and takes the last when it comes back",
+     [](World& w) {
+         w.give(0, {wait(0.1f), call("a")});
+         w.give(1, {wait(0.3f), call("b")});
+         w.give(2, {wait(0.1f), call("c", [](World& w) { w.give(0, {wait(0.2f), call("a again")}); })});
+         w.give(3, {wait(0.5f), call("d")});
+     }},
+    {"a call that stops a later target, and one that stops its own",
+     [](World& w) {
+         w.give(0, {wait(0.3f), call("a", [](World& w) { w.stop(2); })});
+         w.give(1, {wait(0.3f), call("b", [](World& w) { w.stop(1); }), wait(0.1f), call("b never")});
+         w.give(2, {wait(0.3f), call("c never")});
+         w.give(3, {wait(0.3f), call("d")});
+     }},
+    {"a call that starts its target over, as an attack does",
+     [](World& w) {
+         w.give(1, {wait(0.2f), call("b", [](World& w) {
+                        w.stop(1);
+                        w.give(1, {wait(0), call("b at once"), wait(0.1f), call("b later")});
+                    })});
+         w.give(0, {wait(0.2f), call("a")});
+         w.give(2, {wait(0.25f), call("c")});
+     }},
+    {"a pause and a resume made during a frame",
+     [](World& w) {
+         w.give(3, {wait(0.4f), call("d")});
+         w.pause(3);
+         w.give(0, {wait(0.2f), call("a", [](World& w) {
+                        w.pause(1);
+                        w.resume(3);
+                    }),
+                    wait(0.2f), call("a resumes b", [](World& w) { w.resume(1); })});
+         w.give(1, {wait(0.2f), call("b"), wait(0.1f), call("b after its pause")});
+         w.give(2, {wait(0.2f), call("c", [](World& w) { w.give(3, {wait(0), call("d given")}); })});
+     }},
+    {"lists given to targets with none during a frame wait for the next",
+     [](World& w) {
+         w.give(0, {wait(0.1f), call("a", [](World& w) {
+                        w.give(3, {call("d")});
+                        w.give(1, {call("b")});
+                    })});
+         w.give(2, {wait(0.1f), call("c")});
+     }},
+    {"times that add up to whole frames and to a hair under them",
+     [](World& w) {
+         w.give(0, {wait(0.125f), wait(0.46875f), call("a"), wait(0.3f), call("a2")});
+         w.give(1, {wait(1.0f / 3), call("b"), wait(0.6f), call("b2")});
+         w.give(2, {wait(0.5f), call("c"), wait(0), call("c2"), wait(1.5f), call("c3")});
+         w.give(3, {call("d at once"), wait(0.033f), call("d")});
+     }},
+};
+
+TEST(FightClockTest, AnyTargetOnTheClockStepsAsItsNodeWould) {
+    for (const Case& c : kCases) {
+        std::vector<std::string> byNodes;
+        for (unsigned onClock = 0; onClock < (1u << kTargets); ++onClock) {
+            SCOPED_TRACE(std::string(c.what) + ", targets on the clock " + std::to_string(onClock));
+            engine::testing::Harness h;
+            engine::Director::getInstance()->setAnimationInterval(1.0 / 32);
+            World w(onClock);
+            c.start(w);
+            const std::vector<std::string> log = w.play(80, h);
+            if (onClock == 0) {
+                byNodes = log;
+                EXPECT_FALSE(byNodes.empty());
+                continue;
+            }
+            EXPECT_EQ(log, byNodes);
+        }
+    }
+}
+
+// Without nodes around it, the clock steps alone by the same rule.
+TEST(FightClockTest, AClockAloneKeepsTheOrderItsTargetsCameIn) {
+    std::vector<std::string> log;
+    uint64_t places = 0;
+    kqFightClock clock([&] { return places++; });
+    int keys[3] = {};
+    for (int t : {2, 0, 1})
+        clock.run(&keys[t], kqTimedSteps().wait(0.05f).call([&log, t] { log.push_back(std::to_string(t)); }));
+    clock.step(1.0f / 30);
+    EXPECT_TRUE(log.empty());
+    clock.step(1.0f / 30);
+    EXPECT_EQ(log, (std::vector<std::string>{"2", "0", "1"}));
+    EXPECT_EQ(clock.targetCount(), 0u) << "a target whose lists all ended is forgotten";
+}
+
+}  // namespace
