@@ -216,7 +216,7 @@ void pauseBattleNode(engine::Node* node, bool paused) {
         paused ? hero->pause() : hero->resume();
     } else {
         paused ? node->pause() : node->resume();
-        if (auto* effect = dynamic_cast<kqBaseEffect*>(node)) effect->pauseTimed(paused);
+        if (auto* view = dynamic_cast<kqEffectView*>(node); view && view->owner()) view->owner()->pauseTimed(paused);
     }
     for (const auto& child : node->getChildren()) pauseBattleNode(child.get(), paused);
 }

@@ -389,7 +389,10 @@ namespace {
 // Effects and bubbles stop with the heroes.
 void pauseOthers(bool paused) {
     if (g_EffectSystem)
-        for (const auto& effect : g_EffectSystem->effects()) pauseBattleNode(effect.get(), paused);
+        for (const auto& effect : g_EffectSystem->effects()) {
+            if (effect->view()) pauseBattleNode(effect->view(), paused);
+            else effect->pauseTimed(paused);
+        }
     if (g_CombatBubble) pauseBattleNode(g_CombatBubble->getBubbleLayer(), paused);
     // The treasure timelines stop with the heroes they freeze, so that a pause (a talk) changes
     // nothing of the fight.

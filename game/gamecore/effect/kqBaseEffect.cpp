@@ -4,6 +4,7 @@
 
 #include "engine/Skeleton.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
@@ -11,14 +12,37 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kqSkillData.hpp"
 
+engine::RefPtr<kqEffectView> kqEffectView::create(kqBaseEffect* owner) {
+    return engine::RefPtr<kqEffectView>(new kqEffectView(owner));
+}
+
+const char* kqEffectView::kindName() const { return m_owner ? m_owner->kindName() : "kqEffectView"; }
+
+void kqEffectView::onEnter() {
+    engine::Node::onEnter();
+    if (m_owner) m_owner->pauseTimed(false);
+}
+
+void kqEffectView::onExit() {
+    if (m_owner) m_owner->pauseTimed(true);
+    engine::Node::onExit();
+}
+
+kqBaseEffect::kqBaseEffect() {
+    if (fightIsDrawn()) m_view = kqEffectView::create(this);
+}
+
 void kqBaseEffect::free() {
-    stopAllActions();
     if (kqFightClock* clock = peekFightClock()) clock->stopAll(this);
-    removeFromParentAndCleanup(true);
+    m_running = false;
+    if (!m_view) return;
+    m_view->stopAllActions();
+    m_view->removeFromParentAndCleanup(true);
 }
 
 kqBaseEffect::~kqBaseEffect() {
     if (kqFightClock* clock = peekFightClock()) clock->stopAll(this);
+    if (m_view) m_view->letGo();
 }
 
 void kqBaseEffect::pauseTimed(bool paused) {
@@ -27,14 +51,47 @@ void kqBaseEffect::pauseTimed(bool paused) {
 
 void kqBaseEffect::runTimed(kqTimedSteps steps) { fightClock().run(this, std::move(steps), !isRunning()); }
 
-void kqBaseEffect::onEnter() {
-    engine::Node::onEnter();
-    pauseTimed(false);
+void kqBaseEffect::attachTo(engine::Node* parent, int zOrder) {
+    if (!parent) return;
+    if (m_view) {
+        parent->addChild(m_view.get(), zOrder);
+        return;
+    }
+    if (parent->isRunning() && !m_running) {
+        m_running = true;
+        pauseTimed(false);
+    }
 }
 
-void kqBaseEffect::onExit() {
-    pauseTimed(true);
-    engine::Node::onExit();
+void kqBaseEffect::addPicture(engine::Node* picture, int zOrder) {
+    if (m_view && picture) m_view->addChild(picture, zOrder);
+}
+
+void kqBaseEffect::runLook(engine::Action* action) {
+    if (m_view && action) m_view->runAction(action);
+}
+
+void kqBaseEffect::setPosition(engine::Vec2 p) {
+    m_position = p;
+    if (m_view) m_view->setPosition(p);
+}
+
+void kqBaseEffect::setRotation(float degrees) {
+    m_rotation = degrees;
+    if (m_view) m_view->setRotation(degrees);
+}
+
+void kqBaseEffect::setScale(float s) {
+    if (m_view) m_view->setScale(s);
+}
+
+void kqBaseEffect::setVisible(bool visible) {
+    m_visible = visible;
+    if (m_view) m_view->setVisible(visible);
+}
+
+void kqBaseEffect::setAnchorPoint(engine::Vec2 anchor) {
+    if (m_view) m_view->setAnchorPoint(anchor);
 }
 
 float kqBaseEffect::getDegree(engine::Vec2 from, engine::Vec2 to) {

@@ -1,13 +1,15 @@
 #pragma once
-// The root of every battle effect: a node of the battle scene that the effect system made
-// from an effect record, polls every frame and frees when it reports its end.
+// The root of every battle effect: an object of the fight that the effect system made from an
+// effect record, polls every frame and frees when it reports its end, and, when a screen
+// watches the fight, its picture: a node of the battle scene (its view) that the effect places,
+// turns and moves. A fight no screen watches makes no view.
 //
 // Life of an effect:
 //   made       by a factory of g_EffectSystem: record checked, kind built, attached to the
 //              scene and started, appended to the system's list
 //   polled     update(dt) with polled battle time (stops while the battle is paused), then
 //              isEnd(); timed steps (arrivals, hits, ends) run on the fight clock, in the
-//              engine's order, and what only draws (moves, fades) on the engine's scheduler
+//              engine's order, and what only draws (moves, fades) on its view's actions
 //   freed      free() once, by the poll after isEnd(), by a removal or a clear; nothing uses
 //              the effect after it
 #include <string>
@@ -18,20 +20,58 @@
 #include "game/gamecore/battle/kqHeroRef.hpp"
 
 class kqHero;
+class kqBaseEffect;
 struct kqEffectRecord;
 
-class kqBaseEffect : public engine::Node {
+// An effect's picture in the battle scene. It holds its effect's timed steps while it is off
+// the running scene, as a node holds its actions.
+class kqEffectView : public engine::Node {
 public:
-    const char* kindName() const override { return "kqBaseEffect"; }
+    static engine::RefPtr<kqEffectView> create(kqBaseEffect* owner);
+    const char* kindName() const override;
+    kqBaseEffect* owner() const { return m_owner; }
+    void letGo() { m_owner = nullptr; }
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    explicit kqEffectView(kqBaseEffect* owner) : m_owner(owner) {}
+    kqBaseEffect* m_owner;
+};
+
+class kqBaseEffect : public engine::Ref {
+public:
+    virtual const char* kindName() const { return "kqBaseEffect"; }
 
     // Advances the effect by dt seconds of polled time.
-    void update(float dt) override { (void)dt; }
+    virtual void update(float dt) { (void)dt; }
     virtual bool isEnd() const { return true; }
-    // Detaches the node and stops every timed sequence on it, the fight clock's too.
+    // Takes the view off the scene and stops every timed step, the fight clock's and the view's.
     virtual void free();
     ~kqBaseEffect() override;
-    // Holds or lets go the effect's steps on the fight clock (a battle pause), as its node's.
+    // Holds or lets go the effect's steps on the fight clock (a battle pause), as its view's.
     void pauseTimed(bool paused);
+
+    // ---- its place, held by the effect and shown by its view when it has one ---------------
+    // The view, or nothing in a fight no screen watches.
+    engine::Node* view() const { return m_view.get(); }
+    void setPosition(engine::Vec2 p);
+    void setPosition(float x, float y) { setPosition({x, y}); }
+    engine::Vec2 getPosition() const { return m_view ? m_view->getPosition() : m_position; }
+    float getPositionX() const { return getPosition().x; }
+    float getPositionY() const { return getPosition().y; }
+    void setRotation(float degrees);
+    float getRotation() const { return m_view ? m_view->getRotation() : m_rotation; }
+    void setScale(float s);
+    float getScale() const { return m_view ? m_view->getScale() : 1.0f; }
+    void setVisible(bool visible);
+    bool isVisible() const { return m_view ? m_view->isVisible() : m_visible; }
+    void setAnchorPoint(engine::Vec2 anchor);
+    // The view's parent and drawing order (nothing and 0 without a view).
+    engine::Node* getParent() const { return m_view ? m_view->getParent() : nullptr; }
+    int getLocalZOrder() const { return m_view ? m_view->getLocalZOrder() : 0; }
 
     // The node rotation (clockwise degrees) that turns an effect drawn along +X toward the
     // flight from `from` to `to`; a flight to the left turns its -X axis along the flight.
@@ -47,12 +87,19 @@ public:
     float getRotationY() const { return rotationY; }
 
 protected:
+    // A view is made with the effect when a screen watches the fight.
+    kqBaseEffect();
     // Gives the effect's timed steps (its arrival, its hit, its end) to the fight clock, in the
-    // place the effect's first action takes among the nodes'. Like a node's actions, they wait
-    // while the effect is off the running scene.
+    // place the effect's first action would take among the nodes'. Like a node's actions, they
+    // wait until the effect joins the running scene.
     void runTimed(kqTimedSteps steps);
-    void onEnter() override;
-    void onExit() override;
+    // Puts the view under `parent`; without a view the effect's steps go on as the view's would.
+    void attachTo(engine::Node* parent, int zOrder);
+    // Puts a part of the picture on the view (nothing without a view).
+    void addPicture(engine::Node* picture, int zOrder = 0);
+    // Runs an action that only draws on the view (nothing without a view).
+    void runLook(engine::Action* action);
+    bool isRunning() const { return m_view ? m_view->isRunning() : m_running; }
     // Mirrors a picture about its vertical axis for a Y rotation of 180 (mod 360).
     void applyRotationY(engine::Node* picture, float degrees);
     // Plays the record's sound, when it has one.
@@ -63,6 +110,13 @@ protected:
     kqHeroRef hero;
     const kqEffectRecord* effectRecord = nullptr;
     float rotationY = 0;
+
+private:
+    engine::RefPtr<kqEffectView> m_view;
+    engine::Vec2 m_position;
+    float m_rotation = 0;
+    bool m_visible = true;
+    bool m_running = false;  // without a view: put where the view would run
 };
 
 // The effect table's record of an id, or nothing.

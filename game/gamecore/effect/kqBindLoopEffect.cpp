@@ -33,9 +33,9 @@ void kqBindLoopEffect::init(kqHero* owner, int effectId) {
     animMgr = layout.animMgr;
     animMgr->runAnimationsForSequenceNamed("Default Timeline");
     setPosition(getEffectPos());
-    addChild(layout.node.get());
+    addPicture(layout.node.get());
     applyRotationY(layout.node.get(), hero->getRotationY());
-    hero->figure().addChild(this, ZORDER_TOP);
+    attachTo(&hero->figure(), ZORDER_TOP);
     setVisible(true);
     playRecordSound();
 }
@@ -53,11 +53,11 @@ void kqBindLoopEffect::initSkeleton() {
     if (skeleton) {
         if (engine::RefPtr<engine::TrackEntry> entry = skeleton->setAnimation(0, effectRecord->sequenceName, true))
             kqTimingTable::followTimingTable(entry.get(), file, effectRecord->sequenceName);
-        addChild(skeleton.get());
+        addPicture(skeleton.get());
     }
     applyRotationY(skeleton.get(), hero->getRotationY());
     setPosition(getEffectPos());
-    hero->figure().addChild(this, ZORDER_TOP);
+    attachTo(&hero->figure(), ZORDER_TOP);
     setVisible(true);
     playRecordSound();
 }

@@ -40,8 +40,8 @@ void kqInstantEffect::init(kqHero* owner, int effectId) {
     animMgr->runAnimationsForSequenceNamed("Default Timeline");
     setPosition(getEffectPos());
     setScale(recordScale());
-    addChild(node.get());
-    if (engine::Node* parent = hero->figure().getParent()) parent->addChild(this, effectZOrder(effectRecord));
+    addPicture(node.get());
+    attachTo(hero->figure().getParent(), effectZOrder(effectRecord));
     if (effectRecord->rotateY) applyRotationY(node.get(), hero->getRotationY());
     playRecordSound();
 }

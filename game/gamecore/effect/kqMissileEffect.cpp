@@ -50,9 +50,9 @@ void kqMissileEffect::init(kqHero* a, kqHero* t, kqBaseSkill* s) {
     if (missilePathType == EPathType::Line) createLinePathEffect();
     else createBezierPathEffect();
     playRecordSound();
-    addChild(layout.node.get());
+    addPicture(layout.node.get());
     setScale(recordScale());
-    if (attacker->figure().getParent()) attacker->figure().getParent()->addChild(this, ZORDER_TOP + 100000);
+    attachTo(attacker->figure().getParent(), ZORDER_TOP + 100000);
     lastPos = getPosition();
 }
 
@@ -70,9 +70,7 @@ void kqMissileEffect::createLinePathEffect() {
     setRotation(getDegree(start, end));
     const float time = static_cast<float>(straightFlightTime(start.distance(end)));
     setPosition(start);
-    stopAllActions();
-    if (fightIsDrawn())
-        runAction(engine::Sequence::create({engine::FadeIn::create(kMissileFadeIn), engine::MoveTo::create(time, end)}).get());
+    if (view()) runLook(engine::Sequence::create({engine::FadeIn::create(kMissileFadeIn), engine::MoveTo::create(time, end)}).get());
     runFlight(kqTimedSteps().wait(kMissileFadeIn).wait(time));
 }
 
@@ -85,8 +83,7 @@ void kqMissileEffect::createBezierPathEffect() {
     curve.controlPoint_2 = end;
     curve.endPosition = end;
     setPosition(start);
-    stopAllActions();
-    if (fightIsDrawn()) runAction(engine::BezierTo::create(time, curve).get());
+    if (view()) runLook(engine::BezierTo::create(time, curve).get());
     runFlight(kqTimedSteps().wait(time));
 }
 

@@ -100,13 +100,12 @@ bool kqSpineBaseMissileEffect::makeSkeleton(const std::string& skeletonFile, con
 void kqSpineBaseMissileEffect::runFlight(engine::Vec2 start, float fadeIn,
                                          engine::RefPtr<engine::FiniteTimeAction> move, float flightTime) {
     setPosition(start);
-    stopAllActions();
     // The fade and the move only draw; the flight's time is the clock's.
-    if (fightIsDrawn()) {
+    if (view()) {
         std::vector<engine::ActionPtr> look;
         if (fadeIn > 0) look.push_back(engine::FadeIn::create(fadeIn));
         if (move) look.push_back(move);
-        if (!look.empty()) runAction(engine::Sequence::create(look).get());
+        if (!look.empty()) runLook(engine::Sequence::create(look).get());
     }
     kqTimedSteps steps;
     if (fadeIn > 0) steps.wait(fadeIn);
@@ -142,8 +141,8 @@ void kqSpineBaseMissileEffect::planBallistic(engine::Vec2 start, engine::Vec2 en
 
 void kqSpineBaseMissileEffect::attach() {
     playRecordSound();
-    if (skeleton) addChild(skeleton.get());
-    if (attacker && attacker->figure().getParent()) attacker->figure().getParent()->addChild(this, ZORDER_TOP + 100000);
+    addPicture(skeleton.get());
+    if (attacker) attachTo(attacker->figure().getParent(), ZORDER_TOP + 100000);
     lastPos = getPosition();
 }
 

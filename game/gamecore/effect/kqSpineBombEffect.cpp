@@ -34,9 +34,8 @@ void kqSpineBombEffect::init(kqHero* owner, int side, engine::Vec2 position, con
     skeleton = body.skeleton;
     playsSequence = body.plays(skeletonFile, record->sequenceName);
     setPosition(position);
-    if (skeleton) addChild(skeleton.get());
-    engine::Node* field = owner ? fighterOf(owner)->figure().getParent() : nullptr;
-    if (field) field->addChild(this, effectZOrder(record));
+    addPicture(skeleton.get());
+    attachTo(owner ? fighterOf(owner)->figure().getParent() : nullptr, effectZOrder(record));
     const int id = getEffectId();
     if (record->rotateY || isReversedRecord(id))
         applyRotationY(skeleton.get(), kqCombatDefine::HeroRotateY(side) + (isReversedRecord(id) ? 180 : 0));

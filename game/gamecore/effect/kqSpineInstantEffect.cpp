@@ -56,10 +56,10 @@ void kqSpineInstantEffect::init(kqHero* owner, const std::string& skeletonFile, 
     }
     setPosition(getEffectPos());
     setScale(recordScale());
-    if (skeleton) addChild(skeleton.get());
+    addPicture(skeleton.get());
     engine::Node* parent = record->parentNode.value_or(0) == 0 ? hero->figure().getParent() : &hero->figure();
     if (record->rotateY) applyRotationY(skeleton.get(), hero->getRotationY() + (id == kReversedRecord ? 180 : 0));
-    if (parent) parent->addChild(this, effectZOrder(record));
+    attachTo(parent, effectZOrder(record));
     playRecordSound();
 }
 

@@ -118,7 +118,7 @@ engine::Node* kqLegendBigSkill::openingStep(int effectId, int effectSide, engine
     kqBaseEffect* effect = nullptr;
     if (!own.empty() && g_EffectSystem) effect = g_EffectSystem->createBombEffect(own.front(), effectSide, position, effectId, 0);
     playSound(kSoundOpening);
-    return effect;
+    return effect ? effect->view() : nullptr;
 }
 
 void kqLegendBigSkill::closingStep() {
