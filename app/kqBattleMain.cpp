@@ -9,6 +9,9 @@
 //           [{"side", "cell", "skill", "targets", "damage", "kills"}], "draws"}], and for a
 //           legion boss battle "legionBoss": {"HpValue", "HpPercent"}}
 //
+// --outcome-only leaves the per-round log out: one who checks a result (the stand-in server)
+// reads the outcome alone, and the log is most of what would be written and read.
+//
 // Bad input gets one line naming the field on stderr and exit code 2, and nothing runs.
 #include <cstdio>
 #include <cstdlib>
@@ -32,8 +35,10 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kq-battle [--root DIR] [--log] FILE\n"
-    "  plays the battle FILE describes headless and prints its outcome as JSON\n";
+    "usage: kq-battle [--root DIR] [--log] [--outcome-only] FILE\n"
+    "  plays the battle FILE describes headless and prints its outcome as JSON\n"
+    "  --log           the game's log lines on stderr\n"
+    "  --outcome-only  the outcome without its per-round log\n";
 
 // Once the outcome is out the program has nothing left to do: taking the fight's heroes,
 // skeletons, effects and tables apart one by one costs about a tenth of the fight again, and the
@@ -60,12 +65,15 @@ int main(int argc, char** argv) {
     std::string root = app::defaultResourceRoot(app::runningProgram(argv[0]));
     std::string file;
     bool log = false;
+    bool outcomeOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--root" && i + 1 < argc) {
             root = argv[++i];
         } else if (arg == "--log") {
             log = true;
+        } else if (arg == "--outcome-only") {
+            outcomeOnly = true;
         } else if (arg == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
@@ -90,8 +98,9 @@ int main(int argc, char** argv) {
     const auto input = kqParseJson(text.str(), &why);
     if (!input) return fail(file + ": " + kqJsonErrorText(why));
     std::string error;
-    const auto battle = kqCombatRunner::parseInput(*input, error);
+    auto battle = kqCombatRunner::parseInput(*input, error);
     if (!battle) return fail(error);
+    battle->log = !outcomeOnly;
     if (!std::filesystem::is_directory(root)) return fail("the resource root " + root + " is not a folder");
 
     engine::setLogOutput(log);

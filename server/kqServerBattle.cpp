@@ -196,8 +196,8 @@ BattleRun runBattleProgram(const std::string& program, const Json& input) {
     // The program gets its three standard descriptors and nothing else of the server's: no
     // listening socket, no connection, so a program outliving a killed server holds no port.
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-    std::string stdinPath = "/dev/stdin";
-    std::vector<char*> argv{const_cast<char*>(program.c_str()), stdinPath.data(), nullptr};
+    std::string stdinPath = "/dev/stdin", outcomeOnly = "--outcome-only";
+    std::vector<char*> argv{const_cast<char*>(program.c_str()), stdinPath.data(), outcomeOnly.data(), nullptr};
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);

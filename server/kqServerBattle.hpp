@@ -64,9 +64,10 @@ struct BattleCheckNeeded {
     Json input;
 };
 
-// Runs `program /dev/stdin` (no shell) with the input on its standard input, from a temporary
-// file unlinked before the program starts, and reads its JSON output; the program inherits no
-// other descriptor of the server. A program that cannot start, fails or prints no JSON object
+// Runs `program /dev/stdin --outcome-only` (no shell) with the input on its standard input, from
+// a temporary file unlinked before the program starts, and reads its JSON output (the outcome
+// without the per-round log, which no check reads); the program inherits no other descriptor of
+// the server. A program that cannot start, fails or prints no JSON object
 // gives an error.
 BattleRun runBattleProgram(const std::string& program, const Json& input);
 // The battle program next to the running executable ("kq-battle").

@@ -511,4 +511,46 @@ TEST_F(ServerBattleProgramTest, ADuelReportedOtherwiseThanItsRunIsRefusedAndItsT
     EXPECT_EQ(accepted["Ret"], 0) << accepted.dump();
 }
 
+// The check reads the outcome the whole run prints, every member of it (a legion boss's damage
+// and share among them) but the per-round log, which it never reads.
+TEST_F(ServerBattleProgramTest, TheChecksOutcomeIsTheWholeRunsWithoutItsLog) {
+    const auto fixture = [](const char* name) {
+        std::ifstream in(std::string(KQ_SOURCE_ROOT) + "/tests/fixtures/battle/" + name);
+        return Json::parse(in);
+    };
+    ASSERT_EQ(send(MSG_ID::LegionJoin_Req, Json{{"LegionId", 7}})["Ret"], 0);
+    const Json boss = send(MSG_ID::LegionBossFight_Req, Json{{"BossId", 1}, {"FormationId", 0},
+                                                             {"LayOut", Json::parse("[1001,0,0,0,0,0,0,0,0,0,0,0]")}});
+    ASSERT_TRUE(boss["RetData"].contains("BattleInfo")) << boss.dump();
+    const struct {
+        const char* name;
+        Json input;
+        bool boss;
+    } cases[] = {
+        {"five against five", fixture("five_against_five.json"), false},
+        {"five against three waves", fixture("five_against_three_waves.json"), false},
+        {"a legion boss", Json{{"BattleInfo", boss["RetData"]["BattleInfo"]}, {"combatType", 17}, {"auto", true},
+                               {"LegionBossLeftHP", 63.5}},
+         true},
+    };
+    // The whole run: the program as the check starts it, less the check's option.
+    const std::string whole = (std::filesystem::temp_directory_path() / "kq-battle-test-whole").string();
+    std::ofstream(whole) << "#!/bin/sh\nexec '" << program << "' \"$1\"\n";
+    chmod(whole.c_str(), 0700);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kqserver::BattleRun full = kqserver::runBattleProgram(whole, c.input);
+        const kqserver::BattleRun checked = kqserver::runBattleProgram(program, c.input);
+        ASSERT_TRUE(full.outcome) << full.error;
+        ASSERT_TRUE(checked.outcome) << checked.error;
+        ASSERT_TRUE(full.outcome->contains("log"));
+        EXPECT_FALSE(full.outcome->at("log").empty());
+        EXPECT_FALSE(checked.outcome->contains("log"));
+        EXPECT_EQ(checked.outcome->contains("legionBoss"), c.boss);
+        full.outcome->erase("log");
+        EXPECT_EQ(checked.outcome->dump(), full.outcome->dump());
+    }
+    std::filesystem::remove(whole);
+}
+
 }  // namespace

@@ -440,13 +440,15 @@ Json kqCombatRunner::play(const Input& input, double maxSeconds) {
     out["rounds"] = g_CombatRound ? g_CombatRound->roundsPlayed() : 0;
     out["seed"] = kqCombatFormula::getRandomSeed();
     out["energy"] = static_cast<int>(kqCombatResult::legendEnergy());
-    Json log = Json::array();
-    for (int round = 0; round <= out["rounds"].get<int>(); ++round) {
-        Json entry = roundEntry(round);
-        if (round == 0 && entry["actions"].empty() && entry["draws"].empty() && entry["events"].empty()) continue;
-        log.push_back(std::move(entry));
+    if (input.log) {
+        Json log = Json::array();
+        for (int round = 0; round <= out["rounds"].get<int>(); ++round) {
+            Json entry = roundEntry(round);
+            if (round == 0 && entry["actions"].empty() && entry["draws"].empty() && entry["events"].empty()) continue;
+            log.push_back(std::move(entry));
+        }
+        out["log"] = std::move(log);
     }
-    out["log"] = std::move(log);
     if (input.combatType == COMBAT_TYPE_LEGIONBOSS) {
         // What the boss battle's result request would carry, so that whoever checks a reported
         // loss can hold it against the run's.

@@ -40,6 +40,9 @@ public:
         bool autoCombat = false;
         std::optional<std::string> roleName;
         std::optional<double> legionBossLeftHp;
+        // Whether the outcome carries the per-round log (one who checks a result reads the
+        // outcome alone, and the log is most of what is written and read).
+        bool log = true;
     };
     // The input, or the error naming the first bad field (nothing runs then).
     static std::optional<Input> parseInput(const nlohmann::ordered_json& input, std::string& error);
@@ -57,7 +60,8 @@ public:
     // (target, ratio, result, damage, time: seconds of battle), a buff made (id, carrier), an
     // HP cost (hero, amount), an extra action (hero), a revival (hero) or a chance roll (rate
     // in per mille, draw, passed).
-    // A battle that does not start or does not end in time gives an "error" member instead.
+    // A battle that does not start or does not end in time gives an "error" member instead. With
+    // Input::log off the outcome has no "log".
     nlohmann::ordered_json play(const Input& input, double maxSeconds = 3600);
 
     // --- the battle screen's and talk window's parts (the battle asks for them, kqScreens) ----
