@@ -2495,9 +2495,9 @@ TEST_F(ClientRunTest, AHerosEmptyWeaponSlotOpensThePickerWhoseEquipPutsTheSwordO
     // The picker: the chosen sword's mark, the panel's equip button; the detail's buttons hidden.
     EXPECT_GT(countPixels(*shown, 838, 115, 953, 230, green), 300) << "the selection mark";
     EXPECT_GT(countPixels(*shown, 240, 485, 390, 545, gold), 2000) << "the equip button";
-    EXPECT_LT(countPixels(*shown, 305, 595, 475, 630, gold), 200) << "the detail's content is hidden";
+    EXPECT_LT(countPixels(*shown, 60, 548, 210, 580, gold), 200) << "the detail's content is hidden";
     // After the answer: the picker is gone and the hero detail shows again.
-    EXPECT_GT(countPixels(*after, 305, 595, 475, 630, gold), 2000) << "the detail's swap button";
+    EXPECT_GT(countPixels(*after, 60, 548, 210, 580, gold), 2000) << "the detail's swap button";
     // (Left of the add-experience button, which stands beside where the equip button stood.)
     EXPECT_LT(countPixels(*after, 240, 485, 290, 545, gold), 200) << "no equip button";
 }
@@ -3984,8 +3984,8 @@ TEST_F(ClientRunTest, AtTheMidStageTheHeroDetailShowsTheHerosValuesAndTheMailBox
     auto light = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
     // A value of 0 ends before x 782; his attack 970, defences 950 and 595 and HP 2036 run on,
     // and so do his growths 3.4, 2.04 and 2.04 past x 783.
-    for (int y : {390, 420, 450, 480}) EXPECT_GT(countPixels(*detail, 782, y, 845, y + 20, light), 20) << "the value at " << y;
-    for (int y : {287, 317, 347}) EXPECT_GT(countPixels(*detail, 783, y, 830, y + 20, light), 10) << "the growth at " << y;
+    for (int y : {315, 345, 375, 405}) EXPECT_GT(countPixels(*detail, 782, y, 845, y + 20, light), 20) << "the value at " << y;
+    for (int y : {212, 242, 272}) EXPECT_GT(countPixels(*detail, 783, y, 830, y + 20, light), 10) << "the growth at " << y;
 
     // The menu's mail button: every row names its sender; the stand-in dated the mails it sent
     // within the month before its clock.

@@ -30,7 +30,7 @@ namespace {
 
 // The class names of the skill classes 1 to 4.
 constexpr int kClassStrings[] = {600305, 600306, 600307, 600308};
-// The name's room before the level plate, and its sizes: a long name shrinks to the room.
+// The name's room before the upgrade button, and its sizes: a long name shrinks to the room.
 constexpr float kNameWidth = 198, kNameFontSize = 18, kNameSmallestFontSize = 13;
 
 std::string wholeText(double v) { return std::to_string(static_cast<long long>(v)); }
