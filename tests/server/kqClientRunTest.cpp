@@ -2540,6 +2540,52 @@ TEST_F(ClientRunTest, AtLevelThreeTheEquipmentLessonLeadsANewPlayerFromTheCityTo
     EXPECT_GT(countPixels(*image, 495, 375, 640, 415, gold), 2000) << "the upgrade-all window's confirm button";
 }
 
+TEST_F(ClientRunTest, AtLevel17TheSkillLessonLeadsFromHero1021sCardThroughTheSkillTabToTheUpgradeOfItsThirdSkill) {
+    // The new player at 17 whose Trieu Van (1021) has reached 17 with the 100 skill points his third
+    // skill's first level costs, not learnt yet; the farm's first harvest and upgrade still wait.
+    Json fixture = namedNewPlayer(17, 6);
+    for (Json& hero : fixture["EnterGame"]["HeroList"]["HeroDataList"])
+        if (hero["TemplateId"] == 1021) hero.update({{"Level", 17}, {"SkillPoint", 100}});
+    runLimit = 150s;
+    serveFixture(fixture);
+    const fs::path tabShot = dir / "skill_tab.png", upgradeShot = dir / "skill_upgrade.png", endShot = dir / "skill_end.png";
+    // Every tap lands where the finger's tip stands (the design point of the step, 640 less from
+    // the top), never on the ring below it.
+    std::string script = kQuickPlay;
+    script += "# the picture page of the entry; the farm's lesson: the farm at (550, 420), its harvest at (567, 330),\n"
+              "# the building window's upgrade at (490, 185), the adviser's last words\n"
+              "tap 1000 570\nwait 90\ntap 550 220\nwait 60\ntap 567 310\nwait 60\ntap 490 455\nwait 90\ntap 300 300\nwait 40\n"
+              "# the menu's heroes button: the skill lesson starts over the hero list; hero 1021's card at (555, 535)\n"
+              "tap 338 573\nwait 100\ntap 555 105\nwait 100\nshot " + tabShot.string() +
+              "\n# the detail's skill tab at (415, 100), then the third skill's upgrade at (955, 352)\n"
+              "tap 415 540\nwait 30\nshot " + upgradeShot.string() + "\ntap 955 288\nwait 60\n"
+              "# the adviser's closing words, if the answer came before the lesson's end: a tap between the panels\n"
+              "tap 575 300\nwait 30\nshot " + endShot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    for (const fs::path& shot : {tabShot, upgradeShot, endShot}) keepShot(shot);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    const std::vector<Json> upgrades = bodiesOf(MSG_ID::UpgradeSkill_Req);
+    ASSERT_EQ(upgrades.size(), 1u) << "the upgrade's tap asked once\n" << r.output;
+    EXPECT_EQ(upgrades[0], Json({{"Index", 2}, {"SkillId", 10210002}, {"TemplateId", 1021}}));
+    EXPECT_TRUE(says(r, "UpgradeSkill_Ack")) << r.output;
+    // The stand-in raised the skill: the third skill's level is 1.
+    Json player = server->player();
+    const Json& heroes = player["EnterGame"]["HeroList"]["HeroDataList"];
+    const auto zhaoYun = std::find_if(heroes.begin(), heroes.end(), [](const Json& h) { return h["TemplateId"] == 1021; });
+    ASSERT_NE(zhaoYun, heroes.end());
+    EXPECT_EQ(zhaoYun->value("Skill2Level", 0), 1) << zhaoYun->dump();
+    auto tab = engine::Texture::loadFromFile(tabShot.string(), "skill tab");
+    auto upgrade = engine::Texture::loadFromFile(upgradeShot.string(), "skill upgrade");
+    auto end = engine::Texture::loadFromFile(endShot.string(), "skill end");
+    ASSERT_TRUE(tab && upgrade && end) << r.output;
+    // The finger hangs down and right of its tip.
+    EXPECT_GT(fingerPixels(*tab, 405, 540, 485, 635), 300) << "the finger on the skill tab";
+    EXPECT_GT(fingerPixels(*upgrade, 945, 288, 1025, 383), 300) << "the finger on the third skill's upgrade";
+    // The lesson stores nothing: its end is the finger gone, the player free in the detail.
+    EXPECT_LT(fingerPixels(*end, 945, 288, 1025, 383), 30) << "the finger gone from the upgrade";
+}
+
 TEST_F(ClientRunTest, AtLevelFiveTheMainTaskLessonLeadsThroughTheMenusTaskButtonToTheAwardOfTheFirstMainTask) {
     // A new player who has made the role, at level 5, where the main tasks open.
     kqserver::GameServer::Options options;
