@@ -2586,6 +2586,41 @@ TEST_F(ClientRunTest, AtLevel17TheSkillLessonLeadsFromHero1021sCardThroughTheSki
     EXPECT_LT(fingerPixels(*end, 945, 288, 1025, 383), 30) << "the finger gone from the upgrade";
 }
 
+TEST_F(ClientRunTest, AtLevel26TheRefineLessonLeadsFromItsBannerThroughHero1021sRefineTabToOneRefinement) {
+    // The new player at 26, where refinement opens.
+    runLimit = 150s;
+    serveFixture(namedNewPlayer(26, 6));
+    const fs::path tabShot = dir / "refine_tab.png", buttonShot = dir / "refine_button.png", resultShot = dir / "refine_result.png";
+    // Every tap lands where the finger's tip stands (the design point of the step, 640 less from
+    // the top), never on the ring below it.
+    std::string script = kQuickPlay;
+    script += "# the picture page of the entry; the new function's banner at (570, 340), hero 1021's card at (555, 535)\n"
+              "tap 1000 570\nwait 90\ntap 570 300\nwait 100\ntap 555 105\nwait 100\nshot " + tabShot.string() +
+              "\n# the detail's refine tab at (760, 100), its refine button at (760, 175); the player agrees to the cost\n"
+              "tap 760 540\nwait 30\nshot " + buttonShot.string() + "\ntap 760 465\nwait 30\ntap 438 428\nwait 60\nshot " +
+              resultShot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    for (const fs::path& shot : {tabShot, buttonShot, resultShot}) keepShot(shot);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    const std::vector<Json> refinements = bodiesOf(MSG_ID::RefreshHeroAttr_Req);
+    ASSERT_EQ(refinements.size(), 1u) << "the refine button's tap asked once\n" << r.output;
+    EXPECT_EQ(refinements[0], Json({{"TemplateId", 1021}, {"RefreshHeroAttrType", 1}})) << "an ordinary refinement of hero 1021";
+    EXPECT_TRUE(says(r, "RefreshHeroAttr_Ack")) << r.output;
+    EXPECT_EQ(storedLesson("heroreset"), "1") << "the lesson reached its end";
+    auto tab = engine::Texture::loadFromFile(tabShot.string(), "refine tab");
+    auto button = engine::Texture::loadFromFile(buttonShot.string(), "refine button");
+    auto result = engine::Texture::loadFromFile(resultShot.string(), "refine result");
+    ASSERT_TRUE(tab && button && result) << r.output;
+    // The finger hangs down and right of its tip.
+    EXPECT_GT(fingerPixels(*tab, 750, 540, 830, 635), 300) << "the finger on the refine tab";
+    EXPECT_GT(fingerPixels(*button, 750, 465, 830, 560), 300) << "the finger on the refine button";
+    // The roll's result window over the detail, its use-new button in the middle.
+    auto gold = [](int r, int g, int b) { return r > 170 && g > 120 && g < 190 && b < 90; };
+    EXPECT_GT(countPixels(*result, 500, 432, 636, 468, gold), 2000) << "the result's use-new button";
+    EXPECT_LT(fingerPixels(*result, 750, 465, 830, 560), 30) << "the finger gone from the refine button";
+}
+
 TEST_F(ClientRunTest, AtLevelFiveTheMainTaskLessonLeadsThroughTheMenusTaskButtonToTheAwardOfTheFirstMainTask) {
     // A new player who has made the role, at level 5, where the main tasks open.
     kqserver::GameServer::Options options;
