@@ -8,6 +8,7 @@
 
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/shop/kqShopTables.hpp"
 #include "game/gamelogic/login/kqChannelUtil.hpp"

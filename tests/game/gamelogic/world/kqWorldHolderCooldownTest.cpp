@@ -7,6 +7,7 @@
 
 #include "engine/Label.hpp"
 #include "game/gamecore/kqConstants.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
