@@ -10,6 +10,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatStage.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/battle/kqHeroBattleData.hpp"
 #include "game/gamecore/effect/kqBaseEffect.hpp"
 #include "game/gamecore/kqRecord.hpp"
@@ -214,6 +215,8 @@ void pauseBattleNode(engine::Node* node, bool paused) {
     if (!node) return;
     if (auto* hero = dynamic_cast<kqHero*>(node)) {
         paused ? hero->pause() : hero->resume();
+        // What the figure's body times waits with it, as a child of its node would.
+        if (hero->anim) hero->anim->pauseBody(paused);
     } else {
         paused ? node->pause() : node->resume();
         if (auto* view = dynamic_cast<kqEffectView*>(node); view && view->owner()) view->owner()->pauseTimed(paused);

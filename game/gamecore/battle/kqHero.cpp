@@ -145,6 +145,7 @@ void kqHero::free() {
     // The skill-name bubble lives in the bubble layer, not in the hero: it leaves with the hero.
     if (spriteSkillBubble) spriteSkillBubble->removeFromParent();
     bubbleNodes.clear();
+    if (anim) anim->stopBody();
     removeFromParentAndCleanup(true);
 }
 
@@ -887,6 +888,16 @@ void kqHero::pause() {
 void kqHero::resume() {
     engine::Node::resume();
     if (anim) anim->resume();
+}
+
+void kqHero::onEnter() {
+    engine::Node::onEnter();
+    if (anim) anim->pauseBody(false);
+}
+
+void kqHero::onExit() {
+    if (anim) anim->pauseBody(true);
+    engine::Node::onExit();
 }
 
 // ---- Bubbles ----------------------------------------------------------------------------------------------------

@@ -436,6 +436,9 @@ public:
     // Node's own pause and resume, which they call.
     void pause();
     void resume();
+    // The figure's body steps wait off the running scene, as its node's actions do.
+    void onEnter() override;
+    void onExit() override;
     bool isExecBigSkilling() const;
 
     // ---- Bubbles -----------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqFightClock.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqTimingTable.hpp"
@@ -43,12 +44,7 @@ kqHeroAnimation::kqHeroAnimation(kqHero* owner) : hero(owner) {
         kqFightSkeleton body = makeFightSkeleton(avatarRecord->skeleton, avatarRecord->texture);
         m_known = body.known;
         skeleton = body.skeleton;
-        if (skeleton) {
-            fighterOf(hero)->figure().addChild(skeleton.get());
-        } else if (m_known) {
-            m_standIn = engine::Node::create();
-            fighterOf(hero)->figure().addChild(m_standIn.get());
-        }
+        if (skeleton) fighterOf(hero)->figure().addChild(skeleton.get());
     }
     setRotationY(kqCombatDefine::HeroRotateY(fighterOf(hero)->getForceType()));
     checkAnimDuration();
@@ -57,12 +53,15 @@ kqHeroAnimation::kqHeroAnimation(kqHero* owner) : hero(owner) {
 
 kqHeroAnimation::~kqHeroAnimation() {
     if (skeleton) skeleton->removeFromParent();
-    if (m_standIn) m_standIn->removeFromParent();
+    stopBody();
 }
 
-engine::Node* kqHeroAnimation::bodyNode() const {
-    if (skeleton) return skeleton.get();
-    return m_standIn.get();
+void kqHeroAnimation::pauseBody(bool paused) const {
+    if (kqFightClock* clock = peekFightClock()) paused ? clock->pause(bodyKey()) : clock->resume(bodyKey());
+}
+
+void kqHeroAnimation::stopBody() const {
+    if (kqFightClock* clock = peekFightClock()) clock->stopAll(bodyKey());
 }
 
 bool kqHeroAnimation::has(const std::string& sequence) const {

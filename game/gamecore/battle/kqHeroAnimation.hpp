@@ -85,9 +85,12 @@ public:
     engine::SkeletonAnimation* getSkeleton() const { return skeleton.get(); }
     // The figure plays: its skeleton loaded, or (no screen) the timing table knows it.
     bool hasBody() const { return m_known; }
-    // The node a figure's own timed steps run on: the skeleton, its stand-in without a
-    // screen, or nothing for a figure that does not play.
-    engine::Node* bodyNode() const;
+    // A figure that plays times its own steps (its death, its revival) on the fight clock,
+    // under this key; they wait while the figure is off the running scene or held by a pause
+    // of its side, and its skeleton, when a screen watches, only fades.
+    const void* bodyKey() const { return this; }
+    void pauseBody(bool paused) const;
+    void stopBody() const;
     // The skeleton file the figure is drawn from, as the avatar table names it: the timing table's key.
     const std::string& skeletonFile() const;
 
@@ -106,7 +109,6 @@ private:
     const rvHeroRecord* heroRecord = nullptr;
     const kqAvatarRecord* avatarRecord = nullptr;
     engine::RefPtr<engine::SkeletonAnimation> skeleton;
-    engine::RefPtr<engine::Node> m_standIn;
     bool m_known = false;
     std::string curSequenceName;
     std::string m_next;

@@ -8,6 +8,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqFightClock.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/battle/kqHeroEnergy.hpp"
@@ -29,11 +30,19 @@ constexpr int kZhangjiaoAvatar = 1004;     // dies with an effect of his own
 constexpr int kZhangjiaoDieEffect = 10040004;
 constexpr int kAbsorbLinkEffect = 101500012;  // the link of a damage-absorbing owner
 
-// The node the death sequence runs on: the figure's body (its skeleton, or the skeleton's
-// stand-in when no screen watches), or the hero when the figure does not play.
-engine::Node* dieNode(kqHero& hero) {
-    if (engine::Node* body = hero.anim ? hero.anim->bodyNode() : nullptr) return body;
-    return &hero;
+// A figure that plays times its death and revival on the fight clock, under its body's key;
+// one that does not play runs them on the hero's own node, among its other steps.
+bool timesBody(const kqHero& hero) { return hero.anim && hero.anim->hasBody(); }
+
+// Gives the figure's body its timed steps in place of those it had, and its skeleton, when a
+// screen watches, the look that goes with them.
+void runBody(kqHero& hero, kqTimedSteps steps, engine::RefPtr<engine::FiniteTimeAction> look) {
+    hero.anim->stopBody();
+    fightClock().run(hero.anim->bodyKey(), std::move(steps), !hero.isRunning());
+    if (engine::SkeletonAnimation* skeleton = hero.anim->getSkeleton()) {
+        skeleton->stopAllActions();
+        if (look) skeleton->runAction(look.get());
+    }
 }
 
 }  // namespace
@@ -115,8 +124,8 @@ kqHeroState_Die::Times kqHeroState_Die::timesFor(double d) {
 void kqHeroState_Die::enter(kqHero& hero) {
     echo("kqHeroState_Die: " + hero.getHeroName() + " dies");
     hero.setCascadeOpacityEnabled(true);
-    engine::Node* node = dieNode(hero);
-    node->setCascadeOpacityEnabled(true);
+    if (engine::SkeletonAnimation* skeleton = hero.anim ? hero.anim->getSkeleton() : nullptr)
+        skeleton->setCascadeOpacityEnabled(true);
     double d = 0;
     if (hero.anim) {
         hero.anim->resume();
@@ -128,16 +137,25 @@ void kqHeroState_Die::enter(kqHero& hero) {
         g_EffectSystem->createInstantEffect(&hero, kZhangjiaoDieEffect);
     const Times t = timesFor(d);
     kqHero* h = &hero;
-    node->stopAllActions();
-    node->runAction(engine::Sequence::create({engine::DelayTime::create(static_cast<float>(t.deathEnd)),
-                                              engine::CallFunc::create([h] { deathEnd(*h); }),
-                                              engine::DelayTime::create(static_cast<float>(t.fadeStart - t.deathEnd)),
-                                              engine::FadeOut::create(static_cast<float>(kFadeSeconds)),
-                                              engine::CallFunc::create([h] {
-                                                  h->setVisible(false);
-                                                  if (g_CombatGuide) g_CombatGuide->heroDied(h);
-                                              })})
-                        .get());
+    auto hide = [h] {
+        h->setVisible(false);
+        if (g_CombatGuide) g_CombatGuide->heroDied(h);
+    };
+    const float waitToFade = static_cast<float>(t.fadeStart - t.deathEnd);
+    const float fade = static_cast<float>(kFadeSeconds);
+    if (timesBody(hero)) {
+        runBody(hero,
+                kqTimedSteps().wait(static_cast<float>(t.deathEnd)).call([h] { deathEnd(*h); }).wait(waitToFade).wait(fade).call(hide),
+                engine::Sequence::create({engine::DelayTime::create(static_cast<float>(t.deathEnd)),
+                                          engine::DelayTime::create(waitToFade), engine::FadeOut::create(fade)}));
+    } else {
+        hero.stopAllActions();
+        hero.runAction(engine::Sequence::create({engine::DelayTime::create(static_cast<float>(t.deathEnd)),
+                                                 engine::CallFunc::create([h] { deathEnd(*h); }),
+                                                 engine::DelayTime::create(waitToFade), engine::FadeOut::create(fade),
+                                                 engine::CallFunc::create(hide)})
+                           .get());
+    }
     if (g_CombatBubble) g_CombatBubble->showDiedBubble(&hero, 1);
     if (g_CombatSystem) {
         for (kqHero* other : g_CombatSystem->getHeros(hero.getForceType(), false)) {
@@ -173,9 +191,16 @@ void kqHeroState_Die::deathEnd(kqHero& hero) {
 
 void kqHeroState_Die::exit(kqHero& hero) {
     hero.setVisible(true);
-    engine::Node* node = dieNode(hero);
-    node->stopAllActions();
-    node->setOpacity(255);
+    if (!timesBody(hero)) {
+        hero.stopAllActions();
+        hero.setOpacity(255);
+        return;
+    }
+    hero.anim->stopBody();
+    if (engine::SkeletonAnimation* skeleton = hero.anim->getSkeleton()) {
+        skeleton->stopAllActions();
+        skeleton->setOpacity(255);
+    }
 }
 
 // ---- Revive -----------------------------------------------------------------------------------
@@ -191,9 +216,14 @@ void kqHeroState_Revive::enter(kqHero& hero) {
         hero.anim->resume();
         hero.anim->setAnimation(sequence, false);
     }
-    engine::Node* node = dieNode(hero);
-    node->stopAllActions();
-    node->runAction(engine::FadeIn::create(0.1f).get());
+    // The fade-in holds the body's place among the timed steps for as long as it lasts.
+    constexpr float kReviveFade = 0.1f;
+    if (timesBody(hero)) {
+        runBody(hero, kqTimedSteps().wait(kReviveFade), engine::FadeIn::create(kReviveFade));
+    } else {
+        hero.stopAllActions();
+        hero.runAction(engine::FadeIn::create(kReviveFade).get());
+    }
     if (g_CombatBubble) g_CombatBubble->showReviveBubble(&hero, 0);
     if (hero.kit) hero.kit->onRevive(hero);
     hero.execPassiveSkill(EPassiveTriggerType::Revived);
