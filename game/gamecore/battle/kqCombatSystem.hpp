@@ -138,8 +138,9 @@ public:
     kqBattleWatch* watch = nullptr;
     // Whether a screen shows this battle. A battle nobody watches (the headless runner) gives
     // its heroes none of the parts only a screen shows, their HP bars, ground shadows, buff
-    // marks, count-down figures and skill bubbles, and makes no skeleton (kqFightSkeleton): no
-    // rule reads them, and the fight is the same without them.
+    // marks, count-down figures and skill bubbles, makes no skeleton (kqFightSkeleton) and no
+    // effect's view, and no instant, bomb or bound effect at all: no rule reads them, and the
+    // fight is the same without them.
     bool watched = true;
 
 protected:
