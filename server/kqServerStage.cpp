@@ -17,6 +17,11 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kStagesFolder = "server/fixtures/stages";
+const char* const kNewStage = "new";
+// The level after the training rooms' lesson (16), the first past the new role's opening and
+// the lessons of the functions it opens, which meet its heroes as they came.
+constexpr int kNewRoleTrained = 17;
+constexpr long long kTrainedHero = 1021;
 constexpr const char* kModeRecords[] = {"ForceRecord", "EliteForceRecord", "NightmareForceRecord"};
 // The star counts of a force's boxes in each mode, as the campaign answers them.
 const std::vector<long long> kStarBoxes[] = {{5, 10, 15}, {5, 10, 15}, {1, 4, 6}};
@@ -113,6 +118,32 @@ void checkRoleLevel(const Json& level, const std::string& stage) {
                            ", which config/roleLevel.csv does not hold (1 to " + std::to_string(top) + ")");
 }
 
+// The skill points of the training rooms' one-hour mode (config/game_common.json's skillTrain).
+long long oneHoursTraining() {
+    static const long long points = [] {
+        const std::optional<Json> common = kqParseJson(readSourceFile("config/game_common.json"));
+        long long found = 0;
+        if (common) forEachIn(at(*common, {"skillTrain", "trainMode"}), [&](const Json& mode) {
+            if (mode.is_object() && mode.value("needHour", 0LL) == 1) found = mode.value("skillPoint", 0LL);
+        });
+        return found;
+    }();
+    return points;
+}
+
+// The new role's first heroes at a level past the training rooms' lesson: they have come along
+// with their lord to his level, their skills as they learnt them (none raised: the settled record
+// holds each slot's level and keeps it), and Trieu Van, whom that lesson puts in room 1, holds the
+// points of one training there, an hour's, which the skill lesson waits for.
+void bringAlong(Json& hero, int roleLevel) {
+    hero["Level"] = roleLevel;
+    hero["Exp"] = 0;
+    if (hero.value("TemplateId", 0LL) == kTrainedHero)
+        hero["SkillPoint"] = hero.value("SkillPoint", 0LL) + oneHoursTraining();
+    settleHeroValues(hero);
+    hero["FightValue"] = heroFightValue(hero.value("TemplateId", 0LL), roleLevel, hero.value("Quality", 1LL), hero.value("Star", 1LL));
+}
+
 }  // namespace
 
 std::vector<std::string> stageNames() {
@@ -167,9 +198,13 @@ Json stagedFixture(Json base, const std::string& stage, std::optional<int> roleL
     if (!level.is_null()) checkRoleLevel(level, stage);
     checkTables(base, stage);
     // A stage writes its heroes' levels, stars and qualities; their values are the table's.
-    if (Json* heroes = find(base, {"EnterGame", "HeroList", "HeroDataList"}); heroes && heroes->is_array())
+    Json* heroes = find(base, {"EnterGame", "HeroList", "HeroDataList"});
+    if (heroes && heroes->is_array())
         for (Json& hero : *heroes)
             if (hero.is_object()) settleHeroValues(hero);
+    if (stage == kNewStage && roleLevel && *roleLevel >= kNewRoleTrained && heroes && heroes->is_array())
+        for (Json& hero : *heroes)
+            if (hero.is_object()) bringAlong(hero, *roleLevel);
     return base;
 }
 

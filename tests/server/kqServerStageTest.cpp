@@ -160,6 +160,35 @@ TEST(ServerStageTest, TheNewPlayerAtALevelMeetsTheWorldAndTheArenaAsTheirGuidesL
     EXPECT_TRUE(academy) << "science 1001 at level 1";
 }
 
+// The new role at a level: through its opening and the first functions' lessons (to the training
+// rooms' at 16) its heroes stay as they came; past it they stand at its level, no skill raised by
+// it, and Trieu Van holds the points of the hour's training the skill lesson waits for.
+TEST(ServerStageTest, TheNewRolesHeroesComeAlongWithItPastTheTrainingRoomsLesson) {
+    struct Case {
+        int level;
+        long long heroLevel;
+        long long zhaoYunPoints;
+    };
+    for (const Case c : {Case{4, 1, 0}, Case{16, 1, 0}, Case{17, 17, 20}, Case{23, 23, 20}}) {
+        const Json player = kqserver::stagedFixture(base(), "new", c.level);
+        const Json& heroes = player["EnterGame"]["HeroList"]["HeroDataList"];
+        ASSERT_FALSE(heroes.empty());
+        for (const Json& hero : heroes) {
+            const long long id = hero["TemplateId"];
+            EXPECT_EQ(hero["Level"], c.heroLevel) << "level " << c.level << ", hero " << id;
+            EXPECT_EQ(hero["SkillPoint"], id == 1021 ? c.zhaoYunPoints : 0) << "level " << c.level << ", hero " << id;
+            EXPECT_EQ(hero["FightValue"] > 160, c.heroLevel > 1) << "level " << c.level << ", hero " << id;
+            if (id == 1021) {
+                EXPECT_EQ(hero["Skill2Level"], 0) << "the skill lesson's own skill not learnt yet, level " << c.level;
+                EXPECT_GT(hero["HP"].get<long long>(), 0);
+            }
+        }
+    }
+    // The early role played at another level keeps its heroes' own levels, none above the role.
+    const Json early = kqserver::stagedFixture(base(), "early", 18);
+    for (const Json& hero : early["EnterGame"]["HeroList"]["HeroDataList"]) EXPECT_LT(hero["Level"], 18) << hero["TemplateId"];
+}
+
 // A list of [type, id, count] triples somewhere in the record: its path, or "".
 std::string tripleList(const Json& v, const std::string& path) {
     if (v.is_array() && !v.empty()) {

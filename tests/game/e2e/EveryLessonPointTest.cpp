@@ -75,13 +75,6 @@ struct Meeting {
     void (*role)(Json& fixture) = nullptr;
 };
 
-// A role whose Trieu Van (1021) has reached 15 with the 20 skill points the skill lesson waits for
-// (at 17, past the palace's lesson, the farm's the only one before it).
-void skilledZhaoYun(Json& fixture) {
-    for (Json& hero : fixture["EnterGame"]["HeroList"]["HeroDataList"])
-        if (hero["TemplateId"] == 1021) hero.update({{"Level", 15}, {"SkillPoint", 20}});
-}
-
 // The windows a player opens before a lesson that waits for them: the chapter list, force 1's
 // map, and over force 2's map the dialog of its third stage, a hero stage won with three stars.
 void openChapterList(kqWndStack& s) { kqWnd::showWarPath(s, ELevelMode::ELevelMode_Normal); }
@@ -97,11 +90,6 @@ constexpr const char* kStageEditorClose =
 
 // The world map, as its building opens it: asked for, and shown with the answer.
 void openWorld(kqWndStack&) { kqNetMsgWorld::WorldMap_Req(); }
-
-// A role that has sent no hero on a world task yet.
-void noWorldTaskYet(Json& fixture) {
-    fixture["World"]["Map"]["TaskStateInfo"] = {{"TaskStateList", Json::array()}, {"TaskStateListLen", 0}};
-}
 
 const Meeting kMeetings[] = {
     {GUIDE_STEP_MAINCITY1, "the first hero and the city's turn", "new", 1, 0, true},
@@ -139,10 +127,9 @@ const Meeting kMeetings[] = {
     {GUIDE_STEP_BUILDING_MainCityUp, "the palace's upgrade", "new", 5, 5},
     {GUIDE_STEP_BUILDING_FARM, "the farm's harvest", "new", 5, 5},
     {GUIDE_STEP_FRIEND, "friends", "early", 15, std::nullopt, true, nullptr, [](kqWndStack& s) { s.showChat(); }},
-    {GUIDE_STEP_HERO_SKILLUP, "the skill upgrade", "new", 17, std::nullopt, false, nullptr, [](kqWndStack& s) { kqWnd::showHero(s); },
-     skilledZhaoYun},
+    {GUIDE_STEP_HERO_SKILLUP, "the skill upgrade", "new", 17, std::nullopt, false, nullptr, [](kqWndStack& s) { kqWnd::showHero(s); }},
     {GUIDE_STEP_WORLDPLAYERNODE, "the world's player city", "new", 20, std::nullopt, true, nullptr, openWorld},
-    {GUIDE_STEP_WORLDTASKNODE, "the world's task node", "early", 20, std::nullopt, false, nullptr, openWorld, noWorldTaskYet},
+    {GUIDE_STEP_WORLDTASKNODE, "the world's task node", "new", 20, std::nullopt, false, nullptr, openWorld},
     {GUIDE_STEP_CHANGE_GOD, "the lineup's treasure", "chapter3", 15, std::nullopt, false, nullptr,
      [](kqWndStack& s) { kqWnd::showEmbattleLevel(s, ELevelMode::ELevelMode_Normal, 3, 30001); }},
 };
