@@ -2586,6 +2586,51 @@ TEST_F(ClientRunTest, AtLevel17TheSkillLessonLeadsFromHero1021sCardThroughTheSki
     EXPECT_LT(fingerPixels(*end, 945, 288, 1025, 383), 30) << "the finger gone from the upgrade";
 }
 
+TEST_F(ClientRunTest, AtLevel16TheTrainingLessonLeadsFromTheAcademyIntoTheTrainingRoomsOpensRoomOneAndChoosesHero1021) {
+    // The new player at 16, where the training rooms open, room 1 still shut.
+    runLimit = 150s;
+    Json fixture = kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "new", 16);
+    fixture["EnterGame"]["BaseInfo"]["RoleName"] = "Triệu Vân";
+    serveFixture(fixture);
+    const fs::path entryShot = dir / "train_entry.png", roomShot = dir / "train_room.png", pickerShot = dir / "train_picker.png",
+                   endShot = dir / "train_end.png";
+    // Every tap lands where the finger's tip stands (the design point of the step, 640 less from
+    // the top), never on the ring below it.
+    std::string script = kQuickPlay;
+    script += "# the picture page of the entry; the adviser's first words (no finger), the academy at (530, 245)\n"
+              "tap 1000 570\nwait 90\ntap 570 340\nwait 40\ntap 530 395\nwait 60\nshot " + entryShot.string() +
+              "\n# the menu's training entry at (635, 370), room 1 at (200, 145)\n"
+              "tap 635 270\nwait 60\nshot " + roomShot.string() + "\ntap 200 495\nwait 60\n"
+              "# room 1 open: its finger at (200, 170), then hero 1021's card, the picker's second, at (715, 500)\n"
+              "tap 200 470\nwait 60\nshot " + pickerShot.string() + "\ntap 715 140\nwait 30\n"
+              "# the adviser's last words: a tap anywhere\ntap 300 300\nwait 30\nshot " + endShot.string() + "\n"
+              "# the player trains the chosen hero in the first mode, the picker's button at (287, 525)\n"
+              "tap 287 525\nwait 60\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    for (const fs::path& shot : {entryShot, roomShot, pickerShot, endShot}) keepShot(shot);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqGuideHeroTrain:")) << r.output;
+    const std::vector<Json> opened = bodiesOf(MSG_ID::OpenTrainRoom_Req);
+    ASSERT_EQ(opened.size(), 1u) << "room 1's tap asked once\n" << r.output;
+    EXPECT_TRUE(says(r, "OpenTrainRoom_Ack")) << r.output;
+    auto entry = engine::Texture::loadFromFile(entryShot.string(), "training entry");
+    auto room = engine::Texture::loadFromFile(roomShot.string(), "training room");
+    auto picker = engine::Texture::loadFromFile(pickerShot.string(), "training picker");
+    auto end = engine::Texture::loadFromFile(endShot.string(), "training end");
+    ASSERT_TRUE(entry && room && picker && end) << r.output;
+    // The finger hangs down and right of its tip.
+    EXPECT_GT(fingerPixels(*entry, 625, 270, 705, 365), 300) << "the finger on the training entry";
+    EXPECT_GT(fingerPixels(*room, 190, 495, 270, 590), 300) << "the finger on room 1";
+    EXPECT_GT(fingerPixels(*picker, 705, 140, 785, 235), 300) << "the finger on hero 1021's card";
+    // The lesson stores nothing: its end is the finger gone, the player free in the picker.
+    EXPECT_LT(fingerPixels(*end, 705, 140, 785, 235), 30) << "the finger gone from the card";
+    // The lesson left Trieu Van chosen in room 1's picker: its training asks for him there.
+    const std::vector<Json> trained = bodiesOf(MSG_ID::HeroTrain_Req);
+    ASSERT_EQ(trained.size(), 1u) << r.output;
+    EXPECT_EQ(trained[0], Json({{"Index", 1}, {"TemplateId", 1021}, {"TrainMode", 1}}));
+}
+
 TEST_F(ClientRunTest, AtLevel26TheRefineLessonLeadsFromItsBannerThroughHero1021sRefineTabToOneRefinement) {
     // The new player at 26, where refinement opens.
     runLimit = 150s;
