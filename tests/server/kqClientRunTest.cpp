@@ -262,6 +262,7 @@ protected:
         kqserver::GameServer::Options options;
         options.lifetime = runLimit = 150s;
         options.roleLevel = level;
+        options.clockAt = clockAt;
         if (newPlayer) {
             options.stage = "new";
             options.roleName = "Tào Tháo";
@@ -1513,6 +1514,11 @@ struct CityLessonRun {
     const char* section;
     // Met by the new player (the early role has the world's first area open already).
     bool newPlayer = false;
+    // The request the lesson's target sends as it opens, asked exactly once (none: 0).
+    int asks = 0;
+    // The middles of the add buttons the lesson's target window shows at the end, each a white
+    // cross in its circle (none: the target is shown by its request or its stored end alone).
+    std::vector<std::pair<int, int>> adds = {};
 };
 
 const CityLessonRun kCityLessonRuns[] = {
@@ -1528,28 +1534,37 @@ const CityLessonRun kCityLessonRuns[] = {
     {"gem_composition", 22,
      "# the banner at (570, 355), the smithy at (545, 350), the menu's gem entry at (500, 372), the closing line\n"
      "tap 570 285\nwait 40\ntap 545 290\nwait 60\ntap 500 268\nwait 60\ntap 568 600\nwait 30\n",
-     "baoshi"},
+     "baoshi", false, 0, {{368, 370}, {568, 370}, {768, 370}}},
     {"soul_exchange", 23,
      "# the banner at (570, 355), the smithy at (545, 350), the menu's hero entry at (660, 372), the closing line\n"
      "tap 570 285\nwait 40\ntap 545 290\nwait 60\ntap 660 268\nwait 60\ntap 568 600\nwait 30\n",
-     "soaldecompose"},
+     "soaldecompose", false, 0, {{248, 280}, {408, 280}, {568, 280}, {728, 280}, {888, 280}}},
     {"trials", 27,
      "# the banner at (575, 315), the drill ground at (570, 470), its trials card at (550, 380)\n"
      "tap 575 325\nwait 40\ntap 570 170\nwait 60\ntap 550 260\nwait 90\n",
-     "herotrial"},
+     "herotrial", false, MSG_ID::HeroTrialInfo_Req},
     {"expedition", 28,
      "# the banner at (570, 300), the drill ground's expedition card at (900, 410), the closing line\n"
      "tap 570 340\nwait 40\ntap 900 230\nwait 90\ntap 300 300\nwait 30\n",
-     "yuanzheng"},
+     "yuanzheng", false, MSG_ID::YuanZhengInfo_Req},
 };
 
 class CityLessonRunTest : public ClientRunTest, public testing::WithParamInterface<CityLessonRun> {};
 
 TEST_P(CityLessonRunTest, TheLessonReachesItsEndWithEveryTapAtTheFingertip) {
     const CityLessonRun& c = GetParam();
+    // At noon, when everything a lesson leads into is open (the expedition shuts from 03:00 to 06:00).
+    clockAt = kTowerOpen;
     // The picture page of the entry first.
-    playLesson(c.level, std::string("tap 1000 570\nwait 90\n") + c.taps, {}, c.newPlayer);
+    const fs::path endShot = dir / (std::string("lesson_") + c.name + ".png");
+    const auto shots = playLesson(c.level, std::string("tap 1000 570\nwait 90\n") + c.taps + "shot " + endShot.string() + "\n",
+                                  {endShot}, c.newPlayer);
     EXPECT_EQ(storedLesson(c.section), "1") << "the lesson reached its end";
+    if (c.asks) EXPECT_EQ(requestsOf(c.asks), 1u) << "the lesson's target opened and asked for what it shows";
+    ASSERT_EQ(shots.size(), 1u);
+    const auto white = [](int r, int g, int b) { return r > 230 && g > 230 && b > 230; };
+    for (const auto& [x, y] : c.adds)
+        EXPECT_GT(countPixels(*shots[0], x - 20, y - 20, x + 20, y + 20, white), 60) << "the target's add button at " << x << ", " << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(CityLessons, CityLessonRunTest, testing::ValuesIn(kCityLessonRuns),
