@@ -48,11 +48,16 @@ public:
     engine::Node* layer = nullptr;
     float contentSizeWidth = 0, contentSizeHeight = 0;
     kqTipHeader header;
+    // Keeps the name of the last fill within the panel: a long one (a god equipment's part)
+    // shrinks, then takes a second line, rather than run beyond the panel's edge.
+    void fitName() const;
 
 protected:
     // Takes the node, its size (`scaled` false: the node's own size) and the icon cell.
     void initPanel(engine::Node* node, engine::Node* root, bool scaled = true);
     float rootScaleY = 1;
+    // The width from the name's start to short of the panel's right edge, and its designed size.
+    float nameRoom = 0, nameSize = 0;
 };
 
 class kqTipCommonWnd_Money : public kqTipPanel {
@@ -131,6 +136,7 @@ private:
     engine::Label* m_lbDesc = nullptr;
     engine::Label* m_lbMainAttr = nullptr;
     engine::Label* m_lbSubAttr = nullptr;
+    float m_subAttrSize = 18;
     engine::Label* m_lbFate = nullptr;
     engine::Label* m_lbLevel = nullptr;
     engine::Node* m_nodeGems = nullptr;
@@ -262,6 +268,7 @@ private:
     void copySize(const Panel& panel) {
         m_contentSizeWidth = panel.contentSizeWidth;
         m_contentSizeHeight = panel.contentSizeHeight;
+        panel.fitName();
     }
     float m_contentSizeWidth = 0, m_contentSizeHeight = 0;
     engine::RefPtr<engine::LayoutReader> m_reader;

@@ -75,6 +75,9 @@ using kqNodeKit::setShown;
 using kqNodeKit::setText;
 
 // The panel's size: its node's content size times the node's scale times the root's scale.
+// What a line keeps clear of the panel's right edge, and the smallest a long name or line shrinks to.
+constexpr float kEdgeMargin = 10, kSmallestName = 16, kSmallestLine = 14;
+
 void measure(engine::Node* node, engine::Node* root, float& width, float& height, bool scaled = true) {
     const engine::Size s = node->getContentSize();
     if (!scaled) {
@@ -189,6 +192,14 @@ void kqTipPanel::initPanel(engine::Node* node, engine::Node* root, bool scaled) 
     rootScaleY = root->getScaleY();
     measure(node, root, contentSizeWidth, contentSizeHeight, scaled);
     takeHeader(header, node);
+    if (header.lbName && header.spriteBg) {
+        nameSize = header.lbName->getFontSize();
+        nameRoom = header.spriteBg->getBoundingBox().maxX() - header.lbName->getPositionX() - kEdgeMargin;
+    }
+}
+
+void kqTipPanel::fitName() const {
+    if (header.lbName && nameRoom > 0) ui::fitLabelWidthOrWrap(header.lbName, nameRoom, nameSize, kSmallestName);
 }
 
 // ---- Currency ---------------------------------------------------------------------------------
@@ -331,6 +342,7 @@ void kqTipCommonWnd_Equip::init(engine::Node* node, engine::Node* root) {
     m_lbDesc = childOf<engine::Label>(node, 6);
     m_lbMainAttr = childOf<engine::Label>(node, 7);
     m_lbSubAttr = childOf<engine::Label>(node, 8);
+    if (m_lbSubAttr) m_subAttrSize = m_lbSubAttr->getFontSize();
     m_lbFate = childOf<engine::Label>(node, 11);
     m_lbLevel = childOf<engine::Label>(node, 13);
     m_nodeGems = childOf<engine::Node>(node, 9);
@@ -374,6 +386,10 @@ bool kqTipCommonWnd_Equip::fillCommon(int awardType, int templateId, const std::
     setText(m_lbDesc, item->description);
     setText(m_lbMainAttr, mainAttrLine(*item, mainValue));
     setText(m_lbSubAttr, subAttrLine(*item));
+    // Every bonus on its one line: a piece with three of them takes a smaller type.
+    if (m_lbSubAttr && header.spriteBg)
+        ui::fitLabelWidth(m_lbSubAttr, header.spriteBg->getBoundingBox().maxX() - m_lbSubAttr->getPositionX() - kEdgeMargin,
+                          m_subAttrSize, kSmallestLine);
     setText(m_lbFate, fateNames(templateId));
     const int setId = intOf(item->emboitement);
     setShown(m_nodeSet, setId > 0);
