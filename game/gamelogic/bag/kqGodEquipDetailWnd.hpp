@@ -47,6 +47,8 @@ public:
     engine::Sprite* hint() const { return m_hint; }
     engine::Label* lbCount() const { return m_lbCount.get(); }
     engine::Sprite* icon() const { return m_icon; }
+    // The frame a press on the slot is held on.
+    engine::ControlButton* frameButton() const { return m_frame; }
 
 private:
     int m_index = 0;

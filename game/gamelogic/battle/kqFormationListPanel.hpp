@@ -23,6 +23,8 @@ public:
     void refresh(const kqTechRecord* record);
     void onTouchDown();
     void onTouchEnd();
+    // The button a press on the item shows the formation's tip by.
+    engine::ControlButton* btnTouch() const { return m_btnTouch; }
 
     static constexpr const char* kLayout = "tb_formation2";
     static constexpr int kTagImage = 1, kTagName = 2, kTagLevel = 3, kTagButton = 4;

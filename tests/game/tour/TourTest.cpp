@@ -41,12 +41,18 @@
 #include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
+#include "game/gamelogic/battle/kqFormationListPanel.hpp"
+#include "game/gamelogic/battle/kqFormationSlotPanel.hpp"
+#include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/battle/kqLevelBattleEntry.hpp"
+#include "game/gamelogic/bag/kqGodEquipDetailWnd.hpp"
 #include "game/gamelogic/campaign/kqWarForceWnd.hpp"
 #include "game/gamelogic/city/kqBuilding.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/city/kqMainWnd_Scene.hpp"
+#include "game/gamelogic/hero/kqHeroDetailWnd.hpp"
+#include "game/gamelogic/hero/kqHeroDetailWnd_Detail.hpp"
 #include "game/gamelogic/legion/kqLegionBattleSetTeamWnd.hpp"
 #include "game/gamelogic/legion/kqLegionMemberInfoWnd.hpp"
 #include "game/gamelogic/legion/kqLegionNoWnd.hpp"
@@ -57,6 +63,7 @@
 #include "game/gamecore/kqWealthHandler.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 #include "game/gamelogic/widgets/award/kqCommonAwardShowWnd.hpp"
+#include "game/gamelogic/widgets/cell/kqAwardCell.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyItem.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
@@ -64,6 +71,8 @@
 #include "game/gamelogic/wnd/kqTabWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
+#include "game/gamelogic/world/kqWorldTaskDetailWnd.hpp"
+#include "game/gamelogic/world/kqWorldTaskHeroItem.hpp"
 #include "protocol/EErrorCode.hpp"
 #include "server/kqServerBattle.hpp"
 #include "server/kqServerClock.hpp"
@@ -95,6 +104,9 @@ constexpr const char* kAnsweredNo[] = {"rời", "Rời", "giải tán", "Giải 
 constexpr int kTapsToLeave = 12;
 // How deep the tour goes from the city: the window an entry opens is at 1.
 constexpr int kDepth = 4;
+// A long press holds the finger down this many frames of the game's clock (2/3 s): past the
+// wait of the cells that show their tip only to a finger held on them (0.3 s).
+constexpr int kHoldFrames = 20;
 // The one button the tour leaves alone: it leaves the game.
 constexpr const char* kLogOut = "\"Đăng xuất\"";
 
@@ -199,13 +211,76 @@ protected:
             fault("a request was left unanswered");
         frames(after);
     }
-    void tapAt(engine::Vec2 p) {
+    void tapAt(engine::Vec2 p, bool held = false) {
         // An award list begun and not yet shown (a wheel still spinning) keeps the wealth held
         // before its answer: its popup comes after this tap, and what it shows was paid before.
         if (!g_Self || g_Self->awardListGet().empty() || g_Self->awardListsBegun() == m_awardListsShown) m_wealthAtTap = wealthNow();
         m_wealthBeforeFrame = wealthNow();
-        h.tap(p);
+        if (held) holdAt(p);
+        else h.tap(p);
         settle();
+    }
+    // A long press as a player makes it: the finger down, held while what the press shows comes
+    // up (each window it shows is reached, judged and shot as the finger stays), then lifted.
+    // What the press showed goes with the finger: a tip left up after the lift is a fault.
+    void holdAt(engine::Vec2 p) {
+        const std::vector<kqBaseWnd*> before = shownWnds();
+        const std::string path = m_path, window = m_window;
+        h.touchDown(p);
+        frames(kHoldFrames);
+        m_path = path + " (held)";
+        const std::vector<kqBaseWnd*> shown = openedSince(before);
+        if (shown.empty()) record(m_path, "(nothing)");
+        for (kqBaseWnd* w : shown) {
+            m_window = nameOf(w);
+            record(m_path, m_window);
+            checkWindow(w);  // shot once it has come up beside the finger
+            shoot(m_window);
+            lookAtLogs();
+        }
+        h.touchUp(p);
+        frames(2);
+        for (kqBaseWnd* w : shown)
+            if (w->isShow() && !w->modelLayer()) {  // a tip, not a window the press opened
+                m_window = nameOf(w);
+                fault("it stays up after the finger that showed it lifts");
+            }
+        m_path = path;
+        m_window = window;
+    }
+    // The cells a player holds a finger on to read what they are, by the button the press is
+    // held on: a reward's, an item's or a hero's cell (the shared tip), a hero's tags, a
+    // formation of the lineup's list and the lineup's own formation (the formation's tip), a
+    // god equipment's part. Each kind is held once a window, in place of its tap; "" for a
+    // button that is none.
+    static std::string pressKindOf(const engine::ControlButton* b) {
+        for (const engine::Node* n = b ? b->getParent() : nullptr; n; n = n->getParent()) {
+            if (auto* cell = dynamic_cast<const kqAwardCell*>(n)) return cell->tipButton() == b ? cell->kindName() : "";
+            if (auto* item = dynamic_cast<const kqFormationItem*>(n)) return item->btnTouch() == b ? item->kindName() : "";
+            if (auto* head = dynamic_cast<const kqWorldTaskHeroItem*>(n)) return head->button() == b ? head->kindName() : "";
+            if (auto* part = dynamic_cast<const kqGodEquipSlot*>(n)) return part->frameButton() == b ? part->kindName() : "";
+            if (auto* lineup = dynamic_cast<const kqFormationWnd*>(n))
+                return lineup->panelFormationSlots() && lineup->panelFormationSlots()->btnCurrFormation == b ? "the lineup's formation" : "";
+            if (auto* hero = dynamic_cast<const kqHeroDetailWnd*>(n)) {
+                for (int tab = 1; tab <= 5; ++tab)
+                    if (auto* detail = dynamic_cast<const kqHeroDetailWnd_Detail*>(hero->panel(tab));
+                        detail && detail->content() && detail->content()->btnTag() == b)
+                        return "the hero's tags";
+                return "";
+            }
+            if (auto* task = dynamic_cast<const kqWorldTaskDetailWnd*>(n)) {
+                for (int slot = 1; slot <= kqWorldTaskDetailWnd::kSlots; ++slot)
+                    if (task->slotTagButton(slot) == b) return "a hero's tags";
+                return "";
+            }
+            if (dynamic_cast<const kqBaseWnd*>(n)) return "";
+        }
+        return "";
+    }
+    // Whether the button is the first of its kind of press in the window at this stage.
+    bool pressFirst(kqBaseWnd* w, const engine::ControlButton* b) const {
+        const std::string kind = pressKindOf(b);
+        return !kind.empty() && !m_pressed.count(nameOf(w) + " | " + kind);
     }
 
     // --- the award paid -------------------------------------------------------------------------
@@ -731,11 +806,11 @@ protected:
     }
     // Taps `at` and records what it opened: windows (each checked; a battle played to its end),
     // a toast, or nothing. Returns the windows still shown that it opened.
-    std::vector<kqBaseWnd*> tapAndLook(engine::Vec2 at) {
+    std::vector<kqBaseWnd*> tapAndLook(engine::Vec2 at, bool held = false) {
         const std::vector<kqBaseWnd*> before = shownWnds();
         const std::string bubbleBefore = lastBubble();
         const std::string window = m_window;
-        tapAt(at);
+        tapAt(at, held);
         // A tap may ask the server only once its own animation has played: its window comes
         // with that answer, however long a busy machine takes to give it.
         settle(20);
@@ -1019,7 +1094,11 @@ protected:
             m_path = path.then(label).text();
             m_window = window;
             const size_t battles = m_battles;
-            std::vector<kqBaseWnd*> opened = tapAndLook(h.centerOf(b));
+            // The first cell of a kind a player holds his finger on is held, and lifted as a tap.
+            auto* button = dynamic_cast<engine::ControlButton*>(b);
+            const bool held = pressFirst(w, button);
+            if (held) m_pressed.insert(window + " | " + pressKindOf(button));
+            std::vector<kqBaseWnd*> opened = tapAndLook(h.centerOf(b), held);
             // The window's fight is fought once: its other rows' alike buttons are left.
             if (m_battles != battles) fought.insert(label.substr(0, label.find(" #")));
             opened.erase(std::remove(opened.begin(), opened.end(), w), opened.end());
@@ -1059,15 +1138,19 @@ protected:
         tourButtons(w, path.then("(the landscape dragged to its other end)"), depth, seen);
     }
     // The titled buttons a tap brought out in the window itself (a cell's detail beside its
-    // list: a gift bag's open and preview) are tapped next, as the player who brought them out
-    // does, one tap deeper.
+    // list: a gift bag's open and preview), and a cell it brought out that a player holds his
+    // finger on (the lineup's list of formations), are tapped next, as the player who brought
+    // them out does, one tap deeper.
     void revealed(kqBaseWnd* w, std::vector<std::string>& labels, size_t after,
                   const std::set<const engine::ControlButton*>& skip) const {
         size_t at = after + 1;
+        std::set<std::string> kinds;  // and the first cell of each kind of press it brought out
         for (const std::string& label : buttonsToTap(w)) {
             if (labels.size() >= kButtonsPerWindow) return;
-            if (label.front() != '"' || std::find(labels.begin(), labels.end(), label) != labels.end()) continue;
-            if (engine::ControlButton* b = buttonIn(w, label); b && !skip.count(b))
+            if (std::find(labels.begin(), labels.end(), label) != labels.end()) continue;
+            engine::ControlButton* b = buttonIn(w, label);
+            if (!b || skip.count(b)) continue;
+            if (label.front() == '"' || (pressFirst(w, b) && kinds.insert(pressKindOf(b)).second))
                 labels.insert(labels.begin() + static_cast<std::ptrdiff_t>(at++), label);
         }
     }
@@ -1294,6 +1377,7 @@ protected:
     std::set<std::string> m_toured;  // the windows toured at this stage, by class
     std::map<std::string, std::set<std::string>> m_offered;  // and the buttons each offered the tour
     std::set<std::string> m_farSide;  // the landscapes dragged to their other end, by class
+    std::set<std::string> m_pressed;  // the kinds of cell held in each window at this stage
     std::unique_ptr<engine::Backend> m_camera;
     std::map<int, double> m_wealthAtTap;  // the currencies held as the last tap went in
     std::map<int, double> m_wealthBeforeFrame;  // and as the frame now stepped began

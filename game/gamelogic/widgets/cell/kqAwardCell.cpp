@@ -68,6 +68,7 @@ void kqAwardCell::wireFrameButton(engine::ControlButton* button) {
 
 void kqAwardCell::routeFrameTouches(engine::ControlButton* button) {
     if (!button) return;
+    m_tipButton = button;
     // The button is a child of this cell, so the cell outlives its handlers.
     button->addHandler(engine::eventMask(engine::ControlEvent::TouchDown),
                        [this](engine::Control*, engine::ControlEvent) { onTouchDown(); });

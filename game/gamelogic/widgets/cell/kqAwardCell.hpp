@@ -30,6 +30,8 @@ public:
 
     virtual void onTouchDown();
     virtual void onTouchEnd();
+    // The button whose press shows the tip, once one is routed; null before.
+    engine::ControlButton* tipButton() const { return m_tipButton; }
 
 protected:
     // The controls of the award-cell layouts, whose child tagged 1 holds the frame button (1),
@@ -61,6 +63,7 @@ protected:
     void showAwardTip(int awardType, int awardId);
     // The node the tip's point is converted from (the cell's content node).
     engine::Node* m_tipAnchor = nullptr;
+    engine::ControlButton* m_tipButton = nullptr;
     int m_awardType = -1;
     int m_awardId = -1;
     // Where the finger went down, in world space, while a touch is down.
