@@ -359,6 +359,8 @@ bool kqFormationTipWnd::init() {
     LayoutLoadResult loaded = LayoutLoader(kLayout, engine::LayoutReader::create().get(), false, "");
     if (!loaded) return false;
     m_reader = loaded.reader;
+    // Held over the lineup editor, a dialog, the tip stands over it.
+    setLocalZOrder(ZORDER_TOP);
     addChild(loaded.root.get());
     engine::Node* panel = loaded.root->getChildByTag(kTagPanel);
     engine::Node* iconFrame = panel ? panel->getChildByTag(kTagFrame) : nullptr;

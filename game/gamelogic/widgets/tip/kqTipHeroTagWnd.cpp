@@ -6,6 +6,7 @@
 #include "engine/Scale9Sprite.hpp"
 #include "engine/Sprite.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "game/gamelogic/widgets/tip/kqTipCommonWnd.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
@@ -36,6 +37,8 @@ bool kqTipHeroTagWnd::init() {
         echo("kqTipHeroTagWnd: the layout lacks the tip node or its row container");
         return false;
     }
+    // Held over a dialog (the hero's detail, a task's heroes), the tip stands over it.
+    setLocalZOrder(ZORDER_TOP);
     addChild(layout.root.get());
     return true;
 }
