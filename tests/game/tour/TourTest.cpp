@@ -235,6 +235,7 @@ protected:
             m_window = nameOf(w);
             record(m_path, m_window);
             checkWindow(w);  // shot once it has come up beside the finger
+            if (const std::string over = coveringOf(w, before); !over.empty()) fault("it shows under " + over);
             shoot(m_window);
             lookAtLogs();
         }
@@ -247,6 +248,27 @@ protected:
             }
         m_path = path;
         m_window = window;
+    }
+    // The window shown before the press that draws over the tip it shows, by name: a tip under
+    // the dialog it is held in is a tip the player never sees. "" when none.
+    std::string coveringOf(kqBaseWnd* tip, const std::vector<kqBaseWnd*>& before) const {
+        const std::vector<engine::DrawCommand> drawn = h.draw();
+        std::vector<engine::Rect> parts;  // what the tip draws
+        for (const engine::DrawCommand& c : drawn)
+            if (within(c.node, tip)) parts.push_back(c.worldRect);
+        auto over = [&parts](const engine::Rect& r) {
+            for (const engine::Rect& p : parts)
+                if (const engine::Rect i = p.intersection(r); i.size.width * i.size.height > 4) return true;
+            return false;
+        };
+        bool tipDrawn = false;
+        for (const engine::DrawCommand& c : drawn) {
+            tipDrawn = tipDrawn || within(c.node, tip);
+            if (!tipDrawn || within(c.node, tip) || c.color.a == 0 || !over(c.worldRect)) continue;
+            for (kqBaseWnd* o : before)
+                if (o->isShow() && (within(c.node, o) || within(c.node, o->modelLayer()))) return nameOf(o);
+        }
+        return "";
     }
     // The cells a player holds a finger on to read what they are, by the button the press is
     // held on: a reward's, an item's or a hero's cell (the shared tip), a hero's tags, a
@@ -953,14 +975,16 @@ protected:
         std::vector<std::string> labels;
         const engine::ControlButton* close = closeButtonOf(w);
         const engine::Size f = frameSize();
+        std::set<std::string> held;  // the first cell of each kind held, whatever its label's number
         for (auto& [label, b] : buttonsUnder(w, nullptr)) {
             const engine::Rect box = b->getWorldBoundingBox();
             const bool wholeScreen = box.size.width >= f.width - 1 && box.size.height >= f.height - 1;
             const size_t hash = label.find(" #");
             const bool thirdAlike = hash != std::string::npos && std::stoi(label.substr(hash + 2)) > kAlikeRows;
-            if (b == close || isCloseLabel(label) || b == w->btnTouchTest() || wholeScreen ||
-                label == kLogOut || inMoneyBar(b) || thirdAlike)
+            if (b == close || isCloseLabel(label) || b == w->btnTouchTest() || wholeScreen || label == kLogOut || inMoneyBar(b))
                 continue;
+            const bool heldHere = pressFirst(w, b) && held.insert(pressKindOf(b)).second;
+            if (thirdAlike && !heldHere) continue;
             labels.push_back(label);
         }
         for (auto& [label, n] : carouselsUnder(w)) labels.push_back(label);
