@@ -181,6 +181,20 @@ long long resetsAllowed(long long vipLevel) {
     return it == allowed.end() ? 0 : it->second;
 }
 
+// The diamonds a new best rank pays, config/arenaBestRankAward's: each place gained beyond the
+// best rank so far pays its band's, a band running from its row's place to the next row's.
+long long bestRankAward(long long best, long long rank) {
+    static const TableRows bands = readTable("config/arenaBestRankAward.csv");
+    long long sum = 0;
+    for (auto band = bands.begin(); band != bands.end(); ++band) {
+        const auto next = std::next(band);
+        if (next == bands.end()) break;
+        const long long from = std::max(rank, band->first), to = std::min(best - 1, next->first - 1);
+        if (to >= from) sum += (to - from + 1) * static_cast<long long>(cell(bands, band->first, "awardDiamond"));
+    }
+    return sum;
+}
+
 // The opponents offered now: "Shown" of the pool from the refreshes made, best rank first.
 Json offered(Json& fixture) {
     Json& a = arena(fixture);
@@ -334,7 +348,7 @@ FeatureAnswer BattleDesk::arenaResult(Json& fixture, const Json& msg) {
     combat["CombatCount"] = intField(combat, "CombatCount").value_or(0) + 1;
     combat["LastCombatTm"] = serverTime();
     const long long ownRank = intField(base, "Rank").value_or(0);
-    long long isBest = 0;
+    long long isBest = 0, bestAward = 0;
     Json* opponent = opponentOf(fixture, rival);
     const Json rivalBase = opponent ? opponent->value("ArenaBaseInfo", Json::object()) : Json::object();
     if (opponent && stars > 0) {
@@ -347,11 +361,15 @@ FeatureAnswer BattleDesk::arenaResult(Json& fixture, const Json& msg) {
             if (best == 0 || theirRank < best) {
                 base["BestRank"] = theirRank;
                 isBest = 1;
+                bestAward = bestRankAward(best, theirRank);
             }
         }
     }
-    // The awards are currencies, which the answer's Wealth carries.
-    const Json rewards = a.value(stars > 0 ? "WinAwards" : "LoseAwards", Json::array());
+    // The awards are currencies, which the answer's Wealth carries; a new best rank's diamonds
+    // come first, as its popup shows them.
+    Json rewards = Json::array();
+    if (bestAward > 0) rewards.push_back({{"AwardType", 2}, {"AwardId", -1}, {"AwardCount", bestAward}});
+    for (const Json& award : a.value(stars > 0 ? "WinAwards" : "LoseAwards", Json::array())) rewards.push_back(award);
     DataChange unused;
     grantAwards(game, rewards, unused);
 

@@ -485,6 +485,51 @@ TEST_F(ServerBattleModesTest, ADuelResultStandsOnlyWithTheTicketOverLevelZeroAnd
     EXPECT_EQ(code(send(MSG_ID::FightReportList_Req, Json{{"FightType", 2}})), EErrorCode_InvalidRequest);
 }
 
+TEST_F(ServerBattleModesTest, AWonDuelThatBettersTheBestRankPaysTheTablesDiamondsForEachPlaceGained) {
+    struct Case {
+        long long rank, best, theirs;
+        long long diamonds;  // config/arenaBestRankAward: 200 a place to 3, 100 to 6, ... 10 to 100, 5 to 200
+        long long isBest;
+    };
+    const Case cases[] = {
+        {120, 120, 98, 3 * 10 + 19 * 5, 1},  // two bands
+        {5, 5, 2, 2 * 200 + 1 * 100, 1},     // the top bands
+        {120, 90, 98, 0, 0},                 // a better rank short of the best
+        {120, 0, 98, 0, 1},                  // no best rank yet: the first is no gain
+        {2500, 2500, 2100, 0, 1},            // beyond the table's last band
+    };
+    Json& info = const_cast<Json&>(state.fixture())["Arena"]["Info"];
+    for (const Case& c : cases) {
+        info["ArenaBaseInfo"]["Rank"] = c.rank;
+        info["ArenaBaseInfo"]["BestRank"] = c.best;
+        info["CombatInfo"]["CombatCount"] = 0;
+        for (Json& o : const_cast<Json&>(state.fixture())["Arena"]["Opponents"])
+            if (o["ArenaBaseInfo"]["PlayerId"] == 100002) o["ArenaBaseInfo"]["Rank"] = c.theirs;
+        const Json& wealth = state.fixture()["EnterGame"]["BaseInfo"]["Wealth"];
+        const long long diamonds = wealth["MoneyDiamond"].get<long long>();
+        ASSERT_EQ(send(MSG_ID::ArenaFight_Req, Json{{"FormationId", 0}, {"LayOut", Json::array({0, 1001})}, {"PlayerId", 100002},
+                                                    {"GodEquipId", 0}})["Ret"],
+                  0);
+        const Json won = send(MSG_ID::ArenaFightResultSyn_Req,
+                              Json{{"FormationId", 0}, {"LayOut", Json::array()}, {"PlayerId", 100002}, {"RandomSeed", kModesSeed},
+                                   {"GodEquipId", 0},
+                                   {"BattleResult",
+                                    {{"Result", 3}, {"Energy", 0}, {"Ticket", kqserver::resultTicket(3, 0, kModesSeed, 0, 100002, kLoginTicket)}}}});
+        ASSERT_EQ(won["Ret"], 0) << won.dump();
+        const std::string what = std::to_string(c.rank) + " best " + std::to_string(c.best) + " beats " + std::to_string(c.theirs);
+        EXPECT_EQ(won["RetData"]["Rank"], c.theirs) << what;
+        EXPECT_EQ(won["RetData"]["IsBestRank"], c.isBest) << what;
+        EXPECT_EQ(wealth["MoneyDiamond"].get<long long>() - diamonds, c.diamonds) << what;
+        EXPECT_EQ(won["RetData"]["Wealth"]["MoneyDiamond"], wealth["MoneyDiamond"]) << what;
+        // The diamonds lead the rewards the popup and the result window show, after them the win's.
+        const Json& items = won["RetData"]["RewardData"]["ItemList"];
+        Json expected = Json::array();
+        if (c.diamonds > 0) expected.push_back({{"AwardType", 2}, {"AwardId", -1}, {"AwardCount", c.diamonds}});
+        for (const Json& a : state.fixture()["Arena"]["WinAwards"]) expected.push_back(a);
+        EXPECT_EQ(items, expected) << what;
+    }
+}
+
 TEST_F(ServerBattleModesTest, TheFixturesDefenceReportReplaysTheAttackersWavesAgainstTheDefenceOfThatDay) {
     const auto replay = [&] { return send(MSG_ID::FightReportInfo_Req, Json{{"Id", 1}}); };
     const Json first = replay();

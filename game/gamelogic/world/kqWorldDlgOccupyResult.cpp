@@ -6,6 +6,7 @@
 #include "engine/Label.hpp"
 #include "engine/Sprite.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/battle/kqBattleOutcome.hpp"
 #include "game/gamecore/data/kqWorldTables.hpp"
@@ -24,6 +25,8 @@ namespace {
 constexpr int kToastLayer = 1, kToastLine = 1, kToastIcon = 1, kToastCount = 2;
 constexpr int kStrTook = 400720, kStrOutput = 400721, kStrPrestige = 400722;
 constexpr int kStrDiamond = 400041, kStrGold = 400043, kStrFood = 400045;
+// The taken node's line: its type size and the room its panel leaves it (the panel is 780 wide).
+constexpr float kNodeLineSize = 20, kNodeLineRoom = 740;
 
 const char* toastIcon(int awardType) {
     if (awardType == EAwardType_Diamond) return "image/common/diamond.png";
@@ -92,10 +95,13 @@ void kqWorldDlgOccupyResult::refresh(int type, const Json* info, const rvWorldNo
                                      : record->nodeSubType == EAwardType_Food  ? kStrFood
                                      : record->nodeSubType == EAwardType_WeiWang ? kStrPrestige
                                                                                : 0;
-                    if (unit)
+                    if (unit && m_nodeLine) {
                         kqNodeKit::setText(m_nodeLine, getStringTable(kStrTook) + record->name + getStringTable(kStrOutput) +
                                                            std::to_string(static_cast<long long>(record->resOut)) +
                                                            getStringTable(unit));
+                        // A longer name than the panel was drawn for shrinks, short of its edges.
+                        ui::fitLabelWidth(m_nodeLine, kNodeLineRoom, kNodeLineSize, kNodeLineSize - 4);
+                    }
                 }
             } else if (type == E_WORLD_NODE_TYPE::E_PLAYER_OCCUPY_RES) {
                 setShown(m_panels[ResSuccess], true);

@@ -439,7 +439,10 @@ TEST_F(ArenaStandInTest, ADuelIsFoughtEndToEnd) {
     EXPECT_EQ((*arena().combatInfo())["CombatCount"], 1);
     EXPECT_EQ(ranksOf(*arena().playersInfo()), (std::vector<long long>{105, 110, 115, 120}));
     EXPECT_EQ(game()["BaseInfo"]["Wealth"]["MoneyGold"], wealth["MoneyGold"].get<long long>() + 2000);
-    EXPECT_EQ(arena().rewardData(), Json::parse(R"({"ItemList": [{"AwardType": 1, "AwardId": -1, "AwardCount": 2000}, {"AwardType": 11, "AwardId": -1, "AwardCount": 20}]})"));
+    // The places 98 to 119 gained beyond the best rank pay the best-rank table's diamonds: three
+    // at 10, nineteen at 5.
+    EXPECT_EQ(game()["BaseInfo"]["Wealth"]["MoneyDiamond"], wealth["MoneyDiamond"].get<long long>() + 125);
+    EXPECT_EQ(arena().rewardData(), Json::parse(R"({"ItemList": [{"AwardType": 2, "AwardId": -1, "AwardCount": 125}, {"AwardType": 11, "AwardId": -1, "AwardCount": 20}, {"AwardType": 1, "AwardId": -1, "AwardCount": 2000}]})"));
 
     // The duel's report, and its replay, which no result follows.
     arena().enterArenaFightRecordReq();

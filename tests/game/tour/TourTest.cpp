@@ -35,6 +35,7 @@
 #include "engine/ScrollView.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "engine/Log.hpp"
+#include "game/gamelogic/arena/kqArenaWnds.hpp"
 #include "game/gamelogic/battle/kqBalanceLoseWnd.hpp"
 #include "game/gamelogic/battle/kqBalanceWinWnd.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
@@ -70,6 +71,7 @@
 #include "game/gamelogic/wnd/kqMessageBox.hpp"
 #include "game/gamelogic/wnd/kqTabWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 #include "game/gamelogic/world/kqWorldTaskDetailWnd.hpp"
 #include "game/gamelogic/world/kqWorldTaskHeroItem.hpp"
@@ -193,6 +195,7 @@ protected:
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(awaiting ? 16 : 1));
         lookAtAwardToast();
+        lookAtPassingPopups();
     }
     bool pump(const std::function<bool()>& done, int frames = 400) {
         for (int i = 0; i < frames; ++i) {
@@ -350,6 +353,26 @@ protected:
                       " where the role's wealth rose by " + std::to_string(static_cast<long long>(rose)));
         }
         m_window = window;
+    }
+
+    // The popups that tell how a fight ended and go by themselves in a few seconds (a rank
+    // counted up, a node taken): seen and judged in the frame they show, as the award toast is.
+    void lookAtPassingPopups() {
+        static constexpr kqWndId kPassing[] = {kqWnd::ArenaRankUp, kqWnd::WorldNodeOccupResult};
+        for (size_t i = 0; i < std::size(kPassing); ++i) {
+            kqBaseWnd* w = held<kqBaseWnd>(kPassing[i]);
+            const bool shown = w && w->isShow() && onScreen(w);
+            if (shown && !m_passingShown[i]) {
+                const std::string window = m_window;
+                m_window = nameOf(w);
+                record(m_path + " > (on the way back)", m_window);
+                shoot(m_window);
+                std::vector<std::string> faults = e2etest::layoutFaults(h.draw(), w, frameSize());
+                for (const std::string& f : faults) fault("layout: " + f);
+                m_window = window;
+            }
+            m_passingShown[i] = shown;
+        }
     }
 
     // --- faults -----------------------------------------------------------------------------
@@ -779,12 +802,7 @@ protected:
             m_path = path;
             return;
         }
-        m_window = nameOf(result);
-        m_path = path + " > (the battle's end)";
-        record(m_path, m_window);
-        shoot(m_window);
-        checkWindow(result);
-        lookAtLogs();
+        meet(result, path + " > (the battle's end)");
         engine::ControlButton* back = nullptr;
         if (auto* won = dynamic_cast<kqBalanceWinWnd*>(result)) back = won->btnReturn();
         if (auto* lost = dynamic_cast<kqBalanceLoseWnd*>(result)) back = lost->btnReturn();
@@ -792,11 +810,33 @@ protected:
             tapAt(h.centerOf(back));
             frames(30);
             if (result->isShow()) fault("its return button does not close it");
+            lookOnTheWayBack(screen, result, path);
         } else {
             closeAll({result});
         }
         lookAtLogs();
         m_path = path;
+    }
+
+    // What the way back from a fight opens over the windows it was fought from (a new best
+    // rank): checked here, and closed with what the fight's tap opened.
+    void lookOnTheWayBack(kqBaseWnd* screen, kqBaseWnd* result, const std::string& path) {
+        for (kqBaseWnd* w : openedSince(m_beforeBattle)) {
+            if (w == screen || w == result || dynamic_cast<kqCombatWnd*>(w) || dynamic_cast<kqCombatTalkWnd*>(w) ||
+                dynamic_cast<kqEmbattleWnd*>(w) || m_toured.count(nameOf(w)))
+                continue;  // the windows the fight was opened from, shown again
+            meet(w, path + " > (the battle's end) > (on the way back)");
+        }
+        m_path = path;
+    }
+    // A window a battle's end showed, by the path that led to it: recorded, shot and judged.
+    void meet(kqBaseWnd* w, const std::string& path) {
+        m_window = nameOf(w);
+        m_path = path;
+        record(m_path, m_window);
+        shoot(m_window);
+        checkWindow(w);
+        lookAtLogs();
     }
 
     // A lineup opened for a fight: the quick lineup, then the fight, played to its end, as a
@@ -1407,6 +1447,7 @@ protected:
     std::map<int, double> m_wealthBeforeFrame;  // and as the frame now stepped began
     unsigned m_awardListsBegun = 0, m_awardListsShown = 0;
     bool m_toastSeen = false;
+    bool m_passingShown[2] = {};  // each passing popup, as the last frame showed it
     std::set<std::string> m_shot;  // the windows shot at this stage
 };
 
