@@ -299,7 +299,9 @@ void kqLevelWnd::updateSweep() {
         return;
     }
     const Json* record = kqLevelRules::levelRecord(m_levelMode, m_forceId, m_levelId);
-    const int max = maxTries(), used = triesUsed(), left = max - used;
+    // Normal mode counts no tries: its stage records hold none (a stage won here is recorded
+    // with its stars alone).
+    const int max = normal ? 0 : maxTries(), used = normal ? 0 : triesUsed(), left = max - used;
     const std::string triesText = kqUtil::formatString(getStringTable(kLvStrTries), {static_cast<long long>(left), static_cast<long long>(max)});
     if (lv_whole(record, "ObtainStar") < 3) {
         if (normal) return;

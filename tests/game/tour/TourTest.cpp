@@ -47,6 +47,8 @@
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/battle/kqLevelBattleEntry.hpp"
 #include "game/gamelogic/bag/kqGodEquipDetailWnd.hpp"
+#include "game/gamelogic/campaign/kqCampaignLooks.hpp"
+#include "game/gamelogic/campaign/kqLevelWnd.hpp"
 #include "game/gamelogic/campaign/kqWarForceWnd.hpp"
 #include "game/gamelogic/city/kqBuilding.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
@@ -1071,6 +1073,11 @@ protected:
     void tourWindow(kqBaseWnd* w, const Path& path, int depth) {
         const std::string window = nameOf(w);
         m_toured.insert(window);
+        // A map toured at the deepest level has its stages tapped but their dialogs left.
+        if (auto* force = dynamic_cast<kqWarForceWnd*>(w); force && depth < kDepth) m_forcesToured.insert(force->forceId());
+        if (auto* stage = dynamic_cast<kqLevelWnd*>(w))
+            m_unwonStageToured = m_unwonStageToured ||
+                                 kqCampaignLooks::levelStar(stage->levelMode(), stage->forceId(), stage->levelId()) == 0;
         auto* tabbed = dynamic_cast<kqTabWnd*>(w);
         if (!tabbed || tabbed->tabCount() < 2) {
             tourButtons(w, path, depth, {});
@@ -1119,9 +1126,19 @@ protected:
     // A window is looked into once a stage, but a member's details show what the player may do
     // with that member: the leader's own come first and hold no management, another member's
     // do. Met again with a titled button its earlier looks did not offer, it is looked into again.
+    // A force's map shows its own force's stages, and a stage's dialog its own stage: the map of
+    // the force that holds the stage to play (one first met may be another force's, through a
+    // piece's sources) and the dialog of the first stage not won yet are looked into again, as a
+    // player goes on with the campaign.
     bool offersMore(kqBaseWnd* w) const {
-        if (!dynamic_cast<kqLegionMemberInfoWnd*>(w)) return false;
+        if (auto* force = dynamic_cast<kqWarForceWnd*>(w)) {
+            const kqLevelMode* mode = kqCampaignLooks::levelModeOf(force->levelMode());
+            return mode && mode->curLevelId() / 10000 == force->forceId() && !m_forcesToured.count(force->forceId());
+        }
+        if (auto* stage = dynamic_cast<kqLevelWnd*>(w))
+            return !m_unwonStageToured && kqCampaignLooks::levelStar(stage->levelMode(), stage->forceId(), stage->levelId()) == 0;
         const auto seen = m_offered.find(nameOf(w));
+        if (!dynamic_cast<kqLegionMemberInfoWnd*>(w)) return false;
         for (const std::string& label : buttonsToTap(w))
             if (label.front() == '"' && (seen == m_offered.end() || !seen->second.count(label))) return true;
         return false;
@@ -1440,6 +1457,8 @@ protected:
     std::vector<kqBaseWnd*> m_beforeBattle;  // the windows shown before the battle's tap
     std::set<std::string> m_toured;  // the windows toured at this stage, by class
     std::map<std::string, std::set<std::string>> m_offered;  // and the buttons each offered the tour
+    std::set<int> m_forcesToured;  // the forces whose map was toured with its stages' dialogs, by id
+    bool m_unwonStageToured = false;  // a dialog of a stage not won yet was toured
     std::set<std::string> m_farSide;  // the landscapes dragged to their other end, by class
     std::set<std::string> m_pressed;  // the kinds of cell held in each window at this stage
     std::unique_ptr<engine::Backend> m_camera;

@@ -38,6 +38,8 @@
 #include "native/kqGameCore.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/gamelogic/battle/LineupWndTestSupport.hpp"
+#include "tests/game/e2e/TextLayoutCheck.hpp"
+#include "engine/Director.hpp"
 
 namespace {
 
@@ -152,6 +154,21 @@ TEST_F(EmbattleWndTest, TheTreasureButtonWithoutGodEquipmentSaysSo) {
     h.tapNode(wnd->btnGodEquip());
     ASSERT_TRUE(scene->getWnd(kqWnd::GodSelect));
     EXPECT_TRUE(scene->getWnd(kqWnd::GodSelect)->isShow());
+}
+
+// The god equipment's level stands clear of its picture at any level it reaches.
+TEST_F(EmbattleWndTest, TheGodEquipmentsLevelKeepsClearOfItsPictureAtEveryLength) {
+    wnd->refreshLevel(1, 1, 10001);
+    wnd->show(scene.get());
+    for (int level : {1, 10, 100}) {
+        data()["GodEquipsInfo"] = {{"TemplateId", 1}, {"GodEquipListLen", 1}, {"GodEquipList", Json::array({{{"TemplateId", 1}, {"Level", level}}})}};
+        g_Self->kGodEquipHandler->refreshCurGodEqiup();
+        g_GameEventMgr->sendEvent(kqGameEvent::Event_Embattle_GodEquipChange);
+        h.stepFrames(1);
+        ASSERT_TRUE(wnd->nodeGodEquip()->isVisible());
+        for (const std::string& fault : e2etest::layoutFaults(h.draw(), wnd.get(), engine::Director::getInstance()->getWinSize()))
+            ADD_FAILURE() << "level " << level << ": " << fault;
+    }
 }
 
 TEST_F(EmbattleWndTest, TheEnemyCellsShowTheRivalsHeroesAtTheirCells) {

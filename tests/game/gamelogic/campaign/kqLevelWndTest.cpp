@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/gamebase/net/kqMissingMembers.hpp"
 #include "game/gamecore/campaign/kqCampaignScreens.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/campaign/kqWarPathHandler.hpp"
@@ -112,6 +113,22 @@ TEST_F(LevelWndTest, EachKindOfStageShowsItsMarkAndOnlyGeneralStagesOfferSweeps)
         for (auto* s : wnd->stars()) stars += visible(s);
         EXPECT_EQ(stars, 3);
     }
+}
+
+// A normal stage won in this session is recorded with its stars alone, as normal mode counts
+// no tries: its dialog reads no count of tries from the record.
+TEST_F(LevelWndTest, ANormalStageWonHereIsShownWithoutReadingACountItsRecordLacks) {
+    for (int place : {12, 15}) g_Self->kWarPathHandler->mode(ELevelMode_Normal)->updateLevelStar(1, 10000 + place, place == 15 ? 2 : 3);
+    kqMissingMembers::start();
+    for (int place : {3, 12, 15}) {
+        kqLevelWnd* wnd = open(ELevelMode_Normal, 10000 + place);
+        EXPECT_TRUE(visible(wnd->btnAttack())) << place;
+        EXPECT_FALSE(visible(wnd->lbTries())) << place;
+        wnd->hide();
+    }
+    const std::vector<kqMissingMembers::Entry> read = kqMissingMembers::entries();
+    kqMissingMembers::stop();
+    for (const kqMissingMembers::Entry& e : read) EXPECT_EQ(e.path.find("ForceLevelList"), std::string::npos) << e.path;
 }
 
 TEST_F(LevelWndTest, TheTriesOfEliteAndNightmareStagesDecideAttackSweepAndPurchase) {
