@@ -61,6 +61,7 @@
 #include "game/gamelogic/legion/kqLegionNoWnd.hpp"
 #include "game/gamelogic/legion/kqLegionSceneWnd.hpp"
 #include "game/gamelogic/pata/kqPataBalanceWinWnd.hpp"
+#include "game/gamelogic/world/kqWorldCityWnds.hpp"
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqWealthHandler.hpp"
@@ -684,15 +685,20 @@ protected:
         }
         if (auto* teams = dynamic_cast<kqLegionBattleSetTeamWnd*>(w)) {
             if (onScreen(teams->btnFight())) tapAt(h.centerOf(teams->btnFight()));
-            // Three empty teams are not taken: the first is filled by its editor's quick lineup.
-            if (teams->isShow() && onScreen(teams->btnSet(1))) {
-                const std::vector<kqBaseWnd*> before = shownWnds();
-                tapAt(h.centerOf(teams->btnSet(1)));
-                if (engine::Node* quick = buttonOfLabel("\"Xếp nhanh\"")) tapAt(h.centerOf(quick));
-                closeAll(openedSince(before));
-                if (onScreen(teams->btnFight())) tapAt(h.centerOf(teams->btnFight()));
-            }
+            if (teams->isShow() && fillFirstTeam(teams->btnSet(1)) && onScreen(teams->btnFight())) tapAt(h.centerOf(teams->btnFight()));
             return true;
+        }
+        // A city's attack teams, empty as its tour left them: the first filled, the city is
+        // attacked and the battle played to its end.
+        if (auto* city = dynamic_cast<kqWorldCitySetTeamWnd*>(w)) {
+            if (fillFirstTeam(city->panels().btnSet(1)) && city->isShow() && onScreen(city->btnFight())) {
+                const std::string path = m_path;
+                m_path += " > (its first team filled) > \"Tấn công\"";
+                const std::vector<kqBaseWnd*> opened = tapAndLook(h.centerOf(city->btnFight()));
+                closeAll(opened);
+                m_path = path;
+            }
+            return !city->isShow();  // else closed as any window is
         }
         auto* cards = dynamic_cast<kqPataBalanceWinWnd*>(w);
         if (!cards) return false;
@@ -704,6 +710,15 @@ protected:
                 closeAll(openedSince(before));  // what the card gave
             }
         if (onScreen(cards->btnReturn())) tapAt(h.centerOf(cards->btnReturn()));
+        return true;
+    }
+    // Three empty teams are not taken: the first is filled by its editor's quick lineup.
+    bool fillFirstTeam(engine::ControlButton* set) {
+        if (!set || !onScreen(set)) return false;
+        const std::vector<kqBaseWnd*> before = shownWnds();
+        tapAt(h.centerOf(set));
+        if (engine::Node* quick = buttonOfLabel("\"Xếp nhanh\"")) tapAt(h.centerOf(quick));
+        closeAll(openedSince(before));
         return true;
     }
     // Where a window lies among the others: a modal one by its layer, over every other.
