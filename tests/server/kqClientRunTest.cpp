@@ -3819,8 +3819,10 @@ TEST_F(ClientRunTest, ANewPlayerIsLedFromTheCityIntoStageOnesBattleAndOnItsWinTo
     EXPECT_GE(battleCellHeroes(fights[0]["LayOut"]), 1) << fights[0].dump();
     ASSERT_EQ(requestsOf(MSG_ID::LevelBattleResultSyn_Req), 1u) << r.output;
     // Back on the map the second stage's guide points at stage 2 (360, 428 of the design space),
-    // the adviser saying where to go.
-    const int atStage2 = countPixels(*map, 345, 195, 480, 315, finger);
+    // the adviser saying where to go. The finger bobs beside its point, and where in its swing the
+    // shot finds it depends on how soon the won fight's answer came: the box takes the whole swing
+    // and stops short of stages 1 and 3.
+    const int atStage2 = countPixels(*map, 300, 150, 500, 320, finger);
     EXPECT_GT(atStage2, 300) << "the finger at stage 2";
     EXPECT_EQ(atStage2, countPixels(*map, 0, 0, 1136, 640, finger)) << "and nowhere else";
     EXPECT_GT(countPixels(*map, 460, 375, 860, 475, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; }), 500)
