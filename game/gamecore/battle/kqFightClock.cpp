@@ -12,17 +12,64 @@ constexpr double kStepEpsilon = 1e-6;
 
 // ---- a list --------------------------------------------------------------------------------
 
-kqTimedSteps& kqTimedSteps::wait(float seconds) {
-    m_steps.push_back({seconds, m_end, {}});
-    m_end += seconds;
+kqTimedStep kqTimedStep::wait(float seconds) {
+    kqTimedStep s;
+    s.duration = seconds;
+    return s;
+}
+
+kqTimedStep kqTimedStep::call(std::function<void()> fn) {
+    kqTimedStep s;
+    s.fn = std::move(fn);
+    return s;
+}
+
+kqTimedStep kqTimedStep::moveTo(float seconds, kqMover& mover, kqPoint to) {
+    kqTimedStep s;
+    s.duration = seconds;
+    s.mover = &mover;
+    s.to = to;
+    return s;
+}
+
+// The engine's move, in its float arithmetic: the path from where the mover stood at the
+// beginning, shifted by what moved it since the last step.
+void kqTimedStep::beginMove() {
+    from = last = mover->moverPlace();
+    delta = {to.x - from.x, to.y - from.y};
+}
+
+void kqTimedStep::moveAt(float t) {
+    const kqPoint now = mover->moverPlace();
+    from.x += now.x - last.x;
+    from.y += now.y - last.y;
+    const kqPoint p{from.x + delta.x * t, from.y + delta.y * t};
+    mover->setMoverPlace(p);
+    last = p;
+}
+
+kqTimedSteps::kqTimedSteps(std::vector<kqTimedStep> steps) {
+    for (kqTimedStep& s : steps) then(std::move(s));
+}
+
+kqTimedSteps kqTimedSteps::lone(float seconds, kqMover& mover, kqPoint to) {
+    kqTimedSteps list;
+    list.then(kqTimedStep::moveTo(seconds, mover, to));
+    list.m_lone = true;
+    return list;
+}
+
+kqTimedSteps& kqTimedSteps::then(kqTimedStep step) {
+    step.start = m_end;
+    m_end += step.duration;
     m_duration = static_cast<float>(m_end);
+    m_steps.push_back(std::move(step));
     return *this;
 }
 
-kqTimedSteps& kqTimedSteps::call(std::function<void()> fn) {
-    m_steps.push_back({0, m_end, std::move(fn)});
-    return *this;
-}
+kqTimedSteps& kqTimedSteps::wait(float seconds) { return then(kqTimedStep::wait(seconds)); }
+
+kqTimedSteps& kqTimedSteps::call(std::function<void()> fn) { return then(kqTimedStep::call(std::move(fn))); }
 
 struct kqFightClock::List {
     kqTimedSteps steps;
@@ -70,6 +117,10 @@ void kqFightClock::run(Target target, kqTimedSteps steps, bool paused) {
     }
     auto list = std::make_shared<List>();
     list->steps = std::move(steps);
+    if (list->steps.m_lone) {
+        list->steps.m_steps.front().beginMove();
+        list->currentStarted = true;
+    }
     e->lists.push_back(std::move(list));
     ++e->live;
 }
@@ -141,18 +192,28 @@ bool kqFightClock::stepList(Entry& e, List& list, float dt) {
     float t = duration <= 0 ? 1.0f : static_cast<float>(std::min(1.0, list.elapsed / duration));
     if (list.done()) t = 1.0f;
     t = std::max(0.0f, t);
-    const double now = static_cast<double>(t) * duration;
     auto& steps = list.steps.m_steps;
+    if (list.steps.m_lone) {
+        // A move alone takes the list's progress itself, as an action run on its own does.
+        steps.front().moveAt(t);
+        return list.done();
+    }
+    const double now = static_cast<double>(t) * duration;
     while (list.current < steps.size() && !list.stopped) {
-        const kqTimedSteps::Step& s = steps[list.current];
+        kqTimedStep& s = steps[list.current];
         const double d = s.duration;
         if (!list.currentStarted) {
             if (now + kStepEpsilon < s.start) break;
             list.currentStarted = true;
+            if (s.mover) s.beginMove();
         }
         double local = d <= 0 ? 1.0 : (now - s.start) / d;
         if (t >= 1.0f || now + kStepEpsilon >= s.start + d) local = 1.0;
-        if (local < 1.0) break;
+        if (local < 1.0) {
+            if (s.mover) s.moveAt(static_cast<float>(std::max(0.0, local)));
+            break;
+        }
+        if (s.mover) s.moveAt(1.0f);
         list.currentStarted = false;
         ++list.current;
         if (s.fn) {

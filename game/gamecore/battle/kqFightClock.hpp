@@ -22,25 +22,66 @@
 #include <unordered_map>
 #include <vector>
 
-// One list: waits and calls, in order. A wait of 0 takes no time; a call runs when the time
-// before it has passed.
+// A point of the battle field.
+struct kqPoint {
+    float x = 0, y = 0;
+    bool operator==(const kqPoint&) const = default;
+};
+
+// What a move moves. Its place is read and written at every step of the move, so that another
+// move or a jump made meanwhile shifts the path by as much as it moved the mover: moves stack.
+class kqMover {
+public:
+    virtual kqPoint moverPlace() const = 0;
+    virtual void setMoverPlace(kqPoint place) = 0;
+
+protected:
+    ~kqMover() = default;
+};
+
+// One step of a list: a wait, a call, or a move of a mover to a point.
+class kqTimedStep {
+public:
+    static kqTimedStep wait(float seconds);
+    static kqTimedStep call(std::function<void()> fn);
+    // The mover goes in a straight line from where it stands when the step begins.
+    static kqTimedStep moveTo(float seconds, kqMover& mover, kqPoint to);
+
+private:
+    friend class kqTimedSteps;
+    friend class kqFightClock;
+    // Where the move is at progress t of its time (0 .. 1).
+    void moveAt(float t);
+    void beginMove();
+
+    float duration = 0;
+    double start = 0;
+    std::function<void()> fn;  // a call
+    kqMover* mover = nullptr;  // a move
+    kqPoint to, from, last, delta;
+};
+
+// One list: waits, calls and moves, in order. A wait of 0 takes no time; a call runs when the
+// time before it has passed.
 class kqTimedSteps {
 public:
+    kqTimedSteps() = default;
+    explicit kqTimedSteps(std::vector<kqTimedStep> steps);
+    // A move alone, as a move given on its own is: its path starts where the mover stands when
+    // the list is given, not at the first step.
+    static kqTimedSteps lone(float seconds, kqMover& mover, kqPoint to);
     kqTimedSteps& wait(float seconds);
     kqTimedSteps& call(std::function<void()> fn);
+    kqTimedSteps& then(kqTimedStep step);
     float duration() const { return m_duration; }
     size_t size() const { return m_steps.size(); }
 
 private:
     friend class kqFightClock;
-    struct Step {
-        float duration = 0;
-        double start = 0;
-        std::function<void()> fn;  // a call, none for a wait
-    };
-    std::vector<Step> m_steps;
+    std::vector<kqTimedStep> m_steps;
     double m_end = 0;
     float m_duration = 0;
+    bool m_lone = false;
 };
 
 class kqFightClock {

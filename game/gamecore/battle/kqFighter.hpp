@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/Geometry.hpp"
+#include "game/gamecore/battle/kqFightClock.hpp"
 #include "game/gamecore/battle/kqFighterState.hpp"
 
 namespace engine {
@@ -229,6 +230,12 @@ public:
     // The node that draws it: a mark a kit shows on it is its child.
     virtual engine::Node& figure() = 0;
     virtual const engine::Node& figure() const = 0;
+    // Its own timed steps on the fight clock (its walk-in, its charges, strikes and retreats),
+    // in place of those it had; they wait while it is paused or off the field.
+    virtual void runSteps(kqTimedSteps steps) = 0;
+    virtual void stopSteps() = 0;
+    // It, as what its moves move.
+    virtual kqMover& mover() = 0;
     // Where its cell stands on the battle field.
     virtual engine::Vec2 getFixPosition() const = 0;
     // Where a fighter that strikes it stands (attacker: nothing for the usual place).

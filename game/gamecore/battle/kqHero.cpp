@@ -67,7 +67,10 @@ constexpr int kAvatarZhoutai = 1032;    // still plays its hit animation under Z
 
 kqHero::kqHero() = default;
 
-kqHero::~kqHero() = default;
+kqHero::~kqHero() {
+    // The clock knows the hero by its address: nothing of it may outlive it there.
+    if (kqFightClock* clock = peekFightClock()) clock->stopAll(this);
+}
 
 engine::RefPtr<kqHero> kqHero::create(int side, std::shared_ptr<kqHeroBattleData> data) {
     engine::RefPtr<kqHero> hero(new kqHero());
@@ -826,8 +829,9 @@ float kqHero::getBeattackOffset(const kqHero* attacker) const {
 void kqHero::setFormationIndex(int index) {
     if (index == getFormationIndex()) return;
     heroBattleData->HeroBaseInfo.FormationIndex = index;
-    stopAllActions();
-    runAction(engine::MoveTo::create(static_cast<float>(FIGHT_CHARGE_TIME), getFixPosition()).get());
+    stopSteps();
+    const engine::Vec2 to = getFixPosition();
+    fightClock().run(this, kqTimedSteps::lone(static_cast<float>(FIGHT_CHARGE_TIME), *this, {to.x, to.y}), !isRunning());
 }
 
 void kqHero::updateZOrder() {
@@ -883,22 +887,48 @@ void kqHero::playDodgeAnimation() {
 void kqHero::pause() {
     if (anim) anim->pause();
     engine::Node::pause();
+    if (kqFightClock* clock = peekFightClock()) clock->pause(this);
 }
 
 void kqHero::resume() {
     engine::Node::resume();
+    if (kqFightClock* clock = peekFightClock()) clock->resume(this);
     if (anim) anim->resume();
 }
 
 void kqHero::onEnter() {
     engine::Node::onEnter();
+    if (kqFightClock* clock = peekFightClock()) clock->resume(this);
     if (anim) anim->pauseBody(false);
 }
 
 void kqHero::onExit() {
     if (anim) anim->pauseBody(true);
+    if (kqFightClock* clock = peekFightClock()) clock->pause(this);
     engine::Node::onExit();
 }
+
+void kqHero::cleanup() {
+    if (kqFightClock* clock = peekFightClock()) clock->stopAll(this);
+    engine::Node::cleanup();
+}
+
+void kqHero::runSteps(kqTimedSteps steps) {
+    stopSteps();
+    fightClock().run(this, std::move(steps), !isRunning());
+}
+
+void kqHero::stopSteps() {
+    if (kqFightClock* clock = peekFightClock()) clock->stopAll(this);
+    stopAllActions();
+}
+
+kqPoint kqHero::moverPlace() const {
+    const engine::Vec2 p = getPosition();
+    return {p.x, p.y};
+}
+
+void kqHero::setMoverPlace(kqPoint place) { setPosition(place.x, place.y); }
 
 // ---- Bubbles ----------------------------------------------------------------------------------------------------
 

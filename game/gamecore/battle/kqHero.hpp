@@ -58,7 +58,7 @@ class kqHeroEnergy;
 class kqHeroHud;
 class kqHeroShadow;
 
-class kqHero final : public engine::Node, public kqFighter {
+class kqHero final : public engine::Node, public kqFighter, public kqMover {
 public:
     // ---- Creation, properties and skills ------------------------------------------------
     // A hero of the side made from its entry, or nothing (with the log line of init) when the
@@ -436,9 +436,11 @@ public:
     // Node's own pause and resume, which they call.
     void pause();
     void resume();
-    // The figure's body steps wait off the running scene, as its node's actions do.
+    // The figure's body steps and its own wait off the running scene, as its node's actions do,
+    // and its own end with a clean-up.
     void onEnter() override;
     void onExit() override;
+    void cleanup() override;
     bool isExecBigSkilling() const;
 
     // ---- Bubbles -----------------------------------------------------------------------------------
@@ -466,6 +468,11 @@ public:
     void addOwnBuff(int buffId) override;
     void removeBuff(int buffId) override;
     void playInstantEffect(int effectId) override;
+    void runSteps(kqTimedSteps steps) override;
+    void stopSteps() override;
+    kqMover& mover() override { return *this; }
+    kqPoint moverPlace() const override;
+    void setMoverPlace(kqPoint place) override;
     engine::Node& figure() override { return *this; }
     const engine::Node& figure() const override { return *this; }
     kqHeroAnimation* animationPart() const override { return anim.get(); }

@@ -61,10 +61,9 @@ void kqHeroState_Enter::enter(kqHero& hero) {
     if (hero.shadow) hero.shadow->show();
     const double walk = 1.3 + kqCombatGlobal::pictureRandomInt(0, 6) / 10.0;
     kqHero* h = &hero;
-    hero.stopAllActions();
-    hero.runAction(engine::Sequence::create({engine::MoveTo::create(static_cast<float>(walk), goal),
-                                             engine::CallFunc::create([h] { h->setCurrState(HeroState_Show); })})
-                       .get());
+    hero.runSteps(kqTimedSteps()
+                      .then(kqTimedStep::moveTo(static_cast<float>(walk), hero, {goal.x, goal.y}))
+                      .call([h] { h->setCurrState(HeroState_Show); }));
     if (hero.anim) {
         hero.anim->setTimeScale(1);
         hero.anim->setAnimation(ANIMATION_SEQUENCE_RUN, true);
@@ -149,11 +148,9 @@ void kqHeroState_Die::enter(kqHero& hero) {
                 engine::Sequence::create({engine::DelayTime::create(static_cast<float>(t.deathEnd)),
                                           engine::DelayTime::create(waitToFade), engine::FadeOut::create(fade)}));
     } else {
-        hero.stopAllActions();
+        hero.runSteps(kqTimedSteps().wait(static_cast<float>(t.deathEnd)).call([h] { deathEnd(*h); }).wait(waitToFade).wait(fade).call(hide));
         hero.runAction(engine::Sequence::create({engine::DelayTime::create(static_cast<float>(t.deathEnd)),
-                                                 engine::CallFunc::create([h] { deathEnd(*h); }),
-                                                 engine::DelayTime::create(waitToFade), engine::FadeOut::create(fade),
-                                                 engine::CallFunc::create(hide)})
+                                                 engine::DelayTime::create(waitToFade), engine::FadeOut::create(fade)})
                            .get());
     }
     if (g_CombatBubble) g_CombatBubble->showDiedBubble(&hero, 1);
@@ -192,7 +189,7 @@ void kqHeroState_Die::deathEnd(kqHero& hero) {
 void kqHeroState_Die::exit(kqHero& hero) {
     hero.setVisible(true);
     if (!timesBody(hero)) {
-        hero.stopAllActions();
+        hero.stopSteps();
         hero.setOpacity(255);
         return;
     }
@@ -221,7 +218,7 @@ void kqHeroState_Revive::enter(kqHero& hero) {
     if (timesBody(hero)) {
         runBody(hero, kqTimedSteps().wait(kReviveFade), engine::FadeIn::create(kReviveFade));
     } else {
-        hero.stopAllActions();
+        hero.runSteps(kqTimedSteps().wait(kReviveFade));
         hero.runAction(engine::FadeIn::create(kReviveFade).get());
     }
     if (g_CombatBubble) g_CombatBubble->showReviveBubble(&hero, 0);

@@ -11,7 +11,6 @@
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/skill/kqTargetHandler.hpp"
 
-using engine::ActionPtr;
 
 // ---- Shared steps ----------------------------------------------------------------------------
 
@@ -95,13 +94,10 @@ void kqAttackTemplate::launchStep() {
     for (kqHero* target : targetList) g_EffectSystem->createMissileEffect(hero, target, this);
 }
 
-void kqAttackTemplate::runSteps(std::vector<ActionPtr> steps) {
-    self()->figure().stopAllActions();
-    self()->figure().runAction(engine::Sequence::create(steps).get());
-}
+void kqAttackTemplate::runSteps(std::vector<kqTimedStep> steps) { self()->runSteps(kqTimedSteps(std::move(steps))); }
 
-ActionPtr kqAttackTemplate::moveTo(double seconds, engine::Vec2 pos) const {
-    return engine::MoveTo::create(static_cast<float>(seconds), pos);
+kqTimedStep kqAttackTemplate::moveTo(double seconds, engine::Vec2 pos) const {
+    return kqTimedStep::moveTo(static_cast<float>(seconds), self()->mover(), {pos.x, pos.y});
 }
 
 // ---- Melee -----------------------------------------------------------------------------------
@@ -153,7 +149,7 @@ void kqBaseDoubleNormalAttack::action() {
     self()->setMovingFlag(true);
     self()->setDesPos(stand.x, stand.y);
     const bool twice = checkSecondTurn(hero);
-    std::vector<ActionPtr> steps = {moveTo(FIGHT_CHARGE_TIME, stand), call([this] { riseStep(true); }), wait(hitFrame),
+    std::vector<kqTimedStep> steps = {moveTo(FIGHT_CHARGE_TIME, stand), call([this] { riseStep(true); }), wait(hitFrame),
                                     call([this] { strikeStep(targetList); })};
     if (twice) {
         steps.insert(steps.end(), {wait(betweenSwings(d)), call([this] { riseStep(true); }), wait(hitFrame),
@@ -278,7 +274,7 @@ void kqBaseDoubleMagicAttack::action() {
     skillDurationTime = sequenceDuration();
     const bool twice = checkSecondTurn(hero);
     const double rest = std::max(skillDurationTime - 0.8, 0.25);
-    std::vector<ActionPtr> steps;
+    std::vector<kqTimedStep> steps;
     if (twice)
         steps = {call([this] { volleyEffects(); }), wait(0.8), call([this] { volley(true); }), wait(rest)};
     steps.insert(steps.end(), {call([this] { volleyEffects(); }), wait(0.8), call([this] { volley(false); }),
@@ -329,7 +325,7 @@ void kqBaseDoubleMissileAttack::action() {
     const auto play = [this] {
         if (self()->animationPart()) self()->animationPart()->setAnimation(sequenceName, false);
     };
-    std::vector<ActionPtr> steps = {call(play), wait(hitFrame), call([this] { launchStep(); })};
+    std::vector<kqTimedStep> steps = {call(play), wait(hitFrame), call([this] { launchStep(); })};
     if (addAttack)
         steps.insert(steps.end(), {wait(std::max(std::min(d - hitFrame, 0.3), 0.1)), call(play), wait(hitFrame),
                                    call([this] { launchStep(); })});

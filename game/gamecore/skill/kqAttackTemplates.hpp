@@ -1,7 +1,7 @@
 #pragma once
 // The attack templates: how a skill looks on screen. The caster plays its sequence, the targets
 // take their hits through the damage formula at the hit time, and the skill ends after a short
-// rest. Each use runs as one timed sequence on the caster's node (battle time, which the battle
+// rest. Each use runs as one list of timed steps on the caster (battle time, which the battle
 // speed scales and the pause stops), replacing whatever sequence ran there.
 //
 // Waits are computed from d, the duration of the skill's sequence when the action starts, and
@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Action.hpp"
+#include "game/gamecore/battle/kqFightClock.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
 #include "game/gamecore/skill/kqLadder.hpp"
 
@@ -55,12 +55,13 @@ protected:
     void restStep();
     void endStep(bool melee);
     void launchStep();
-    // Stops the caster's actions and runs these steps on it.
-    void runSteps(std::vector<engine::ActionPtr> steps);
+    // Stops the caster's steps and runs these on it.
+    void runSteps(std::vector<kqTimedStep> steps);
     // A step that keeps the skill alive: the skill object outlives the caster's sequence.
-    engine::ActionPtr call(std::function<void()> fn) const { return engine::CallFunc::create(std::move(fn)); }
-    static engine::ActionPtr wait(double seconds) { return engine::DelayTime::create(static_cast<float>(seconds)); }
-    engine::ActionPtr moveTo(double seconds, engine::Vec2 pos) const;
+    kqTimedStep call(std::function<void()> fn) const { return kqTimedStep::call(std::move(fn)); }
+    static kqTimedStep wait(double seconds) { return kqTimedStep::wait(static_cast<float>(seconds)); }
+    // The caster moves there.
+    kqTimedStep moveTo(double seconds, engine::Vec2 pos) const;
 
     std::function<void(kqHero*, bool, double)> hitExtraAction;
     std::function<void(kqHero*)> hitTargetExtraAction;

@@ -34,7 +34,7 @@ double kqDaoshi_1::getDamageRatio(const kqHero*) const { return kqLadderAt(kRati
 void kqDaoshi_1::action() {
     if (!beginUse()) return;
     const engine::Vec2 home = self()->getFixPosition();
-    std::vector<engine::ActionPtr> steps = {call([this] {
+    std::vector<kqTimedStep> steps = {call([this] {
                                                 riseStep(false);
                                                 focusStart();
                                             }),

@@ -49,8 +49,8 @@ void kqDianwei_1::action() {
     self()->setMovingFlag(true);
     self()->setDesPos(stand.x, stand.y);
     const double d = sequenceDuration();
-    std::vector<engine::ActionPtr> steps = {moveTo(FIGHT_CHARGE_TIME, stand)};
-    for (engine::ActionPtr& step : riseSteps()) steps.push_back(std::move(step));
+    std::vector<kqTimedStep> steps = {moveTo(FIGHT_CHARGE_TIME, stand)};
+    for (kqTimedStep& step : riseSteps()) steps.push_back(std::move(step));
     steps.insert(steps.end(), {wait(delayFrame),
               call([this] { strikeStep(targetList); }), wait(std::max(d - hitFrame - delayFrame + kqFrames(9), kqFrames(3))),
               moveTo(FIGHT_RETREAT_TIME, home), call([this] {

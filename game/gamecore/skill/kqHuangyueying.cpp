@@ -57,10 +57,10 @@ void kqHuangyueying_1::blow() {
 void kqHuangyueying_1::action() {
     if (!beginCast()) return;
     const engine::Vec2 home = self()->getFixPosition();
-    std::vector<engine::ActionPtr> steps = {call([this] {
+    std::vector<kqTimedStep> steps = {call([this] {
         if (g_Audio) g_Audio->playSound(kVoice);
     })};
-    for (engine::ActionPtr& step : riseSteps([this] {
+    for (kqTimedStep& step : riseSteps([this] {
              if (!g_EffectSystem) return;
              const int enemySide = kqCombatDefine::getFlipForceType(self()->getForceType());
              g_EffectSystem->createBombEffect(hero, enemySide, kqCombatDefine::getFormationRowCenterPos(enemySide, 5),

@@ -55,7 +55,7 @@ void kqHuangzhong_1::action() {
     endTold = false;
     if (!beginCast()) return;
     const engine::Vec2 home = self()->getFixPosition();
-    std::vector<engine::ActionPtr> steps = riseSteps([this] { launchStep(); });
+    std::vector<kqTimedStep> steps = riseSteps([this] { launchStep(); });
     steps.insert(steps.end(), {wait(std::max(skillDurationTime - hitFrame + kqFrames(9), kqFrames(3))),
                                moveTo(FIGHT_RETREAT_TIME, home), call([this] { restStep(); }), wait(FIGHT_RANGEWAIT_TIME),
                                call([this] { tellEnd(); })});

@@ -101,7 +101,7 @@ void kqHuatuo_1::action() {
     curLuoleiTargetIndex = 0;
     curCureTargetIndex = 0;
     const engine::Vec2 home = self()->getFixPosition();
-    std::vector<engine::ActionPtr> steps = riseSteps();
+    std::vector<kqTimedStep> steps = riseSteps();
     // Every pulse's pause is drawn now, in list order, before the first pulse plays.
     for (size_t i = 0; i < targetCureList.size(); ++i)
         steps.insert(steps.end(), {call([this] { showNextTarget(); }), wait(kqFrames(10)), call([this] { cureNext(); }),

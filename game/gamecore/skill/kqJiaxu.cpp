@@ -39,7 +39,7 @@ kqJiaxu_1::kqJiaxu_1(kqHero* owner, int id)
 
 void kqJiaxu_1::action() {
     if (!beginCast()) return;
-    std::vector<engine::ActionPtr> steps = riseSteps([this] {
+    std::vector<kqTimedStep> steps = riseSteps([this] {
         if (!g_EffectSystem) return;
         const int enemySide = kqCombatDefine::getFlipForceType(self()->getForceType());
         g_EffectSystem->createBombEffect(hero, enemySide, kqCombatDefine::getFormationRowCenterPos(enemySide, 5),
@@ -60,7 +60,7 @@ void kqJiaxu_1::breakSkill() {
     if (g_EffectSystem) g_EffectSystem->removeByEffectId(hero, kqSkillEffectOf(*this, &kqSkillRecord::riseEffectId));
     restStep();
     immediatelyEnd();
-    self()->figure().stopAllActions();
+    self()->stopSteps();
 }
 
 // ---- Missile and doom ---------------------------------------------------------------------------

@@ -101,7 +101,7 @@ void kqLusu_1::action() {
     // Chosen while his own bar is still full: he is the choice only when every ally is full too.
     minMpFriend = findMinMpFriend();
     const engine::Vec2 home = self()->getFixPosition();
-    std::vector<engine::ActionPtr> steps = riseSteps();
+    std::vector<kqTimedStep> steps = riseSteps();
     steps.insert(steps.end(), {
               call([this] {
                   if (!g_EffectSystem) return;

@@ -56,7 +56,7 @@ void kqLvbu_1::action() {
     hitIndex = 0;
     if (!beginUse()) return;
     const engine::Vec2 home = self()->getFixPosition();
-    std::vector<engine::ActionPtr> steps = {call([this] {
+    std::vector<kqTimedStep> steps = {call([this] {
                                                 riseStep(false);
                                                 focusStart();
                                                 playLvbuSound(kChargeSound);

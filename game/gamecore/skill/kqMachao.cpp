@@ -48,7 +48,7 @@ void kqMachao_1::action() {
     // The first draw only checks that an enemy stands: each missile draws its own.
     if (!beginUse()) return;
     const engine::Vec2 home = self()->getFixPosition();
-    std::vector<engine::ActionPtr> steps = riseSteps();
+    std::vector<kqTimedStep> steps = riseSteps();
     steps.insert(steps.end(), {call([this] { launch(); }), wait(hitFrame2), call([this] { launch(); }), wait(hitFrame3),
               call([this] { launch(); }),
               wait(std::max(skillDurationTime - hitFrame - hitFrame2 - hitFrame3 + kqFrames(9), kqFrames(3))),

@@ -52,7 +52,7 @@ kqPangde_1::kqPangde_1(kqHero* owner, int id)
 void kqPangde_1::action() {
     if (!beginCast()) return;
     const engine::Vec2 home = self()->getFixPosition();
-    std::vector<engine::ActionPtr> steps = riseSteps([this] { targetEffects(*this, targetList); });
+    std::vector<kqTimedStep> steps = riseSteps([this] { targetEffects(*this, targetList); });
     steps.insert(steps.end(), {wait(targetAnimFrame), call([this] {
                   showBubble(hero, ECombatBubble::MaxHpUp);
                   self()->addBuffMaxHp(kqLadderAt(kMaxHp, getLevel()));

@@ -69,7 +69,7 @@ void kqPangtong_1::action() {
         return;
     }
     const engine::Vec2 home = self()->getFixPosition();
-    std::vector<engine::ActionPtr> steps = riseSteps();
+    std::vector<kqTimedStep> steps = riseSteps();
     if (raising) {
         steps.push_back(call([this] {
             if (g_EffectSystem)

@@ -66,7 +66,7 @@ double kqSimayi_1::getDamageRatio(const kqHero*) const {
 void kqSimayi_1::action() {
     if (!beginUse()) return;
     const engine::Vec2 home = self()->getFixPosition();
-    std::vector<engine::ActionPtr> steps = riseSteps([this] {
+    std::vector<kqTimedStep> steps = riseSteps([this] {
         if (g_EffectSystem)
             g_EffectSystem->createInstantEffect(hero, kqSkillEffectOf(*this, &kqSkillRecord::riseAttackEffectId));
     });

@@ -72,7 +72,7 @@ void kqSunce_0::action() {
     self()->setMovingFlag(true);
     self()->setDesPos(stand.x, stand.y);
     const bool followUp = checkSecondTurn(hero);
-    std::vector<engine::ActionPtr> steps = {moveTo(FIGHT_CHARGE_TIME, stand), call([this] { riseStep(true); }),
+    std::vector<kqTimedStep> steps = {moveTo(FIGHT_CHARGE_TIME, stand), call([this] { riseStep(true); }),
                                             wait(hitFrame), call([this] { blow(); })};
     if (followUp)
         steps.insert(steps.end(), {wait(std::max(std::min(d - hitFrame, kqFrames(9)), kqFrames(3))), call([this] {
@@ -118,7 +118,7 @@ void kqSunce_1::action() {
     if (!beginCast()) return;
     const int missiles = 1 + static_cast<int>(kqSunceMarkedEnemies(hero).size());
     const engine::Vec2 home = self()->getFixPosition();
-    std::vector<engine::ActionPtr> steps = riseSteps();
+    std::vector<kqTimedStep> steps = riseSteps();
     for (int i = 0; i < missiles; ++i) {
         steps.push_back(call([this] { launch(); }));
         steps.push_back(wait(kMissileGap));

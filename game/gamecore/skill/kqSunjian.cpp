@@ -46,7 +46,7 @@ double kqSunjian_1::getDamageRatio(const kqHero*) const { return kqLadderAt(kRat
 void kqSunjian_1::action() {
     if (!beginCast()) return;
     const engine::Vec2 home = self()->getFixPosition();
-    std::vector<engine::ActionPtr> steps = riseSteps([this] {
+    std::vector<kqTimedStep> steps = riseSteps([this] {
         if (!g_EffectSystem) return;
         for (kqHero* target : targetList)
             g_EffectSystem->createInstantEffect(target, kqSkillEffectOf(*this, &kqSkillRecord::targetEffectId));

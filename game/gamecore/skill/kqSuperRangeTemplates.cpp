@@ -13,7 +13,6 @@
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/effect/kqSpineBaseMissileEffect.hpp"
 
-using engine::ActionPtr;
 
 std::vector<int> pictureCellOrder(int n) { return kqUtil::getRandomIndex(n, n, kqCombatGlobal::pictureRandomInt); }
 
@@ -43,7 +42,7 @@ void kqBaseMagicSuper2Skill::action() {
     if (!beginCast()) return;
     const double d = skillDurationTime;
     const engine::Vec2 home = self()->getFixPosition();
-    std::vector<ActionPtr> steps = riseSteps([this] { targetEffects(); });
+    std::vector<kqTimedStep> steps = riseSteps([this] { targetEffects(); });
     if (attackHitDelayTime > 0) steps.push_back(wait(attackHitDelayTime));
     steps.insert(steps.end(),
                  {call([this] {
@@ -91,7 +90,7 @@ void kqBaseMissileSuperSkill::action() {
     if (!beginCast()) return;
     const double d = skillDurationTime;
     const engine::Vec2 home = self()->getFixPosition();
-    std::vector<ActionPtr> steps = riseSteps([this] {
+    std::vector<kqTimedStep> steps = riseSteps([this] {
         for (kqHero* target : targetList) {
             if (g_EffectSystem) g_EffectSystem->createMissileEffect(hero, target, this);
             if (hitExtraBuffId != -1 && kqCombatFormula::isSucceedRate(hitExtraBuffRate * 1000) && g_BuffSystem)
@@ -136,7 +135,7 @@ void kqBaseMissileBombSuperSkill::action() {
     accumTime = 0;
     if (!beginCast()) return;
     const double d = skillDurationTime;
-    std::vector<ActionPtr> steps = riseSteps([this] { launchStep(); });
+    std::vector<kqTimedStep> steps = riseSteps([this] { launchStep(); });
     steps.insert(steps.end(), {wait(std::max(d - hitFrame, 0.1)), call([this] { restStep(); }),
                                wait(FIGHT_RANGEWAIT_TIME), call([this] {
                                    castLine("ends");
@@ -169,7 +168,7 @@ void kqBaseMissileSuperSkillEx::action() {
     if (!beginCast()) return;
     const double d = skillDurationTime;
     target = targetList.front();
-    std::vector<ActionPtr> steps = riseSteps([this] { launch(&kqBaseMissileSuperSkillEx::myHitAction1); });
+    std::vector<kqTimedStep> steps = riseSteps([this] { launch(&kqBaseMissileSuperSkillEx::myHitAction1); });
     steps.insert(steps.end(),
                  {wait(hitFrame2), call([this] { launch(&kqBaseMissileSuperSkillEx::myHitAction2); }), wait(hitFrame3),
                   call([this] { launch(&kqBaseMissileSuperSkillEx::myHitAction3); }),
@@ -235,7 +234,7 @@ void kqBaseSuperMissileRainSkill::action() {
     if (!beginCast()) return;
     const double d = skillDurationTime;
     const engine::Vec2 home = self()->getFixPosition();
-    std::vector<ActionPtr> steps = riseSteps();
+    std::vector<kqTimedStep> steps = riseSteps();
     double t = hitFrame;
     for (const std::vector<int>* wave : {&randomList, &randomList2, &randomList3}) {
         for (int cell : *wave) {
@@ -271,7 +270,7 @@ void kqBaseSuperMissileRainSkill::breakSkill() {
     if (g_EffectSystem && skillRecord) g_EffectSystem->removeByEffectId(hero, effectId(skillRecord->riseEffectId));
     restStep();
     immediatelyEnd();
-    self()->figure().stopAllActions();
+    self()->stopSteps();
 }
 
 kqBaseSuperFallRainSkil::kqBaseSuperFallRainSkil(kqHero* owner, int id)
@@ -311,7 +310,7 @@ void kqBaseSuperFallRainSkil::action() {
     firstHit = false;
     if (!beginCast()) return;
     const engine::Vec2 home = self()->getFixPosition();
-    std::vector<ActionPtr> steps = riseSteps();
+    std::vector<kqTimedStep> steps = riseSteps();
     for (int cell : randomList) {
         steps.push_back(wait(rainGap()));
         steps.push_back(call([this, cell] { strike(cell); }));

@@ -30,7 +30,7 @@ kqBigSkillTemplate::kqBigSkillTemplate(kqHero* owner, int id, int side, int targ
 
 void kqBigSkillTemplate::skeletonRise() { riseStep(false); }
 
-std::vector<engine::ActionPtr> kqBigSkillTemplate::riseSteps(std::function<void()> atFocusEnd) {
+std::vector<kqTimedStep> kqBigSkillTemplate::riseSteps(std::function<void()> atFocusEnd) {
     return {call([this] {
                 skeletonRise();
                 focusStart();
@@ -41,7 +41,7 @@ std::vector<engine::ActionPtr> kqBigSkillTemplate::riseSteps(std::function<void(
             })};
 }
 
-std::vector<engine::ActionPtr> kqBigSkillTemplate::homeSteps(engine::Vec2 home) {
+std::vector<kqTimedStep> kqBigSkillTemplate::homeSteps(engine::Vec2 home) {
     return {moveTo(FIGHT_RETREAT_TIME, home), call([this] { restStep(); }), wait(FIGHT_NORMALWAIT_TIME), call([this] {
                 actioning = false;
                 castLine("ends");
@@ -76,7 +76,7 @@ void kqBaseSuperSkill::cast(bool logStart) {
     self()->setDesPos(strike.x, strike.y);
     const double d = sequenceDuration();
     skillDurationTime = d;
-    std::vector<engine::ActionPtr> steps = {moveTo(FIGHT_CHARGE_TIME, strike), call([this] {
+    std::vector<kqTimedStep> steps = {moveTo(FIGHT_CHARGE_TIME, strike), call([this] {
                                                 if (g_DarkNode) g_DarkNode->showDarkNode(hero);
                                                 skeletonRise();
                                             }),
@@ -130,7 +130,7 @@ void kqBaseCenterSuperSkill::action() {
     self()->setDesPos(strike.x, strike.y);
     const double d = sequenceDuration();
     skillDurationTime = d;
-    std::vector<engine::ActionPtr> steps = {moveTo(FIGHT_CHARGE_TIME, strike), call([this] {
+    std::vector<kqTimedStep> steps = {moveTo(FIGHT_CHARGE_TIME, strike), call([this] {
                                                 skeletonRise();
                                                 focusStart();
                                             }),
@@ -155,7 +155,7 @@ kqBuffLook kqBaseSuperAddBuffSkill::buffLook() const { return kqBuffLook::JuDunT
 
 void kqBaseSuperAddBuffSkill::action() {
     if (!beginCast()) return;  // the targets only tell whether anyone is there: the buffs choose their own
-    std::vector<engine::ActionPtr> steps = riseSteps([this] {
+    std::vector<kqTimedStep> steps = riseSteps([this] {
         triggerBuff();
         popupSkillBubble();
     });
@@ -180,7 +180,7 @@ void kqBaseSuperCureHpSkill::cureStep() {
 void kqBaseSuperCureHpSkill::action() {
     if (!beginCast()) return;
     const engine::Vec2 home = self()->getFixPosition();
-    std::vector<engine::ActionPtr> steps = riseSteps([this] { cureStep(); });
+    std::vector<kqTimedStep> steps = riseSteps([this] { cureStep(); });
     steps.insert(steps.end(), {wait(std::max(skillDurationTime - hitFrame + 0.2, 0.1)),
                                moveTo(FIGHT_RETREAT_TIME, home), call([this] { restStep(); }),
                                wait(FIGHT_NORMALWAIT_TIME), call([this] {

@@ -22,10 +22,10 @@ protected:
     void skeletonRise();
     // The opening of a cast in place: the skeleton rise and the focus start, hitFrame, then
     // the focus end followed by atFocusEnd.
-    std::vector<engine::ActionPtr> riseSteps(std::function<void()> atFocusEnd = nullptr);
+    std::vector<kqTimedStep> riseSteps(std::function<void()> atFocusEnd = nullptr);
     // The close of a cast in place: back to the cell, the idle loop, the normal wait, then the
     // running flag lowered and the end told.
-    std::vector<engine::ActionPtr> homeSteps(engine::Vec2 home);
+    std::vector<kqTimedStep> homeSteps(engine::Vec2 home);
     // A log line naming the side, the caster and the skill.
     void castLine(const char* what) const;
 };

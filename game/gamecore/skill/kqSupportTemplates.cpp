@@ -11,7 +11,6 @@
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 
-using engine::ActionPtr;
 
 namespace {
 

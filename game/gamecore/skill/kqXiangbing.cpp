@@ -75,7 +75,7 @@ void kqXiangbing_1::breakSkill() {
     if (g_EffectSystem) g_EffectSystem->removeByEffectId(hero, kqSkillEffectOf(*this, &kqSkillRecord::riseEffectId));
     restStep();
     immediatelyEnd();
-    self()->figure().stopAllActions();
+    self()->stopSteps();
 }
 
 // ---- The roar -----------------------------------------------------------------------------------

@@ -64,7 +64,7 @@ void kqZhangzhongjing_1::action() {
     }
     const double d = skillDurationTime;
     const engine::Vec2 home = self()->getFixPosition();
-    std::vector<engine::ActionPtr> steps = riseSteps([this] {
+    std::vector<kqTimedStep> steps = riseSteps([this] {
         payHealCost(hero, kqLadderAt(kZhangzhongjingHealCost, getLevel()));
         for (kqHero* target : targetList) healShare(target, kFirstShare, kZhangzhongjingHealEffect);
         // The second is drawn among those still fallen.

@@ -58,7 +58,7 @@ void kqZhayaobing_1::update(double dt) {
 
 void kqZhayaobing_1::breakSkill() {
     immediatelyEnd();
-    self()->figure().stopAllActions();
+    self()->stopSteps();
 }
 
 // ---- The blast as it dies -----------------------------------------------------------------------

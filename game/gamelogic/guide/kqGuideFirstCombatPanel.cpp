@@ -180,12 +180,12 @@ void kqGuideFirstCombatPanel::leap() {
     kqHero* hero = m_jumpHeroList[m_jumpIndex++];
     kqFighter& fighter = *fighterOf(hero);
     if (fighter.animationPart()) fighter.animationPart()->setAnimation(ANIMATION_SEQUENCE_JUMPMOVE, false);
-    fighter.figure().stopAllActions();
+    fighter.stopSteps();
     // Outward: the player's fighters to the left, the enemy's to the right.
     const double away = kqCombatFormula::randomRange(kLeapLeast, kLeapMost);
     engine::Vec2 to = fighter.getFixPosition();
     to.x += static_cast<float>(fighter.getForceType() == ForceType::Left ? -away : away);
-    fighter.figure().runAction(engine::MoveTo::create(kLeapTime, to).get());
+    fighter.runSteps(kqTimedSteps::lone(kLeapTime, fighter.mover(), {to.x, to.y}));
 }
 
 void kqGuideFirstCombatPanel::resumeTalk() {

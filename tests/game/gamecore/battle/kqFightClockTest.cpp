@@ -3,7 +3,9 @@
 // frames in the same order, whatever the calls change while a frame runs.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -179,6 +181,116 @@ TEST(FightClockTest, AClockAloneKeepsTheOrderItsTargetsCameIn) {
     clock.step(1.0f / 30);
     EXPECT_EQ(log, (std::vector<std::string>{"2", "0", "1"}));
     EXPECT_EQ(clock.targetCount(), 0u) << "a target whose lists all ended is forgotten";
+}
+
+// ---- moves ---------------------------------------------------------------------------------
+
+// One thing that moves: a node moved by the engine's actions, or a place moved by the clock.
+class Track : public kqMover {
+public:
+    explicit Track(bool onClock) : m_onClock(onClock) {
+        engine::Director::getInstance()->runWithScene(m_scene.get());
+        m_node = engine::Node::create();
+        m_scene->addChild(m_node.get());
+        setMoverPlace({13.7f, -4.1f});
+    }
+    ~Track() { stop(); }
+    kqPoint moverPlace() const override {
+        if (m_onClock) return m_place;
+        return {m_node->getPosition().x, m_node->getPosition().y};
+    }
+    void setMoverPlace(kqPoint p) override { m_onClock ? void(m_place = p) : m_node->setPosition(p.x, p.y); }
+
+    // A list: wait, move, a call that notes where it stands, move back part of the way.
+    void walk(float wait, float there, kqPoint to, float back) {
+        const kqPoint half{to.x * 0.5f, to.y * 0.5f};
+        auto note = [this] { m_noted.push_back(moverPlace()); };
+        if (m_onClock) {
+            fightClock().run(this, kqTimedSteps()
+                                       .wait(wait)
+                                       .then(kqTimedStep::moveTo(there, *this, to))
+                                       .call(note)
+                                       .then(kqTimedStep::moveTo(back, *this, half)));
+            return;
+        }
+        m_node->runAction(engine::Sequence::create({engine::DelayTime::create(wait),
+                                                    engine::MoveTo::create(there, {to.x, to.y}),
+                                                    engine::CallFunc::create(note),
+                                                    engine::MoveTo::create(back, {half.x, half.y})})
+                              .get());
+    }
+    // A move on its own, beside what runs.
+    void lone(float seconds, kqPoint to) {
+        if (m_onClock) fightClock().run(this, kqTimedSteps::lone(seconds, *this, to));
+        else m_node->runAction(engine::MoveTo::create(seconds, {to.x, to.y}).get());
+    }
+    void jump(kqPoint by) {
+        const kqPoint p = moverPlace();
+        setMoverPlace({p.x + by.x, p.y + by.y});
+    }
+    void stop() { m_onClock ? fightClock().stopAll(this) : m_node->stopAllActions(); }
+    const std::vector<kqPoint>& noted() const { return m_noted; }
+
+private:
+    bool m_onClock;
+    kqPoint m_place;
+    engine::RefPtr<engine::Scene> m_scene = engine::Scene::create();
+    engine::RefPtr<engine::Node> m_node;
+    std::vector<kqPoint> m_noted;
+};
+
+// The bits of a place, so that two paths compare exactly.
+std::string bitsOf(kqPoint p) {
+    uint32_t x, y;
+    std::memcpy(&x, &p.x, 4);
+    std::memcpy(&y, &p.y, 4);
+    return std::to_string(x) + "," + std::to_string(y);
+}
+
+struct MoveCase {
+    const char* what;
+    std::multimap<int, std::function<void(Track&)>> before;  // what happens before that frame
+};
+
+const MoveCase kMoveCases[] = {
+    {"a walk alone", {{1, [](Track& t) { t.walk(0.1f, 0.4f, {301.3f, 77.9f}, 0.3f); }}}},
+    {"a walk whose times are no whole frames",
+     {{1, [](Track& t) { t.walk(0.0333f, 1.0f / 3, {-88.8f, 1.0f / 7}, 0.15f); }}}},
+    {"a jump while it walks shifts the rest of the path",
+     {{1, [](Track& t) { t.walk(0, 0.5f, {200, 50}, 0.2f); }}, {6, [](Track& t) { t.jump({10.3f, -3.7f}); }}}},
+    {"a move alone starts where the mover stands when it is given",
+     {{1, [](Track& t) { t.jump({1.5f, 2.5f}); }}, {1, [](Track& t) { t.lone(0.25f, {-50.5f, 12.25f}); }}}},
+    {"two moves at once add up",
+     {{1, [](Track& t) { t.walk(0.05f, 0.4f, {301.3f, 77.9f}, 0.3f); }},
+      {5, [](Track& t) { t.lone(0.25f, {-50.5f, 12.25f}); }}}},
+    {"a walk started over in the middle",
+     {{1, [](Track& t) { t.walk(0, 0.5f, {200, 50}, 0.2f); }},
+      {7,
+       [](Track& t) {
+           t.stop();
+           t.walk(0, 0.3f, {-20, 40}, 0.1f);
+       }}}},
+};
+
+TEST(FightClockTest, AMoveOnTheClockTakesTheNodesPathExactly) {
+    for (const MoveCase& c : kMoveCases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> paths[2];
+        for (bool onClock : {false, true}) {
+            engine::testing::Harness h;
+            engine::Director::getInstance()->setAnimationInterval(1.0 / 32);
+            Track t(onClock);
+            for (int frame = 1; frame <= 40; ++frame) {
+                auto [from, to] = c.before.equal_range(frame);
+                for (auto it = from; it != to; ++it) it->second(t);
+                h.stepFrames(1);
+                paths[onClock].push_back(bitsOf(t.moverPlace()));
+            }
+            for (kqPoint p : t.noted()) paths[onClock].push_back("noted " + bitsOf(p));
+        }
+        EXPECT_EQ(paths[1], paths[0]);
+        EXPECT_NE(paths[0].front(), paths[0].back()) << "the case moves";
+    }
 }
 
 }  // namespace
