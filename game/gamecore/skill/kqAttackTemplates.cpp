@@ -20,9 +20,7 @@ double kqAttackTemplate::getDamageRatio(const kqHero* target) const {
     return kqLadderAt(damageRatioByLevel, getLevel());
 }
 
-double kqAttackTemplate::sequenceDuration() const {
-    return hero && self()->animationPart() ? self()->animationPart()->getAnimDuration(sequenceName) : 0;
-}
+double kqAttackTemplate::sequenceDuration() const { return sequenceLength(sequenceName); }
 
 void kqAttackTemplate::chooseTargets() {
     targetList = kqTargetHandler::selectTarget(hero, this, getSideType(), getTargetType(), getSubTargetType(),

@@ -67,7 +67,7 @@ kqBuffLook kqBaseSkill::buffLook() const { return kqBuffLook::Own; }
 
 bool kqBaseSkill::triggerBuff(bool popBubble, bool showHitEffect) {
     updateTriggerBuffRate();
-    double delay = hero && self()->animationPart() ? self()->animationPart()->getAnimDuration(sequenceName) * 0.75 : 0;
+    double delay = sequenceLength(sequenceName) * 0.75;
     if (buffBubbleDelayTime > 0) delay = buffBubbleDelayTime;
     if (!hero) return false;
     const std::vector<kqHero*> targets = kqTargetHandler::selectTarget(hero, this, getSideType(), getTargetType(),
@@ -139,7 +139,12 @@ void kqBaseSkill::onMyBigSkillExecEnd() {
 
 void kqBaseSkill::setSequenceName(const std::string& name) {
     sequenceName = name;
-    skillDurationTime = hero && self()->animationPart() ? self()->animationPart()->getAnimDuration(name) : 0;
+    skillDurationTime = sequenceLength(name);
+}
+
+double kqBaseSkill::sequenceLength(const std::string& name) const {
+    if (name.empty() || !hero || !self()->animationPart()) return 0;
+    return self()->animationPart()->getAnimDuration(name);
 }
 
 void kqBaseSkill::checkLeadSkill() {

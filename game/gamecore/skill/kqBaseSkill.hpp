@@ -90,6 +90,10 @@ public:
     void onMyBigSkillExecEnd();
     virtual void onEnemyBigSkillEnd(kqHero* caster) { (void)caster; }
     void setSequenceName(const std::string& name);
+    // The length of one of the owner's sequences as its animation measures it (0 without an
+    // owner or a figure). A skill that names no sequence has none to measure: 0, and the
+    // animation is not asked, so its warning is kept for a name it does not know.
+    double sequenceLength(const std::string& name) const;
     virtual void update(double dt) { (void)dt; }
     virtual void onKillTargeted(kqHero* target) { (void)target; }
     // The first living enemy holding the answer to a lead skill answers it: Zhoutai's third

@@ -33,6 +33,13 @@ public:
     kqHero* endedBy = nullptr;
 };
 
+// An attack whose measure of its sequence the test reads.
+class MeasuringAttack : public kqBaseNormalAttack {
+public:
+    using kqBaseNormalAttack::kqBaseNormalAttack;
+    using kqAttackTemplate::sequenceDuration;
+};
+
 class BaseSkillTest : public combattest::CombatFormulaTest {
 protected:
     BaseSkillTest() {
@@ -145,6 +152,42 @@ TEST_F(BaseSkillTest, ARollWhoseBuffIsRefusedStillSucceeds) {
     skill.sideType = ESideType::Enemy;
     skill.targetType = ETargetType::Default;
     EXPECT_FALSE(skill.triggerBuff());
+}
+
+// A skill that names no sequence (most passives) has none to measure; a name the figure does
+// not measure is a data fault and is still logged, every time it is asked.
+TEST_F(BaseSkillTest, OnlyANamedSequenceIsMeasuredSoOnlyAnUnknownNameIsLogged) {
+    kqHero* caster = addHero(ForceType::Left, 1);
+    struct Case {
+        const char* sequence;
+        int lines;  // warning lines from a buff roll, a rename and an attack's measure
+    };
+    const Case cases[] = {{"", 0}, {"skill3", 0}, {"phyattack", 0}, {"weak", 3}};
+    for (const Case& c : cases) {
+        ProbeSkill skill(caster, kPhysicSkill);
+        skill.sideType = ESideType::Self;
+        skill.targetType = ETargetType::Self;
+        skill.subTargetType = ESubTargetType::All;
+        skill.buffId1 = 51;
+        skill.buffId1Rate = 1;
+        MeasuringAttack attack(caster, kPhysicSkill);
+        attack.sequenceName = c.sequence;
+        // The line ends with the name asked for (the line for "" is a prefix of all the others).
+        const std::string line = caster->getHeroName() + " getAnimDuration failed: " + c.sequence;
+        const auto logged = [&] {
+            int n = 0;
+            for (const std::string& l : h.logs())
+                if (l.size() >= line.size() && l.compare(l.size() - line.size(), line.size(), line) == 0) ++n;
+            return n;
+        };
+        const int before = logged();
+        skill.sequenceName = c.sequence;
+        EXPECT_TRUE(skill.triggerBuff()) << c.sequence;
+        skill.setSequenceName(c.sequence);
+        EXPECT_EQ(skill.skillDurationTime, 0) << c.sequence;
+        EXPECT_EQ(attack.sequenceDuration(), 0) << c.sequence;
+        EXPECT_EQ(logged() - before, c.lines) << '"' << c.sequence << '"';
+    }
 }
 
 TEST_F(BaseSkillTest, TheWatchdogLowersTheFlagFiveSecondsAfterTheLastStartWithoutTheEndHook) {
