@@ -87,6 +87,7 @@ void kqCombatRoundSequence::reset(int max) {
     maxRound = max;
     curSelfFightIndex = curEnemyFightIndex = 0;
     attackerHero = nullptr;
+    m_closed = nullptr;
     lastNormalSeqTime = 0;
 }
 
@@ -99,6 +100,7 @@ void kqCombatRoundSequence::nextRound() {
     ++curRound;
     curSelfFightIndex = curEnemyFightIndex = 1;
     attackerHero = nullptr;
+    m_closed = nullptr;
     kqCombatData* data = g_CombatSystem ? g_CombatSystem->combatData : nullptr;
     currAttackForceType = data ? data->getAttackerForce() : ForceType::Left;
     char line[96];
@@ -132,6 +134,7 @@ bool kqCombatRoundSequence::walkLiving(Begin begin) {
         for (kqHero* hero : heroesOf(side, true))
             if (begin(*hero)) {
                 attackerHero = hero;
+                m_closed = nullptr;
                 return true;
             }
     return false;
@@ -162,6 +165,7 @@ bool kqCombatRoundSequence::checkRebackAttack() {
         if (!target || target->getForceType() == ownSide) continue;
         if (target->checkRebackAttackBegin()) {
             attackerHero = target.get();
+            m_closed = nullptr;
             return true;
         }
     }
@@ -186,11 +190,12 @@ void kqCombatRoundSequence::updateCurrRound(double dt) {
     lastNormalSeqTime += dt;
     if (lastNormalSeqTime <= kActionTimeout) {
         if (attackerHero) {
-            if (!attackerHero->isRoundEnd()) return;
+            if (!attackerHero->isRoundEnd() && attackerHero != m_closed) return;
             attackerHero->checkFightBackSkillEnd();
             attackerHero->checkHpFullSkillEnd();
             attackerHero->checkRedoEnd();
             attackerHero->checkRebackAttackEnd();
+            m_closed = attackerHero;
         }
         if (g_CombatRound && g_CombatRound->isExecLootAttackSkilling()) return;
         if (kqCombatRound::isExecBigSkilling()) return;
@@ -217,6 +222,7 @@ void kqCombatRoundSequence::updateCurrRound(double dt) {
     if (!left && currAttackForceType != ForceType::Right) return;
     if (checkLootAttack(left ? ForceType::Right : ForceType::Left)) return;
     lastNormalSeqTime = 0;
+    m_closed = nullptr;
     attackerHero = left ? getCurRoundAttackHero(ForceType::Left, curSelfFightIndex)
                         : getCurRoundAttackHero(ForceType::Right, curEnemyFightIndex);
     if (attackerHero) {

@@ -54,6 +54,12 @@ public:
     double lastNormalSeqTime = 0;
 
 private:
+    // The actor whose turn was seen over and whose out-of-turn actions were closed: closing one
+    // puts back the turn flag saved when it began, which is still open for a hero that owed its
+    // turn then (a fight-back before its own turn), and that hero, acting no more, is not
+    // waited for again. Cleared whenever another actor is taken.
+    const kqHero* m_closed = nullptr;
+
     // The living heroes of the left side, then of the right, in list order.
     template <class Begin>
     bool walkLiving(Begin begin);

@@ -1,5 +1,6 @@
 // The round controller and the heroes' turns: who acts next, a hero that cannot act, the turn's
-// MP, a wave that starts its count again, and the time-out of an actor that never ends.
+// MP, a wave that starts its count again, the time-out of an actor that never ends, and an
+// out-of-turn action that ends while a big skill holds the round.
 #include <gtest/gtest.h>
 
 #include "game/gamecore/battle/kqCombatRound.hpp"
@@ -65,6 +66,39 @@ TEST_F(CombatRoundTest, AnActorThatNeverEndsIsLeftAfterFiveAndAHalfSeconds) {
     g_CombatRound->update(0.1);
     EXPECT_EQ(countLogs("warnning: normal attack timeout"), 1);
     EXPECT_EQ(sequence().attackerHero, g_CombatSystem->getHero(ForceType::Right, 1));
+}
+
+// A fight-back that ends while another hero's big skill holds the round: closing it puts back
+// the open turn flag of a hero that still owed its turn. Once the big skill is over the round
+// goes on at once, as after any other action, instead of waiting out the 5.5 s guard.
+TEST_F(CombatRoundTest, AnActionClosedWhileABigSkillHoldsTheRoundDoesNotHoldItAfterwards) {
+    startThreeAgainstOne();
+    g_CombatRound->update(0);
+    kqHero* striker = sequence().attackerHero;
+    ASSERT_EQ(striker, g_CombatSystem->getHero(ForceType::Left, 1));
+    // Its fight-back is over (its round-end step has run) and it had its turn still to come.
+    striker->curSkill = nullptr;
+    striker->roundEnded = true;
+    striker->fightBacking = true;
+    striker->oldRoundEndFlag = false;
+    kqBaseSkill* big = g_CombatSystem->getHero(ForceType::Left, 2)->getBigSkill();
+    ASSERT_NE(big, nullptr);
+    big->actioning = true;
+    g_CombatRound->update(0.1);
+    EXPECT_FALSE(striker->fightBacking) << "closed";
+    EXPECT_FALSE(striker->isRoundEnd()) << "its own turn is still to come";
+    EXPECT_EQ(sequence().attackerHero, striker) << "the big skill holds the round";
+    big->actioning = false;
+    g_CombatRound->update(0.1);
+    EXPECT_EQ(sequence().attackerHero, g_CombatSystem->getHero(ForceType::Right, 1));
+    EXPECT_EQ(countLogs("warnning: normal attack timeout"), 0);
+
+    // The next actor is waited for as before.
+    kqHero* enemy = sequence().attackerHero;
+    enemy->curSkill = nullptr;
+    enemy->roundEnded = false;
+    g_CombatRound->update(5.5);
+    EXPECT_EQ(sequence().attackerHero, enemy);
 }
 
 }  // namespace
