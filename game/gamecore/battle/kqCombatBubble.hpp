@@ -20,10 +20,12 @@
 // generator (kqCombatGlobal::bubbleRandomInt), never from the battle generator nor from the
 // picture generator a flight's launch angle comes from, so a bubble, shown or not, cannot move
 // a battle draw or a blow's time.
+//
+// This header is what the battle's rules call; the pictures themselves are the screen's
+// (game/gamecore/battleview/kqCombatBubble.cpp), so a rule file includes no node here.
 #include <string>
 
 #include "engine/Geometry.hpp"
-#include "engine/Ref.hpp"
 
 namespace engine {
 class Node;
@@ -118,13 +120,14 @@ public:
     // Takes the hero's status words that are still shown off the layer and empties its list.
     static void clearHeroTextBubble(kqHero* hero);
 
-    engine::Node* getBubbleLayer() const { return m_bubbleLayer.get(); }
+    engine::Node* getBubbleLayer() const { return m_bubbleLayer; }
 
 private:
     kqCombatBubble() = default;
     void showMark(kqHero* hero, int kind, double delay);
 
-    engine::RefPtr<engine::Node> m_bubbleLayer;
+    // Held (one reference) from init until this object goes.
+    engine::Node* m_bubbleLayer = nullptr;
 };
 
 // Made and freed by the battle system; nothing outside a battle.

@@ -13,7 +13,6 @@
 #include <memory>
 #include <optional>
 
-#include "engine/Ref.hpp"
 
 inline constexpr int CombatState_Invalid = 0;
 inline constexpr int CombatState_Ready = 1;

@@ -1,7 +1,8 @@
 #pragma once
 // The battle's camera shake, owned by the effect system. A skill's shake request ends in
 // shake(), which shows nothing; shakeGround() would shake the battle screen's scene layer
-// without end, and nothing asks for it.
+// without end, and nothing asks for it; it is the screen's
+// (game/gamecore/battleview/kqCameraShake.cpp).
 namespace engine {
 class Node;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Ref.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"

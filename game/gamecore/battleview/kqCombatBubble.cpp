@@ -138,13 +138,19 @@ kqCombatBubble* kqCombatBubble::create() {
 kqCombatBubble::~kqCombatBubble() {
     // The layer may outlive this object on a scene; its bubbles must not run on.
     clear();
-    if (m_bubbleLayer) m_bubbleLayer->removeFromParentAndCleanup(true);
+    if (m_bubbleLayer) {
+        m_bubbleLayer->removeFromParentAndCleanup(true);
+        m_bubbleLayer->release();
+    }
 }
 
 void kqCombatBubble::init() {
-    m_bubbleLayer = engine::Node::create();
-    m_bubbleLayer->setPosition(0, 0);
-    m_bubbleLayer->setAnchorPoint({0, 0});
+    engine::RefPtr<engine::Node> layer = engine::Node::create();
+    layer->setPosition(0, 0);
+    layer->setAnchorPoint({0, 0});
+    layer->retain();
+    if (m_bubbleLayer) m_bubbleLayer->release();
+    m_bubbleLayer = layer.get();
 }
 
 void kqCombatBubble::free() { clear(); }

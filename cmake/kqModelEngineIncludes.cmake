@@ -1,0 +1,72 @@
+# Fails, naming the file and the header, when a file of the battle's model includes a header of
+# the engine: the fighters' rules, rounds, skills, kits, treasures, buffs, effects and scripted
+# battles are state and timed events that the battle screen watches, and what only a screen
+# needs (pictures, nodes, skeletons, labels, timelines, bubbles) lives in game/gamecore/battleview/.
+# It prints every model file that still includes one, with the headers, and how many they are.
+#
+# cmake -D ROOT=DIR [-D KNOWN=FILE] -P kqModelEngineIncludes.cmake
+#   ROOT   the source tree to scan (the checkout, or a test's planted tree)
+#   KNOWN  what still includes one, a line a file: "path: engine/A.hpp engine/B.hpp  # why";
+#          a listed header the file no longer includes fails too, so the list only shrinks
+cmake_minimum_required(VERSION 3.20)
+if(NOT ROOT)
+  message(FATAL_ERROR "kqModelEngineIncludes: ROOT is not set")
+endif()
+set(wing game/gamecore/battle game/gamecore/skill game/gamecore/buff game/gamecore/effect
+         game/gamecore/combatguide)
+include("${CMAKE_CURRENT_LIST_DIR}/kqSources.cmake")
+kq_sources_under(sources "${ROOT}" ${wing})
+
+# The list's lines, flattened to "path|engine/A.hpp" entries.
+set(known "")
+if(KNOWN)
+  file(STRINGS "${KNOWN}" known_lines REGEX "^[a-zA-Z]")
+  foreach(line IN LISTS known_lines)
+    string(REGEX REPLACE "[ \t]*#.*$" "" line "${line}")
+    string(REGEX MATCH "^[^:]+" path "${line}")
+    string(REGEX REPLACE "^[^:]+:[ \t]*" "" headers "${line}")
+    string(REGEX MATCHALL "[^ \t]+" headers "${headers}")
+    if(NOT headers)
+      message(FATAL_ERROR "kqModelEngineIncludes: ${KNOWN}: \"${line}\" names no header")
+    endif()
+    foreach(h IN LISTS headers)
+      list(APPEND known "${path}|${h}")
+    endforeach()
+  endforeach()
+endif()
+
+set(failures 0)
+set(found_pairs "")
+set(including 0)
+foreach(src IN LISTS sources)
+  file(STRINGS "${ROOT}/${src}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]engine/[^\">]+[\">]")
+  if(NOT lines)
+    continue()
+  endif()
+  math(EXPR including "${including} + 1")
+  set(names "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<](engine/[^\">]+)[\">].*$" "\\1" h "${line}")
+    list(APPEND names "${h}")
+    list(APPEND found_pairs "${src}|${h}")
+    if(NOT "${src}|${h}" IN_LIST known)
+      message("kqModelEngineIncludes: ${src} includes ${h}: a rule file includes no engine header; "
+              "what only a screen needs goes in game/gamecore/battleview/")
+      math(EXPR failures "${failures} + 1")
+    endif()
+  endforeach()
+  list(JOIN names " " names)
+  message("  ${src}: ${names}")
+endforeach()
+foreach(pair IN LISTS known)
+  if(NOT pair IN_LIST found_pairs)
+    string(REPLACE "|" " no longer includes " said "${pair}")
+    message("kqModelEngineIncludes: ${said}: take it off ${KNOWN}")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
+list(LENGTH sources total)
+if(failures GREATER 0)
+  message(FATAL_ERROR "kqModelEngineIncludes: ${failures} include(s) wrong")
+endif()
+message("kqModelEngineIncludes: ${including} of ${total} model file(s) include an engine header, all listed")
