@@ -6,12 +6,17 @@
 //
 // At most one texture is loaded per update, more than kTaskInterval seconds after the last,
 // and nothing after kMaxSeconds from the start. Times are the battle's clock (os_timenow).
+//
+// The states call it as they go; the loading itself is the screen's
+// (game/gamecore/battleview/kqCombatPreLoad.cpp), so this header holds no texture.
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/Ref.hpp"
-#include "engine/Sprite.hpp"
-#include "engine/Texture.hpp"
+namespace engine {
+class Sprite;
+class Texture;
+}
 
 class kqCombatPreLoad {
 public:
@@ -20,10 +25,14 @@ public:
     struct Task {
         std::string json, atlas, tex;
         bool loaded = false;
-        engine::RefPtr<engine::Texture> texture;
+        // The loaded texture, held by the preloader as long as the task.
+        engine::Texture* texture = nullptr;
     };
 
     static kqCombatPreLoad* create() { return new kqCombatPreLoad(); }
+    ~kqCombatPreLoad();
+    kqCombatPreLoad(const kqCombatPreLoad&) = delete;
+    kqCombatPreLoad& operator=(const kqCombatPreLoad&) = delete;
     // Gives back every task's texture, empties the list and stops.
     void free();
 
@@ -35,7 +44,7 @@ public:
     void update(double dt);
 
     // The battle screen's picture that draws each loaded texture once, so that it is prepared.
-    void setPreloadSprite(engine::Sprite* sprite) { m_preloadSprite = sprite; }
+    void setPreloadSprite(engine::Sprite* sprite);
 
     bool isWorking() const { return working; }
     const std::vector<Task>& tasks() const { return taskList; }
@@ -43,12 +52,14 @@ public:
     bool powerOn = true;
 
 private:
-    kqCombatPreLoad() = default;
+    kqCombatPreLoad();
 
     bool working = false;
     double startTime = 0, lastTaskTime = 0;
     std::vector<Task> taskList;
-    engine::RefPtr<engine::Sprite> m_preloadSprite;
+    // The loaded textures (held as long as their tasks) and the screen's picture.
+    struct Held;
+    std::unique_ptr<Held> m_held;
 };
 
 // Made by the battle system; nothing before.

@@ -23,6 +23,7 @@
 #include "game/gamecore/battle/kqCombatTest.hpp"
 #include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battleview/kqLegendDarkNode.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamecore/data/kqTimingTable.hpp"

@@ -16,6 +16,7 @@
 #include "game/gamecore/battle/kqCombatPlayer.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
+#include "game/gamecore/battleview/kqLegendDarkNode.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamecore/kqRecord.hpp"

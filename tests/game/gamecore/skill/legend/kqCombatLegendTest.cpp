@@ -18,6 +18,7 @@
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHeroParts.hpp"
+#include "game/gamecore/battleview/kqLegendDarkNode.hpp"
 #include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "engine/Director.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/Texture.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
@@ -13,8 +15,20 @@
 
 kqCombatPreLoad* g_CombatPreload = nullptr;
 
+struct kqCombatPreLoad::Held {
+    std::vector<engine::RefPtr<engine::Texture>> textures;
+    engine::RefPtr<engine::Sprite> preloadSprite;
+};
+
+kqCombatPreLoad::kqCombatPreLoad() : m_held(std::make_unique<Held>()) {}
+
+kqCombatPreLoad::~kqCombatPreLoad() = default;
+
+void kqCombatPreLoad::setPreloadSprite(engine::Sprite* sprite) { m_held->preloadSprite = sprite; }
+
 void kqCombatPreLoad::free() {
     taskList.clear();
+    m_held->textures.clear();
     working = false;
     startTime = 0;
     lastTaskTime = 0;
@@ -69,8 +83,9 @@ void kqCombatPreLoad::update(double) {
         // A texture that does not load is tried again at a later interval.
         engine::RefPtr<engine::Texture> texture = cache->addImage(task.tex);
         if (!texture) continue;
-        task.texture = texture;
-        if (m_preloadSprite) m_preloadSprite->setTexture(texture.get());
+        m_held->textures.push_back(texture);
+        task.texture = texture.get();
+        if (m_held->preloadSprite) m_held->preloadSprite->setTexture(texture.get());
         task.loaded = true;
         lastTaskTime = os_timenow();
         echo("preload task ok: " + task.tex);
