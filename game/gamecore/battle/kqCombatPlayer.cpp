@@ -12,6 +12,7 @@
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/battle/kqHeroBattleData.hpp"
+#include "game/gamecore/battleview/kqEffectView.hpp"
 #include "game/gamecore/effect/kqBaseEffect.hpp"
 #include "game/gamecore/kqRecord.hpp"
 

@@ -6,27 +6,12 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
+#include "game/gamecore/battleview/kqEffectView.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kqSkillData.hpp"
-
-engine::RefPtr<kqEffectView> kqEffectView::create(kqBaseEffect* owner) {
-    return engine::RefPtr<kqEffectView>(new kqEffectView(owner));
-}
-
-const char* kqEffectView::kindName() const { return m_owner ? m_owner->kindName() : "kqEffectView"; }
-
-void kqEffectView::onEnter() {
-    engine::Node::onEnter();
-    if (m_owner) m_owner->pauseTimed(false);
-}
-
-void kqEffectView::onExit() {
-    if (m_owner) m_owner->pauseTimed(true);
-    engine::Node::onExit();
-}
 
 kqBaseEffect::kqBaseEffect() {
     if (fightIsDrawn()) m_view = kqEffectView::create(this);
@@ -70,6 +55,15 @@ void kqBaseEffect::addPicture(engine::Node* picture, int zOrder) {
 void kqBaseEffect::runLook(engine::Action* action) {
     if (m_view && action) m_view->runAction(action);
 }
+
+engine::Node* kqBaseEffect::view() const { return m_view.get(); }
+engine::Vec2 kqBaseEffect::getPosition() const { return m_view ? m_view->getPosition() : m_position; }
+float kqBaseEffect::getRotation() const { return m_view ? m_view->getRotation() : m_rotation; }
+float kqBaseEffect::getScale() const { return m_view ? m_view->getScale() : 1.0f; }
+bool kqBaseEffect::isVisible() const { return m_view ? m_view->isVisible() : m_visible; }
+engine::Node* kqBaseEffect::getParent() const { return m_view ? m_view->getParent() : nullptr; }
+int kqBaseEffect::getLocalZOrder() const { return m_view ? m_view->getLocalZOrder() : 0; }
+bool kqBaseEffect::isRunning() const { return m_view ? m_view->isRunning() : m_running; }
 
 void kqBaseEffect::setPosition(engine::Vec2 p) {
     m_position = p;

@@ -14,32 +14,19 @@
 //              the effect after it
 #include <string>
 
-#include "engine/Node.hpp"
+#include "engine/Geometry.hpp"
 #include "engine/Ref.hpp"
 #include "game/gamecore/battle/kqFightClock.hpp"
 #include "game/gamecore/battle/kqHeroRef.hpp"
 
+namespace engine {
+class Action;
+class Node;
+}  // namespace engine
 class kqHero;
-class kqBaseEffect;
 struct kqEffectRecord;
-
-// An effect's picture in the battle scene. It holds its effect's timed steps while it is off
-// the running scene, as a node holds its actions.
-class kqEffectView : public engine::Node {
-public:
-    static engine::RefPtr<kqEffectView> create(kqBaseEffect* owner);
-    const char* kindName() const override;
-    kqBaseEffect* owner() const { return m_owner; }
-    void letGo() { m_owner = nullptr; }
-
-protected:
-    void onEnter() override;
-    void onExit() override;
-
-private:
-    explicit kqEffectView(kqBaseEffect* owner) : m_owner(owner) {}
-    kqBaseEffect* m_owner;
-};
+// An effect's picture: the screen's (game/gamecore/battleview/kqEffectView.hpp).
+class kqEffectView;
 
 class kqBaseEffect : public engine::Ref {
 public:
@@ -56,22 +43,22 @@ public:
 
     // ---- its place, held by the effect and shown by its view when it has one ---------------
     // The view, or nothing in a fight no screen watches.
-    engine::Node* view() const { return m_view.get(); }
+    engine::Node* view() const;
     void setPosition(engine::Vec2 p);
     void setPosition(float x, float y) { setPosition({x, y}); }
-    engine::Vec2 getPosition() const { return m_view ? m_view->getPosition() : m_position; }
+    engine::Vec2 getPosition() const;
     float getPositionX() const { return getPosition().x; }
     float getPositionY() const { return getPosition().y; }
     void setRotation(float degrees);
-    float getRotation() const { return m_view ? m_view->getRotation() : m_rotation; }
+    float getRotation() const;
     void setScale(float s);
-    float getScale() const { return m_view ? m_view->getScale() : 1.0f; }
+    float getScale() const;
     void setVisible(bool visible);
-    bool isVisible() const { return m_view ? m_view->isVisible() : m_visible; }
+    bool isVisible() const;
     void setAnchorPoint(engine::Vec2 anchor);
     // The view's parent and drawing order (nothing and 0 without a view).
-    engine::Node* getParent() const { return m_view ? m_view->getParent() : nullptr; }
-    int getLocalZOrder() const { return m_view ? m_view->getLocalZOrder() : 0; }
+    engine::Node* getParent() const;
+    int getLocalZOrder() const;
 
     // The node rotation (clockwise degrees) that turns an effect drawn along +X toward the
     // flight from `from` to `to`; a flight to the left turns its -X axis along the flight.
@@ -99,7 +86,7 @@ protected:
     void addPicture(engine::Node* picture, int zOrder = 0);
     // Runs an action that only draws on the view (nothing without a view).
     void runLook(engine::Action* action);
-    bool isRunning() const { return m_view ? m_view->isRunning() : m_running; }
+    bool isRunning() const;
     // Mirrors a picture about its vertical axis for a Y rotation of 180 (mod 360).
     void applyRotationY(engine::Node* picture, float degrees);
     // Plays the record's sound, when it has one.

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/Log.hpp"
 #include "game/gamecore/battle/kqCombatFormulaCure.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqDarkNode.hpp"
