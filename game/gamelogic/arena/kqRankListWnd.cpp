@@ -177,7 +177,9 @@ bool kqRankListWnd::init() {
             if (!m_top[k]) continue;
             m_top[k]->setPosition(holder->getPosition());
             m_top[k]->setAnchorPoint(holder->getAnchorPoint());
-            holder->getParent()->addChild(m_top[k].get(), holder->getLocalZOrder());
+            // The first place stands in front: its legion's name under its pedestal lies between
+            // the pedestals of the second and third, which would be drawn over it.
+            holder->getParent()->addChild(m_top[k].get(), holder->getLocalZOrder() + (k == 0 ? 1 : 0));
             holder->setVisible(false);
         }
     }

@@ -31,11 +31,13 @@
 #include "engine/Backend.hpp"
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
+#include "engine/LabelAtlas.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/ScrollView.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "engine/Log.hpp"
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
+#include "game/gamelogic/arena/kqRankListWnd.hpp"
 #include "game/gamelogic/battle/kqBalanceLoseWnd.hpp"
 #include "game/gamelogic/battle/kqBalanceWinWnd.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
@@ -54,6 +56,7 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/city/kqMainWnd_Scene.hpp"
+#include "game/gamelogic/city/kqNewFuncOpenWnd.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Detail.hpp"
 #include "game/gamelogic/legion/kqLegionBattleSetTeamWnd.hpp"
@@ -67,6 +70,11 @@
 #include "game/gamecore/kqWealthHandler.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 #include "game/gamelogic/widgets/award/kqCommonAwardShowWnd.hpp"
+#include "game/gamelogic/widgets/award/kqUpgradeAwardShowWnd.hpp"
+#include "game/gamelogic/widgets/cell/kqForceAwardItem.hpp"
+#include "game/gamelogic/widgets/effect/kqEffectUIPlayWnd.hpp"
+#include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"
+#include "game/gamelogic/widgets/effect/kqFightPowerUpWnd.hpp"
 #include "game/gamelogic/widgets/cell/kqAwardCell.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyItem.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
@@ -344,8 +352,6 @@ protected:
         if (g_Self) m_awardListsShown = g_Self->awardListsBegun();
         const std::string window = m_window;
         m_window = nameOf(toast);
-        record(m_path, m_window);
-        shoot(m_window);
         const std::map<int, double> now = wealthNow();
         for (const kqAwardGetEntry& e : g_Self ? g_Self->awardListGet() : kqAwardGetList{}) {
             const auto before = m_wealthAtTap.find(e.awardType);
@@ -359,22 +365,124 @@ protected:
     }
 
     // The popups that tell how a fight ended and go by themselves in a few seconds (a rank
-    // counted up, a node taken): seen and judged in the frame they show, as the award toast is.
+    // counted up, a node taken), and the toasts that a tap's answer shows over the window it was
+    // made in and that go by themselves (the rewards received, a level's rewards, a used item's
+    // result, the power risen, a window's effect): each is met in the frame it shows and judged
+    // once it rests (its parts drawn alike in two frames running), for as long as it stays.
+    struct Passing {
+        kqWndId id;
+        const char* where;  // what its path adds to the tap's
+    };
+    static constexpr Passing kPassing[] = {{kqWnd::ArenaRankUp, " > (on the way back)"},
+                                           {kqWnd::WorldNodeOccupResult, " > (on the way back)"},
+                                           {kqWnd::CommonAwardShow, ""},
+                                           {kqWnd::UpgradeAwardShow, ""},
+                                           {kqWnd::UsetItemResult, ""},
+                                           {kqWnd::FightPower, ""},
+                                           {kqWnd::EffectUIPlay, ""}};
     void lookAtPassingPopups() {
-        static constexpr kqWndId kPassing[] = {kqWnd::ArenaRankUp, kqWnd::WorldNodeOccupResult};
         for (size_t i = 0; i < std::size(kPassing); ++i) {
-            kqBaseWnd* w = held<kqBaseWnd>(kPassing[i]);
-            const bool shown = w && w->isShow() && onScreen(w);
-            if (shown && !m_passingShown[i]) {
+            kqBaseWnd* w = held<kqBaseWnd>(kPassing[i].id);
+            // A fight's popup may stay shown beside the screen once it has told its news.
+            const bool shown = w && (w->isShow() || playsEffect(w)) && w->isVisible() && (*kPassing[i].where == '\0' || onScreen(w));
+            PassingLook& look = m_passing[i];
+            if (shown && !look.shown) {
+                look.path = m_path + kPassing[i].where;
+                look.judged = false;
+                look.drawn.clear();
                 const std::string window = m_window;
                 m_window = nameOf(w);
-                record(m_path + " > (on the way back)", m_window);
-                shoot(m_window);
-                std::vector<std::string> faults = e2etest::layoutFaults(h.draw(), w, frameSize());
-                for (const std::string& f : faults) fault("layout: " + f);
+                record(look.path, m_window, " (shown)");
                 m_window = window;
             }
-            m_passingShown[i] = shown;
+            look.shown = shown;
+            if (shown && !look.judged) restAndJudge(w, look);
+        }
+    }
+    // The effect overlay shows itself over the running scene while a banner of its plays.
+    static bool playsEffect(kqBaseWnd* w) {
+        auto* overlay = dynamic_cast<kqEffectUIPlayWnd*>(w);
+        if (!overlay || !overlay->getParent()) return false;
+        for (const auto& [id, group] : overlay->effect())
+            if ((group->texture() && group->texture()->isVisible()) || (group->effectNode() && group->effectNode()->isVisible()))
+                return true;
+        return false;
+    }
+    // The effect overlay's burst plays on until it goes: it rests once its banner has popped.
+    static bool bannerPopped(kqBaseWnd* w) {
+        auto* overlay = dynamic_cast<kqEffectUIPlayWnd*>(w);
+        bool any = false;
+        for (const auto& [id, group] : overlay ? overlay->effect() : std::map<int, engine::RefPtr<kqUIEffectGroup_1>>{})
+            if (const auto& banner = group->texture(); banner && banner->isVisible()) {
+                if (banner->getNumberOfRunningActions() > 0) return false;
+                any = true;
+            }
+        return any;
+    }
+    struct PassingLook {
+        bool shown = false, judged = false;
+        std::string path;
+        std::vector<std::pair<engine::Rect, float>> drawn;  // its parts as the last frame drew them
+    };
+    void restAndJudge(kqBaseWnd* w, PassingLook& look) {
+        const std::vector<engine::DrawCommand> drawn = h.draw();
+        std::vector<std::pair<engine::Rect, float>> parts;
+        for (const engine::DrawCommand& c : drawn)
+            if (within(c.node, w)) parts.push_back({c.worldRect, c.color.a});
+        const bool rests = !parts.empty() && parts.size() == look.drawn.size() &&
+                           std::equal(parts.begin(), parts.end(), look.drawn.begin(), [](const auto& a, const auto& b) {
+                               return a.second == b.second && a.first.origin.x == b.first.origin.x &&
+                                      a.first.origin.y == b.first.origin.y && a.first.size.width == b.first.size.width &&
+                                      a.first.size.height == b.first.size.height;
+                           });
+        look.drawn = std::move(parts);
+        if (!(rests || bannerPopped(w)) || !passingFiguresRest(w)) return;
+        look.judged = true;
+        const std::string window = m_window, path = m_path;
+        m_window = nameOf(w);
+        m_path = look.path;
+        shoot(m_window);
+        std::vector<std::string> faults = e2etest::layoutFaults(drawn, w, frameSize());
+        for (const std::string& f : faults) fault("layout: " + f);
+        for (const std::string& f : figureFaults(drawn, w)) fault(f);
+        checkPassingFigures(w);
+        m_window = window;
+        m_path = path;
+    }
+    // A count still running is no rest: the power rise counts up to the role's new power.
+    static bool passingFiguresRest(kqBaseWnd* w) {
+        if (auto* power = dynamic_cast<kqFightPowerUpWnd*>(w)) return power->gotoEnd() && power->curPower() == power->maxPower();
+        return true;
+    }
+    // What a toast shows against what was paid: the rewards' cells against the award the
+    // answer carried, the power risen against the role's power.
+    void checkPassingFigures(kqBaseWnd* w) {
+        if (auto* power = dynamic_cast<kqFightPowerUpWnd*>(w)) {
+            const long long role = g_Self ? std::llround(g_Self->getFightValue()) : 0;
+            const std::string shown = power->lbPowerAtl() ? power->lbPowerAtl()->getString() : "";
+            if (shown != std::to_string(role)) fault("the power rise shows " + shown + " where the role's power is " + std::to_string(role));
+            return;
+        }
+        const std::vector<kqForceAwardItem*>* cells = nullptr;
+        if (auto* toast = dynamic_cast<kqCommonAwardShowWnd*>(w)) cells = &toast->cells();
+        if (auto* toast = dynamic_cast<kqUpgradeAwardShowWnd*>(w)) cells = &toast->cells();
+        if (!cells || !g_Self) return;
+        const kqAwardGetList& paid = g_Self->awardListGet();
+        // The first awards paid, one a cell, as many as it has cells.
+        for (size_t k = 0; k < cells->size(); ++k) {
+            const kqForceAwardItem* cell = (*cells)[k];
+            const bool shows = cell && cell->isVisible() && onScreen(cell);
+            if (k >= paid.size()) {
+                if (shows) fault("a cell shows past the " + std::to_string(paid.size()) + " awards paid");
+                continue;
+            }
+            if (!shows) {
+                fault("the award of type " + std::to_string(paid[k].awardType) + " paid has no cell");
+                continue;
+            }
+            if (cell->awardNum() != static_cast<double>(paid[k].awardNum))
+                fault("a cell shows " + std::to_string(static_cast<long long>(cell->awardNum())) + " of award type " +
+                      std::to_string(paid[k].awardType) + " where the answer paid " + std::to_string(paid[k].awardNum));
         }
     }
 
@@ -758,8 +866,8 @@ protected:
                                        : "neither a close button nor a tap beside it closes it");
             }
     }
-    void record(const std::string& path, const std::string& window) {
-        m_reached.push_back(path + " -> " + window);
+    void record(const std::string& path, const std::string& window, const char* how = "") {
+        m_reached.push_back(path + " -> " + window + how);
         m_reachedNames.insert(window);
     }
 
@@ -830,9 +938,44 @@ protected:
             lookOnTheWayBack(screen, result, path);
         } else {
             closeAll({result});
+            followChain(screen, result, path);
         }
         lookAtLogs();
         m_path = path;
+    }
+
+    // What a won fight shows next once its first window goes (a god equipment's card, then the
+    // banner of the function the win opened, then the battle's result): each met in its turn,
+    // the banner's card tapped as a player taps it, and each left as a player leaves it.
+    void followChain(kqBaseWnd* screen, kqBaseWnd* first, const std::string& path) {
+        std::set<kqBaseWnd*> met{first};
+        for (int step = 0; step < 4; ++step) {
+            kqBaseWnd* next = nullptr;
+            for (kqBaseWnd* w : openedSince(m_beforeBattle))
+                if (w != screen && !met.count(w) && !dynamic_cast<kqCombatWnd*>(w) && !dynamic_cast<kqCombatTalkWnd*>(w) &&
+                    !m_toured.count(nameOf(w))) {  // not the windows the fight was opened from, shown again
+                    next = w;
+                    break;
+                }
+            if (!next) return;
+            met.insert(next);
+            meet(next, path + " > (the battle's end) > (next)");
+            if (auto* banner = dynamic_cast<kqNewFuncOpenWnd*>(next)) {
+                const std::string at = m_path;
+                m_path = at + " > (its card)";
+                closeAll(tapAndLook(h.centerOf(banner->caption() ? static_cast<engine::Node*>(banner->caption()) : banner)));
+                m_path = at;
+            }
+            if (auto* won = dynamic_cast<kqBalanceWinWnd*>(next); won && won->isShow() && onScreen(won->btnReturn())) {
+                tapAt(h.centerOf(won->btnReturn()));
+                frames(30);
+                if (won->isShow()) fault("its return button does not close it");
+                lookOnTheWayBack(screen, won, path);
+            } else if (next->isShow()) {
+                closeAll({next});
+            }
+            lookAtLogs();
+        }
     }
 
     // What the way back from a fight opens over the windows it was fought from (a new best
@@ -1093,19 +1236,19 @@ protected:
         if (auto* stage = dynamic_cast<kqLevelWnd*>(w))
             m_unwonStageToured = m_unwonStageToured ||
                                  kqCampaignLooks::levelStar(stage->levelMode(), stage->forceId(), stage->levelId()) == 0;
-        auto* tabbed = dynamic_cast<kqTabWnd*>(w);
-        if (!tabbed || tabbed->tabCount() < 2) {
+        const size_t tabCount = tabsOf(w).size();
+        if (tabCount == 0) {
             tourButtons(w, path, depth, {});
             return;
         }
         // Each tab in turn, and the buttons it shows.
         std::set<const engine::ControlButton*> tabs;
-        for (int i = 1; i <= tabbed->tabCount(); ++i) tabs.insert(tabbed->buttonAt(i));
-        for (int i : tabOrder(tabbed)) {
+        for (engine::ControlButton* tab : tabsOf(w)) tabs.insert(tab);
+        for (size_t n = 0; n < tabCount; ++n) {
             if (!w->isShow() || !w->isVisible()) w = replay(path, window);
             if (!w) return;
-            tabbed = dynamic_cast<kqTabWnd*>(w);
-            engine::ControlButton* tab = tabbed->buttonAt(i);
+            const std::vector<engine::ControlButton*> shownTabs = tabsOf(w);
+            engine::ControlButton* tab = n < shownTabs.size() ? shownTabs[n] : nullptr;
             if (!tab || !onScreen(tab)) continue;
             const std::string label = labelOf(tab);
             if (!tab->isEnabled()) {  // the tab shown already
@@ -1137,6 +1280,17 @@ protected:
         for (int i = 1; i <= w->tabCount(); ++i)
             if (std::find(order.begin(), order.end(), i) == order.end()) order.push_back(i);
         return order;
+    }
+    // The tabs of a window in that order, none for a window of one page: a tabbed window's, and
+    // the rankings of the rank list (the arena's, the fight power's, the legions', the heroes'),
+    // whose rows each tab fills anew.
+    static std::vector<engine::ControlButton*> tabsOf(kqBaseWnd* w) {
+        std::vector<engine::ControlButton*> out;
+        if (auto* tabbed = dynamic_cast<kqTabWnd*>(w); tabbed && tabbed->tabCount() >= 2)
+            for (int i : tabOrder(tabbed)) out.push_back(tabbed->buttonAt(i));
+        if (auto* ranks = dynamic_cast<kqRankListWnd*>(w))
+            for (int k = 0; k < 4; ++k) out.push_back(ranks->tab(k));
+        return out;
     }
     // A window is looked into once a stage, but a member's details show what the player may do
     // with that member: the leader's own come first and hold no management, another member's
@@ -1306,6 +1460,9 @@ protected:
         checkMoney(city().mainWnd());
         m_window = e.label;
     }
+    bool isOnlineAward(const Entry& e) const {
+        return !e.building && city().mainWnd() && cityButton(e.label) == city().mainWnd()->btnOnline();
+    }
     // Whatever is still open goes, so that the next entry starts from the city: the windows,
     // a question (answered no), and a modal layer left with no window in it, which would take
     // every touch (a fault: the player could do nothing more).
@@ -1416,7 +1573,13 @@ protected:
         std::set<std::string> queued;
         for (const Entry& e : queue) queued.insert(e.label);
         for (size_t i = 0; i < queue.size(); ++i) {
+            const bool online = isOnlineAward(queue[i]);
             visit(queue[i]);
+            // The online award taken, its button counts down to the next one: tapped again, as
+            // a player looks at what that one holds, it shows the next award.
+            if (online)
+                for (const Entry& e : cityEntries())
+                    if (isOnlineAward(e)) visit(e);
             for (const Entry& e : cityEntries())
                 if (queued.insert(e.label).second) queue.push_back(e);
         }
@@ -1481,7 +1644,7 @@ protected:
     std::map<int, double> m_wealthBeforeFrame;  // and as the frame now stepped began
     unsigned m_awardListsBegun = 0, m_awardListsShown = 0;
     bool m_toastSeen = false;
-    bool m_passingShown[2] = {};  // each passing popup, as the last frame showed it
+    PassingLook m_passing[std::size(kPassing)];  // each passing popup, as the last frame showed it
     std::set<std::string> m_shot;  // the windows shot at this stage
 };
 

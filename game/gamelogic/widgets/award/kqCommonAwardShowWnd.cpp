@@ -87,6 +87,7 @@ void kqCommonAwardShowWnd::refresh(const kqAwardGetList& list, std::optional<dou
     for (size_t k = 0; k < list.size() && k < m_cells.size(); ++k) {
         const kqAwardGetEntry& e = list[k];
         m_cells[k]->refresh(e.awardType, static_cast<int>(e.awardId), static_cast<double>(e.awardNum), false);
+        m_cells[k]->fitName(kCommonCellSize.width, kCommonCellNameFontSize);
         m_cells[k]->setVisible(true);
     }
     kqUIEffect::centerStar(std::vector<engine::Node*>(m_cells.begin(), m_cells.end()), m_rowCentre);

@@ -56,6 +56,7 @@ void kqUpgradeAwardShowWnd::refresh(const kqAwardGetList& list, const std::strin
     for (size_t k = 0; k < list.size() && k < m_cells.size(); ++k) {
         const kqAwardGetEntry& e = list[k];
         m_cells[k]->refresh(e.awardType, static_cast<int>(e.awardId), static_cast<double>(e.awardNum), false);
+        m_cells[k]->fitName(kUpgradeCellSize.width, kUpgradeCellNameFontSize);
         m_cells[k]->setVisible(true);
     }
     kqUIEffect::centerStar(std::vector<engine::Node*>(m_cells.begin(), m_cells.end()), m_rowCentre);

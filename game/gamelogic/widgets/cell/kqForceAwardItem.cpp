@@ -5,7 +5,13 @@
 #include "engine/LayoutReader.hpp"
 #include "engine/Sprite.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/kqAwardHelper.hpp"
+
+namespace {
+// The least size a fitted name takes before it breaks into lines.
+constexpr float kSmallestNameFontSize = 14;
+}  // namespace
 
 engine::RefPtr<kqForceAwardItem> kqForceAwardItem::create(engine::Node* layoutNode) {
     if (!layoutNode) return nullptr;
@@ -39,6 +45,8 @@ void kqForceAwardItem::refresh(int type, int id, std::optional<double> count, st
     if (showTips) m_canShowTips = *showTips;
     kqAwardHelper::refreshAwardIcon(type, id, m_btnFrame, m_spriteIcon, m_lbName, nullptr, nullptr, count);
 }
+
+void kqForceAwardItem::fitName(float width, float size) { ui::fitLabelWidthOrWrap(m_lbName, width, size, kSmallestNameFontSize); }
 
 void kqForceAwardItem::onTouchDown() {
     if (!m_canShowTips) return;

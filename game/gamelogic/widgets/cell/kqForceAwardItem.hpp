@@ -31,6 +31,10 @@ public:
     void refresh(int awardType, int awardId, std::optional<double> count,
                  std::optional<bool> canShowTips = std::nullopt);
     void onTouchDown() override;
+    // The name and its count kept within `width` at `size` (the toasts' narrow cells): a long
+    // one ("Kinh Nghiệm Chúa Công X120") takes a smaller size, then two centred lines, rather
+    // than three lines cut by the name's box and run over the icon.
+    void fitName(float width, float size);
 
     double awardNum() const { return m_awardNum; }
     bool canShowTips() const { return m_canShowTips; }

@@ -27,6 +27,7 @@
 #include "game/gamelogic/ui/kqTimeLabel.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "protocol/MsgIds.hpp"
+#include "tests/game/e2e/TextLayoutCheck.hpp"
 #include "tests/game/gamelogic/RecordingBubble.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
 
@@ -178,6 +179,18 @@ TEST_F(ActivityRowsTest, LevelGiftsClaimFromTheirLevelAndAboveItTheRefusalSaysWh
     page.tableView()->setContentOffset({0, top});
     page.refresh();
     EXPECT_FLOAT_EQ(page.tableView()->getContentOffset().y, top);
+}
+
+// The gift the first hundred get twice, scrolled into view as the first not claimed: its cells'
+// counts read clear of their double marks.
+TEST_F(ActivityRowsTest, ADoubledGiftsCountsStandClearOfTheirDoubleMarks) {
+    level(60);
+    Json& prizes = (*g_GameData)["LevelPrizeInfo"]["LevelPrizeList"];
+    for (int i = 0; i < 6; ++i) prizes[i]["ObtainState"] = 1;  // the 40 gift the first not claimed
+    open<kqActivityWnd_Upgrade>(A::Upgrade);
+    h.stepSeconds(1);
+    std::vector<std::string> faults = e2etest::layoutFaults(h.draw(), wnd, director()->getWinSize());
+    for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
 TEST_F(ActivityRowsTest, TheRoleWindowsGiftCodeButtonOpensTheCodePageWhichSendsTheCodeAsTyped) {

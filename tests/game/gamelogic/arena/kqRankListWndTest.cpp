@@ -20,6 +20,7 @@
 #include "game/gamelogic/arena/kqRankListWnd.hpp"
 #include "game/gamelogic/wnd/kqRankOpeners.hpp"
 #include "protocol/MsgIds.hpp"
+#include "tests/game/e2e/TextLayoutCheck.hpp"
 #include "tests/game/gamelogic/RecordingBubble.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
 
@@ -287,6 +288,21 @@ TEST_F(RankListWndTest, TheOwnEntryInTheListLooksLikeTheOwnLineAndOthersShowThei
     EXPECT_EQ(text(rows.row(2)->legion()), getStringTable(400065)) << "a legion name that is no text";
     EXPECT_EQ(text(rows.row(3)->legion()), "Đông Ngô");
     EXPECT_FALSE(rows.row(3)->bgSelf()->isVisible());
+}
+
+// The podium of a ranking that names each player's legion: the names stand clear of the
+// pedestals, whatever the legion's name.
+TEST_F(RankListWndTest, ThePodiumsLegionNamesStandClearOfThePedestals) {
+    kqRankListWnd& w = open();
+    h.tapNode(w.tab(1));
+    h.stepFrames(1);
+    const Json legions[] = {Json("Thục Hán"), Json(), Json("Quân đoàn Đông Ngô Hùng Mạnh")};
+    Json list = Json::array();
+    for (int k = 1; k <= 3; ++k) list.push_back(powerEntry(k, 100010 + k, "Triệu Tử Long", 9000 - k, legions[k - 1]));
+    answerPower(list);
+    h.stepSeconds(1);
+    std::vector<std::string> faults = e2etest::layoutFaults(h.draw(), &w, director()->getWinSize());
+    for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
 TEST_F(RankListWndTest, TheSixthPlayerLookedAtPushesTheFirstOutOfTheCache) {

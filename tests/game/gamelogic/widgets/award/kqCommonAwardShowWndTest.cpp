@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/Label.hpp"
 #include "engine/LabelAtlas.hpp"
 #include "game/gamecore/EAwardType.hpp"
+#include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/widgets/award/kqUpgradeAwardShowWnd.hpp"
 #include "game/gamelogic/widgets/cell/kqForceAwardItem.hpp"
+#include "tests/game/e2e/TextLayoutCheck.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 
 using namespace engine;
@@ -83,6 +88,32 @@ TEST_F(CommonAwardShowTest, CriticalMultipleOnlyAboveOne) {
     EXPECT_FALSE(wnd->nodeCrit()->isVisible());
     wnd->refresh(gold(1));
     EXPECT_FALSE(wnd->nodeCrit()->isVisible());
+}
+
+// What a player reads in the toast as it holds: no name cut by its cell or run into its icon,
+// and the multiple of a doubled gain clear of the cells, whatever the list.
+TEST_F(CommonAwardShowTest, NamesAndTheMultipleStandClearOfTheCells) {
+    ASSERT_TRUE(wnd);
+    struct Case {
+        const char* what;
+        kqAwardGetList list;
+        std::optional<double> crit;
+    };
+    const Case cases[] = {
+        {"the lord's experience, a long name with its count", {{EAwardType_RoleExp, -1, {120}}}, std::nullopt},
+        {"a doubled stamina meal, one cell under the multiple", {{EAwardType_Junling, -1, {60}}}, 2.0},
+        {"five cells of gold under the multiple", gold(5), 3.0},
+        {"a long name beside short ones", {{EAwardType_Gold, -1, {100}}, {EAwardType_RoleExp, -1, {12000}}, {EAwardType_Diamond, -1, {5}}},
+         1.5},
+    };
+    loadStringTable();  // the names the cells read
+    wnd->show(scene.get());
+    for (const Case& c : cases) {
+        wnd->refresh(c.list, c.crit);
+        h.stepFrames(2);
+        const std::vector<std::string> faults = e2etest::layoutFaults(h.draw(), wnd.get(), director()->getWinSize());
+        EXPECT_TRUE(faults.empty()) << c.what << ": " << (faults.empty() ? "" : faults.front());
+    }
 }
 
 TEST_F(CommonAwardShowTest, TimelineRestartsOnANewRefresh) {
