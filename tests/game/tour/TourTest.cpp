@@ -342,7 +342,9 @@ protected:
         m_wealthBeforeFrame = now;
     }
     void lookAtAwardToast() {
-        auto* toast = held<kqCommonAwardShowWnd>(kqWnd::CommonAwardShow);
+        // Its twin of a level's rewards likewise.
+        kqBaseWnd* toast = held<kqCommonAwardShowWnd>(kqWnd::CommonAwardShow);
+        if (!toast || !toast->isShow()) toast = held<kqUpgradeAwardShowWnd>(kqWnd::UpgradeAwardShow);
         const bool shown = toast && toast->isShow();
         if (!shown || m_toastSeen) {
             m_toastSeen = shown;
