@@ -8,5 +8,5 @@ void kqCombatPlainStage::addHero(kqHero* hero, int zorder) {
     hero->setPosition(hero->getFixPosition());
     const int z = zorder + (hero->getForceType() == ForceType::Right ? 100 : 0);
     hero->setInitZOrder(z);
-    addChild(hero, z);
+    hero->enterField(m_field.get(), z);
 }

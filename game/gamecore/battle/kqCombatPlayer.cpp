@@ -214,37 +214,40 @@ double kqCombatPlayer::getBigBossCurrHpPercent() const {
 
 void pauseBattleNode(engine::Node* node, bool paused) {
     if (!node) return;
-    if (auto* hero = dynamic_cast<kqHero*>(node)) {
-        paused ? hero->pause() : hero->resume();
-        // What the figure's body times waits with it, as a child of its node would.
-        if (hero->anim) hero->anim->pauseBody(paused);
-    } else {
-        paused ? node->pause() : node->resume();
-        if (auto* view = dynamic_cast<kqEffectView*>(node); view && view->owner()) view->owner()->pauseTimed(paused);
-    }
+    paused ? node->pause() : node->resume();
+    if (auto* view = dynamic_cast<kqEffectView*>(node); view && view->owner()) view->owner()->pauseTimed(paused);
     for (const auto& child : node->getChildren()) pauseBattleNode(child.get(), paused);
 }
 
+void pauseBattleHero(kqHero* hero, bool paused) {
+    if (!hero) return;
+    paused ? hero->pause() : hero->resume();
+    // What the figure's body times waits with it, as a child of its node would.
+    if (hero->anim) hero->anim->pauseBody(paused);
+    if (engine::Node* figure = hero->figure())
+        for (const auto& child : figure->getChildren()) pauseBattleNode(child.get(), paused);
+}
+
 void kqCombatPlayer::pause() {
-    for (const auto& hero : heros) pauseBattleNode(hero.get(), true);
+    for (const auto& hero : heros) pauseBattleHero(hero.get(), true);
 }
 
 void kqCombatPlayer::resume() {
-    for (const auto& hero : heros) pauseBattleNode(hero.get(), false);
+    for (const auto& hero : heros) pauseBattleHero(hero.get(), false);
 }
 
 void kqCombatPlayer::pauseExclude(kqHero* hero) {
-    if (hero) pauseBattleNode(hero, false);
+    if (hero) pauseBattleHero(hero, false);
     for (const auto& other : heros) {
         if (hero && other->isSame(hero)) continue;
         if (other->isExecBigSkilling()) continue;
-        pauseBattleNode(other.get(), true);
+        pauseBattleHero(other.get(), true);
     }
 }
 
 void kqCombatPlayer::resumeExclude(kqHero* hero) {
     for (const auto& other : heros)
-        if (!(hero && other->isSame(hero))) pauseBattleNode(other.get(), false);
+        if (!(hero && other->isSame(hero))) pauseBattleHero(other.get(), false);
 }
 
 void kqCombatPlayer::clearHeroAddedProperty() {

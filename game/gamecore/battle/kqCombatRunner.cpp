@@ -9,6 +9,7 @@
 
 #include "engine/Director.hpp"
 #include "engine/Scene.hpp"
+#include "engine/Scheduler.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqBattleWatch.hpp"
@@ -175,7 +176,7 @@ std::optional<kqCombatRunner::Input> kqCombatRunner::parseInput(const Json& inpu
 }
 
 kqCombatRunner::kqCombatRunner()
-    : m_stage(kqCombatPlainStage::create()), m_state(std::make_unique<State>()), m_watch(std::make_unique<Watch>(*this)) {}
+    : m_stage(std::make_unique<kqCombatPlainStage>()), m_state(std::make_unique<State>()), m_watch(std::make_unique<Watch>(*this)) {}
 
 kqCombatRunner::~kqCombatRunner() {
     kqCombatGlobal::setHeadlessRoleName(std::nullopt);
@@ -183,16 +184,16 @@ kqCombatRunner::~kqCombatRunner() {
     if (g_CombatSystem) g_CombatSystem->onHeroAction = nullptr;
     if (g_CombatSystem && g_CombatSystem->watch == m_watch.get()) g_CombatSystem->watch = nullptr;
     if (g_CombatSystem) g_CombatSystem->watched = true;
-    m_stage->unscheduleAllCallbacks();
-    m_stage->removeFromParentAndCleanup(true);
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+    // The fighters leave the stage with it: what they still had to do ends there.
+    if (kqCombatData* data = g_CombatSystem ? g_CombatSystem->combatData : nullptr)
+        for (int side : {ForceType::Left, ForceType::Right})
+            if (kqCombatPlayer* player = data->getSide(side))
+                for (const auto& hero : player->heros) hero->leaveField();
     // The stage goes as the battle screen goes, and with it what the battle kept: its skeletons,
     // as the client lets go of them when it leaves a battle. A run of many battles in one
     // process must not keep every battle's.
-    if (g_CombatBubble) {
-        g_CombatBubble->clear();
-        if (g_CombatBubble->getBubbleLayer()->getParent() == m_stage.get())
-            g_CombatBubble->getBubbleLayer()->removeFromParentAndCleanup(true);
-    }
+    if (g_CombatBubble) g_CombatBubble->clear();
     clearFightSkeletonAnimation();
 }
 
@@ -201,15 +202,6 @@ void kqCombatRunner::showCombat() {
     if (!data) return;
     data->leftPlayer->attachHeros(m_stage.get());
     data->rightPlayer->attachHeros(m_stage.get());
-    // Over the heroes, as the battle screen puts it: its numbers and words rise, fade and go
-    // away as they do there, rather than piling up off the stage.
-    if (g_CombatBubble && g_CombatBubble->getBubbleLayer()) {
-        engine::RefPtr<engine::Node> layer(g_CombatBubble->getBubbleLayer());
-        if (layer->getParent() != m_stage.get()) {
-            if (layer->getParent()) layer->removeFromParentAndCleanup(false);
-            m_stage->addChild(layer.get(), ZORDER_TOP);
-        }
-    }
 }
 
 void kqCombatRunner::startCombatTalk(int) {
@@ -220,9 +212,10 @@ void kqCombatRunner::startCombatTalk(int) {
     m_roundsStarted = true;
     // No talk is set: the opening is over at once.
     if (g_CombatGuide) g_CombatGuide->levelStartTalkOver();
-    m_stage->scheduleOnce([](float) {
+    // The runner's timed calls take their turn among the engine's as a node's would.
+    engine::Director::getInstance()->getScheduler()->schedule([](float) {
         if (g_CombatRound) g_CombatRound->start();
-    }, kRoundStartDelay, kRoundStartKey);
+    }, this, kRoundStartKey, 0, 0, kRoundStartDelay, false);
 }
 
 void kqCombatRunner::finishCombatTalk() {
@@ -398,7 +391,6 @@ Json kqCombatRunner::roundEntry(int round) {
 Json kqCombatRunner::play(const Input& input, double maxSeconds) {
     engine::Director* director = engine::Director::getInstance();
     if (!g_CombatSystem || !director->getRunningScene()) return Json{{"error", "no battle system or no running scene"}};
-    director->getRunningScene()->addChild(m_stage.get());
     g_CombatSystem->onHeroAction = [this](kqHero& hero, kqBaseSkill& skill) { onAction(hero, skill); };
     kqGlobalUtil::Instance().setRandomObserver([this](int draw) { onDraw(draw); });
     g_CombatSystem->watch = m_watch.get();
@@ -418,16 +410,16 @@ Json kqCombatRunner::play(const Input& input, double maxSeconds) {
     }
 
     m_state->balls.clear();
-    m_stage->schedule([this](float dt) {
+    director->getScheduler()->schedule([this](float dt) {
         loggedRound();  // notices the round controller's reset, which may fall between two events
         tapFingeredPortraits();
         g_CombatSystem->update();
         observeHp();
         afterTick(dt);
-    }, kTickKey);
+    }, this, kTickKey, 0, engine::kRepeatForever, 0, false);
     const double end = director->getTotalTime() + maxSeconds;
     while (!m_graded && director->getTotalTime() < end) director->stepFrame();
-    m_stage->unschedule(kTickKey);
+    director->getScheduler()->unschedule(kTickKey, this);
     closeAction();
     kqCombatGlobal::setHeadlessRoleName(std::nullopt);
     kqCombatGlobal::setHeadlessLegionBossLeftHp(std::nullopt);

@@ -93,7 +93,7 @@ private:
     // noted in the round.
     nlohmann::ordered_json roundEntry(int round);
 
-    engine::RefPtr<kqCombatPlainStage> m_stage;
+    std::unique_ptr<kqCombatPlainStage> m_stage;
     bool m_roundsStarted = false;
     bool m_graded = false;
     struct State;

@@ -56,13 +56,15 @@ void kqDarkNode::showDarkNode(kqHero* hero) {
     if (!hero) return;
     if (m_hero) restoreOrder(m_hero.get());
     m_hero = hero;
+    // Only a picture: under a fighter no screen draws it shows nowhere.
+    engine::Node* figure = hero->figure();
     if (getParent()) {
         stopActionByTag(kFadeTag);
         removeFromParentAndCleanup(false);
         setOpacity(kDarkOpacity);
-        hero->addChild(this, ZORDER_BOTTOM);
-    } else {
-        hero->addChild(this, ZORDER_BOTTOM);
+        if (figure) figure->addChild(this, ZORDER_BOTTOM);
+    } else if (figure) {
+        figure->addChild(this, ZORDER_BOTTOM);
         auto fade = engine::FadeTo::create(kFadeSeconds, kDarkOpacity);
         fade->setTag(kFadeTag);
         runAction(fade.get());

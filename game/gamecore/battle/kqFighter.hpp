@@ -21,6 +21,7 @@
 
 namespace engine {
 class Node;
+class Ref;
 }  // namespace engine
 struct rvHeroRecord;
 class kqBaseSkill;
@@ -227,12 +228,26 @@ public:
     virtual void showHpBubbles(double amount, int bubbleKind, int bubbleCount, double firstDelay) = 0;
 
     // ---- Its figure ---------------------------------------------------------------------------
-    // The node that draws it: a mark a kit shows on it is its child.
-    virtual engine::Node& figure() = 0;
-    virtual const engine::Node& figure() const = 0;
+    // The node that draws it when a screen watches the fight (a mark a kit shows on it is its
+    // child); nothing in a fight no screen watches.
+    virtual engine::Node* figure() const = 0;
+    // What keeps it alive: held, it is held.
+    virtual engine::Ref& holder() = 0;
+    // Where it stands on the battle field now, and the size it is drawn at.
+    virtual engine::Vec2 getPosition() const = 0;
+    // It jumps there.
+    virtual void setPosition(engine::Vec2 p) = 0;
+    // The node its figure stands on (what an effect on the field is put on), or nothing.
+    virtual engine::Node* figureParent() const = 0;
+    // It stands on a field that plays (its steps and its effects' run).
+    virtual bool isOnField() const = 0;
+    virtual float getScaleX() const = 0;
+    virtual float getScaleY() const = 0;
     // Its own timed steps on the fight clock (its walk-in, its charges, strikes and retreats),
     // in place of those it had; they wait while it is paused or off the field.
     virtual void runSteps(kqTimedSteps steps) = 0;
+    // Steps beside those it has: a move among them adds to theirs.
+    virtual void addSteps(kqTimedSteps steps) = 0;
     virtual void stopSteps() = 0;
     // It, as what its moves move.
     virtual kqMover& mover() = 0;

@@ -67,9 +67,41 @@ constexpr int kAvatarZhoutai = 1032;    // still plays its hit animation under Z
 
 kqHero::kqHero() = default;
 
+namespace {
+
+// The node that draws a fighter a screen watches: the fighter's parts are its children, and
+// its coming on and going off the running scene is the fighter's coming on and off the field.
+class kqHeroFigure final : public engine::Node {
+public:
+    explicit kqHeroFigure(kqHero* hero) : m_hero(hero) {}
+    const char* kindName() const override { return "kqHeroFigure"; }
+    void forget() { m_hero = nullptr; }
+    void onEnter() override {
+        engine::Node::onEnter();
+        if (m_hero) m_hero->onEnter();
+    }
+    void onExit() override {
+        if (m_hero) m_hero->onExit();
+        engine::Node::onExit();
+    }
+    void cleanup() override {
+        if (m_hero) m_hero->cleanup();
+        engine::Node::cleanup();
+    }
+
+private:
+    kqHero* m_hero;
+};
+
+}  // namespace
+
 kqHero::~kqHero() {
     // The clock knows the hero by its address: nothing of it may outlive it there.
     if (kqFightClock* clock = peekFightClock()) clock->stopAll(this);
+    if (m_figure) {
+        static_cast<kqHeroFigure*>(m_figure.get())->forget();
+        m_figure->removeFromParentAndCleanup(true);
+    }
 }
 
 engine::RefPtr<kqHero> kqHero::create(int side, std::shared_ptr<kqHeroBattleData> data) {
@@ -99,6 +131,7 @@ bool kqHero::init(int side, std::shared_ptr<kqHeroBattleData> data) {
     }
 
     if (fightIsDrawn()) {
+        m_figure = engine::RefPtr<engine::Node>(new kqHeroFigure(this));
         buffHead = std::make_unique<kqHeroBuff>(this, BUFF_POS_HEAD);
         buffFront = std::make_unique<kqHeroBuff>(this, BUFF_POS_FRONT);
         buffGround = std::make_unique<kqHeroBuff>(this, BUFF_POS_GROUND);
@@ -149,7 +182,7 @@ void kqHero::free() {
     if (spriteSkillBubble) spriteSkillBubble->removeFromParent();
     bubbleNodes.clear();
     if (anim) anim->stopBody();
-    removeFromParentAndCleanup(true);
+    leaveField();
 }
 
 void kqHero::caclServerProperty(const kqHeroBattleData& data) {
@@ -727,12 +760,14 @@ void kqHero::checkBossHalo() {
     g_ShowBubble = false;
     g_ShowHp = false;
     const auto makeHalo = [this] {
+        // Only a picture: a fighter no screen draws wears none.
+        if (!m_figure) return;
         bossHalo = engine::SkeletonAnimation::create(kBossHaloSkeleton, kBossHaloAtlas);
         if (!bossHalo) return;
         bossHalo->setAnimation(0, "animation", true);
         bossHalo->setPosition(0, 0);  // the hero's foot point
         bossHalo->setScale(1.2f);
-        addChild(bossHalo.get(), ZORDER_BOTTOM);
+        m_figure->addChild(bossHalo.get(), ZORDER_BOTTOM);
     };
     if (isBigBoss()) {
         makeHalo();
@@ -831,7 +866,7 @@ void kqHero::setFormationIndex(int index) {
     heroBattleData->HeroBaseInfo.FormationIndex = index;
     stopSteps();
     const engine::Vec2 to = getFixPosition();
-    fightClock().run(this, kqTimedSteps::lone(static_cast<float>(FIGHT_CHARGE_TIME), *this, {to.x, to.y}), !isRunning());
+    addSteps(kqTimedSteps::lone(static_cast<float>(FIGHT_CHARGE_TIME), *this, {to.x, to.y}));
 }
 
 void kqHero::updateZOrder() {
@@ -885,19 +920,21 @@ void kqHero::playDodgeAnimation() {
 }
 
 void kqHero::pause() {
+    m_paused = true;
     if (anim) anim->pause();
-    engine::Node::pause();
+    if (m_figure) m_figure->pause();
     if (kqFightClock* clock = peekFightClock()) clock->pause(this);
 }
 
 void kqHero::resume() {
-    engine::Node::resume();
+    m_paused = false;
+    if (m_figure) m_figure->resume();
     if (kqFightClock* clock = peekFightClock()) clock->resume(this);
     if (anim) anim->resume();
 }
 
 void kqHero::onEnter() {
-    engine::Node::onEnter();
+    m_onField = true;
     if (kqFightClock* clock = peekFightClock()) clock->resume(this);
     if (anim) anim->pauseBody(false);
 }
@@ -905,22 +942,80 @@ void kqHero::onEnter() {
 void kqHero::onExit() {
     if (anim) anim->pauseBody(true);
     if (kqFightClock* clock = peekFightClock()) clock->pause(this);
-    engine::Node::onExit();
+    m_onField = false;
 }
 
 void kqHero::cleanup() {
     if (kqFightClock* clock = peekFightClock()) clock->stopAll(this);
-    engine::Node::cleanup();
+}
+
+void kqHero::enterField(engine::Node* parent, int zOrder) {
+    m_zOrder = zOrder;
+    if (m_figure) {
+        if (m_figure->getParent() == parent) {
+            m_figure->setLocalZOrder(zOrder);
+            return;
+        }
+        if (m_figure->getParent()) m_figure->removeFromParentAndCleanup(false);
+        if (parent) parent->addChild(m_figure.get(), zOrder);
+        return;
+    }
+    // No screen: the stage it stands on plays.
+    m_onStage = true;
+    if (!m_onField) onEnter();
+}
+
+void kqHero::leaveField() {
+    if (m_figure) {
+        m_figure->removeFromParentAndCleanup(true);
+        return;
+    }
+    if (!m_onStage) return;
+    m_onStage = false;
+    if (m_onField) onExit();
+    cleanup();
+}
+
+void kqHero::setPosition(engine::Vec2 p) {
+    m_place = p;
+    if (m_figure) m_figure->setPosition(p);
+}
+
+void kqHero::setLocalZOrder(int z) {
+    m_zOrder = z;
+    if (m_figure) m_figure->setLocalZOrder(z);
+}
+
+void kqHero::setVisible(bool visible) {
+    m_visible = visible;
+    if (m_figure) m_figure->setVisible(visible);
+}
+
+void kqHero::setScaleX(float scale) {
+    m_scaleX = scale;
+    if (m_figure) m_figure->setScaleX(scale);
+}
+
+void kqHero::setOpacity(uint8_t opacity) {
+    if (m_figure) m_figure->setOpacity(opacity);
+}
+
+void kqHero::setCascadeOpacityEnabled(bool enabled) {
+    if (m_figure) m_figure->setCascadeOpacityEnabled(enabled);
 }
 
 void kqHero::runSteps(kqTimedSteps steps) {
     stopSteps();
-    fightClock().run(this, std::move(steps), !isRunning());
+    addSteps(std::move(steps));
 }
+
+void kqHero::addSteps(kqTimedSteps steps) { fightClock().run(this, std::move(steps), !isRunning()); }
+
+engine::Node* kqHero::figureParent() const { return m_figure ? m_figure->getParent() : nullptr; }
 
 void kqHero::stopSteps() {
     if (kqFightClock* clock = peekFightClock()) clock->stopAll(this);
-    stopAllActions();
+    if (m_figure) m_figure->stopAllActions();
 }
 
 kqPoint kqHero::moverPlace() const {

@@ -3,7 +3,9 @@
 // side makes one for each entry of the wave (kqHero::create) and frees it (free) when the wave
 // or the battle ends. It carries everything the battle knows about one fighter: its records,
 // its fighting values, its skills, HP and MP, its modifiers, shields and control states, the
-// kit of its hero's own rules, and the presentation parts that draw it.
+// kit of its hero's own rules, its place and look on the field, and, when a screen watches the
+// fight, the figure (a node) and the presentation parts that draw it; a fight no screen watches
+// makes neither.
 //
 // Life of a hero:
 //   create / init   records looked up, parts made, figure turned to its side, the property
@@ -12,7 +14,7 @@
 //                   immunity, the skill points saved
 //   (per frame)     state machine, animation, HUD, z-order, facing, timed HP and MP
 //   between waves   clearHeroAddedProperty on the surviving side
-//   free            its buffs and effects removed, off the scene; references to other
+//   free            its buffs and effects removed, off the field; references to other
 //                   heroes dropped
 //
 // Rules that hold for every caller:
@@ -58,13 +60,12 @@ class kqHeroEnergy;
 class kqHeroHud;
 class kqHeroShadow;
 
-class kqHero final : public engine::Node, public kqFighter, public kqMover {
+class kqHero final : public engine::Ref, public kqFighter, public kqMover {
 public:
     // ---- Creation, properties and skills ------------------------------------------------
     // A hero of the side made from its entry, or nothing (with the log line of init) when the
     // hero table lacks the template or the avatar table the avatar: the side leaves it out.
     static engine::RefPtr<kqHero> create(int forceType, std::shared_ptr<kqHeroBattleData> heroBattleData);
-    const char* kindName() const override { return "kqHero"; }
     ~kqHero() override;
 
     // False, with the log line, when a record is missing; the hero then has no parts.
@@ -134,7 +135,7 @@ public:
     // The frame, called by the side: state machine, animation, HUD, shadow, count-down, drawing
     // order, passive bubble, buff visuals, facing, the turn's skill, the big skill, the round
     // end, the timed HP and MP.
-    void update(float dt) override;
+    void update(float dt);
     void clearRoundFlag();
     // Turn-start regeneration (HP and MP per turn, the turn's MP), the values, the buffs' round.
     void newMyRound(int round);
@@ -432,15 +433,42 @@ public:
     std::string getIdleWeakSequence() const;
     void playBehitAnimation(int effectId);
     void playDodgeAnimation();
-    // Animation, then the node's schedules and actions; resume the other way round. They hide
-    // Node's own pause and resume, which they call.
+    // Animation, then its own steps and its figure's actions; resume the other way round.
     void pause();
     void resume();
-    // The figure's body steps and its own wait off the running scene, as its node's actions do,
-    // and its own end with a clean-up.
-    void onEnter() override;
-    void onExit() override;
-    void cleanup() override;
+    // Held by a pause of the battle or of its side.
+    bool isPaused() const { return m_paused; }
+    // Its steps and its body's wait while it is off the field (off the running scene, when a
+    // screen draws it), as a node's actions do; its steps end when it leaves the field for good.
+    void onEnter();
+    void onExit();
+    void cleanup();
+
+    // ---- On the field: its place, drawing order, look --------------------------------------
+    // What the fight knows of where and how it stands; its figure, when a screen draws the
+    // fight, copies each change.
+    engine::Vec2 getPosition() const override { return m_place; }
+    void setPosition(engine::Vec2 p) override;
+    void setPosition(float x, float y) { setPosition(engine::Vec2{x, y}); }
+    float getPositionX() const { return m_place.x; }
+    float getPositionY() const { return m_place.y; }
+    void setPositionX(float x) { setPosition(x, m_place.y); }
+    void setPositionY(float y) { setPosition(m_place.x, y); }
+    int getLocalZOrder() const { return m_zOrder; }
+    void setLocalZOrder(int z);
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool visible);
+    float getScaleX() const override { return m_scaleX; }
+    float getScaleY() const override { return m_scaleY; }
+    // The screen fits the figure's width to its shape.
+    void setScaleX(float scale);
+    void setOpacity(uint8_t opacity);
+    void setCascadeOpacityEnabled(bool enabled);
+    // On the field: put on a stage that plays (a running scene, when a screen draws it).
+    bool isRunning() const { return m_onField; }
+    // The stage puts it on the field at that drawing order, or takes it off.
+    void enterField(engine::Node* parent, int zOrder);
+    void leaveField();
     bool isExecBigSkilling() const;
 
     // ---- Bubbles -----------------------------------------------------------------------------------
@@ -469,12 +497,15 @@ public:
     void removeBuff(int buffId) override;
     void playInstantEffect(int effectId) override;
     void runSteps(kqTimedSteps steps) override;
+    void addSteps(kqTimedSteps steps) override;
     void stopSteps() override;
+    engine::Node* figureParent() const override;
+    bool isOnField() const override { return m_onField; }
     kqMover& mover() override { return *this; }
     kqPoint moverPlace() const override;
     void setMoverPlace(kqPoint place) override;
-    engine::Node& figure() override { return *this; }
-    const engine::Node& figure() const override { return *this; }
+    engine::Node* figure() const override { return m_figure.get(); }
+    engine::Ref& holder() override { return *this; }
     kqHeroAnimation* animationPart() const override { return anim.get(); }
     kqHeroHud* hudPart() const override { return hud.get(); }
     kqHeroEnergy* energyPart() const override { return energy.get(); }
@@ -570,6 +601,15 @@ public:
 private:
     kqHero();
     kqFighterState m_state;
+    // Its place and look on the field, and the node that draws them when a screen watches.
+    engine::Vec2 m_place;
+    int m_zOrder = 0;
+    bool m_visible = true;
+    float m_scaleX = 1, m_scaleY = 1;
+    bool m_onField = false;
+    bool m_onStage = false;
+    bool m_paused = false;  // no screen: on the stage, until it leaves it
+    engine::RefPtr<engine::Node> m_figure;
     // What the modifiers of the state do not hold: the skills named in the damage-conversion
     // bubbles, the death-strike answer, the elements the fighter is immune to, the shield
     // breaker's cost.

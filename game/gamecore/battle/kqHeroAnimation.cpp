@@ -44,7 +44,7 @@ kqHeroAnimation::kqHeroAnimation(kqHero* owner) : hero(owner) {
         kqFightSkeleton body = makeFightSkeleton(avatarRecord->skeleton, avatarRecord->texture);
         m_known = body.known;
         skeleton = body.skeleton;
-        if (skeleton) fighterOf(hero)->figure().addChild(skeleton.get());
+        if (engine::Node* figure = fighterOf(hero)->figure(); skeleton && figure) figure->addChild(skeleton.get());
     }
     setRotationY(kqCombatDefine::HeroRotateY(fighterOf(hero)->getForceType()));
     checkAnimDuration();

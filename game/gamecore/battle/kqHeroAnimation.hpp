@@ -1,13 +1,13 @@
 #pragma once
-// The fighter's body on screen: the avatar's skeleton as a child of the hero and what it plays.
+// The fighter's body on screen: the avatar's skeleton as a child of the hero's figure and what it plays.
 // Every skill, state and hero mechanic that makes a hero move goes through it: it switches
 // sequences with a short cross-fade, plays the sequence's sound, starts a skill's bound effect
 // at the attack frame of the sequence, tells how long a sequence lasts so that skills can
 // time their hits, and pauses and resumes the skeleton.
 //
 // A battle no screen watches makes no skeleton: the fight knows the figure from the timing
-// table (its sequences and their lengths), and a plain node stands where the skeleton would,
-// paused and resumed with the hero, to carry what a death times on the figure.
+// table (its sequences and their lengths), and what a death or a revival times on the body
+// runs on the fight clock, paused and resumed with the hero.
 //
 // Without a readable skeleton it still keeps the facing, scale, sequence names and the
 // bound-effect queue, so the battle behaves the same without the asset. Track 0 only: a

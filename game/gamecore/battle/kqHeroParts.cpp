@@ -54,7 +54,7 @@ kqHeroBuff::kqHeroBuff(kqHero* hero, int pos) : m_hero(hero), posType(pos) {
     node = engine::Node::create();
     node->setAnchorPoint({0.5f, 0.5f});
     node->setVisible(false);
-    hero->addChild(node.get(), pos == BUFF_POS_GROUND ? ZORDER_BOTTOM : ZORDER_TOP - 1);
+    if (engine::Node* figure = hero->figure()) figure->addChild(node.get(), pos == BUFF_POS_GROUND ? ZORDER_BOTTOM : ZORDER_TOP - 1);
 }
 
 void kqHeroBuff::free() {
@@ -169,7 +169,7 @@ kqHeroHud::kqHeroHud(kqHero* hero) : m_hero(hero) {
     if (msFg) msFg->setPosition(0, -12);
     for (engine::Node* n : std::initializer_list<engine::Node*>{hpBg.get(), hpFg.get(), msBg.get(), msFg.get()})
         if (n) n->setVisible(false);
-    hero->addChild(node.get(), ZORDER_TOP);
+    if (engine::Node* figure = hero->figure()) figure->addChild(node.get(), ZORDER_TOP);
 }
 
 bool kqHeroHud::isHpVisible() const { return hpBg && hpBg->isVisible(); }
@@ -227,7 +227,7 @@ kqHeroShadow::kqHeroShadow(kqHero* hero) : m_hero(hero) {
     spriteShadow->runAction(engine::RepeatForever::create(engine::Sequence::create(
                                                               {engine::ScaleBy::create(1, 0.9f), engine::ScaleBy::create(1, 1 / 0.9f)}))
                                 .get());
-    hero->addChild(spriteShadow.get(), -1);
+    if (engine::Node* figure = hero->figure()) figure->addChild(spriteShadow.get(), -1);
 }
 
 void kqHeroShadow::show() {
@@ -252,7 +252,7 @@ kqHeroCountdown::kqHeroCountdown(kqHero* hero) : m_hero(hero) {
     lbTime->setAnchorPoint({0.5f, 0});
     lbTime->setPosition(0, hero->getHudHpHeight() + 40);
     lbTime->setVisible(false);
-    hero->addChild(lbTime.get(), ZORDER_TOP + 1);
+    if (engine::Node* figure = hero->figure()) figure->addChild(lbTime.get(), ZORDER_TOP + 1);
 }
 
 int kqHeroCountdown::getShown() const {

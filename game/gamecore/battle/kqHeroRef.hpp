@@ -2,14 +2,13 @@
 // A counted reference to a hero for code that knows the hero by its name alone (kqHero.hpp not
 // included): it keeps the hero alive as engine::RefPtr<kqHero> would, hands the hero out to
 // pass on (get), and its operations as a fighter sees them (->, kqFighter.hpp).
-#include "engine/Node.hpp"
 #include "engine/Ref.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
 
 class kqHeroRef {
 public:
     kqHeroRef() = default;
-    kqHeroRef(kqHero* hero) : m_hero(hero), m_hold(hero ? &fighterOf(hero)->figure() : nullptr) {}
+    kqHeroRef(kqHero* hero) : m_hero(hero), m_hold(hero ? &fighterOf(hero)->holder() : nullptr) {}
 
     kqHero* get() const { return m_hero; }
     kqFighter* operator->() const { return fighter(); }
@@ -19,6 +18,5 @@ public:
 
 private:
     kqHero* m_hero = nullptr;
-    // The hero's own node: holding it holds the hero.
-    engine::RefPtr<engine::Node> m_hold;
+    engine::RefPtr<engine::Ref> m_hold;
 };

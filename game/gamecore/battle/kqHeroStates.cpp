@@ -149,9 +149,10 @@ void kqHeroState_Die::enter(kqHero& hero) {
                                           engine::DelayTime::create(waitToFade), engine::FadeOut::create(fade)}));
     } else {
         hero.runSteps(kqTimedSteps().wait(static_cast<float>(t.deathEnd)).call([h] { deathEnd(*h); }).wait(waitToFade).wait(fade).call(hide));
-        hero.runAction(engine::Sequence::create({engine::DelayTime::create(static_cast<float>(t.deathEnd)),
-                                                 engine::DelayTime::create(waitToFade), engine::FadeOut::create(fade)})
-                           .get());
+        if (engine::Node* figure = hero.figure())
+            figure->runAction(engine::Sequence::create({engine::DelayTime::create(static_cast<float>(t.deathEnd)),
+                                                        engine::DelayTime::create(waitToFade), engine::FadeOut::create(fade)})
+                                  .get());
     }
     if (g_CombatBubble) g_CombatBubble->showDiedBubble(&hero, 1);
     if (g_CombatSystem) {
@@ -219,7 +220,7 @@ void kqHeroState_Revive::enter(kqHero& hero) {
         runBody(hero, kqTimedSteps().wait(kReviveFade), engine::FadeIn::create(kReviveFade));
     } else {
         hero.runSteps(kqTimedSteps().wait(kReviveFade));
-        hero.runAction(engine::FadeIn::create(kReviveFade).get());
+        if (engine::Node* figure = hero.figure()) figure->runAction(engine::FadeIn::create(kReviveFade).get());
     }
     if (g_CombatBubble) g_CombatBubble->showReviveBubble(&hero, 0);
     if (hero.kit) hero.kit->onRevive(hero);

@@ -164,7 +164,7 @@ void kqCombatBubble::update(float dt) {
     for (int side : {ForceType::Left, ForceType::Right}) {
         for (kqHero* hero : g_CombatSystem->getHeros(side)) {
             for (const kqHero::BubbleNode& bubble : hero->bubbleNodes) {
-                if (bubble.nodeBubble) bubble.nodeBubble->setPositionX(hero->getPositionX());
+                if (bubble.nodeBubble) bubble.nodeBubble->setPositionX(hero->getPosition().x);
             }
         }
     }

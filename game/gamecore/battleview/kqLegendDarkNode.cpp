@@ -31,7 +31,7 @@ void kqLegendDarkNode::showDarkNode() {
         for (int side : {ForceType::Left, ForceType::Right}) {
             const auto heroes = g_CombatSystem->getHeros(side);
             if (!heroes.empty()) {
-                field = fighterOf(heroes.front())->figure().getParent();
+                field = fighterOf(heroes.front())->figureParent();
                 break;
             }
         }

@@ -30,7 +30,7 @@ void kqXiandengsishiKit::showFireMark(kqFighter& hero) {
     // Turned to the hero's facing: mirrored when the hero faces the other way.
     fx->setFlipX(static_cast<int>(std::lround(hero.getRotationY())) % 360 == 180);
     fx->setAnimation(0, "animation", true);
-    hero.figure().addChild(fx.get());
+    if (engine::Node* figure = hero.figure()) figure->addChild(fx.get());
     m_fireMark = fx;
     if (g_Audio) g_Audio->playSound("sound/skill_fire_hit.mp3");
 }

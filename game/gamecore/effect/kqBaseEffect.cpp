@@ -48,6 +48,18 @@ void kqBaseEffect::attachTo(engine::Node* parent, int zOrder) {
     }
 }
 
+void kqBaseEffect::attachWith(const kqFighter* fighter, bool onFigure, int zOrder) {
+    if (!fighter) return;
+    if (m_view) {
+        attachTo(onFigure ? fighter->figure() : fighter->figureParent(), zOrder);
+        return;
+    }
+    if (fighter->isOnField() && !m_running) {
+        m_running = true;
+        pauseTimed(false);
+    }
+}
+
 void kqBaseEffect::addPicture(engine::Node* picture, int zOrder) {
     if (m_view && picture) m_view->addChild(picture, zOrder);
 }

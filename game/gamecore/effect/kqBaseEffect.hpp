@@ -82,6 +82,9 @@ protected:
     void runTimed(kqTimedSteps steps);
     // Puts the view under `parent`; without a view the effect's steps go on as the view's would.
     void attachTo(engine::Node* parent, int zOrder);
+    // The same on the fighter's figure (onFigure) or beside it on its field; with no screen the
+    // effect plays once the fighter stands on a field that plays.
+    void attachWith(const kqFighter* fighter, bool onFigure, int zOrder);
     // Puts a part of the picture on the view (nothing without a view).
     void addPicture(engine::Node* picture, int zOrder = 0);
     // Runs an action that only draws on the view (nothing without a view).

@@ -35,7 +35,7 @@ void kqBindLoopEffect::init(kqHero* owner, int effectId) {
     setPosition(getEffectPos());
     addPicture(layout.node.get());
     applyRotationY(layout.node.get(), hero->getRotationY());
-    attachTo(&hero->figure(), ZORDER_TOP);
+    attachWith(hero.fighter(), true, ZORDER_TOP);
     setVisible(true);
     playRecordSound();
 }
@@ -57,7 +57,7 @@ void kqBindLoopEffect::initSkeleton() {
     }
     applyRotationY(skeleton.get(), hero->getRotationY());
     setPosition(getEffectPos());
-    attachTo(&hero->figure(), ZORDER_TOP);
+    attachWith(hero.fighter(), true, ZORDER_TOP);
     setVisible(true);
     playRecordSound();
 }

@@ -37,5 +37,5 @@ engine::Vec2 heroScale(const kqHero* hero) {
     const kqFighter* fighter = fighterOf(hero);
     const kqHeroAnimation* anim = fighter->animationPart();
     const float animScale = anim ? anim->getScale() : 1.0f;
-    return {fighter->figure().getScaleX() * animScale, fighter->figure().getScaleY() * animScale};
+    return {fighter->getScaleX() * animScale, fighter->getScaleY() * animScale};
 }

@@ -41,7 +41,7 @@ void kqInstantEffect::init(kqHero* owner, int effectId) {
     setPosition(getEffectPos());
     setScale(recordScale());
     addPicture(node.get());
-    attachTo(hero->figure().getParent(), effectZOrder(effectRecord));
+    attachWith(hero.fighter(), false, effectZOrder(effectRecord));
     if (effectRecord->rotateY) applyRotationY(node.get(), hero->getRotationY());
     playRecordSound();
 }
@@ -49,5 +49,5 @@ void kqInstantEffect::init(kqHero* owner, int effectId) {
 engine::Vec2 kqInstantEffect::getEffectPos() const {
     engine::Vec2 p = findBonePosition(hero.get(), effectRecord->dummy, hero->getForceType());
     const engine::Vec2 s = heroScale(hero.get());
-    return hero->figure().getPosition() + engine::Vec2{p.x * s.x, p.y * s.y} + instantOffset(hero.get(), effectRecord);
+    return hero->getPosition() + engine::Vec2{p.x * s.x, p.y * s.y} + instantOffset(hero.get(), effectRecord);
 }

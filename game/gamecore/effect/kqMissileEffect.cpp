@@ -52,7 +52,7 @@ void kqMissileEffect::init(kqHero* a, kqHero* t, kqBaseSkill* s) {
     playRecordSound();
     addPicture(layout.node.get());
     setScale(recordScale());
-    attachTo(attacker->figure().getParent(), ZORDER_TOP + 100000);
+    attachWith(attacker.fighter(), false, ZORDER_TOP + 100000);
     lastPos = getPosition();
 }
 
@@ -60,12 +60,12 @@ namespace {
 engine::Vec2 missileEnd(const kqHero* target) {
     const engine::Vec2 p = findBonePosition(target, ANIMATION_FXDUMMY_BEHIT);
     const engine::Vec2 s = heroScale(target);
-    return fighterOf(target)->figure().getPosition() + engine::Vec2{p.x * s.x, p.y * s.y};
+    return fighterOf(target)->getPosition() + engine::Vec2{p.x * s.x, p.y * s.y};
 }
 }  // namespace
 
 void kqMissileEffect::createLinePathEffect() {
-    const engine::Vec2 start = attacker->figure().getPosition() + engine::Vec2{0, 60};
+    const engine::Vec2 start = attacker->getPosition() + engine::Vec2{0, 60};
     const engine::Vec2 end = missileEnd(target.get());
     setRotation(getDegree(start, end));
     const float time = static_cast<float>(straightFlightTime(start.distance(end)));
@@ -75,7 +75,7 @@ void kqMissileEffect::createLinePathEffect() {
 }
 
 void kqMissileEffect::createBezierPathEffect() {
-    const engine::Vec2 start = attacker->figure().getPosition() + engine::Vec2{0, 60};
+    const engine::Vec2 start = attacker->getPosition() + engine::Vec2{0, 60};
     const engine::Vec2 end = missileEnd(target.get());
     const float time = std::fabs(end.x - start.x) / kCurveSpeed;
     engine::BezierConfig curve;

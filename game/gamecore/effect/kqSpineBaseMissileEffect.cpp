@@ -43,7 +43,7 @@ int recordId(const kqEffectRecord* record) { return record && record->id ? stati
 engine::Vec2 scaledBone(const kqHero* hero, const std::string& bone, int side = 0) {
     const engine::Vec2 p = findBonePosition(hero, bone, side);
     const engine::Vec2 s = heroScale(hero);
-    return fighterOf(hero)->figure().getPosition() + engine::Vec2{p.x * s.x, p.y * s.y};
+    return fighterOf(hero)->getPosition() + engine::Vec2{p.x * s.x, p.y * s.y};
 }
 }  // namespace
 
@@ -142,7 +142,7 @@ void kqSpineBaseMissileEffect::planBallistic(engine::Vec2 start, engine::Vec2 en
 void kqSpineBaseMissileEffect::attach() {
     playRecordSound();
     addPicture(skeleton.get());
-    if (attacker) attachTo(attacker->figure().getParent(), ZORDER_TOP + 100000);
+    if (attacker) attachWith(attacker.fighter(), false, ZORDER_TOP + 100000);
     lastPos = getPosition();
 }
 
@@ -180,7 +180,7 @@ void kqSpineMissileEffect::createLinePathEffect() {
         const float ox = static_cast<float>(effectRecord->attackEffectPosX.value_or(0));
         const float oy = static_cast<float>(effectRecord->attackEffectPosY.value_or(0));
         const float x = attacker->getForceType() == ForceType::Left ? ox : -ox;
-        start = attacker->figure().getPosition() + engine::Vec2{x, oy};
+        start = attacker->getPosition() + engine::Vec2{x, oy};
     }
     const double distance = start.distance(end);
     const double time = isFastRecord(id) ? std::min(distance / 1500, 0.25) : straightFlightTime(distance);
@@ -189,7 +189,7 @@ void kqSpineMissileEffect::createLinePathEffect() {
 
 void kqSpineMissileEffect::createBezierPathEffect() {
     const engine::Vec2 end = scaledBone(target.get(), ANIMATION_FXDUMMY_BEHIT);
-    planBallistic(attacker->figure().getPosition() + engine::Vec2{0, 60}, end);
+    planBallistic(attacker->getPosition() + engine::Vec2{0, 60}, end);
 }
 
 void kqSpineMissileEffect::hitAction() {
@@ -233,7 +233,7 @@ engine::RefPtr<kqSpineCenterMissileEffect> kqSpineCenterMissileEffect::create(kq
     const int otherSide = kqCombatDefine::getFlipForceType(e->attacker->getForceType());
     // The flight is planned as a throw whatever the skill's path kind; only a curved kind
     // moves the node (the catapult's), the others arrive on time where they started.
-    e->planBallistic(e->attacker->figure().getPosition() + engine::Vec2{0, 60},
+    e->planBallistic(e->attacker->getPosition() + engine::Vec2{0, 60},
                      kqCombatDefine::getFormationRowCenterPos(otherSide, 5));
     e->attach();
     return e;
@@ -333,8 +333,8 @@ void kqGuideMissileEffect::hitAction() {
                                              kGuideBombEffect, 0);
         target->playBehitAnimation(kGuideBehitEffect);
         const float knock = static_cast<float>(kqCombatFormula::randomRange(80, 100));
-        engine::Node& figure = target->figure();
-        figure.runAction(engine::MoveTo::create(0.25f, figure.getPosition() - engine::Vec2{knock, 0}).get());
+        const engine::Vec2 to = target->getPosition() - engine::Vec2{knock, 0};
+        target->addSteps(kqTimedSteps::lone(0.25f, target->mover(), {to.x, to.y}));
     }
     setVisible(false);
 }

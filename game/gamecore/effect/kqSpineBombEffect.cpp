@@ -35,7 +35,7 @@ void kqSpineBombEffect::init(kqHero* owner, int side, engine::Vec2 position, con
     playsSequence = body.plays(skeletonFile, record->sequenceName);
     setPosition(position);
     addPicture(skeleton.get());
-    attachTo(owner ? fighterOf(owner)->figure().getParent() : nullptr, effectZOrder(record));
+    attachWith(owner ? fighterOf(owner) : nullptr, false, effectZOrder(record));
     const int id = getEffectId();
     if (record->rotateY || isReversedRecord(id))
         applyRotationY(skeleton.get(), kqCombatDefine::HeroRotateY(side) + (isReversedRecord(id) ? 180 : 0));

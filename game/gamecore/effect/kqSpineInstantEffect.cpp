@@ -57,9 +57,8 @@ void kqSpineInstantEffect::init(kqHero* owner, const std::string& skeletonFile, 
     setPosition(getEffectPos());
     setScale(recordScale());
     addPicture(skeleton.get());
-    engine::Node* parent = record->parentNode.value_or(0) == 0 ? hero->figure().getParent() : &hero->figure();
     if (record->rotateY) applyRotationY(skeleton.get(), hero->getRotationY() + (id == kReversedRecord ? 180 : 0));
-    attachTo(parent, effectZOrder(record));
+    attachWith(hero.fighter(), record->parentNode.value_or(0) != 0, effectZOrder(record));
     playRecordSound();
 }
 
@@ -69,7 +68,7 @@ engine::Vec2 kqSpineInstantEffect::getEffectPos() const {
     engine::Vec2 p = findBonePosition(hero.get(), effectRecord->dummy, hero->getForceType());
     if (effectRecord->parentNode.value_or(0) == 0) {
         const engine::Vec2 s = heroScale(hero.get());
-        p = hero->figure().getPosition() + engine::Vec2{p.x * s.x, p.y * s.y};
+        p = hero->getPosition() + engine::Vec2{p.x * s.x, p.y * s.y};
     }
     p += instantOffset(hero.get(), effectRecord);
     if (id == kShiftedRecord) p += engine::Vec2{-35, 30};

@@ -83,7 +83,7 @@ void kqLvbu_1::dash() {
     curTarget = targetList.empty() ? nullptr : targetList.front();
     if (curTarget) {
         self()->setMovingFlag(true);
-        self()->figure().setPosition(fighterOf(curTarget)->getBeattackPosition(hero));
+        self()->setPosition(fighterOf(curTarget)->getBeattackPosition(hero));
     }
     if (self()->animationPart())
         self()->animationPart()->setAnimationStartTime(sequenceName, static_cast<float>(kReplayFrom), static_cast<float>(kReplaySpeed));

@@ -97,7 +97,7 @@ double kqSimayi_2::getDamageRatio(const kqHero*) const { return kqLadderAt(kRati
 void kqSimayi_2::action() {
     if (!beginUse()) return;
     const engine::Vec2 home = self()->getFixPosition();
-    engine::Vec2 stand = fighterOf(targetList.front())->figure().getPosition();
+    engine::Vec2 stand = fighterOf(targetList.front())->getPosition();
     stand.x += self()->getForceType() == ForceType::Left ? -kShort : kShort;
     self()->setMovingFlag(true);
     self()->setDesPos(stand.x, stand.y);

@@ -219,7 +219,7 @@ void kqBaseSuperMissileRainSkill::drop(int cell) {
     }
     // A burst on the cell, carrying no damage, also where an unchosen enemy stands.
     const int enemy = kqCombatDefine::getFlipForceType(self()->getForceType());
-    g_EffectSystem->createMissileEffectPos(hero, EPathType::Bezier, self()->figure().getPosition(),
+    g_EffectSystem->createMissileEffectPos(hero, EPathType::Bezier, self()->getPosition(),
                                            kqCombatDefine::getCombatHeroPos(enemy, cell),
                                            skillRecord ? effectId(skillRecord->flyEffectId) : -1,
                                            skillRecord ? effectId(skillRecord->targetEffectId) : -1);

@@ -151,7 +151,7 @@ void kqCombatScene::adapter() {
 }
 
 void kqCombatScene::adapterHero(kqHero* hero) const {
-    if (!hero || hero->getParent()) return;
+    if (!hero || hero->figureParent()) return;
     const Factors f = factors();
     if (f.narrow) return;
     hero->setScaleX(hero->getScaleX() * static_cast<float>(f.vertical / f.horizontal));
@@ -163,12 +163,7 @@ void kqCombatScene::addHero(kqHero* hero, int zorder) {
     adapterHero(hero);
     const int z = hero->getForceType() == ForceType::Left ? zorder : zorder + kRightSideZOrder;
     hero->setInitZOrder(z);
-    if (hero->getParent() != this) {
-        if (hero->getParent()) hero->removeFromParentAndCleanup(false);
-        addChild(hero, z);
-    } else {
-        hero->setLocalZOrder(z);
-    }
+    hero->enterField(this, z);
     if (std::find(m_heroList.begin(), m_heroList.end(), hold) == m_heroList.end()) m_heroList.push_back(hold);
 }
 

@@ -79,7 +79,7 @@ TEST_F(ArenaReplayTest, TheDefenceReplaysWithThePlayersTeamOnTheRightAndItsEndSe
     // The defence's five battle heroes on the right, the attacker's two on the left.
     EXPECT_EQ(templatesOf(ForceType::Right), (std::vector<int>{1001, 1005, 1006, 1014, 1015}));
     EXPECT_EQ(templatesOf(ForceType::Left), (std::vector<int>{1006, 1029}));
-    for (kqHero* hero : g_CombatSystem->getHeros(ForceType::Right)) EXPECT_GT(fighterOf(hero)->figure().getPositionX(), 568);
+    for (kqHero* hero : g_CombatSystem->getHeros(ForceType::Right)) EXPECT_GT(fighterOf(hero)->getPosition().x, 568);
 
     const size_t requestsBefore = server->requests().size();
     auto balance = [] {

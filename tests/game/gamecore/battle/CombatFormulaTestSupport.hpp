@@ -193,7 +193,7 @@ protected:
         if (!hero) return nullptr;
         hero->setPosition(kqCombatDefine::getCombatHeroPos(side, cell));
         hero->setCurrState(HeroState_Fight);
-        scene->addChild(hero.get());
+        hero->enterField(scene.get(), 0);
         system->heroes.push_back(hero);
         return hero.get();
     }

@@ -92,10 +92,10 @@ TEST_F(CombatPlayerTest, AWaveStillDyingIsNotOverThoughItsHpIsGone) {
 
 TEST_F(CombatPlayerTest, PauseExcludeKeepsTheCasterRunningAndResumeExcludeLeavesIt) {
     left().initForceLevel(side({wave({hero(kZhaoyun, 1), hero(kLvbu, 2), hero(kZhenji, 3)})}));
-    for (const auto& h : left().heros) scene->addChild(h.get());
+    for (const auto& h : left().heros) h->enterField(scene, 0);
     kqHero* caster = left().heros[0].get();
     const auto paused = [](kqHero* h) {
-        return engine::Director::getInstance()->getScheduler()->isTargetPaused(static_cast<const engine::Node*>(h));
+        return h->isPaused();
     };
     left().pauseExclude(caster);
     EXPECT_FALSE(paused(caster));

@@ -63,7 +63,7 @@ TEST_F(CombatSystemTest, TheFirstTickGetsNoTimeAndAPausedBattleSeesNone) {
     tickFor(2);
     EXPECT_NEAR(finish->accumTime, 0.5, 2e-3);
     for (kqHero* h : g_CombatSystem->getHeros(ForceType::Left))
-        EXPECT_TRUE(director()->getScheduler()->isTargetPaused(static_cast<const engine::Node*>(h)));
+        EXPECT_TRUE(h->isPaused());
     // Time spent paused is not made up.
     g_CombatSystem->resume();
     tickFor(1);

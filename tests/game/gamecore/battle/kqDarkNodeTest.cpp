@@ -43,7 +43,7 @@ TEST_F(DarkNodeTest, TheFirstShowingFadesInAndTheNextCasterTakesTheLayerAtOnce) 
     kqHero* first = caster(ForceType::Left, 1, 11);
     kqHero* second = caster(ForceType::Right, 2, 12);
     dark->showDarkNode(first);
-    EXPECT_EQ(dark->getParent(), first);
+    EXPECT_EQ(dark->getParent(), first->figure());
     EXPECT_EQ(dark->getLocalZOrder(), ZORDER_BOTTOM);
     EXPECT_EQ(first->getLocalZOrder(), ZORDER_TOP);
     EXPECT_EQ(dark->getOpacity(), 0);
@@ -51,7 +51,7 @@ TEST_F(DarkNodeTest, TheFirstShowingFadesInAndTheNextCasterTakesTheLayerAtOnce) 
     EXPECT_EQ(dark->getOpacity(), kqDarkNode::kDarkOpacity);
 
     dark->showDarkNode(second);
-    EXPECT_EQ(dark->getParent(), second);
+    EXPECT_EQ(dark->getParent(), second->figure());
     EXPECT_EQ(dark->getOpacity(), kqDarkNode::kDarkOpacity);
     EXPECT_EQ(first->getLocalZOrder(), 11) << "the first caster gets its order back";
     EXPECT_EQ(second->getLocalZOrder(), ZORDER_TOP);

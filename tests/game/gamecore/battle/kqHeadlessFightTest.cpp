@@ -1,10 +1,10 @@
-// A fight no screen watches is the model alone: it makes no skeleton, and no node for anything
-// it times (missiles, effects, deaths and revivals, hits); the nodes it makes are its fighters'
-// figures and what the battle host makes once a fight, whatever the fight holds.
+// A fight no screen watches is the model alone: it makes no node and no skeleton, neither for
+// its fighters and the stage they stand on nor for anything it times (moves, missiles, effects,
+// deaths and revivals, hits).
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "engine/Node.hpp"
 #include "engine/Skeleton.hpp"
@@ -16,34 +16,29 @@ namespace {
 
 class HeadlessFightTest : public BattleSystemTest {};
 
-size_t fightersOf(const Json& battleInfo) {
-    size_t n = 0;
-    for (const char* side : {"SelfHeroList", "EnemyHeroList"})
-        for (const Json& wave : battleInfo[side]["FightSideList"]) n += wave["BattleHeroList"].size();
-    return n;
-}
-
-// Fights of one wave and of three, over seeds that bring other hits, missiles, deaths and
-// revivals, make the same nodes once their fighters' figures are counted out.
-TEST_F(HeadlessFightTest, AFightMakesNoNodeForWhatItTimesAndNoSkeleton) {
-    std::optional<size_t> hostNodes;
+// Fights of one wave and of three, and with a boss, over seeds that bring other hits,
+// missiles, deaths and revivals.
+TEST_F(HeadlessFightTest, AFightMakesNoNodeAndNoSkeleton) {
     // The process's first fight makes what the battle system keeps from then on.
     bool warmedUp = false;
-    for (const char* fixture : {"five_against_five.json", "five_against_three_waves.json"}) {
+    // The last with a boss, whom a screen shows with a halo.
+    const std::pair<const char*, bool> fights[] = {
+        {"five_against_five.json", false}, {"five_against_three_waves.json", false}, {"five_against_five.json", true}};
+    for (const auto& [fixture, boss] : fights) {
         std::ifstream in(std::string(KQ_TEST_FIXTURES) + "/battle/" + fixture);
         std::stringstream text;
         text << in.rdbuf();
         std::string error;
         auto input = kqCombatRunner::parseInput(Json::parse(text.str()), error);
         ASSERT_TRUE(input) << error;
-        const size_t fighters = fightersOf(input->battleInfo);
+        if (boss) input->battleInfo["EnemyHeroList"]["FightSideList"][0]["BattleHeroList"][0]["HeroBaseInfo"]["IsBoss"] = 1;
         if (!warmedUp) {
             kqCombatRunner runner;
             runner.play(*input);
             warmedUp = true;
         }
         for (int seed : {1, 7, 4242}) {
-            SCOPED_TRACE(std::string(fixture) + ", seed " + std::to_string(seed));
+            SCOPED_TRACE(std::string(fixture) + (boss ? " with a boss" : "") + ", seed " + std::to_string(seed));
             input->battleInfo["RandomSeed"] = seed;
             const size_t nodes = engine::Node::madeCount();
             const size_t skeletons = engine::SkeletonAnimation::madeCount();
@@ -54,10 +49,7 @@ TEST_F(HeadlessFightTest, AFightMakesNoNodeForWhatItTimesAndNoSkeleton) {
                 ASSERT_FALSE(outcome["log"].empty());
             }
             EXPECT_EQ(engine::SkeletonAnimation::madeCount(), skeletons);
-            const size_t made = engine::Node::madeCount() - nodes;
-            ASSERT_GE(made, fighters);
-            if (!hostNodes) hostNodes = made - fighters;
-            EXPECT_EQ(made - fighters, *hostNodes) << "made " << made << " for " << fighters << " fighters";
+            EXPECT_EQ(engine::Node::madeCount(), nodes);
         }
     }
 }

@@ -170,7 +170,7 @@ TEST_F(HeroMechanicsTest, TheFireMarkIsMadeOnceAndHiddenAtDeath) {
     kit->showFireMark(*hero);
     ASSERT_TRUE(kit->fireMark());
     engine::Node* mark = kit->fireMark();
-    EXPECT_EQ(mark->getParent(), hero);
+    EXPECT_EQ(mark->getParent(), hero->figure());
     kit->onDeath(*hero);
     EXPECT_FALSE(mark->isVisible());
     kit->showFireMark(*hero);

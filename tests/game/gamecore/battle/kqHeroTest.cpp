@@ -93,7 +93,7 @@ protected:
     kqHero* keep(engine::RefPtr<kqHero> hero) {
         EXPECT_TRUE(hero);
         if (!hero) return nullptr;
-        scene->addChild(hero.get());
+        hero->enterField(scene.get(), 0);
         system->heroes.push_back(hero);
         return hero.get();
     }
@@ -990,7 +990,7 @@ TEST_F(HeroTest, FreeTakesTheHerosBuffsAndLinksWithIt) {
     EXPECT_EQ(hero->getXiShouOwner(), nullptr);
     EXPECT_FALSE(hero->lastAttacker);
     EXPECT_EQ(g_LastDiedFriendHero, nullptr);
-    EXPECT_EQ(hero->getParent(), nullptr);
+    EXPECT_EQ(hero->figureParent(), nullptr);
 }
 
 TEST_F(HeroTest, IdentityComesFromTheRecords) {
@@ -1011,6 +1011,95 @@ TEST_F(HeroTest, IdentityComesFromTheRecords) {
     EXPECT_FALSE(hero->isSame(nullptr));
     hero->printProperty();
     EXPECT_TRUE(h.logged("Quân tahero9001 physicAttack = 0"));
+}
+
+// ---- On the field ---------------------------------------------------------------------------------
+
+// What the fight knows of where and how the fighter stands, and what its figure shows of it.
+void expectFigureFollows(kqHero* hero, const std::string& after) {
+    SCOPED_TRACE(after);
+    engine::Node* figure = hero->figure();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->getPosition(), hero->getPosition());
+    EXPECT_EQ(figure->getLocalZOrder(), hero->getLocalZOrder());
+    EXPECT_EQ(figure->isVisible(), hero->isVisible());
+    EXPECT_EQ(figure->getScaleX(), hero->getScaleX());
+}
+
+TEST_F(HeroTest, AWatchedFightersFigureShowsWhereAndHowItStandsAsItMoves) {
+    kqHero* hero = addHero(ForceType::Left, 1);
+    ASSERT_NE(hero->figure(), nullptr);
+    EXPECT_EQ(hero->figureParent(), scene.get());
+    EXPECT_TRUE(hero->isOnField());
+    const struct {
+        const char* what;
+        std::function<void(kqHero*)> change;
+    } changes[] = {
+        {"a jump", [](kqHero* h) { h->setPosition(123.5f, 77.25f); }},
+        {"a drawing order", [](kqHero* h) { h->setLocalZOrder(ZORDER_TOP); }},
+        {"hidden", [](kqHero* h) { h->setVisible(false); }},
+        {"shown", [](kqHero* h) { h->setVisible(true); }},
+        {"fitted to the screen", [](kqHero* h) { h->setScaleX(0.75f); }},
+        {"put on the stage again at another order", [this](kqHero* h) { h->enterField(scene.get(), 9); }},
+    };
+    for (const auto& c : changes) {
+        c.change(hero);
+        expectFigureFollows(hero, c.what);
+    }
+    EXPECT_EQ(hero->getLocalZOrder(), 9);
+    EXPECT_EQ(hero->figureParent(), scene.get());
+
+    hero->runSteps(kqTimedSteps().then(kqTimedStep::moveTo(0.25f, *hero, {300, 120})));
+    for (int frame = 1; frame <= 12; ++frame) {
+        director()->stepFrame();
+        expectFigureFollows(hero, "frame " + std::to_string(frame) + " of a move");
+    }
+    EXPECT_EQ(hero->getPosition(), (engine::Vec2{300, 120}));
+
+    // Off the field its steps wait, as its figure's actions do; taken away for good, they end.
+    hero->runSteps(kqTimedSteps().then(kqTimedStep::moveTo(0.25f, *hero, {0, 0})));
+    engine::RefPtr<engine::Node> figure(hero->figure());
+    figure->removeFromParentAndCleanup(false);
+    EXPECT_FALSE(hero->isOnField());
+    for (int frame = 0; frame < 12; ++frame) director()->stepFrame();
+    EXPECT_EQ(hero->getPosition(), (engine::Vec2{300, 120}));
+    hero->enterField(scene.get(), 9);
+    EXPECT_TRUE(hero->isOnField());
+    director()->stepFrame();
+    EXPECT_NE(hero->getPosition(), (engine::Vec2{300, 120}));
+    hero->leaveField();
+    EXPECT_EQ(hero->figureParent(), nullptr);
+    EXPECT_FALSE(hero->isOnField());
+    EXPECT_EQ(fightClock().running(hero), 0u);
+}
+
+TEST_F(HeroTest, AFighterNoScreenWatchesHasNoFigureAndMovesAllTheSame) {
+    system->watched = false;
+    const size_t nodes = engine::Node::madeCount();
+    auto record = std::make_shared<kqHeroBattleData>();
+    record->HeroBaseInfo.TemplateId = kPlainTemplate;
+    record->HeroBaseInfo.FormationIndex = 1;
+    engine::RefPtr<kqHero> hero = kqHero::create(ForceType::Left, record);
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->figure(), nullptr);
+    EXPECT_EQ(hero->figureParent(), nullptr);
+    EXPECT_FALSE(hero->isOnField());
+    // Given before it stands on the field, its steps wait for it.
+    hero->runSteps(kqTimedSteps().then(kqTimedStep::moveTo(0.25f, *hero, {300, 120})));
+    for (int frame = 0; frame < 12; ++frame) director()->stepFrame();
+    EXPECT_EQ(hero->getPosition(), (engine::Vec2{}));
+    hero->enterField(nullptr, 3);
+    EXPECT_TRUE(hero->isOnField());
+    EXPECT_EQ(hero->getLocalZOrder(), 3);
+    for (int frame = 0; frame < 12; ++frame) director()->stepFrame();
+    EXPECT_EQ(hero->getPosition(), (engine::Vec2{300, 120}));
+    hero->runSteps(kqTimedSteps().then(kqTimedStep::moveTo(0.25f, *hero, {0, 0})));
+    hero->leaveField();
+    EXPECT_FALSE(hero->isOnField());
+    EXPECT_EQ(fightClock().running(hero.get()), 0u);
+    hero->free();
+    EXPECT_EQ(engine::Node::madeCount(), nodes);
+    system->watched = true;
 }
 
 }  // namespace

@@ -380,7 +380,7 @@ TEST_F(BuffSystemTest, CreationShowsTheBubbleOfItsTypeAndSign) {
     int cell = 0;
     for (const Case& c : cases) {
         kqHero* hero = addHero(ForceType::Left, ++cell % 9 + 1);
-        hero->setPositionX(100.0f * cell);
+        hero->setPosition(100.0f * cell, hero->getPosition().y);
         hero->bubbleNodes.clear();
         addBuff(c.buffId, 2, BUFF_ADD, c.type).param1 = c.param1;
         g_BuffSystem->createBuff(nullptr, hero, c.buffId);

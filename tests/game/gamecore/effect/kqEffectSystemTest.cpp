@@ -112,7 +112,7 @@ TEST_F(EffectSystemTest, TheRecordPathPicksTheKind) {
     ASSERT_TRUE(layout && skeletal);
     EXPECT_STREQ(layout->kindName(), "kqInstantEffect");
     EXPECT_STREQ(skeletal->kindName(), "kqSpineInstantEffect");
-    EXPECT_EQ(layout->getParent(), hero->getParent());
+    EXPECT_EQ(layout->getParent(), hero->figureParent());
     EXPECT_EQ(layout->getLocalZOrder(), ZORDER_TOP + 100000);
     EXPECT_TRUE(static_cast<kqInstantEffect*>(layout)->getLoadedNode());
     EXPECT_EQ(g_EffectSystem->effects().size(), 2u);
@@ -216,9 +216,9 @@ TEST_F(EffectSystemTest, OnTheHeroItMovesWithItInTheLayerItStays) {
     addEffect(42, kSkeletonFx);
     kqBaseEffect* onHero = g_EffectSystem->createInstantEffect(hero, 41);
     kqBaseEffect* inLayer = g_EffectSystem->createInstantEffect(hero, 42);
-    EXPECT_EQ(onHero->getParent(), hero);
+    EXPECT_EQ(onHero->getParent(), hero->figure());
     EXPECT_EQ(onHero->getPosition(), (engine::Vec2{12, 90}));
-    EXPECT_EQ(inLayer->getParent(), hero->getParent());
+    EXPECT_EQ(inLayer->getParent(), hero->figureParent());
     // The absorb link shows at the hero's own cell even when the hero stands elsewhere.
     addEffect(101500012, kSkeletonFx).parentNode = 1;
     hero->setPosition(hero->getPosition() + engine::Vec2{200, 0});
@@ -317,7 +317,7 @@ TEST_F(EffectSystemTest, RemovalGoesBySideAndCellAndSparesEffectsWithoutHero) {
     config->edit<kqEffectTable>().records[EFFECT_ACTION_RUN].ccbi = kSkeletonFx;
     bomb = g_EffectSystem->createBombEffect(runner, ForceType::Left, {0, 0}, EFFECT_ACTION_RUN);
     ASSERT_TRUE(run && otherRun && instant && bomb);
-    EXPECT_EQ(run->getParent(), runner);
+    EXPECT_EQ(run->getParent(), runner->figure());
     EXPECT_EQ(run->getLocalZOrder(), ZORDER_TOP);
 
     // Another hero object standing in the runner's cell loses the runner's effects.
@@ -344,7 +344,7 @@ TEST_F(EffectSystemTest, ABindLoopEffectOfASkeletonLoopsItsSequenceWithoutReadin
     auto* loop = static_cast<kqBindLoopEffect*>(g_EffectSystem->createBindLoopEffect(hero, 82));
     ASSERT_TRUE(loop && loop->getSkeleton());
     EXPECT_EQ(loop->getAnimMgr(), nullptr);
-    EXPECT_EQ(loop->getParent(), hero);
+    EXPECT_EQ(loop->getParent(), hero->figure());
     ASSERT_TRUE(loop->getSkeleton()->getCurrent(0));
     EXPECT_TRUE(loop->getSkeleton()->getCurrent(0)->getLoop());
     g_EffectSystem->update(1000);

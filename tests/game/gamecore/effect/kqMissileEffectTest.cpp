@@ -135,7 +135,7 @@ TEST_F(MissileTest, ArrivalResolvesTheHitAndTheSkillHearsOfItAfterTheRangedWait)
     kqBaseEffect* missile = g_EffectSystem->createMissileEffect(attacker, target, s);
     ASSERT_TRUE(missile);
     EXPECT_EQ(missile->getLocalZOrder(), ZORDER_TOP + 100000);
-    EXPECT_EQ(missile->getParent(), attacker->getParent());
+    EXPECT_EQ(missile->getParent(), attacker->figureParent());
     landNextHit();
     run(16);
     EXPECT_LT(target->state().hp(), hpBefore) << "the hit is resolved at arrival";
@@ -286,7 +286,7 @@ TEST_F(MissileTest, TheFirstBattlesStoneBurstsAtItsTargetAndKnocksItBack) {
     ASSERT_EQ(g_EffectSystem->effects().size(), 1u) << "the stone ended, its bomb stays";
     EXPECT_EQ(g_EffectSystem->effects()[0]->getPosition(), target->getFixPosition());
     EXPECT_EQ(drawsSince(seed), 1) << "the knock-back is one battle draw";
-    const float knock = before.x - target->getPositionX();
+    const float knock = before.x - target->getPosition().x;
     EXPECT_GE(knock, 80);
     EXPECT_LE(knock, 100);
     EXPECT_FALSE(g_EffectSystem->createGuideMissileEffectPos(attacker, {0, 0}, {1, 1}, 9));

@@ -142,7 +142,7 @@ TEST_F(SkillTemplatesTest, TheFieldIsDimUnderTheCasterFromTheRiseToTheHit) {
     EXPECT_FALSE(g_DarkNode->isDarking()) << "the dark layer comes at the rise, after the charge";
     stepUntil(0.1, [] { return false; });
     EXPECT_TRUE(g_DarkNode->isDarking());
-    EXPECT_EQ(g_DarkNode->getParent(), caster);
+    EXPECT_EQ(g_DarkNode->getParent(), caster->figure());
     EXPECT_EQ(caster->getLocalZOrder(), ZORDER_TOP);
     stepUntil(1, [&] { return target->state().hp() < hp; });
     EXPECT_FALSE(g_DarkNode->isDarking());
@@ -267,7 +267,7 @@ TEST_F(SkillTemplatesTest, AMissileBigSkillBuffsAsItsMissilesLeaveAndStopsRunnin
     skill.update(0.2);
     EXPECT_FALSE(skill.isActioning());
     EXPECT_EQ(skill.ends, ends + 1);
-    caster->stopAllActions();
+    caster->stopSteps();
 }
 
 TEST_F(SkillTemplatesTest, AMissileBigSkillWhoseMissilesNeverReportTellsItsEndOnce) {
@@ -288,7 +288,7 @@ TEST_F(SkillTemplatesTest, AMissileBigSkillWhoseMissilesNeverReportTellsItsEndOn
     }
     EXPECT_FALSE(skill.actioning);
     EXPECT_EQ(skill.ends, 1);
-    caster->stopAllActions();
+    caster->stopSteps();
 }
 
 // ---- Missile rain ---------------------------------------------------------------------------------
@@ -351,7 +351,7 @@ TEST_F(SkillTemplatesTest, TheRainsCellOrdersComeFromThePictureGeneratorAndItsGa
         orders.push_back(skill.randomList);
         orders.back().insert(orders.back().end(), skill.randomList2.begin(), skill.randomList2.end());
         nextDraws.push_back(kqGlobalUtil::Instance().RandomRange());
-        caster->stopAllActions();
+        caster->stopSteps();
     }
     EXPECT_EQ(orders[0], orders[1]);
     EXPECT_EQ(nextDraws[0], nextDraws[1]);

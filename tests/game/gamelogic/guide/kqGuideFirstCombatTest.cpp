@@ -267,7 +267,7 @@ TEST_F(GuideFirstCombatTest, TheStonesLineDropsFifteenStonesSevenFightersLeapAnd
     // Everyone in place, as after two rounds.
     for (int side : {ForceType::Left, ForceType::Right})
         for (kqHero* hero : g_CombatSystem->getHeros(side)) {
-            hero->stopAllActions();
+            hero->stopSteps();
             hero->setPosition(hero->getFixPosition());
         }
     ASSERT_TRUE(kqScreens::show(kqRoundCombatTalk{1, 3}));
@@ -312,7 +312,7 @@ TEST_F(GuideFirstCombatTest, TheStonesLineDropsFifteenStonesSevenFightersLeapAnd
     EXPECT_EQ(p->jumpIndex(), 7);
     for (size_t i = 0; i < p->jumpHeroList().size(); ++i) {
         kqHero* hero = p->jumpHeroList()[i];
-        const float away = (hero->getPositionX() - hero->getFixPosition().x) * (hero->getForceType() == ForceType::Left ? -1 : 1);
+        const float away = (hero->getPosition().x - hero->getFixPosition().x) * (hero->getForceType() == ForceType::Left ? -1 : 1);
         if (i < 7) {
             EXPECT_GE(away, 80) << leapers[i];
             EXPECT_LE(away, 100) << leapers[i];

@@ -69,7 +69,7 @@ TEST_F(HuangzhongSkillsTest, WhenNoArrowReportsTheBigSkillTellsItsEndOnce) {
         big.update(0.01);
     }
     EXPECT_EQ(big.ends, 2) << "once again for the next cast";
-    hero->stopAllActions();
+    hero->stopSteps();
 }
 
 TEST_F(HuangzhongSkillsTest, TheMarkingArrowNamesTheMarkOverItsTargetAndMarksTheStrongest) {
@@ -87,7 +87,7 @@ TEST_F(HuangzhongSkillsTest, TheMarkingArrowNamesTheMarkOverItsTargetAndMarksThe
     EXPECT_TRUE(strongest->hasBuff(kMark));
     EXPECT_TRUE(strongest->hasBuff(kSecond));
     EXPECT_FALSE(weaker->hasBuff(kMark));
-    hero->stopAllActions();
+    hero->stopSteps();
 }
 
 TEST_F(HuangzhongSkillsTest, TheShowsStrengthenHimAndHisArchersAndWeakenTheEnemyCavalry) {

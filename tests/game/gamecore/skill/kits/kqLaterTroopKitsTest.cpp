@@ -15,6 +15,7 @@
 
 #include "engine/Label.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqFightClock.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kqPiliche.hpp"
@@ -74,7 +75,7 @@ TEST_F(LaterTroopKitsTest, TheThunderCatapultsBlastStrikesUpToFiveEnemiesAtOnceW
     EXPECT_FALSE(blast->isActioning());
     for (kqHero* enemy : struck) EXPECT_LT(enemy->state().hp(), enemy->state().maxHp()) << "at once";
     EXPECT_EQ(blast->targetList.size(), 3u);
-    EXPECT_EQ(director()->getActionManager()->getNumberOfRunningActionsInTarget(catapult), 0u) << "no move of its own";
+    EXPECT_EQ(fightClock().running(catapult), 0u) << "no move of its own";
     EXPECT_FALSE(catapult->lbSkillName->getString().empty());
     // With no living enemy: the bubble alone.
     for (kqHero* enemy : struck) enemy->setHp(0);

@@ -48,15 +48,15 @@ struct LegendBattleScreen {
     std::vector<Ball> balls;
     std::vector<std::string> bubbles;
     int energyFx = 0;
-    // The heroes stand on a stage of the running scene, as on the battle screen.
-    engine::RefPtr<kqCombatPlainStage> stage = kqCombatPlainStage::create();
+    // The heroes stand on the running scene, as on the battle screen.
+    kqCombatPlainStage stage;
 
     // Nothing else shows.
     kqScreens::Quiet quiet;
     kqScreens::Scoped<kqShowCombat> combat{[this](const kqShowCombat&) {
         if (kqCombatData* data = g_CombatSystem ? g_CombatSystem->combatData : nullptr) {
-            data->leftPlayer->attachHeros(stage.get());
-            data->rightPlayer->attachHeros(stage.get());
+            data->leftPlayer->attachHeros(&stage);
+            data->rightPlayer->attachHeros(&stage);
         }
     }};
     kqScreens::Scoped<kqSpawnEnergyBall> ball{
@@ -92,7 +92,7 @@ Json treasure(int templateId, double energy, double attr, int s1, int s2 = 0, in
 class CombatLegendTest : public BattleSystemTest {
 protected:
     CombatLegendTest() {
-        scene->addChild(screen.stage.get());
+        screen.stage = kqCombatPlainStage(scene);
         oldAudio = g_Audio;
         g_Audio = &audio;
         kqGlobalUtil::Instance().setRandomObserver([this](int) { ++draws; });
@@ -102,7 +102,6 @@ protected:
         g_Audio = oldAudio;
         // The heroes leave the stage before it goes.
         if (g_CombatSystem) g_CombatSystem->finish();
-        screen.stage->removeFromParentAndCleanup(true);
     }
 
     // A battle of the kind with the two treasure records (absent when null).
@@ -365,7 +364,7 @@ TEST_F(CombatLegendTest, TheDarkLayerGivesWayToTheHeroDarkLayerButTheCastGoesOn)
     g_DarkNode->showDarkNode(caster);
     ASSERT_TRUE(g_CombatLegend->execBigSkill());
     tickFor(0.05);
-    ASSERT_NE(caster->getParent(), nullptr);
+    ASSERT_NE(caster->figureParent(), nullptr);
     EXPECT_EQ(g_LegendSkillSystem->legendDarkNode->getParent(), nullptr);
     EXPECT_TRUE(g_CombatLegend->isExecBigSkilling());
     g_DarkNode->checkHide();
@@ -375,7 +374,7 @@ TEST_F(CombatLegendTest, TheDarkLayerGivesWayToTheHeroDarkLayerButTheCastGoesOn)
     g_CombatLegend->addEnergy(100);
     ASSERT_TRUE(g_CombatLegend->execBigSkill());
     tickFor(0.05);
-    EXPECT_EQ(g_LegendSkillSystem->legendDarkNode->getParent(), caster->getParent());
+    EXPECT_EQ(g_LegendSkillSystem->legendDarkNode->getParent(), caster->figureParent());
     tickFor(3.1);
     EXPECT_EQ(g_LegendSkillSystem->legendDarkNode->getParent(), nullptr);
 }
