@@ -33,6 +33,7 @@ public:
     void onDamageStat();
 
     engine::ControlButton* btnReturn() const { return m_btnReturn; }
+    engine::ControlButton* btnDamage() const { return m_btnDamage; }
     engine::ControlButton* btnRetry() const { return m_btnRetry; }
     engine::ControlButton* btnHeroes() const { return m_btnHeroes; }
 

@@ -41,6 +41,7 @@ public:
     int shownAwards() const;
 
     engine::ControlButton* btnReturn() const { return m_btnReturn; }
+    engine::ControlButton* btnDamage() const { return m_btnDamage; }
     engine::ControlButton* btnNext() const { return m_btnNext; }
 
 private:

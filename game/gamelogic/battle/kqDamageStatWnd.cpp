@@ -77,8 +77,15 @@ void kqDamageStatWnd::show(size_t column, double most) {
         node->setVisible(used);
         if (!used) continue;
         const Row& row = m_rows[column][k];
-        if (auto* icon = child<engine::Sprite>(node, kStatIconTag); icon && !row.icon.empty())
-            icon->setTexture(row.icon);
+        if (auto* icon = child<engine::Sprite>(node, kStatIconTag)) {
+            // A hero's picture (and the default head) is larger than the row: it stands in the
+            // head's place, as tall as the row, clear of the name beside it and of the rows above
+            // and below.
+            if (!row.icon.empty()) icon->setTexture(row.icon);
+            const engine::Size picture = icon->getContentSize();
+            const float side = node->getContentSize().height;
+            if (picture.width > 0 && picture.height > 0) icon->setScale(std::min(side / picture.width, side / picture.height));
+        }
         if (auto* name = child<engine::Label>(node, kStatNameTag)) name->setString(row.name);
         if (auto* bar = child<engine::ProgressTimer>(node, kBarTag))
             bar->setPercentage(most > 0 ? static_cast<float>(row.damage / most * 100) : 0);

@@ -32,15 +32,25 @@
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
 #include "engine/LabelAtlas.hpp"
+#include "engine/ProgressTimer.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/ScrollView.hpp"
+#include "game/gamecore/battle/kqCombatData.hpp"
+#include "game/gamecore/battle/kqCombatPlayer.hpp"
+#include "game/gamecore/battle/kqCombatResult.hpp"
+#include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
 #include "engine/Log.hpp"
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
 #include "game/gamelogic/arena/kqRankListWnd.hpp"
 #include "game/gamelogic/battle/kqBalanceLoseWnd.hpp"
 #include "game/gamelogic/battle/kqBalanceWinWnd.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
+#include "game/gamelogic/battle/kqDamageStatWnd.hpp"
+#include "game/gamelogic/battle/kqCombatPauseWnd.hpp"
 #include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
@@ -891,7 +901,8 @@ protected:
         if (talk && talk->isShow() && talk->talking() != kqCombatTalkWnd::Talk::None)
             h.tap({frameSize().width / 2, frameSize().height / 2});
     }
-    // The battle plays itself to its end; its result window is checked and left by its return.
+    // The battle plays itself to its end (a stage's first campaign battle paused once on the way);
+    // its result window is checked, its damage statistics read, and it is left by its return.
     void playBattle(kqBaseWnd* screen, const std::vector<kqBaseWnd*>& before) {
         const std::string path = m_path;
         // Said as it starts: a battle that brings the program down names itself.
@@ -899,8 +910,10 @@ protected:
         std::printf("tour %s: a battle at %s\n", GetParam().name, path.c_str());
         std::fflush(stdout);
         m_beforeBattle = before;
+        std::optional<nlohmann::ordered_json> paused;  // the battle paused, as the battle program plays it
         for (int i = 0; i < 60 * 600 && !fightOver() && screen->isShow(); ++i) {
             readTalk();
+            if (!m_pausedOnce && pausable(screen)) paused = pauseAndResume(dynamic_cast<kqCombatWnd*>(screen), path);
             frame();
         }
         if (!fightOver() && screen->isShow()) {
@@ -929,7 +942,9 @@ protected:
             m_path = path;
             return;
         }
+        if (paused) sameFightUnpaused(*paused, path);
         meet(result, path + " > (the battle's end)");
+        readDamageStat(result, path + " > (the battle's end)");
         engine::ControlButton* back = nullptr;
         if (auto* won = dynamic_cast<kqBalanceWinWnd*>(result)) back = won->btnReturn();
         if (auto* lost = dynamic_cast<kqBalanceLoseWnd*>(result)) back = lost->btnReturn();
@@ -977,6 +992,176 @@ protected:
                 closeAll({next});
             }
             lookAtLogs();
+        }
+    }
+
+    // --- the battle paused and resumed, as a player pauses it once ---------------------------
+    // The first campaign battle of a stage whose screen offers its pause button is paused once
+    // its rounds have begun and a blow has landed.
+    bool pausable(kqBaseWnd* screen) const {
+        auto* combat = dynamic_cast<kqCombatWnd*>(screen);
+        if (!combat || !combat->roundStarted() || !combat->popPanelOver() || !g_CombatSystem ||
+            g_CombatSystem->getCombatType() != COMBAT_TYPE_LEVEL || g_CombatSystem->isPaused() ||
+            !g_CombatStateMachine || g_CombatStateMachine->getCurrStateId() != CombatState_Fight || kqCombatWnd::talkShown())
+            return false;
+        engine::ControlButton* pause = combat->btnPause();
+        if (!pause || !pause->isEnabled() || !onScreen(pause)) return false;
+        const kqCombatData* data = g_CombatSystem->combatData;
+        return data && data->leftPlayer && data->rightPlayer &&
+               data->leftPlayer->getTotalDamageOut() + data->rightPlayer->getTotalDamageOut() > 0;
+    }
+    // What a blow or a step of the fight changes: each fighter's health, energy and place, the
+    // round and the treasure's energy.
+    static std::vector<double> fightNow() {
+        std::vector<double> now;
+        const kqCombatData* data = g_CombatSystem ? g_CombatSystem->combatData : nullptr;
+        if (!data) return now;
+        for (const kqCombatPlayer* side : {data->leftPlayer.get(), data->rightPlayer.get()})
+            for (const auto& hero : side ? side->heros : std::vector<engine::RefPtr<kqHero>>{}) {
+                const engine::Vec2 at = hero->getPosition();
+                now.insert(now.end(), {hero->state().hp(), hero->state().mp(), at.x, at.y});
+            }
+        now.push_back(g_CombatRound ? g_CombatRound->getCurRound() : -1);
+        now.push_back(kqCombatResult::legendEnergy());
+        return now;
+    }
+    // Taps the pause button: the pause window is recorded and judged, the battle must stand
+    // still under it for two seconds, and its continue button lets the fight go on. Returns
+    // what the battle program needs to play the same battle with no pause.
+    std::optional<nlohmann::ordered_json> pauseAndResume(kqCombatWnd* screen, const std::string& path) {
+        m_pausedOnce = true;
+        const std::string window = m_window;
+        auto* pauseWnd = held<kqCombatPauseWnd>(kqWnd::CombatPause);
+        m_path = path + " > " + labelOf(screen->btnPause());
+        h.tap(h.centerOf(screen->btnPause()));
+        const auto up = [] {
+            auto* w = held<kqCombatPauseWnd>(kqWnd::CombatPause);
+            return w && w->isShow();
+        };
+        if (!pump(up, 10)) {
+            fault("the pause button shows no pause window");
+            m_path = path;
+            return std::nullopt;
+        }
+        pauseWnd = held<kqCombatPauseWnd>(kqWnd::CombatPause);
+        m_window = nameOf(pauseWnd);
+        record(m_path, m_window);
+        const std::vector<double> before = fightNow();
+        shoot(m_window);
+        checkWindow(pauseWnd);
+        frames(60);
+        if (!g_CombatSystem->isPaused()) fault("the battle is not paused under the pause window");
+        if (fightNow() != before) fault("the battle goes on under the pause window (a blow lands, a fighter moves or the round turns)");
+        lookAtLogs();
+        std::optional<nlohmann::ordered_json> input;
+        if (const nlohmann::ordered_json* info = g_CombatSystem->combatData->getBattleInfo(g_CombatSystem->getCombatType()))
+            input = nlohmann::ordered_json{{"BattleInfo", *info},
+                                           {"combatType", g_CombatSystem->getCombatType()},
+                                           {"auto", g_CombatSystem->isAutoCombat()},
+                                           {"roleName", g_Self ? g_Self->name() : std::string()}};
+        engine::ControlButton* resume = pauseWnd->btnContinue();
+        if (!resume || !onScreen(resume)) {
+            fault("the pause window shows no continue button");
+        } else {
+            h.tap(h.centerOf(resume));
+            frames(2);
+            if (pauseWnd->isShow()) fault("its continue button does not close it");
+            if (g_CombatSystem->isPaused()) fault("its continue button leaves the battle paused");
+        }
+        if (pauseWnd->isShow()) pauseWnd->hide();  // so that the fight goes on to its end
+        lookAtLogs();
+        m_window = window;
+        m_path = path;
+        return input;
+    }
+    // The paused battle's end against the battle program's play of the same battle unpaused.
+    void sameFightUnpaused(const nlohmann::ordered_json& input, const std::string& path) {
+        const kqserver::BattleRun run = kqserver::runBattleProgram(kqserver::defaultBattleProgram(), input);
+        m_path = path + " > (the paused battle's end)";
+        if (!run.outcome) {
+            note("the battle program did not play the paused battle: " + run.error);
+        } else {
+            const kqCombatResult& result = *g_CombatSystem->combatResult;
+            const std::pair<const char*, double> ends[] = {
+                {"result", result.clientBattleResult.Result},
+                {"winSide", result.winForce},
+                {"rounds", g_CombatRound ? g_CombatRound->roundsPlayed() : -1},
+                {"energy", static_cast<int>(kqCombatResult::legendEnergy())}};
+            for (const auto& [key, paused] : ends)
+                if (run.outcome->value(key, -1.0) != paused)
+                    fault(std::string("the paused battle ends otherwise than unpaused: its ") + key + " is " +
+                          std::to_string(paused) + " where the same battle with no pause gives " + run.outcome->value(key, nlohmann::ordered_json()).dump());
+        }
+        m_path = path;
+    }
+
+    // The damage statistics a result window offers: opened by its button, judged, its rows held
+    // against the fighters of the battle just fought, and closed by its close button.
+    void readDamageStat(kqBaseWnd* result, const std::string& path) {
+        engine::ControlButton* button = nullptr;
+        if (auto* won = dynamic_cast<kqBalanceWinWnd*>(result)) button = won->btnDamage();
+        if (auto* lost = dynamic_cast<kqBalanceLoseWnd*>(result)) button = lost->btnDamage();
+        if (auto* cards = dynamic_cast<kqPataBalanceWinWnd*>(result)) button = cards->btnDamage();
+        if (!button || !button->isEnabled() || !onScreen(button)) return;
+        const std::string window = m_window;
+        m_path = path + " > " + labelOf(button);
+        const std::vector<kqBaseWnd*> opened = tapAndLook(h.centerOf(button));
+        for (kqBaseWnd* w : opened)
+            if (auto* stat = dynamic_cast<kqDamageStatWnd*>(w)) {
+                m_window = nameOf(stat);
+                checkDamageStat(stat);
+            }
+        closeAll(opened);
+        if (!result->isShow()) {
+            m_window = nameOf(result);
+            fault("closing the damage statistics closed the result window under them");
+        }
+        lookAtLogs();
+        m_window = window;
+        m_path = path;
+    }
+    // Each column lists its side's fighters, each row the fighter's name and the damage it
+    // dealt, its bar that damage against the most any fighter of the battle dealt.
+    void checkDamageStat(kqDamageStatWnd* stat) {
+        const kqCombatData* data = g_CombatSystem ? g_CombatSystem->combatData : nullptr;
+        if (!data) return;
+        const kqCombatPlayer* sides[] = {data->leftPlayer.get(), data->rightPlayer.get()};
+        double most = 0;
+        for (const kqCombatPlayer* side : sides)
+            for (const auto& hero : side ? side->heros : std::vector<engine::RefPtr<kqHero>>{})
+                most = std::max(most, hero->getDamageStat());
+        for (size_t column = 0; column < 2; ++column) {
+            const std::vector<engine::RefPtr<kqHero>> none;
+            const auto& heroes = sides[column] ? sides[column]->heros : none;
+            const std::string side = column == 0 ? "the player's" : "the enemy's";
+            for (size_t row = 0; row < kqDamageStatWnd::kRowCount; ++row) {
+                engine::Node* node = stat->nodeRows()[column][row];
+                const bool shown = node && onScreen(node) && node->isVisible();
+                if (row >= heroes.size()) {
+                    if (shown) fault("a row of " + side + " side shows beyond its " + std::to_string(heroes.size()) + " fighters");
+                    continue;
+                }
+                kqHero* hero = heroes[row].get();
+                const std::string name = fighterOf(hero)->getHeroName();
+                if (!shown) {
+                    fault(side + " fighter " + name + " has no row");
+                    continue;
+                }
+                auto* nameLabel = dynamic_cast<engine::Label*>(node->getChildByTag(2));
+                auto* damage = dynamic_cast<engine::Label*>(node->getChildByTag(4));
+                auto* bar = dynamic_cast<engine::ProgressTimer*>(node->getChildByTag(3));
+                const std::string dealt = std::to_string(std::llround(hero->getDamageStat()));
+                if (!nameLabel || nameLabel->getString() != name)
+                    fault("row " + std::to_string(row + 1) + " of " + side + " side names " +
+                          (nameLabel ? nameLabel->getString() : std::string("nobody")) + " where the fighter is " + name);
+                if (!damage || damage->getString() != dealt)
+                    fault(name + "'s row shows a damage of " + (damage ? damage->getString() : std::string("nothing")) +
+                          " where the fighter dealt " + dealt);
+                const double share = most > 0 ? hero->getDamageStat() / most * 100 : 0;
+                if (bar && std::abs(bar->getPercentage() - share) > 0.5)
+                    fault(name + "'s bar stands at " + std::to_string(bar->getPercentage()) + "% where the damage is " +
+                          std::to_string(share) + "% of the most");
+            }
         }
     }
 
@@ -1626,6 +1811,7 @@ protected:
     std::vector<std::string> m_notes;
     std::vector<KnownFault> m_known;
     size_t m_battles = 0;
+    bool m_pausedOnce = false;  // a battle of this stage was paused
     std::vector<std::string> m_reached;
     std::set<std::string> m_reachedNames;
     std::string m_window, m_path;

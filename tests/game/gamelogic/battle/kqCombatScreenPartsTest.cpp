@@ -33,6 +33,7 @@
 #include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
+#include "tests/game/e2e/TextLayoutCheck.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
 #include "tests/game/gamelogic/RecordingBubble.hpp"
 
@@ -457,6 +458,32 @@ TEST_F(CombatScreenPartsTest, TheDamageStatisticsListEachSidesHeroesWithTheirDam
         EXPECT_TRUE(stat->nodeRows()[column][0]->isVisible());
     }
     EXPECT_GT(total, 0);
+    g_CombatSystem->finish();
+}
+
+// The heroes' pictures are larger than a row: each stands in its row's head place, as tall as the
+// row, so that it covers neither the name beside it nor the row above or below.
+TEST_F(CombatScreenPartsTest, EachHerosPictureInTheDamageStatisticsStaysInItsRow) {
+    start();
+    untilFighting();
+    frames(32 * 5);
+    kqWnd::showDamageStat(*main);
+    auto* stat = main->getWnd<kqDamageStatWnd>(kqWnd::DamageStat);
+    ASSERT_NE(stat, nullptr);
+    int pictures = 0;
+    for (size_t column = 0; column < 2; ++column)
+        for (engine::Node* row : stat->nodeRows()[column]) {
+            if (!row->isVisible()) continue;
+            const engine::Rect place = row->getWorldBoundingBox();
+            const engine::Rect picture = row->getChildByTag(1)->getWorldBoundingBox();
+            EXPECT_LE(picture.size.height, place.size.height + 0.5f) << column;
+            EXPECT_GE(picture.minY(), place.minY() - 0.5f) << column;
+            EXPECT_LE(picture.maxY(), place.maxY() + 0.5f) << column;
+            ++pictures;
+        }
+    EXPECT_GE(pictures, 2);
+    for (const std::string& fault : e2etest::layoutFaults(h.draw(), stat, engine::Director::getInstance()->getWinSize()))
+        ADD_FAILURE() << fault;
     g_CombatSystem->finish();
 }
 
