@@ -895,11 +895,28 @@ protected:
         return nullptr;
     }
     static bool fightOver() { return g_CombatStateMachine && g_CombatStateMachine->getCurrStateId() == CombatState_Finish; }
-    // The talk's line tapped on as the player reads it.
+    // The talk's lines as the player reads them: each line judged as it shows (the first of a
+    // battle's talks recorded and shot), then tapped on; past the last line the talk goes and
+    // the battle goes on.
     void readTalk() {
         kqCombatTalkWnd* talk = held<kqCombatTalkWnd>(kqWnd::CombatTalk);
-        if (talk && talk->isShow() && talk->talking() != kqCombatTalkWnd::Talk::None)
-            h.tap({frameSize().width / 2, frameSize().height / 2});
+        if (!talk || !talk->isShow() || talk->talking() == kqCombatTalkWnd::Talk::None) return;
+        const std::string window = m_window;
+        m_window = nameOf(talk);
+        if (talk->curStep() == 1) {
+            record(m_path + " > (the battle's talk)", m_window);
+            shoot(m_window);
+        }
+        checkWindow(talk);
+        lookAtLogs();
+        h.tap({frameSize().width / 2, frameSize().height / 2});
+        if (talk->talking() == kqCombatTalkWnd::Talk::None) {
+            frames(2);
+            if (talk->isShow() && talk->talking() == kqCombatTalkWnd::Talk::None) fault("the talk stays up past its last line");
+            else if (!talk->isShow() && g_CombatSystem && g_CombatSystem->isPaused() && !fightOver())
+                fault("the battle stays paused after its talk");
+        }
+        m_window = window;
     }
     // The battle plays itself to its end (a stage's first campaign battle paused once on the way);
     // its result window is checked, its damage statistics read, and it is left by its return.
