@@ -120,7 +120,13 @@ bool kqCombatTalkWnd::isTalkSkipped() {
     // built record names no campaign level the player could have passed.
     if (g_Self && g_Self->name().empty()) return false;
     const std::optional<kqCombatCalls::LevelOfBattle> level = kqCombatCalls::levelOfBattle();
-    if (!level) return false;
+    // A talk is a level's (or a local test battle's): a battle of another kind (an arena record
+    // replayed, a fight no lineup window started) says nothing, whatever talk the last level
+    // battle left set.
+    if (!level) {
+        const int type = kqCombatCalls::combatType();
+        return type != COMBAT_TYPE_LEVEL && type != COMBAT_TYPE_LOCALTEST;
+    }
     if (level->levelMode != ELevelMode::ELevelMode_Normal) return true;
     return kqGuideHelper::checkCurForceState(level->forceMapId, level->forceLevelId) == 1;
 }

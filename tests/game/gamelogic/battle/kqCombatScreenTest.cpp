@@ -308,6 +308,17 @@ TEST_F(CombatScreenTest, TheScreenFightsTheRunnersBattleAtEverySpeedAndThroughIt
     EXPECT_DOUBLE_EQ(director()->getStepRate(), 1);
 }
 
+// A talk is a level's: a talk id left set, as the last level battle leaves it, says nothing in a
+// battle of another kind that no lineup window sets again (a replayed arena record, a legion
+// boss); the level's own battle still talks.
+TEST_F(CombatScreenTest, ATalkLeftSetByALevelBattleSaysNothingInABattleOfAnotherKind) {
+    g_Self->kLegionBossHandler->chooseFightBoss({{"BossId", 1}, {"State", 0}, {"LeftHP", 63.5}});
+    onScreen(1, 10001, 1, COMBAT_TYPE_LEGIONBOSS);
+    EXPECT_EQ(talkFrames, 0);
+    onScreen(1, 10001, 1);
+    EXPECT_GT(talkFrames, 0) << "the level's own battle talks";
+}
+
 // The server counts a boss's loss from its own automatic replay: the screen leaves the boss fight
 // automatic whatever the player chose for other fights, and it plays as the runner plays it.
 TEST_F(CombatScreenTest, ALegionBossFightsAutomaticallyOnTheScreenAsTheRunnerPlaysIt) {
