@@ -439,7 +439,8 @@ std::optional<FeatureAnswer> answerActivityRequest(Json& fixture, int msgId, con
             if (intField(c, "DailyAward").value_or(0) != 1) return taken;
             c["DailyAward"] = 2;
             grantAwards(game, vip.value("CardAward", Json()), change);
-            a.retData["VipInfo"] = vipInfo;
+            // The whole VIP record, as the entry gives it: the client keeps it in place of its own.
+            a.retData["VipInfo"] = vipInfoOf(fixture);
             putGains(a, game, change);
             return a;
         }

@@ -227,7 +227,7 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
             // The VIP record as the VIP answers show it, its growth to the next level with it.
             Json shown = vipInfoOf(fixture);
             a.retData["VipBaseInfo"] = shown["VipBaseInfo"];
-            a.retData["VipGiftListInfo"] = part(part(vip, "VipInfo"), "VipGiftListInfo");
+            a.retData["VipGiftListInfo"] = shown["VipGiftListInfo"];
             return a;
         }
         case MSG_ID::MeiShi_Req: {

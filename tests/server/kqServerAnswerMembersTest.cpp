@@ -227,6 +227,21 @@ TEST(StandInAnswerMembers, EachFamilysAnswerHoldsWhatTheClientReadsAsTheOtherAns
              const Json vip = askMembers(s, MSG_ID::Enter_Game_Req)["RetData"]["VipInfo"]["VipBaseInfo"];
              for (const char* key : {"CurVipTotalValue", "NextVipTotalValue"}) EXPECT_EQ(r["VipBaseInfo"][key], vip[key]) << key;
          }},
+        {"the VIP gifts of the weekly login's answer as the entry lists them, every level's", "early",
+         MSG_ID::LoginWeekAward_Req, Json::object(),
+         [&](const Json& r, kqserver::PlayerState& s) {
+             const Json gifts = askMembers(s, MSG_ID::Enter_Game_Req)["RetData"]["VipInfo"]["VipGiftListInfo"];
+             ASSERT_EQ(gifts["VipGiftList"].size(), 15u) << gifts.dump();
+             EXPECT_EQ(r["VipGiftListInfo"], gifts);
+         }},
+        {"a card's daily award keeps the whole VIP record, its gifts and growth as the entry gives them", "early",
+         MSG_ID::VipCardDailyGian_Req, {{"GoodsType", 1}},
+         [&](const Json& r, kqserver::PlayerState& s) {
+             const Json vip = askMembers(s, MSG_ID::Enter_Game_Req)["RetData"]["VipInfo"];
+             for (const char* key : {"VipBaseInfo", "VipGiftListInfo", "VipBuyRecord"}) EXPECT_EQ(r["VipInfo"][key], vip[key]) << key;
+             EXPECT_EQ(r["VipInfo"]["MonthCardInfo"]["DailyAward"], 2);
+         },
+         [](Json& role) { role["Vip"]["VipInfo"]["MonthCardInfo"] = {{"LeftDays", 20}, {"DailyAward", 1}}; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
