@@ -148,9 +148,13 @@ void kqVipGiftCells::build(engine::Node* awardArea) {
         cell->setScale(kGiftCellScale);
         setShown(cell->lbName(), false);
         // The count takes the hidden name's row, under the icon, so a long one ("5Vạn") stays
-        // clear of it.
-        if (engine::Label* count = cell->lbCount(); count && cell->lbName())
-            count->setPosition({count->getPositionX(), cell->lbName()->getPositionY()});
+        // clear of it: hung from the row's top, which lies below the icon's frame and glow.
+        if (engine::Label* count = cell->lbCount(); count && cell->lbName()) {
+            const engine::Label* name = cell->lbName();
+            count->setAnchorPoint({count->getAnchorPoint().x, 1});
+            count->setPosition({count->getPositionX(),
+                                name->getPositionY() + name->getContentSize().height * (1 - name->getAnchorPoint().y)});
+        }
         cell->setTexiaoVisible(true);
         cell->setVisible(false);
         awardArea->addChild(cell.get());

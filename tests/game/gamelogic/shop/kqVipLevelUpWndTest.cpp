@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/ControlButton.hpp"
+#include "engine/Director.hpp"
 #include "engine/LabelAtlas.hpp"
 #include "game/gamecore/data/kqTables.hpp"
 #include "game/gamecore/data/kqVipTables.hpp"
@@ -19,6 +20,7 @@
 #include "game/gamelogic/widgets/cell/kqHeroTrial_RewItem.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "protocol/MsgIds.hpp"
+#include "tests/game/e2e/TextLayoutCheck.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
 
 namespace {
@@ -110,6 +112,38 @@ TEST_F(VipLevelUpWndTest, TheViewButtonOpensThePrivilegesAtTheLevelBrowsedThereL
     ASSERT_TRUE(vip && vip->isShow());
     EXPECT_TRUE(vip->vipSpecialShown());
     EXPECT_EQ(vip->nodeVipDesc().levelVip(), 1) << "not the new level";
+}
+
+// Each level's window as a payment brings it, with the shipped table's gift of that level (four
+// awards) and its privilege lines: no text cut or beyond its panel, no cell or button off the
+// screen or under another.
+TEST_F(VipLevelUpWndTest, EveryLevelWithItsShippedGiftStandsInsideTheScreen) {
+    Json gifts = Json::array();
+    size_t fourAwards = 0;
+    for (const auto& [level, record] : kqTables::get<kqVipLevelDescTable>().records) {
+        Json awards = Json::array();
+        for (const Json& a : Json::parse(record.vipGift))
+            awards.push_back({{"AwardType", a.at(0)}, {"AwardId", a.at(1)}, {"AwardCount", a.at(2)}});
+        fourAwards += awards.size() == 4;
+        gifts.push_back({{"VipLevel", level},
+                         {"AwardItemList", awards},
+                         {"InitPrice", record.vipGiftInitDiamond.value_or(0)},
+                         {"Price", record.vipGiftDiamond.value_or(0)},
+                         {"State", 1}});
+    }
+    EXPECT_GT(fourAwards, 0u) << "no shipped gift fills the row";
+    (*g_GameData)["VipInfo"]["VipGiftListInfo"]["VipGiftList"] = gifts;
+    (*g_GameData)["BaseInfo"]["VipLevel"] = 0;
+    const engine::Size frame = engine::Director::getInstance()->getWinSize();
+    for (int level = 1; level <= 15; ++level) {
+        riseTo(level);
+        kqVipLevelUpWnd* w = wnd();
+        ASSERT_TRUE(w && w->isShow()) << level;
+        h.stepFrames(1);
+        std::vector<std::string> faults = e2etest::layoutFaults(h.draw(), w, frame);
+        e2etest::buttonFaults(w, frame, faults);
+        for (const std::string& fault : faults) ADD_FAILURE() << "VIP " << level << ": " << fault;
+    }
 }
 
 }  // namespace
