@@ -70,9 +70,6 @@ struct Meeting {
     // The window the player has open when the lesson starts, for a lesson that starts over it
     // (none: the city).
     void (*opens)(kqWndStack&) = nullptr;
-    // What the role holds beyond the stage's, for a lesson that asks something of it (none: the
-    // stage's role).
-    void (*role)(Json& fixture) = nullptr;
 };
 
 // The windows a player opens before a lesson that waits for them: the chapter list, force 1's
@@ -181,7 +178,6 @@ std::string describe(const std::vector<Step>& steps) {
 kqserver::GameServer::Options meetingOptions(const Meeting& m, const fs::path& dir) {
     Json fixture = kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), m.stage, m.level);
     if (std::string(m.stage) == "new") fixture["EnterGame"]["BaseInfo"]["RoleName"] = "Triệu Vân";
-    if (m.role) m.role(fixture);
     if (m.stagesWon) {
         Json won = Json::object();
         for (int stage = 10001; stage <= 10000 + *m.stagesWon; ++stage)
