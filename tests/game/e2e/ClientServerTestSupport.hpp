@@ -114,20 +114,31 @@ protected:
     // every city screen. The stand-in's player has had the lessons of its level unless the test
     // asks for the tutorial: without it, no guide starts over the screens under test.
     void enterCityByQuickPlay(bool withTutorial = false) {
+        ASSERT_NO_FATAL_FAILURE(enterCityToPicturePage(withTutorial));
+        ASSERT_NO_FATAL_FAILURE(closePicturePage());
+    }
+    // The city's entry picture page, as the way in shows it to a role with a name.
+    static kqSpecialSubjectWnd* picturePage() {
+        return g_MainScene ? g_MainScene->getWnd<kqSpecialSubjectWnd>(kqWnd::SpecialSubject) : nullptr;
+    }
+    // Quick play into the city, until the entry's picture page stands with its button in view.
+    void enterCityToPicturePage(bool withTutorial = false) {
         ASSERT_TRUE(enter()) << lastBubble();
         if (!withTutorial && g_Guide) g_Guide->setPowerOff();
         // Its button answers once the page has come in.
-        auto notice = []() -> kqSpecialSubjectWnd* {
-            return g_MainScene ? g_MainScene->getWnd<kqSpecialSubjectWnd>(kqWnd::SpecialSubject) : nullptr;
-        };
-        ASSERT_TRUE(pumpUntil([&] { return notice() && onScreen(notice()->btnKnow()); }));
-        for (int i = 0; i < 10 && notice()->isShow(); ++i) {
+        ASSERT_TRUE(pumpUntil([&] { return picturePage() && onScreen(picturePage()->btnKnow()); }));
+    }
+    // The page's one button pressed until it has closed (one page: one press).
+    void closePicturePage() {
+        kqSpecialSubjectWnd* page = picturePage();
+        ASSERT_TRUE(page);
+        for (int i = 0; i < 10 && page->isShow(); ++i) {
             // While a request of the way in waits, the spinner takes every touch.
             pumpUntil([] { return !g_NetMsgHandler || !g_NetMsgHandler->awaitsAnswers(); });
-            h.tapNode(notice()->btnKnow());
+            h.tapNode(page->btnKnow());
             h.stepFrames(10);
         }
-        ASSERT_FALSE(notice()->isShow());
+        ASSERT_FALSE(page->isShow());
     }
     size_t requestsOf(int msgId) const {
         size_t n = 0;

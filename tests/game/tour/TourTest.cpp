@@ -74,10 +74,15 @@
 #include "game/gamelogic/legion/kqLegionNoWnd.hpp"
 #include "game/gamelogic/legion/kqLegionSceneWnd.hpp"
 #include "game/gamelogic/pata/kqPataBalanceWinWnd.hpp"
+#include "game/gamelogic/shop/kqShopWnds.hpp"
+#include "game/gamelogic/shop/kqVipLevelUpWnd.hpp"
+#include "game/gamelogic/shop/kqVipRechargeWnd.hpp"
+#include "game/gamelogic/widgets/story/kqSpecialSubjectWnd.hpp"
 #include "game/gamelogic/world/kqWorldCityWnds.hpp"
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqWealthHandler.hpp"
+#include "game/gamecore/shop/kqVIPHandler.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 #include "game/gamelogic/widgets/award/kqCommonAwardShowWnd.hpp"
 #include "game/gamelogic/widgets/award/kqUpgradeAwardShowWnd.hpp"
@@ -228,10 +233,12 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }
-    // Until every request has its answer, then the window's own animations.
+    static bool paymentDue() { return g_Self && g_Self->kVIPHandler && g_Self->kVIPHandler->needRefreshVip(); }
+    // Until every request has its answer, then the window's own animations. A payment's notice
+    // makes its confirmation due a second later, and what that shows is the payment's answer too.
     void settle(int after = 40) {
         // The request's own time-out: 15 s of the game's clock.
-        if (!pump([] { return !g_NetMsgHandler || !g_NetMsgHandler->awaitsAnswers(); }, 15 * 60))
+        if (!pump([] { return (!g_NetMsgHandler || !g_NetMsgHandler->awaitsAnswers()) && !paymentDue(); }, 15 * 60))
             fault("a request was left unanswered");
         frames(after);
     }
@@ -377,7 +384,8 @@ protected:
     }
 
     // The popups that tell how a fight ended and go by themselves in a few seconds (a rank
-    // counted up, a node taken), and the toasts that a tap's answer shows over the window it was
+    // counted up, a node taken), the banner of something the player started that has finished
+    // (an upgrade finished at once), and the toasts that a tap's answer shows over the window it was
     // made in and that go by themselves (the rewards received, a level's rewards, a used item's
     // result, the power risen, a window's effect): each is met in the frame it shows and judged
     // once it rests (its parts drawn alike in two frames running), for as long as it stays.
@@ -391,7 +399,8 @@ protected:
                                            {kqWnd::UpgradeAwardShow, ""},
                                            {kqWnd::UsetItemResult, ""},
                                            {kqWnd::FightPower, ""},
-                                           {kqWnd::EffectUIPlay, ""}};
+                                           {kqWnd::EffectUIPlay, ""},
+                                           {kqWnd::TipEventComplete, " > (as it completes)"}};
     void lookAtPassingPopups() {
         for (size_t i = 0; i < std::size(kPassing); ++i) {
             kqBaseWnd* w = held<kqBaseWnd>(kPassing[i].id);
@@ -799,6 +808,8 @@ protected:
         engine::ControlButton* back = nullptr;
         if (auto* won = dynamic_cast<kqBalanceWinWnd*>(w)) back = won->btnReturn();
         if (auto* lost = dynamic_cast<kqBalanceLoseWnd*>(w)) back = lost->btnReturn();
+        // The VIP level-up's news is acknowledged by its OK.
+        if (auto* vip = dynamic_cast<kqVipLevelUpWnd*>(w)) back = vip->btnSure();
         if (back) {
             if (onScreen(back)) tapAt(h.centerOf(back));
             return true;
@@ -1765,10 +1776,12 @@ protected:
 #endif
         m_window = "city";
         m_path = "city";
-        ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay());
-        settle(60);
+        ASSERT_NO_FATAL_FAILURE(enterCityToPicturePage());
         lookAtLogs();
         openCamera();
+        meetPicturePage();
+        settle(60);
+        lookAtLogs();
         checkWindow(city().mainWnd());
         shoot("city");
         // The entries as the city shows them; one that a tap brings out (the menu unfolded)
@@ -1787,9 +1800,82 @@ protected:
             for (const Entry& e : cityEntries())
                 if (queued.insert(e.label).second) queue.push_back(e);
         }
+        pay();
         comeBack();
         writeReport();
         judgeFaults();
+    }
+    // The picture page the city opens with: judged over the city, then its button, which turns
+    // its one page and so closes it.
+    void meetPicturePage() {
+        kqSpecialSubjectWnd* page = picturePage();
+        // As the player sees it, once the city has faded in: a fade takes no touch.
+        pump([] { return !engine::Director::getInstance()->isInTransition(); }, 5 * 60);
+        meet(page, "city > (entered)");
+        settle(0);  // the spinner of a request of the way in takes every touch
+        m_path = "city > (entered) > " + labelOf(page->btnKnow());
+        tapAt(h.centerOf(page->btnKnow()));
+        lookAtLogs();
+        if (page->isShow()) fault("its button does not close it");
+        m_window = "city";
+        m_path = "city";
+    }
+    // The player pays, last of all: the money bar's diamond "+" opens the recharge side, whose
+    // first goods is bought, and what the payment brings (the diamonds received, a VIP level
+    // reached) is met, looked into and closed. Last, so that every entry before met the game of
+    // a player who had paid nothing.
+    void pay() {
+        m_window = "city";
+        kqMoneyItem* diamonds = nullptr;
+        std::function<void(engine::Node*)> find = [&](engine::Node* n) {
+            if (!n || !n->isVisible() || diamonds) return;
+            if (kqMoneyPanel* bar = kqMoneyPanel::ofNode(n)) {
+                for (const auto& item : bar->moneyItemList())
+                    if (item && item->moneyType() == EAwardType_Diamond && item->moneyAddBtn()) diamonds = item.get();
+                return;
+            }
+            for (const auto& c : n->getChildren()) find(c.get());
+        };
+        find(city().mainWnd());
+        std::string plus;
+        if (kqMainWnd* main = city().mainWnd(); main && diamonds)
+            for (auto& [label, b] : buttonsUnder(main, nullptr))
+                if (b == diamonds->moneyAddBtn()) plus = label;
+        if (plus.empty()) {
+            note("no diamond \"+\" to pay by");
+            return;
+        }
+        const Path path{Entry{plus, 0}, {}};
+        m_path = path.text();
+        tapAndLook(h.centerOf(diamonds->moneyAddBtn()));
+        auto* vip = held<kqVipRechargeWnd>(kqWnd::VipRecharge);
+        engine::ControlButton* goods =
+            vip && vip->isShow() && !vip->nodeVipShop().goodsButtons().empty() ? vip->nodeVipShop().goodsButtons().front().second : nullptr;
+        if (!goods || !onScreen(goods)) {
+            note("the recharge side shows no goods");
+            backToCity();
+            return;
+        }
+        const std::string label = labelOf(goods);
+        m_path = path.then(label).text();
+        m_window = nameOf(vip);
+        const std::vector<kqBaseWnd*> before = shownWnds();
+        tapAndLook(h.centerOf(goods));
+        // A level reached: its gift bought first, the level-up's main action, before its view
+        // leads away from it.
+        if (auto* up = held<kqVipLevelUpWnd>(kqWnd::VipLevelUp); up && up->isShow() && onScreen(up->btnBuy())) {
+            m_path = path.then(label).then(labelOf(up->btnBuy())).text();
+            m_window = nameOf(up);
+            tapAndLook(h.centerOf(up->btnBuy()));
+        }
+        for (kqBaseWnd* w : openedSince(before))
+            if (w->isShow() && !m_toured.count(nameOf(w))) {
+                tourWindow(w, path.then(label), 2);
+                break;
+            }
+        closeAll(shownWnds());
+        lookAtLogs();
+        backToCity();
     }
     // The player leaves the game for another application and comes back to the city: what that
     // shows is toured as an entry's window is.
