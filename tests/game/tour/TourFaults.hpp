@@ -64,17 +64,19 @@ struct Verdict {
 Verdict judge(const std::string& stage, const std::vector<Fault>& met, const std::vector<KnownFault>& known);
 
 // --- the windows reached ------------------------------------------------------------------
-// The stages the tour walks, one ctest entry and one output folder each.
+// The stages the tour walks, one ctest entry and one output folder each; "opening" plays the
+// new stage's opening, a role without its name on its way to its first city.
 struct StageCase {
     const char* name;         // the ctest entry's and the output folder's
     const char* serverStage;  // the stand-in's
     const char* legionPhase;  // the legion battle's phase, or ""
 };
 inline constexpr StageCase kStages[] = {
-    {"new", "new", ""},           {"early", "early", ""},       {"mid", "mid", ""},
-    {"late", "late", ""},         {"leader", "leader", ""},     {"nolegion", "nolegion", ""},
-    {"chapter2", "chapter2", ""}, {"chapter3", "chapter3", ""}, {"legion_signup", "mid", "sign-up"},
-    {"legion_signed", "mid", "signed"}, {"legion_fights", "mid", "fights"}, {"legion_over", "mid", "over"},
+    {"opening", "new", ""},       {"new", "new", ""},           {"early", "early", ""},
+    {"mid", "mid", ""},           {"late", "late", ""},         {"leader", "leader", ""},
+    {"nolegion", "nolegion", ""}, {"chapter2", "chapter2", ""}, {"chapter3", "chapter3", ""},
+    {"legion_signup", "mid", "sign-up"}, {"legion_signed", "mid", "signed"}, {"legion_fights", "mid", "fights"},
+    {"legion_over", "mid", "over"},
 };
 
 // The checked-in list of the registered windows no stage reaches, one a line: "window | why"

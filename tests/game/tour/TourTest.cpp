@@ -52,7 +52,15 @@
 #include "game/gamelogic/battle/kqDamageStatWnd.hpp"
 #include "game/gamelogic/battle/kqCombatPauseWnd.hpp"
 #include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
+#include "game/gamelogic/battle/kqCombatEnergyBall.hpp"
+#include "game/gamelogic/battle/kqCombatHeroUI.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamelogic/bag/kqGodEquipNewWnd.hpp"
+#include "game/gamelogic/guide/kqGuideWnds.hpp"
+#include "game/gamelogic/login/kqRoleCreateWnd.hpp"
+#include "game/gamelogic/login/kqRoleCreateWnds.hpp"
+#include "game/gamelogic/wnd/kqGodEquipOpeners.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/battle/kqFormationListPanel.hpp"
 #include "game/gamelogic/battle/kqFormationSlotPanel.hpp"
@@ -191,8 +199,9 @@ protected:
         kqserver::GameServer::Options options = defaultOptions();
         options.lifetime = std::chrono::seconds(0);  // the tour outlasts a test's minute
         options.stage = c.serverStage;
-        // The new player who has just made the role: the city at level 1.
-        if (std::string(c.serverStage) == "new") options.roleName = "Lữ Khách";
+        // The new player who has just made the role: the city at level 1. The opening is the
+        // same stage's before the role has its name.
+        if (std::string(c.name) == "new") options.roleName = "Lữ Khách";
         // At noon of the game's day, whatever the hour the tour runs at: the tower closes from
         // 03:00 to 06:00 and parties are not opened before 06:00, so a tour at night met another
         // game than one by day.
@@ -1774,6 +1783,14 @@ protected:
             ~Check() { kqMissingMembers::stop(); }
         } check;
 #endif
+        if (stage == "opening") {
+            ASSERT_TRUE(enter()) << lastBubble();
+            openCamera();
+            playOpening();
+            writeReport();
+            judgeFaults();
+            return;
+        }
         m_window = "city";
         m_path = "city";
         ASSERT_NO_FATAL_FAILURE(enterCityToPicturePage());
@@ -1804,6 +1821,65 @@ protected:
         comeBack();
         writeReport();
         judgeFaults();
+    }
+    // The opening a new account plays before its first city, as its player plays it: the
+    // narration and the stories tapped through, the prologue's battle by the controls its
+    // pointers show (an energy ball, the treasure button, a full hero's portrait) and its talks,
+    // role creation with the name it offers and yes, the god equipment's card confirmed, and
+    // the world intro, which ends in the city. Each window is met as it comes: recorded, shot
+    // and judged (the battle's screen and talk are the battle's, read as they come).
+    void playOpening() {
+        m_path = "(the opening)";
+        m_window = "(the opening)";
+        std::set<kqBaseWnd*> met;
+        auto meetWhatShows = [&] {
+            for (kqBaseWnd* w : shownWnds()) {
+                if (!met.insert(w).second) continue;
+                m_window = nameOf(w);
+                record(m_path, m_window);
+                shoot(m_window);
+                if (!dynamic_cast<kqCombatWnd*>(w) && !dynamic_cast<kqCombatTalkWnd*>(w)) checkWindow(w);
+                lookAtLogs();
+            }
+        };
+        auto shown = [](kqBaseWnd* w) { return w && w->isShow(); };
+        auto inCity = [] { return g_MainScene && g_MainScene->mainWnd() && g_MainScene->mainWnd()->isShow(); };
+        pump([] { return !engine::Director::getInstance()->isInTransition(); }, 5 * 60);
+        const engine::Vec2 middle{frameSize().width / 2, frameSize().height / 2};
+        for (int i = 0; i < 1500 && !inCity(); ++i) {
+            meetWhatShows();
+            if (auto* create = held<kqRoleCreateWnd>(kqWnd::RoleCreate); shown(create) && onScreen(create->btnCreate())) {
+                m_path = "(the opening) > " + labelOf(create->btnCreate());
+                tapAt(h.centerOf(create->btnCreate()));
+                answerQuestions();
+                m_path = "(the opening)";
+            } else if (auto* card = held<kqGodEquipNewWnd>(kqWnd::GodEquipNewGet); shown(card) && onScreen(card->btnConfirm())) {
+                tapAt(h.centerOf(card->btnConfirm()));
+            } else if (engine::Node* pointed = battlePointer()) {
+                h.tap(h.centerOf(pointed));
+                frame();
+            } else if (!shown(held<kqBaseWnd>(kqWnd::GuideWorld))) {
+                h.tap(middle);  // the next line of a story or a talk
+            }
+            frames(10);
+        }
+        meetWhatShows();
+        lookAtLogs();
+        m_window = "(the opening)";
+        if (!inCity()) fault("the opening does not end in the city");
+    }
+    // The control a paused battle of the opening points at: an energy ball come to rest, the
+    // treasure button, a hero's portrait its finger shows; nullptr for none.
+    static engine::Node* battlePointer() {
+        auto* talk = held<kqBaseWnd>(kqWnd::CombatTalk);
+        auto* screen = held<kqCombatWnd>(kqWnd::Combat);
+        if (!screen || !screen->isShow() || !g_CombatSystem || !g_CombatSystem->isPaused() || (talk && talk->isShow())) return nullptr;
+        for (const auto& ball : screen->energyBalls())
+            if (!ball->state().isGathering()) return ball->btnBall();
+        if (screen->legendIsCanTouch()) return screen->btnLegend();
+        for (kqCombatHeroUI* portrait : screen->heroUIs())
+            if (portrait && portrait->fingerShown()) return portrait->btnHead();
+        return nullptr;
     }
     // The picture page the city opens with: judged over the city, then its button, which turns
     // its one page and so closes it.
