@@ -24,6 +24,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,7 +43,7 @@
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "engine/Log.hpp"
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
 #include "game/gamelogic/arena/kqRankListWnd.hpp"
@@ -1047,6 +1048,11 @@ protected:
         return data && data->leftPlayer && data->rightPlayer &&
                data->leftPlayer->getTotalDamageOut() + data->rightPlayer->getTotalDamageOut() > 0;
     }
+    // A side's fighters, none for a side the battle lacks; read through the fighter's interface.
+    static std::span<const engine::RefPtr<kqHero>> fightersOf(const kqCombatPlayer* side) {
+        if (!side) return {};
+        return side->heros;
+    }
     // What a blow or a step of the fight changes: each fighter's health, energy and place, the
     // round and the treasure's energy.
     static std::vector<double> fightNow() {
@@ -1054,9 +1060,10 @@ protected:
         const kqCombatData* data = g_CombatSystem ? g_CombatSystem->combatData : nullptr;
         if (!data) return now;
         for (const kqCombatPlayer* side : {data->leftPlayer.get(), data->rightPlayer.get()})
-            for (const auto& hero : side ? side->heros : std::vector<engine::RefPtr<kqHero>>{}) {
-                const engine::Vec2 at = hero->getPosition();
-                now.insert(now.end(), {hero->state().hp(), hero->state().mp(), at.x, at.y});
+            for (const auto& hero : fightersOf(side)) {
+                const kqFighter* fighter = fighterOf(hero.get());
+                const engine::Vec2 at = fighter->getPosition();
+                now.insert(now.end(), {fighter->state().hp(), fighter->state().mp(), at.x, at.y});
             }
         now.push_back(g_CombatRound ? g_CombatRound->getCurRound() : -1);
         now.push_back(kqCombatResult::legendEnergy());
@@ -1165,11 +1172,10 @@ protected:
         const kqCombatPlayer* sides[] = {data->leftPlayer.get(), data->rightPlayer.get()};
         double most = 0;
         for (const kqCombatPlayer* side : sides)
-            for (const auto& hero : side ? side->heros : std::vector<engine::RefPtr<kqHero>>{})
-                most = std::max(most, hero->getDamageStat());
+            for (const auto& hero : fightersOf(side))
+                most = std::max(most, fighterOf(hero.get())->getDamageStat());
         for (size_t column = 0; column < 2; ++column) {
-            const std::vector<engine::RefPtr<kqHero>> none;
-            const auto& heroes = sides[column] ? sides[column]->heros : none;
+            const auto& heroes = fightersOf(sides[column]);
             const std::string side = column == 0 ? "the player's" : "the enemy's";
             for (size_t row = 0; row < kqDamageStatWnd::kRowCount; ++row) {
                 engine::Node* node = stat->nodeRows()[column][row];
@@ -1178,8 +1184,8 @@ protected:
                     if (shown) fault("a row of " + side + " side shows beyond its " + std::to_string(heroes.size()) + " fighters");
                     continue;
                 }
-                kqHero* hero = heroes[row].get();
-                const std::string name = fighterOf(hero)->getHeroName();
+                const kqFighter* hero = fighterOf(heroes[row].get());
+                const std::string name = hero->getHeroName();
                 if (!shown) {
                     fault(side + " fighter " + name + " has no row");
                     continue;
