@@ -27,10 +27,8 @@ struct rvHeroRecord;
 class kqBaseSkill;
 class kqHero;
 class kqHeroAnimation;
-class kqHeroBuff;
 class kqHeroCountdown;
 class kqHeroEnergy;
-class kqHeroHud;
 class kqKit;
 
 class kqFighter {
@@ -278,13 +276,14 @@ public:
     virtual bool isFirstGuideRevive() const = 0;
     // Its parts, or nothing on a fighter that has none (a record was missing).
     virtual kqHeroAnimation* animationPart() const = 0;
-    virtual kqHeroHud* hudPart() const = 0;
     virtual kqHeroEnergy* energyPart() const = 0;
-    // The buff visuals over its head, before it and on the ground, and its death countdown.
-    virtual kqHeroBuff* buffHeadPart() const = 0;
-    virtual kqHeroBuff* buffFrontPart() const = 0;
-    virtual kqHeroBuff* buffGroundPart() const = 0;
+    // Its death countdown.
     virtual kqHeroCountdown* countdownPart() const = 0;
+    // What a screen that draws it shows (nothing headless): its HP bar for a while, its bars
+    // at the HP set outright, a buff's visual at BUFF_POS_HEAD, _FRONT or _GROUND.
+    virtual void showHpBar() = 0;
+    virtual void barsFollow() = 0;
+    virtual void showBuffVisual(int pos, int buffId, const std::string& sequence) = 0;
 
 protected:
     // Never deleted through this: the battle owns its fighters.

@@ -7,10 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Action.hpp"
-#include "engine/Label.hpp"
-#include "engine/Skeleton.hpp"
-#include "engine/Sprite.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqBattleWatch.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
@@ -44,11 +40,6 @@ bool isFightState() { return g_CombatSystem && g_CombatSystem->isFightState(); }
 
 // Rounded away from zero: up when positive, down when negative.
 double roundAway(double v) { return v > 0 ? std::ceil(v) : std::floor(v); }
-
-// The passive-skill bubble's picture and the boss halo's skeleton.
-constexpr const char* kSkillBubbleImage = "image/combat/bubble/skillbg.png";
-constexpr const char* kBossHaloSkeleton = "effect/spine/bosscycle/bosscycle.json";
-constexpr const char* kBossHaloAtlas = "effect/spine/bosscycle/bosscycle.atlas";
 
 // Skill record 20002 is the pursuit attack, named by string 400022.
 constexpr int kPursuitSkillRecord = 20002;
@@ -132,16 +123,13 @@ bool kqHero::init(int side, std::shared_ptr<kqHeroBattleData> data) {
 
     if (fightIsDrawn()) {
         m_figure = engine::RefPtr<engine::Node>(new kqHeroFigure(this));
-        buffHead = std::make_unique<kqHeroBuff>(this, BUFF_POS_HEAD);
-        buffFront = std::make_unique<kqHeroBuff>(this, BUFF_POS_FRONT);
-        buffGround = std::make_unique<kqHeroBuff>(this, BUFF_POS_GROUND);
-        hud = std::make_unique<kqHeroHud>(this);
-        shadow = std::make_unique<kqHeroShadow>(this);
+        m_view = watchHero(*this);
     }
     anim = std::make_unique<kqHeroAnimation>(this);
     stateMachine = std::make_unique<kqHeroStateMachine>(this);
     energy = std::make_unique<kqHeroEnergy>(this);
-    countdown = std::make_unique<kqHeroCountdown>(this);
+    countdown = std::make_unique<kqHeroCountdown>();
+    if (m_view) m_view->bodyMade();
 
     updateRotationY();
 
@@ -162,8 +150,7 @@ bool kqHero::init(int side, std::shared_ptr<kqHeroBattleData> data) {
 void kqHero::free() {
     if (g_BuffSystem) g_BuffSystem->removeHeroAllBuff(this);
     if (g_EffectSystem) g_EffectSystem->removeByHero(this);
-    for (auto* layer : {buffHead.get(), buffFront.get(), buffGround.get()})
-        if (layer) layer->free();
+    if (m_view) m_view->freed();
     // Heroes hold one another (protector, attacker, targets); the links end with the wave.
     xishouOwnerHero.reset();
     lastAttacker.reset();
@@ -178,8 +165,6 @@ void kqHero::free() {
                 for (const auto& other : player->heros)
                     if (other.get() != this)
                         for (const auto& skill : other->skillList) std::erase(skill->targetList, this);
-    // The skill-name bubble lives in the bubble layer, not in the hero: it leaves with the hero.
-    if (spriteSkillBubble) spriteSkillBubble->removeFromParent();
     bubbleNodes.clear();
     if (anim) anim->stopBody();
     leaveField();
@@ -696,7 +681,7 @@ void kqHero::addAndDecHp(double amount, bool isViolent, int bubbleCount, std::op
         hpFullPending = true;
     }
     if (m_state.isDead()) m_state.emptyMp();
-    if (hud) hud->triggerVisible();
+    showHpBar();
     showHpBubbles(amount, kind, bubbleCount, firstDelay.value_or(0.1));
 }
 
@@ -759,15 +744,9 @@ bool kqHero::isReviving() const { return getCurrStateId() == HeroState_Revive; }
 void kqHero::checkBossHalo() {
     g_ShowBubble = false;
     g_ShowHp = false;
+    // Only a picture: a fighter no screen draws wears none.
     const auto makeHalo = [this] {
-        // Only a picture: a fighter no screen draws wears none.
-        if (!m_figure) return;
-        bossHalo = engine::SkeletonAnimation::create(kBossHaloSkeleton, kBossHaloAtlas);
-        if (!bossHalo) return;
-        bossHalo->setAnimation(0, "animation", true);
-        bossHalo->setPosition(0, 0);  // the hero's foot point
-        bossHalo->setScale(1.2f);
-        m_figure->addChild(bossHalo.get(), ZORDER_BOTTOM);
+        if (m_view) m_view->wearHalo();
     };
     if (isBigBoss()) {
         makeHalo();
@@ -788,7 +767,7 @@ void kqHero::checkBossHalo() {
 }
 
 void kqHero::removeBossHalo() {
-    if (bossHalo) bossHalo->setVisible(false);
+    if (m_view) m_view->dropHalo();
 }
 
 void kqHero::checkHeroTrialImmune() {
@@ -1029,19 +1008,7 @@ void kqHero::setMoverPlace(kqPoint place) { setPosition(place.x, place.y); }
 
 void kqHero::createPassiveSkillBubble() {
     // Only a picture: a battle no screen watches shows none.
-    if (!fightIsDrawn()) return;
-    spriteSkillBubble = engine::Sprite::create(kSkillBubbleImage);
-    if (!spriteSkillBubble) spriteSkillBubble = engine::Sprite::create();  // the word still shows
-    spriteSkillBubble->setAnchorPoint({0.5f, 0});
-    spriteSkillBubble->setCascadeOpacityEnabled(true);
-    spriteSkillBubble->setVisible(false);
-    lbSkillName = engine::Label::create("1", DefaultFontName, 24);
-    const engine::Size size = spriteSkillBubble->getContentSize();
-    lbSkillName->setAnchorPoint({0.5f, 0.5f});
-    lbSkillName->setPosition(size.width / 2, size.height / 2);
-    spriteSkillBubble->addChild(lbSkillName.get());
-    if (g_CombatBubble && g_CombatBubble->getBubbleLayer())
-        g_CombatBubble->getBubbleLayer()->addChild(spriteSkillBubble.get(), ZORDER_TOP);
+    if (m_view) m_view->makeWords();
 }
 
 void kqHero::popupPassiveSkillBubble(const kqBaseSkill* skill) {
@@ -1056,19 +1023,7 @@ void kqHero::popupPassiveSkillBubble(const kqBaseSkill* skill) {
 }
 
 void kqHero::popupStringBubble(const std::string& text) {
-    if (!spriteSkillBubble) return;
-    if (lbSkillName) lbSkillName->setString(text);
-    spriteSkillBubble->setVisible(true);
-    spriteSkillBubble->setOpacity(0);
-    spriteSkillBubble->stopAllActions();
-    spriteSkillBubble->runAction(engine::Sequence::create({engine::FadeIn::create(0.125f), engine::DelayTime::create(0.85f),
-                                                           engine::FadeOut::create(0.125f), engine::Hide::create()})
-                                     .get());
-    updatePassiveSkillBubble();
-}
-
-void kqHero::updatePassiveSkillBubble() {
-    if (spriteSkillBubble) spriteSkillBubble->setPosition(getPosition() + engine::Vec2(0, getCombatBubblePassiveSkillHeight()));
+    if (m_view) m_view->showWords(text);
 }
 
 float kqHero::getHudHpHeight() const {
@@ -1081,8 +1036,20 @@ float kqHero::getCombatBubbleNumHeight() const { return getHudHpHeight(); }
 float kqHero::getCombatBubblePassiveSkillHeight() const { return getHudHpHeight() + 20; }
 
 float kqHero::getCombatBubbleTextHeight() const {
-    if (spriteSkillBubble && spriteSkillBubble->isVisible()) return getCombatBubblePassiveSkillHeight() + 40;
+    if (m_view && m_view->wordsShowing()) return getCombatBubblePassiveSkillHeight() + 40;
     return getHudHpHeight() + 20;
+}
+
+void kqHero::showHpBar() {
+    if (m_view) m_view->hpChanged();
+}
+
+void kqHero::barsFollow() {
+    if (m_view) m_view->barsFollow();
+}
+
+void kqHero::showBuffVisual(int pos, int buffId, const std::string& sequence) {
+    if (m_view) m_view->buffShown(pos, buffId, sequence);
 }
 
 bool kqHero::isHeldStill() const { return kit && kit->holdsStill(); }

@@ -4,15 +4,15 @@
 // or the battle ends. It carries everything the battle knows about one fighter: its records,
 // its fighting values, its skills, HP and MP, its modifiers, shields and control states, the
 // kit of its hero's own rules, its place and look on the field, and, when a screen watches the
-// fight, the figure (a node) and the presentation parts that draw it; a fight no screen watches
-// makes neither.
+// fight, the figure (a node) and the screen's picture of it (kqHeroWatcher: its HUD, shadow,
+// buff visuals, words and halo, made by the screen); a fight no screen watches makes neither.
 //
 // Life of a hero:
 //   create / init   records looked up, parts made, figure turned to its side, the property
 //                   step (server values, or the hero table's in local test battles), the
 //                   passive-skill bubble, skills by slot, the boss halo, the hero-trial
 //                   immunity, the skill points saved
-//   (per frame)     state machine, animation, HUD, z-order, facing, timed HP and MP
+//   (per frame)     state machine, animation, the screen's picture, z-order, facing, timed HP and MP
 //   between waves   clearHeroAddedProperty on the surviving side
 //   free            its buffs and effects removed, off the field; references to other
 //                   heroes dropped
@@ -43,22 +43,15 @@
 #include "game/gamecore/battle/kqFighterState.hpp"
 #include "game/gamecore/battle/kqHeroBattleData.hpp"
 #include "game/gamecore/battle/kqHeroStateMachine.hpp"
+#include "game/gamecore/battle/kqHeroWatcher.hpp"
 
-namespace engine {
-class Label;
-class Sprite;
-class SkeletonAnimation;
-}  // namespace engine
 struct rvHeroRecord;
 struct kqAvatarRecord;
 class kqBaseSkill;
 class kqKit;
 class kqHeroAnimation;
-class kqHeroBuff;
 class kqHeroCountdown;
 class kqHeroEnergy;
-class kqHeroHud;
-class kqHeroShadow;
 
 class kqHero final : public engine::Ref, public kqFighter, public kqMover {
 public:
@@ -132,9 +125,9 @@ public:
     // round-end passives are over. Out-of-turn actions save roundEnded when they start and put
     // it back when they end (loot attack and clear-debuff put nothing back).
     //
-    // The frame, called by the side: state machine, animation, HUD, shadow, count-down, drawing
-    // order, passive bubble, buff visuals, facing, the turn's skill, the big skill, the round
-    // end, the timed HP and MP.
+    // The frame, called by the side: state machine, animation, count-down, the screen's picture
+    // (HUD, shadow, words, buff visuals), drawing order, facing, the turn's skill, the big
+    // skill, the round end, the timed HP and MP.
     void update(float dt);
     void clearRoundFlag();
     // Turn-start regeneration (HP and MP per turn, the turn's MP), the values, the buffs' round.
@@ -478,7 +471,6 @@ public:
     void showHpBubbles(double amount, int bubbleKind, int bubbleCount, double firstDelay);
     // The status-word bubble of that kind (ECombatBubble) over the hero.
     void showTextBubble(int bubbleKind);
-    void updatePassiveSkillBubble();
     float getHudHpHeight() const;
     float getCombatBubbleNumHeight() const;
     float getCombatBubbleTextHeight() const;
@@ -507,11 +499,10 @@ public:
     engine::Node* figure() const override { return m_figure.get(); }
     engine::Ref& holder() override { return *this; }
     kqHeroAnimation* animationPart() const override { return anim.get(); }
-    kqHeroHud* hudPart() const override { return hud.get(); }
+    void showHpBar() override;
+    void barsFollow() override;
+    void showBuffVisual(int pos, int buffId, const std::string& sequence) override;
     kqHeroEnergy* energyPart() const override { return energy.get(); }
-    kqHeroBuff* buffHeadPart() const override { return buffHead.get(); }
-    kqHeroBuff* buffFrontPart() const override { return buffFront.get(); }
-    kqHeroBuff* buffGroundPart() const override { return buffGround.get(); }
     kqHeroCountdown* countdownPart() const override { return countdown.get(); }
 
     // ==== State ===================================================================================
@@ -525,9 +516,6 @@ public:
     const kqAvatarRecord* avatarRecord = nullptr;
 
     // Parts.
-    std::unique_ptr<kqHeroBuff> buffHead, buffFront, buffGround;
-    std::unique_ptr<kqHeroHud> hud;
-    std::unique_ptr<kqHeroShadow> shadow;
     std::unique_ptr<kqHeroAnimation> anim;
     std::unique_ptr<kqHeroStateMachine> stateMachine;
     std::unique_ptr<kqHeroEnergy> energy;
@@ -545,7 +533,6 @@ public:
     engine::RefPtr<kqHero> xishouOwnerHero;
     bool isRealDied = false;
     bool hasBossHalo = false;
-    engine::RefPtr<engine::SkeletonAnimation> bossHalo;
 
     // Positions and presentation.
     engine::Vec2 destPos;
@@ -561,8 +548,8 @@ public:
         int bubbleType = 0;
     };
     std::vector<BubbleNode> bubbleNodes;
-    engine::RefPtr<engine::Sprite> spriteSkillBubble;
-    engine::RefPtr<engine::Label> lbSkillName;
+    // The screen's picture of the fighter, while a screen watches the fight; nothing headless.
+    kqHeroWatcher* watcher() const { return m_view.get(); }
 
     // Turn flags (the turn actions and the round controller use them).
     bool roundEnded = false;
@@ -610,6 +597,7 @@ private:
     bool m_onStage = false;
     bool m_paused = false;  // no screen: on the stage, until it leaves it
     engine::RefPtr<engine::Node> m_figure;
+    std::unique_ptr<kqHeroWatcher> m_view;
     // What the modifiers of the state do not hold: the skills named in the damage-conversion
     // bubbles, the death-strike answer, the elements the fighter is immune to, the shield
     // breaker's cost.

@@ -1,119 +1,17 @@
 #pragma once
-// The small presentation and bookkeeping parts a fighter owns besides its animation and state
-// machine: its three buff-visual layers, its HUD bars, its shadow, its turn count-down, and
-// (in their own header) its energy counters. Each is made with the hero and updated in its frame.
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include "engine/LabelAtlas.hpp"
-#include "engine/Skeleton.hpp"
-#include "engine/ProgressTimer.hpp"
-#include "engine/Sprite.hpp"
+// The small bookkeeping parts a fighter owns besides its animation and state machine: its turn
+// count-down and (in their own header) its energy counters. What a screen draws of them is the
+// screen's own (game/gamecore/battleview/kqHeroView.hpp).
 #include "game/gamecore/battle/kqHeroEnergy.hpp"
 
 class kqHero;
 
-// The buff visual at one position of the hero (BUFF_POS_HEAD, _FRONT or _GROUND): a buff's
-// looping skeleton ("effect/spine/buff/SEQ/SEQ.json") shown while the hero carries that buff,
-// falling back to the visual it replaced when the newer buff ends (one level only). A node of
-// its own under the hero; the head and front visuals draw in front of the hero, the ground one
-// behind it (but in front for buffs 1 and 205), the head one over the HUD for buff 34.
-class kqHeroBuff {
-public:
-    static constexpr double kFadeSeconds = 0.2;
-    kqHeroBuff(kqHero* hero, int posType);
-    // Detaches the skeleton without stopping it (the battle's animation list still holds it).
-    void free();
-    // Shows a buff's visual; nothing when this buff and sequence already show.
-    void showBuffEffect(int buffId, const std::string& sequence);
-    void update(double dt);
-
-    bool isShowing() const { return node && node->isVisible(); }
-    int getPosType() const { return posType; }
-    int getBuffId() const { return buffId; }
-    const std::string& getSequenceName() const { return curSequenceName; }
-    int getLastBuffId() const { return lastBuffId; }
-    // The skeleton's facing: 180 turned like a left-side hero.
-    float getRotationY() const { return m_rotationY; }
-
-    static std::string skeletonFile(const std::string& sequence);
-    static std::string atlasFile(const std::string& sequence);
-
-    engine::RefPtr<engine::Node> node;
-    engine::RefPtr<engine::SkeletonAnimation> skeleton;
-    std::string curJsonFile;
-
-private:
-    void showPreBuffEffect();
-    void confirmSkeleton(const std::string& sequence);
-    void checkZhaoyunHudunPosX();
-    void restartSkeleton();
-    void setZOrder(int z);
-
-    kqHero* m_hero;
-    int posType;
-    int buffId = -1;
-    std::string curSequenceName;
-    int lastBuffId = -1;
-    std::string lastSequenceName;
-    double animAccumTime = 0;
-    float m_rotationY = 0;
-};
-
-// The HP bar over the hero, shown for 2 s after each HP change (never over the boss of a
-// campaign boss level, nor over a dead hero), and the shield bar while the hero has shields.
-// A bar changes when its rounded percentage does.
-class kqHeroHud {
-public:
-    static constexpr double kShowSeconds = 2;
-    static constexpr double kTweenSeconds = 0.2;
-    static constexpr int kTweenTag = 0x4855;
-    static constexpr const char* kBackground = "image/combat/battleui/hud_bg.png";
-    static constexpr const char* kFriendHp = "image/combat/battleui/hud_hp_friend.png";
-    static constexpr const char* kEnemyHp = "image/combat/battleui/hud_hp_enemy.png";
-    static constexpr const char* kShield = "image/combat/battleui/hud_monkeyshield.png";
-
-    explicit kqHeroHud(kqHero* hero);
-    void update(double dt);
-    void triggerVisible();
-    // How many HP changes have shown the bars.
-    int getShownCount() const { return m_shownCount; }
-    bool isHpVisible() const;
-    bool isShieldVisible() const;
-    int getLastHpPercent() const { return lastHpPercent; }
-    int getLastMsPercent() const { return lastMsPercent; }
-
-    bool isBoss = false;
-    int lastHpPercent = 0, lastMsPercent = 0;
-    engine::RefPtr<engine::Node> node;
-    engine::RefPtr<engine::Sprite> hpBg, msBg;
-    engine::RefPtr<engine::ProgressTimer> hpFg, msFg;
-
-private:
-    kqHero* m_hero;
-    int m_shownCount = 0;
-};
-
-// The hero's breathing ground shadow, hidden while a ground buff visual shows.
-class kqHeroShadow {
-public:
-    static constexpr const char* kImage = "image/combat/yingzi.png";
-    explicit kqHeroShadow(kqHero* hero);
-    void update(double dt);
-    void show();
-    engine::RefPtr<engine::Sprite> spriteShadow;
-
-private:
-    kqHero* m_hero;
-};
-
-// A big number counting down over the hero, 1.3 times faster than real time (the delayed-death
-// buff's count).
+// A number counting down over the hero, 1.3 times faster than real time (the delayed-death
+// buff's count): when it runs out, the buff kills.
 class kqHeroCountdown {
 public:
     static constexpr double kSpeed = 1.3;
-    explicit kqHeroCountdown(kqHero* hero);
+    kqHeroCountdown() = default;
     void start(int n);
     void clear();
     bool isEnd() const { return accumTime >= countdown; }
@@ -122,8 +20,4 @@ public:
     int getShown() const;
 
     double countdown = 0, accumTime = 0;
-    engine::RefPtr<engine::LabelAtlas> lbTime;
-
-private:
-    kqHero* m_hero;
 };

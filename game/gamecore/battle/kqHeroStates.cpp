@@ -58,7 +58,7 @@ void kqHeroState_Enter::enter(kqHero& hero) {
     const engine::Vec2 goal = hero.getFixPosition();
     const float behind = kBehindUnit * static_cast<float>(kqCombatGlobal::pictureRandomInt(9, 11));
     hero.setPosition(goal.x + (hero.getForceType() == ForceType::Left ? -behind : behind), goal.y);
-    if (hero.shadow) hero.shadow->show();
+    if (kqHeroWatcher* view = hero.watcher()) view->showShadow();
     const double walk = 1.3 + kqCombatGlobal::pictureRandomInt(0, 6) / 10.0;
     kqHero* h = &hero;
     hero.runSteps(kqTimedSteps()
@@ -90,7 +90,7 @@ void kqHeroState_Enter::exit(kqHero& hero) {
 
 void kqHeroState_Show::enter(kqHero& hero) {
     hero.execPassiveSkill(EPassiveTriggerType::InitShow);
-    if (hero.shadow) hero.shadow->show();
+    if (kqHeroWatcher* view = hero.watcher()) view->showShadow();
     accumTime = 0;
     durationTime = (hero.anim ? hero.anim->getAnimDuration(hero.getShowSequence()) : 0) + 0.3;
     if (hero.anim) hero.anim->playAnimationOnce(hero.getShowSequence(), ANIMATION_SEQUENCE_IDLE, 0.2f);

@@ -70,13 +70,10 @@ bool kqHero::hasClearDebuffSkill() const { return hasPassiveSkill(EPassiveTrigge
 void kqHero::update(float dt) {
     if (stateMachine) stateMachine->update(dt);
     if (anim) anim->update(dt);
-    if (hud) hud->update(dt);
-    if (shadow) shadow->update(dt);
     if (countdown) countdown->update(dt);
+    // The picture follows before the order and the facing move, as it reads them.
+    if (m_view) m_view->frame(dt);
     updateZOrder();
-    updatePassiveSkillBubble();
-    for (auto* layer : {buffHead.get(), buffFront.get(), buffGround.get()})
-        if (layer) layer->update(dt);
     updateRotationY();
     if (kit) kit->onFrame(*this, dt);
     updateRoundSkill(dt);

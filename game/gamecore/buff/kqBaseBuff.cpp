@@ -8,7 +8,6 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
-#include "game/gamecore/battle/kqHeroParts.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
@@ -164,8 +163,8 @@ void kqBaseBuff::showBubble(double bubbleDelay, kqBuffLook look) {
         case BUFF_TYPE_HUANGHZONG_DIANRAN: head = BUFF_SEQUENCE_PROPRETY_HUO; break;
         default: break;
     }
-    if (head && hero->buffHeadPart()) hero->buffHeadPart()->showBuffEffect(buffId, head);
-    if (front && hero->buffFrontPart()) hero->buffFrontPart()->showBuffEffect(buffId, front);
-    if (ground && hero->buffGroundPart()) hero->buffGroundPart()->showBuffEffect(buffId, ground);
+    if (head) hero->showBuffVisual(BUFF_POS_HEAD, buffId, head);
+    if (front) hero->showBuffVisual(BUFF_POS_FRONT, buffId, front);
+    if (ground) hero->showBuffVisual(BUFF_POS_GROUND, buffId, ground);
     if (bubble != 0 && g_CombatBubble) g_CombatBubble->showBubble(hero.get(), bubble, 0, bubbleDelay, 1);
 }

@@ -5,7 +5,6 @@
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
-#include "game/gamecore/battle/kqHeroParts.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamecore/kqScreens.hpp"
@@ -72,10 +71,7 @@ bool kqCombatGuideLevel0::newRound(int round) {
         if (g_BuffSystem)
             for (int buffId : kGuardBuffs) g_BuffSystem->removeBuff(hero, buffId);
         fighterOf(hero)->setHp(kArcherHp);
-        if (kqHeroHud* hud = fighterOf(hero)->hudPart()) {
-            hud->update(0);
-            hud->update(0);
-        }
+        fighterOf(hero)->barsFollow();
     }
     return false;
 }

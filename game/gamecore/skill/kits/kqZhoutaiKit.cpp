@@ -5,7 +5,6 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
-#include "game/gamecore/battle/kqHeroParts.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
 
@@ -45,7 +44,7 @@ bool kqZhoutaiKit::takesHpChange(kqFighter& hero, double& amount, int bubbleKind
         if (kqHeroAnimation* anim = hero.animationPart())
             anim->playAnimationOnce(ANIMATION_SEQUENCE_ZHOUTAI_BUQU_ENTER, hero.getIdleWeakSequence(), 0.125f);
         hero.popupStringBubble(getStringTable(kStrBuqu));
-        if (kqHeroHud* hud = hero.hudPart()) hud->triggerVisible();
+        hero.showHpBar();
         hero.showHpBubbles(amount, bubbleKind, 1, 0.1);
         return true;
     }

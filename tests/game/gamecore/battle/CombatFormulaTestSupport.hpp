@@ -35,6 +35,7 @@
 #include "native/BattleRandom.hpp"
 #include "native/kqGlobalUtil.hpp"
 #include "game/gamecore/skill/kqSkillData.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 #include "tests/game/GameTestSupport.hpp"
 
 namespace combattest {
@@ -263,7 +264,8 @@ protected:
         std::vector<engine::Node*> out;
         for (const auto& child : g_CombatBubble->getBubbleLayer()->getChildren()) {
             bool heroOwn = false;  // each hero keeps its passive-skill bubble in the layer
-            for (const auto& hero : system->heroes) heroOwn |= hero->spriteSkillBubble.get() == child.get();
+            for (const auto& hero : system->heroes)
+                if (const kqHeroView* view = kqHeroView::of(hero)) heroOwn |= view->spriteSkillBubble.get() == child.get();
             if (!heroOwn && kind == child->kindName()) out.push_back(child.get());
         }
         return out;

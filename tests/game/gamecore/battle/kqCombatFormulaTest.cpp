@@ -24,6 +24,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 #include "tests/game/gamecore/battle/CombatFormulaTestSupport.hpp"
 
 namespace {
@@ -501,7 +502,7 @@ TEST_F(DamageFormulaTest, ReflectionAndPrideHurtTheAttacker) {
     proud->kitAs<kqWeiyanKit>()->enablePride(0.5, 0.1);
     EXPECT_EQ(hit(attacker, proud).damage, 450);
     EXPECT_EQ(attacker->state().hp(), 895);
-    EXPECT_EQ(proud->lbSkillName ? proud->lbSkillName->getString() : "", getStringTable(600013));
+    EXPECT_EQ(kqHeroView::of(proud)->lbSkillName ? kqHeroView::of(proud)->lbSkillName->getString() : "", getStringTable(600013));
 }
 
 TEST_F(DamageFormulaTest, HuangzhongBreaksFullImmunity) {
@@ -519,7 +520,7 @@ TEST_F(DamageFormulaTest, HuangzhongBreaksFullImmunity) {
     ASSERT_TRUE(g_BuffSystem->createBuff(target, target, 11));
     hit(huangzhong, target);
     EXPECT_FALSE(g_BuffSystem->heroHasBuff(target, 11));
-    EXPECT_EQ(target->lbSkillName ? target->lbSkillName->getString() : "", getStringTable(400040));
+    EXPECT_EQ(kqHeroView::of(target)->lbSkillName ? kqHeroView::of(target)->lbSkillName->getString() : "", getStringTable(400040));
 }
 
 TEST_F(DamageFormulaTest, SurvivorsOfCaocaoAndZhugeliangGatherTheirPoints) {
@@ -625,7 +626,7 @@ TEST_F(HeroKitStepTest, LvbuGainsSkillAttackForEachKill) {
     EXPECT_EQ(lvbu->getSkillPhysicDamage(), attack);
     ASSERT_TRUE(hit(lvbu, victim).killed);
     EXPECT_DOUBLE_EQ(lvbu->getSkillPhysicDamage(), attack + 0.1);
-    EXPECT_EQ(lvbu->lbSkillName ? lvbu->lbSkillName->getString() : "", getStringTable(400030));
+    EXPECT_EQ(kqHeroView::of(lvbu)->lbSkillName ? kqHeroView::of(lvbu)->lbSkillName->getString() : "", getStringTable(400030));
 }
 
 TEST_F(HeroKitStepTest, LusuGainsMpOnEveryDamageAimedAtHim) {
@@ -636,7 +637,7 @@ TEST_F(HeroKitStepTest, LusuGainsMpOnEveryDamageAimedAtHim) {
     hit(attacker, plain);
     hit(attacker, lusu);
     EXPECT_EQ(lusu->state().mp(), plain->state().mp() + 5) << "rounded up, as every MP change";
-    EXPECT_EQ(lusu->lbSkillName ? lusu->lbSkillName->getString() : "", "Phản Hồi");
+    EXPECT_EQ(kqHeroView::of(lusu)->lbSkillName ? kqHeroView::of(lusu)->lbSkillName->getString() : "", "Phản Hồi");
     lusu->addAndDecHp(200);
     EXPECT_EQ(lusu->state().mp(), plain->state().mp() + 5) << "a heal gives nothing";
 }
@@ -651,7 +652,7 @@ TEST_F(HeroKitStepTest, WeiyanIsRewardedForAMiss) {
     EXPECT_EQ(hit(attacker, weiyan, kPhysicSkill, {is(96)}).result, EDamageResult::Unhit);
     EXPECT_EQ(weiyan->state().hp(), 550);
     EXPECT_EQ(weiyan->state().mp(), 4);
-    EXPECT_EQ(weiyan->lbSkillName ? weiyan->lbSkillName->getString() : "", getStringTable(600012));
+    EXPECT_EQ(kqHeroView::of(weiyan)->lbSkillName ? kqHeroView::of(weiyan)->lbSkillName->getString() : "", getStringTable(600012));
 }
 
 TEST_F(HeroKitStepTest, XiahoudunSharesAnotherHerosHealWithTheHealer) {

@@ -9,6 +9,7 @@
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 #include "game/gamecore/battle/kqCombatFinishStates.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
@@ -101,9 +102,8 @@ TEST_F(CombatSystemTest, ABattleNoScreenWatchesMakesItsHeroesNoHpBarsOrShadows) 
         for (kqHero* hero : g_CombatSystem->getHeros(ForceType::Right)) heroes.push_back(hero);
         ASSERT_EQ(heroes.size(), 10u);
         for (kqHero* hero : heroes) {
-            EXPECT_EQ(hero->hudPart() != nullptr, watched) << hero->getTemplateId();
-            EXPECT_EQ(hero->shadow != nullptr, watched) << hero->getTemplateId();
-            EXPECT_EQ(hero->buffHeadPart() != nullptr, watched) << hero->getTemplateId();
+            // Its bars, shadow and buff visuals are the screen's picture of it.
+            EXPECT_EQ(kqHeroView::of(hero) != nullptr, watched) << hero->getTemplateId();
             EXPECT_EQ(hero->animationPart()->getSkeleton() != nullptr, watched) << hero->getTemplateId();
             EXPECT_TRUE(hero->animationPart()->hasBody()) << hero->getTemplateId();
         }

@@ -8,6 +8,7 @@
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kqSkillData.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 #include "tests/game/gamecore/battle/CombatFormulaTestSupport.hpp"
 
 namespace {
@@ -30,7 +31,7 @@ protected:
 
 TEST_F(HeroOverlaysTest, TheOlderVisualComesBackWhenTheNewerEndsIfItsBuffLives) {
     kqHero* hero = addHero(ForceType::Left, 1);
-    kqHeroBuff& head = *hero->buffHead;
+    kqHeroBuff& head = kqHeroView::of(hero)->buffHead;
     for (int id : {101, 102, 103}) carry(hero, id);
     head.showBuffEffect(101, "xuanyun");
     ASSERT_TRUE(head.skeleton) << "loaded from effect/spine/buff/xuanyun/xuanyun.json";
@@ -47,7 +48,7 @@ TEST_F(HeroOverlaysTest, TheOlderVisualComesBackWhenTheNewerEndsIfItsBuffLives) 
     EXPECT_FALSE(head.isShowing()) << "one level only: the first never comes back";
 
     // Two at one place, the older gone first: the newer's end hides the node.
-    kqHeroBuff& front = *hero->buffFront;
+    kqHeroBuff& front = kqHeroView::of(hero)->buffFront;
     front.showBuffEffect(101, "tiejia");
     carry(hero, 104);
     front.showBuffEffect(104, "sb_xwpf_2");
@@ -63,7 +64,7 @@ TEST_F(HeroOverlaysTest, AVisualFadesInAndTheSameOneShownAgainRestartsNothing) {
     kqHero* hero = addHero(ForceType::Left, 1);
     carry(hero, 101);
     carry(hero, 203);
-    kqHeroBuff& front = *hero->buffFront;
+    kqHeroBuff& front = kqHeroView::of(hero)->buffFront;
     front.showBuffEffect(101, "tiejia");
     ASSERT_TRUE(front.skeleton);
     engine::SkeletonAnimation* loaded = front.skeleton.get();
@@ -109,9 +110,9 @@ TEST_F(HeroOverlaysTest, PlaceAndDrawingOrderOfTheVisuals) {
         {hero, BUFF_POS_GROUND, 205, "zhangchunhua_skill3_2", 0, 0, ZORDER_TOP + 1},
     };
     for (const Case& c : cases) {
-        kqHeroBuff& layer = c.pos == BUFF_POS_HEAD    ? *c.who->buffHead
-                            : c.pos == BUFF_POS_FRONT ? *c.who->buffFront
-                                                      : *c.who->buffGround;
+        kqHeroBuff& layer = c.pos == BUFF_POS_HEAD    ? kqHeroView::of(c.who)->buffHead
+                            : c.pos == BUFF_POS_FRONT ? kqHeroView::of(c.who)->buffFront
+                                                      : kqHeroView::of(c.who)->buffGround;
         layer.showBuffEffect(c.buffId, c.sequence);
         layer.update(0);
         EXPECT_FLOAT_EQ(layer.node->getPosition().x, c.x) << c.sequence;
@@ -123,7 +124,7 @@ TEST_F(HeroOverlaysTest, PlaceAndDrawingOrderOfTheVisuals) {
 TEST_F(HeroOverlaysTest, AFrontVisualTurnsWithTheHeroButTheChanshiLeftShieldNever) {
     kqHero* hero = addHero(ForceType::Left, 1);
     carry(hero, 101);
-    kqHeroBuff& front = *hero->buffFront;
+    kqHeroBuff& front = kqHeroView::of(hero)->buffFront;
     front.showBuffEffect(101, "tiejia");
     front.update(0);
     EXPECT_FLOAT_EQ(front.getRotationY(), hero->getRotationY());
@@ -138,7 +139,7 @@ TEST_F(HeroOverlaysTest, AFrontVisualTurnsWithTheHeroButTheChanshiLeftShieldNeve
 TEST_F(HeroOverlaysTest, AVisualWithoutItsSkeletonShowsNothingUntilItsBuffEnds) {
     kqHero* hero = addHero(ForceType::Left, 1);
     carry(hero, 101);
-    kqHeroBuff& head = *hero->buffHead;
+    kqHeroBuff& head = kqHeroView::of(hero)->buffHead;
     head.showBuffEffect(101, "no_such_look");
     EXPECT_TRUE(head.isShowing());
     EXPECT_FALSE(head.skeleton);
@@ -155,27 +156,27 @@ TEST_F(HeroOverlaysTest, TheBarsTweenOverPointTwoSecondsFromTheirLastValue) {
     combattest::Values v;
     v.hp = 1000;
     kqHero* hero = addHero(ForceType::Left, 1, v);
-    hero->hud->update(0);
+    kqHeroView::of(hero)->hud.update(0);
     runActions(0.3);
-    ASSERT_TRUE(hero->hud->hpFg);
-    EXPECT_FLOAT_EQ(hero->hud->hpFg->getPercentage(), 100);
+    ASSERT_TRUE(kqHeroView::of(hero)->hud.hpFg);
+    EXPECT_FLOAT_EQ(kqHeroView::of(hero)->hud.hpFg->getPercentage(), 100);
     hero->addAndDecHp(-600);
     runActions(0.1);
-    EXPECT_NEAR(hero->hud->hpFg->getPercentage(), 70, 1);
+    EXPECT_NEAR(kqHeroView::of(hero)->hud.hpFg->getPercentage(), 70, 1);
     runActions(0.1);
-    EXPECT_FLOAT_EQ(hero->hud->hpFg->getPercentage(), 40);
+    EXPECT_FLOAT_EQ(kqHeroView::of(hero)->hud.hpFg->getPercentage(), 40);
     // A change in mid-tween starts from the value last asked for.
     hero->addAndDecHp(-200);
     runActions(0.1);
-    EXPECT_NEAR(hero->hud->hpFg->getPercentage(), 30, 1);
+    EXPECT_NEAR(kqHeroView::of(hero)->hud.hpFg->getPercentage(), 30, 1);
     runActions(0.1);
-    EXPECT_FLOAT_EQ(hero->hud->hpFg->getPercentage(), 20);
+    EXPECT_FLOAT_EQ(kqHeroView::of(hero)->hud.hpFg->getPercentage(), 20);
     // The shield bar likewise, from 0 when the first shield comes.
     hero->setPhysicShield(100);
-    hero->hud->update(0);
-    EXPECT_TRUE(hero->hud->isShieldVisible());
+    kqHeroView::of(hero)->hud.update(0);
+    EXPECT_TRUE(kqHeroView::of(hero)->hud.isShieldVisible());
     runActions(0.2);
-    EXPECT_FLOAT_EQ(hero->hud->msFg->getPercentage(), 100);
+    EXPECT_FLOAT_EQ(kqHeroView::of(hero)->hud.msFg->getPercentage(), 100);
 }
 
 TEST_F(HeroOverlaysTest, TheEnemyBossOfABossLevelIsKnownAtCreation) {
@@ -193,9 +194,9 @@ TEST_F(HeroOverlaysTest, TheEnemyBossOfABossLevelIsKnownAtCreation) {
     kqHero* boss = addHero(ForceType::Right, 1);
     kqHero* mirror = addHero(ForceType::Left, 1);
     kqHero* other = addHero(ForceType::Right, 2, {}, 1003);
-    EXPECT_TRUE(boss->hud->isBoss);
-    EXPECT_FALSE(mirror->hud->isBoss) << "only on the enemy side";
-    EXPECT_FALSE(other->hud->isBoss);
+    EXPECT_TRUE(kqHeroView::of(boss)->hud.isBoss);
+    EXPECT_FALSE(kqHeroView::of(mirror)->hud.isBoss) << "only on the enemy side";
+    EXPECT_FALSE(kqHeroView::of(other)->hud.isBoss);
 }
 
 TEST_F(HeroOverlaysTest, EachHpChangeShowsTheBarForTwoMoreSeconds) {
@@ -203,62 +204,70 @@ TEST_F(HeroOverlaysTest, EachHpChangeShowsTheBarForTwoMoreSeconds) {
     v.hp = 1000;
     kqHero* hero = addHero(ForceType::Left, 1, v);
     hero->addAndDecHp(-100);
-    EXPECT_TRUE(hero->hud->isHpVisible());
-    EXPECT_EQ(hero->hud->getLastHpPercent(), 90);
+    EXPECT_TRUE(kqHeroView::of(hero)->hud.isHpVisible());
+    EXPECT_EQ(kqHeroView::of(hero)->hud.getLastHpPercent(), 90);
     runActions(1.5);
     hero->addAndDecHp(-100);
     runActions(1.9);
-    EXPECT_TRUE(hero->hud->isHpVisible()) << "2 s from the second change";
+    EXPECT_TRUE(kqHeroView::of(hero)->hud.isHpVisible()) << "2 s from the second change";
     runActions(0.2);
-    EXPECT_FALSE(hero->hud->isHpVisible());
-    EXPECT_FALSE(hero->hud->isShieldVisible()) << "no shields";
+    EXPECT_FALSE(kqHeroView::of(hero)->hud.isHpVisible());
+    EXPECT_FALSE(kqHeroView::of(hero)->hud.isShieldVisible()) << "no shields";
 
     // The blow that kills hides the bar at once.
     hero->addAndDecHp(-100);
-    EXPECT_TRUE(hero->hud->isHpVisible());
+    EXPECT_TRUE(kqHeroView::of(hero)->hud.isHpVisible());
     hero->addAndDecHp(-5000);
-    EXPECT_FALSE(hero->hud->isHpVisible());
+    EXPECT_FALSE(kqHeroView::of(hero)->hud.isHpVisible());
 }
 
 TEST_F(HeroOverlaysTest, TheBossOfABossLevelShowsNoHpBar) {
     kqHero* hero = addHero(ForceType::Right, 1);
-    hero->hud->isBoss = true;
+    kqHeroView::of(hero)->hud.isBoss = true;
     hero->addAndDecHp(-10);
-    EXPECT_FALSE(hero->hud->isHpVisible());
+    EXPECT_FALSE(kqHeroView::of(hero)->hud.isHpVisible());
 }
 
 TEST_F(HeroOverlaysTest, TheCountDownReadsThreeTwoOneAndEnds) {
     kqHero* hero = addHero(ForceType::Left, 1);
     kqHeroCountdown& c = *hero->countdown;
+    kqHeroView& view = *kqHeroView::of(hero);
     EXPECT_TRUE(c.isEnd()) << "before any start";
     c.start(3);
     EXPECT_EQ(c.getShown(), 3);
-    ASSERT_TRUE(c.lbTime);
-    EXPECT_TRUE(c.lbTime->isVisible());
-    EXPECT_EQ(c.lbTime->getString(), "3");
+    // The screen's figures follow the count each frame.
+    view.frame(0);
+    ASSERT_TRUE(view.lbTime);
+    EXPECT_TRUE(view.lbTime->isVisible());
+    EXPECT_EQ(view.lbTime->getString(), "3");
     c.update(0.7);  // 0.91 counted
     EXPECT_EQ(c.getShown(), 3);
     c.update(0.1);  // 1.04
     EXPECT_EQ(c.getShown(), 2);
+    view.frame(0);
+    EXPECT_EQ(view.lbTime->getString(), "2");
     EXPECT_FALSE(c.isEnd());
     c.update(1.5);  // 2.99
     EXPECT_EQ(c.getShown(), 1);
     c.update(0.02);  // 3.016
     EXPECT_TRUE(c.isEnd());
-    EXPECT_FALSE(c.lbTime->isVisible());
+    view.frame(0);
+    EXPECT_FALSE(view.lbTime->isVisible());
     c.start(3);
+    view.frame(0);
     c.clear();
-    EXPECT_FALSE(c.lbTime->isVisible());
+    view.frame(0);
+    EXPECT_FALSE(view.lbTime->isVisible());
 }
 
 TEST_F(HeroOverlaysTest, TheShadowHidesWhileAGroundVisualShows) {
     kqHero* hero = addHero(ForceType::Left, 1);
-    ASSERT_TRUE(hero->shadow->spriteShadow);
-    hero->shadow->update(0);
-    EXPECT_TRUE(hero->shadow->spriteShadow->isVisible());
-    hero->buffGround->showBuffEffect(1, "buff_mutengchanrao");
-    hero->shadow->update(0);
-    EXPECT_FALSE(hero->shadow->spriteShadow->isVisible());
+    ASSERT_TRUE(kqHeroView::of(hero)->shadow.spriteShadow);
+    kqHeroView::of(hero)->shadow.update(0);
+    EXPECT_TRUE(kqHeroView::of(hero)->shadow.spriteShadow->isVisible());
+    kqHeroView::of(hero)->buffGround.showBuffEffect(1, "buff_mutengchanrao");
+    kqHeroView::of(hero)->shadow.update(0);
+    EXPECT_FALSE(kqHeroView::of(hero)->shadow.spriteShadow->isVisible());
 }
 
 }  // namespace

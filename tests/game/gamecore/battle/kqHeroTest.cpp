@@ -29,6 +29,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamecore/skill/kqSkillSystem.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 #include "tests/game/gamecore/battle/CombatFormulaTestSupport.hpp"
 
 namespace {
@@ -169,8 +170,8 @@ TEST_F(HeroTest, TheLegionBigBossStrikesTwiceAsHardWithHalo) {
     EXPECT_EQ(boss->state().value(kqFightValue::PhysicAttack), 200);
     EXPECT_EQ(boss->state().value(kqFightValue::MagicAttack), 100);
     EXPECT_TRUE(boss->hasBossHalo);
-    ASSERT_TRUE(boss->bossHalo) << "effect/spine/bosscycle is there";
-    EXPECT_EQ(boss->bossHalo->getLocalZOrder(), ZORDER_BOTTOM);
+    ASSERT_TRUE(kqHeroView::of(boss)->bossHalo) << "effect/spine/bosscycle is there";
+    EXPECT_EQ(kqHeroView::of(boss)->bossHalo->getLocalZOrder(), ZORDER_BOTTOM);
     EXPECT_FLOAT_EQ(boss->anim->getScale(), 1.4f);
     EXPECT_FALSE(player->isBigBoss());
     EXPECT_EQ(player->state().value(kqFightValue::PhysicAttack), 100);
@@ -209,7 +210,7 @@ TEST_F(HeroTest, ABossFighterGetsTheHaloAndItsBuff) {
     EXPECT_EQ(buffCount(boss, 51), 1);
     EXPECT_EQ(buffCount(boss, 52), 0);
     boss->removeBossHalo();
-    EXPECT_FALSE(boss->bossHalo->isVisible());
+    EXPECT_FALSE(kqHeroView::of(boss)->bossHalo->isVisible());
 }
 
 TEST_F(HeroTest, LocalTestBattlesTakeTheHeroTablesValues) {
@@ -572,7 +573,7 @@ TEST_F(HeroTest, DamageIsRoundedAndSplitIntoTimedBubbles) {
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(std::accumulate(shown.begin(), shown.end(), 0), -351);
     for (int part : shown) EXPECT_LT(part, 0);
-    EXPECT_EQ(hero->hud->getShownCount(), 1);
+    EXPECT_EQ(kqHeroView::of(hero)->hud.getShownCount(), 1);
 
     // Each bubble fades in at its own time: 0.1, 0.4 and 0.7 s.
     const auto labels = numberLabels();
@@ -805,12 +806,12 @@ TEST_F(HeroTest, HeroTrialEnemiesGetTheirImmunityQuietlyInTheIronArmour) {
     EXPECT_EQ(buffCount(enemy3, 104), 1);
     EXPECT_TRUE(g_ShowBubble);
     EXPECT_TRUE(g_ShowHp);
-    ASSERT_TRUE(enemy2->buffFront->isShowing());
-    EXPECT_EQ(enemy2->buffFront->getSequenceName(), BUFF_SEQUENCE_TIEJIA);
+    ASSERT_TRUE(kqHeroView::of(enemy2)->buffFront.isShowing());
+    EXPECT_EQ(kqHeroView::of(enemy2)->buffFront.getSequenceName(), BUFF_SEQUENCE_TIEJIA);
     // The armour is the trial's: the same buff given later by anyone else shows the troop's own.
     g_BuffSystem->removeHeroAllBuff(enemy2);
     g_BuffSystem->createBuff(nullptr, enemy2, 103);
-    EXPECT_EQ(enemy2->buffFront->getSequenceName(), BUFF_SEQUENCE_TIEJIA_DAODUN);
+    EXPECT_EQ(kqHeroView::of(enemy2)->buffFront.getSequenceName(), BUFF_SEQUENCE_TIEJIA_DAODUN);
 }
 
 // ---- Positions, drawing order, facing, sequences -------------------------------------------------------------------
@@ -927,30 +928,30 @@ TEST_F(HeroTest, AMoveToAnotherCellTakesTheChargeTime) {
 
 TEST_F(HeroTest, ThePassiveSkillBubbleNamesTheSkill) {
     kqHero* hero = addHero(ForceType::Left, 1);
-    ASSERT_TRUE(hero->spriteSkillBubble);
-    EXPECT_EQ(hero->spriteSkillBubble->getParent(), g_CombatBubble->getBubbleLayer());
-    EXPECT_EQ(hero->spriteSkillBubble->getLocalZOrder(), ZORDER_TOP);
-    EXPECT_FALSE(hero->spriteSkillBubble->isVisible());
+    ASSERT_TRUE(kqHeroView::of(hero)->spriteSkillBubble);
+    EXPECT_EQ(kqHeroView::of(hero)->spriteSkillBubble->getParent(), g_CombatBubble->getBubbleLayer());
+    EXPECT_EQ(kqHeroView::of(hero)->spriteSkillBubble->getLocalZOrder(), ZORDER_TOP);
+    EXPECT_FALSE(kqHeroView::of(hero)->spriteSkillBubble->isVisible());
     const float plainTextHeight = hero->getCombatBubbleTextHeight();
     EXPECT_FLOAT_EQ(plainTextHeight, 130 + 20);
 
     addSkillRecord(20002, ESkillDamageType::Physic);
     kqBaseSkill* pursuit = skillOf(hero, 20002);
     hero->popupPassiveSkillBubble(pursuit);
-    EXPECT_EQ(hero->lbSkillName->getString(), "Truy kích");
-    EXPECT_TRUE(hero->spriteSkillBubble->isVisible());
+    EXPECT_EQ(kqHeroView::of(hero)->lbSkillName->getString(), "Truy kích");
+    EXPECT_TRUE(kqHeroView::of(hero)->spriteSkillBubble->isVisible());
     EXPECT_FLOAT_EQ(hero->getCombatBubbleTextHeight(), 130 + 20 + 40);
-    EXPECT_EQ(hero->spriteSkillBubble->getPosition(), engine::Vec2(437, 368 + 150));
+    EXPECT_EQ(kqHeroView::of(hero)->spriteSkillBubble->getPosition(), engine::Vec2(437, 368 + 150));
 
     h.stepSeconds(0.5);
     hero->popupPassiveSkillBubble(skillOf(hero, kPhysicSkill));
-    EXPECT_EQ(hero->lbSkillName->getString(), "skill900100");
-    EXPECT_EQ(hero->spriteSkillBubble->getOpacity(), 0) << "the second restarts the fade";
+    EXPECT_EQ(kqHeroView::of(hero)->lbSkillName->getString(), "skill900100");
+    EXPECT_EQ(kqHeroView::of(hero)->spriteSkillBubble->getOpacity(), 0) << "the second restarts the fade";
     h.stepSeconds(1.2);
-    EXPECT_FALSE(hero->spriteSkillBubble->isVisible());
+    EXPECT_FALSE(kqHeroView::of(hero)->spriteSkillBubble->isVisible());
 
     hero->free();
-    EXPECT_EQ(hero->spriteSkillBubble->getParent(), nullptr) << "the bubble leaves with the hero";
+    EXPECT_EQ(kqHeroView::of(hero)->spriteSkillBubble->getParent(), nullptr) << "the bubble leaves with the hero";
 }
 
 TEST_F(HeroTest, NoPassiveSkillBubbleBeforeThePrologueFights) {
@@ -959,9 +960,9 @@ TEST_F(HeroTest, NoPassiveSkillBubbleBeforeThePrologueFights) {
     g_Self->setName("");
     system->fighting = false;
     hero->popupPassiveSkillBubble(skillOf(hero, kPhysicSkill));
-    EXPECT_FALSE(hero->spriteSkillBubble->isVisible());
+    EXPECT_FALSE(kqHeroView::of(hero)->spriteSkillBubble->isVisible());
     hero->popupPassiveSkillBubble(nullptr);
-    EXPECT_FALSE(hero->spriteSkillBubble->isVisible());
+    EXPECT_FALSE(kqHeroView::of(hero)->spriteSkillBubble->isVisible());
 }
 
 TEST_F(HeroTest, PassivesRunByTriggerExceptWhileStunned) {

@@ -11,6 +11,7 @@
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 #include "tests/game/gamecore/buff/BuffTestSupport.hpp"
 
 namespace {
@@ -332,9 +333,9 @@ TEST_F(BuffSystemTest, CreationShowsTheVisualOfItsTypeInTheLookItsMakerChose) {
     for (const Case& c : cases) {
         addBuff(++id, 2, BUFF_ADD, c.type).param1 = c.param1;
         g_BuffSystem->createBuff(nullptr, c.carrier, id, 0, 0, c.look);
-        kqHeroBuff* layer = c.anchor == BUFF_POS_HEAD    ? c.carrier->buffHead.get()
-                            : c.anchor == BUFF_POS_FRONT ? c.carrier->buffFront.get()
-                                                         : c.carrier->buffGround.get();
+        kqHeroBuff* layer = c.anchor == BUFF_POS_HEAD    ? &kqHeroView::of(c.carrier)->buffHead
+                            : c.anchor == BUFF_POS_FRONT ? &kqHeroView::of(c.carrier)->buffFront
+                                                         : &kqHeroView::of(c.carrier)->buffGround;
         ASSERT_TRUE(layer->isShowing()) << c.type;
         EXPECT_EQ(layer->getBuffId(), id) << c.type;
         EXPECT_EQ(layer->getSequenceName(), c.sequence) << c.type << " look " << static_cast<int>(c.look);
@@ -342,7 +343,7 @@ TEST_F(BuffSystemTest, CreationShowsTheVisualOfItsTypeInTheLookItsMakerChose) {
     // Hit, dodge and MP types show nothing.
     const auto shown = [left] {
         std::string all;
-        for (const kqHeroBuff* layer : {left->buffHead.get(), left->buffFront.get(), left->buffGround.get()})
+        for (const kqHeroBuff* layer : {&kqHeroView::of(left)->buffHead, &kqHeroView::of(left)->buffFront, &kqHeroView::of(left)->buffGround})
             all += std::to_string(layer->getBuffId()) + layer->getSequenceName() + ";";
         return all;
     };

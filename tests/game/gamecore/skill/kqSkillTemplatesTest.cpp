@@ -18,6 +18,7 @@
 #include "game/gamecore/skill/kqSuperRangeTemplates.hpp"
 #include "game/gamecore/skill/kqSuperSkillTemplates.hpp"
 #include "game/gamecore/skill/kqSupportTemplates.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 #include "tests/game/gamecore/RecordingAudio.hpp"
 #include "tests/game/gamecore/effect/EffectTestSupport.hpp"
 
@@ -530,7 +531,7 @@ TEST_F(SkillTemplatesTest, TheOwnSideBuffBigSkillsArmourShowsTheShieldWallAndAno
     wall.execSuperSkill();
     stepUntil(3, [&] { return !wall.actioning; });
     ASSERT_TRUE(g_BuffSystem->heroHasBuff(caster, kArmour));
-    EXPECT_EQ(caster->buffFront->getSequenceName(), BUFF_SEQUENCE_TIEJIA_JUDUN);
+    EXPECT_EQ(kqHeroView::of(caster)->buffFront.getSequenceName(), BUFF_SEQUENCE_TIEJIA_JUDUN);
 
     g_BuffSystem->removeHeroAllBuff(caster);
     kqBaseBuffSkill plain(caster, kPhysicSkill);
@@ -540,7 +541,7 @@ TEST_F(SkillTemplatesTest, TheOwnSideBuffBigSkillsArmourShowsTheShieldWallAndAno
     plain.buffId1 = kArmour;
     plain.buffId1Rate = 1;
     ASSERT_TRUE(plain.triggerBuff());
-    EXPECT_EQ(caster->buffFront->getSequenceName(), BUFF_SEQUENCE_TIEJIA);
+    EXPECT_EQ(kqHeroView::of(caster)->buffFront.getSequenceName(), BUFF_SEQUENCE_TIEJIA);
 }
 
 TEST_F(SkillTemplatesTest, ACustomHealRunsOnceInPlaceOfTheStandardHeals) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/gamecore/skill/kqDongzhuo.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 #include "tests/game/gamecore/skill/kits/HeroSkillsTestSupport.hpp"
 
 namespace dongzhuotest {
@@ -86,7 +87,7 @@ TEST_F(DongzhuoSkillsTest, TheWomenOfTheBattleRaiseHisMaximumAtTheShowTheDeadCou
         hero->execPassiveSkill(EPassiveTriggerType::InitShow);
         EXPECT_EQ(hero->state().maxHp(), c.maxAfter) << c.women << " women";
         EXPECT_EQ(hero->state().hp(), c.maxAfter);
-        EXPECT_EQ(hero->spriteSkillBubble && hero->spriteSkillBubble->isVisible(), c.women > 0);
+        EXPECT_EQ(kqHeroView::of(hero)->spriteSkillBubble && kqHeroView::of(hero)->spriteSkillBubble->isVisible(), c.women > 0);
         clearField();
     }
 }

@@ -10,6 +10,7 @@
 #include "game/gamecore/skill/kqGushi.hpp"
 #include "game/gamecore/skill/kqHuangjinlishi.hpp"
 #include "game/gamecore/skill/kqSuperRangeTemplates.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 #include "tests/game/gamecore/skill/kits/TroopSkillsTestSupport.hpp"
 
 namespace {
@@ -57,7 +58,7 @@ TEST_F(GushiSkillsTest, ADrummerDyingWithNoEnemyLeftStrikesNobody) {
     addHero(ForceType::Right, 1)->setHp(0);
     drummer->execPassiveSkill(EPassiveTriggerType::Died_Begin);
     EXPECT_TRUE(watch.blows.empty());
-    EXPECT_FALSE(drummer->lbSkillName->getString().empty()) << "its bubble still shows";
+    EXPECT_FALSE(kqHeroView::of(drummer)->lbSkillName->getString().empty()) << "its bubble still shows";
 }
 
 TEST_F(GushiSkillsTest, TheDrummersRowsAndThePoisonOfTheirBlowsByLevel) {

@@ -6,6 +6,7 @@
 #include "engine/Label.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/skill/kqHuangzhong.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 #include "tests/game/gamecore/skill/kits/HeroSkillsTestSupport.hpp"
 
 namespace huangzhongtest {
@@ -83,7 +84,7 @@ TEST_F(HuangzhongSkillsTest, TheMarkingArrowNamesTheMarkOverItsTargetAndMarksThe
     ASSERT_EQ(marking->targetList, std::vector<kqHero*>{strongest});
     marking->hited(strongest, false, 100);
     EXPECT_FALSE(marking->isActioning());
-    EXPECT_EQ(strongest->lbSkillName ? strongest->lbSkillName->getString() : "", getStringTable(400025));
+    EXPECT_EQ(kqHeroView::of(strongest)->lbSkillName ? kqHeroView::of(strongest)->lbSkillName->getString() : "", getStringTable(400025));
     EXPECT_TRUE(strongest->hasBuff(kMark));
     EXPECT_TRUE(strongest->hasBuff(kSecond));
     EXPECT_FALSE(weaker->hasBuff(kMark));

@@ -25,6 +25,7 @@
 #include "game/gamecore/skill/kqToushiche.hpp"
 #include "game/gamecore/skill/kqWudangfeijun.hpp"
 #include "game/gamecore/skill/kqWushi.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 #include "tests/game/gamecore/skill/kits/TroopSkillsTestSupport.hpp"
 
 namespace latertroopkits {
@@ -70,19 +71,19 @@ TEST_F(LaterTroopKitsTest, TheThunderCatapultsBlastStrikesUpToFiveEnemiesAtOnceW
     ASSERT_NE(dynamic_cast<kqPiliche_3*>(blast), nullptr);
     EXPECT_EQ(blast->passiveTriggerType, EPassiveTriggerType::Died_Begin);
     EXPECT_DOUBLE_EQ(blast->getDamageRatio(nullptr), 0.3);
-    catapult->lbSkillName->setString("");
+    kqHeroView::of(catapult)->lbSkillName->setString("");
     catapult->execPassiveSkill(EPassiveTriggerType::Died_Begin);
     EXPECT_FALSE(blast->isActioning());
     for (kqHero* enemy : struck) EXPECT_LT(enemy->state().hp(), enemy->state().maxHp()) << "at once";
     EXPECT_EQ(blast->targetList.size(), 3u);
     EXPECT_EQ(fightClock().running(catapult), 0u) << "no move of its own";
-    EXPECT_FALSE(catapult->lbSkillName->getString().empty());
+    EXPECT_FALSE(kqHeroView::of(catapult)->lbSkillName->getString().empty());
     // With no living enemy: the bubble alone.
     for (kqHero* enemy : struck) enemy->setHp(0);
-    catapult->lbSkillName->setString("");
+    kqHeroView::of(catapult)->lbSkillName->setString("");
     catapult->execPassiveSkill(EPassiveTriggerType::Died_Begin);
     EXPECT_TRUE(blast->targetList.empty());
-    EXPECT_FALSE(catapult->lbSkillName->getString().empty());
+    EXPECT_FALSE(kqHeroView::of(catapult)->lbSkillName->getString().empty());
 }
 
 TEST_F(LaterTroopKitsTest, TheThunderCatapultsEntryPassiveSetsTheChanceItsStrikeRolls) {
@@ -116,10 +117,10 @@ TEST_F(LaterTroopKitsTest, TheTwinBladesAndTheRattanTroopTakeTheirCounterAttackC
         kqHero* troop = fighter(ForceType::Left, 5, c.templateId, c.level);
         EXPECT_EQ(troop->rebackFightRate, 0);
         EXPECT_EQ(slot(troop, c.slot)->passiveTriggerType, EPassiveTriggerType::InitShow);
-        troop->lbSkillName->setString("");
+        kqHeroView::of(troop)->lbSkillName->setString("");
         troop->execPassiveSkill(EPassiveTriggerType::InitShow);
         EXPECT_DOUBLE_EQ(troop->rebackFightRate, c.chance) << c.templateId << " at " << c.level;
-        EXPECT_FALSE(troop->lbSkillName->getString().empty());
+        EXPECT_FALSE(kqHeroView::of(troop)->lbSkillName->getString().empty());
         troop->free();
     }
     // The twin blades' rows: the swing at 0.25 s, the throw at the weakest from skill2 at 13/30 s.
@@ -552,10 +553,10 @@ TEST_F(LaterTroopKitsTest, EachKillHealsTheDeathSquadByItsShare) {
         kqHero* squad = fighter(level == 1 ? ForceType::Left : ForceType::Right, 5, kXiangdengsishi, level);
         const double max = squad->state().maxHp();
         squad->setHp(max / 2);
-        squad->lbSkillName->setString("");
+        kqHeroView::of(squad)->lbSkillName->setString("");
         slot(squad, 3)->execMySkill();
         EXPECT_DOUBLE_EQ(squad->state().hp(), max / 2 + std::ceil(max * (level == 1 ? 0.1 : 0.2)));
-        EXPECT_FALSE(squad->lbSkillName->getString().empty());
+        EXPECT_FALSE(kqHeroView::of(squad)->lbSkillName->getString().empty());
         EXPECT_EQ(slot(squad, 3)->passiveTriggerType, EPassiveTriggerType::killTarget);
         EXPECT_DOUBLE_EQ(slot(squad, 2)->getDamageRatio(nullptr), level == 1 ? 0.8 : 1);
         EXPECT_EQ(slot(squad, 2)->buffId1, 28);

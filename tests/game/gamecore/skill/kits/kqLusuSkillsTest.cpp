@@ -8,6 +8,7 @@
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/skill/kits/kqLusuKit.hpp"
 #include "game/gamecore/skill/kqLusu.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 #include "tests/game/gamecore/skill/kits/HeroSkillsTestSupport.hpp"
 
 namespace lusutest {
@@ -58,7 +59,7 @@ TEST_F(LusuSkillsTest, EachHpLossGivesHimTheLevelsMpRoundedUpAndAHealOrANoughtGi
         ASSERT_TRUE(hero->kitAs<kqLusuKit>()->hasMpOnDamage());
         hero->addAndDecHp(-100);
         EXPECT_EQ(hero->state().mp(), gains[level - 1]) << "level " << level;
-        EXPECT_EQ(hero->lbSkillName ? hero->lbSkillName->getString() : "", "Phản Hồi") << "his skill's own name";
+        EXPECT_EQ(kqHeroView::of(hero)->lbSkillName ? kqHeroView::of(hero)->lbSkillName->getString() : "", "Phản Hồi") << "his skill's own name";
         hero->addAndDecHp(0);
         hero->addAndDecHp(50);
         EXPECT_EQ(hero->state().mp(), gains[level - 1]);
@@ -187,7 +188,7 @@ TEST_F(LusuSkillsTest, AloneTheTurnStartMpFindsNobodyAndShowsNoBubble) {
     hero->setMp(100);
     slot(hero, 3)->execPassiveSkill();
     EXPECT_TRUE(slot(hero, 3)->targetList.empty());
-    EXPECT_FALSE(hero->spriteSkillBubble && hero->spriteSkillBubble->isVisible());
+    EXPECT_FALSE(kqHeroView::of(hero)->spriteSkillBubble && kqHeroView::of(hero)->spriteSkillBubble->isVisible());
 }
 
 }  // namespace lusutest

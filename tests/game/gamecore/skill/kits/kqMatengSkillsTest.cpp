@@ -6,6 +6,7 @@
 #include "engine/Label.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/skill/kqMateng.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 #include "tests/game/gamecore/skill/kits/HeroSkillsTestSupport.hpp"
 
 namespace matengtest {
@@ -71,7 +72,7 @@ TEST_F(MatengSkillsTest, OnlyHisOwnNormalAttackArmsTheCounterAttackChance) {
     drawNext({[](int r) { return (r * 10) % 1000 <= 200; }});
     slot(hero, 0)->execNormalSkill();
     EXPECT_TRUE(hero->getAddAttackFlag()) << "the second swing at 200 per mille";
-    EXPECT_EQ(hero->lbSkillName ? hero->lbSkillName->getString() : "", getStringTable(400022));
+    EXPECT_EQ(kqHeroView::of(hero)->lbSkillName ? kqHeroView::of(hero)->lbSkillName->getString() : "", getStringTable(400022));
 }
 
 TEST_F(MatengSkillsTest, EachRiderOfHisSideGetsTheRallyAndRaisesHisAttack) {

@@ -6,6 +6,7 @@
 
 #include "game/gamecore/battle/kqHeroParts.hpp"
 #include "game/gamecore/skill/kqSimayi.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 #include "tests/game/gamecore/skill/kits/HeroSkillsTestSupport.hpp"
 
 namespace {
@@ -67,7 +68,7 @@ TEST_F(SimayiSkillsTest, HisBigSkillMarksItsTargetAndStrikesAMarkedOneAtTwo) {
     EXPECT_DOUBLE_EQ(big->getDamageRatio(enemy), 1.5) << "not marked yet";
     runActions(3);
     ASSERT_NE(buffOn(enemy, kMark), nullptr);
-    EXPECT_EQ(enemy->buffHead->getSequenceName(), "suoding") << "the mark shows locked on";
+    EXPECT_EQ(kqHeroView::of(enemy)->buffHead.getSequenceName(), "suoding") << "the mark shows locked on";
     big->execSuperSkill();
     EXPECT_DOUBLE_EQ(big->getDamageRatio(enemy), 2);
     runActions(3);
@@ -89,7 +90,7 @@ TEST_F(SimayiSkillsTest, AMagicDefenceBuffMadeOutsideTheBigSkillsBlowIsNotLocked
     kqHero* enemy = plain(ForceType::Right, 1, 1e6);
     g_BuffSystem->createBuff(hero, enemy, kMark, 0, 0);
     ASSERT_NE(buffOn(enemy, kMark), nullptr);
-    EXPECT_NE(enemy->buffHead->getSequenceName(), "suoding");
+    EXPECT_NE(kqHeroView::of(enemy)->buffHead.getSequenceName(), "suoding");
 }
 
 TEST_F(SimayiSkillsTest, HisDoubleCastStrikesEveryEnemyWhenFiveOrFewerLive) {

@@ -17,6 +17,7 @@
 #include "game/gamecore/skill/kqTouqiangbing.hpp"
 #include "game/gamecore/skill/kqSkillTemplateTable.hpp"
 #include "game/gamecore/skill/kqSuperRangeTemplates.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 #include "tests/game/gamecore/skill/kits/KitSkillsTestSupport.hpp"
 
 namespace {
@@ -105,7 +106,7 @@ TEST_F(TroopKitsTest, AtEveryOtherDeathTheDrumsMayGiveTwentyMpToTheAllyHoldingTh
     enemy->setMp(90);
     poor->setMp(40);
     drums->setMp(10);
-    ASSERT_TRUE(drums->lbSkillName);
+    ASSERT_TRUE(kqHeroView::of(drums)->lbSkillName);
     struct Case {
         const char* what;
         bool passes;
@@ -117,11 +118,11 @@ TEST_F(TroopKitsTest, AtEveryOtherDeathTheDrumsMayGiveTwentyMpToTheAllyHoldingTh
                           Case{"full at 100: it stops there, and the bubble shows", true, 95, 100},
                           Case{"at 100 already: still 100", true, 100, 100}}) {
         rich->setMp(c.before);
-        drums->lbSkillName->setString("");
+        kqHeroView::of(drums)->lbSkillName->setString("");
         drawNext({c.passes ? atMost(80) : atLeast(81)});
         drums->execPassiveSkill(EPassiveTriggerType::NonMyDied);
         EXPECT_EQ(rich->state().mp(), c.after) << c.what;
-        EXPECT_EQ(drums->lbSkillName->getString().empty(), !c.passes) << c.what;
+        EXPECT_EQ(kqHeroView::of(drums)->lbSkillName->getString().empty(), !c.passes) << c.what;
     }
     EXPECT_EQ(countLogs("drum roll fails"), 0) << "a roll that fails is a turn of the fight, traced at the debug level only";
     EXPECT_EQ(poor->state().mp(), 40) << "only the richest of its own side";
@@ -199,9 +200,9 @@ TEST_F(TroopKitsTest, TheWoodenOxenHealAndRaiseTheWeaponTroopsOnly) {
         EXPECT_EQ(ox->state().hp(), oxIsWeapon ? healed : half) << "itself only when it is a weapon troop";
         EXPECT_EQ(enemy->state().hp(), half);
 
-        ox->lbSkillName->setString("");
+        kqHeroView::of(ox)->lbSkillName->setString("");
         ox->execPassiveSkill(EPassiveTriggerType::InitShow);
-        EXPECT_FALSE(ox->lbSkillName->getString().empty()) << "its bubble shows whatever it raises";
+        EXPECT_FALSE(kqHeroView::of(ox)->lbSkillName->getString().empty()) << "its bubble shows whatever it raises";
         EXPECT_DOUBLE_EQ(weapon->state().ratio(kqFightValue::PhysicAttack), 0.05);
         EXPECT_DOUBLE_EQ(weapon->state().ratio(kqFightValue::MagicAttack), 0.05);
         EXPECT_EQ(infantry->state().ratio(kqFightValue::PhysicAttack), 0);

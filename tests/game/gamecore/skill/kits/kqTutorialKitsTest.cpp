@@ -15,6 +15,7 @@
 #include "game/gamecore/skill/kqSkillSystem.hpp"
 #include "game/gamecore/skill/kqSkillTemplateTable.hpp"
 #include "game/gamecore/skill/kqCaocao.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 #include "tests/game/gamecore/skill/kits/KitSkillsTestSupport.hpp"
 
 namespace {
@@ -200,14 +201,14 @@ TEST_F(TutorialKitsTest, ThePhysiciansHealsFollowTheirLevelAndTheTutorialFlagOnl
 TEST_F(TutorialKitsTest, TheSpearmensSecondStrikeComesOnItsRollWithItsBubble) {
     for (bool passes : {true, false}) {
         kqHero* spear = fighter(ForceType::Left, 1, kChangqiangbing, 10);
-        ASSERT_TRUE(spear->lbSkillName);
-        spear->lbSkillName->setString("");
+        ASSERT_TRUE(kqHeroView::of(spear)->lbSkillName);
+        kqHeroView::of(spear)->lbSkillName->setString("");
         // Level 10: a chance of 0.3, per mille (r * 10) % 1000 <= 300.
         drawNext({passes ? atMost(30) : atLeast(31)});
         spear->addAttackFlag = false;
         spear->execPassiveSkill(EPassiveTriggerType::ReAttackCheck);
         EXPECT_EQ(spear->addAttackFlag, passes);
-        EXPECT_EQ(spear->lbSkillName->getString(), passes ? getStringTable(400022) : "");
+        EXPECT_EQ(kqHeroView::of(spear)->lbSkillName->getString(), passes ? getStringTable(400022) : "");
         EXPECT_EQ(slot(spear, 0)->hitFrame, 10.0 / 30);
         EXPECT_EQ(slot(spear, 2)->getSideType(), ESideType::Enemy);
         spear->free();

@@ -30,6 +30,7 @@
 #include "game/gamecore/skill/legend/kqBaseLegendSkill.hpp"
 #include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 #include "game/gamecore/skill/legend/kqLegendSkillSystem.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 #include "native/kqGlobalUtil.hpp"
 #include "tests/game/gamecore/RecordingAudio.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
@@ -352,7 +353,7 @@ TEST_F(CombatLegendTest, ShieldsTakeTheirSizeOnceAndTheTableKeepsItsOwnValueAndT
         EXPECT_EQ(armour->param1, armourOwn);
         // The armour's shields show the rattan, the cloak's their own.
         for (kqHero* hero : side(ForceType::Left))
-            EXPECT_EQ(hero->buffFront->getSequenceName(), id == 611 ? BUFF_SEQUENCE_NANMANTENGJIA : BUFF_SEQUENCE_XUANWUPIFENG)
+            EXPECT_EQ(kqHeroView::of(hero)->buffFront.getSequenceName(), id == 611 ? BUFF_SEQUENCE_NANMANTENGJIA : BUFF_SEQUENCE_XUANWUPIFENG)
                 << id;
         g_CombatSystem->finish();
     }
