@@ -3,7 +3,7 @@
 // parts, the battle talk window and the result windows.
 #include <functional>
 
-#include "engine/Geometry.hpp"
+#include "game/gamecore/battle/kqVec2.hpp"
 #include "game/gamecore/battle/kqBattleOutcome.hpp"
 
 // The battle screen, made on first use, shown and refreshed for the battle just started.
@@ -87,7 +87,7 @@ struct kqRefreshBoss {
 struct kqSpawnEnergyBall {
     static constexpr const char* kName = "kqSpawnEnergyBall";
     int side = 0;
-    engine::Vec2 position;
+    kqVec2 position;
     double energy = 0;
 };
 

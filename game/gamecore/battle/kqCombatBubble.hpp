@@ -25,7 +25,7 @@
 // (game/gamecore/battleview/kqCombatBubble.cpp), so a rule file includes no node here.
 #include <string>
 
-#include "engine/Geometry.hpp"
+#include "game/gamecore/battle/kqVec2.hpp"
 
 namespace engine {
 class Node;
@@ -98,19 +98,19 @@ public:
     void showTextBubble(kqHero* hero, int kind, const std::string& imagePath, double delay, double duration);
     // A word image followed by a number, centred on the point and standing on it: rising, or
     // popping from nothing.
-    void showTextAndNumBubble(engine::Vec2 point, const std::string& wordPath, const std::string& digitPath,
+    void showTextAndNumBubble(kqVec2 point, const std::string& wordPath, const std::string& digitPath,
                               double value, double delay);
-    void showTextAndViolentNumBubble(engine::Vec2 point, const std::string& wordPath,
+    void showTextAndViolentNumBubble(kqVec2 point, const std::string& wordPath,
                                      const std::string& digitPath, double value, double delay);
     // The treasure energy an energy ball carries, in the green plain digits.
-    void showEnergyBubble(engine::Vec2 point, double value, double delay);
+    void showEnergyBubble(kqVec2 point, double value, double delay);
     // The died and revived marks: shown whatever the display switches and the prologue say.
     void showDiedBubble(kqHero* hero, double delay);
     void showReviveBubble(kqHero* hero, double delay);
 
     // ---- Lookups and removal ---------------------------------------------------------------------
     // The size of a digit image as the number font uses it (a glyph is a fifteenth of its width).
-    static engine::Size getNumTexSize(const std::string& digitPath);
+    static kqSize getNumTexSize(const std::string& digitPath);
     // The critical word of an HP kind 3, 4, 7 or 8; "" for any other kind.
     static std::string getVolientTexPath(int kind);
     // "+250", "-250", "0": how a number bubble writes its value.

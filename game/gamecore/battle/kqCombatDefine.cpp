@@ -20,8 +20,8 @@ constexpr std::array<float, 3> kLineY = {kBlockBottom + kBlockHeight - kLineInse
 
 // On a line the cells stand at edge + cell/2, edge + block/2 and edge + block - cell/2; the
 // left side's front cell is the last of these, the right side's the first.
-constexpr std::array<engine::Vec2, 9> makeGrid(const std::array<float, 3>& edges, bool frontIsRight) {
-    std::array<engine::Vec2, 9> cells{};
+constexpr std::array<kqVec2, 9> makeGrid(const std::array<float, 3>& edges, bool frontIsRight) {
+    std::array<kqVec2, 9> cells{};
     for (int line = 0; line < 3; ++line) {
         const float near = edges[line] + kCellWidth / 2;
         const float middle = edges[line] + kBlockWidth / 2;
@@ -35,9 +35,9 @@ constexpr std::array<engine::Vec2, 9> makeGrid(const std::array<float, 3>& edges
     return cells;
 }
 
-constexpr std::array<engine::Vec2, 9> kLeftGrid = makeGrid(kLeftLineEdge, true);
-constexpr std::array<engine::Vec2, 9> kRightGrid = makeGrid(kRightLineEdge, false);
-constexpr std::array<engine::Vec2, 9> kNoGrid{};
+constexpr std::array<kqVec2, 9> kLeftGrid = makeGrid(kLeftLineEdge, true);
+constexpr std::array<kqVec2, 9> kRightGrid = makeGrid(kRightLineEdge, false);
+constexpr std::array<kqVec2, 9> kNoGrid{};
 
 }  // namespace
 
@@ -51,7 +51,7 @@ const std::map<int, std::array<int, 9>>& FormationSlots() {
     return slots;
 }
 
-const std::array<engine::Vec2, 9>& FormationPos(int side) {
+const std::array<kqVec2, 9>& FormationPos(int side) {
     if (side == ForceType::Left) return kLeftGrid;
     if (side == ForceType::Right) return kRightGrid;
     return kNoGrid;
@@ -72,7 +72,7 @@ bool hasFormationSlot(int formationId, int cell) {
     return it->second[cell - 1] == 1;
 }
 
-engine::Vec2 getCombatHeroPos(int side, int cell) {
+kqVec2 getCombatHeroPos(int side, int cell) {
     if (cell < 1 || cell > 9) return {};
     return FormationPos(side)[cell - 1];
 }
@@ -93,14 +93,14 @@ int getLineZOrder(float y) {
     }
 }
 
-engine::Vec2 getFormationRowCenterPos(int side, int cell) {
+kqVec2 getFormationRowCenterPos(int side, int cell) {
     if (cell < 1 || cell > 9) return {};
     return getCombatHeroPos(side, (cell - 1) / 3 * 3 + 2);
 }
 
-engine::Vec2 getFormationCenterPos(int side) {
-    const engine::Vec2 front = getCombatHeroPos(side, 2);
-    const engine::Vec2 middle = getCombatHeroPos(side, 5);
+kqVec2 getFormationCenterPos(int side) {
+    const kqVec2 front = getCombatHeroPos(side, 2);
+    const kqVec2 middle = getCombatHeroPos(side, 5);
     const float step = front.x - middle.x;  // points towards the enemy on either side
     return {front.x + step, front.y};
 }

@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "engine/Geometry.hpp"
+#include "game/gamecore/battle/kqVec2.hpp"
 
 class kqHero;
 
@@ -186,7 +186,7 @@ inline constexpr float kScreenMiddleX = 568;  // half of the 1136-wide canvas
 // Formation id -> nine flags for cells 1 to 9 (1 = occupied). Every pattern holds five cells.
 const std::map<int, std::array<int, 9>>& FormationSlots();
 // The nine cell points of a side (index cell - 1); empty points for a value that is no side.
-const std::array<engine::Vec2, 9>& FormationPos(int side);
+const std::array<kqVec2, 9>& FormationPos(int side);
 
 // The log prefix of a side: string 400038 "Quân ta" for Left, 400039 "Quân địch" for Right,
 // "" for any other value.
@@ -198,7 +198,7 @@ float HeroRotateY(int side);
 // True when the pattern of the formation has cell occupied; false for an unknown id or cell.
 bool hasFormationSlot(int formationId, int cell);
 // A copy of the cell's grid point; (0, 0) for a cell outside 1..9 or an unknown side.
-engine::Vec2 getCombatHeroPos(int side, int cell);
+kqVec2 getCombatHeroPos(int side, int cell);
 // 123: half the block width minus half the cell width; how far the points just in front of
 // and behind a hero lie from it.
 float getCombatGridOffset();
@@ -208,10 +208,10 @@ int getCombatFormationLine(float y);
 int getLineZOrder(float y);
 // The middle cell of the cell's group of three (2 for 1-3, 5 for 4-6, 8 for 7-9); (0, 0) for
 // any other cell.
-engine::Vec2 getFormationRowCenterPos(int side, int cell);
+kqVec2 getFormationRowCenterPos(int side, int cell);
 // In front of the side's formation on the middle line: cell 2 moved towards the enemy by the
 // distance between cells 2 and 5 (left 532, 277; right 607, 277).
-engine::Vec2 getFormationCenterPos(int side);
+kqVec2 getFormationCenterPos(int side);
 // Right for Left, Left for any other value.
 int getFlipForceType(int side);
 

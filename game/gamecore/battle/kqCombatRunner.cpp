@@ -225,7 +225,7 @@ void kqCombatRunner::finishCombatTalk() {
     m_graded = true;
 }
 
-void kqCombatRunner::spawnEnergyBall(int side, engine::Vec2, double energy) {
+void kqCombatRunner::spawnEnergyBall(int side, kqVec2, double energy) {
     if (energy <= 0) {
         echo("warning: energy is zero");
         return;

@@ -70,7 +70,7 @@ public:
     void finishCombatTalk();
     // The screen's energy balls without their pictures, gathered as the screen gathers them
     // (no one taps: the other side's balls only in automatic battle).
-    void spawnEnergyBall(int side, engine::Vec2 position, double energy);
+    void spawnEnergyBall(int side, kqVec2 position, double energy);
     void gatherEnergyBallImmediate();
 
 private:

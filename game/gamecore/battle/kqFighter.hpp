@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Geometry.hpp"
+#include "game/gamecore/battle/kqVec2.hpp"
 #include "game/gamecore/battle/kqFightClock.hpp"
 #include "game/gamecore/battle/kqFighterState.hpp"
 
@@ -232,9 +232,9 @@ public:
     // What keeps it alive: held, it is held.
     virtual engine::Ref& holder() = 0;
     // Where it stands on the battle field now, and the size it is drawn at.
-    virtual engine::Vec2 getPosition() const = 0;
+    virtual kqVec2 getPosition() const = 0;
     // It jumps there.
-    virtual void setPosition(engine::Vec2 p) = 0;
+    virtual void setPosition(kqVec2 p) = 0;
     // The node its figure stands on (what an effect on the field is put on), or nothing.
     virtual engine::Node* figureParent() const = 0;
     // It stands on a field that plays (its steps and its effects' run).
@@ -250,9 +250,9 @@ public:
     // It, as what its moves move.
     virtual kqMover& mover() = 0;
     // Where its cell stands on the battle field.
-    virtual engine::Vec2 getFixPosition() const = 0;
+    virtual kqVec2 getFixPosition() const = 0;
     // Where a fighter that strikes it stands (attacker: nothing for the usual place).
-    virtual engine::Vec2 getBeattackPosition(const kqHero* attacker) const = 0;
+    virtual kqVec2 getBeattackPosition(const kqHero* attacker) const = 0;
     // It walks (flag) towards that point, over the frames that follow.
     virtual void setMovingFlag(bool flag) = 0;
     virtual void setDesPos(float x, float y) = 0;
@@ -271,7 +271,7 @@ public:
     // It turns its back (flag) while it strikes from behind.
     virtual void setRackRotationing(bool flag) = 0;
     // Where a fighter that strikes it from behind stands.
-    virtual engine::Vec2 getBeattackBehindPosition(const kqHero* attacker) const = 0;
+    virtual kqVec2 getBeattackBehindPosition(const kqHero* attacker) const = 0;
     // The first battle's guide has its revival due: it stands up whatever the chance.
     virtual bool isFirstGuideRevive() const = 0;
     // Its parts, or nothing on a fighter that has none (a record was missing).

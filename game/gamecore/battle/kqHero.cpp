@@ -793,30 +793,30 @@ namespace {
 float towardsEnemy(int side) { return side == ForceType::Left ? 1.0f : -1.0f; }
 }  // namespace
 
-engine::Vec2 kqHero::getFixPosition() const { return kqCombatDefine::getCombatHeroPos(forceType, getFormationIndex()); }
+kqVec2 kqHero::getFixPosition() const { return kqCombatDefine::getCombatHeroPos(forceType, getFormationIndex()); }
 
-engine::Vec2 kqHero::frontHeroPos() const {
-    engine::Vec2 p = movingPos ? destPos : getPosition();
+kqVec2 kqHero::frontHeroPos() const {
+    kqVec2 p = movingPos ? destPos : getPosition();
     p.x += towardsEnemy(forceType) * kqCombatDefine::getCombatGridOffset();
     return p;
 }
 
-engine::Vec2 kqHero::behindHeroPos() const {
-    engine::Vec2 p = movingPos ? destPos : getPosition();
+kqVec2 kqHero::behindHeroPos() const {
+    kqVec2 p = movingPos ? destPos : getPosition();
     p.x -= towardsEnemy(forceType) * kqCombatDefine::getCombatGridOffset();
     return p;
 }
 
-engine::Vec2 kqHero::getBeattackPosition(const kqHero* attacker) const {
+kqVec2 kqHero::getBeattackPosition(const kqHero* attacker) const {
     if (attacker && attacker->getAvatarTemplateId() == kAvatarAtOwnPoint) return getPosition();
-    engine::Vec2 p = frontHeroPos();
+    kqVec2 p = frontHeroPos();
     const float offset = getBeattackOffset(attacker);
     // Further towards the attacker's side: the right side lies at larger x.
     if (offset > 0) p.x += (attacker->forceType == ForceType::Right ? 1.0f : -1.0f) * offset;
     return p;
 }
 
-engine::Vec2 kqHero::getBeattackBehindPosition(const kqHero* attacker) const {
+kqVec2 kqHero::getBeattackBehindPosition(const kqHero* attacker) const {
     (void)attacker;
     return behindHeroPos();
 }
@@ -844,13 +844,13 @@ void kqHero::setFormationIndex(int index) {
     if (index == getFormationIndex()) return;
     heroBattleData->HeroBaseInfo.FormationIndex = index;
     stopSteps();
-    const engine::Vec2 to = getFixPosition();
+    const kqVec2 to = getFixPosition();
     addSteps(kqTimedSteps::lone(static_cast<float>(FIGHT_CHARGE_TIME), *this, {to.x, to.y}));
 }
 
 void kqHero::updateZOrder() {
     if (getLocalZOrder() == ZORDER_TOP) return;
-    const engine::Vec2 p = getPosition();
+    const kqVec2 p = getPosition();
     int z = initZOrder;
     if (forceType == ForceType::Left) {
         if (p.x + getBeattackOffset(this) >= kqCombatDefine::kScreenMiddleX) z = kqCombatDefine::getLineZOrder(p.y) + 100;
@@ -955,9 +955,9 @@ void kqHero::leaveField() {
     cleanup();
 }
 
-void kqHero::setPosition(engine::Vec2 p) {
+void kqHero::setPosition(kqVec2 p) {
     m_place = p;
-    if (m_figure) m_figure->setPosition(p);
+    if (m_figure) m_figure->setPosition(p.x, p.y);
 }
 
 void kqHero::setLocalZOrder(int z) {
@@ -998,7 +998,7 @@ void kqHero::stopSteps() {
 }
 
 kqPoint kqHero::moverPlace() const {
-    const engine::Vec2 p = getPosition();
+    const kqVec2 p = getPosition();
     return {p.x, p.y};
 }
 

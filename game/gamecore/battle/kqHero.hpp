@@ -399,11 +399,11 @@ public:
     void checkHeroTrialImmune();
 
     // ---- Positions, drawing order, facing ----------------------------------------------------
-    engine::Vec2 getFixPosition() const;
-    engine::Vec2 frontHeroPos() const;
-    engine::Vec2 behindHeroPos() const;
-    engine::Vec2 getBeattackPosition(const kqHero* attacker) const;
-    engine::Vec2 getBeattackBehindPosition(const kqHero* attacker) const;
+    kqVec2 getFixPosition() const;
+    kqVec2 frontHeroPos() const;
+    kqVec2 behindHeroPos() const;
+    kqVec2 getBeattackPosition(const kqHero* attacker) const;
+    kqVec2 getBeattackBehindPosition(const kqHero* attacker) const;
     // The attacker's own extra distance, by its avatar template.
     float getBeattackOffset(const kqHero* attacker) const;
     void setDesPos(float x, float y) { destPos = {x, y}; }
@@ -440,9 +440,9 @@ public:
     // ---- On the field: its place, drawing order, look --------------------------------------
     // What the fight knows of where and how it stands; its figure, when a screen draws the
     // fight, copies each change.
-    engine::Vec2 getPosition() const override { return m_place; }
-    void setPosition(engine::Vec2 p) override;
-    void setPosition(float x, float y) { setPosition(engine::Vec2{x, y}); }
+    kqVec2 getPosition() const override { return m_place; }
+    void setPosition(kqVec2 p) override;
+    void setPosition(float x, float y) { setPosition(kqVec2{x, y}); }
     float getPositionX() const { return m_place.x; }
     float getPositionY() const { return m_place.y; }
     void setPositionX(float x) { setPosition(x, m_place.y); }
@@ -535,7 +535,7 @@ public:
     bool hasBossHalo = false;
 
     // Positions and presentation.
-    engine::Vec2 destPos;
+    kqVec2 destPos;
     bool movingPos = false;
     bool backRotation = false;
     int initZOrder = 0;
@@ -589,7 +589,7 @@ private:
     kqHero();
     kqFighterState m_state;
     // Its place and look on the field, and the node that draws them when a screen watches.
-    engine::Vec2 m_place;
+    kqVec2 m_place;
     int m_zOrder = 0;
     bool m_visible = true;
     float m_scaleX = 1, m_scaleY = 1;

@@ -55,7 +55,7 @@ void kqHeroState_Wait::exit(kqHero& hero) { hero.setVisible(true); }
 // ---- Enter ------------------------------------------------------------------------------------
 
 void kqHeroState_Enter::enter(kqHero& hero) {
-    const engine::Vec2 goal = hero.getFixPosition();
+    const kqVec2 goal = hero.getFixPosition();
     const float behind = kBehindUnit * static_cast<float>(kqCombatGlobal::pictureRandomInt(9, 11));
     hero.setPosition(goal.x + (hero.getForceType() == ForceType::Left ? -behind : behind), goal.y);
     if (kqHeroWatcher* view = hero.watcher()) view->showShadow();

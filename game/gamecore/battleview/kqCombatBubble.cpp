@@ -16,6 +16,7 @@
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battleview/kqViewPlace.hpp"
 
 kqCombatBubble* g_CombatBubble = nullptr;
 
@@ -58,7 +59,7 @@ bool isViolentHpKind(int kind) {
 }
 
 engine::RefPtr<engine::LabelAtlas> makeNumberLabel(const std::string& digitPath, double value) {
-    const engine::Size font = kqCombatBubble::getNumTexSize(digitPath);
+    const kqSize font = kqCombatBubble::getNumTexSize(digitPath);
     return engine::LabelAtlas::create(kqCombatBubble::numberText(value), digitPath,
                                       static_cast<int>(font.width) / kBubbleGlyphCount,
                                       static_cast<int>(font.height), kBubbleFirstGlyph);
@@ -95,7 +96,7 @@ engine::RefPtr<engine::Sprite> makeWordOver(const kqHero* hero, const std::strin
     sprite->setScale(0.7f);
     sprite->setOpacity(0);
     sprite->setAnchorPoint({0.5f, 0});
-    sprite->setPosition(hero->getPosition() + engine::Vec2(0, hero->getCombatBubbleTextHeight()));
+    sprite->setPosition(toEngine(hero->getPosition() + kqVec2(0, hero->getCombatBubbleTextHeight())));
     return sprite;
 }
 
@@ -195,7 +196,7 @@ void kqCombatBubble::showNumBubble(kqHero* hero, engine::Texture* digitTexture, 
                                    double value, double delay) {
     if (nobodyWatches()) return;
     if (!hero || !m_bubbleLayer) return;
-    engine::Vec2 start = raised(hero->getPosition(), hero->getCombatBubbleNumHeight());
+    engine::Vec2 start = raised(toEngine(hero->getPosition()), hero->getCombatBubbleNumHeight());
     // The later hits of one change must not cover the first.
     if (delay > 0.1) start.x += static_cast<float>(kqCombatGlobal::bubbleRandomInt(-15, 15));
     auto label = makeNumberLabel(digitPath, value);
@@ -212,7 +213,7 @@ void kqCombatBubble::showViolentBubble(kqHero* hero, engine::Texture* digitTextu
                                        double value, double delay, int kind) {
     if (nobodyWatches()) return;
     if (!hero) return;
-    showTextAndViolentNumBubble(raised(hero->getPosition(), hero->getCombatBubbleNumHeight()),
+    showTextAndViolentNumBubble(toModel(raised(toEngine(hero->getPosition()), hero->getCombatBubbleNumHeight())),
                                 getVolientTexPath(kind), digitPath, value, delay);
 }
 
@@ -233,8 +234,9 @@ void kqCombatBubble::showTextBubble(kqHero* hero, int kind, const std::string& i
     hero->bubbleNodes.push_back({sprite, kind});
 }
 
-void kqCombatBubble::showTextAndNumBubble(engine::Vec2 point, const std::string& wordPath,
+void kqCombatBubble::showTextAndNumBubble(kqVec2 place, const std::string& wordPath,
                                           const std::string& digitPath, double value, double delay) {
+    const engine::Vec2 point = toEngine(place);
     if (nobodyWatches()) return;
     if (!m_bubbleLayer) return;
     auto pair = makeWordAndNumber(wordPath, digitPath, value);
@@ -244,8 +246,9 @@ void kqCombatBubble::showTextAndNumBubble(engine::Vec2 point, const std::string&
     pair->runAction(risingNumber(point, delay).get());
 }
 
-void kqCombatBubble::showTextAndViolentNumBubble(engine::Vec2 point, const std::string& wordPath,
+void kqCombatBubble::showTextAndViolentNumBubble(kqVec2 place, const std::string& wordPath,
                                                  const std::string& digitPath, double value, double delay) {
+    const engine::Vec2 point = toEngine(place);
     if (nobodyWatches()) return;
     if (!m_bubbleLayer) return;
     auto pair = makeWordAndNumber(wordPath, digitPath, value);
@@ -264,7 +267,7 @@ void kqCombatBubble::showTextAndViolentNumBubble(engine::Vec2 point, const std::
             .get());
 }
 
-void kqCombatBubble::showEnergyBubble(engine::Vec2 point, double value, double delay) {
+void kqCombatBubble::showEnergyBubble(kqVec2 point, double value, double delay) {
     showTextAndNumBubble(point, kEnergyWord, kGreenPlainDigits, value, delay);
 }
 
@@ -291,7 +294,7 @@ void kqCombatBubble::showMark(kqHero* hero, int kind, double delay) {
 
 // ---- Lookups and removal -------------------------------------------------------------------------
 
-engine::Size kqCombatBubble::getNumTexSize(const std::string& digitPath) {
+kqSize kqCombatBubble::getNumTexSize(const std::string& digitPath) {
     for (const char* name : {"self_bj_green.png", "self_bj_red.png", "enemy_bj_blue.png", "enemy_bj_orange.png"}) {
         if (digitPath == std::string(kBubbleDir) + name) return {390, 42};
     }

@@ -10,6 +10,7 @@
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/battle/kqHeroParts.hpp"
+#include "game/gamecore/battleview/kqViewPlace.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/kqEnums.hpp"
 
@@ -281,7 +282,7 @@ void kqHeroView::frame(double dt) {
         lbTime->setVisible(n > 0);
     }
     if (spriteSkillBubble)
-        spriteSkillBubble->setPosition(m_hero.getPosition() + engine::Vec2(0, m_hero.getCombatBubblePassiveSkillHeight()));
+        spriteSkillBubble->setPosition(toEngine(m_hero.getPosition() + kqVec2(0, m_hero.getCombatBubblePassiveSkillHeight())));
     for (kqHeroBuff* layer : {&buffHead, &buffFront, &buffGround}) layer->update(dt);
 }
 
@@ -314,7 +315,7 @@ void kqHeroView::showWords(const std::string& text) {
     spriteSkillBubble->runAction(engine::Sequence::create({engine::FadeIn::create(0.125f), engine::DelayTime::create(0.85f),
                                                            engine::FadeOut::create(0.125f), engine::Hide::create()})
                                      .get());
-    spriteSkillBubble->setPosition(m_hero.getPosition() + engine::Vec2(0, m_hero.getCombatBubblePassiveSkillHeight()));
+    spriteSkillBubble->setPosition(toEngine(m_hero.getPosition() + kqVec2(0, m_hero.getCombatBubblePassiveSkillHeight())));
 }
 
 void kqHeroView::wearHalo() {

@@ -106,7 +106,7 @@ void kqCombatGuide::checkHeroMpFull(kqHero* hero) {
     if (curLevelGuide) curLevelGuide->checkHeroMpFull(hero);
 }
 
-void kqCombatGuide::heroDiedShowBall(engine::Vec2 position) {
+void kqCombatGuide::heroDiedShowBall(kqVec2 position) {
     if (curLevelGuide) curLevelGuide->heroDiedShowBall(position);
 }
 

@@ -25,7 +25,7 @@ class kqFirstGuidePanel {
 public:
     virtual ~kqFirstGuidePanel() = default;
     // The first call only: pauses the battle and points at the energy ball dropped there.
-    virtual void showGodEquipBallGuide(engine::Vec2 position) = 0;
+    virtual void showGodEquipBallGuide(kqVec2 position) = 0;
     // The first call only (the ball touched): the player's treasure gets full energy and the
     // treasure-skill pointer shows, the battle still paused.
     virtual void hideGodEquipBallGuide() = 0;
@@ -72,7 +72,7 @@ public:
     void update(double dt);
     bool newRoundNeedPause(int section, int round);
     void checkHeroMpFull(kqHero* hero);
-    void heroDiedShowBall(engine::Vec2 position);
+    void heroDiedShowBall(kqVec2 position);
     void levelStartTalkOver();
     void heroRoundBegin(int round, kqHero* hero);
     void heroDied(kqHero* hero);

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Geometry.hpp"
+#include "game/gamecore/battle/kqVec2.hpp"
 
 class kqHero;
 
@@ -42,7 +42,7 @@ public:
     virtual void heroDied(kqHero* hero) { (void)hero; }
     virtual void heroRevived(kqHero* hero) { (void)hero; }
     virtual void heroRoundBegin(int round, kqHero* hero) { (void)round, (void)hero; }
-    virtual void heroDiedShowBall(engine::Vec2 position) { (void)position; }
+    virtual void heroDiedShowBall(kqVec2 position) { (void)position; }
     virtual bool heroAllWait() { return false; }
     virtual bool newRound(int round) {
         (void)round;

@@ -76,7 +76,7 @@ bool kqCombatGuideLevel0::newRound(int round) {
     return false;
 }
 
-void kqCombatGuideLevel0::heroDiedShowBall(engine::Vec2 position) {
+void kqCombatGuideLevel0::heroDiedShowBall(kqVec2 position) {
     if (g_CombatGuide && g_CombatGuide->firstGuidePanel) g_CombatGuide->firstGuidePanel->showGodEquipBallGuide(position);
 }
 

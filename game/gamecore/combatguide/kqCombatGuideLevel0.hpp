@@ -27,7 +27,7 @@ public:
     void start() override;
     bool heroAllWait() override;
     bool newRound(int round) override;
-    void heroDiedShowBall(engine::Vec2 position) override;
+    void heroDiedShowBall(kqVec2 position) override;
     bool canTouchBigSkill() override;
 
     bool zyTriggered = false;

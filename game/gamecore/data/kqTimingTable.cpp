@@ -14,7 +14,7 @@
 namespace {
 struct Skeleton {
     std::map<std::string, double, std::less<>> sequences;
-    std::map<std::string, engine::Vec2, std::less<>> bones;
+    std::map<std::string, kqVec2, std::less<>> bones;
 };
 using Table = std::map<std::string, Skeleton, std::less<>>;
 
@@ -59,7 +59,7 @@ const Table& table() {
             if (auto bones = entry.find("bones"); bones != entry.end() && bones->is_object())
                 for (const auto& [name, at] : bones->items())
                     if (at.is_array() && at.size() == 2 && at[0].is_number() && at[1].is_number())
-                        row.bones[name] = engine::Vec2{single(at[0]), single(at[1])};
+                        row.bones[name] = kqVec2{single(at[0]), single(at[1])};
         }
     }
     return h.table;
@@ -82,7 +82,7 @@ bool hasSkeleton(std::string_view file) {
     return t.find(file) != t.end();
 }
 
-std::optional<engine::Vec2> bonePosition(std::string_view file, std::string_view bone) {
+std::optional<kqVec2> bonePosition(std::string_view file, std::string_view bone) {
     const Table& t = table();
     auto row = t.find(file);
     if (row == t.end()) return std::nullopt;

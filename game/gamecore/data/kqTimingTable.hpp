@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/Geometry.hpp"
+#include "game/gamecore/battle/kqVec2.hpp"
 
 namespace engine {
 class TrackEntry;
@@ -26,7 +26,7 @@ std::optional<double> sequenceLength(std::string_view file, std::string_view seq
 bool hasSkeleton(std::string_view file);
 // Where `bone` of the skeleton `file` stands in the skeleton's own space (unmirrored, as in the
 // file's setup pose); nothing when the table has no such file or bone.
-std::optional<engine::Vec2> bonePosition(std::string_view file, std::string_view bone);
+std::optional<kqVec2> bonePosition(std::string_view file, std::string_view bone);
 // Makes `entry`, just started from `file`'s `sequence`, take the table's length to play
 // (its time scale is multiplied by the art's length over the table's). Nothing changes when
 // either length is unknown or zero.

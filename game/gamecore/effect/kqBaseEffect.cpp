@@ -7,6 +7,7 @@
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battleview/kqEffectView.hpp"
+#include "game/gamecore/battleview/kqViewPlace.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
@@ -69,7 +70,7 @@ void kqBaseEffect::runLook(engine::Action* action) {
 }
 
 engine::Node* kqBaseEffect::view() const { return m_view.get(); }
-engine::Vec2 kqBaseEffect::getPosition() const { return m_view ? m_view->getPosition() : m_position; }
+kqVec2 kqBaseEffect::getPosition() const { return m_view ? toModel(m_view->getPosition()) : m_position; }
 float kqBaseEffect::getRotation() const { return m_view ? m_view->getRotation() : m_rotation; }
 float kqBaseEffect::getScale() const { return m_view ? m_view->getScale() : 1.0f; }
 bool kqBaseEffect::isVisible() const { return m_view ? m_view->isVisible() : m_visible; }
@@ -77,9 +78,9 @@ engine::Node* kqBaseEffect::getParent() const { return m_view ? m_view->getParen
 int kqBaseEffect::getLocalZOrder() const { return m_view ? m_view->getLocalZOrder() : 0; }
 bool kqBaseEffect::isRunning() const { return m_view ? m_view->isRunning() : m_running; }
 
-void kqBaseEffect::setPosition(engine::Vec2 p) {
+void kqBaseEffect::setPosition(kqVec2 p) {
     m_position = p;
-    if (m_view) m_view->setPosition(p);
+    if (m_view) m_view->setPosition(toEngine(p));
 }
 
 void kqBaseEffect::setRotation(float degrees) {
@@ -96,11 +97,11 @@ void kqBaseEffect::setVisible(bool visible) {
     if (m_view) m_view->setVisible(visible);
 }
 
-void kqBaseEffect::setAnchorPoint(engine::Vec2 anchor) {
-    if (m_view) m_view->setAnchorPoint(anchor);
+void kqBaseEffect::setAnchorPoint(kqVec2 anchor) {
+    if (m_view) m_view->setAnchorPoint(toEngine(anchor));
 }
 
-float kqBaseEffect::getDegree(engine::Vec2 from, engine::Vec2 to) {
+float kqBaseEffect::getDegree(kqVec2 from, kqVec2 to) {
     const double dx = to.x - from.x, dy = to.y - from.y;
     // 3.1416 stands for pi here, so the angles are those the effects were drawn for.
     auto angle = [](double t) { return std::atan(t) * 180 / 3.1416; };
@@ -144,7 +145,7 @@ int effectZOrder(const kqEffectRecord* record) {
     return record && record->heroBehide ? ZORDER_BOTTOM + 100 : ZORDER_TOP + 100000;
 }
 
-engine::Vec2 instantOffset(const kqHero* hero, const kqEffectRecord* record) {
+kqVec2 instantOffset(const kqHero* hero, const kqEffectRecord* record) {
     const float ox = record && record->attackEffectPosX ? static_cast<float>(*record->attackEffectPosX) : 0;
     const float oy = record && record->attackEffectPosY ? static_cast<float>(*record->attackEffectPosY) : 0;
     const kqFighter* fighter = fighterOf(hero);

@@ -14,7 +14,7 @@
 //              the effect after it
 #include <string>
 
-#include "engine/Geometry.hpp"
+#include "game/gamecore/battle/kqVec2.hpp"
 #include "engine/Ref.hpp"
 #include "game/gamecore/battle/kqFightClock.hpp"
 #include "game/gamecore/battle/kqHeroRef.hpp"
@@ -44,9 +44,9 @@ public:
     // ---- its place, held by the effect and shown by its view when it has one ---------------
     // The view, or nothing in a fight no screen watches.
     engine::Node* view() const;
-    void setPosition(engine::Vec2 p);
+    void setPosition(kqVec2 p);
     void setPosition(float x, float y) { setPosition({x, y}); }
-    engine::Vec2 getPosition() const;
+    kqVec2 getPosition() const;
     float getPositionX() const { return getPosition().x; }
     float getPositionY() const { return getPosition().y; }
     void setRotation(float degrees);
@@ -55,14 +55,14 @@ public:
     float getScale() const;
     void setVisible(bool visible);
     bool isVisible() const;
-    void setAnchorPoint(engine::Vec2 anchor);
+    void setAnchorPoint(kqVec2 anchor);
     // The view's parent and drawing order (nothing and 0 without a view).
     engine::Node* getParent() const;
     int getLocalZOrder() const;
 
     // The node rotation (clockwise degrees) that turns an effect drawn along +X toward the
     // flight from `from` to `to`; a flight to the left turns its -X axis along the flight.
-    static float getDegree(engine::Vec2 from, engine::Vec2 to);
+    static float getDegree(kqVec2 from, kqVec2 to);
 
     // The hero the effect belongs to (instant and bind-loop kinds); removal by hero and by id
     // looks at it.
@@ -103,7 +103,7 @@ protected:
 
 private:
     engine::RefPtr<kqEffectView> m_view;
-    engine::Vec2 m_position;
+    kqVec2 m_position;
     float m_rotation = 0;
     bool m_visible = true;
     bool m_running = false;  // without a view: put where the view would run
@@ -116,4 +116,4 @@ const kqEffectRecord* effectRecordOf(int effectId);
 int effectZOrder(const kqEffectRecord* record);
 // The record's offset by side and charm, for the instant kinds: the left side adds it, the
 // right side mirrors X; a charmed hero mirrors it once more.
-engine::Vec2 instantOffset(const kqHero* hero, const kqEffectRecord* record);
+kqVec2 instantOffset(const kqHero* hero, const kqEffectRecord* record);

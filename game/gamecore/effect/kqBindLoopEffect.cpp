@@ -62,12 +62,12 @@ void kqBindLoopEffect::initSkeleton() {
     playRecordSound();
 }
 
-engine::Vec2 kqBindLoopEffect::getEffectPos() const {
-    const engine::Vec2 p = findBonePosition(hero.get(), effectRecord->dummy, hero->getForceType());
+kqVec2 kqBindLoopEffect::getEffectPos() const {
+    const kqVec2 p = findBonePosition(hero.get(), effectRecord->dummy, hero->getForceType());
     const float ox = effectRecord->attackEffectPosX ? static_cast<float>(*effectRecord->attackEffectPosX) : 0;
     const float oy = effectRecord->attackEffectPosY ? static_cast<float>(*effectRecord->attackEffectPosY) : 0;
     const bool left = hero->getForceType() == ForceType::Left;
-    engine::Vec2 offset;
+    kqVec2 offset;
     if (!hero->isMeihuo()) offset = {left ? ox : -ox, oy};
     else offset = {ox, left ? -oy : oy};
     return p + offset;

@@ -14,7 +14,7 @@ public:
     bool isEnd() const override { return ended; }
     void stop() { ended = true; }
     // The hero's bone point with the record's offset, relative to the hero.
-    engine::Vec2 getEffectPos() const;
+    kqVec2 getEffectPos() const;
     engine::AnimationManager* getAnimMgr() const { return animMgr; }
 
     engine::SkeletonAnimation* getSkeleton() const { return skeleton.get(); }

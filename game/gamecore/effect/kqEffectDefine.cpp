@@ -7,8 +7,8 @@
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/data/kqTimingTable.hpp"
 
-engine::Vec2 findBonePosition(const kqHero* hero, const std::string& boneName, int forceType) {
-    engine::Vec2 p{0, 60};
+kqVec2 findBonePosition(const kqHero* hero, const std::string& boneName, int forceType) {
+    kqVec2 p{0, 60};
     bool found = false;
     // A figure that does not play (its skeleton did not load) has no bones, as before the table.
     const kqHeroAnimation* anim = hero ? fighterOf(hero)->animationPart() : nullptr;
@@ -32,7 +32,7 @@ engine::SkeletonAnimation* heroSkeleton(const kqHero* hero) {
     return anim ? anim->getSkeleton() : nullptr;
 }
 
-engine::Vec2 heroScale(const kqHero* hero) {
+kqVec2 heroScale(const kqHero* hero) {
     if (!hero) return {1, 1};
     const kqFighter* fighter = fighterOf(hero);
     const kqHeroAnimation* anim = fighter->animationPart();

@@ -2,7 +2,7 @@
 // The effect constants and the bone lookup that every effect kind uses to place itself.
 #include <string>
 
-#include "engine/Geometry.hpp"
+#include "game/gamecore/battle/kqVec2.hpp"
 
 namespace engine {
 class SkeletonAnimation;
@@ -25,9 +25,9 @@ inline constexpr int Line = 1, Bezier = 2;
 // X negated for the left side (whose figures are drawn mirrored) when the side is given.
 // Without a skeleton, or without the bone in the table: (0, 60) with a warning line. The hit
 // bone gets 10 more in Y, the fallback too.
-engine::Vec2 findBonePosition(const kqHero* hero, const std::string& boneName, int forceType = 0);
+kqVec2 findBonePosition(const kqHero* hero, const std::string& boneName, int forceType = 0);
 
 // The hero's skeleton, or nothing.
 engine::SkeletonAnimation* heroSkeleton(const kqHero* hero);
 // The hero's drawn scale: its node's times its animation's (bosses are drawn larger).
-engine::Vec2 heroScale(const kqHero* hero);
+kqVec2 heroScale(const kqHero* hero);

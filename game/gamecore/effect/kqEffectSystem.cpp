@@ -70,7 +70,7 @@ kqBaseEffect* kqEffectSystem::createInstantEffect(kqHero* hero, int effectId) {
     return add(kqInstantEffect::create(hero, effectId));
 }
 
-kqBaseEffect* kqEffectSystem::createBombEffect(kqHero* hero, int forceType, engine::Vec2 position, int effectId,
+kqBaseEffect* kqEffectSystem::createBombEffect(kqHero* hero, int forceType, kqVec2 position, int effectId,
                                                double delay) {
     const kqEffectRecord* record = effectRecordOf(effectId);
     if (!record) {
@@ -125,8 +125,8 @@ kqBaseEffect* kqEffectSystem::createCenterMissileEffect(kqHero* attacker, kqBase
                                                   record->ccbi + ".atlas"));
 }
 
-kqBaseEffect* kqEffectSystem::createMissileEffectPos(kqHero* attacker, int pathType, engine::Vec2 startPos,
-                                                     engine::Vec2 endPos, int flyEffectId, int bombEffectId) {
+kqBaseEffect* kqEffectSystem::createMissileEffectPos(kqHero* attacker, int pathType, kqVec2 startPos,
+                                                     kqVec2 endPos, int flyEffectId, int bombEffectId) {
     const kqEffectRecord* record = effectRecordOf(flyEffectId);
     if (!record) {
         echo("warning: invalid MissileEffectId: " + effectIdText(flyEffectId));
@@ -151,7 +151,7 @@ kqBaseEffect* kqEffectSystem::createBindLoopEffect(kqHero* hero, int effectId) {
     return add(kqBindLoopEffect::create(hero, effectId));
 }
 
-kqBaseEffect* kqEffectSystem::createGuideMissileEffect(kqHero* attacker, engine::Vec2 startPos, engine::Vec2 endPos,
+kqBaseEffect* kqEffectSystem::createGuideMissileEffect(kqHero* attacker, kqVec2 startPos, kqVec2 endPos,
                                                        kqHero* target, int effectId) {
     const kqEffectRecord* record = effectRecordOf(effectId);
     if (!record) {
@@ -162,8 +162,8 @@ kqBaseEffect* kqEffectSystem::createGuideMissileEffect(kqHero* attacker, engine:
                                             record->ccbi + ".atlas"));
 }
 
-kqBaseEffect* kqEffectSystem::createGuideMissileEffectPos(kqHero* attacker, engine::Vec2 startPos,
-                                                          engine::Vec2 endPos, int effectId) {
+kqBaseEffect* kqEffectSystem::createGuideMissileEffectPos(kqHero* attacker, kqVec2 startPos,
+                                                          kqVec2 endPos, int effectId) {
     const kqEffectRecord* record = effectRecordOf(effectId);
     if (!record) {
         echo(std::string(27, '4'));

@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Geometry.hpp"
+#include "game/gamecore/battle/kqVec2.hpp"
 #include "engine/Ref.hpp"
 #include "game/gamecore/effect/kqBaseEffect.hpp"
 #include "game/gamecore/effect/kqCameraShake.hpp"
@@ -36,17 +36,17 @@ public:
     // ---- factories ---------------------------------------------------------------------
     kqBaseEffect* createInstantEffect(kqHero* hero, int effectId);
     // In the hero's parent, facing like the side; the delay is in seconds of scheduler time.
-    kqBaseEffect* createBombEffect(kqHero* hero, int forceType, engine::Vec2 position, int effectId,
+    kqBaseEffect* createBombEffect(kqHero* hero, int forceType, kqVec2 position, int effectId,
                                    double delay = 0);
     // The skill record's flyEffectId names the missile.
     kqBaseEffect* createMissileEffect(kqHero* attacker, kqHero* target, kqBaseSkill* skill);
-    kqBaseEffect* createMissileEffectPos(kqHero* attacker, int pathType, engine::Vec2 startPos, engine::Vec2 endPos,
+    kqBaseEffect* createMissileEffectPos(kqHero* attacker, int pathType, kqVec2 startPos, kqVec2 endPos,
                                          int flyEffectId, int bombEffectId);
     kqBaseEffect* createCenterMissileEffect(kqHero* attacker, kqBaseSkill* skill);
     kqBaseEffect* createBindLoopEffect(kqHero* hero, int effectId);
-    kqBaseEffect* createGuideMissileEffect(kqHero* attacker, engine::Vec2 startPos, engine::Vec2 endPos,
+    kqBaseEffect* createGuideMissileEffect(kqHero* attacker, kqVec2 startPos, kqVec2 endPos,
                                            kqHero* target, int effectId);
-    kqBaseEffect* createGuideMissileEffectPos(kqHero* attacker, engine::Vec2 startPos, engine::Vec2 endPos,
+    kqBaseEffect* createGuideMissileEffectPos(kqHero* attacker, kqVec2 startPos, kqVec2 endPos,
                                               int effectId);
 
     // ---- polling and removal -------------------------------------------------------------

@@ -46,8 +46,8 @@ void kqInstantEffect::init(kqHero* owner, int effectId) {
     playRecordSound();
 }
 
-engine::Vec2 kqInstantEffect::getEffectPos() const {
-    engine::Vec2 p = findBonePosition(hero.get(), effectRecord->dummy, hero->getForceType());
-    const engine::Vec2 s = heroScale(hero.get());
-    return hero->getPosition() + engine::Vec2{p.x * s.x, p.y * s.y} + instantOffset(hero.get(), effectRecord);
+kqVec2 kqInstantEffect::getEffectPos() const {
+    kqVec2 p = findBonePosition(hero.get(), effectRecord->dummy, hero->getForceType());
+    const kqVec2 s = heroScale(hero.get());
+    return hero->getPosition() + kqVec2{p.x * s.x, p.y * s.y} + instantOffset(hero.get(), effectRecord);
 }

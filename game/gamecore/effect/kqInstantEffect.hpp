@@ -12,7 +12,7 @@ public:
     void update(float dt) override { accumTime += dt; }
     bool isEnd() const override { return accumTime >= durationTime; }
     // The hero's bone point with the record's offset, as a battle-layer point.
-    engine::Vec2 getEffectPos() const;
+    kqVec2 getEffectPos() const;
     engine::Node* getLoadedNode() const { return node.get(); }
     engine::AnimationManager* getAnimMgr() const { return animMgr; }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Action.hpp"
+#include "game/gamecore/battleview/kqViewPlace.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
@@ -57,31 +58,31 @@ void kqMissileEffect::init(kqHero* a, kqHero* t, kqBaseSkill* s) {
 }
 
 namespace {
-engine::Vec2 missileEnd(const kqHero* target) {
-    const engine::Vec2 p = findBonePosition(target, ANIMATION_FXDUMMY_BEHIT);
-    const engine::Vec2 s = heroScale(target);
-    return fighterOf(target)->getPosition() + engine::Vec2{p.x * s.x, p.y * s.y};
+kqVec2 missileEnd(const kqHero* target) {
+    const kqVec2 p = findBonePosition(target, ANIMATION_FXDUMMY_BEHIT);
+    const kqVec2 s = heroScale(target);
+    return fighterOf(target)->getPosition() + kqVec2{p.x * s.x, p.y * s.y};
 }
 }  // namespace
 
 void kqMissileEffect::createLinePathEffect() {
-    const engine::Vec2 start = attacker->getPosition() + engine::Vec2{0, 60};
-    const engine::Vec2 end = missileEnd(target.get());
+    const kqVec2 start = attacker->getPosition() + kqVec2{0, 60};
+    const kqVec2 end = missileEnd(target.get());
     setRotation(getDegree(start, end));
     const float time = static_cast<float>(straightFlightTime(start.distance(end)));
     setPosition(start);
-    if (view()) runLook(engine::Sequence::create({engine::FadeIn::create(kMissileFadeIn), engine::MoveTo::create(time, end)}).get());
+    if (view()) runLook(engine::Sequence::create({engine::FadeIn::create(kMissileFadeIn), engine::MoveTo::create(time, toEngine(end))}).get());
     runFlight(kqTimedSteps().wait(kMissileFadeIn).wait(time));
 }
 
 void kqMissileEffect::createBezierPathEffect() {
-    const engine::Vec2 start = attacker->getPosition() + engine::Vec2{0, 60};
-    const engine::Vec2 end = missileEnd(target.get());
+    const kqVec2 start = attacker->getPosition() + kqVec2{0, 60};
+    const kqVec2 end = missileEnd(target.get());
     const float time = std::fabs(end.x - start.x) / kCurveSpeed;
     engine::BezierConfig curve;
-    curve.controlPoint_1 = start + engine::Vec2{end.x - start.x > 0 ? 100.0f : -100.0f, 300};
-    curve.controlPoint_2 = end;
-    curve.endPosition = end;
+    curve.controlPoint_1 = toEngine(start + kqVec2{end.x - start.x > 0 ? 100.0f : -100.0f, 300});
+    curve.controlPoint_2 = toEngine(end);
+    curve.endPosition = toEngine(end);
     setPosition(start);
     if (view()) runLook(engine::BezierTo::create(time, curve).get());
     runFlight(kqTimedSteps().wait(time));

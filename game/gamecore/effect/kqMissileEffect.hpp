@@ -32,5 +32,5 @@ private:
     engine::AnimationManager* animMgr = nullptr;
     int missilePathType = 1;
     bool hited = true;
-    engine::Vec2 lastPos;
+    kqVec2 lastPos;
 };

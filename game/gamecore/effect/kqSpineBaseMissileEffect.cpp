@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Action.hpp"
+#include "game/gamecore/battleview/kqViewPlace.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
@@ -40,10 +41,10 @@ constexpr int kBoneStartRecord = 104400012;
 
 int recordId(const kqEffectRecord* record) { return record && record->id ? static_cast<int>(*record->id) : 0; }
 
-engine::Vec2 scaledBone(const kqHero* hero, const std::string& bone, int side = 0) {
-    const engine::Vec2 p = findBonePosition(hero, bone, side);
-    const engine::Vec2 s = heroScale(hero);
-    return fighterOf(hero)->getPosition() + engine::Vec2{p.x * s.x, p.y * s.y};
+kqVec2 scaledBone(const kqHero* hero, const std::string& bone, int side = 0) {
+    const kqVec2 p = findBonePosition(hero, bone, side);
+    const kqVec2 s = heroScale(hero);
+    return fighterOf(hero)->getPosition() + kqVec2{p.x * s.x, p.y * s.y};
 }
 }  // namespace
 
@@ -51,7 +52,7 @@ double straightFlightTime(double distance) { return std::min(distance / MISSILE_
 
 // ---- kqSpineBaseMissileEffect --------------------------------------------------------------
 
-std::optional<kqMissileThrow> kqSpineBaseMissileEffect::getSpeedAndDuration(engine::Vec2 start, engine::Vec2 end,
+std::optional<kqMissileThrow> kqSpineBaseMissileEffect::getSpeedAndDuration(kqVec2 start, kqVec2 end,
                                                                             double angle) {
     const double x = (end.x - start.x) / kPixelsPerUnit;
     const double y = (end.y - start.y) / kPixelsPerUnit;
@@ -72,7 +73,7 @@ void kqSpineBaseMissileEffect::updateBezier(double dt) {
     if (missilePathType != EPathType::Bezier) return;
     missleAccumTime += dt;
     const double t = missleAccumTime;
-    const engine::Vec2 position = initPosition + engine::Vec2{static_cast<float>(vx0 * t * kPixelsPerUnit),
+    const kqVec2 position = initPosition + kqVec2{static_cast<float>(vx0 * t * kPixelsPerUnit),
                                                               static_cast<float>((vy0 * t - 0.5 * kGravity * t * t) *
                                                                                  kPixelsPerUnit)};
     setRotation(getDegree(lastPos, position));
@@ -97,7 +98,7 @@ bool kqSpineBaseMissileEffect::makeSkeleton(const std::string& skeletonFile, con
     return true;
 }
 
-void kqSpineBaseMissileEffect::runFlight(engine::Vec2 start, float fadeIn,
+void kqSpineBaseMissileEffect::runFlight(kqVec2 start, float fadeIn,
                                          engine::RefPtr<engine::FiniteTimeAction> move, float flightTime) {
     setPosition(start);
     // The fade and the move only draw; the flight's time is the clock's.
@@ -116,13 +117,13 @@ void kqSpineBaseMissileEffect::runFlight(engine::Vec2 start, float fadeIn,
     runTimed(std::move(steps));
 }
 
-void kqSpineBaseMissileEffect::planStraight(engine::Vec2 start, engine::Vec2 end, float fadeIn, float flightTime,
+void kqSpineBaseMissileEffect::planStraight(kqVec2 start, kqVec2 end, float fadeIn, float flightTime,
                                             bool turn) {
     if (turn) setRotation(getDegree(start, end));
-    runFlight(start, fadeIn, engine::MoveTo::create(flightTime, end), flightTime);
+    runFlight(start, fadeIn, engine::MoveTo::create(flightTime, toEngine(end)), flightTime);
 }
 
-void kqSpineBaseMissileEffect::planBallistic(engine::Vec2 start, engine::Vec2 end) {
+void kqSpineBaseMissileEffect::planBallistic(kqVec2 start, kqVec2 end) {
     // The launch angle changes only how the flight looks and how long it takes; it comes from
     // the battle's picture generator so that a battle repeats exactly.
     const int angle = kqCombatGlobal::pictureRandomInt(40, 45);
@@ -172,15 +173,15 @@ engine::RefPtr<kqSpineMissileEffect> kqSpineMissileEffect::create(kqHero* attack
 
 void kqSpineMissileEffect::createLinePathEffect() {
     const int id = recordId(effectRecord);
-    const engine::Vec2 end = scaledBone(target.get(), effectRecord->dummy);
-    engine::Vec2 start;
+    const kqVec2 end = scaledBone(target.get(), effectRecord->dummy);
+    kqVec2 start;
     if (id == kBoneStartRecord) {
         start = scaledBone(attacker.get(), "bone19");
     } else {
         const float ox = static_cast<float>(effectRecord->attackEffectPosX.value_or(0));
         const float oy = static_cast<float>(effectRecord->attackEffectPosY.value_or(0));
         const float x = attacker->getForceType() == ForceType::Left ? ox : -ox;
-        start = attacker->getPosition() + engine::Vec2{x, oy};
+        start = attacker->getPosition() + kqVec2{x, oy};
     }
     const double distance = start.distance(end);
     const double time = isFastRecord(id) ? std::min(distance / 1500, 0.25) : straightFlightTime(distance);
@@ -188,8 +189,8 @@ void kqSpineMissileEffect::createLinePathEffect() {
 }
 
 void kqSpineMissileEffect::createBezierPathEffect() {
-    const engine::Vec2 end = scaledBone(target.get(), ANIMATION_FXDUMMY_BEHIT);
-    planBallistic(attacker->getPosition() + engine::Vec2{0, 60}, end);
+    const kqVec2 end = scaledBone(target.get(), ANIMATION_FXDUMMY_BEHIT);
+    planBallistic(attacker->getPosition() + kqVec2{0, 60}, end);
 }
 
 void kqSpineMissileEffect::hitAction() {
@@ -233,7 +234,7 @@ engine::RefPtr<kqSpineCenterMissileEffect> kqSpineCenterMissileEffect::create(kq
     const int otherSide = kqCombatDefine::getFlipForceType(e->attacker->getForceType());
     // The flight is planned as a throw whatever the skill's path kind; only a curved kind
     // moves the node (the catapult's), the others arrive on time where they started.
-    e->planBallistic(e->attacker->getPosition() + engine::Vec2{0, 60},
+    e->planBallistic(e->attacker->getPosition() + kqVec2{0, 60},
                      kqCombatDefine::getFormationRowCenterPos(otherSide, 5));
     e->attach();
     return e;
@@ -252,7 +253,7 @@ void kqSpineCenterMissileEffect::hitEndAction() {
 // ---- kqSpineMissileEffectPos -------------------------------------------------------------------
 
 engine::RefPtr<kqSpineMissileEffectPos> kqSpineMissileEffectPos::create(kqHero* attacker, int pathType,
-                                                                        engine::Vec2 startPos, engine::Vec2 endPos,
+                                                                        kqVec2 startPos, kqVec2 endPos,
                                                                         const kqEffectRecord* record,
                                                                         const std::string& skeletonFile,
                                                                         const std::string& atlasFile,
@@ -285,8 +286,8 @@ void kqSpineMissileEffectPos::hitAction() {
 
 // ---- the first battle's missiles ---------------------------------------------------------------
 
-engine::RefPtr<kqGuideMissileEffectPos> kqGuideMissileEffectPos::create(kqHero* attacker, engine::Vec2 startPos,
-                                                                        engine::Vec2 endPos,
+engine::RefPtr<kqGuideMissileEffectPos> kqGuideMissileEffectPos::create(kqHero* attacker, kqVec2 startPos,
+                                                                        kqVec2 endPos,
                                                                         const kqEffectRecord* record,
                                                                         const std::string& skeletonFile,
                                                                         const std::string& atlasFile) {
@@ -295,7 +296,7 @@ engine::RefPtr<kqGuideMissileEffectPos> kqGuideMissileEffectPos::create(kqHero* 
     return e;
 }
 
-void kqGuideMissileEffectPos::initGuide(kqHero* owner, engine::Vec2 startPos, engine::Vec2 end,
+void kqGuideMissileEffectPos::initGuide(kqHero* owner, kqVec2 startPos, kqVec2 end,
                                         const kqEffectRecord* record, const std::string& skeletonFile,
                                         const std::string& atlasFile) {
     effectRecord = record;
@@ -315,8 +316,8 @@ void kqGuideMissileEffectPos::hitAction() {
     setVisible(false);
 }
 
-engine::RefPtr<kqGuideMissileEffect> kqGuideMissileEffect::create(kqHero* attacker, engine::Vec2 startPos,
-                                                                  engine::Vec2 endPos, kqHero* target,
+engine::RefPtr<kqGuideMissileEffect> kqGuideMissileEffect::create(kqHero* attacker, kqVec2 startPos,
+                                                                  kqVec2 endPos, kqHero* target,
                                                                   const kqEffectRecord* record,
                                                                   const std::string& skeletonFile,
                                                                   const std::string& atlasFile) {
@@ -333,7 +334,7 @@ void kqGuideMissileEffect::hitAction() {
                                              kGuideBombEffect, 0);
         target->playBehitAnimation(kGuideBehitEffect);
         const float knock = static_cast<float>(kqCombatFormula::randomRange(80, 100));
-        const engine::Vec2 to = target->getPosition() - engine::Vec2{knock, 0};
+        const kqVec2 to = target->getPosition() - kqVec2{knock, 0};
         target->addSteps(kqTimedSteps::lone(0.25f, target->mover(), {to.x, to.y}));
     }
     setVisible(false);

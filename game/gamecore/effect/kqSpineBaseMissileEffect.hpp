@@ -34,7 +34,7 @@ public:
     // throw to the left mirrors it), the hit 0.033 s before the end point. Nothing when no
     // throw passes through the end point (no horizontal distance, or the end above the
     // launch line): the missile then flies straight.
-    static std::optional<kqMissileThrow> getSpeedAndDuration(engine::Vec2 start, engine::Vec2 end, double angle);
+    static std::optional<kqMissileThrow> getSpeedAndDuration(kqVec2 start, kqVec2 end, double angle);
     // Advances a ballistic flight by dt and turns the node along its motion.
     void updateBezier(double dt);
     // Runs at arrival in place of the missile's own damage step.
@@ -54,12 +54,12 @@ protected:
                       bool speedFlag);
     // The timed sequence of a flight: optional fade-in, the move (none for a ballistic flight,
     // which the poll moves), arrival, the ranged wait, end.
-    void runFlight(engine::Vec2 start, float fadeIn, engine::RefPtr<engine::FiniteTimeAction> move, float flightTime);
+    void runFlight(kqVec2 start, float fadeIn, engine::RefPtr<engine::FiniteTimeAction> move, float flightTime);
     // A straight flight from start to end in the given time, the node turned along it.
-    void planStraight(engine::Vec2 start, engine::Vec2 end, float fadeIn, float flightTime, bool turn = true);
+    void planStraight(kqVec2 start, kqVec2 end, float fadeIn, float flightTime, bool turn = true);
     // A ballistic flight at a launch angle of 40 to 45 degrees (a cosmetic draw); straight at
     // MISSILE_SPEED when no throw reaches the end point.
-    void planBallistic(engine::Vec2 start, engine::Vec2 end);
+    void planBallistic(kqVec2 start, kqVec2 end);
     virtual void hitAction() {}
     virtual void hitEndAction() { hited = true; }
     // The attacker's parent receives the missile, above the heroes.
@@ -70,7 +70,7 @@ protected:
     engine::RefPtr<engine::SkeletonAnimation> skeleton;
     int missilePathType = 1;
     bool hited = true;
-    engine::Vec2 lastPos, initPosition;
+    kqVec2 lastPos, initPosition;
     double vx0 = 0, vy0 = 0, missleDuration = 0, missleAccumTime = 0;
     std::function<void(kqHero*)> customHitAction;
 };
@@ -112,8 +112,8 @@ private:
 
 class kqSpineMissileEffectPos : public kqSpineBaseMissileEffect {
 public:
-    static engine::RefPtr<kqSpineMissileEffectPos> create(kqHero* attacker, int pathType, engine::Vec2 startPos,
-                                                          engine::Vec2 endPos, const kqEffectRecord* record,
+    static engine::RefPtr<kqSpineMissileEffectPos> create(kqHero* attacker, int pathType, kqVec2 startPos,
+                                                          kqVec2 endPos, const kqEffectRecord* record,
                                                           const std::string& skeletonFile,
                                                           const std::string& atlasFile, int bombEffectId);
     const char* kindName() const override { return "kqSpineMissileEffectPos"; }
@@ -122,29 +122,29 @@ public:
 private:
     void hitAction() override;
 
-    engine::Vec2 endPos;
+    kqVec2 endPos;
     int bombEffectId = 0;
 };
 
 class kqGuideMissileEffectPos : public kqSpineBaseMissileEffect {
 public:
-    static engine::RefPtr<kqGuideMissileEffectPos> create(kqHero* attacker, engine::Vec2 startPos,
-                                                          engine::Vec2 endPos, const kqEffectRecord* record,
+    static engine::RefPtr<kqGuideMissileEffectPos> create(kqHero* attacker, kqVec2 startPos,
+                                                          kqVec2 endPos, const kqEffectRecord* record,
                                                           const std::string& skeletonFile,
                                                           const std::string& atlasFile);
     const char* kindName() const override { return "kqGuideMissileEffectPos"; }
 
 protected:
-    void initGuide(kqHero* attacker, engine::Vec2 startPos, engine::Vec2 endPos, const kqEffectRecord* record,
+    void initGuide(kqHero* attacker, kqVec2 startPos, kqVec2 endPos, const kqEffectRecord* record,
                    const std::string& skeletonFile, const std::string& atlasFile);
     void hitAction() override;
 
-    engine::Vec2 endPos;
+    kqVec2 endPos;
 };
 
 class kqGuideMissileEffect : public kqGuideMissileEffectPos {
 public:
-    static engine::RefPtr<kqGuideMissileEffect> create(kqHero* attacker, engine::Vec2 startPos, engine::Vec2 endPos,
+    static engine::RefPtr<kqGuideMissileEffect> create(kqHero* attacker, kqVec2 startPos, kqVec2 endPos,
                                                        kqHero* target, const kqEffectRecord* record,
                                                        const std::string& skeletonFile, const std::string& atlasFile);
     const char* kindName() const override { return "kqGuideMissileEffect"; }

@@ -14,7 +14,7 @@ bool isReversedRecord(int id) { return id == 8881111 || id == 8884111 || id == 1
 constexpr double kDelayedLife = 3;
 }  // namespace
 
-engine::RefPtr<kqSpineBombEffect> kqSpineBombEffect::create(kqHero* hero, int forceType, engine::Vec2 position,
+engine::RefPtr<kqSpineBombEffect> kqSpineBombEffect::create(kqHero* hero, int forceType, kqVec2 position,
                                                             const std::string& skeletonFile,
                                                             const std::string& atlasFile,
                                                             const kqEffectRecord* record, double delay) {
@@ -23,7 +23,7 @@ engine::RefPtr<kqSpineBombEffect> kqSpineBombEffect::create(kqHero* hero, int fo
     return effect;
 }
 
-void kqSpineBombEffect::init(kqHero* owner, int side, engine::Vec2 position, const std::string& skeletonFile,
+void kqSpineBombEffect::init(kqHero* owner, int side, kqVec2 position, const std::string& skeletonFile,
                              const std::string& atlasFile, const kqEffectRecord* record, double delay) {
     forceType = side;
     effectRecord = record;

@@ -10,7 +10,7 @@
 
 class kqSpineBombEffect : public kqBaseEffect {
 public:
-    static engine::RefPtr<kqSpineBombEffect> create(kqHero* hero, int forceType, engine::Vec2 position,
+    static engine::RefPtr<kqSpineBombEffect> create(kqHero* hero, int forceType, kqVec2 position,
                                                     const std::string& skeletonFile, const std::string& atlasFile,
                                                     const kqEffectRecord* record, double delay);
     const char* kindName() const override { return "kqSpineBombEffect"; }
@@ -23,7 +23,7 @@ public:
     double getDurationTime() const { return durationTime; }
 
 private:
-    void init(kqHero* hero, int forceType, engine::Vec2 position, const std::string& skeletonFile,
+    void init(kqHero* hero, int forceType, kqVec2 position, const std::string& skeletonFile,
               const std::string& atlasFile, const kqEffectRecord* record, double delay);
     void start();
 

@@ -62,15 +62,15 @@ void kqSpineInstantEffect::init(kqHero* owner, const std::string& skeletonFile, 
     playRecordSound();
 }
 
-engine::Vec2 kqSpineInstantEffect::getEffectPos() const {
+kqVec2 kqSpineInstantEffect::getEffectPos() const {
     const int id = getEffectId();
     if (id == kCellRecord) return hero->getFixPosition();
-    engine::Vec2 p = findBonePosition(hero.get(), effectRecord->dummy, hero->getForceType());
+    kqVec2 p = findBonePosition(hero.get(), effectRecord->dummy, hero->getForceType());
     if (effectRecord->parentNode.value_or(0) == 0) {
-        const engine::Vec2 s = heroScale(hero.get());
-        p = hero->getPosition() + engine::Vec2{p.x * s.x, p.y * s.y};
+        const kqVec2 s = heroScale(hero.get());
+        p = hero->getPosition() + kqVec2{p.x * s.x, p.y * s.y};
     }
     p += instantOffset(hero.get(), effectRecord);
-    if (id == kShiftedRecord) p += engine::Vec2{-35, 30};
+    if (id == kShiftedRecord) p += kqVec2{-35, 30};
     return p;
 }

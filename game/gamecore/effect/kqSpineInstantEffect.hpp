@@ -17,7 +17,7 @@ public:
     bool isEnd() const override { return accumTime >= durationTime; }
     // The bone point of the hero with the record's offset: a battle-layer point, or relative
     // to the hero for an effect on the hero.
-    engine::Vec2 getEffectPos() const;
+    kqVec2 getEffectPos() const;
 
     engine::SkeletonAnimation* getSkeleton() const { return skeleton.get(); }
     // The playing sequence's track entry; callers may move its time and speed to keep it in

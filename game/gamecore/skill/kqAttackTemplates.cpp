@@ -94,7 +94,7 @@ void kqAttackTemplate::launchStep() {
 
 void kqAttackTemplate::runSteps(std::vector<kqTimedStep> steps) { self()->runSteps(kqTimedSteps(std::move(steps))); }
 
-kqTimedStep kqAttackTemplate::moveTo(double seconds, engine::Vec2 pos) const {
+kqTimedStep kqAttackTemplate::moveTo(double seconds, kqVec2 pos) const {
     return kqTimedStep::moveTo(static_cast<float>(seconds), self()->mover(), {pos.x, pos.y});
 }
 
@@ -103,8 +103,8 @@ kqTimedStep kqAttackTemplate::moveTo(double seconds, engine::Vec2 pos) const {
 void kqBaseNormalAttack::action() {
     if (!beginUse()) return;
     const double d = sequenceDuration();
-    const engine::Vec2 home = self()->getFixPosition();
-    engine::Vec2 stand = fighterOf(targetList.front())->getBeattackPosition(hero);
+    const kqVec2 home = self()->getFixPosition();
+    kqVec2 stand = fighterOf(targetList.front())->getBeattackPosition(hero);
     if (zhOffset > 0)
         stand.x += static_cast<float>(self()->getForceType() == ForceType::Left ? zhOffset : -zhOffset);
     self()->setMovingFlag(true);
@@ -142,8 +142,8 @@ bool checkSecondTurn(kqHero* caster) {
 void kqBaseDoubleNormalAttack::action() {
     if (!beginUse()) return;
     const double d = sequenceDuration();
-    const engine::Vec2 home = self()->getFixPosition();
-    const engine::Vec2 stand = fighterOf(targetList.front())->getBeattackPosition(nullptr);
+    const kqVec2 home = self()->getFixPosition();
+    const kqVec2 stand = fighterOf(targetList.front())->getBeattackPosition(nullptr);
     self()->setMovingFlag(true);
     self()->setDesPos(stand.x, stand.y);
     const bool twice = checkSecondTurn(hero);
@@ -166,8 +166,8 @@ void kqBaseDoubleNormalAttack::action() {
 void kqBaseBackAttack::action() {
     if (!beginUse()) return;
     const double d = sequenceDuration();
-    const engine::Vec2 home = self()->getFixPosition();
-    const engine::Vec2 stand = fighterOf(targetList.front())->getBeattackBehindPosition(hero);
+    const kqVec2 home = self()->getFixPosition();
+    const kqVec2 stand = fighterOf(targetList.front())->getBeattackBehindPosition(hero);
     self()->setMovingFlag(true);
     self()->setDesPos(stand.x, stand.y);
     runSteps({moveTo(FIGHT_CHARGE_TIME, stand), call([this] {
@@ -188,8 +188,8 @@ void kqBaseBackAttack::action() {
 void kqBaseNormalCenterAttack::action() {
     if (!beginUse()) return;
     const double d = sequenceDuration();
-    const engine::Vec2 home = self()->getFixPosition();
-    const engine::Vec2 stand = kqCombatDefine::getFormationCenterPos(self()->getForceType());
+    const kqVec2 home = self()->getFixPosition();
+    const kqVec2 stand = kqCombatDefine::getFormationCenterPos(self()->getForceType());
     self()->setMovingFlag(true);
     self()->setDesPos(stand.x, stand.y);
     runSteps({moveTo(FIGHT_CHARGE_TIME, stand), call([this] { riseStep(false); }), wait(0.3), call([this] {

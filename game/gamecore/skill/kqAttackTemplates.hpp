@@ -61,7 +61,7 @@ protected:
     kqTimedStep call(std::function<void()> fn) const { return kqTimedStep::call(std::move(fn)); }
     static kqTimedStep wait(double seconds) { return kqTimedStep::wait(static_cast<float>(seconds)); }
     // The caster moves there.
-    kqTimedStep moveTo(double seconds, engine::Vec2 pos) const;
+    kqTimedStep moveTo(double seconds, kqVec2 pos) const;
 
     std::function<void(kqHero*, bool, double)> hitExtraAction;
     std::function<void(kqHero*)> hitTargetExtraAction;

@@ -59,8 +59,8 @@ void kqCaocao_1::action() {
     kqSkillLine(hero, "big skill starts");
     if (!beginUse()) return;
     if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
-    const engine::Vec2 home = self()->getFixPosition();
-    const engine::Vec2 strike = fighterOf(targetList.front())->getBeattackPosition(nullptr);
+    const kqVec2 home = self()->getFixPosition();
+    const kqVec2 strike = fighterOf(targetList.front())->getBeattackPosition(nullptr);
     self()->setMovingFlag(true);
     self()->setDesPos(strike.x, strike.y);
     runSteps({moveTo(FIGHT_CHARGE_TIME, strike), call([this] {
@@ -138,7 +138,7 @@ void kqCaocao_3::action() {
     self()->energyPart()->clearYiTian();
     // The points are spent even when nobody is left to strike.
     if (!beginUse()) return;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     runSteps({call([this] { riseStep(false); }), wait(hitFrame), call([this] {
                   if (g_EffectSystem)
                       g_EffectSystem->createBombEffect(

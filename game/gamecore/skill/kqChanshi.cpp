@@ -34,7 +34,7 @@ kqBuffLook kqChanshi_1::buffLook() const { return kqBuffLook::ChanshiShield; }
 void kqChanshi_1::action() {
     skillDurationTime = sequenceDuration();
     if (!beginUse()) return;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     runSteps({call([this] {
                   riseStep(false);
                   focusStart();

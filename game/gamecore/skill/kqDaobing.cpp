@@ -30,8 +30,8 @@ void kqDaobing_1::action() {
     if (!beginUse()) return;
     target = targetList.front();
     focusStart();
-    const engine::Vec2 home = self()->getFixPosition();
-    const engine::Vec2 stand = fighterOf(target)->getBeattackPosition(hero);
+    const kqVec2 home = self()->getFixPosition();
+    const kqVec2 stand = fighterOf(target)->getBeattackPosition(hero);
     self()->setMovingFlag(true);
     self()->setDesPos(stand.x, stand.y);
     runSteps({moveTo(FIGHT_CHARGE_TIME, stand), call([this] {

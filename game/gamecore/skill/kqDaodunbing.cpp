@@ -27,7 +27,7 @@ void kqDaodunbing_1::action() {
     if (!beginUse()) return;
     // The dark layer hides itself, and frees the others, 1.5 s on.
     focusStart();
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     runSteps({call([this] { riseStep(false); }), wait(hitFrame), call([this] {
                   triggerBuff();
                   popupSkillBubble();

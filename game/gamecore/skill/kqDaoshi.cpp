@@ -33,7 +33,7 @@ double kqDaoshi_1::getDamageRatio(const kqHero*) const { return kqLadderAt(kRati
 
 void kqDaoshi_1::action() {
     if (!beginUse()) return;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     std::vector<kqTimedStep> steps = {call([this] {
                                                 riseStep(false);
                                                 focusStart();

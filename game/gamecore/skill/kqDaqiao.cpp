@@ -51,7 +51,7 @@ double kqDaqiao_1::shieldPoints() const {
 void kqDaqiao_1::action() {
     skillDurationTime = sequenceDuration();
     if (!beginUse()) return;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     runSteps({call([this] {
                   riseStep(false);
                   focusStart();

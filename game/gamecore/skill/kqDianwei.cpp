@@ -44,8 +44,8 @@ kqDianwei_1::kqDianwei_1(kqHero* owner, int id)
 
 void kqDianwei_1::action() {
     if (!beginUse()) return;
-    const engine::Vec2 home = self()->getFixPosition();
-    const engine::Vec2 stand = fighterOf(targetList.front())->getBeattackPosition(hero);
+    const kqVec2 home = self()->getFixPosition();
+    const kqVec2 stand = fighterOf(targetList.front())->getBeattackPosition(hero);
     self()->setMovingFlag(true);
     self()->setDesPos(stand.x, stand.y);
     const double d = sequenceDuration();

@@ -60,7 +60,7 @@ kqDiaochan_1::kqDiaochan_1(kqHero* owner, int id)
 void kqDiaochan_1::action() {
     // No targets up front: the form is chosen at the blow, and the skill always plays.
     actioning = true;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     std::vector<kqTimedStep> steps = riseSteps([this] { blow(); });
     steps.insert(steps.end(), {wait(std::max(skillDurationTime - hitFrame + kqFrames(9), kqFrames(3))),
                                moveTo(FIGHT_RETREAT_TIME, home), call([this] {

@@ -52,7 +52,7 @@ kqDongzhuo_1::kqDongzhuo_1(kqHero* owner, int id)
 
 void kqDongzhuo_1::action() {
     if (!beginUse()) return;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     std::vector<kqTimedStep> steps = riseSteps([this] {
                   playEffect(hero, *this, &kqSkillRecord::riseAttackEffectId);
                   for (kqHero* target : targetList) playEffect(target, *this, &kqSkillRecord::targetEffectId);

@@ -68,7 +68,7 @@ double kqGuanyu_1::getDamageRatio(const kqHero*) const {
 void kqGuanyu_1::action() {
     if (!beginUse()) return;
     if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     runSteps({call([this] {
                   if (g_DarkNode) g_DarkNode->showDarkNode(hero);
                   riseStep(false);
@@ -116,7 +116,7 @@ void kqGuanyu_3::action() {
     actioning = false;
     if (!triggerBuff(true)) return;
     actioning = true;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     runSteps({call([this] {
                   if (self()->animationPart())
                       self()->animationPart()->playAnimationOnce(sequenceName, self()->getIdleWeakSequence(), 0.125f,

@@ -53,7 +53,7 @@ double kqGuojia_1::getDamageRatio(const kqHero*) const { return kqLadderAt(kRati
 void kqGuojia_1::action() {
     // The targets are drawn at the blow; the skill plays whether any is left then or not.
     actioning = true;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     runSteps({call([this] {
                   focusStart();
                   if (self()->animationPart()) self()->animationPart()->setAnimation(sequenceName, false);
@@ -112,7 +112,7 @@ void kqGuojia_2::doJishi(kqHero* revived) {
         return;
     }
     actioning = true;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     const kqHeroRef doomed(revived);
     runSteps({call([this, doomed] {
                   if (!isCanTrigger()) return;

@@ -56,7 +56,7 @@ void kqHuangyueying_1::blow() {
 
 void kqHuangyueying_1::action() {
     if (!beginCast()) return;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     std::vector<kqTimedStep> steps = {call([this] {
         if (g_Audio) g_Audio->playSound(kVoice);
     })};

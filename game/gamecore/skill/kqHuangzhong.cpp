@@ -54,7 +54,7 @@ void kqHuangzhong_1::action() {
     accumTime = 0;
     endTold = false;
     if (!beginCast()) return;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     std::vector<kqTimedStep> steps = riseSteps([this] { launchStep(); });
     steps.insert(steps.end(), {wait(std::max(skillDurationTime - hitFrame + kqFrames(9), kqFrames(3))),
                                moveTo(FIGHT_RETREAT_TIME, home), call([this] { restStep(); }), wait(FIGHT_RANGEWAIT_TIME),

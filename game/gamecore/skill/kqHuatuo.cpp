@@ -100,7 +100,7 @@ void kqHuatuo_1::action() {
     checkCureTargetList();
     curLuoleiTargetIndex = 0;
     curCureTargetIndex = 0;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     std::vector<kqTimedStep> steps = riseSteps();
     // Every pulse's pause is drawn now, in list order, before the first pulse plays.
     for (size_t i = 0; i < targetCureList.size(); ++i)

@@ -29,7 +29,7 @@ kqBuffLook kqJudunzhongjiabing_1::buffLook() const { return kqBuffLook::JuDunTie
 
 void kqJudunzhongjiabing_1::action() {
     if (!beginUse()) return;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     runSteps({call([this] {
                   riseStep(false);
                   focusStart();

@@ -32,7 +32,7 @@ double kqLianyaoshi_1::getDamageRatio(const kqHero*) const { return kqLadderAt(k
 void kqLianyaoshi_1::action() {
     skillDurationTime = sequenceDuration();
     if (!beginUse()) return;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     const auto release = [this] {
         focusEnd();
     };

@@ -93,7 +93,7 @@ void kqLiubei_1::doJieyi() {
 
 void kqLiubei_1::cast(std::function<void()> atHit) {
     actioning = true;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     runSteps({call([this] {
                   riseStep(false);
                   focusStart();
@@ -164,8 +164,8 @@ void kqLiubei_2::doBaseAttack() {
     targetType = ETargetType::Default;
     subTargetType = ESubTargetType::All;
     if (!beginUse()) return;
-    const engine::Vec2 home = self()->getFixPosition();
-    const engine::Vec2 stand = fighterOf(targetList.front())->getBeattackPosition(hero);
+    const kqVec2 home = self()->getFixPosition();
+    const kqVec2 stand = fighterOf(targetList.front())->getBeattackPosition(hero);
     self()->setMovingFlag(true);
     self()->setDesPos(stand.x, stand.y);
     // The wait after the strike is measured on the LiXian animation, as the skill was made with.

@@ -100,7 +100,7 @@ void kqLusu_1::action() {
     if (!beginUse()) return;
     // Chosen while his own bar is still full: he is the choice only when every ally is full too.
     minMpFriend = findMinMpFriend();
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     std::vector<kqTimedStep> steps = riseSteps();
     steps.insert(steps.end(), {
               call([this] {

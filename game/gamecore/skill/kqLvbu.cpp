@@ -55,7 +55,7 @@ double kqLvbu_1::getDamageRatio(const kqHero*) const { return kqLadderAt(kRatio,
 void kqLvbu_1::action() {
     hitIndex = 0;
     if (!beginUse()) return;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     std::vector<kqTimedStep> steps = {call([this] {
                                                 riseStep(false);
                                                 focusStart();

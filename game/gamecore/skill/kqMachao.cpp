@@ -47,7 +47,7 @@ void kqMachao_1::action() {
     skillDurationTime = sequenceDuration();
     // The first draw only checks that an enemy stands: each missile draws its own.
     if (!beginUse()) return;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     std::vector<kqTimedStep> steps = riseSteps();
     steps.insert(steps.end(), {call([this] { launch(); }), wait(hitFrame2), call([this] { launch(); }), wait(hitFrame3),
               call([this] { launch(); }),

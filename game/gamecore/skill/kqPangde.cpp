@@ -51,7 +51,7 @@ kqPangde_1::kqPangde_1(kqHero* owner, int id)
 
 void kqPangde_1::action() {
     if (!beginCast()) return;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     std::vector<kqTimedStep> steps = riseSteps([this] { targetEffects(*this, targetList); });
     steps.insert(steps.end(), {wait(targetAnimFrame), call([this] {
                   showBubble(hero, ECombatBubble::MaxHpUp);
@@ -75,7 +75,7 @@ kqPangde_2::kqPangde_2(kqHero* owner, int id) : kqAttackTemplate(owner, id), att
 
 void kqPangde_2::action() {
     if (!beginCast()) return;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     runSteps({call([this] { riseStep(false); }), wait(hitFrame), call([this] { targetEffects(*this, targetList); }),
               wait(attackHitDelayTime),
               call([this] { self()->addAndDecHp(std::ceil(self()->state().maxHp() * kqLadderAt(kHeal, getLevel())), false, 1, 0.0); }),

@@ -68,7 +68,7 @@ void kqPangtong_1::action() {
         actioning = false;
         return;
     }
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     std::vector<kqTimedStep> steps = riseSteps();
     if (raising) {
         steps.push_back(call([this] {

@@ -33,8 +33,8 @@ double kqSimayi_0::getDamageRatio(const kqHero*) const { return kqLadderAt(kRati
 
 void kqSimayi_0::action() {
     if (!beginUse()) return;
-    const engine::Vec2 home = self()->getFixPosition();
-    const engine::Vec2 stand = kqCombatDefine::getFormationCenterPos(self()->getForceType());
+    const kqVec2 home = self()->getFixPosition();
+    const kqVec2 stand = kqCombatDefine::getFormationCenterPos(self()->getForceType());
     self()->setMovingFlag(true);
     self()->setDesPos(stand.x, stand.y);
     runSteps({moveTo(FIGHT_CHARGE_TIME, stand), call([this] { riseStep(false); }), wait(kqFrames(9)), call([this] {
@@ -65,7 +65,7 @@ double kqSimayi_1::getDamageRatio(const kqHero*) const {
 
 void kqSimayi_1::action() {
     if (!beginUse()) return;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     std::vector<kqTimedStep> steps = riseSteps([this] {
         if (g_EffectSystem)
             g_EffectSystem->createInstantEffect(hero, kqSkillEffectOf(*this, &kqSkillRecord::riseAttackEffectId));
@@ -96,8 +96,8 @@ double kqSimayi_2::getDamageRatio(const kqHero*) const { return kqLadderAt(kRati
 
 void kqSimayi_2::action() {
     if (!beginUse()) return;
-    const engine::Vec2 home = self()->getFixPosition();
-    engine::Vec2 stand = fighterOf(targetList.front())->getPosition();
+    const kqVec2 home = self()->getFixPosition();
+    kqVec2 stand = fighterOf(targetList.front())->getPosition();
     stand.x += self()->getForceType() == ForceType::Left ? -kShort : kShort;
     self()->setMovingFlag(true);
     self()->setDesPos(stand.x, stand.y);

@@ -67,8 +67,8 @@ void kqSunce_0::blow() {
 void kqSunce_0::action() {
     if (!beginCast()) return;
     const double d = skillDurationTime;
-    const engine::Vec2 home = self()->getFixPosition();
-    const engine::Vec2 stand = fighterOf(targetList.front())->getBeattackPosition(nullptr);
+    const kqVec2 home = self()->getFixPosition();
+    const kqVec2 stand = fighterOf(targetList.front())->getBeattackPosition(nullptr);
     self()->setMovingFlag(true);
     self()->setDesPos(stand.x, stand.y);
     const bool followUp = checkSecondTurn(hero);
@@ -117,7 +117,7 @@ void kqSunce_1::action() {
     accumTime = 0;
     if (!beginCast()) return;
     const int missiles = 1 + static_cast<int>(kqSunceMarkedEnemies(hero).size());
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     std::vector<kqTimedStep> steps = riseSteps();
     for (int i = 0; i < missiles; ++i) {
         steps.push_back(call([this] { launch(); }));

@@ -45,7 +45,7 @@ double kqSunjian_1::getDamageRatio(const kqHero*) const { return kqLadderAt(kRat
 
 void kqSunjian_1::action() {
     if (!beginCast()) return;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     std::vector<kqTimedStep> steps = riseSteps([this] {
         if (!g_EffectSystem) return;
         for (kqHero* target : targetList)
@@ -82,8 +82,8 @@ double kqSunjian_2::getDamageRatio(const kqHero*) const { return 1; }
 void kqSunjian_2::action() {
     if (!beginCast()) return;
     const double d = skillDurationTime;
-    const engine::Vec2 home = self()->getFixPosition();
-    const engine::Vec2 stand = fighterOf(targetList.front())->getBeattackPosition(hero);
+    const kqVec2 home = self()->getFixPosition();
+    const kqVec2 stand = fighterOf(targetList.front())->getBeattackPosition(hero);
     self()->setMovingFlag(true);
     self()->setDesPos(stand.x, stand.y);
     runSteps({moveTo(FIGHT_CHARGE_TIME, stand), call([this] { riseStep(true); }), wait(hitFrame),

@@ -41,7 +41,7 @@ void kqBaseMagicSuper2Skill::targetEffects() {
 void kqBaseMagicSuper2Skill::action() {
     if (!beginCast()) return;
     const double d = skillDurationTime;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     std::vector<kqTimedStep> steps = riseSteps([this] { targetEffects(); });
     if (attackHitDelayTime > 0) steps.push_back(wait(attackHitDelayTime));
     steps.insert(steps.end(),
@@ -89,7 +89,7 @@ void kqBaseMissileSuperSkill::action() {
     curCongyi = self()->energyPart() ? self()->energyPart()->getCongYi() : 0;
     if (!beginCast()) return;
     const double d = skillDurationTime;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     std::vector<kqTimedStep> steps = riseSteps([this] {
         for (kqHero* target : targetList) {
             if (g_EffectSystem) g_EffectSystem->createMissileEffect(hero, target, this);
@@ -233,7 +233,7 @@ void kqBaseSuperMissileRainSkill::action() {
     accumTime = 0;
     if (!beginCast()) return;
     const double d = skillDurationTime;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     std::vector<kqTimedStep> steps = riseSteps();
     double t = hitFrame;
     for (const std::vector<int>* wave : {&randomList, &randomList2, &randomList3}) {
@@ -309,7 +309,7 @@ void kqBaseSuperFallRainSkil::action() {
     randomIndex = 0;
     firstHit = false;
     if (!beginCast()) return;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     std::vector<kqTimedStep> steps = riseSteps();
     for (int cell : randomList) {
         steps.push_back(wait(rainGap()));

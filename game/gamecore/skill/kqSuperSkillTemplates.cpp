@@ -41,7 +41,7 @@ std::vector<kqTimedStep> kqBigSkillTemplate::riseSteps(std::function<void()> atF
             })};
 }
 
-std::vector<kqTimedStep> kqBigSkillTemplate::homeSteps(engine::Vec2 home) {
+std::vector<kqTimedStep> kqBigSkillTemplate::homeSteps(kqVec2 home) {
     return {moveTo(FIGHT_RETREAT_TIME, home), call([this] { restStep(); }), wait(FIGHT_NORMALWAIT_TIME), call([this] {
                 actioning = false;
                 castLine("ends");
@@ -70,8 +70,8 @@ void kqBaseSuperSkill::cast(bool logStart) {
         return;
     }
     if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
-    const engine::Vec2 home = self()->getFixPosition();
-    const engine::Vec2 strike = fighterOf(targetList.front())->getBeattackPosition(hero);
+    const kqVec2 home = self()->getFixPosition();
+    const kqVec2 strike = fighterOf(targetList.front())->getBeattackPosition(hero);
     self()->setMovingFlag(true);
     self()->setDesPos(strike.x, strike.y);
     const double d = sequenceDuration();
@@ -124,8 +124,8 @@ kqBaseCenterSuperSkill::kqBaseCenterSuperSkill(kqHero* owner, int id)
 
 void kqBaseCenterSuperSkill::action() {
     if (!beginUse()) return;
-    const engine::Vec2 home = self()->getFixPosition();
-    const engine::Vec2 strike = kqCombatDefine::getFormationCenterPos(self()->getForceType());
+    const kqVec2 home = self()->getFixPosition();
+    const kqVec2 strike = kqCombatDefine::getFormationCenterPos(self()->getForceType());
     self()->setMovingFlag(true);
     self()->setDesPos(strike.x, strike.y);
     const double d = sequenceDuration();
@@ -179,7 +179,7 @@ void kqBaseSuperCureHpSkill::cureStep() {
 
 void kqBaseSuperCureHpSkill::action() {
     if (!beginCast()) return;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     std::vector<kqTimedStep> steps = riseSteps([this] { cureStep(); });
     steps.insert(steps.end(), {wait(std::max(skillDurationTime - hitFrame + 0.2, 0.1)),
                                moveTo(FIGHT_RETREAT_TIME, home), call([this] { restStep(); }),

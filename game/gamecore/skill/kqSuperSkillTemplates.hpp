@@ -25,7 +25,7 @@ protected:
     std::vector<kqTimedStep> riseSteps(std::function<void()> atFocusEnd = nullptr);
     // The close of a cast in place: back to the cell, the idle loop, the normal wait, then the
     // running flag lowered and the end told.
-    std::vector<kqTimedStep> homeSteps(engine::Vec2 home);
+    std::vector<kqTimedStep> homeSteps(kqVec2 home);
     // A log line naming the side, the caster and the skill.
     void castLine(const char* what) const;
 };

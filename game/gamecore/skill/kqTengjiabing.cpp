@@ -30,7 +30,7 @@ bool kqTengjiabing_1::isReduceEnemyDefend() const {
 
 void kqTengjiabing_1::action() {
     if (!beginUse()) return;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     // The waits are its own, whatever the length of its animation.
     runSteps({call([this] {
                   riseStep(false);

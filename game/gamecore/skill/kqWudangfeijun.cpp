@@ -31,7 +31,7 @@ double kqWudangfeijun_1::getDamageRatio(const kqHero*) const { return kRatio; }
 void kqWudangfeijun_1::action() {
     if (!beginCast()) return;
     const double d = skillDurationTime;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     runSteps({call([this] {
                   riseStep(false);
                   focusStart();

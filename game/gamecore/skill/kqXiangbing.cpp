@@ -38,9 +38,9 @@ double kqXiangbing_1::getDamageRatio(const kqHero*) const { return kqLadderAt(kR
 void kqXiangbing_1::action() {
     if (!beginCast()) return;
     const double d = skillDurationTime;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     // All three blows go to the heroes chosen now, from the first one's strike point.
-    const engine::Vec2 strike = fighterOf(targetList.front())->getBeattackPosition(hero);
+    const kqVec2 strike = fighterOf(targetList.front())->getBeattackPosition(hero);
     self()->setMovingFlag(true);
     self()->setDesPos(strike.x, strike.y);
     runSteps({moveTo(FIGHT_CHARGE_TIME, strike), call([this] {

@@ -38,7 +38,7 @@ void kqXiangdengsishi_1::action() {
         actioning = false;
         return;
     }
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     // With no enemy it pays nothing.
     const std::vector<kqHero*> front = enemies();
     if (front.empty()) {
@@ -47,7 +47,7 @@ void kqXiangdengsishi_1::action() {
     }
     actioning = true;
     const double d = sequenceDuration();
-    const engine::Vec2 strike = fighterOf(front.front())->getBeattackPosition(hero);
+    const kqVec2 strike = fighterOf(front.front())->getBeattackPosition(hero);
     self()->setMovingFlag(true);
     self()->setDesPos(strike.x, strike.y);
     runSteps({call([this] {

@@ -24,8 +24,8 @@ void kqZhangchunhua_3::leadAnswer(kqHero* attacker) {
     actioning = true;
     targetList = {attacker};
     const double d = sequenceDuration();
-    const engine::Vec2 home = self()->getFixPosition();
-    const engine::Vec2 stand = fighterOf(attacker)->getBeattackPosition(hero);
+    const kqVec2 home = self()->getFixPosition();
+    const kqVec2 stand = fighterOf(attacker)->getBeattackPosition(hero);
     kqSkillLine(hero, "answers a lead skill");
     runSteps({wait(kAnswerDelay), call([this, stand] {
                   self()->setMovingFlag(true);

@@ -63,7 +63,7 @@ void kqZhangzhongjing_1::action() {
         return;
     }
     const double d = skillDurationTime;
-    const engine::Vec2 home = self()->getFixPosition();
+    const kqVec2 home = self()->getFixPosition();
     std::vector<kqTimedStep> steps = riseSteps([this] {
         payHealCost(hero, kqLadderAt(kZhangzhongjingHealCost, getLevel()));
         for (kqHero* target : targetList) healShare(target, kFirstShare, kZhangzhongjingHealEffect);

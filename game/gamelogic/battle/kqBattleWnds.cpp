@@ -8,6 +8,7 @@
 #include "game/gamecore/battle/kqBattleScreens.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqBattleOutcome.hpp"
+#include "game/gamecore/battleview/kqViewPlace.hpp"
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/social/kqSocialScreens.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
@@ -174,7 +175,7 @@ void registerBattleScreens() {
     kqScreens::handle<kqIsCombatTalkShown>([](const kqIsCombatTalkShown&) { return kqCombatWnd::talkShown(); });
     onCombatScreen<kqGatherEnergyBallImmediate>([](kqCombatWnd& screen, auto&) { screen.gatherEnergyBallImmediate(); });
     onCombatScreen<kqSpawnEnergyBall>([](kqCombatWnd& screen, const kqSpawnEnergyBall& request) {
-        screen.spawnEnergyBall(request.side, request.position, request.energy);
+        screen.spawnEnergyBall(request.side, toEngine(request.position), request.energy);
     });
     onCombatScreen<kqPlayLegendEnergyGetFx>([](kqCombatWnd& screen, auto&) { screen.playLegendEnergyGetFx(); });
     onCombatScreen<kqShowFormationEffect>([](kqCombatWnd& screen, auto&) { return screen.showFormationEffect(); });

@@ -5,6 +5,7 @@
 #include "engine/Sprite.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
+#include "game/gamecore/battleview/kqViewPlace.hpp"
 
 namespace {
 constexpr int kLoopActionTag = 1;
@@ -69,5 +70,5 @@ void kqCombatEnergyBall::playVanish() {
     stopActionByTag(kLoopActionTag);
     if (m_btnBall) m_btnBall->setEnabled(false);
     runAction(engine::FadeOut::create(static_cast<float>(kqEnergyBallState::kVanishSeconds)).get());
-    if (g_CombatBubble) g_CombatBubble->showEnergyBubble(getPosition(), m_state.energy(), 0);
+    if (g_CombatBubble) g_CombatBubble->showEnergyBubble(toModel(getPosition()), m_state.energy(), 0);
 }

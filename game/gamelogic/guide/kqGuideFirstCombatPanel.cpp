@@ -20,6 +20,7 @@
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
 #include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamecore/battleview/kqViewPlace.hpp"
 
 namespace {
 constexpr int kDarkTag = 10, kGuideTag = 2, kGuideFingerTag = 24, kDialogTag = 25, kGuideLabelTag = 1;
@@ -84,10 +85,10 @@ void kqGuideFirstCombatPanel::pointAt(engine::Vec2 position, engine::Vec2 dialog
     m_nodeGuide->setVisible(true);
 }
 
-void kqGuideFirstCombatPanel::showGodEquipBallGuide(engine::Vec2 position) {
+void kqGuideFirstCombatPanel::showGodEquipBallGuide(kqVec2 position) {
     if (bshowBall) return;
     bshowBall = true;
-    pointAt(position, kBallDialog, kBallText);
+    pointAt(toEngine(position), kBallDialog, kBallText);
 }
 
 void kqGuideFirstCombatPanel::hideGodEquipBallGuide() {
@@ -105,7 +106,7 @@ void kqGuideFirstCombatPanel::hideGodEquipGuide() {
     m_nodeGuide->setVisible(false);
 }
 
-std::vector<engine::Vec2> kqGuideFirstCombatPanel::stoneTargets() {
+std::vector<kqVec2> kqGuideFirstCombatPanel::stoneTargets() {
     // Around the field's middle, a column 140 and a row 100 apart; the last column is hit
     // twice over, so its three points take two stones each.
     constexpr float cx = 568, cy = 320, col = 140, row = 100;
@@ -168,7 +169,7 @@ bool kqGuideFirstCombatPanel::showFallStone() {
 
 void kqGuideFirstCombatPanel::dropStone() {
     if (m_randomIndex >= static_cast<int>(m_randomList.size())) return;
-    const engine::Vec2 target = m_targetPosList[m_randomList[m_randomIndex] - 1];
+    const kqVec2 target = m_targetPosList[m_randomList[m_randomIndex] - 1];
     ++m_randomIndex;
     if (!g_EffectSystem) return;
     g_EffectSystem->createGuideMissileEffectPos(m_attacker, {target.x + kStoneFrom.x, target.y + kStoneFrom.y}, target,
@@ -183,7 +184,7 @@ void kqGuideFirstCombatPanel::leap() {
     fighter.stopSteps();
     // Outward: the player's fighters to the left, the enemy's to the right.
     const double away = kqCombatFormula::randomRange(kLeapLeast, kLeapMost);
-    engine::Vec2 to = fighter.getFixPosition();
+    kqVec2 to = fighter.getFixPosition();
     to.x += static_cast<float>(fighter.getForceType() == ForceType::Left ? -away : away);
     fighter.runSteps(kqTimedSteps::lone(kLeapTime, fighter.mover(), {to.x, to.y}));
 }

@@ -26,7 +26,7 @@ public:
 
     ~kqGuideFirstCombatPanel() override;
 
-    void showGodEquipBallGuide(engine::Vec2 position) override;
+    void showGodEquipBallGuide(kqVec2 position) override;
     void hideGodEquipBallGuide() override;
     // The pointer at the treasure button, the battle paused.
     void showGodEquipSkill();
@@ -39,9 +39,9 @@ public:
 
     static constexpr int kStones = 15, kStoneEffect = 1600012;
     // Where a stone starts, from the point it hits.
-    static constexpr engine::Vec2 kStoneFrom{700, 900};
+    static constexpr kqVec2 kStoneFrom{700, 900};
     // The points the stones hit, before the hit order shuffles them.
-    static std::vector<engine::Vec2> stoneTargets();
+    static std::vector<kqVec2> stoneTargets();
     // The hit order (1-based into targetPosList), the stones dropped, the fighters that leap
     // aside (every left fighter, then every right one, dead ones too, each side by cell) and the
     // leaps made.
@@ -80,7 +80,7 @@ private:
     kqHero* m_attacker = nullptr;
     std::vector<int> m_randomList;
     int m_randomIndex = 0;
-    std::vector<engine::Vec2> m_targetPosList;
+    std::vector<kqVec2> m_targetPosList;
     std::vector<kqHero*> m_jumpHeroList;
     int m_jumpIndex = 0;
 };

@@ -15,6 +15,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqUIAnimation2.hpp"
 #include "game/gamelogic/battle/kqCombatScene.hpp"
+#include "game/gamecore/battleview/kqViewPlace.hpp"
 
 namespace {
 
@@ -146,7 +147,7 @@ void kqGuidePlotBase::initAvatar(const Json& list, bool isLeft, bool withShadows
         const int avatarId = stepInt(*entry, "avatarId");
         engine::RefPtr<kqUIAnimation2> actor = createUIAnimation2();
         actor->refreshAvatarId(avatarId);
-        actor->setPosition(kqCombatDefine::getCombatHeroPos(side, cell));
+        actor->setPosition(toEngine(kqCombatDefine::getCombatHeroPos(side, cell)));
         if (isLeft) setRotationY(actor.get(), 180);
         if (withShadows) {
             auto shadow = engine::Sprite::create(kShadowImage);

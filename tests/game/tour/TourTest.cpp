@@ -1062,7 +1062,7 @@ protected:
         for (const kqCombatPlayer* side : {data->leftPlayer.get(), data->rightPlayer.get()})
             for (const auto& hero : fightersOf(side)) {
                 const kqFighter* fighter = fighterOf(hero.get());
-                const engine::Vec2 at = fighter->getPosition();
+                const kqVec2 at = fighter->getPosition();
                 now.insert(now.end(), {fighter->state().hp(), fighter->state().mp(), at.x, at.y});
             }
         now.push_back(g_CombatRound ? g_CombatRound->getCurRound() : -1);

@@ -138,7 +138,7 @@ void kqCombatLegend::heroDied(kqFighter* hero) {
     if (hero->getForceType() == myForceType() && !isPvPCombat()) return;
     // The prologue always drops one, and draws no number for it.
     if (!kqCombatGlobal::isPrologueBattle() && !kqCombatFormula::isSucceedRate(kBallRate)) return;
-    engine::Vec2 position = hero->getFixPosition();
+    kqVec2 position = hero->getFixPosition();
     position.y += kBallRise;
     kqScreens::show(kqSpawnEnergyBall{hero->getForceType(), position, kBallEnergy});
 }

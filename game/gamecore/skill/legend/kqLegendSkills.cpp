@@ -71,8 +71,8 @@ void resumeAnimation(const kqFighter& hero) {
 
 // The place of an opening effect on a side: cell `cell`, moved by dx on the left side and by
 // mirrorDx on the right side, and by dy.
-engine::Vec2 cellPos(int side, int cell, float leftDx = 0, float rightDx = 0, float dy = 0) {
-    engine::Vec2 p = kqCombatDefine::getCombatHeroPos(side, cell);
+kqVec2 cellPos(int side, int cell, float leftDx = 0, float rightDx = 0, float dy = 0) {
+    kqVec2 p = kqCombatDefine::getCombatHeroPos(side, cell);
     p.x += side == ForceType::Left ? leftDx : rightDx;
     p.y += dy;
     return p;
@@ -111,7 +111,7 @@ void kqLegendBigSkill::runTimeline(std::vector<engine::ActionPtr> steps) {
     node->runAction(engine::Sequence::create(steps).get());
 }
 
-engine::Node* kqLegendBigSkill::openingStep(int effectId, int effectSide, engine::Vec2 position) {
+engine::Node* kqLegendBigSkill::openingStep(int effectId, int effectSide, kqVec2 position) {
     if (g_LegendSkillSystem && g_LegendSkillSystem->legendDarkNode) g_LegendSkillSystem->legendDarkNode->showDarkNode();
     for (int side : {ForceType::Left, ForceType::Right})
         if (kqCombatPlayer* player = g_CombatSystem ? g_CombatSystem->getCombatPlayer(side) : nullptr) player->pause();

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/Action.hpp"
-#include "engine/Geometry.hpp"
+#include "game/gamecore/battle/kqVec2.hpp"
 #include "game/gamecore/battle/kqHeroRef.hpp"
 #include "game/gamecore/skill/legend/kqBaseLegendSkill.hpp"
 
@@ -41,7 +41,7 @@ protected:
     void runTimeline(std::vector<engine::ActionPtr> steps);
     // Dark layer shown, both sides paused, the opening effect (owned by the first hero of the own
     // side's list, living or not), the opening sound. Returns the effect, or nothing.
-    engine::Node* openingStep(int effectId, int effectSide, engine::Vec2 position);
+    engine::Node* openingStep(int effectId, int effectSide, kqVec2 position);
     // The opening of the two shield skills: the effect over the own side's top middle cell.
     void shieldOpeningStep(int effectId);
     // Dark layer hidden, both sides resumed.

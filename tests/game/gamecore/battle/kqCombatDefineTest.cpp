@@ -23,22 +23,22 @@ TEST(CombatDefineTest, GridFollowsTheLayoutConstants) {
         {7, 191, 368, 948, 368}, {8, 163, 277, 976, 277}, {9, 138, 186, 1001, 186},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(getCombatHeroPos(ForceType::Left, c.cell), engine::Vec2(c.leftX, c.leftY)) << "cell " << c.cell;
-        EXPECT_EQ(getCombatHeroPos(ForceType::Right, c.cell), engine::Vec2(c.rightX, c.rightY)) << "cell " << c.cell;
+        EXPECT_EQ(getCombatHeroPos(ForceType::Left, c.cell), kqVec2(c.leftX, c.leftY)) << "cell " << c.cell;
+        EXPECT_EQ(getCombatHeroPos(ForceType::Right, c.cell), kqVec2(c.rightX, c.rightY)) << "cell " << c.cell;
     }
     EXPECT_EQ(getCombatGridOffset(), 123);
 }
 
 TEST(CombatDefineTest, ChangingAReturnedPointLeavesTheGridAlone) {
-    engine::Vec2 p = getCombatHeroPos(ForceType::Left, 1);
+    kqVec2 p = getCombatHeroPos(ForceType::Left, 1);
     p.x += 500;
     p.y = 0;
-    EXPECT_EQ(getCombatHeroPos(ForceType::Left, 1), engine::Vec2(437, 368));
+    EXPECT_EQ(getCombatHeroPos(ForceType::Left, 1), kqVec2(437, 368));
 }
 
 TEST(CombatDefineTest, CellsOutsideTheGridHaveNoPoint) {
-    for (int cell : {0, 10, 12, -1}) EXPECT_EQ(getCombatHeroPos(ForceType::Left, cell), engine::Vec2()) << cell;
-    EXPECT_EQ(getCombatHeroPos(3, 1), engine::Vec2());
+    for (int cell : {0, 10, 12, -1}) EXPECT_EQ(getCombatHeroPos(ForceType::Left, cell), kqVec2()) << cell;
+    EXPECT_EQ(getCombatHeroPos(3, 1), kqVec2());
 }
 
 TEST(CombatDefineTest, FormationSlots) {
@@ -75,13 +75,13 @@ TEST(CombatDefineTest, LinesAndTheirDrawingOrder) {
 }
 
 TEST(CombatDefineTest, RowCentresAndTheFormationCentre) {
-    EXPECT_EQ(getFormationRowCenterPos(ForceType::Left, 0), engine::Vec2());
-    EXPECT_EQ(getFormationRowCenterPos(ForceType::Left, 10), engine::Vec2());
-    EXPECT_EQ(getFormationRowCenterPos(ForceType::Right, 9), engine::Vec2(976, 277));
+    EXPECT_EQ(getFormationRowCenterPos(ForceType::Left, 0), kqVec2());
+    EXPECT_EQ(getFormationRowCenterPos(ForceType::Left, 10), kqVec2());
+    EXPECT_EQ(getFormationRowCenterPos(ForceType::Right, 9), kqVec2(976, 277));
     EXPECT_EQ(getFormationRowCenterPos(ForceType::Left, 1), getCombatHeroPos(ForceType::Left, 2));
     EXPECT_EQ(getFormationRowCenterPos(ForceType::Left, 6), getCombatHeroPos(ForceType::Left, 5));
-    EXPECT_EQ(getFormationCenterPos(ForceType::Left), engine::Vec2(532, 277));
-    EXPECT_EQ(getFormationCenterPos(ForceType::Right), engine::Vec2(607, 277));
+    EXPECT_EQ(getFormationCenterPos(ForceType::Left), kqVec2(532, 277));
+    EXPECT_EQ(getFormationCenterPos(ForceType::Right), kqVec2(607, 277));
 }
 
 TEST(CombatDefineTest, SidesFlipAndFace) {

@@ -152,11 +152,11 @@ TEST_F(HeroStatesTest, TheWalkInIsDrawnFromThePictureGeneratorAndEndsInTheFight)
         return hero->getPosition();
     };
     kqHero* hero = addHero(ForceType::Left, 1);
-    const engine::Vec2 cell = hero->getFixPosition();
+    const kqVec2 cell = hero->getFixPosition();
     hero->stateMachine->setCurrState(HeroState_Wait);
-    const engine::Vec2 first = walkIn(hero);
+    const kqVec2 first = walkIn(hero);
     hero->setCurrState(HeroState_Wait);
-    const engine::Vec2 second = walkIn(hero);
+    const kqVec2 second = walkIn(hero);
     EXPECT_EQ(first.x, second.x) << "one seed, one walk-in";
     const float behind = cell.x - first.x;
     EXPECT_GE(behind, 9 * kqHeroState_Enter::kBehindUnit - 0.01f);

@@ -30,6 +30,7 @@
 #include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamecore/skill/kqSkillSystem.hpp"
 #include "game/gamecore/battleview/kqHeroView.hpp"
+#include "game/gamecore/battleview/kqViewPlace.hpp"
 #include "tests/game/gamecore/battle/CombatFormulaTestSupport.hpp"
 
 namespace {
@@ -821,18 +822,18 @@ TEST_F(HeroTest, AttackersStandInFrontOfTheHeroByTheirOwnOffset) {
     kqHero* guanyu = addHero(ForceType::Right, 1, {}, 1001);
     kqHero* plain = addHero(ForceType::Right, 2);
     kqHero* atOwnPoint = addHero(ForceType::Right, 3, {}, 20);
-    EXPECT_EQ(hero->getFixPosition(), engine::Vec2(437, 368));
-    EXPECT_EQ(hero->getBeattackPosition(guanyu), engine::Vec2(437 + 123 + 50, 368));
-    EXPECT_EQ(hero->getBeattackPosition(plain), engine::Vec2(437 + 123, 368));
-    EXPECT_EQ(hero->getBeattackPosition(atOwnPoint), engine::Vec2(437, 368));
-    EXPECT_EQ(hero->getBeattackBehindPosition(guanyu), engine::Vec2(437 - 123, 368));
-    EXPECT_EQ(guanyu->getBeattackPosition(hero), engine::Vec2(702 - 123, 368));
+    EXPECT_EQ(hero->getFixPosition(), kqVec2(437, 368));
+    EXPECT_EQ(hero->getBeattackPosition(guanyu), kqVec2(437 + 123 + 50, 368));
+    EXPECT_EQ(hero->getBeattackPosition(plain), kqVec2(437 + 123, 368));
+    EXPECT_EQ(hero->getBeattackPosition(atOwnPoint), kqVec2(437, 368));
+    EXPECT_EQ(hero->getBeattackBehindPosition(guanyu), kqVec2(437 - 123, 368));
+    EXPECT_EQ(guanyu->getBeattackPosition(hero), kqVec2(702 - 123, 368));
 
     // While moving, attackers aim at the front of the destination.
     hero->setDesPos(300, 200);
     hero->setMovingFlag(true);
-    EXPECT_EQ(hero->frontHeroPos(), engine::Vec2(423, 200));
-    EXPECT_EQ(hero->behindHeroPos(), engine::Vec2(177, 200));
+    EXPECT_EQ(hero->frontHeroPos(), kqVec2(423, 200));
+    EXPECT_EQ(hero->behindHeroPos(), kqVec2(177, 200));
 }
 
 TEST_F(HeroTest, ABeattackOffsetForEveryListedAvatar) {
@@ -923,7 +924,7 @@ TEST_F(HeroTest, AMoveToAnotherCellTakesTheChargeTime) {
     hero->setFormationIndex(5);
     EXPECT_EQ(hero->getFormationIndex(), 5);
     h.stepSeconds(0.1);
-    EXPECT_EQ(hero->getPosition(), engine::Vec2(286, 277));
+    EXPECT_EQ(hero->getPosition(), kqVec2(286, 277));
 }
 
 TEST_F(HeroTest, ThePassiveSkillBubbleNamesTheSkill) {
@@ -1021,7 +1022,7 @@ void expectFigureFollows(kqHero* hero, const std::string& after) {
     SCOPED_TRACE(after);
     engine::Node* figure = hero->figure();
     ASSERT_NE(figure, nullptr);
-    EXPECT_EQ(figure->getPosition(), hero->getPosition());
+    EXPECT_EQ(toModel(figure->getPosition()), hero->getPosition());
     EXPECT_EQ(figure->getLocalZOrder(), hero->getLocalZOrder());
     EXPECT_EQ(figure->isVisible(), hero->isVisible());
     EXPECT_EQ(figure->getScaleX(), hero->getScaleX());
@@ -1055,7 +1056,7 @@ TEST_F(HeroTest, AWatchedFightersFigureShowsWhereAndHowItStandsAsItMoves) {
         director()->stepFrame();
         expectFigureFollows(hero, "frame " + std::to_string(frame) + " of a move");
     }
-    EXPECT_EQ(hero->getPosition(), (engine::Vec2{300, 120}));
+    EXPECT_EQ(hero->getPosition(), (kqVec2{300, 120}));
 
     // Off the field its steps wait, as its figure's actions do; taken away for good, they end.
     hero->runSteps(kqTimedSteps().then(kqTimedStep::moveTo(0.25f, *hero, {0, 0})));
@@ -1063,11 +1064,11 @@ TEST_F(HeroTest, AWatchedFightersFigureShowsWhereAndHowItStandsAsItMoves) {
     figure->removeFromParentAndCleanup(false);
     EXPECT_FALSE(hero->isOnField());
     for (int frame = 0; frame < 12; ++frame) director()->stepFrame();
-    EXPECT_EQ(hero->getPosition(), (engine::Vec2{300, 120}));
+    EXPECT_EQ(hero->getPosition(), (kqVec2{300, 120}));
     hero->enterField(scene.get(), 9);
     EXPECT_TRUE(hero->isOnField());
     director()->stepFrame();
-    EXPECT_NE(hero->getPosition(), (engine::Vec2{300, 120}));
+    EXPECT_NE(hero->getPosition(), (kqVec2{300, 120}));
     hero->leaveField();
     EXPECT_EQ(hero->figureParent(), nullptr);
     EXPECT_FALSE(hero->isOnField());
@@ -1088,12 +1089,12 @@ TEST_F(HeroTest, AFighterNoScreenWatchesHasNoFigureAndMovesAllTheSame) {
     // Given before it stands on the field, its steps wait for it.
     hero->runSteps(kqTimedSteps().then(kqTimedStep::moveTo(0.25f, *hero, {300, 120})));
     for (int frame = 0; frame < 12; ++frame) director()->stepFrame();
-    EXPECT_EQ(hero->getPosition(), (engine::Vec2{}));
+    EXPECT_EQ(hero->getPosition(), (kqVec2{}));
     hero->enterField(nullptr, 3);
     EXPECT_TRUE(hero->isOnField());
     EXPECT_EQ(hero->getLocalZOrder(), 3);
     for (int frame = 0; frame < 12; ++frame) director()->stepFrame();
-    EXPECT_EQ(hero->getPosition(), (engine::Vec2{300, 120}));
+    EXPECT_EQ(hero->getPosition(), (kqVec2{300, 120}));
     hero->runSteps(kqTimedSteps().then(kqTimedStep::moveTo(0.25f, *hero, {0, 0})));
     hero->leaveField();
     EXPECT_FALSE(hero->isOnField());

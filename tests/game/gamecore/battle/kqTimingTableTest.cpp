@@ -105,7 +105,7 @@ TEST_F(TimingTableTest, TheDrawnSequenceTakesTheTablesLength) {
 // A missile leaves from and flies to the table's bones: art whose bones stand elsewhere moves
 // neither its start nor its end, so neither its flight time.
 TEST_F(TimingTableTest, TheBonesAMissileFliesBetweenAreTheTablesWhateverTheArt) {
-    EXPECT_EQ(kqTimingTable::bonePosition("animation/fighter/fighter.json", "bone19"), (engine::Vec2{30, 50}));
+    EXPECT_EQ(kqTimingTable::bonePosition("animation/fighter/fighter.json", "bone19"), (kqVec2{30, 50}));
     EXPECT_FALSE(kqTimingTable::bonePosition("animation/fighter/fighter.json", "nope"));
     EXPECT_FALSE(kqTimingTable::bonePosition("animation/none/none.json", "bone19"));
     int cell = 0;
@@ -117,9 +117,9 @@ TEST_F(TimingTableTest, TheBonesAMissileFliesBetweenAreTheTablesWhateverTheArt) 
         ASSERT_TRUE(heroSkeleton(left) && heroSkeleton(right));
         const engine::Vec2 drawn = *heroSkeleton(left)->getBonePosition("bone19");
         EXPECT_NE(drawn, (engine::Vec2{30, 50})) << "the art's bone moved, art x" << factor;
-        EXPECT_EQ(findBonePosition(left, "bone19"), (engine::Vec2{30, 50})) << "art x" << factor;
-        EXPECT_EQ(findBonePosition(left, "fxdummy_behit", ForceType::Left), (engine::Vec2{-12, 90})) << "art x" << factor;
-        EXPECT_EQ(findBonePosition(right, "fxdummy_behit", ForceType::Right), (engine::Vec2{12, 90})) << "art x" << factor;
+        EXPECT_EQ(findBonePosition(left, "bone19"), (kqVec2{30, 50})) << "art x" << factor;
+        EXPECT_EQ(findBonePosition(left, "fxdummy_behit", ForceType::Left), (kqVec2{-12, 90})) << "art x" << factor;
+        EXPECT_EQ(findBonePosition(right, "fxdummy_behit", ForceType::Right), (kqVec2{12, 90})) << "art x" << factor;
     }
 }
 

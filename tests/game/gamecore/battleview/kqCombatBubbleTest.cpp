@@ -60,7 +60,7 @@ TEST_F(CombatBubbleTest, EveryKindHasAPictureAndTheFontsHaveTheirSizes) {
         const std::string path = ECombatBubbleTex(kind);
         engine::RefPtr<engine::Texture> texture = cache->addImage(path);
         ASSERT_TRUE(texture) << path;
-        const engine::Size font = kqCombatBubble::getNumTexSize(path);
+        const kqSize font = kqCombatBubble::getNumTexSize(path);
         EXPECT_EQ(texture->getPixelsWide(), font.width) << path;
         EXPECT_EQ(texture->getPixelsHigh(), font.height) << path;
         const bool violent = path.find("_bj_") != std::string::npos;

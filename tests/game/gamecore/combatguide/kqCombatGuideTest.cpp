@@ -344,7 +344,7 @@ TEST_F(PrologueTest, AtRoundTwoTheArchersLoseTheirProtectionAndDropTo50Hp) {
 
 class StubPanel : public kqFirstGuidePanel {
 public:
-    void showGodEquipBallGuide(engine::Vec2 position) override {
+    void showGodEquipBallGuide(kqVec2 position) override {
         bshowBall = true;
         shownAt.push_back(position);
     }
@@ -352,7 +352,7 @@ public:
     void hideGodEquipGuide() override {}
     bool showFallStone() override { return false; }
     void free() override {}
-    std::vector<engine::Vec2> shownAt;
+    std::vector<kqVec2> shownAt;
 };
 
 TEST_F(PrologueTest, OnceTheBallPointerHasShownNoPortraitCanBeTapped) {

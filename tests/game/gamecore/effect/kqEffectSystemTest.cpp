@@ -28,7 +28,7 @@ class EffectSystemTest : public effecttest::EffectTest {};
 
 TEST(EffectDirectionTest, DegreesOfAFlight) {
     struct Case {
-        engine::Vec2 to;
+        kqVec2 to;
         float degrees;
     };
     const Case cases[] = {{{100, 100}, -44.9999f}, {{-100, 100}, 44.9999f}, {{-100, -100}, -44.9999f},
@@ -51,13 +51,13 @@ TEST_F(EffectSystemTest, BonePositionsAreMirroredForTheLeftSideAndTheHitBoneIsRa
     kqHero* left = fighter(ForceType::Left, 1);
     kqHero* right = fighter(ForceType::Right, 1);
     ASSERT_TRUE(heroSkeleton(left));
-    EXPECT_EQ(findBonePosition(left, "fxdummy_behit", ForceType::Left), (engine::Vec2{-12, 90}));
-    EXPECT_EQ(findBonePosition(right, "fxdummy_behit", ForceType::Right), (engine::Vec2{12, 90}));
+    EXPECT_EQ(findBonePosition(left, "fxdummy_behit", ForceType::Left), (kqVec2{-12, 90}));
+    EXPECT_EQ(findBonePosition(right, "fxdummy_behit", ForceType::Right), (kqVec2{12, 90}));
     // Without a side the skeleton's own space, whatever way the figure is drawn.
-    EXPECT_EQ(findBonePosition(left, "bone19"), (engine::Vec2{30, 50}));
+    EXPECT_EQ(findBonePosition(left, "bone19"), (kqVec2{30, 50}));
     EXPECT_EQ(countLogs("warning: can not find hero bone"), 0);
-    EXPECT_EQ(findBonePosition(nullptr, "fxdummy_behit", ForceType::Left), (engine::Vec2{0, 70}));
-    EXPECT_EQ(findBonePosition(left, "nope"), (engine::Vec2{0, 60}));
+    EXPECT_EQ(findBonePosition(nullptr, "fxdummy_behit", ForceType::Left), (kqVec2{0, 70}));
+    EXPECT_EQ(findBonePosition(left, "nope"), (kqVec2{0, 60}));
     EXPECT_EQ(countLogs("warning: can not find hero bone: " + left->getHeroName() + ",nope"), 1);
     EXPECT_EQ(countLogs("warning: can not find hero bone"), 2);
 }
@@ -200,14 +200,14 @@ TEST_F(EffectSystemTest, InstantOffsetsFollowSideAndCharm) {
     kqHero* left = fighter(ForceType::Left, 1);
     kqEffectRecord& r = addEffect(40, kSkeletonFx);
     r.attackEffectPosX = 50;
-    const engine::Vec2 bone = right->getPosition() + engine::Vec2{12, 90};
+    const kqVec2 bone = right->getPosition() + kqVec2{12, 90};
     auto pos = [&](kqHero* h) {
         return static_cast<kqSpineInstantEffect*>(g_EffectSystem->createInstantEffect(h, 40))->getPosition();
     };
-    EXPECT_EQ(pos(right), (bone - engine::Vec2{50, 0}));
+    EXPECT_EQ(pos(right), (bone - kqVec2{50, 0}));
     right->setMeihuo(true);
-    EXPECT_EQ(pos(right), (bone + engine::Vec2{50, 0}));
-    EXPECT_EQ(pos(left), (left->getPosition() + engine::Vec2{-12 + 50, 90}));
+    EXPECT_EQ(pos(right), (bone + kqVec2{50, 0}));
+    EXPECT_EQ(pos(left), (left->getPosition() + kqVec2{-12 + 50, 90}));
 }
 
 TEST_F(EffectSystemTest, OnTheHeroItMovesWithItInTheLayerItStays) {
@@ -217,11 +217,11 @@ TEST_F(EffectSystemTest, OnTheHeroItMovesWithItInTheLayerItStays) {
     kqBaseEffect* onHero = g_EffectSystem->createInstantEffect(hero, 41);
     kqBaseEffect* inLayer = g_EffectSystem->createInstantEffect(hero, 42);
     EXPECT_EQ(onHero->getParent(), hero->figure());
-    EXPECT_EQ(onHero->getPosition(), (engine::Vec2{12, 90}));
+    EXPECT_EQ(onHero->getPosition(), (kqVec2{12, 90}));
     EXPECT_EQ(inLayer->getParent(), hero->figureParent());
     // The absorb link shows at the hero's own cell even when the hero stands elsewhere.
     addEffect(101500012, kSkeletonFx).parentNode = 1;
-    hero->setPosition(hero->getPosition() + engine::Vec2{200, 0});
+    hero->setPosition(hero->getPosition() + kqVec2{200, 0});
     EXPECT_EQ(g_EffectSystem->createInstantEffect(hero, 101500012)->getPosition(), hero->getFixPosition());
 }
 
@@ -263,7 +263,7 @@ TEST_F(EffectSystemTest, BombsEndAfterTheirDelayAndSequence) {
     for (const Case& c : cases) {
         kqBaseEffect* bomb = g_EffectSystem->createBombEffect(hero, ForceType::Right, {300, 200}, 60, c.delay);
         ASSERT_TRUE(bomb);
-        EXPECT_EQ(bomb->getPosition(), (engine::Vec2{300, 200}));
+        EXPECT_EQ(bomb->getPosition(), (kqVec2{300, 200}));
         run(c.aliveFrames - 1);
         EXPECT_TRUE(listed(bomb)) << c.delay;
         run(3);
@@ -359,9 +359,9 @@ TEST_F(EffectSystemTest, ABindLoopEffectNeverEndsByItself) {
     r.attackEffectPosY = 7;
     auto* loop = static_cast<kqBindLoopEffect*>(g_EffectSystem->createBindLoopEffect(hero, 80));
     ASSERT_TRUE(loop && loop->getAnimMgr());
-    EXPECT_EQ(loop->getPosition(), (engine::Vec2{-12 + 5, 90 + 7}));
+    EXPECT_EQ(loop->getPosition(), (kqVec2{-12 + 5, 90 + 7}));
     hero->setMeihuo(true);
-    EXPECT_EQ(loop->getEffectPos(), (engine::Vec2{-12 + 5, 90 - 7})) << "charmed on the left";
+    EXPECT_EQ(loop->getEffectPos(), (kqVec2{-12 + 5, 90 - 7})) << "charmed on the left";
     g_EffectSystem->update(1000);
     EXPECT_TRUE(listed(loop));
     addEffect(81, "fxccbi/missing.ccbi");

@@ -73,7 +73,7 @@ protected:
 
 TEST(BallisticThrowTest, SpeedsAndTimesOfAThrow) {
     struct Case {
-        engine::Vec2 end;
+        kqVec2 end;
         double angle, vx, vy, duration;
     };
     const Case cases[] = {{{600, 0}, 40, 3.4187, 2.8666, 0.5520},
@@ -121,7 +121,7 @@ TEST_F(MissileTest, StraightFlightTimesAndTheirCap) {
         EXPECT_EQ(hits, 0) << c.record << " over " << c.distance;
         run(2);
         EXPECT_EQ(hits, 1) << c.record << " over " << c.distance;
-        EXPECT_EQ(missile->getPosition(), (target->getPosition() + engine::Vec2{0, 60}));
+        EXPECT_EQ(missile->getPosition(), (target->getPosition() + kqVec2{0, 60}));
         EXPECT_FALSE(missile->isVisible());
         g_EffectSystem->clear();
     }
@@ -206,8 +206,8 @@ TEST_F(MissileTest, ABallisticMissileFliesItsThrowWithoutTouchingTheBattleDraws)
     missile->setCustomHitAction([](kqHero*) {});
     EXPECT_EQ(drawsSince(seed), 0);
     // The planned time is that of a throw at a whole angle of 40 to 45 degrees.
-    const engine::Vec2 start = attacker->getPosition() + engine::Vec2{0, 60};
-    const engine::Vec2 end = target->getPosition() + engine::Vec2{0, 70};
+    const kqVec2 start = attacker->getPosition() + kqVec2{0, 60};
+    const kqVec2 end = target->getPosition() + kqVec2{0, 70};
     bool matched = false;
     for (int angle = 40; angle <= 45; ++angle)
         matched |= std::fabs(kqSpineBaseMissileEffect::getSpeedAndDuration(start, end, angle)->duration -
@@ -232,7 +232,7 @@ TEST_F(MissileTest, ABallisticMissileWithNoThrowFliesStraight) {
     run(12);  // 316 pixels at 1200 a second
     EXPECT_EQ(hits, 1);
     EXPECT_FALSE(std::isnan(missile->getPositionX()) || std::isnan(missile->getPositionY()));
-    EXPECT_EQ(missile->getPosition(), (target->getPosition() + engine::Vec2{0, 70}));
+    EXPECT_EQ(missile->getPosition(), (target->getPosition() + kqVec2{0, 70}));
 }
 
 TEST_F(MissileTest, APointMissileBurstsIntoItsBombAtTheEndPoint) {
@@ -248,7 +248,7 @@ TEST_F(MissileTest, APointMissileBurstsIntoItsBombAtTheEndPoint) {
     ASSERT_EQ(g_EffectSystem->effects().size(), 2u);
     kqBaseEffect* bomb = g_EffectSystem->effects().back().get();
     EXPECT_STREQ(bomb->kindName(), "kqSpineBombEffect");
-    EXPECT_EQ(bomb->getPosition(), (engine::Vec2{600, 0}));
+    EXPECT_EQ(bomb->getPosition(), (kqVec2{600, 0}));
 }
 
 TEST_F(MissileTest, TheCentreMissileArrivesOnItsThrowTimeAndMovesOnlyOnACurvedPath) {
@@ -259,7 +259,7 @@ TEST_F(MissileTest, TheCentreMissileArrivesOnItsThrowTimeAndMovesOnlyOnACurvedPa
         ASSERT_TRUE(missile);
         int hits = 0;
         missile->setCustomHitAction([&](kqHero* t) { hits += t == nullptr; });
-        const engine::Vec2 start = missile->getPosition();
+        const kqVec2 start = missile->getPosition();
         run(3);
         EXPECT_EQ(missile->getPosition() == start, path == EPathType::Line) << path;
         const int frames = static_cast<int>(std::ceil(missile->getMissleDuration() * 30));
@@ -276,9 +276,9 @@ TEST_F(MissileTest, TheFirstBattlesStoneBurstsAtItsTargetAndKnocksItBack) {
     kqHero* target = addHero(ForceType::Right, 5);
     addEffect(1600012, kSkeletonFx);
     addEffect(1600013, kSkeletonFx, "boom");
-    const engine::Vec2 before = target->getPosition();
-    const engine::Vec2 landing = before + engine::Vec2{0, 10};
-    ASSERT_TRUE(g_EffectSystem->createGuideMissileEffect(attacker, landing + engine::Vec2{700, 900}, landing, target,
+    const kqVec2 before = target->getPosition();
+    const kqVec2 landing = before + kqVec2{0, 10};
+    ASSERT_TRUE(g_EffectSystem->createGuideMissileEffect(attacker, landing + kqVec2{700, 900}, landing, target,
                                                          1600012));
     const int64_t seed = 4242;
     kqCombatFormula::setRandomSeed(seed);

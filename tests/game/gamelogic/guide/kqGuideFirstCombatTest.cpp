@@ -303,7 +303,7 @@ TEST_F(GuideFirstCombatTest, TheStonesLineDropsFifteenStonesSevenFightersLeapAnd
         if (talk()->isVisible()) back = director()->getTotalTime() - began;
     }
     std::multiset<std::pair<float, float>> expected;
-    for (engine::Vec2 target : kqGuideFirstCombatPanel::stoneTargets()) expected.insert({target.x + 700, target.y + 900});
+    for (kqVec2 target : kqGuideFirstCombatPanel::stoneTargets()) expected.insert({target.x + 700, target.y + 900});
     EXPECT_EQ(starts, expected);
     EXPECT_EQ(p->randomIndex(), 15);
     // Fifteen waits of 0.085 s and up to as much again, 0.5 s, then the 0.3 s fade.

@@ -476,7 +476,7 @@ TEST_F(LaterTroopKitsTest, AnElephantInterruptedAfterItsFirstBlowStopsWhereItSta
     elephant->curSkill = big;
     runActions(FIGHT_CHARGE_TIME + 25.0 / 30 + 0.05);
     ASSERT_EQ(blows.on[foe], 1);
-    const engine::Vec2 there = elephant->getPosition();
+    const kqVec2 there = elephant->getPosition();
     EXPECT_NE(there, kqCombatDefine::getCombatHeroPos(ForceType::Left, 2));
     elephant->breakSkill();
     EXPECT_FALSE(big->isActioning()) << "cleared at once";

@@ -54,7 +54,7 @@ TEST_F(TroopKitsTest, TheDrumsStrikeFromTheirCellAndRestOneSecondAfterTheStart) 
     ASSERT_NE(dynamic_cast<kqLeigubing_2*>(slot(drums, 2)), nullptr);
     EXPECT_DOUBLE_EQ(slot(drums, 0)->getDamageRatio(nullptr), 1);
     kqHero* enemy = addHero(ForceType::Right, 1);
-    const engine::Vec2 home = drums->getPosition();
+    const kqVec2 home = drums->getPosition();
     kqBaseSkill* attack = slot(drums, 0);
     attack->execNormalSkill();
     ASSERT_EQ(attack->targetList, std::vector<kqHero*>{enemy});

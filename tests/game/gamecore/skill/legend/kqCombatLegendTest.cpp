@@ -43,7 +43,7 @@ using namespace battletest;
 struct LegendBattleScreen {
     struct Ball {
         int side;
-        engine::Vec2 position;
+        kqVec2 position;
         double energy;
     };
     std::vector<Ball> balls;
