@@ -23,7 +23,6 @@
 #include "game/gamecore/battle/kqCombatTest.hpp"
 #include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
-#include "game/gamecore/battleview/kqLegendDarkNode.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamecore/data/kqTimingTable.hpp"
@@ -368,7 +367,7 @@ void kqCombatSystem::finish() {
     if (g_EffectSystem) g_EffectSystem->clear();
     // A treasure timeline still running is cut off, and its dark layer must not dim the next battle.
     if (g_CombatLegend && g_CombatLegend->nodeAction) g_CombatLegend->nodeAction->stopAllActions();
-    if (g_LegendSkillSystem && g_LegendSkillSystem->legendDarkNode) g_LegendSkillSystem->legendDarkNode->hideDarkNode();
+    if (g_LegendSkillSystem) g_LegendSkillSystem->legendDark.hide();
     // So does a hero's, cut off by the end mid-cast: hung under its caster and holding it, it
     // would keep that hero alive into the next battle.
     if (g_DarkNode) g_DarkNode->resetSection();

@@ -1,36 +1,18 @@
 #include "game/gamecore/battle/kqDarkNode.hpp"
 
-#include "engine/Action.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/kqEnums.hpp"
 
 kqDarkNode* g_DarkNode = nullptr;
 
-namespace {
-// The fade of the very first showing.
-constexpr float kFadeSeconds = 0.08f;
-constexpr int kFadeTag = 0x0DA4;
-// Large enough to cover the whole stage from under any hero.
-constexpr float kDarkSide = 10000;
-}  // namespace
-
 kqDarkNode* kqDarkNode::create() {
-    auto node = engine::make<kqDarkNode>();
-    node->init();
-    return node.get();  // init's own hold keeps it
+    auto* dark = new kqDarkNode();
+    dark->init();
+    return dark;
 }
 
-void kqDarkNode::init() {
-    setColor({0, 0, 0});
-    setOpacity(0);
-    setContentSize({kDarkSide, kDarkSide});
-    setAnchorPoint({0, 0});
-    setPosition({-kDarkSide / 2, -kDarkSide / 2});
-    setCascadeOpacityEnabled(true);
-    retain();
-    clear();
-}
+void kqDarkNode::init() { clear(); }
 
 void kqDarkNode::clear() {
     m_accumTime = 0;
@@ -41,7 +23,7 @@ void kqDarkNode::clear() {
 void kqDarkNode::free() {
     takeAway();
     m_hero.reset();
-    release();
+    delete this;
 }
 
 void kqDarkNode::restoreOrder(kqHero* hero) const {
@@ -49,26 +31,17 @@ void kqDarkNode::restoreOrder(kqHero* hero) const {
 }
 
 void kqDarkNode::takeAway() {
-    if (getParent()) removeFromParentAndCleanup(true);  // stops the fade too
+    if (!m_shown) return;
+    m_shown = false;
+    if (m_watcher) m_watcher(nullptr);
 }
 
 void kqDarkNode::showDarkNode(kqHero* hero) {
     if (!hero) return;
     if (m_hero) restoreOrder(m_hero.get());
     m_hero = hero;
-    // Only a picture: under a fighter no screen draws it shows nowhere.
-    engine::Node* figure = hero->figure();
-    if (getParent()) {
-        stopActionByTag(kFadeTag);
-        removeFromParentAndCleanup(false);
-        setOpacity(kDarkOpacity);
-        if (figure) figure->addChild(this, ZORDER_BOTTOM);
-    } else if (figure) {
-        figure->addChild(this, ZORDER_BOTTOM);
-        auto fade = engine::FadeTo::create(kFadeSeconds, kDarkOpacity);
-        fade->setTag(kFadeTag);
-        runAction(fade.get());
-    }
+    m_shown = true;
+    if (m_watcher) m_watcher(hero);
     hero->setLocalZOrder(ZORDER_TOP);
     m_accumTime = 0;
     m_hiding = false;
@@ -78,7 +51,7 @@ void kqDarkNode::hideDarkNode(kqHero* hero) {
     if (!hero || !m_hero) return;
     if (g_CombatSystem) g_CombatSystem->resumeExclude(hero);
     restoreOrder(hero);
-    if (m_hero->isSame(hero)) {
+    if (m_hero->isSame(fighterOf(hero))) {
         takeAway();
         m_hero.reset();
     }
@@ -87,7 +60,7 @@ void kqDarkNode::hideDarkNode(kqHero* hero) {
 void kqDarkNode::checkHide() {
     takeAway();
     if (!m_hero) return;
-    const engine::RefPtr<kqHero> hero = m_hero;
+    const kqHeroRef hero = m_hero;
     m_hero.reset();
     if (g_CombatSystem) g_CombatSystem->resumeExclude(hero.get());
     restoreOrder(hero.get());

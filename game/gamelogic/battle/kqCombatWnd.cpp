@@ -14,6 +14,7 @@
 #include "game/gamecore/battle/kqCombatKinds.hpp"
 #include "game/gamecore/battle/kqCombatPreLoad.hpp"
 #include "game/gamecore/battle/kqCombatTreasures.hpp"
+#include "game/gamecore/battleview/kqDarkLayers.hpp"
 #include "game/gamecore/data/kqGodEquipTables.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
@@ -237,6 +238,7 @@ void kqCombatWnd::refresh() {
     m_layerScene->load(kqCombatCalls::combatSceneId());
     if (g_CombatBubble) m_layerScene->addBubbleLayer(g_CombatBubble->getBubbleLayer());
     kqCombatCalls::attachSides(*m_layerScene);
+    kqDarkLayers::watch();
 
     // The player's own choice stands only in a kind that keeps it: a kind whose start turns the
     // automatic battle on or off fights so (the expedition and a legion boss on automatic, as

@@ -16,7 +16,6 @@
 #include "game/gamecore/battle/kqCombatPlayer.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
-#include "game/gamecore/battleview/kqLegendDarkNode.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamecore/kqRecord.hpp"
@@ -80,7 +79,7 @@ void kqCombatLegend::start(int side, const Json* record) {
     // battle's finish).
     if (isExecBigSkilling() && g_CombatLegend && g_CombatLegend->nodeAction) {
         g_CombatLegend->nodeAction->stopAllActions();
-        if (g_LegendSkillSystem && g_LegendSkillSystem->legendDarkNode) g_LegendSkillSystem->legendDarkNode->hideDarkNode();
+        if (g_LegendSkillSystem) g_LegendSkillSystem->legendDark.hide();
     }
     forceType = side;
     energy = 0;

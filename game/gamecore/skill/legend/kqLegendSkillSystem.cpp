@@ -8,7 +8,6 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
-#include "game/gamecore/battleview/kqLegendDarkNode.hpp"
 #include "game/gamecore/skill/legend/kqLegendSkills.hpp"
 
 // ---- The registry ----------------------------------------------------------------------------------
@@ -17,11 +16,6 @@ kqLegendSkillSystem* kqLegendSkillSystem::create() {
     auto* system = new kqLegendSkillSystem();
     system->init();
     return system;
-}
-
-kqLegendSkillSystem::~kqLegendSkillSystem() {
-    if (legendDarkNode) legendDarkNode->free();
-    legendDarkNode = nullptr;
 }
 
 void kqLegendSkillSystem::init() {
@@ -51,7 +45,6 @@ void kqLegendSkillSystem::init() {
         {SKILLID_NANMANTENGJIA_3, &createLegendSkill<kqNanmantengjia_3>},
         {SKILLID_NANMANTENGJIA_4, &createLegendSkill<kqNanmantengjia_4>},
     };
-    if (!legendDarkNode) legendDarkNode = kqLegendDarkNode::create();
 }
 
 std::unique_ptr<kqBaseLegendSkill> kqLegendSkillSystem::createSkill(int forceType, const nlohmann::ordered_json& godEquip,

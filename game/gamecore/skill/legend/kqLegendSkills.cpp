@@ -14,7 +14,6 @@
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
-#include "game/gamecore/battleview/kqLegendDarkNode.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
@@ -112,7 +111,7 @@ void kqLegendBigSkill::runTimeline(std::vector<engine::ActionPtr> steps) {
 }
 
 engine::Node* kqLegendBigSkill::openingStep(int effectId, int effectSide, kqVec2 position) {
-    if (g_LegendSkillSystem && g_LegendSkillSystem->legendDarkNode) g_LegendSkillSystem->legendDarkNode->showDarkNode();
+    if (g_LegendSkillSystem) g_LegendSkillSystem->legendDark.show();
     for (int side : {ForceType::Left, ForceType::Right})
         if (kqCombatPlayer* player = g_CombatSystem ? g_CombatSystem->getCombatPlayer(side) : nullptr) player->pause();
     const auto own = g_CombatSystem ? g_CombatSystem->getHeros(ownSide()) : std::vector<kqHero*>{};
@@ -123,7 +122,7 @@ engine::Node* kqLegendBigSkill::openingStep(int effectId, int effectSide, kqVec2
 }
 
 void kqLegendBigSkill::closingStep() {
-    if (g_LegendSkillSystem && g_LegendSkillSystem->legendDarkNode) g_LegendSkillSystem->legendDarkNode->hideDarkNode();
+    if (g_LegendSkillSystem) g_LegendSkillSystem->legendDark.hide();
     for (int side : {ForceType::Left, ForceType::Right})
         if (kqCombatPlayer* player = g_CombatSystem ? g_CombatSystem->getCombatPlayer(side) : nullptr) player->resume();
 }

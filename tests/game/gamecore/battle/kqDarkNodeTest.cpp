@@ -1,13 +1,16 @@
-// The dark layer under a big skill's caster with its timers, and the battle preloader's tasks
-// and pace.
+// The dark layer under a big skill's caster with its timers (the rule alone, as a fight no
+// screen watches has it) and the screen's layer that watches it, and the battle preloader's
+// tasks and pace.
 #include "game/gamecore/battle/kqDarkNode.hpp"
 
 #include <gtest/gtest.h>
 
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatPreLoad.hpp"
+#include "game/gamecore/battleview/kqDarkLayers.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kqSkillData.hpp"
+#include "tests/game/gamecore/battleview/DarkLayerTestSupport.hpp"
 #include "tests/game/gamecore/effect/EffectTestSupport.hpp"
 
 namespace {
@@ -42,19 +45,39 @@ protected:
 TEST_F(DarkNodeTest, TheFirstShowingFadesInAndTheNextCasterTakesTheLayerAtOnce) {
     kqHero* first = caster(ForceType::Left, 1, 11);
     kqHero* second = caster(ForceType::Right, 2, 12);
+    kqDarkLayers::watch(*dark);
     dark->showDarkNode(first);
-    EXPECT_EQ(dark->getParent(), first->figure());
-    EXPECT_EQ(dark->getLocalZOrder(), ZORDER_BOTTOM);
+    engine::Node* layer = darktest::layerUnder(first->figure(), darktest::kHeroLayer);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(dark->isDarking());
+    EXPECT_EQ(layer->getLocalZOrder(), ZORDER_BOTTOM);
     EXPECT_EQ(first->getLocalZOrder(), ZORDER_TOP);
-    EXPECT_EQ(dark->getOpacity(), 0);
+    EXPECT_EQ(layer->getOpacity(), 0);
     runActions(0.1);
-    EXPECT_EQ(dark->getOpacity(), kqDarkNode::kDarkOpacity);
+    EXPECT_EQ(layer->getOpacity(), kqDarkNode::kDarkOpacity);
 
     dark->showDarkNode(second);
-    EXPECT_EQ(dark->getParent(), second->figure());
-    EXPECT_EQ(dark->getOpacity(), kqDarkNode::kDarkOpacity);
+    EXPECT_EQ(layer->getParent(), second->figure());
+    EXPECT_EQ(darktest::layerUnder(first->figure(), darktest::kHeroLayer), nullptr);
+    EXPECT_EQ(layer->getOpacity(), kqDarkNode::kDarkOpacity);
     EXPECT_EQ(first->getLocalZOrder(), 11) << "the first caster gets its order back";
     EXPECT_EQ(second->getLocalZOrder(), ZORDER_TOP);
+
+    // Every way the rule takes the layer away takes the picture away, and freeing the rule too.
+    dark->checkHide();
+    EXPECT_EQ(layer->getParent(), nullptr);
+    dark->showDarkNode(first);
+    EXPECT_EQ(layer->getParent(), first->figure());
+    EXPECT_EQ(layer->getOpacity(), kqDarkNode::kDarkOpacity) << "dark at once from its second showing";
+    dark->resetSection();
+    EXPECT_EQ(layer->getParent(), nullptr);
+    dark->showDarkNode(second);
+    ASSERT_EQ(layer->getParent(), second->figure());
+    const engine::RefPtr<engine::Node> kept(layer);
+    dark->free();
+    dark = kqDarkNode::create();
+    EXPECT_EQ(kept->getParent(), nullptr);
+    EXPECT_EQ(darktest::layerUnder(second->figure(), darktest::kHeroLayer), nullptr);
 }
 
 TEST_F(DarkNodeTest, HidingForAnotherHeroResumesAndReordersItButLeavesTheStageDim) {

@@ -10,6 +10,7 @@
 #include "game/gamecore/battle/kqCombatFormulaCure.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqDarkNode.hpp"
+#include "game/gamecore/battleview/kqDarkLayers.hpp"
 #include "game/gamecore/battle/kqHeroEnergy.hpp"
 #include "game/gamecore/battle/kqHeroParts.hpp"
 #include "game/gamecore/effect/kqSpineBaseMissileEffect.hpp"
@@ -19,6 +20,7 @@
 #include "game/gamecore/skill/kqSuperSkillTemplates.hpp"
 #include "game/gamecore/skill/kqSupportTemplates.hpp"
 #include "game/gamecore/battleview/kqHeroView.hpp"
+#include "tests/game/gamecore/battleview/DarkLayerTestSupport.hpp"
 #include "tests/game/gamecore/RecordingAudio.hpp"
 #include "tests/game/gamecore/effect/EffectTestSupport.hpp"
 
@@ -58,6 +60,7 @@ protected:
         g_CombatFormulaCure = cure.get();
         g_CombatRound = &round;
         g_DarkNode = kqDarkNode::create();
+        kqDarkLayers::watch(*g_DarkNode);
     }
     ~SkillTemplatesTest() override {
         g_DarkNode->free();
@@ -143,7 +146,7 @@ TEST_F(SkillTemplatesTest, TheFieldIsDimUnderTheCasterFromTheRiseToTheHit) {
     EXPECT_FALSE(g_DarkNode->isDarking()) << "the dark layer comes at the rise, after the charge";
     stepUntil(0.1, [] { return false; });
     EXPECT_TRUE(g_DarkNode->isDarking());
-    EXPECT_EQ(g_DarkNode->getParent(), caster->figure());
+    EXPECT_NE(darktest::layerUnder(caster->figure(), darktest::kHeroLayer), nullptr);
     EXPECT_EQ(caster->getLocalZOrder(), ZORDER_TOP);
     stepUntil(1, [&] { return target->state().hp() < hp; });
     EXPECT_FALSE(g_DarkNode->isDarking());

@@ -18,7 +18,7 @@
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHeroParts.hpp"
-#include "game/gamecore/battleview/kqLegendDarkNode.hpp"
+#include "game/gamecore/battleview/kqDarkLayers.hpp"
 #include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
@@ -33,6 +33,7 @@
 #include "game/gamecore/battleview/kqHeroView.hpp"
 #include "native/kqGlobalUtil.hpp"
 #include "tests/game/gamecore/RecordingAudio.hpp"
+#include "tests/game/gamecore/battleview/DarkLayerTestSupport.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
 
 namespace {
@@ -59,6 +60,7 @@ struct LegendBattleScreen {
             data->leftPlayer->attachHeros(&stage);
             data->rightPlayer->attachHeros(&stage);
         }
+        kqDarkLayers::watch();
     }};
     kqScreens::Scoped<kqSpawnEnergyBall> ball{
         [this](const kqSpawnEnergyBall& r) { balls.push_back({r.side, r.position, r.energy}); }};
@@ -113,6 +115,11 @@ protected:
         ASSERT_TRUE(g_CombatSystem->startBattle(type, Json{{"BattleInfo", info}}));
     }
     std::vector<kqHero*> side(int s) { return g_CombatSystem->getHeros(s, true); }
+    // What the screen's treasure dark layer hangs on, or nothing.
+    engine::Node* legendDarkParent() const {
+        engine::Node* layer = darktest::layerIn(scene, darktest::kLegendLayer);
+        return layer ? layer->getParent() : nullptr;
+    }
     int countPlayed(const std::string& path) const {
         int n = 0;
         for (const auto& p : audio.played) n += p == path;
@@ -366,7 +373,7 @@ TEST_F(CombatLegendTest, TheDarkLayerGivesWayToTheHeroDarkLayerButTheCastGoesOn)
     ASSERT_TRUE(g_CombatLegend->execBigSkill());
     tickFor(0.05);
     ASSERT_NE(caster->figureParent(), nullptr);
-    EXPECT_EQ(g_LegendSkillSystem->legendDarkNode->getParent(), nullptr);
+    EXPECT_EQ(legendDarkParent(), nullptr);
     EXPECT_TRUE(g_CombatLegend->isExecBigSkilling());
     g_DarkNode->checkHide();
     tickFor(5);
@@ -375,9 +382,9 @@ TEST_F(CombatLegendTest, TheDarkLayerGivesWayToTheHeroDarkLayerButTheCastGoesOn)
     g_CombatLegend->addEnergy(100);
     ASSERT_TRUE(g_CombatLegend->execBigSkill());
     tickFor(0.05);
-    EXPECT_EQ(g_LegendSkillSystem->legendDarkNode->getParent(), caster->figureParent());
+    EXPECT_EQ(legendDarkParent(), caster->figureParent());
     tickFor(3.1);
-    EXPECT_EQ(g_LegendSkillSystem->legendDarkNode->getParent(), nullptr);
+    EXPECT_EQ(legendDarkParent(), nullptr);
 }
 
 TEST_F(CombatLegendTest, AgainstAPlayerTheViewersTreasureCastsFirstAndTheOtherWaitsForItsEnd) {
@@ -423,9 +430,9 @@ TEST_F(CombatLegendTest, TheBattlesEndCutsATimelineOffAndTakesItsDarkLayerAway) 
     start(COMBAT_TYPE_LEVEL, treasure(1, 100, 20, 111));
     ASSERT_TRUE(g_CombatLegend->execBigSkill());
     tickFor(1);
-    ASSERT_NE(g_LegendSkillSystem->legendDarkNode->getParent(), nullptr);
+    ASSERT_NE(legendDarkParent(), nullptr);
     g_CombatSystem->finish();
-    EXPECT_EQ(g_LegendSkillSystem->legendDarkNode->getParent(), nullptr);
+    EXPECT_EQ(legendDarkParent(), nullptr);
     EXPECT_EQ(g_CombatLegend->nodeAction->getNumberOfRunningActions(), 0u);
     // The next battle starts afresh, also when the last one was not finished mid-cast.
     start(COMBAT_TYPE_LEVEL, treasure(1, 100, 20, 111));
@@ -434,7 +441,7 @@ TEST_F(CombatLegendTest, TheBattlesEndCutsATimelineOffAndTakesItsDarkLayerAway) 
     start(COMBAT_TYPE_LEVEL, treasure(1, 10, 20, 111));
     EXPECT_FALSE(g_CombatLegend->isExecBigSkilling());
     EXPECT_EQ(g_CombatLegend->nodeAction->getNumberOfRunningActions(), 0u);
-    EXPECT_EQ(g_LegendSkillSystem->legendDarkNode->getParent(), nullptr);
+    EXPECT_EQ(legendDarkParent(), nullptr);
     tickFor(5);
     // The battle system's replacement frees the registry and both controllers.
     delete g_CombatSystem;
