@@ -366,7 +366,7 @@ void kqCombatSystem::finish() {
     setInterval(kClientInterval);
     if (g_EffectSystem) g_EffectSystem->clear();
     // A treasure timeline still running is cut off, and its dark layer must not dim the next battle.
-    if (g_CombatLegend && g_CombatLegend->nodeAction) g_CombatLegend->nodeAction->stopAllActions();
+    if (g_CombatLegend) g_CombatLegend->stopTimeline();
     if (g_LegendSkillSystem) g_LegendSkillSystem->legendDark.hide();
     // So does a hero's, cut off by the end mid-cast: hung under its caster and holding it, it
     // would keep that hero alive into the next battle.
@@ -396,7 +396,7 @@ void pauseOthers(bool paused) {
     if (g_CombatBubble) pauseBattleNode(g_CombatBubble->getBubbleLayer(), paused);
     // The treasure timelines stop with the heroes they freeze, so that a pause (a talk) changes
     // nothing of the fight.
-    if (g_CombatLegend && g_CombatLegend->nodeAction) pauseBattleNode(g_CombatLegend->nodeAction.get(), paused);
+    if (g_CombatLegend) g_CombatLegend->pauseTimeline(paused);
 }
 
 }  // namespace

@@ -6,8 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Director.hpp"
-#include "engine/Scene.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqBattleScreens.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
@@ -52,11 +50,31 @@ kqCombatLegend* kqCombatLegend::create() {
 }
 
 kqCombatLegend::~kqCombatLegend() {
+    // The timeline's calls hold the skills about to go.
+    stopTimeline();
     skillList.clear();
-    if (nodeAction) {
-        nodeAction->removeFromParentAndCleanup(true);
-        nodeAction.reset();
-    }
+}
+
+void kqCombatLegend::runTimeline(kqTimedSteps steps) {
+    kqFightClock& clock = fightClock();
+    clock.stopAll(this);
+    clock.run(this, std::move(steps));
+}
+
+void kqCombatLegend::stopTimeline() {
+    if (kqFightClock* clock = peekFightClock()) clock->stopAll(this);
+}
+
+void kqCombatLegend::pauseTimeline(bool paused) {
+    kqFightClock* clock = peekFightClock();
+    if (!clock) return;
+    if (paused) clock->pause(this);
+    else clock->resume(this);
+}
+
+bool kqCombatLegend::isTimelineRunning() const {
+    const kqFightClock* clock = peekFightClock();
+    return clock && clock->running(this) > 0;
 }
 
 void kqCombatLegend::init() {
@@ -70,15 +88,10 @@ void kqCombatLegend::init() {
 // ---- The battle start and the waves ---------------------------------------------------------------
 
 void kqCombatLegend::start(int side, const Json* record) {
-    if (!nodeAction) {
-        nodeAction = engine::Node::create();
-        engine::Director* director = engine::Director::peekInstance();
-        if (director && director->getRunningScene()) director->getRunningScene()->addChild(nodeAction.get());
-    }
     // A timeline of the skills about to go must not outlive them (a start without the last
     // battle's finish).
-    if (isExecBigSkilling() && g_CombatLegend && g_CombatLegend->nodeAction) {
-        g_CombatLegend->nodeAction->stopAllActions();
+    if (isExecBigSkilling() && g_CombatLegend) {
+        g_CombatLegend->stopTimeline();
         if (g_LegendSkillSystem) g_LegendSkillSystem->legendDark.hide();
     }
     forceType = side;

@@ -17,16 +17,15 @@
 // The points where the battle calls in: the battle start (start), each round (newRound, left
 // then right), the end of a death animation (heroDied, the viewer's controller only), a wave
 // change (execInitPassiveSkill of the advancing side), the battle screen's frame (its reads and
-// checkAutoExecBigSkill, left then right), and the battle's end (nodeAction stopped).
+// checkAutoExecBigSkill, left then right), and the battle's end (the timeline stopped).
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Node.hpp"
-#include "engine/Ref.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
+#include "game/gamecore/battle/kqFightClock.hpp"
 
 class kqBaseLegendSkill;
 class kqFighter;
@@ -87,9 +86,14 @@ public:
     std::vector<std::unique_ptr<kqBaseLegendSkill>> skillList;
     // The record of the current battle, or nothing.
     std::unique_ptr<nlohmann::ordered_json> godEquip;
-    // Runs the treasure big skills' timelines (only g_CombatLegend's is used); made at the first
-    // start and kept on the scene that was running then.
-    engine::RefPtr<engine::Node> nodeAction;
+    // The treasure big skills' timelines run on the fight clock under a controller (only
+    // g_CombatLegend's is used), one at a time: a new one cuts off the one running.
+    void runTimeline(kqTimedSteps steps);
+    // Cuts the running timeline off (the battle's end, a start while a cast runs).
+    void stopTimeline();
+    // The timeline waits while the battle is paused, as the heroes it freezes do.
+    void pauseTimeline(bool paused);
+    bool isTimelineRunning() const;
 
 private:
     kqCombatLegend() = default;

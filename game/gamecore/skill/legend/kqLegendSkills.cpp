@@ -84,11 +84,9 @@ kqVec2 cellPos(int side, int cell, float leftDx = 0, float rightDx = 0, float dy
 kqLegendBigSkill::kqLegendBigSkill() = default;
 kqLegendBigSkill::~kqLegendBigSkill() = default;
 
-engine::ActionPtr kqLegendBigSkill::call(std::function<void()> fn) { return engine::CallFunc::create(std::move(fn)); }
+kqTimedStep kqLegendBigSkill::call(std::function<void()> fn) { return kqTimedStep::call(std::move(fn)); }
 
-engine::ActionPtr kqLegendBigSkill::wait(double seconds) {
-    return engine::DelayTime::create(static_cast<float>(seconds));
-}
+kqTimedStep kqLegendBigSkill::wait(double seconds) { return kqTimedStep::wait(static_cast<float>(seconds)); }
 
 bool kqLegendBigSkill::beginCast(int targetSide) {
     targetList.clear();
@@ -98,19 +96,17 @@ bool kqLegendBigSkill::beginCast(int targetSide) {
     return true;
 }
 
-void kqLegendBigSkill::runTimeline(std::vector<engine::ActionPtr> steps) {
-    engine::Node* node = g_CombatLegend ? g_CombatLegend->nodeAction.get() : nullptr;
-    if (!node) {
-        // No node to run on: the cast cannot play, so it must not hold the battle.
-        echo("warning: treasure skill " + std::to_string(skillId) + " has no action node; nothing played");
+void kqLegendBigSkill::runTimeline(std::vector<kqTimedStep> steps) {
+    if (!g_CombatLegend) {
+        // Nothing to run under: the cast cannot play, so it must not hold the battle.
+        echo("warning: treasure skill " + std::to_string(skillId) + " has no controller to run on; nothing played");
         actioning = false;
         return;
     }
-    node->stopAllActions();
-    node->runAction(engine::Sequence::create(steps).get());
+    g_CombatLegend->runTimeline(kqTimedSteps(std::move(steps)));
 }
 
-engine::Node* kqLegendBigSkill::openingStep(int effectId, int effectSide, kqVec2 position) {
+kqBaseEffect* kqLegendBigSkill::openingStep(int effectId, int effectSide, kqVec2 position) {
     if (g_LegendSkillSystem) g_LegendSkillSystem->legendDark.show();
     for (int side : {ForceType::Left, ForceType::Right})
         if (kqCombatPlayer* player = g_CombatSystem ? g_CombatSystem->getCombatPlayer(side) : nullptr) player->pause();
@@ -118,7 +114,7 @@ engine::Node* kqLegendBigSkill::openingStep(int effectId, int effectSide, kqVec2
     kqBaseEffect* effect = nullptr;
     if (!own.empty() && g_EffectSystem) effect = g_EffectSystem->createBombEffect(own.front(), effectSide, position, effectId, 0);
     playSound(kSoundOpening);
-    return effect ? effect->view() : nullptr;
+    return effect;
 }
 
 void kqLegendBigSkill::closingStep() {
@@ -163,7 +159,7 @@ void kqLegendBigSkill::shield(const kqHeroRef& target, int buffId, double size) 
 
 void kqTaipingyaoshu_1::action() {
     if (!beginCast(otherSide())) return;
-    std::vector<engine::ActionPtr> steps{call([this] {
+    std::vector<kqTimedStep> steps{call([this] {
                                              openingStep(8881111, ownSide(), cellPos(ownSide(), kCentreCell));
                                              const auto own = g_CombatSystem->getHeros(ownSide());
                                              if (!own.empty() && g_EffectSystem)
@@ -243,7 +239,7 @@ void kqYaowangjinzhen_1::action() {
 void kqLegendBigSkill::shieldOpeningStep(int effectId) {
     // Cloak and armour open over the own side's top middle cell, 180 higher and 30 toward the
     // back of the field, at 0.7 of their size (only an effect that was made is scaled).
-    if (engine::Node* effect = openingStep(effectId, ownSide(), cellPos(ownSide(), kTopMiddleCell, -30, 30, 180)))
+    if (kqBaseEffect* effect = openingStep(effectId, ownSide(), cellPos(ownSide(), kTopMiddleCell, -30, 30, 180)))
         effect->setScale(0.7f);
 }
 

@@ -2,7 +2,7 @@
 // The 24 treasure skills, four per treasure, each a class named after its treasure and skill
 // number (kqTaipingyaoshu_1 … kqNanmantengjia_4). Three kinds, told apart by the hook that works:
 //
-//   big skill (skill 1)   action plays a timeline on g_CombatLegend's action node: the field
+//   big skill (skill 1)   action plays a timeline on the fight clock under g_CombatLegend: the field
 //                         dims and freezes for 3 s under a large effect, then the skill strikes
 //                         the other side or heals or shields its own side;
 //   passive               action changes a stat of one side's living heroes once (at battle
@@ -17,12 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Action.hpp"
-#include "game/gamecore/battle/kqVec2.hpp"
+#include "game/gamecore/battle/kqFightClock.hpp"
 #include "game/gamecore/battle/kqHeroRef.hpp"
+#include "game/gamecore/battle/kqVec2.hpp"
 #include "game/gamecore/skill/legend/kqBaseLegendSkill.hpp"
 
 enum class kqBuffLook : std::uint8_t;
+class kqBaseEffect;
 
 // ---- Big skills ----------------------------------------------------------------------------------
 
@@ -37,11 +38,11 @@ public:
 protected:
     // The living heroes of that side as the targets; false (nothing shown, not acting) when none.
     bool beginCast(int targetSide);
-    // Runs the steps on g_CombatLegend's action node, after stopping what that node was running.
-    void runTimeline(std::vector<engine::ActionPtr> steps);
+    // Runs the steps on the fight clock under g_CombatLegend, cutting off what it was running.
+    void runTimeline(std::vector<kqTimedStep> steps);
     // Dark layer shown, both sides paused, the opening effect (owned by the first hero of the own
     // side's list, living or not), the opening sound. Returns the effect, or nothing.
-    engine::Node* openingStep(int effectId, int effectSide, kqVec2 position);
+    kqBaseEffect* openingStep(int effectId, int effectSide, kqVec2 position);
     // The opening of the two shield skills: the effect over the own side's top middle cell.
     void shieldOpeningStep(int effectId);
     // Dark layer hidden, both sides resumed.
@@ -56,8 +57,8 @@ protected:
     // The look its shields show (kqBaseBuff.hpp): the shield type's own unless the treasure has one.
     virtual kqBuffLook shieldLook() const;
 
-    static engine::ActionPtr call(std::function<void()> fn);
-    static engine::ActionPtr wait(double seconds);
+    static kqTimedStep call(std::function<void()> fn);
+    static kqTimedStep wait(double seconds);
 };
 
 class kqTaipingyaoshu_1 : public kqLegendBigSkill {

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/Log.hpp"
 #include "engine/Node.hpp"
 #include "engine/Skeleton.hpp"
 #include "game/gamecore/battle/kqCombatRunner.hpp"
@@ -52,6 +53,31 @@ TEST_F(HeadlessFightTest, AFightMakesNoNodeAndNoSkeleton) {
             EXPECT_EQ(engine::Node::madeCount(), nodes);
         }
     }
+}
+
+// Both sides' treasures cast (a fight against another player casts them by itself) in the first
+// fight of a battle system made afresh: the treasures' timelines, the controllers that run
+// them and the dark layers their casts show make no node either.
+TEST_F(HeadlessFightTest, TreasuresCastWithoutANodeOnABattleSystemMadeAfresh) {
+    std::ifstream in(std::string(KQ_TEST_FIXTURES) + "/battle/golden/treasures.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto input = kqCombatRunner::parseInput(Json::parse(text.str()), error);
+    ASSERT_TRUE(input) << error;
+    delete g_CombatSystem;
+    g_CombatSystem = nullptr;
+    g_CombatSystem = kqCombatSystem::create();
+    const size_t nodes = engine::Node::madeCount();
+    engine::setLogDebug(true);  // each strike of a treasure is a tracing line
+    const int strikes = countLogs("legend attack");
+    {
+        kqCombatRunner runner;
+        const Json outcome = runner.play(*input);
+        ASSERT_FALSE(outcome.contains("error")) << outcome.dump();
+    }
+    EXPECT_GT(countLogs("legend attack"), strikes) << "the fixture's treasures strike";
+    EXPECT_EQ(engine::Node::madeCount(), nodes);
 }
 
 }  // namespace

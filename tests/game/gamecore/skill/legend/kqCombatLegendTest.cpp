@@ -426,6 +426,33 @@ TEST_F(CombatLegendTest, TreasuresAgainstAPlayerCastInTheHeadlessFightAndItRepea
     EXPECT_EQ(play(info), once);
 }
 
+TEST_F(CombatLegendTest, APausedBattleHoldsATreasureTimelineWhereItStands) {
+    start(COMBAT_TYPE_LEVEL, treasure(1, 100, 20, 111));
+    const std::vector<kqHero*> enemies = side(ForceType::Right);
+    const auto hpOf = [&] {
+        std::vector<double> hp;
+        for (kqHero* hero : enemies) hp.push_back(hero->state().hp());
+        return hp;
+    };
+    const std::vector<double> before = hpOf();
+    ASSERT_TRUE(g_CombatLegend->execBigSkill());
+    tickFor(1);
+    g_CombatSystem->pause();
+    tickFor(10);
+    EXPECT_TRUE(g_CombatLegend->isExecBigSkilling());
+    EXPECT_TRUE(g_LegendSkillSystem->legendDark.isShown());
+    EXPECT_EQ(hpOf(), before) << "no strike while paused";
+    g_CombatSystem->resume();
+    // The strike falls 25/6 s into the timeline and its end half a second later: 1 s had run.
+    tickFor(2.5);
+    EXPECT_TRUE(g_LegendSkillSystem->legendDark.isShown());
+    EXPECT_EQ(hpOf(), before);
+    tickFor(1.5);
+    EXPECT_FALSE(g_LegendSkillSystem->legendDark.isShown());
+    EXPECT_NE(hpOf(), before);
+    EXPECT_FALSE(g_CombatLegend->isExecBigSkilling());
+}
+
 TEST_F(CombatLegendTest, TheBattlesEndCutsATimelineOffAndTakesItsDarkLayerAway) {
     start(COMBAT_TYPE_LEVEL, treasure(1, 100, 20, 111));
     ASSERT_TRUE(g_CombatLegend->execBigSkill());
@@ -433,14 +460,14 @@ TEST_F(CombatLegendTest, TheBattlesEndCutsATimelineOffAndTakesItsDarkLayerAway) 
     ASSERT_NE(legendDarkParent(), nullptr);
     g_CombatSystem->finish();
     EXPECT_EQ(legendDarkParent(), nullptr);
-    EXPECT_EQ(g_CombatLegend->nodeAction->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(g_CombatLegend->isTimelineRunning(), false);
     // The next battle starts afresh, also when the last one was not finished mid-cast.
     start(COMBAT_TYPE_LEVEL, treasure(1, 100, 20, 111));
     ASSERT_TRUE(g_CombatLegend->execBigSkill());
     tickFor(1);
     start(COMBAT_TYPE_LEVEL, treasure(1, 10, 20, 111));
     EXPECT_FALSE(g_CombatLegend->isExecBigSkilling());
-    EXPECT_EQ(g_CombatLegend->nodeAction->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(g_CombatLegend->isTimelineRunning(), false);
     EXPECT_EQ(legendDarkParent(), nullptr);
     tickFor(5);
     // The battle system's replacement frees the registry and both controllers.
