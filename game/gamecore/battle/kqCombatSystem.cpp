@@ -367,7 +367,7 @@ void kqCombatSystem::finish() {
     if (g_EffectSystem) g_EffectSystem->clear();
     // A treasure timeline still running is cut off, and its dark layer must not dim the next battle.
     if (g_CombatLegend) g_CombatLegend->stopTimeline();
-    if (g_LegendSkillSystem) g_LegendSkillSystem->legendDark.hide();
+    if (g_LegendSkillSystem) g_LegendSkillSystem->hideDarkLayer();
     // So does a hero's, cut off by the end mid-cast: hung under its caster and holding it, it
     // would keep that hero alive into the next battle.
     if (g_DarkNode) g_DarkNode->resetSection();

@@ -92,7 +92,7 @@ void kqCombatLegend::start(int side, const Json* record) {
     // battle's finish).
     if (isExecBigSkilling() && g_CombatLegend) {
         g_CombatLegend->stopTimeline();
-        if (g_LegendSkillSystem) g_LegendSkillSystem->legendDark.hide();
+        if (g_LegendSkillSystem) g_LegendSkillSystem->hideDarkLayer();
     }
     forceType = side;
     energy = 0;

@@ -56,6 +56,10 @@ public:
     // creator makes nothing.
     std::unique_ptr<kqBaseLegendSkill> createSkill(int forceType, const nlohmann::ordered_json& godEquip, int skillId);
 
+    // Takes the treasure dark layer away, where it shows (a battle's end or a start cutting off a
+    // big skill's timeline).
+    void hideDarkLayer() { legendDark.hide(); }
+
     std::map<int, Creator> funCreator;
     kqLegendDark legendDark;
 
