@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-#include "engine/Skeleton.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
-#include "game/gamecore/battleview/kqEffectView.hpp"
-#include "game/gamecore/battleview/kqViewPlace.hpp"
+#include "game/gamecore/effect/kqEffectPicture.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
@@ -15,20 +13,17 @@
 #include "game/gamecore/skill/kqSkillData.hpp"
 
 kqBaseEffect::kqBaseEffect() {
-    if (fightIsDrawn()) m_view = kqEffectView::create(this);
+    if (fightIsDrawn()) m_picture = makeEffectPicture(*this);
 }
 
 void kqBaseEffect::free() {
     if (kqFightClock* clock = peekFightClock()) clock->stopAll(this);
     m_running = false;
-    if (!m_view) return;
-    m_view->stopAllActions();
-    m_view->removeFromParentAndCleanup(true);
+    if (m_picture) m_picture->remove();
 }
 
 kqBaseEffect::~kqBaseEffect() {
     if (kqFightClock* clock = peekFightClock()) clock->stopAll(this);
-    if (m_view) m_view->letGo();
 }
 
 void kqBaseEffect::pauseTimed(bool paused) {
@@ -37,22 +32,10 @@ void kqBaseEffect::pauseTimed(bool paused) {
 
 void kqBaseEffect::runTimed(kqTimedSteps steps) { fightClock().run(this, std::move(steps), !isRunning()); }
 
-void kqBaseEffect::attachTo(engine::Node* parent, int zOrder) {
-    if (!parent) return;
-    if (m_view) {
-        parent->addChild(m_view.get(), zOrder);
-        return;
-    }
-    if (parent->isRunning() && !m_running) {
-        m_running = true;
-        pauseTimed(false);
-    }
-}
-
 void kqBaseEffect::attachWith(const kqFighter* fighter, bool onFigure, int zOrder) {
     if (!fighter) return;
-    if (m_view) {
-        attachTo(onFigure ? fighter->figure() : fighter->figureParent(), zOrder);
+    if (m_picture) {
+        m_picture->attachWith(fighter, onFigure, zOrder);
         return;
     }
     if (fighter->isOnField() && !m_running) {
@@ -61,44 +44,60 @@ void kqBaseEffect::attachWith(const kqFighter* fighter, bool onFigure, int zOrde
     }
 }
 
-void kqBaseEffect::addPicture(engine::Node* picture, int zOrder) {
-    if (m_view && picture) m_view->addChild(picture, zOrder);
+bool kqBaseEffect::showLayout(const std::string& path) {
+    return m_picture ? m_picture->showLayout(path) : effectLayoutReadable(path);
 }
 
-void kqBaseEffect::runLook(engine::Action* action) {
-    if (m_view && action) m_view->runAction(action);
+kqEffectSkeletonShown kqBaseEffect::showSkeleton(const kqEffectSkeletonLook& look) {
+    if (m_picture) return m_picture->showSkeleton(look);
+    // Headless the timing table says whether the skeleton plays; no skeleton is made.
+    const bool known = makeFightSkeleton(look.file, look.atlas).known;
+    return {known, kqFightSkeleton::plays(nullptr, known, look.file, look.sequence)};
 }
 
-engine::Node* kqBaseEffect::view() const { return m_view.get(); }
-kqVec2 kqBaseEffect::getPosition() const { return m_view ? toModel(m_view->getPosition()) : m_position; }
-float kqBaseEffect::getRotation() const { return m_view ? m_view->getRotation() : m_rotation; }
-float kqBaseEffect::getScale() const { return m_view ? m_view->getScale() : 1.0f; }
-bool kqBaseEffect::isVisible() const { return m_view ? m_view->isVisible() : m_visible; }
-engine::Node* kqBaseEffect::getParent() const { return m_view ? m_view->getParent() : nullptr; }
-int kqBaseEffect::getLocalZOrder() const { return m_view ? m_view->getLocalZOrder() : 0; }
-bool kqBaseEffect::isRunning() const { return m_view ? m_view->isRunning() : m_running; }
+void kqBaseEffect::playSequence(const kqEffectSkeletonLook& look) {
+    if (m_picture) m_picture->playSequence(look);
+}
+
+void kqBaseEffect::flyLook(const kqEffectFlight& flight) {
+    if (m_picture) m_picture->fly(flight);
+}
+
+void kqBaseEffect::turnY(float degrees) {
+    rotationY = degrees;
+    if (m_picture) m_picture->mirror(static_cast<int>(std::lround(degrees)) % 360 == 180);
+}
+
+engine::Node* kqBaseEffect::view() const { return m_picture ? m_picture->node() : nullptr; }
+kqVec2 kqBaseEffect::getPosition() const { return m_picture ? m_picture->getPosition() : m_position; }
+float kqBaseEffect::getRotation() const { return m_picture ? m_picture->getRotation() : m_rotation; }
+float kqBaseEffect::getScale() const { return m_picture ? m_picture->getScale() : 1.0f; }
+bool kqBaseEffect::isVisible() const { return m_picture ? m_picture->isVisible() : m_visible; }
+engine::Node* kqBaseEffect::getParent() const { return m_picture ? m_picture->getParent() : nullptr; }
+int kqBaseEffect::getLocalZOrder() const { return m_picture ? m_picture->getLocalZOrder() : 0; }
+bool kqBaseEffect::isRunning() const { return m_picture ? m_picture->isRunning() : m_running; }
 
 void kqBaseEffect::setPosition(kqVec2 p) {
     m_position = p;
-    if (m_view) m_view->setPosition(toEngine(p));
+    if (m_picture) m_picture->setPosition(p);
 }
 
 void kqBaseEffect::setRotation(float degrees) {
     m_rotation = degrees;
-    if (m_view) m_view->setRotation(degrees);
+    if (m_picture) m_picture->setRotation(degrees);
 }
 
 void kqBaseEffect::setScale(float s) {
-    if (m_view) m_view->setScale(s);
+    if (m_picture) m_picture->setScale(s);
 }
 
 void kqBaseEffect::setVisible(bool visible) {
     m_visible = visible;
-    if (m_view) m_view->setVisible(visible);
+    if (m_picture) m_picture->setVisible(visible);
 }
 
 void kqBaseEffect::setAnchorPoint(kqVec2 anchor) {
-    if (m_view) m_view->setAnchorPoint(toEngine(anchor));
+    if (m_picture) m_picture->setAnchorPoint(anchor);
 }
 
 float kqBaseEffect::getDegree(kqVec2 from, kqVec2 to) {
@@ -115,17 +114,6 @@ float kqBaseEffect::getDegree(kqVec2 from, kqVec2 to) {
 
 int kqBaseEffect::getEffectId() const {
     return effectRecord && effectRecord->id ? static_cast<int>(*effectRecord->id) : 0;
-}
-
-void kqBaseEffect::applyRotationY(engine::Node* picture, float degrees) {
-    rotationY = degrees;
-    const bool mirrored = static_cast<int>(std::lround(degrees)) % 360 == 180;
-    if (auto* skeleton = dynamic_cast<engine::SkeletonAnimation*>(picture)) {
-        skeleton->setFlipX(mirrored);
-    } else if (picture) {
-        const float sx = std::fabs(picture->getScaleX());
-        picture->setScaleX(mirrored ? -sx : sx);
-    }
 }
 
 void kqBaseEffect::playRecordSound() const {

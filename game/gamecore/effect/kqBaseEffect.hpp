@@ -12,6 +12,7 @@
 //              engine's order, and what only draws (moves, fades) on its view's actions
 //   freed      free() once, by the poll after isEnd(), by a removal or a clear; nothing uses
 //              the effect after it
+#include <memory>
 #include <string>
 
 #include "game/gamecore/battle/kqVec2.hpp"
@@ -20,13 +21,15 @@
 #include "game/gamecore/battle/kqHeroRef.hpp"
 
 namespace engine {
-class Action;
 class Node;
 }  // namespace engine
 class kqHero;
 struct kqEffectRecord;
-// An effect's picture: the screen's (game/gamecore/battleview/kqEffectView.hpp).
-class kqEffectView;
+// What an effect shows and its picture, which the screen makes (kqEffectPicture.hpp).
+class kqEffectPicture;
+struct kqEffectSkeletonLook;
+struct kqEffectSkeletonShown;
+struct kqEffectFlight;
 
 class kqBaseEffect : public engine::Ref {
 public:
@@ -44,6 +47,8 @@ public:
     // ---- its place, held by the effect and shown by its view when it has one ---------------
     // The view, or nothing in a fight no screen watches.
     engine::Node* view() const;
+    // The picture the view draws, or nothing in a fight no screen watches.
+    kqEffectPicture* picture() const { return m_picture.get(); }
     void setPosition(kqVec2 p);
     void setPosition(float x, float y) { setPosition({x, y}); }
     kqVec2 getPosition() const;
@@ -80,18 +85,22 @@ protected:
     // place the effect's first action would take among the nodes'. Like a node's actions, they
     // wait until the effect joins the running scene.
     void runTimed(kqTimedSteps steps);
-    // Puts the view under `parent`; without a view the effect's steps go on as the view's would.
-    void attachTo(engine::Node* parent, int zOrder);
-    // The same on the fighter's figure (onFigure) or beside it on its field; with no screen the
-    // effect plays once the fighter stands on a field that plays.
+    // Puts the view on the fighter's figure (onFigure) or beside it on its field; with no
+    // screen the effect plays once the fighter stands on a field that plays.
     void attachWith(const kqFighter* fighter, bool onFigure, int zOrder);
-    // Puts a part of the picture on the view (nothing without a view).
-    void addPicture(engine::Node* picture, int zOrder = 0);
-    // Runs an action that only draws on the view (nothing without a view).
-    void runLook(engine::Action* action);
     bool isRunning() const;
-    // Mirrors a picture about its vertical axis for a Y rotation of 180 (mod 360).
-    void applyRotationY(engine::Node* picture, float degrees);
+    // Shows a layout on the view; whether it can be read (headless too: a missile without its
+    // picture never flies).
+    bool showLayout(const std::string& path);
+    // Shows a skeleton on the view; whether it plays and has the look's sequence, with no
+    // screen as the timing table has it.
+    kqEffectSkeletonShown showSkeleton(const kqEffectSkeletonLook& look);
+    // Plays a sequence on the skeleton shown (nothing without a view).
+    void playSequence(const kqEffectSkeletonLook& look);
+    // Moves the view along a flight (nothing without a view).
+    void flyLook(const kqEffectFlight& flight);
+    // Takes a Y rotation; 180 (mod 360) mirrors the picture about its vertical axis.
+    void turnY(float degrees);
     // Plays the record's sound, when it has one.
     void playRecordSound() const;
     // The record's scale, 1 without one.
@@ -102,7 +111,7 @@ protected:
     float rotationY = 0;
 
 private:
-    engine::RefPtr<kqEffectView> m_view;
+    std::unique_ptr<kqEffectPicture> m_picture;
     kqVec2 m_position;
     float m_rotation = 0;
     bool m_visible = true;

@@ -1,15 +1,13 @@
 #include "game/gamecore/effect/kqBindLoopEffect.hpp"
 
-#include "engine/Skeleton.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/data/kqTimingTable.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/effect/kqEffectDefine.hpp"
-#include "game/gamecore/effect/kqInstantEffect.hpp"
+#include "game/gamecore/effect/kqEffectPicture.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 
@@ -27,14 +25,9 @@ void kqBindLoopEffect::init(kqHero* owner, int effectId) {
         initSkeleton();
         return;
     }
-    kqEffectLayout layout = loadEffectLayout(effectRecord->ccbi);
-    if (!layout) return;
-    reader = layout.reader;
-    animMgr = layout.animMgr;
-    animMgr->runAnimationsForSequenceNamed("Default Timeline");
+    if (!showLayout(effectRecord->ccbi)) return;
     setPosition(getEffectPos());
-    addPicture(layout.node.get());
-    applyRotationY(layout.node.get(), hero->getRotationY());
+    turnY(hero->getRotationY());
     attachWith(hero.fighter(), true, ZORDER_TOP);
     setVisible(true);
     playRecordSound();
@@ -43,19 +36,17 @@ void kqBindLoopEffect::init(kqHero* owner, int effectId) {
 // The record names a skeleton (the walk-in dust does): its sequence plays over and over, timed
 // by the timing table as every fight skeleton is, until the effect is taken away.
 void kqBindLoopEffect::initSkeleton() {
-    const std::string file = effectRecord->ccbi + ".json";
-    kqFightSkeleton body = makeFightSkeleton(file, effectRecord->ccbi + ".atlas");
-    if (!body.known) {
-        echo("warning spine effect animation not exist: " + file);
+    kqEffectSkeletonLook look;
+    look.file = effectRecord->ccbi + ".json";
+    look.atlas = effectRecord->ccbi + ".atlas";
+    look.sequence = effectRecord->sequenceName;
+    look.loop = true;
+    look.followTiming = true;
+    if (!showSkeleton(look).known) {
+        echo("warning spine effect animation not exist: " + look.file);
         return;
     }
-    skeleton = body.skeleton;
-    if (skeleton) {
-        if (engine::RefPtr<engine::TrackEntry> entry = skeleton->setAnimation(0, effectRecord->sequenceName, true))
-            kqTimingTable::followTimingTable(entry.get(), file, effectRecord->sequenceName);
-        addPicture(skeleton.get());
-    }
-    applyRotationY(skeleton.get(), hero->getRotationY());
+    turnY(hero->getRotationY());
     setPosition(getEffectPos());
     attachWith(hero.fighter(), true, ZORDER_TOP);
     setVisible(true);

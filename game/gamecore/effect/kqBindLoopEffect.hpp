@@ -2,8 +2,6 @@
 // A looping effect on a hero node, moving with the hero (the run effect while a hero runs onto
 // the field): a layout file, or a skeleton where the record names one. It never ends by
 // itself: removal by id or by hero, or a battle clear, takes it away.
-#include "engine/LayoutReader.hpp"
-#include "engine/Skeleton.hpp"
 #include "game/gamecore/effect/kqBaseEffect.hpp"
 
 class kqBindLoopEffect : public kqBaseEffect {
@@ -15,16 +13,10 @@ public:
     void stop() { ended = true; }
     // The hero's bone point with the record's offset, relative to the hero.
     kqVec2 getEffectPos() const;
-    engine::AnimationManager* getAnimMgr() const { return animMgr; }
-
-    engine::SkeletonAnimation* getSkeleton() const { return skeleton.get(); }
 
 private:
     void init(kqHero* hero, int effectId);
     void initSkeleton();
 
-    engine::RefPtr<engine::LayoutReader> reader;
-    engine::AnimationManager* animMgr = nullptr;
-    engine::RefPtr<engine::SkeletonAnimation> skeleton;
     bool ended = false;
 };

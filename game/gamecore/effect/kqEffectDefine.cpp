@@ -1,6 +1,5 @@
 #include "game/gamecore/effect/kqEffectDefine.hpp"
 
-#include "engine/Skeleton.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
@@ -25,11 +24,6 @@ kqVec2 findBonePosition(const kqHero* hero, const std::string& boneName, int for
     }
     if (boneName == ANIMATION_FXDUMMY_BEHIT) p.y += 10;
     return p;
-}
-
-engine::SkeletonAnimation* heroSkeleton(const kqHero* hero) {
-    const kqHeroAnimation* anim = hero ? fighterOf(hero)->animationPart() : nullptr;
-    return anim ? anim->getSkeleton() : nullptr;
 }
 
 kqVec2 heroScale(const kqHero* hero) {

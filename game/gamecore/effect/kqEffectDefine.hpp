@@ -4,9 +4,6 @@
 
 #include "game/gamecore/battle/kqVec2.hpp"
 
-namespace engine {
-class SkeletonAnimation;
-}
 class kqHero;
 
 // The run effect bound to a hero while it runs onto the field.
@@ -27,7 +24,5 @@ inline constexpr int Line = 1, Bezier = 2;
 // bone gets 10 more in Y, the fallback too.
 kqVec2 findBonePosition(const kqHero* hero, const std::string& boneName, int forceType = 0);
 
-// The hero's skeleton, or nothing.
-engine::SkeletonAnimation* heroSkeleton(const kqHero* hero);
 // The hero's drawn scale: its node's times its animation's (bosses are drawn larger).
 kqVec2 heroScale(const kqHero* hero);

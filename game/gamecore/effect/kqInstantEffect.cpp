@@ -1,22 +1,11 @@
 #include "game/gamecore/effect/kqInstantEffect.hpp"
 
-#include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/effect/kqEffectDefine.hpp"
+#include "game/gamecore/effect/kqEffectPicture.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
-
-kqEffectLayout loadEffectLayout(const std::string& path) {
-    kqEffectLayout out;
-    auto reader = engine::LayoutReader::create();
-    LayoutLoadResult layout = LayoutLoader(path, reader.get(), false, "", true);
-    if (!layout || !layout.reader->getAnimationManager()) return out;
-    out.reader = layout.reader;
-    out.node = layout.root;
-    out.animMgr = layout.reader->getAnimationManager();
-    return out;
-}
 
 engine::RefPtr<kqInstantEffect> kqInstantEffect::create(kqHero* hero, int effectId) {
     engine::RefPtr<kqInstantEffect> effect(new kqInstantEffect());
@@ -31,18 +20,12 @@ void kqInstantEffect::init(kqHero* owner, int effectId) {
     durationTime = effectRecord->durationTime.value_or(0);
     // Its time is the record's; its layout is only a picture, which nobody sees in a battle
     // no screen watches.
-    if (g_CombatSystem && !g_CombatSystem->watched) return;
-    kqEffectLayout layout = loadEffectLayout(effectRecord->ccbi);
-    if (!layout) return;
-    reader = layout.reader;
-    node = layout.node;
-    animMgr = layout.animMgr;
-    animMgr->runAnimationsForSequenceNamed("Default Timeline");
+    if (!picture()) return;
+    if (!showLayout(effectRecord->ccbi)) return;
     setPosition(getEffectPos());
     setScale(recordScale());
-    addPicture(node.get());
     attachWith(hero.fighter(), false, effectZOrder(effectRecord));
-    if (effectRecord->rotateY) applyRotationY(node.get(), hero->getRotationY());
+    if (effectRecord->rotateY) turnY(hero->getRotationY());
     playRecordSound();
 }
 

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/Action.hpp"
-#include "game/gamecore/battleview/kqViewPlace.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
@@ -12,7 +10,7 @@
 #include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/effect/kqEffectDefine.hpp"
-#include "game/gamecore/effect/kqInstantEffect.hpp"
+#include "game/gamecore/effect/kqEffectPicture.hpp"
 #include "game/gamecore/effect/kqSpineBaseMissileEffect.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
@@ -41,17 +39,12 @@ void kqMissileEffect::init(kqHero* a, kqHero* t, kqBaseSkill* s) {
         echo("warning effecid not exist: " + std::to_string(flyId));
         return;
     }
-    kqEffectLayout layout = loadEffectLayout(effectRecord->ccbi);
-    if (!layout) return;
+    if (!showLayout(effectRecord->ccbi)) return;
     hited = false;
-    reader = layout.reader;
-    animMgr = layout.animMgr;
-    animMgr->runAnimationsForSequenceNamed("Default Timeline");
-    if (effectRecord->rotateY) applyRotationY(layout.node.get(), attacker->getRotationY());
+    if (effectRecord->rotateY) turnY(attacker->getRotationY());
     if (missilePathType == EPathType::Line) createLinePathEffect();
     else createBezierPathEffect();
     playRecordSound();
-    addPicture(layout.node.get());
     setScale(recordScale());
     attachWith(attacker.fighter(), false, ZORDER_TOP + 100000);
     lastPos = getPosition();
@@ -71,7 +64,12 @@ void kqMissileEffect::createLinePathEffect() {
     setRotation(getDegree(start, end));
     const float time = static_cast<float>(straightFlightTime(start.distance(end)));
     setPosition(start);
-    if (view()) runLook(engine::Sequence::create({engine::FadeIn::create(kMissileFadeIn), engine::MoveTo::create(time, toEngine(end))}).get());
+    kqEffectFlight look;
+    look.fadeIn = kMissileFadeIn;
+    look.path = kqEffectFlight::Path::Line;
+    look.time = time;
+    look.end = end;
+    flyLook(look);
     runFlight(kqTimedSteps().wait(kMissileFadeIn).wait(time));
 }
 
@@ -79,12 +77,14 @@ void kqMissileEffect::createBezierPathEffect() {
     const kqVec2 start = attacker->getPosition() + kqVec2{0, 60};
     const kqVec2 end = missileEnd(target.get());
     const float time = std::fabs(end.x - start.x) / kCurveSpeed;
-    engine::BezierConfig curve;
-    curve.controlPoint_1 = toEngine(start + kqVec2{end.x - start.x > 0 ? 100.0f : -100.0f, 300});
-    curve.controlPoint_2 = toEngine(end);
-    curve.endPosition = toEngine(end);
+    kqEffectFlight curve;
+    curve.path = kqEffectFlight::Path::Curve;
+    curve.time = time;
+    curve.control1 = start + kqVec2{end.x - start.x > 0 ? 100.0f : -100.0f, 300};
+    curve.control2 = end;
+    curve.end = end;
     setPosition(start);
-    if (view()) runLook(engine::BezierTo::create(time, curve).get());
+    flyLook(curve);
     runFlight(kqTimedSteps().wait(time));
 }
 

@@ -3,7 +3,6 @@
 // Bezier curve over the field; it resolves the hit on arrival and tells the skill
 // FIGHT_RANGEWAIT_TIME later. Without a readable layout it ends at the next poll, hitting
 // nothing.
-#include "engine/LayoutReader.hpp"
 #include "game/gamecore/effect/kqBaseEffect.hpp"
 
 class kqBaseSkill;
@@ -28,8 +27,6 @@ private:
 
     kqHeroRef attacker, target;
     kqBaseSkill* skill = nullptr;
-    engine::RefPtr<engine::LayoutReader> reader;
-    engine::AnimationManager* animMgr = nullptr;
     int missilePathType = 1;
     bool hited = true;
     kqVec2 lastPos;

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/Action.hpp"
-#include "game/gamecore/battleview/kqViewPlace.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
@@ -15,6 +13,7 @@
 #include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/effect/kqEffectDefine.hpp"
+#include "game/gamecore/effect/kqEffectPicture.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
@@ -83,34 +82,34 @@ void kqSpineBaseMissileEffect::updateBezier(double dt) {
 
 bool kqSpineBaseMissileEffect::makeSkeleton(const std::string& skeletonFile, const std::string& atlasFile,
                                             const std::string& sequence, bool speedFlag) {
-    kqFightSkeleton body = makeFightSkeleton(skeletonFile, atlasFile);
-    if (!body.known) return false;
-    hited = false;
     // The flight is timed by the missile's own steps; its skeleton is only a picture.
-    skeleton = body.skeleton;
-    if (skeleton) {
-        if (speedFlag && effectRecord->isTimeScale)
-            skeleton->setTimeScale(static_cast<float>(COMBAT_ANIMATION__EFFECT_TIMESCALE));
-        skeleton->clearTracks();
-        skeleton->setAnimation(0, sequence, true);
-    }
-    if (effectRecord->rotateY && attacker) applyRotationY(skeleton.get(), attacker->getRotationY());
+    kqEffectSkeletonLook look;
+    look.file = skeletonFile;
+    look.atlas = atlasFile;
+    look.sequence = sequence;
+    look.loop = true;
+    if (speedFlag && effectRecord->isTimeScale) look.timeScale = static_cast<float>(COMBAT_ANIMATION__EFFECT_TIMESCALE);
+    if (!showSkeleton(look).known) return false;
+    hited = false;
+    if (effectRecord->rotateY && attacker) turnY(attacker->getRotationY());
     return true;
 }
 
-void kqSpineBaseMissileEffect::runFlight(kqVec2 start, float fadeIn,
-                                         engine::RefPtr<engine::FiniteTimeAction> move, float flightTime) {
+void kqSpineBaseMissileEffect::runFlight(kqVec2 start, float fadeIn, const kqVec2* moveTo,
+                                         float flightTime) {
     setPosition(start);
     // The fade and the move only draw; the flight's time is the clock's.
-    if (view()) {
-        std::vector<engine::ActionPtr> look;
-        if (fadeIn > 0) look.push_back(engine::FadeIn::create(fadeIn));
-        if (move) look.push_back(move);
-        if (!look.empty()) runLook(engine::Sequence::create(look).get());
+    kqEffectFlight look;
+    look.fadeIn = fadeIn;
+    if (moveTo) {
+        look.path = kqEffectFlight::Path::Line;
+        look.time = flightTime;
+        look.end = *moveTo;
     }
+    flyLook(look);
     kqTimedSteps steps;
     if (fadeIn > 0) steps.wait(fadeIn);
-    steps.wait(move ? move->getDuration() : std::max(flightTime, 0.0f))
+    steps.wait(moveTo ? flightTime : std::max(flightTime, 0.0f))
         .call([this] { hitAction(); })
         .wait(static_cast<float>(FIGHT_RANGEWAIT_TIME))
         .call([this] { hitEndAction(); });
@@ -120,7 +119,7 @@ void kqSpineBaseMissileEffect::runFlight(kqVec2 start, float fadeIn,
 void kqSpineBaseMissileEffect::planStraight(kqVec2 start, kqVec2 end, float fadeIn, float flightTime,
                                             bool turn) {
     if (turn) setRotation(getDegree(start, end));
-    runFlight(start, fadeIn, engine::MoveTo::create(flightTime, toEngine(end)), flightTime);
+    runFlight(start, fadeIn, &end, flightTime);
 }
 
 void kqSpineBaseMissileEffect::planBallistic(kqVec2 start, kqVec2 end) {
@@ -142,7 +141,6 @@ void kqSpineBaseMissileEffect::planBallistic(kqVec2 start, kqVec2 end) {
 
 void kqSpineBaseMissileEffect::attach() {
     playRecordSound();
-    addPicture(skeleton.get());
     if (attacker) attachWith(attacker.fighter(), false, ZORDER_TOP + 100000);
     lastPos = getPosition();
 }

@@ -13,8 +13,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/Action.hpp"
-#include "engine/Skeleton.hpp"
 #include "game/gamecore/effect/kqBaseEffect.hpp"
 
 class kqBaseSkill;
@@ -41,7 +39,6 @@ public:
     void setCustomHitAction(std::function<void(kqHero*)> action) { customHitAction = std::move(action); }
     void setAddBlendMode() {}
 
-    engine::SkeletonAnimation* getSkeleton() const { return skeleton.get(); }
     int getMissilePathType() const { return missilePathType; }
     double getMissleDuration() const { return missleDuration; }
     kqHero* getAttacker() const { return attacker.get(); }
@@ -52,9 +49,9 @@ protected:
     // poll) when the skeleton cannot be made.
     bool makeSkeleton(const std::string& skeletonFile, const std::string& atlasFile, const std::string& sequence,
                       bool speedFlag);
-    // The timed sequence of a flight: optional fade-in, the move (none for a ballistic flight,
-    // which the poll moves), arrival, the ranged wait, end.
-    void runFlight(kqVec2 start, float fadeIn, engine::RefPtr<engine::FiniteTimeAction> move, float flightTime);
+    // The timed sequence of a flight: optional fade-in, the straight move to `moveTo` (none for
+    // a ballistic flight, which the poll moves), arrival, the ranged wait, end.
+    void runFlight(kqVec2 start, float fadeIn, const kqVec2* moveTo, float flightTime);
     // A straight flight from start to end in the given time, the node turned along it.
     void planStraight(kqVec2 start, kqVec2 end, float fadeIn, float flightTime, bool turn = true);
     // A ballistic flight at a launch angle of 40 to 45 degrees (a cosmetic draw); straight at
@@ -67,7 +64,6 @@ protected:
 
     kqHeroRef attacker, target;
     kqBaseSkill* skill = nullptr;
-    engine::RefPtr<engine::SkeletonAnimation> skeleton;
     int missilePathType = 1;
     bool hited = true;
     kqVec2 lastPos, initPosition;

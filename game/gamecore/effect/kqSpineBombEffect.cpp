@@ -5,6 +5,7 @@
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/effect/kqEffectPicture.hpp"
 #include "game/gamecore/effect/kqSpineInstantEffect.hpp"
 
 namespace {
@@ -28,17 +29,20 @@ void kqSpineBombEffect::init(kqHero* owner, int side, kqVec2 position, const std
     forceType = side;
     effectRecord = record;
     delayTime = delay;
-    skeletonPath = skeletonFile;
-    kqFightSkeleton body = makeFightSkeleton(skeletonFile, atlasFile);
-    if (!body.known) return;
-    skeleton = body.skeleton;
-    playsSequence = body.plays(skeletonFile, record->sequenceName);
+    look.file = skeletonFile;
+    look.atlas = atlasFile;
+    look.sequence = record->sequenceName;
+    look.loop = record->loop.value_or(0) == 1;
+    look.followTiming = true;
+    look.deferred = true;
+    const kqEffectSkeletonShown shown = showSkeleton(look);
+    if (!shown.known) return;
+    playsSequence = shown.playsSequence;
     setPosition(position);
-    addPicture(skeleton.get());
     attachWith(owner ? fighterOf(owner) : nullptr, false, effectZOrder(record));
     const int id = getEffectId();
     if (record->rotateY || isReversedRecord(id))
-        applyRotationY(skeleton.get(), kqCombatDefine::HeroRotateY(side) + (isReversedRecord(id) ? 180 : 0));
+        turnY(kqCombatDefine::HeroRotateY(side) + (isReversedRecord(id) ? 180 : 0));
     if (delay <= 0) {
         start();
         return;
@@ -48,13 +52,9 @@ void kqSpineBombEffect::init(kqHero* owner, int side, kqVec2 position, const std
 }
 
 void kqSpineBombEffect::start() {
-    if (skeleton) {
-        skeleton->clearTracks();
-        auto entry = skeleton->setAnimation(0, effectRecord->sequenceName, effectRecord->loop.value_or(0) == 1);
-        kqTimingTable::followTimingTable(entry.get(), skeletonPath, effectRecord->sequenceName);
-    }
+    playSequence(look);
     // The bomb's life (and so its hit) is the timing table's length, not the picture's.
-    durationTime = playsSequence ? kqTimingTable::sequenceLength(skeletonPath, effectRecord->sequenceName).value_or(0) : 0;
+    durationTime = playsSequence ? kqTimingTable::sequenceLength(look.file, effectRecord->sequenceName).value_or(0) : 0;
     if (effectRecord->durationTime.value_or(0) > EFFECT_LONG_LIFE) durationTime = *effectRecord->durationTime;
     playRecordSound();
 }

@@ -5,8 +5,7 @@
 // record's duration when that is above 10000 s.
 #include <string>
 
-#include "engine/Skeleton.hpp"
-#include "game/gamecore/effect/kqBaseEffect.hpp"
+#include "game/gamecore/effect/kqEffectPicture.hpp"
 
 class kqSpineBombEffect : public kqBaseEffect {
 public:
@@ -19,7 +18,6 @@ public:
     bool isEnd() const override { return accumTime >= durationTime + delayTime; }
 
     int getForceType() const { return forceType; }
-    engine::SkeletonAnimation* getSkeleton() const { return skeleton.get(); }
     double getDurationTime() const { return durationTime; }
 
 private:
@@ -27,13 +25,12 @@ private:
               const std::string& atlasFile, const kqEffectRecord* record, double delay);
     void start();
 
-    engine::RefPtr<engine::SkeletonAnimation> skeleton;
     int forceType = 0;
     double accumTime = 0;
     double durationTime = 0;
     // Whether its skeleton has the record's sequence (the timing table says so without a screen).
     bool playsSequence = false;
-    // The skeleton file, the timing table's key for the bomb's length.
-    std::string skeletonPath;
+    // What it shows; its file is the timing table's key for the bomb's length.
+    kqEffectSkeletonLook look;
     double delayTime = 0;
 };

@@ -7,6 +7,7 @@
 #include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/effect/kqEffectDefine.hpp"
+#include "game/gamecore/effect/kqEffectPicture.hpp"
 
 namespace {
 // Records whose speed is fixed whatever their flag says.
@@ -32,32 +33,31 @@ void kqSpineInstantEffect::init(kqHero* owner, const std::string& skeletonFile, 
                                 const kqEffectRecord* record) {
     effectRecord = record;
     hero = owner;
-    kqFightSkeleton body = makeFightSkeleton(skeletonFile, atlasFile);
-    if (!body.known) {
+    const int id = getEffectId();
+    kqEffectSkeletonLook look;
+    look.file = skeletonFile;
+    look.atlas = atlasFile;
+    look.sequence = record->sequenceName;
+    look.loop = record->loop.value_or(0) == 1;
+    look.followTiming = true;
+    float speed = record->isTimeScale ? static_cast<float>(COMBAT_ANIMATION__EFFECT_TIMESCALE) : 1.0f;
+    if (id == kNormalSpeedRecord) speed = 1;
+    for (int half : kHalfSpeedRecords)
+        if (id == half) speed = 0.5f;
+    look.timeScale = speed;
+    const kqEffectSkeletonShown shown = showSkeleton(look);
+    if (!shown.known) {
         echo("warning spine effect animation not exist: " + skeletonFile);
         return;
     }
-    skeleton = body.skeleton;
-    const int id = getEffectId();
-    if (skeleton) {
-        float speed = record->isTimeScale ? static_cast<float>(COMBAT_ANIMATION__EFFECT_TIMESCALE) : 1.0f;
-        if (id == kNormalSpeedRecord) speed = 1;
-        for (int half : kHalfSpeedRecords)
-            if (id == half) speed = 0.5f;
-        skeleton->setTimeScale(speed);
-        skeleton->clearTracks();
-        entry = skeleton->setAnimation(0, record->sequenceName, record->loop.value_or(0) == 1);
-        kqTimingTable::followTimingTable(entry.get(), skeletonFile, record->sequenceName);
-    }
-    if (body.plays(skeletonFile, record->sequenceName)) {
+    if (shown.playsSequence) {
         // The effect's life (and so its hit) is the timing table's length, not the picture's.
         durationTime = kqTimingTable::sequenceLength(skeletonFile, record->sequenceName).value_or(0);
         if (record->durationTime.value_or(0) > EFFECT_LONG_LIFE) durationTime = *record->durationTime;
     }
     setPosition(getEffectPos());
     setScale(recordScale());
-    addPicture(skeleton.get());
-    if (record->rotateY) applyRotationY(skeleton.get(), hero->getRotationY() + (id == kReversedRecord ? 180 : 0));
+    if (record->rotateY) turnY(hero->getRotationY() + (id == kReversedRecord ? 180 : 0));
     attachWith(hero.fighter(), record->parentNode.value_or(0) != 0, effectZOrder(record));
     playRecordSound();
 }

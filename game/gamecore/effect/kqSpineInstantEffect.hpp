@@ -4,7 +4,6 @@
 // record's duration when that is above 10000 s (until removed, in a battle).
 #include <string>
 
-#include "engine/Skeleton.hpp"
 #include "game/gamecore/effect/kqBaseEffect.hpp"
 
 class kqSpineInstantEffect : public kqBaseEffect {
@@ -19,18 +18,12 @@ public:
     // to the hero for an effect on the hero.
     kqVec2 getEffectPos() const;
 
-    engine::SkeletonAnimation* getSkeleton() const { return skeleton.get(); }
-    // The playing sequence's track entry; callers may move its time and speed to keep it in
-    // step with its hero. Nothing when the sequence could not start.
-    engine::TrackEntry* getEntry() const { return entry.get(); }
     double getDurationTime() const { return durationTime; }
 
 private:
     void init(kqHero* hero, const std::string& skeletonFile, const std::string& atlasFile,
               const kqEffectRecord* record);
 
-    engine::RefPtr<engine::SkeletonAnimation> skeleton;
-    engine::RefPtr<engine::TrackEntry> entry;
     double accumTime = 0;
     double durationTime = 0;
 };

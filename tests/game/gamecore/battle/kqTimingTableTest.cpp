@@ -11,6 +11,7 @@
 
 #include "engine/Skeleton.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
+#include "game/gamecore/battleview/kqEffectView.hpp"
 #include "game/gamecore/data/kqTimingTable.hpp"
 #include "game/gamecore/effect/kqEffectDefine.hpp"
 #include "game/gamecore/effect/kqSpineInstantEffect.hpp"
@@ -76,9 +77,9 @@ TEST_F(TimingTableTest, TheFightWaitsTheTablesLengthsWhateverTheArt) {
             EXPECT_NEAR(anim->getAnimDuration(c.sequence), c.wait, 1e-6) << c.sequence << " art x" << factor;
         auto* effect =
             static_cast<kqSpineInstantEffect*>(g_EffectSystem->createInstantEffect(fighter(ForceType::Right, cell), 40));
-        ASSERT_TRUE(effect && effect->getEntry());
+        ASSERT_TRUE(effect && effectTrack(effect));
         EXPECT_NEAR(effect->getDurationTime(), 0.8, 1e-6) << "the effect lives the table's length, art x" << factor;
-        EXPECT_NEAR(effect->getEntry()->getEndTime() / effect->getEntry()->getTimeScale(), 0.8, 1e-5)
+        EXPECT_NEAR(effectTrack(effect)->getEndTime() / effectTrack(effect)->getTimeScale(), 0.8, 1e-5)
             << "and its picture is drawn in that time, art x" << factor;
         g_EffectSystem->clear();
     }
@@ -114,8 +115,8 @@ TEST_F(TimingTableTest, TheBonesAMissileFliesBetweenAreTheTablesWhateverTheArt) 
         ++cell;
         kqHero* left = fighter(ForceType::Left, cell);
         kqHero* right = fighter(ForceType::Right, cell);
-        ASSERT_TRUE(heroSkeleton(left) && heroSkeleton(right));
-        const engine::Vec2 drawn = *heroSkeleton(left)->getBonePosition("bone19");
+        ASSERT_TRUE(fighterOf(left)->animationPart()->getSkeleton() && fighterOf(right)->animationPart()->getSkeleton());
+        const engine::Vec2 drawn = *fighterOf(left)->animationPart()->getSkeleton()->getBonePosition("bone19");
         EXPECT_NE(drawn, (engine::Vec2{30, 50})) << "the art's bone moved, art x" << factor;
         EXPECT_EQ(findBonePosition(left, "bone19"), (kqVec2{30, 50})) << "art x" << factor;
         EXPECT_EQ(findBonePosition(left, "fxdummy_behit", ForceType::Left), (kqVec2{-12, 90})) << "art x" << factor;

@@ -8,6 +8,7 @@
 #include "engine/Node.hpp"
 #include "engine/Skeleton.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battleview/kqEffectView.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/effect/kqBindLoopEffect.hpp"
@@ -50,7 +51,7 @@ TEST(EffectPathTest, ThePathNamesTheKind) {
 TEST_F(EffectSystemTest, BonePositionsAreMirroredForTheLeftSideAndTheHitBoneIsRaised) {
     kqHero* left = fighter(ForceType::Left, 1);
     kqHero* right = fighter(ForceType::Right, 1);
-    ASSERT_TRUE(heroSkeleton(left));
+    ASSERT_TRUE(fighterOf(left)->animationPart()->getSkeleton());
     EXPECT_EQ(findBonePosition(left, "fxdummy_behit", ForceType::Left), (kqVec2{-12, 90}));
     EXPECT_EQ(findBonePosition(right, "fxdummy_behit", ForceType::Right), (kqVec2{12, 90}));
     // Without a side the skeleton's own space, whatever way the figure is drawn.
@@ -114,7 +115,7 @@ TEST_F(EffectSystemTest, TheRecordPathPicksTheKind) {
     EXPECT_STREQ(skeletal->kindName(), "kqSpineInstantEffect");
     EXPECT_EQ(layout->getParent(), hero->figureParent());
     EXPECT_EQ(layout->getLocalZOrder(), ZORDER_TOP + 100000);
-    EXPECT_TRUE(static_cast<kqInstantEffect*>(layout)->getLoadedNode());
+    EXPECT_TRUE(effectLayoutNode(layout));
     EXPECT_EQ(g_EffectSystem->effects().size(), 2u);
 }
 
@@ -126,7 +127,7 @@ TEST_F(EffectSystemTest, ALayoutEffectOnTheScreenBuildsItsLayoutAndEndsOnTime) {
     const size_t nodes = engine::Node::liveCount();
     auto* effect = static_cast<kqInstantEffect*>(g_EffectSystem->createInstantEffect(hero, 20));
     ASSERT_TRUE(effect);
-    EXPECT_TRUE(effect->getLoadedNode());
+    EXPECT_TRUE(effectLayoutNode(effect));
     EXPECT_GT(engine::Node::liveCount(), nodes + 1) << "the effect and its layout";
     engine::RefPtr<kqBaseEffect> held(effect);
     g_EffectSystem->update(0.26);
@@ -174,8 +175,8 @@ TEST_F(EffectSystemTest, ASkeletalInstantEffectLivesItsSequenceInPolledTime) {
     kqEffectRecord& r = addEffect(30, kSkeletonFx);
     r.isTimeScale = true;
     auto* effect = static_cast<kqSpineInstantEffect*>(g_EffectSystem->createInstantEffect(hero, 30));
-    ASSERT_TRUE(effect && effect->getSkeleton());
-    EXPECT_FLOAT_EQ(effect->getSkeleton()->getTimeScale(), 1.25f);
+    ASSERT_TRUE(effect && effectSkeleton(effect));
+    EXPECT_FLOAT_EQ(effectSkeleton(effect)->getTimeScale(), 1.25f);
     EXPECT_NEAR(effect->getDurationTime(), 0.8, 1e-6) << "the length, whatever the speed";
     engine::RefPtr<kqBaseEffect> held(effect);  // to look at it once the system let it go
     g_EffectSystem->update(0.79);
@@ -271,6 +272,31 @@ TEST_F(EffectSystemTest, BombsEndAfterTheirDelayAndSequence) {
     }
 }
 
+TEST_F(EffectSystemTest, ADelayedBombShowsItsSkeletonStillUntilItsDelayEnds) {
+    kqHero* hero = fighter(ForceType::Left, 1);
+    addEffect(61, kSkeletonFx, "boom");
+    struct Case {
+        double delay;
+        int stillFrames;  // frames (of 1/30 s) that show no sequence yet
+    };
+    const Case cases[] = {{0, 0}, {0.5, 14}};
+    for (const Case& c : cases) {
+        kqBaseEffect* bomb = g_EffectSystem->createBombEffect(hero, ForceType::Right, {300, 200}, 61, c.delay);
+        ASSERT_TRUE(bomb && effectSkeleton(bomb)) << c.delay;
+        EXPECT_EQ(effectSkeleton(bomb)->getParent(), bomb->view()) << c.delay;
+        if (c.stillFrames > 0) {
+            run(c.stillFrames);
+            EXPECT_EQ(effectSkeleton(bomb)->getCurrent(0), nullptr) << "started before its delay";
+            run(2);
+        }
+        const engine::TrackEntry* track = effectSkeleton(bomb)->getCurrent(0);
+        ASSERT_TRUE(track) << c.delay;
+        EXPECT_EQ(track->getAnimationName(), "boom");
+        EXPECT_FALSE(track->getLoop());
+        EXPECT_EQ(track, effectTrack(bomb));
+    }
+}
+
 TEST_F(EffectSystemTest, BombsFaceTheirSideAndSomeRecordsTheOtherWay) {
     kqHero* hero = fighter(ForceType::Left, 1);
     addEffect(61, kSkeletonFx, "boom").rotateY = true;
@@ -287,7 +313,7 @@ TEST_F(EffectSystemTest, BombsFaceTheirSideAndSomeRecordsTheOtherWay) {
     for (const Case& c : cases) {
         auto* bomb = static_cast<kqSpineBombEffect*>(g_EffectSystem->createBombEffect(hero, c.side, {0, 0}, c.id));
         EXPECT_FLOAT_EQ(bomb->getRotationY(), c.rotation) << c.id << " side " << c.side;
-        EXPECT_EQ(bomb->getSkeleton()->isFlipX(), c.flipped) << c.id << " side " << c.side;
+        EXPECT_EQ(effectSkeleton(bomb)->isFlipX(), c.flipped) << c.id << " side " << c.side;
     }
 }
 
@@ -342,11 +368,11 @@ TEST_F(EffectSystemTest, ABindLoopEffectOfASkeletonLoopsItsSequenceWithoutReadin
     addEffect(82, kSkeletonFx, "boom");
     const int unread = countLogs("cannot read the layout");
     auto* loop = static_cast<kqBindLoopEffect*>(g_EffectSystem->createBindLoopEffect(hero, 82));
-    ASSERT_TRUE(loop && loop->getSkeleton());
-    EXPECT_EQ(loop->getAnimMgr(), nullptr);
+    ASSERT_TRUE(loop && effectSkeleton(loop));
+    EXPECT_EQ(effectTimelines(loop), nullptr);
     EXPECT_EQ(loop->getParent(), hero->figure());
-    ASSERT_TRUE(loop->getSkeleton()->getCurrent(0));
-    EXPECT_TRUE(loop->getSkeleton()->getCurrent(0)->getLoop());
+    ASSERT_TRUE(effectSkeleton(loop)->getCurrent(0));
+    EXPECT_TRUE(effectSkeleton(loop)->getCurrent(0)->getLoop());
     g_EffectSystem->update(1000);
     EXPECT_TRUE(listed(loop)) << "it plays on until taken away";
     EXPECT_EQ(countLogs("cannot read the layout"), unread);
@@ -358,7 +384,7 @@ TEST_F(EffectSystemTest, ABindLoopEffectNeverEndsByItself) {
     r.attackEffectPosX = 5;
     r.attackEffectPosY = 7;
     auto* loop = static_cast<kqBindLoopEffect*>(g_EffectSystem->createBindLoopEffect(hero, 80));
-    ASSERT_TRUE(loop && loop->getAnimMgr());
+    ASSERT_TRUE(loop && effectTimelines(loop));
     EXPECT_EQ(loop->getPosition(), (kqVec2{-12 + 5, 90 + 7}));
     hero->setMeihuo(true);
     EXPECT_EQ(loop->getEffectPos(), (kqVec2{-12 + 5, 90 - 7})) << "charmed on the left";
