@@ -1,15 +1,16 @@
 #pragma once
 // The root of every battle effect: an object of the fight that the effect system made from an
 // effect record, polls every frame and frees when it reports its end, and, when a screen
-// watches the fight, its picture: a node of the battle scene (its view) that the effect places,
-// turns and moves. A fight no screen watches makes no view.
+// watches the fight, its picture: the screen makes it (a view node of the battle scene) and
+// shows on it what the effect says it shows, where the effect places and turns it
+// (kqEffectPicture.hpp). A fight no screen watches makes no picture.
 //
 // Life of an effect:
 //   made       by a factory of g_EffectSystem: record checked, kind built, attached to the
 //              scene and started, appended to the system's list
 //   polled     update(dt) with polled battle time (stops while the battle is paused), then
 //              isEnd(); timed steps (arrivals, hits, ends) run on the fight clock, in the
-//              engine's order, and what only draws (moves, fades) on its view's actions
+//              engine's order, and what only draws (moves, fades) on its picture
 //   freed      free() once, by the poll after isEnd(), by a removal or a clear; nothing uses
 //              the effect after it
 #include <memory>

@@ -314,3 +314,37 @@ TEST_F(MissileTest, ALayoutMissileCurvesAtSevenHundredPixelsASecond) {
 }
 
 }  // namespace
+
+namespace {
+
+// A layout missile's picture is moved by the screen from the flight the missile describes:
+// whichever path it takes, it stands on the target's hit point when the hit lands, and it
+// stays hidden there afterwards.
+TEST_F(MissileTest, ALayoutMissilesPictureReachesTheTargetsHitPointOnEitherPath) {
+    addEffect(506, kLayoutFx);
+    config->edit<kqSkillTable>().records[kPhysicSkill].flyEffectId = 506;
+    struct Case {
+        int path;
+        int hitFrame;  // the first frame (of 1/30 s) after the hit
+    };
+    const Case cases[] = {{EPathType::Line, 22}, {EPathType::Bezier, 31}};
+    for (const Case& c : cases) {
+        auto [attacker, target] = pair(700);
+        ReportingSkill* s = skill(attacker, c.path);
+        kqBaseEffect* missile = g_EffectSystem->createMissileEffect(attacker, target, s);
+        ASSERT_TRUE(missile && missile->view()) << c.path;
+        const kqVec2 bone = findBonePosition(target, "fxdummy_behit");
+        const kqVec2 hitPoint = target->getPosition() + bone;
+        EXPECT_EQ(missile->getPosition(), (attacker->getPosition() + kqVec2{0, 60})) << c.path;
+        run(c.hitFrame - 2);
+        EXPECT_TRUE(missile->isVisible()) << c.path;
+        EXPECT_GT(missile->getPosition().distance(hitPoint), 1) << "still in flight " << c.path;
+        run(2);
+        EXPECT_FALSE(missile->isVisible()) << c.path;
+        EXPECT_NEAR(missile->getPositionX(), hitPoint.x, 1e-3) << c.path;
+        EXPECT_NEAR(missile->getPositionY(), hitPoint.y, 1e-3) << c.path;
+        g_EffectSystem->clear();
+    }
+}
+
+}  // namespace
