@@ -48,6 +48,7 @@
 #include "server/kqServerClock.hpp"
 #include "server/kqServerStage.hpp"
 #include "tests/game/e2e/ClientServerTestSupport.hpp"
+#include "tests/game/e2e/LessonFinger.hpp"
 
 namespace {
 
@@ -277,8 +278,7 @@ protected:
             }
         }
         int idle = 0;
-        engine::Vec2 last{-1, -1};
-        int still = 0;
+        e2etest::FingerWatch finger;
         for (int frames = 0; frames < 9000 && steps.size() < 40; ++frames) {
             frame();
             if (kqGuideWnd* o = overlay(); o && o->isShow() && lessonRuns(id)) {
@@ -306,7 +306,7 @@ protected:
                 continue;
             }
             if (!fingerDown()) {
-                still = 0;
+                finger.restart();
                 // A page of talk, a story window, a reveal: a tap where nothing is named moves it on.
                 // A lineup editor the lesson left to the player he closes himself.
                 if (++idle % 90 == 0) {
@@ -317,26 +317,15 @@ protected:
                         h.tap({close.midX(), close.midY()});
                         continue;
                     }
-                    kqGuideWnd* o = overlay();
-                    if (o && o->isShow())
-                        h.tap(o->layer()->convertToWorldSpace({1100, 600}));
-                    else {
-                        const engine::Size win = engine::Director::getInstance()->getWinSize();
-                        h.tap({win.width / 2, win.height / 2});
-                    }
+                    h.tap(e2etest::pastTheTalk(overlay()));
                 }
                 continue;
             }
             idle = 0;
             kqGuideWnd* o = overlay();
-            const engine::Vec2 tip = o->layer()->convertToWorldSpace(o->layerFinger()->getPosition());
-            // The finger settles (a city turning under it, a window sliding in) before the tap.
-            if (tip.distance(last) > 0.5f) {
-                last = tip;
-                still = 0;
-                continue;
-            }
-            if (++still < 20) continue;
+            const std::optional<engine::Vec2> settled = finger.settled(*o);
+            if (!settled) continue;
+            const engine::Vec2 tip = *settled;
             Step s;
             s.point = o->layerFinger()->getPosition();
             const engine::ControlButton* control = o->controlUnderFinger();
@@ -357,8 +346,7 @@ protected:
             }
             steps.push_back(s);
             h.tap(tip);
-            still = 0;
-            last = {-1, -1};
+            finger.restart();
             // The step's tap takes the finger away or moves it; a finger that stays put took no tap.
             for (int i = 0; i < 20; ++i) frame();
         }

@@ -58,6 +58,11 @@
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamelogic/bag/kqGodEquipNewWnd.hpp"
+#include "game/gamelogic/guide/kqGuide.hpp"
+#include "game/gamelogic/guide/kqGuideBase.hpp"
+#include "game/gamelogic/guide/kqGuideIds.hpp"
+#include "game/gamelogic/guide/kqGuidePlotWnd.hpp"
+#include "game/gamelogic/guide/kqGuideWnd.hpp"
 #include "game/gamelogic/guide/kqGuideWnds.hpp"
 #include "game/gamelogic/login/kqRoleCreateWnd.hpp"
 #include "game/gamelogic/login/kqRoleCreateWnds.hpp"
@@ -114,6 +119,7 @@
 #include "server/kqServerBattle.hpp"
 #include "server/kqServerClock.hpp"
 #include "tests/game/e2e/ClientServerTestSupport.hpp"
+#include "tests/game/e2e/LessonFinger.hpp"
 #include "tests/game/e2e/TextLayoutCheck.hpp"
 #include "tests/game/tour/TourFaults.hpp"
 #include "game/gamebase/net/kqMissingMembers.hpp"
@@ -1793,6 +1799,7 @@ protected:
             ASSERT_TRUE(enter()) << lastBubble();
             openCamera();
             playOpening();
+            followFirstLessons();
             writeReport();
             judgeFaults();
             return;
@@ -1873,6 +1880,148 @@ protected:
         lookAtLogs();
         m_window = "(the opening)";
         if (!inCity()) fault("the opening does not end in the city");
+    }
+    // The first lessons the new player meets in his city, followed as he follows them: each tap
+    // at the finger's tip once the finger stands still, a page of the adviser's talk or a step of
+    // a story tapped on, the lesson's battle played as any battle is, every window that shows
+    // met and judged. The overlay is judged at every step its finger stands at; it has no close
+    // button and keeps Escape (a lesson goes on only by its taps), so Escape is pressed once over
+    // it and must leave the lesson as it stood. The story talk is judged at each of its steps;
+    // the tap after its last step closes it. Goes on until the first campaign stage's lesson,
+    // whose force map opens with that story, is over.
+    void followFirstLessons() {
+        m_window = "city";
+        m_path = "city > (the first lessons)";
+        const std::string start = m_path;
+        auto overlay = [] { return held<kqGuideWnd>(kqWnd::Guide); };
+        auto fingerDown = [&] {
+            kqGuideWnd* o = overlay();
+            return o && o->isShow() && onScreen(o->spriteFinger()) && o->btnTouchFunc()->isVisibleInTree() && !o->isTouchDownDrag();
+        };
+        auto over = [] {
+            kqGuideBase* g = g_Guide ? g_Guide->getGuideStep(GUIDE_STEP_WARPATH_1) : nullptr;
+            return !g || g->isOver();
+        };
+        auto awaiting = [] { return g_NetMsgHandler && g_NetMsgHandler->awaitsAnswers(); };
+        std::set<kqBaseWnd*> met;
+        std::vector<kqBaseWnd*> before = shownWnds();  // as the last tap went in
+        std::string tapped;                             // what the last tap was on
+        e2etest::FingerWatch finger;
+        int idle = 0, plotStep = 0, plotTaps = 0;
+        bool escaped = false, fingerMet = false;
+        for (int i = 0; i < 12000 && !over(); ++i) {
+            frame();
+            lookAtLogs();
+            if (awaiting()) continue;
+            for (kqBaseWnd* w : shownWnds()) {
+                if (dynamic_cast<kqGuideWnd*>(w) || dynamic_cast<kqGuidePlotWnd*>(w) || !met.insert(w).second) continue;
+                m_window = nameOf(w);
+                m_path = start + tapped;
+                record(m_path, m_window);
+                shoot(m_window);
+                if (auto* screen = dynamic_cast<kqCombatWnd*>(w)) {
+                    playBattle(screen, before);
+                    met.clear();  // what the battle's end closed may show again
+                    for (kqBaseWnd* o : shownWnds()) met.insert(o);
+                    before = shownWnds();
+                    continue;
+                }
+                checkWindow(w);
+                lookAtLogs();
+            }
+            if (auto* plot = held<kqGuidePlotWnd>(kqWnd::GuidePlot); plot && plot->isShow()) {
+                idle = 0;
+                if (plot->curStep() != plotStep) {
+                    plotStep = plot->curStep();
+                    plotTaps = 0;
+                    m_window = nameOf(plot);
+                    m_path = start + tapped + " > (the story's step " + std::to_string(plotStep) + ")";
+                    if (plotStep == 1) record(start + tapped, m_window);
+                    checkWindow(plot);
+                    if (plotStep == 1) shoot(m_window);
+                    lookAtLogs();
+                    // A story keeps Escape: it goes on only by taps.
+                    if (plotStep == 1) {
+                        engine::dispatchKey(engine::Key::Escape);
+                        frames(20);
+                        if (!plot->isShow() || plot->curStep() != 1) fault("Escape moves the story on or closes it");
+                        lookAtLogs();
+                        if (!plot->isShow()) continue;
+                    }
+                }
+                if (++plotTaps > 3) {
+                    fault("a tap does not move the story on past its step " + std::to_string(plotStep));
+                    return;
+                }
+                h.tap({frameSize().width / 2, frameSize().height / 2});
+                frames(10);
+                if (!plot->isShow()) plotStep = 0;
+                continue;
+            }
+            if (!fingerDown()) {
+                finger.restart();
+                // A page of the adviser's talk, a window sliding in: a tap where no control is
+                // named moves the talk on.
+                if (++idle % 90 == 0) h.tap(e2etest::pastTheTalk(overlay()));
+                continue;
+            }
+            idle = 0;
+            kqGuideWnd* o = overlay();
+            const std::optional<engine::Vec2> tipAt = finger.settled(*o);
+            if (!tipAt) continue;
+            const engine::Vec2 tip = *tipAt;
+            const engine::ControlButton* control = o->controlUnderFinger();
+            const std::string on = control ? labelOf(const_cast<engine::ControlButton*>(control)) : "(the finger's tip)";
+            m_window = nameOf(o);
+            m_path = start + tapped + " > (the finger on " + on + ")";
+            if (!fingerMet) {
+                fingerMet = true;
+                record(m_path, m_window);
+                shoot(m_window);
+            }
+            checkOverlay(o, tip);
+            lookAtLogs();
+            if (!escaped) {
+                escaped = true;
+                const std::vector<kqBaseWnd*> shownBefore = shownWnds();
+                engine::dispatchKey(engine::Key::Escape);
+                frames(20);
+                if (!o->isShow() || !fingerDown()) fault("Escape takes the lesson's finger away");
+                else if (shownWnds() != shownBefore) fault("Escape reaches the window under the lesson's finger");
+                lookAtLogs();
+                finger.restart();
+                continue;
+            }
+            before = shownWnds();
+            tapped += " > " + on;
+            h.tap(tip);
+            finger.restart();
+            frames(20);
+        }
+        m_window = "city";
+        m_path = start + tapped;
+        if (!over()) fault("the first campaign stage's lesson does not reach its end under taps at the finger's tip");
+        if (!fingerMet) fault("no lesson's finger showed in the first city");
+        if (kqGuideWnd* o = overlay(); o && o->isShow() && fingerDown() && g_Guide && !g_Guide->isGuiding())
+            fault("the lesson's finger stays up after its lesson is over");
+    }
+    // The lesson's overlay as the player sees it at a step: its texts (the adviser's bubble) as any
+    // window's, and its fingertip on the screen. Its tap target draws nothing and may reach past
+    // the screen's edge with the control it lies on: what the player must find is the finger.
+    void checkOverlay(kqGuideWnd* o, engine::Vec2 tip) {
+        pump([o] { return !e2etest::settling(o); }, kRestFrames);
+        const std::vector<engine::DrawCommand> drawn = h.draw();
+        std::vector<std::string> faults = e2etest::layoutFaults(drawn, o, frameSize());
+        engine::ControlButton* target = o->btnTouchFunc();
+        const bool targetShown = target->isVisible();
+        target->setVisible(false);
+        e2etest::buttonFaults(o, frameSize(), faults);
+        target->setVisible(targetShown);
+        if (tip.x < 0 || tip.y < 0 || tip.x > frameSize().width || tip.y > frameSize().height)
+            faults.push_back("the finger's tip lies off the screen");
+        for (const std::string& f : faults) fault("layout: " + f);
+        for (const std::string& f : figureFaults(drawn, o)) fault(f);
+        checkNumbers(o);
     }
     // The control a paused battle of the opening points at: an energy ball come to rest, the
     // treasure button, a hero's portrait its finger shows; nullptr for none.

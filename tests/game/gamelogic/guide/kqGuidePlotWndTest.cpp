@@ -21,6 +21,7 @@
 #include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
 #include "game/gamelogic/widgets/story/kqSubtitleWnd.hpp"
 #include "game/gamelogic/wnd/kqGodEquipOpeners.hpp"
+#include "tests/game/e2e/TextLayoutCheck.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
 
 namespace {
@@ -279,6 +280,23 @@ TEST_F(GuidePlotTest, TheTalkWindowMovesOnlyOnATapAndClosesOnTheTapAfterTheLast)
     wnd = talk(54);
     ASSERT_TRUE(wnd && wnd->isShow() && wnd->layerScene());
     EXPECT_EQ(wnd->curStep(), 1);
+}
+
+// The side that spoke before keeps its name shown beneath the dark layer: in sight, dimmed, not
+// hidden under the panel of the side speaking now. Every step's texts and buttons in place.
+TEST_F(GuidePlotTest, EveryStepOfTheTalkShowsItsTextsInSightTheEarlierSpeakersNameAmongThem) {
+    kqGuidePlotWnd* wnd = talk(54);
+    ASSERT_TRUE(wnd && wnd->isShow());
+    const engine::Size frame{1136, 640};
+    for (int step = 1; step <= 3; ++step) {
+        ASSERT_EQ(wnd->curStep(), step);
+        h.stepFrames(10);
+        std::vector<std::string> faults = e2etest::layoutFaults(h.draw(), wnd, frame);
+        e2etest::buttonFaults(wnd, frame, faults);
+        for (const std::string& fault : faults) ADD_FAILURE() << "step " << step << ": " << fault;
+        tap(wnd);
+    }
+    EXPECT_FALSE(wnd->isShow());
 }
 
 }  // namespace
