@@ -1971,7 +1971,7 @@ protected:
             if (!tipAt) continue;
             const engine::Vec2 tip = *tipAt;
             const engine::ControlButton* control = o->controlUnderFinger();
-            const std::string on = control ? labelOf(const_cast<engine::ControlButton*>(control)) : "(the finger's tip)";
+            const std::string on = control ? tapLabelOf(const_cast<engine::ControlButton*>(control)) : "(the finger's tip)";
             m_window = nameOf(o);
             m_path = start + tapped + " > (the finger on " + on + ")";
             if (!fingerMet) {
@@ -2004,6 +2004,14 @@ protected:
         if (!fingerMet) fault("no lesson's finger showed in the first city");
         if (kqGuideWnd* o = overlay(); o && o->isShow() && fingerDown() && g_Guide && !g_Guide->isGuiding())
             fault("the lesson's finger stays up after its lesson is over");
+    }
+    // What the path calls a control a finger stands on: a building as the city's entries name it.
+    std::string tapLabelOf(engine::ControlButton* b) const {
+        kqMainWnd* main = city().mainWnd();
+        if (main && main->mainScene())
+            for (const auto& building : main->mainScene()->buildingHandler()->buildings())
+                if (building->btnTouch() == b) return "building " + std::to_string(building->buildingType());
+        return labelOf(b);
     }
     // The lesson's overlay as the player sees it at a step: its texts (the adviser's bubble) as any
     // window's, and its fingertip on the screen. Its tap target draws nothing and may reach past
