@@ -3423,12 +3423,12 @@ TEST_F(ClientRunTest, TheFirstVisitOfANewlyReachedForcesMapPlaysItsStoryWhichTap
     auto gone = engine::Texture::loadFromFile(after.string(), "force_story_after");
     ASSERT_TRUE(one && two && gone) << r.output;
     // The right panel's name (the narrator) in its orange, then the left one's (the player) in
-    // its gold; neither once the story is over.
+    // its gold, each above the panel; neither once the story is over.
     auto orange = [](int r, int g, int b) { return r > 235 && g > 140 && g < 180 && b > 100 && b < 140; };
     auto gold = [](int r, int g, int b) { return r > 235 && g > 200 && g < 235 && b > 100 && b < 140; };
-    EXPECT_GT(countPixels(*one, 560, 470, 840, 510, orange), 40) << "the narrator speaks first";
-    EXPECT_GT(countPixels(*two, 296, 470, 560, 510, gold), 40) << "then the player";
-    EXPECT_LT(countPixels(*gone, 296, 470, 840, 510, orange) + countPixels(*gone, 296, 470, 840, 510, gold), 10);
+    EXPECT_GT(countPixels(*one, 560, 425, 840, 465, orange), 40) << "the narrator speaks first";
+    EXPECT_GT(countPixels(*two, 296, 425, 560, 465, gold), 40) << "then the player";
+    EXPECT_LT(countPixels(*gone, 296, 425, 840, 465, orange) + countPixels(*gone, 296, 425, 840, 465, gold), 10);
 }
 
 TEST_F(ClientRunTest, FourPartsFittedFromTheDetailRaiseTheQualityForTheConfirmationsGoldAndThePopupShowsTheThirdSkill) {
