@@ -58,41 +58,11 @@ constexpr int kAvatarZhoutai = 1032;    // still plays its hit animation under Z
 
 kqHero::kqHero() = default;
 
-namespace {
-
-// The node that draws a fighter a screen watches: the fighter's parts are its children, and
-// its coming on and going off the running scene is the fighter's coming on and off the field.
-class kqHeroFigure final : public engine::Node {
-public:
-    explicit kqHeroFigure(kqHero* hero) : m_hero(hero) {}
-    const char* kindName() const override { return "kqHeroFigure"; }
-    void forget() { m_hero = nullptr; }
-    void onEnter() override {
-        engine::Node::onEnter();
-        if (m_hero) m_hero->onEnter();
-    }
-    void onExit() override {
-        if (m_hero) m_hero->onExit();
-        engine::Node::onExit();
-    }
-    void cleanup() override {
-        if (m_hero) m_hero->cleanup();
-        engine::Node::cleanup();
-    }
-
-private:
-    kqHero* m_hero;
-};
-
-}  // namespace
-
 kqHero::~kqHero() {
     // The clock knows the hero by its address: nothing of it may outlive it there.
     if (kqFightClock* clock = peekFightClock()) clock->stopAll(this);
-    if (m_figure) {
-        static_cast<kqHeroFigure*>(m_figure.get())->forget();
-        m_figure->removeFromParentAndCleanup(true);
-    }
+    // The screen's picture goes with it; its figure no longer tells the fighter anything.
+    m_view.reset();
 }
 
 engine::RefPtr<kqHero> kqHero::create(int side, std::shared_ptr<kqHeroBattleData> data) {
@@ -122,7 +92,6 @@ bool kqHero::init(int side, std::shared_ptr<kqHeroBattleData> data) {
     }
 
     if (fightIsDrawn()) {
-        m_figure = engine::RefPtr<engine::Node>(new kqHeroFigure(this));
         m_view = watchHero(*this);
     }
     anim = std::make_unique<kqHeroAnimation>(this);
@@ -165,7 +134,6 @@ void kqHero::free() {
                 for (const auto& other : player->heros)
                     if (other.get() != this)
                         for (const auto& skill : other->skillList) std::erase(skill->targetList, this);
-    bubbleNodes.clear();
     if (anim) anim->stopBody();
     leaveField();
 }
@@ -901,13 +869,13 @@ void kqHero::playDodgeAnimation() {
 void kqHero::pause() {
     m_paused = true;
     if (anim) anim->pause();
-    if (m_figure) m_figure->pause();
+    if (m_view) m_view->figurePaused(true);
     if (kqFightClock* clock = peekFightClock()) clock->pause(this);
 }
 
 void kqHero::resume() {
     m_paused = false;
-    if (m_figure) m_figure->resume();
+    if (m_view) m_view->figurePaused(false);
     if (kqFightClock* clock = peekFightClock()) clock->resume(this);
     if (anim) anim->resume();
 }
@@ -930,13 +898,8 @@ void kqHero::cleanup() {
 
 void kqHero::enterField(engine::Node* parent, int zOrder) {
     m_zOrder = zOrder;
-    if (m_figure) {
-        if (m_figure->getParent() == parent) {
-            m_figure->setLocalZOrder(zOrder);
-            return;
-        }
-        if (m_figure->getParent()) m_figure->removeFromParentAndCleanup(false);
-        if (parent) parent->addChild(m_figure.get(), zOrder);
+    if (m_view) {
+        m_view->putOn(parent, zOrder);
         return;
     }
     // No screen: the stage it stands on plays.
@@ -945,8 +908,8 @@ void kqHero::enterField(engine::Node* parent, int zOrder) {
 }
 
 void kqHero::leaveField() {
-    if (m_figure) {
-        m_figure->removeFromParentAndCleanup(true);
+    if (m_view) {
+        m_view->takeOff();
         return;
     }
     if (!m_onStage) return;
@@ -957,30 +920,30 @@ void kqHero::leaveField() {
 
 void kqHero::setPosition(kqVec2 p) {
     m_place = p;
-    if (m_figure) m_figure->setPosition(p.x, p.y);
+    if (m_view) m_view->moved(p.x, p.y);
 }
 
 void kqHero::setLocalZOrder(int z) {
     m_zOrder = z;
-    if (m_figure) m_figure->setLocalZOrder(z);
+    if (m_view) m_view->zOrdered(z);
 }
 
 void kqHero::setVisible(bool visible) {
     m_visible = visible;
-    if (m_figure) m_figure->setVisible(visible);
+    if (m_view) m_view->shown(visible);
 }
 
 void kqHero::setScaleX(float scale) {
     m_scaleX = scale;
-    if (m_figure) m_figure->setScaleX(scale);
+    if (m_view) m_view->scaledX(scale);
 }
 
 void kqHero::setOpacity(uint8_t opacity) {
-    if (m_figure) m_figure->setOpacity(opacity);
+    if (m_view) m_view->faded(opacity);
 }
 
 void kqHero::setCascadeOpacityEnabled(bool enabled) {
-    if (m_figure) m_figure->setCascadeOpacityEnabled(enabled);
+    if (m_view) m_view->cascadesOpacity(enabled);
 }
 
 void kqHero::runSteps(kqTimedSteps steps) {
@@ -990,11 +953,13 @@ void kqHero::runSteps(kqTimedSteps steps) {
 
 void kqHero::addSteps(kqTimedSteps steps) { fightClock().run(this, std::move(steps), !isRunning()); }
 
-engine::Node* kqHero::figureParent() const { return m_figure ? m_figure->getParent() : nullptr; }
+engine::Node* kqHero::figure() const { return m_view ? m_view->figure() : nullptr; }
+
+engine::Node* kqHero::figureParent() const { return m_view ? m_view->figureParent() : nullptr; }
 
 void kqHero::stopSteps() {
     if (kqFightClock* clock = peekFightClock()) clock->stopAll(this);
-    if (m_figure) m_figure->stopAllActions();
+    if (m_view) m_view->figureStops();
 }
 
 kqPoint kqHero::moverPlace() const {

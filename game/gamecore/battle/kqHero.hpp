@@ -37,7 +37,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Node.hpp"
 #include "engine/Ref.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqFighterState.hpp"
@@ -496,7 +495,7 @@ public:
     kqMover& mover() override { return *this; }
     kqPoint moverPlace() const override;
     void setMoverPlace(kqPoint place) override;
-    engine::Node* figure() const override { return m_figure.get(); }
+    engine::Node* figure() const override;
     engine::Ref& holder() override { return *this; }
     kqHeroAnimation* animationPart() const override { return anim.get(); }
     void showHpBar() override;
@@ -541,13 +540,6 @@ public:
     int initZOrder = 0;
     std::string showSequence = "show";
     std::string reviveSequence = "idle";
-    // The hero's status-word bubbles now shown (kept alive by this list; the bubble system
-    // fills and clears it).
-    struct BubbleNode {
-        engine::RefPtr<engine::Node> nodeBubble;
-        int bubbleType = 0;
-    };
-    std::vector<BubbleNode> bubbleNodes;
     // The screen's picture of the fighter, while a screen watches the fight; nothing headless.
     kqHeroWatcher* watcher() const { return m_view.get(); }
 
@@ -588,7 +580,7 @@ public:
 private:
     kqHero();
     kqFighterState m_state;
-    // Its place and look on the field, and the node that draws them when a screen watches.
+    // Its place and look on the field, and the screen's picture that draws them when one watches.
     kqVec2 m_place;
     int m_zOrder = 0;
     bool m_visible = true;
@@ -596,7 +588,6 @@ private:
     bool m_onField = false;
     bool m_onStage = false;
     bool m_paused = false;  // no screen: on the stage, until it leaves it
-    engine::RefPtr<engine::Node> m_figure;
     std::unique_ptr<kqHeroWatcher> m_view;
     // What the modifiers of the state do not hold: the skills named in the damage-conversion
     // bubbles, the death-strike answer, the elements the fighter is immune to, the shield

@@ -8,6 +8,8 @@
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqFightClock.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqHeroWatcher.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqTimingTable.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
@@ -41,20 +43,22 @@ kqHeroAnimation::kqHeroAnimation(kqHero* owner) : hero(owner) {
         return;
     }
     if (!avatarRecord->skeleton.empty()) {
-        kqFightSkeleton body = makeFightSkeleton(avatarRecord->skeleton, avatarRecord->texture);
-        m_known = body.known;
-        skeleton = body.skeleton;
-        if (engine::Node* figure = fighterOf(hero)->figure(); skeleton && figure) figure->addChild(skeleton.get());
+        if (kqHeroWatcher* view = hero->watcher()) {
+            m_body = view->makeBody(avatarRecord->skeleton, avatarRecord->texture);
+            m_known = m_body != nullptr;
+        } else {
+            // No screen: the fight knows the figure from the timing table and makes no skeleton.
+            m_known = makeFightSkeleton(avatarRecord->skeleton, avatarRecord->texture).known;
+        }
     }
     setRotationY(kqCombatDefine::HeroRotateY(fighterOf(hero)->getForceType()));
     checkAnimDuration();
-    if (skeleton) skeleton->setCascadeOpacityEnabled(true);
 }
 
-kqHeroAnimation::~kqHeroAnimation() {
-    if (skeleton) skeleton->removeFromParent();
-    stopBody();
-}
+// The screen takes its skeleton away with its view of the fighter.
+kqHeroAnimation::~kqHeroAnimation() { stopBody(); }
+
+engine::SkeletonAnimation* kqHeroAnimation::getSkeleton() const { return m_body ? m_body->skeleton() : nullptr; }
 
 void kqHeroAnimation::pauseBody(bool paused) const {
     if (kqFightClock* clock = peekFightClock()) paused ? clock->pause(bodyKey()) : clock->resume(bodyKey());
@@ -65,7 +69,8 @@ void kqHeroAnimation::stopBody() const {
 }
 
 bool kqHeroAnimation::has(const std::string& sequence) const {
-    return kqFightSkeleton::plays(skeleton.get(), m_known, skeletonFile(), sequence);
+    if (m_body) return m_body->has(sequence);
+    return kqFightSkeleton::plays(nullptr, m_known, skeletonFile(), sequence);
 }
 
 std::string kqHeroAnimation::heroName() const { return hero ? fighterOf(hero)->getHeroName() : std::string(); }
@@ -97,16 +102,15 @@ double kqHeroAnimation::getAnimDuration(const std::string& name) const {
 
 void kqHeroAnimation::setAnimation(const std::string& name, bool loop, int effectId) {
     m_next.clear();
-    if (skeleton) {
-        skeleton->clearTracks();
-        if (!curSequenceName.empty() && curSequenceName != name)
-            skeleton->setMix(curSequenceName, name, HERO_ANIMATION_MIX);
+    if (m_body) {
+        m_body->clearTracks();
+        if (!curSequenceName.empty() && curSequenceName != name) m_body->mix(curSequenceName, name, HERO_ANIMATION_MIX);
     }
     curSequenceName = name;
     if (!has(name)) {
         if (m_known) echo(heroName() + " setAnimation " + name + " failed");
-    } else if (skeleton) {
-        kqTimingTable::followTimingTable(skeleton->setAnimation(0, name, loop).get(), skeletonFile(), name);
+    } else if (m_body) {
+        m_body->play(name, loop, true);
     }
     playAnimEffect(name, effectId);
     playAnimSound(name);
@@ -116,20 +120,20 @@ void kqHeroAnimation::playAnimationOnce(const std::string& name, const std::stri
                                         int effectId) {
     curSequenceName = name;
     m_next = nextName;
-    if (skeleton) {
-        skeleton->clearTracks();
-        skeleton->setMix(name, nextName, mix);
-        skeleton->setMix(nextName, name, mix);
+    if (m_body) {
+        m_body->clearTracks();
+        m_body->mix(name, nextName, mix);
+        m_body->mix(nextName, name, mix);
         if (has(name)) {
-            kqTimingTable::followTimingTable(skeleton->setAnimation(0, name, false).get(), skeletonFile(), name);
+            m_body->play(name, false, true);
         } else {
-            if (has(ANIMATION_SEQUENCE_IDLE)) skeleton->setAnimation(0, ANIMATION_SEQUENCE_IDLE, false);
+            if (has(ANIMATION_SEQUENCE_IDLE)) m_body->play(ANIMATION_SEQUENCE_IDLE, false, false);
             echo(heroName() + " setAnimation " + name + " failed");
         }
         if (has(nextName)) {
-            kqTimingTable::followTimingTable(skeleton->addAnimation(0, nextName, true).get(), skeletonFile(), nextName);
+            m_body->queue(nextName, true, true);
         } else {
-            if (has(ANIMATION_SEQUENCE_IDLE)) skeleton->addAnimation(0, ANIMATION_SEQUENCE_IDLE, true);
+            if (has(ANIMATION_SEQUENCE_IDLE)) m_body->queue(ANIMATION_SEQUENCE_IDLE, true, false);
             echo(heroName() + " addAnimation " + nextName + " failed");
         }
     }
@@ -139,21 +143,14 @@ void kqHeroAnimation::playAnimationOnce(const std::string& name, const std::stri
 
 void kqHeroAnimation::setAnimationStartTime(const std::string& name, float startTime, float timeScale) {
     m_next.clear();
-    if (!skeleton) {
+    if (!m_body) {
         curSequenceName = name;
         return;
     }
-    skeleton->clearTracks();
-    if (!curSequenceName.empty() && curSequenceName != name) skeleton->setMix(curSequenceName, name, HERO_ANIMATION_MIX);
+    m_body->clearTracks();
+    if (!curSequenceName.empty() && curSequenceName != name) m_body->mix(curSequenceName, name, HERO_ANIMATION_MIX);
     curSequenceName = name;
-    auto entry = has(name) ? skeleton->setAnimation(0, name, false) : nullptr;
-    if (!entry) {
-        echo(heroName() + " setAnimation " + name + " failed");
-        return;
-    }
-    entry->setTime(startTime);
-    entry->setTimeScale(timeScale);
-    kqTimingTable::followTimingTable(entry.get(), skeletonFile(), name);
+    if (!has(name) || !m_body->playFrom(name, startTime, timeScale)) echo(heroName() + " setAnimation " + name + " failed");
 }
 
 void kqHeroAnimation::playAnimSound(const std::string& name) {
@@ -192,24 +189,24 @@ double kqHeroAnimation::getInstantEffectBindTime() const {
 
 void kqHeroAnimation::pause() {
     m_paused = true;
-    if (skeleton) skeleton->pause();
+    if (m_body) m_body->setPaused(true);
 }
 
 void kqHeroAnimation::resume() {
     m_paused = false;
-    if (skeleton) skeleton->resume();
+    if (m_body) m_body->setPaused(false);
 }
 
 void kqHeroAnimation::setRotationY(float angle) {
     m_rotationY = angle;
-    if (skeleton) skeleton->setFlipX(static_cast<int>(std::lround(angle)) % 360 == 180);
+    if (m_body) m_body->setFlipped(static_cast<int>(std::lround(angle)) % 360 == 180);
 }
 
 void kqHeroAnimation::setScale(float s) {
     m_scale = s;
-    if (skeleton) skeleton->setScale(s);
+    if (m_body) m_body->setScale(s);
 }
 
 void kqHeroAnimation::setTimeScale(float s) {
-    if (skeleton) skeleton->setTimeScale(s);
+    if (m_body) m_body->setTimeScale(s);
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The fighter's body on screen: the avatar's skeleton as a child of the hero's figure and what it plays.
-// Every skill, state and hero mechanic that makes a hero move goes through it: it switches
-// sequences with a short cross-fade, plays the sequence's sound, starts a skill's bound effect
-// at the attack frame of the sequence, tells how long a sequence lasts so that skills can
-// time their hits, and pauses and resumes the skeleton.
+// The fighter's body: what it plays, and, when a screen watches, the screen's skeleton of it
+// (kqHeroBody, hung on the hero's figure) playing the same. Every skill, state and hero
+// mechanic that makes a hero move goes through it: it switches sequences with a short
+// cross-fade, plays the sequence's sound, starts a skill's bound effect at the attack frame of
+// the sequence, tells how long a sequence lasts so that skills can time their hits, and pauses
+// and resumes the body.
 //
 // A battle no screen watches makes no skeleton: the fight knows the figure from the timing
 // table (its sequences and their lengths), and what a death or a revival times on the body
@@ -16,10 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Ref.hpp"
-#include "engine/Skeleton.hpp"
-
+namespace engine {
+class SkeletonAnimation;
+}
 class kqHero;
+class kqHeroBody;
 struct rvHeroRecord;
 struct kqAvatarRecord;
 
@@ -82,7 +84,9 @@ public:
     const std::string& getCurrentSequence() const { return curSequenceName; }
     // The sequence it returns to after a once-played one.
     const std::string& getNextSequence() const { return m_next; }
-    engine::SkeletonAnimation* getSkeleton() const { return skeleton.get(); }
+    // The screen's skeleton; nothing headless.
+    engine::SkeletonAnimation* getSkeleton() const;
+    kqHeroBody* body() const { return m_body; }
     // The figure plays: its skeleton loaded, or (no screen) the timing table knows it.
     bool hasBody() const { return m_known; }
     // A figure that plays times its own steps (its death, its revival) on the fight clock,
@@ -108,7 +112,7 @@ private:
     kqHero* hero = nullptr;
     const rvHeroRecord* heroRecord = nullptr;
     const kqAvatarRecord* avatarRecord = nullptr;
-    engine::RefPtr<engine::SkeletonAnimation> skeleton;
+    kqHeroBody* m_body = nullptr;  // the screen's, which outlives this
     bool m_known = false;
     std::string curSequenceName;
     std::string m_next;

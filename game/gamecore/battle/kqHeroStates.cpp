@@ -1,7 +1,5 @@
 #include "game/gamecore/battle/kqHeroStates.hpp"
 
-#include "engine/Action.hpp"
-#include "engine/Skeleton.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqBattleWatch.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
@@ -34,15 +32,11 @@ constexpr int kAbsorbLinkEffect = 101500012;  // the link of a damage-absorbing 
 // one that does not play runs them on the hero's own node, among its other steps.
 bool timesBody(const kqHero& hero) { return hero.anim && hero.anim->hasBody(); }
 
-// Gives the figure's body its timed steps in place of those it had, and its skeleton, when a
-// screen watches, the look that goes with them.
-void runBody(kqHero& hero, kqTimedSteps steps, engine::RefPtr<engine::FiniteTimeAction> look) {
+// Gives the figure's body its timed steps in place of those it had; the screen, when one
+// watches, gives its skeleton the look that goes with them.
+void runBody(kqHero& hero, kqTimedSteps steps) {
     hero.anim->stopBody();
     fightClock().run(hero.anim->bodyKey(), std::move(steps), !hero.isRunning());
-    if (engine::SkeletonAnimation* skeleton = hero.anim->getSkeleton()) {
-        skeleton->stopAllActions();
-        if (look) skeleton->runAction(look.get());
-    }
 }
 
 }  // namespace
@@ -67,8 +61,7 @@ void kqHeroState_Enter::enter(kqHero& hero) {
     if (hero.anim) {
         hero.anim->setTimeScale(1);
         hero.anim->setAnimation(ANIMATION_SEQUENCE_RUN, true);
-        if (engine::SkeletonAnimation* s = hero.anim->getSkeleton())
-            s->setMix(ANIMATION_SEQUENCE_RUN, ANIMATION_SEQUENCE_SHOW, 0.2f);
+        if (kqHeroBody* body = hero.anim->body()) body->mix(ANIMATION_SEQUENCE_RUN, ANIMATION_SEQUENCE_SHOW, 0.2f);
     }
     if (g_EffectSystem) g_EffectSystem->createBindLoopEffect(&hero, kRunEffect);
     hero.execPassiveSkill(EPassiveTriggerType::InitEnter);
@@ -123,8 +116,8 @@ kqHeroState_Die::Times kqHeroState_Die::timesFor(double d) {
 void kqHeroState_Die::enter(kqHero& hero) {
     echo("kqHeroState_Die: " + hero.getHeroName() + " dies");
     hero.setCascadeOpacityEnabled(true);
-    if (engine::SkeletonAnimation* skeleton = hero.anim ? hero.anim->getSkeleton() : nullptr)
-        skeleton->setCascadeOpacityEnabled(true);
+    kqHeroWatcher* view = hero.watcher();
+    if (view) view->dyingLook();
     double d = 0;
     if (hero.anim) {
         hero.anim->resume();
@@ -142,18 +135,14 @@ void kqHeroState_Die::enter(kqHero& hero) {
     };
     const float waitToFade = static_cast<float>(t.fadeStart - t.deathEnd);
     const float fade = static_cast<float>(kFadeSeconds);
-    if (timesBody(hero)) {
-        runBody(hero,
-                kqTimedSteps().wait(static_cast<float>(t.deathEnd)).call([h] { deathEnd(*h); }).wait(waitToFade).wait(fade).call(hide),
-                engine::Sequence::create({engine::DelayTime::create(static_cast<float>(t.deathEnd)),
-                                          engine::DelayTime::create(waitToFade), engine::FadeOut::create(fade)}));
+    const bool onBody = timesBody(hero);
+    auto steps = kqTimedSteps().wait(static_cast<float>(t.deathEnd)).call([h] { deathEnd(*h); }).wait(waitToFade).wait(fade).call(hide);
+    if (onBody) {
+        runBody(hero, std::move(steps));
     } else {
-        hero.runSteps(kqTimedSteps().wait(static_cast<float>(t.deathEnd)).call([h] { deathEnd(*h); }).wait(waitToFade).wait(fade).call(hide));
-        if (engine::Node* figure = hero.figure())
-            figure->runAction(engine::Sequence::create({engine::DelayTime::create(static_cast<float>(t.deathEnd)),
-                                                        engine::DelayTime::create(waitToFade), engine::FadeOut::create(fade)})
-                                  .get());
+        hero.runSteps(std::move(steps));
     }
+    if (view) view->fadeOut(onBody, static_cast<float>(t.deathEnd), waitToFade, fade);
     if (g_CombatBubble) g_CombatBubble->showDiedBubble(&hero, 1);
     if (g_CombatSystem) {
         for (kqHero* other : g_CombatSystem->getHeros(hero.getForceType(), false)) {
@@ -195,10 +184,7 @@ void kqHeroState_Die::exit(kqHero& hero) {
         return;
     }
     hero.anim->stopBody();
-    if (engine::SkeletonAnimation* skeleton = hero.anim->getSkeleton()) {
-        skeleton->stopAllActions();
-        skeleton->setOpacity(255);
-    }
+    if (kqHeroWatcher* view = hero.watcher()) view->bodyLookBack();
 }
 
 // ---- Revive -----------------------------------------------------------------------------------
@@ -216,12 +202,13 @@ void kqHeroState_Revive::enter(kqHero& hero) {
     }
     // The fade-in holds the body's place among the timed steps for as long as it lasts.
     constexpr float kReviveFade = 0.1f;
-    if (timesBody(hero)) {
-        runBody(hero, kqTimedSteps().wait(kReviveFade), engine::FadeIn::create(kReviveFade));
+    const bool onBody = timesBody(hero);
+    if (onBody) {
+        runBody(hero, kqTimedSteps().wait(kReviveFade));
     } else {
         hero.runSteps(kqTimedSteps().wait(kReviveFade));
-        if (engine::Node* figure = hero.figure()) figure->runAction(engine::FadeIn::create(kReviveFade).get());
     }
+    if (kqHeroWatcher* view = hero.watcher()) view->fadeIn(onBody, kReviveFade);
     if (g_CombatBubble) g_CombatBubble->showReviveBubble(&hero, 0);
     if (hero.kit) hero.kit->onRevive(hero);
     hero.execPassiveSkill(EPassiveTriggerType::Revived);

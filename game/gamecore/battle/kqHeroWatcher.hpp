@@ -3,14 +3,61 @@
 // screen watches the fight it asks the screen for one of these (watchHero) and tells it what the
 // picture follows: the frame, an HP change, a buff's visual, the words of a skill, the boss halo.
 // Nothing here answers a rule: the fight plays the same with no watcher at all.
+#include <cstdint>
 #include <memory>
 #include <string>
 
+namespace engine {
+class Node;
+class SkeletonAnimation;
+}
 class kqHero;
+
+// The fighter's skeleton on the screen, which plays what the fighter's animation says (track 0).
+class kqHeroBody {
+public:
+    virtual ~kqHeroBody() = default;
+    // The skeleton has that sequence.
+    virtual bool has(const std::string& sequence) const = 0;
+    virtual void clearTracks() = 0;
+    virtual void mix(const std::string& from, const std::string& to, float seconds) = 0;
+    // Plays (or queues after what plays) a sequence; timed as the timing table says when asked.
+    virtual void play(const std::string& sequence, bool loop, bool timed) = 0;
+    virtual void queue(const std::string& sequence, bool loop, bool timed) = 0;
+    // Plays it once from a time at its own speed; false when it could not start.
+    virtual bool playFrom(const std::string& sequence, float startTime, float timeScale) = 0;
+    virtual void setPaused(bool paused) = 0;
+    virtual void setFlipped(bool flipped) = 0;
+    virtual void setScale(float scale) = 0;
+    virtual void setTimeScale(float scale) = 0;
+    // For what reads the skeleton itself (bones, the screen's tests).
+    virtual engine::SkeletonAnimation* skeleton() const = 0;
+};
 
 class kqHeroWatcher {
 public:
     virtual ~kqHeroWatcher() = default;
+    // The node that draws the fighter, and the node it stands on (nothing while off the field).
+    // Its coming on and going off a running scene is the fighter's coming on and off the field.
+    virtual engine::Node* figure() const = 0;
+    virtual engine::Node* figureParent() const = 0;
+    // Put on a stage at that drawing order (or only reordered when already on it); taken off
+    // with its steps ended.
+    virtual void putOn(engine::Node* parent, int zOrder) = 0;
+    virtual void takeOff() = 0;
+    // The fighter's place and look, copied onto the figure as they change.
+    virtual void moved(float x, float y) = 0;
+    virtual void zOrdered(int z) = 0;
+    virtual void shown(bool visible) = 0;
+    virtual void scaledX(float scale) = 0;
+    virtual void faded(std::uint8_t opacity) = 0;
+    virtual void cascadesOpacity(bool enabled) = 0;
+    // A pause of the fighter holds its figure's actions; its steps' end stops them.
+    virtual void figurePaused(bool paused) = 0;
+    virtual void figureStops() = 0;
+    // Loads the fighter's skeleton from its file and atlas and hangs it on the figure; nothing
+    // when it does not load.
+    virtual kqHeroBody* makeBody(const std::string& file, const std::string& atlas) = 0;
     // The fighter's body is made: what hangs over it by its height can be placed.
     virtual void bodyMade() = 0;
     // Once a frame, after the fighter's count-down has moved.
@@ -30,6 +77,12 @@ public:
     virtual void dropHalo() = 0;
     // A state shows its ground shadow again.
     virtual void showShadow() = 0;
+    // The looks of a death and a revival, on the body (a skeleton that times them) or on the
+    // whole figure: a fade-out after two waits, a fade-in, and the look put back at full.
+    virtual void dyingLook() = 0;
+    virtual void fadeOut(bool onBody, float wait, float thenWait, float fade) = 0;
+    virtual void fadeIn(bool onBody, float fade) = 0;
+    virtual void bodyLookBack() = 0;
     // The fighter leaves the battle.
     virtual void freed() = 0;
 };

@@ -16,6 +16,7 @@
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 #include "game/gamecore/battleview/kqViewPlace.hpp"
 
 kqCombatBubble* g_CombatBubble = nullptr;
@@ -164,7 +165,9 @@ void kqCombatBubble::update(float dt) {
     if (!g_CombatSystem) return;
     for (int side : {ForceType::Left, ForceType::Right}) {
         for (kqHero* hero : g_CombatSystem->getHeros(side)) {
-            for (const kqHero::BubbleNode& bubble : hero->bubbleNodes) {
+            const kqHeroView* view = kqHeroView::of(hero);
+            if (!view) continue;
+            for (const kqHeroView::BubbleNode& bubble : view->bubbleNodes) {
                 if (bubble.nodeBubble) bubble.nodeBubble->setPositionX(hero->getPosition().x);
             }
         }
@@ -231,7 +234,7 @@ void kqCombatBubble::showTextBubble(kqHero* hero, int kind, const std::string& i
                                                 engine::DelayTime::create(static_cast<float>(duration)),
                                                 engine::FadeOut::create(0.3f), removeWhenDone()})
                           .get());
-    hero->bubbleNodes.push_back({sprite, kind});
+    if (kqHeroView* view = kqHeroView::of(hero)) view->bubbleNodes.push_back({sprite, kind});
 }
 
 void kqCombatBubble::showTextAndNumBubble(kqVec2 place, const std::string& wordPath,
@@ -322,8 +325,9 @@ void kqCombatBubble::removeBubble(engine::Node* node) {
 }
 
 void kqCombatBubble::clearHeroTextBubble(kqHero* hero) {
-    if (!hero) return;
+    kqHeroView* view = kqHeroView::of(hero);
+    if (!view) return;
     // Taking a node off may free the last other reference to it; the list holds it till the end.
-    for (const kqHero::BubbleNode& bubble : hero->bubbleNodes) removeBubble(bubble.nodeBubble.get());
-    hero->bubbleNodes.clear();
+    for (const kqHeroView::BubbleNode& bubble : view->bubbleNodes) removeBubble(bubble.nodeBubble.get());
+    view->bubbleNodes.clear();
 }

@@ -12,6 +12,7 @@
 #include "game/gamecore/battle/kqHeroParts.hpp"
 #include "game/gamecore/battleview/kqViewPlace.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
+#include "game/gamecore/data/kqTimingTable.hpp"
 #include "game/gamecore/kqEnums.hpp"
 
 namespace {
@@ -54,11 +55,11 @@ std::string kqHeroBuff::atlasFile(const std::string& sequence) {
     return "effect/spine/buff/" + sequence + "/" + sequence + ".atlas";
 }
 
-kqHeroBuff::kqHeroBuff(kqHero* hero, int pos) : m_hero(hero), posType(pos) {
+kqHeroBuff::kqHeroBuff(kqHero* hero, int pos, engine::Node* figure) : m_hero(hero), posType(pos) {
     node = engine::Node::create();
     node->setAnchorPoint({0.5f, 0.5f});
     node->setVisible(false);
-    if (engine::Node* figure = hero->figure()) figure->addChild(node.get(), pos == BUFF_POS_GROUND ? ZORDER_BOTTOM : ZORDER_TOP - 1);
+    figure->addChild(node.get(), pos == BUFF_POS_GROUND ? ZORDER_BOTTOM : ZORDER_TOP - 1);
 }
 
 void kqHeroBuff::free() {
@@ -150,7 +151,7 @@ void kqHeroBuff::update(double dt) {
 
 // ---- HUD --------------------------------------------------------------------------------------
 
-kqHeroHud::kqHeroHud(kqHero* hero) : m_hero(hero) {
+kqHeroHud::kqHeroHud(kqHero* hero, engine::Node* figure) : m_hero(hero) {
     node = engine::Node::create();
     const bool left = hero->getForceType() == ForceType::Left;
     // The boss of a boss level shows its bar in the battle screen's boss panel instead.
@@ -171,7 +172,7 @@ kqHeroHud::kqHeroHud(kqHero* hero) : m_hero(hero) {
     if (msFg) msFg->setPosition(0, -12);
     for (engine::Node* n : std::initializer_list<engine::Node*>{hpBg.get(), hpFg.get(), msBg.get(), msFg.get()})
         if (n) n->setVisible(false);
-    if (engine::Node* figure = hero->figure()) figure->addChild(node.get(), ZORDER_TOP);
+    figure->addChild(node.get(), ZORDER_TOP);
 }
 
 bool kqHeroHud::isHpVisible() const { return hpBg && hpBg->isVisible(); }
@@ -222,14 +223,14 @@ void kqHeroHud::triggerVisible() {
 
 // ---- Shadow -----------------------------------------------------------------------------------
 
-kqHeroShadow::kqHeroShadow(kqHero* hero, const kqHeroBuff* ground) : m_ground(ground) {
+kqHeroShadow::kqHeroShadow(const kqHeroBuff* ground, engine::Node* figure) : m_ground(ground) {
     spriteShadow = engine::Sprite::create(kImage);
     if (!spriteShadow) return;
     spriteShadow->setScale(0.7f);
     spriteShadow->runAction(engine::RepeatForever::create(engine::Sequence::create(
                                                               {engine::ScaleBy::create(1, 0.9f), engine::ScaleBy::create(1, 1 / 0.9f)}))
                                 .get());
-    if (engine::Node* figure = hero->figure()) figure->addChild(spriteShadow.get(), -1);
+    figure->addChild(spriteShadow.get(), -1);
 }
 
 void kqHeroShadow::show() {
@@ -256,13 +257,126 @@ std::unique_ptr<kqHeroWatcher> watchHero(kqHero& hero) { return std::make_unique
 
 kqHeroView* kqHeroView::of(const kqHero* hero) { return hero ? dynamic_cast<kqHeroView*>(hero->watcher()) : nullptr; }
 
+namespace {
+
+// The node that draws a fighter a screen watches: the fighter's parts are its children, and
+// its coming on and going off the running scene is the fighter's coming on and off the field.
+class kqHeroFigure final : public engine::Node {
+public:
+    explicit kqHeroFigure(kqHero* hero) : m_hero(hero) {}
+    const char* kindName() const override { return "kqHeroFigure"; }
+    void forget() { m_hero = nullptr; }
+    void onEnter() override {
+        engine::Node::onEnter();
+        if (m_hero) m_hero->onEnter();
+    }
+    void onExit() override {
+        if (m_hero) m_hero->onExit();
+        engine::Node::onExit();
+    }
+    void cleanup() override {
+        if (m_hero) m_hero->cleanup();
+        engine::Node::cleanup();
+    }
+
+private:
+    kqHero* m_hero;
+};
+
+}  // namespace
+
 kqHeroView::kqHeroView(kqHero& hero)
-    : buffHead(&hero, BUFF_POS_HEAD),
-      buffFront(&hero, BUFF_POS_FRONT),
-      buffGround(&hero, BUFF_POS_GROUND),
-      hud(&hero),
-      shadow(&hero, &buffGround),
+    : m_figure(new kqHeroFigure(&hero)),
+      buffHead(&hero, BUFF_POS_HEAD, m_figure.get()),
+      buffFront(&hero, BUFF_POS_FRONT, m_figure.get()),
+      buffGround(&hero, BUFF_POS_GROUND, m_figure.get()),
+      hud(&hero, m_figure.get()),
+      shadow(&buffGround, m_figure.get()),
       m_hero(hero) {}
+
+// ---- The skeleton ------------------------------------------------------------------------------
+
+kqHeroSkeletonBody::kqHeroSkeletonBody(engine::RefPtr<engine::SkeletonAnimation> skeleton, std::string file)
+    : m_skeleton(std::move(skeleton)), m_file(std::move(file)) {
+    m_skeleton->setCascadeOpacityEnabled(true);
+}
+
+// The battle's animation list still holds it; off the figure, it draws no more.
+kqHeroSkeletonBody::~kqHeroSkeletonBody() { m_skeleton->removeFromParent(); }
+
+bool kqHeroSkeletonBody::has(const std::string& sequence) const { return m_skeleton->hasAnimation(sequence); }
+
+void kqHeroSkeletonBody::clearTracks() { m_skeleton->clearTracks(); }
+
+void kqHeroSkeletonBody::mix(const std::string& from, const std::string& to, float seconds) {
+    m_skeleton->setMix(from, to, seconds);
+}
+
+void kqHeroSkeletonBody::play(const std::string& sequence, bool loop, bool timed) {
+    auto entry = m_skeleton->setAnimation(0, sequence, loop);
+    if (timed) kqTimingTable::followTimingTable(entry.get(), m_file, sequence);
+}
+
+void kqHeroSkeletonBody::queue(const std::string& sequence, bool loop, bool timed) {
+    auto entry = m_skeleton->addAnimation(0, sequence, loop);
+    if (timed) kqTimingTable::followTimingTable(entry.get(), m_file, sequence);
+}
+
+bool kqHeroSkeletonBody::playFrom(const std::string& sequence, float startTime, float timeScale) {
+    auto entry = m_skeleton->setAnimation(0, sequence, false);
+    if (!entry) return false;
+    entry->setTime(startTime);
+    entry->setTimeScale(timeScale);
+    kqTimingTable::followTimingTable(entry.get(), m_file, sequence);
+    return true;
+}
+
+void kqHeroSkeletonBody::setPaused(bool paused) { paused ? m_skeleton->pause() : m_skeleton->resume(); }
+
+void kqHeroSkeletonBody::setFlipped(bool flipped) { m_skeleton->setFlipX(flipped); }
+
+void kqHeroSkeletonBody::setScale(float scale) { m_skeleton->setScale(scale); }
+
+void kqHeroSkeletonBody::setTimeScale(float scale) { m_skeleton->setTimeScale(scale); }
+
+kqHeroBody* kqHeroView::makeBody(const std::string& file, const std::string& atlas) {
+    kqFightSkeleton made = makeFightSkeleton(file, atlas);
+    if (!made.skeleton) return nullptr;
+    m_figure->addChild(made.skeleton.get());
+    body = std::make_unique<kqHeroSkeletonBody>(made.skeleton, file);
+    return body.get();
+}
+
+engine::Node* kqHeroView::lookTarget(bool onBody) const {
+    if (onBody) return body ? body->skeleton() : nullptr;
+    return m_figure.get();
+}
+
+void kqHeroView::dyingLook() {
+    if (body) body->skeleton()->setCascadeOpacityEnabled(true);
+}
+
+void kqHeroView::fadeOut(bool onBody, float wait, float thenWait, float fade) {
+    engine::Node* target = lookTarget(onBody);
+    if (!target) return;
+    if (onBody) target->stopAllActions();
+    target->runAction(engine::Sequence::create({engine::DelayTime::create(wait), engine::DelayTime::create(thenWait),
+                                                engine::FadeOut::create(fade)})
+                          .get());
+}
+
+void kqHeroView::fadeIn(bool onBody, float fade) {
+    engine::Node* target = lookTarget(onBody);
+    if (!target) return;
+    if (onBody) target->stopAllActions();
+    target->runAction(engine::FadeIn::create(fade).get());
+}
+
+void kqHeroView::bodyLookBack() {
+    if (!body) return;
+    body->skeleton()->stopAllActions();
+    body->skeleton()->setOpacity(255);
+}
 
 void kqHeroView::bodyMade() {
     lbTime = engine::LabelAtlas::create("", "font/rank_num.png", 31, 47, '+');
@@ -270,7 +384,7 @@ void kqHeroView::bodyMade() {
     lbTime->setAnchorPoint({0.5f, 0});
     lbTime->setPosition(0, m_hero.getHudHpHeight() + 40);
     lbTime->setVisible(false);
-    if (engine::Node* figure = m_hero.figure()) figure->addChild(lbTime.get(), ZORDER_TOP + 1);
+    m_figure->addChild(lbTime.get(), ZORDER_TOP + 1);
 }
 
 void kqHeroView::frame(double dt) {
@@ -284,6 +398,20 @@ void kqHeroView::frame(double dt) {
     if (spriteSkillBubble)
         spriteSkillBubble->setPosition(toEngine(m_hero.getPosition() + kqVec2(0, m_hero.getCombatBubblePassiveSkillHeight())));
     for (kqHeroBuff* layer : {&buffHead, &buffFront, &buffGround}) layer->update(dt);
+}
+
+kqHeroView::~kqHeroView() {
+    static_cast<kqHeroFigure*>(m_figure.get())->forget();
+    m_figure->removeFromParentAndCleanup(true);
+}
+
+void kqHeroView::putOn(engine::Node* parent, int zOrder) {
+    if (m_figure->getParent() == parent) {
+        m_figure->setLocalZOrder(zOrder);
+        return;
+    }
+    if (m_figure->getParent()) m_figure->removeFromParentAndCleanup(false);
+    if (parent) parent->addChild(m_figure.get(), zOrder);
 }
 
 void kqHeroView::buffShown(int pos, int buffId, const std::string& sequence) {
@@ -319,14 +447,12 @@ void kqHeroView::showWords(const std::string& text) {
 }
 
 void kqHeroView::wearHalo() {
-    engine::Node* figure = m_hero.figure();
-    if (!figure) return;
     bossHalo = engine::SkeletonAnimation::create(kBossHaloSkeleton, kBossHaloAtlas);
     if (!bossHalo) return;
     bossHalo->setAnimation(0, "animation", true);
     bossHalo->setPosition(0, 0);  // the hero's foot point
     bossHalo->setScale(1.2f);
-    figure->addChild(bossHalo.get(), ZORDER_BOTTOM);
+    m_figure->addChild(bossHalo.get(), ZORDER_BOTTOM);
 }
 
 void kqHeroView::dropHalo() {
@@ -337,4 +463,5 @@ void kqHeroView::freed() {
     for (kqHeroBuff* layer : {&buffHead, &buffFront, &buffGround}) layer->free();
     // The skill words live in the bubble layer, not on the figure: they leave with the hero.
     if (spriteSkillBubble) spriteSkillBubble->removeFromParent();
+    bubbleNodes.clear();
 }

@@ -1,13 +1,16 @@
 #pragma once
-// The screen's picture of one fighter, made when a screen watches the fight: its three buff
-// visual layers, its HUD bars, its breathing shadow, its count-down figures, the words of its
+// The screen's picture of one fighter, made when a screen watches the fight: its figure (the
+// node that stands on the stage, copying the fighter's place and look), its skeleton, its
+// three buff visual layers, its HUD bars, its breathing shadow, its count-down figures, the words of its
 // skills over its head and a boss's halo, all hung on the fighter's figure (the words in the
 // battle's bubble layer). It follows the fighter each frame and by what the fighter tells it
 // (kqHeroWatcher), and feeds no rule back.
 #include <string>
+#include <vector>
 
 #include "engine/Label.hpp"
 #include "engine/LabelAtlas.hpp"
+#include "engine/Node.hpp"
 #include "engine/ProgressTimer.hpp"
 #include "engine/Skeleton.hpp"
 #include "engine/Sprite.hpp"
@@ -23,7 +26,7 @@ class kqHero;
 class kqHeroBuff {
 public:
     static constexpr double kFadeSeconds = 0.2;
-    kqHeroBuff(kqHero* hero, int posType);
+    kqHeroBuff(kqHero* hero, int posType, engine::Node* figure);
     // Detaches the skeleton without stopping it (the battle's animation list still holds it).
     void free();
     // Shows a buff's visual; nothing when this buff and sequence already show.
@@ -75,7 +78,7 @@ public:
     static constexpr const char* kEnemyHp = "image/combat/battleui/hud_hp_enemy.png";
     static constexpr const char* kShield = "image/combat/battleui/hud_monkeyshield.png";
 
-    explicit kqHeroHud(kqHero* hero);
+    kqHeroHud(kqHero* hero, engine::Node* figure);
     void update(double dt);
     void triggerVisible();
     // How many HP changes have shown the bars.
@@ -100,7 +103,7 @@ private:
 class kqHeroShadow {
 public:
     static constexpr const char* kImage = "image/combat/yingzi.png";
-    kqHeroShadow(kqHero* hero, const kqHeroBuff* ground);
+    kqHeroShadow(const kqHeroBuff* ground, engine::Node* figure);
     void update(double dt);
     void show();
     engine::RefPtr<engine::Sprite> spriteShadow;
@@ -109,13 +112,49 @@ private:
     const kqHeroBuff* m_ground;
 };
 
+// The fighter's skeleton, kept in the battle's animation list and hung on its figure.
+class kqHeroSkeletonBody final : public kqHeroBody {
+public:
+    kqHeroSkeletonBody(engine::RefPtr<engine::SkeletonAnimation> skeleton, std::string file);
+    ~kqHeroSkeletonBody() override;
+    bool has(const std::string& sequence) const override;
+    void clearTracks() override;
+    void mix(const std::string& from, const std::string& to, float seconds) override;
+    void play(const std::string& sequence, bool loop, bool timed) override;
+    void queue(const std::string& sequence, bool loop, bool timed) override;
+    bool playFrom(const std::string& sequence, float startTime, float timeScale) override;
+    void setPaused(bool paused) override;
+    void setFlipped(bool flipped) override;
+    void setScale(float scale) override;
+    void setTimeScale(float scale) override;
+    engine::SkeletonAnimation* skeleton() const override { return m_skeleton.get(); }
+
+private:
+    engine::RefPtr<engine::SkeletonAnimation> m_skeleton;
+    std::string m_file;
+};
+
 class kqHeroView final : public kqHeroWatcher {
 public:
     explicit kqHeroView(kqHero& hero);
+    ~kqHeroView() override;
     // The view of a fighter a screen draws; nothing headless.
     static kqHeroView* of(const kqHero* hero);
     static kqHeroView* of(const engine::RefPtr<kqHero>& hero) { return of(hero.get()); }
 
+    engine::Node* figure() const override { return m_figure.get(); }
+    engine::Node* figureParent() const override { return m_figure->getParent(); }
+    void putOn(engine::Node* parent, int zOrder) override;
+    void takeOff() override { m_figure->removeFromParentAndCleanup(true); }
+    void moved(float x, float y) override { m_figure->setPosition(x, y); }
+    void zOrdered(int z) override { m_figure->setLocalZOrder(z); }
+    void shown(bool visible) override { m_figure->setVisible(visible); }
+    void scaledX(float scale) override { m_figure->setScaleX(scale); }
+    void faded(std::uint8_t opacity) override { m_figure->setOpacity(opacity); }
+    void cascadesOpacity(bool enabled) override { m_figure->setCascadeOpacityEnabled(enabled); }
+    void figurePaused(bool paused) override { paused ? m_figure->pause() : m_figure->resume(); }
+    void figureStops() override { m_figure->stopAllActions(); }
+    kqHeroBody* makeBody(const std::string& file, const std::string& atlas) override;
     void bodyMade() override;
     void frame(double dt) override;
     void hpChanged() override { hud.triggerVisible(); }
@@ -127,8 +166,16 @@ public:
     void wearHalo() override;
     void dropHalo() override;
     void showShadow() override { shadow.show(); }
+    void dyingLook() override;
+    void fadeOut(bool onBody, float wait, float thenWait, float fade) override;
+    void fadeIn(bool onBody, float fade) override;
+    void bodyLookBack() override;
     void freed() override;
 
+private:
+    engine::RefPtr<engine::Node> m_figure;  // first made, last gone: the parts hang on it
+
+public:
     kqHeroBuff buffHead, buffFront, buffGround;
     kqHeroHud hud;
     kqHeroShadow shadow;
@@ -137,7 +184,17 @@ public:
     engine::RefPtr<engine::Sprite> spriteSkillBubble;
     engine::RefPtr<engine::Label> lbSkillName;
     engine::RefPtr<engine::SkeletonAnimation> bossHalo;
+    std::unique_ptr<kqHeroSkeletonBody> body;
+    // The fighter's status-word bubbles now shown (kept alive by this list; the bubble system
+    // fills and clears it).
+    struct BubbleNode {
+        engine::RefPtr<engine::Node> nodeBubble;
+        int bubbleType = 0;
+    };
+    std::vector<BubbleNode> bubbleNodes;
 
 private:
+    // Where a look runs: the skeleton, or the whole figure.
+    engine::Node* lookTarget(bool onBody) const;
     kqHero& m_hero;
 };

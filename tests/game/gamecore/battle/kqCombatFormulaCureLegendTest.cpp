@@ -3,6 +3,7 @@
 #include "engine/LabelAtlas.hpp"
 #include "game/gamecore/battle/kqCombatFormulaCure.hpp"
 #include "game/gamecore/battle/kqCombatFormulaLegend.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 #include "tests/game/gamecore/battle/CombatFormulaTestSupport.hpp"
 
 namespace {
@@ -187,8 +188,8 @@ TEST_F(LegendFormulaTest, AnImmuneTargetTakesNothingAndNothingIsDrawn) {
     EXPECT_EQ(legend->calcLegendDamage(target, ESkillDamageType::Magic, 500), 0);
     EXPECT_EQ(drawsSince(seed), 0);
     EXPECT_EQ(target->state().hp(), 100000);
-    ASSERT_EQ(target->bubbleNodes.size(), 1u);
-    EXPECT_EQ(target->bubbleNodes[0].bubbleType, ECombatBubble::ImmuneMagic);
+    ASSERT_EQ(kqHeroView::of(target)->bubbleNodes.size(), 1u);
+    EXPECT_EQ(kqHeroView::of(target)->bubbleNodes[0].bubbleType, ECombatBubble::ImmuneMagic);
     EXPECT_TRUE(h.logged("legend hit hero9001, immune damage"));
     // MP for a treasure hit: at least 2, no template adjustment.
     drawNext({is(50), atLeast(6)});

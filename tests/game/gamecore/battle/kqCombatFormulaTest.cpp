@@ -167,8 +167,8 @@ TEST_F(DamageFormulaTest, HitChanceIsClampedTo700And950PerMille) {
             EXPECT_EQ(target->state().mp(), 0);
             EXPECT_FALSE(target->lastAttacker);
             EXPECT_TRUE(attacker->lastTargetList.empty());
-            ASSERT_EQ(target->bubbleNodes.size(), 1u);
-            EXPECT_EQ(target->bubbleNodes[0].bubbleType, ECombatBubble::Unhit);
+            ASSERT_EQ(kqHeroView::of(target)->bubbleNodes.size(), 1u);
+            EXPECT_EQ(kqHeroView::of(target)->bubbleNodes[0].bubbleType, ECombatBubble::Unhit);
         }
     }
 }
@@ -287,8 +287,8 @@ TEST_F(DamageFormulaTest, ImmunityTakesNothingAndTouchesNothing) {
         EXPECT_EQ(target->state().hp(), 100000);
         EXPECT_EQ(target->state().mp(), 0);
         EXPECT_TRUE(attacker->lastTargetList.empty());
-        ASSERT_EQ(target->bubbleNodes.size(), 1u);
-        EXPECT_EQ(target->bubbleNodes[0].bubbleType, c.bubble);
+        ASSERT_EQ(kqHeroView::of(target)->bubbleNodes.size(), 1u);
+        EXPECT_EQ(kqHeroView::of(target)->bubbleNodes[0].bubbleType, c.bubble);
     }
     EXPECT_TRUE(h.logged("hit hero9001, immune damage"));
 }
@@ -301,8 +301,8 @@ TEST_F(DamageFormulaTest, AFullyResistedHitStillCarriesOne) {
     kqHero* target = addHero(ForceType::Right, 1, t);
     const kqDamageOutcome out = hit(attacker, target, kPhysicSkill, {atMost(95), is(50), atLeast(6), atMost(5)});
     EXPECT_EQ(out.damage, 1);
-    ASSERT_EQ(target->bubbleNodes.size(), 1u);
-    EXPECT_EQ(target->bubbleNodes[0].bubbleType, ECombatBubble::Block);
+    ASSERT_EQ(kqHeroView::of(target)->bubbleNodes.size(), 1u);
+    EXPECT_EQ(kqHeroView::of(target)->bubbleNodes[0].bubbleType, ECombatBubble::Block);
 }
 
 TEST_F(DamageFormulaTest, ValueStepsOfAttackerAndTarget) {
@@ -432,7 +432,7 @@ TEST_F(DamageFormulaTest, MpForTheHitTakenAndForTheKill) {
         EXPECT_EQ(attacker->state().mp(), c.attackerMp) << c.attackerAvatar;
         // The left side sees its kills.
         bool killWord = false;
-        for (const auto& bubble : attacker->bubbleNodes) killWord |= bubble.bubbleType == ECombatBubble::KillMpBack;
+        for (const auto& bubble : kqHeroView::of(attacker)->bubbleNodes) killWord |= bubble.bubbleType == ECombatBubble::KillMpBack;
         EXPECT_EQ(killWord, c.killed);
     }
 }
@@ -481,8 +481,8 @@ TEST_F(DamageFormulaTest, ZhoutaiTakesOverTheHitAndCountsForTheKill) {
     EXPECT_EQ(attacker->state().mp(), 30);
     ASSERT_EQ(attacker->lastTargetList.size(), 1u);
     EXPECT_EQ(attacker->lastTargetList[0].get(), zhoutai);
-    ASSERT_FALSE(target->bubbleNodes.empty());
-    EXPECT_EQ(target->bubbleNodes.back().bubbleType, ECombatBubble::ZhuanYi);
+    ASSERT_FALSE(kqHeroView::of(target)->bubbleNodes.empty());
+    EXPECT_EQ(kqHeroView::of(target)->bubbleNodes.back().bubbleType, ECombatBubble::ZhuanYi);
 }
 
 TEST_F(DamageFormulaTest, ReflectionAndPrideHurtTheAttacker) {

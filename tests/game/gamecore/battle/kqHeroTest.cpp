@@ -663,10 +663,10 @@ TEST_F(HeroTest, TheProtectorTakesTheDamage) {
     hero->addAndDecHp(-300);
     EXPECT_DOUBLE_EQ(hero->state().hp(), 1000);
     EXPECT_DOUBLE_EQ(protector->state().hp(), 700);
-    ASSERT_EQ(hero->bubbleNodes.size(), 1u);
-    EXPECT_EQ(hero->bubbleNodes[0].bubbleType, ECombatBubble::ZhuanYi);
-    ASSERT_EQ(protector->bubbleNodes.size(), 1u);
-    EXPECT_EQ(protector->bubbleNodes[0].bubbleType, ECombatBubble::XiShou);
+    ASSERT_EQ(kqHeroView::of(hero)->bubbleNodes.size(), 1u);
+    EXPECT_EQ(kqHeroView::of(hero)->bubbleNodes[0].bubbleType, ECombatBubble::ZhuanYi);
+    ASSERT_EQ(kqHeroView::of(protector)->bubbleNodes.size(), 1u);
+    EXPECT_EQ(kqHeroView::of(protector)->bubbleNodes[0].bubbleType, ECombatBubble::XiShou);
 
     // A heal is not passed on, and a dead protector protects nobody.
     hero->addAndDecHp(-100);

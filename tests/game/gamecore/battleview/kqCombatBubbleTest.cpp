@@ -10,6 +10,7 @@
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 #include "tests/game/gamecore/battle/CombatFormulaTestSupport.hpp"
 
 namespace {
@@ -193,8 +194,8 @@ TEST_F(CombatBubbleTest, TheSameSeedGivesTheSameJitter) {
 TEST_F(CombatBubbleTest, OneStatusWordAtATimeAndItFollowsItsHero) {
     kqHero* hero = halfHero(ForceType::Left, 3);
     g_CombatBubble->showBubble(hero, ECombatBubble::CtrlHunmi, 0, 0, 1);
-    ASSERT_EQ(hero->bubbleNodes.size(), 1u);
-    engine::RefPtr<engine::Node> first = hero->bubbleNodes[0].nodeBubble;
+    ASSERT_EQ(kqHeroView::of(hero)->bubbleNodes.size(), 1u);
+    engine::RefPtr<engine::Node> first = kqHeroView::of(hero)->bubbleNodes[0].nodeBubble;
     EXPECT_TRUE(textureOf(first.get()).ends_with("ctrl_hunmi.png"));
     EXPECT_EQ(first->getScale(), 0.7f);
     EXPECT_EQ(first->getPositionY(), hero->getPositionY() + hero->getCombatBubbleTextHeight());
@@ -205,17 +206,17 @@ TEST_F(CombatBubbleTest, OneStatusWordAtATimeAndItFollowsItsHero) {
     h.stepSeconds(0.05);  // still fading in
     g_CombatBubble->showBubble(hero, ECombatBubble::MpUp, 0, 0, 1);
     EXPECT_FALSE(first->getParent());
-    ASSERT_EQ(hero->bubbleNodes.size(), 1u);
-    EXPECT_EQ(hero->bubbleNodes[0].bubbleType, ECombatBubble::MpUp);
+    ASSERT_EQ(kqHeroView::of(hero)->bubbleNodes.size(), 1u);
+    EXPECT_EQ(kqHeroView::of(hero)->bubbleNodes[0].bubbleType, ECombatBubble::MpUp);
 
     hero->setPositionX(hero->getPositionX() + 200);
     g_CombatBubble->update(0);
-    EXPECT_EQ(hero->bubbleNodes[0].nodeBubble->getPositionX(), hero->getPositionX());
+    EXPECT_EQ(kqHeroView::of(hero)->bubbleNodes[0].nodeBubble->getPositionX(), hero->getPositionX());
     EXPECT_EQ(number->getPositionX(), numberX);
 
     // Shown for the delay, 0.2 s in, the duration and 0.3 s out, then gone.
     h.stepSeconds(1.6);
-    EXPECT_FALSE(hero->bubbleNodes[0].nodeBubble->getParent());
+    EXPECT_FALSE(kqHeroView::of(hero)->bubbleNodes[0].nodeBubble->getParent());
 }
 
 TEST_F(CombatBubbleTest, ThePrologueIsSilentUntilTheFightButShowsDeathAndRevival) {
@@ -231,7 +232,7 @@ TEST_F(CombatBubbleTest, ThePrologueIsSilentUntilTheFightButShowsDeathAndRevival
     g_CombatBubble->showReviveBubble(hero, 0);
     EXPECT_EQ(bubbles("Sprite").size(), 2u);
     // The marks are not status words: they do not follow the hero.
-    EXPECT_TRUE(hero->bubbleNodes.empty());
+    EXPECT_TRUE(kqHeroView::of(hero)->bubbleNodes.empty());
 
     system->fighting = true;
     g_CombatBubble->showBubble(hero, ECombatBubble::SelfAddHp, 100, 0, 0);
@@ -245,7 +246,7 @@ TEST_F(CombatBubbleTest, WithBubblesLoweredOnlyTheEnergyAndTheMarksShow) {
     g_CombatBubble->showBubble(hero, ECombatBubble::Block, 0, 0, 1);
     EXPECT_TRUE(numberLabels().empty());
     EXPECT_TRUE(bubbles("Sprite").empty());
-    EXPECT_TRUE(hero->bubbleNodes.empty());
+    EXPECT_TRUE(kqHeroView::of(hero)->bubbleNodes.empty());
 
     g_CombatBubble->showEnergyBubble({300, 200}, 30, 0);
     const auto pairs = bubbles("Node");
@@ -261,10 +262,10 @@ TEST_F(CombatBubbleTest, WithBubblesLoweredOnlyTheEnergyAndTheMarksShow) {
 TEST_F(CombatBubbleTest, TheDiedMarkRisesAndClearsTheHerosWord) {
     kqHero* hero = halfHero(ForceType::Left, 6);
     g_CombatBubble->showBubble(hero, ECombatBubble::DebuffGuDu, 0, 0, 1);
-    engine::RefPtr<engine::Node> word = hero->bubbleNodes.at(0).nodeBubble;
+    engine::RefPtr<engine::Node> word = kqHeroView::of(hero)->bubbleNodes.at(0).nodeBubble;
     g_CombatBubble->showDiedBubble(hero, 1);
     EXPECT_FALSE(word->getParent());
-    EXPECT_TRUE(hero->bubbleNodes.empty());
+    EXPECT_TRUE(kqHeroView::of(hero)->bubbleNodes.empty());
     const auto marks = bubbles("Sprite");
     ASSERT_EQ(marks.size(), 1u);
     engine::RefPtr<engine::Node> mark = marks[0];  // held past its removal

@@ -382,14 +382,14 @@ TEST_F(BuffSystemTest, CreationShowsTheBubbleOfItsTypeAndSign) {
     for (const Case& c : cases) {
         kqHero* hero = addHero(ForceType::Left, ++cell % 9 + 1);
         hero->setPosition(100.0f * cell, hero->getPosition().y);
-        hero->bubbleNodes.clear();
+        kqHeroView::of(hero)->bubbleNodes.clear();
         addBuff(c.buffId, 2, BUFF_ADD, c.type).param1 = c.param1;
         g_BuffSystem->createBuff(nullptr, hero, c.buffId);
         if (c.bubble == 0) {
-            EXPECT_TRUE(hero->bubbleNodes.empty()) << c.type << " " << c.buffId;
+            EXPECT_TRUE(kqHeroView::of(hero)->bubbleNodes.empty()) << c.type << " " << c.buffId;
         } else {
-            ASSERT_EQ(hero->bubbleNodes.size(), 1u) << c.type << " " << c.buffId;
-            EXPECT_EQ(hero->bubbleNodes[0].bubbleType, c.bubble) << c.type << " " << c.buffId;
+            ASSERT_EQ(kqHeroView::of(hero)->bubbleNodes.size(), 1u) << c.type << " " << c.buffId;
+            EXPECT_EQ(kqHeroView::of(hero)->bubbleNodes[0].bubbleType, c.bubble) << c.type << " " << c.buffId;
         }
         g_BuffSystem->removeHeroAllBuff(hero);
         hero->setHp(0);

@@ -527,7 +527,7 @@ TEST_F(CombatLegendTest, RoundSkillsPickTheirHeroesAndTheChanceIsDrawnOncePerRou
         EXPECT_EQ(hero->state().absolute(kqFightValue::MagicAttack) > 0, magic) << hero->getTemplateId();
         // Its bonus is to magic attack, and so is the state bubble it shows.
         int magicUp = 0, physicUp = 0;
-        for (const auto& bubble : hero->bubbleNodes) {
+        for (const auto& bubble : kqHeroView::of(hero)->bubbleNodes) {
             magicUp += bubble.bubbleType == ECombatBubble::MagicAttackUp;
             physicUp += bubble.bubbleType == ECombatBubble::PhysicAttackUp;
         }
