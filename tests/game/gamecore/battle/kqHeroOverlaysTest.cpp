@@ -5,6 +5,7 @@
 
 #include "engine/Action.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
+#include "game/gamecore/battle/kqHeroStates.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kqSkillData.hpp"
@@ -258,6 +259,56 @@ TEST_F(HeroOverlaysTest, TheCountDownReadsThreeTwoOneAndEnds) {
     c.clear();
     view.frame(0);
     EXPECT_FALSE(view.lbTime->isVisible());
+}
+
+// The screen's figure copies what the fighter is, and its coming on and off the stage is the
+// fighter's coming on and off the field (its timed steps wait while it is off).
+TEST_F(HeroOverlaysTest, TheFigureCopiesTheFightersPlaceAndLookAndCarriesItOnAndOffTheField) {
+    kqHero* hero = addHero(ForceType::Left, 1);
+    engine::Node* figure = hero->figure();
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(figure, kqHeroView::of(hero)->figure());
+    EXPECT_EQ(hero->figureParent(), scene.get());
+    EXPECT_TRUE(hero->isRunning());
+    hero->setPosition(123, 45);
+    hero->setLocalZOrder(7);
+    hero->setVisible(false);
+    hero->setScaleX(-1.5f);
+    hero->setCascadeOpacityEnabled(true);
+    hero->setOpacity(40);
+    EXPECT_EQ(figure->getPosition(), engine::Vec2(123, 45));
+    EXPECT_EQ(figure->getLocalZOrder(), 7);
+    EXPECT_FALSE(figure->isVisible());
+    EXPECT_FLOAT_EQ(figure->getScaleX(), -1.5f);
+    EXPECT_EQ(figure->getOpacity(), 40);
+    hero->enterField(scene.get(), 3);
+    EXPECT_EQ(figure->getParent(), scene.get());
+    EXPECT_EQ(figure->getLocalZOrder(), 3) << "already on the stage: only reordered";
+    EXPECT_TRUE(hero->isRunning());
+    hero->leaveField();
+    EXPECT_EQ(figure->getParent(), nullptr);
+    EXPECT_EQ(hero->figureParent(), nullptr);
+    EXPECT_FALSE(hero->isRunning()) << "off the stage is off the field";
+    hero->enterField(scene.get(), 0);
+    EXPECT_TRUE(hero->isRunning());
+}
+
+// A death fades the whole figure (a fighter whose body the fight does not time) after its wait,
+// and a revival brings it back; the look is the screen's, the hide the fight's.
+TEST_F(HeroOverlaysTest, ADeathFadesTheFigureOutAndARevivalFadesItBackIn) {
+    kqHero* hero = addHero(ForceType::Left, 1);
+    engine::Node* figure = hero->figure();
+    ASSERT_TRUE(figure);
+    ASSERT_FALSE(hero->anim->hasBody()) << "the plain fixture has no skeleton";
+    hero->setHp(0);
+    hero->setCurrState(HeroState_Die);
+    EXPECT_EQ(figure->getOpacity(), 255);
+    runActions(kqHeroState_Die::timesFor(0).hidden + 0.05);
+    EXPECT_EQ(figure->getOpacity(), 0);
+    hero->setHp(1);
+    hero->setCurrState(HeroState_Revive);
+    runActions(0.2);
+    EXPECT_EQ(figure->getOpacity(), 255);
 }
 
 TEST_F(HeroOverlaysTest, TheShadowHidesWhileAGroundVisualShows) {
