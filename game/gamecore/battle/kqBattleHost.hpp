@@ -3,7 +3,7 @@
 // benchmark, the tests): the resource search paths, the string table and the data tables, the
 // event bus, a running scene and a battle system. No network object, login or player object is
 // made, so nothing is ever sent.
-#include "engine/Ref.hpp"
+#include "game/gamecore/battle/kqCounted.hpp"
 #include "engine/Scene.hpp"
 
 class kqBattleHost {
@@ -18,5 +18,5 @@ public:
     engine::Scene* scene() const { return m_scene.get(); }
 
 private:
-    engine::RefPtr<engine::Scene> m_scene;
+    kqRefPtr<engine::Scene> m_scene;
 };

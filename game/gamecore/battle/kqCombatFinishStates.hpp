@@ -11,7 +11,7 @@
 #include <set>
 
 #include "engine/Node.hpp"
-#include "engine/Ref.hpp"
+#include "game/gamecore/battle/kqCounted.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 
 class kqCombatState_Finish : public kqCombatState {
@@ -35,7 +35,7 @@ public:
     bool sendUIEvent = false;
     double accumTime = 0;
     // The owner the listeners are registered under.
-    engine::RefPtr<engine::Node> notityNode;
+    kqRefPtr<engine::Node> notityNode;
 
 private:
     // The kinds (COMBAT_TYPE_...) whose result answer came since the talk ended.

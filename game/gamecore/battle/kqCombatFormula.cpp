@@ -461,7 +461,7 @@ void kqCombatFormula::afterAttack(Hit& hit) {
     if (hit.skill->isPassiveSkill) return;
     kqHero* a = hit.attacker;
     kqHero* t = hit.target;
-    a->lastTargetList = {engine::RefPtr<kqHero>(t)};
+    a->lastTargetList = {kqRefPtr<kqHero>(t)};
     a->execPassiveSkill(EPassiveTriggerType::Attacking);
     if (hit.killed || hit.d <= 0) return;
     if (t->kit) t->kit->onHitSurvived(*t);

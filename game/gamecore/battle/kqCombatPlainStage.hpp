@@ -5,6 +5,7 @@
 // fight that is drawn on it.
 #include "engine/Node.hpp"
 #include "game/gamecore/battle/kqCombatStage.hpp"
+#include "game/gamecore/battle/kqCounted.hpp"
 
 class kqCombatPlainStage : public kqCombatStage {
 public:
@@ -14,5 +15,5 @@ public:
     void removeHero(kqHero* hero) override { (void)hero; }
 
 private:
-    engine::RefPtr<engine::Node> m_field;
+    kqRefPtr<engine::Node> m_field;
 };

@@ -55,7 +55,7 @@ void kqCombatPlayer::clear() {
 
 void kqCombatPlayer::clearHeros() {
     // The list is emptied before each hero goes, so nothing walking the side meets a freed one.
-    std::vector<engine::RefPtr<kqHero>> leaving;
+    std::vector<kqRefPtr<kqHero>> leaving;
     leaving.swap(heros);
     for (const auto& hero : leaving) {
         if (combatScene) combatScene->removeHero(hero.get());
@@ -95,7 +95,7 @@ void kqCombatPlayer::initHeros(int wave) {
                 continue;
             }
             auto data = std::make_shared<kqHeroBattleData>(kqHeroBattleData::fromJson(record));
-            if (engine::RefPtr<kqHero> hero = kqHero::create(forceType, std::move(data))) heros.push_back(hero);
+            if (kqRefPtr<kqHero> hero = kqHero::create(forceType, std::move(data))) heros.push_back(hero);
         }
     }
     sortHeros();

@@ -13,7 +13,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Ref.hpp"
+#include "game/gamecore/battle/kqCounted.hpp"
 
 namespace engine {
 class Node;
@@ -88,7 +88,7 @@ public:
 
     const int forceType;
     std::unique_ptr<nlohmann::ordered_json> fightSideInfo;
-    std::vector<engine::RefPtr<kqHero>> heros;
+    std::vector<kqRefPtr<kqHero>> heros;
     kqCombatStage* combatScene = nullptr;
     int curSection = 1;
     int maxSection = 1;

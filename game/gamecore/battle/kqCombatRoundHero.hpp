@@ -10,7 +10,7 @@
 //
 // The fight-back sub-round of the same form is not built: nothing creates it, and the hero has
 // no operations for it; fight-backs run through the sequence itself.
-#include "engine/Ref.hpp"
+#include "game/gamecore/battle/kqCounted.hpp"
 
 class kqHero;
 
@@ -25,7 +25,7 @@ public:
     // Clears the sequence's awaited actor when an action runs, then back to idle.
     void end();
 
-    engine::RefPtr<kqHero> hero;
+    kqRefPtr<kqHero> hero;
     bool starting = false;
     bool over = true;
     double accumTime = 0;

@@ -44,7 +44,7 @@ constexpr const char* kRoundStartKey = "kqCombatRunner.rounds";
 }  // namespace
 
 struct kqCombatRunner::Action {
-    engine::RefPtr<kqHero> actor;
+    kqRefPtr<kqHero> actor;
     int round = 0;
     int side = 0;
     int cell = 0;
@@ -102,7 +102,7 @@ struct kqCombatRunner::State {
     // a look is taken every step.
     struct HpSeen {
         kqHero* hero;
-        engine::RefPtr<kqHero> hold;
+        kqRefPtr<kqHero> hold;
         double hp;
     };
     std::vector<HpSeen> hp;
@@ -362,7 +362,7 @@ void kqCombatRunner::observeHp() {
         for (size_t i = 0; i < now.size(); ++i) last[i].hp = now[i]->state().hp();
     } else {
         last.clear();
-        for (kqHero* hero : now) last.push_back({hero, engine::RefPtr<kqHero>(hero), hero->state().hp()});
+        for (kqHero* hero : now) last.push_back({hero, kqRefPtr<kqHero>(hero), hero->state().hp()});
     }
 }
 

@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Ref.hpp"
+#include "game/gamecore/battle/kqCounted.hpp"
 #include "game/gamecore/battle/kqBattleScreens.hpp"
 #include "game/gamecore/kqScreens.hpp"
 

@@ -46,9 +46,9 @@ kqCombatSystem* g_CombatSystem = nullptr;
 int currentCombatType() { return g_CombatSystem ? g_CombatSystem->combatType : COMBAT_TYPE_UNKNOWN; }
 bool isPvPCombat() { return g_CombatSystem && g_CombatSystem->isPvPCombatType(); }
 
-std::vector<engine::RefPtr<engine::SkeletonAnimation>> g_FightAnimTable;
+std::vector<kqRefPtr<engine::SkeletonAnimation>> g_FightAnimTable;
 
-engine::RefPtr<engine::SkeletonAnimation> createSkeletonAnimation(const std::string& jsonFile,
+kqRefPtr<engine::SkeletonAnimation> createSkeletonAnimation(const std::string& jsonFile,
                                                                   const std::string& atlasFile) {
     if (engine::Director* director = engine::Director::peekInstance()) {
         engine::FileUtils* files = director->getFileUtils();
@@ -64,7 +64,7 @@ engine::RefPtr<engine::SkeletonAnimation> createSkeletonAnimation(const std::str
     return animation;
 }
 
-engine::RefPtr<engine::SkeletonAnimation> createFightSkeletonAnimation(const std::string& jsonFile,
+kqRefPtr<engine::SkeletonAnimation> createFightSkeletonAnimation(const std::string& jsonFile,
                                                                        const std::string& atlasFile) {
     auto animation = createSkeletonAnimation(jsonFile, atlasFile);
     if (animation) g_FightAnimTable.push_back(animation);

@@ -22,7 +22,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Ref.hpp"
+#include "game/gamecore/battle/kqCounted.hpp"
 #include "engine/Skeleton.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
@@ -164,11 +164,11 @@ inline constexpr int EHeroTrial1 = 1, EHeroTrial2 = 2, EHeroTrial3 = 3, EHeroTri
 // ---- Skeletal animations of the battle ----------------------------------------------------
 // A skeletal animation from a skeleton file and its atlas through the shared animation cache,
 // or nothing (with a log line) when a file is missing, unreadable or outside the resource roots.
-engine::RefPtr<engine::SkeletonAnimation> createSkeletonAnimation(const std::string& jsonFile,
+kqRefPtr<engine::SkeletonAnimation> createSkeletonAnimation(const std::string& jsonFile,
                                                                   const std::string& atlasFile);
 // The same, and kept in g_FightAnimTable until the battle's animations are released, so that
 // an effect or a fighter taken off the scene still has its skeleton.
-engine::RefPtr<engine::SkeletonAnimation> createFightSkeletonAnimation(const std::string& jsonFile,
+kqRefPtr<engine::SkeletonAnimation> createFightSkeletonAnimation(const std::string& jsonFile,
                                                                        const std::string& atlasFile);
 // Whether the running battle is drawn: false only while no screen watches it
 // (kqCombatSystem::watched off).
@@ -179,7 +179,7 @@ bool fightIsDrawn();
 // for a screen.
 struct kqFightSkeleton {
     bool known = false;
-    engine::RefPtr<engine::SkeletonAnimation> skeleton;
+    kqRefPtr<engine::SkeletonAnimation> skeleton;
     // Whether it has that sequence: the skeleton's own, or the timing table's for `file`.
     bool plays(const std::string& file, const std::string& sequence) const;
     // The same for a figure that keeps its skeleton and whether it is known apart.
@@ -190,7 +190,7 @@ kqFightSkeleton makeFightSkeleton(const std::string& jsonFile, const std::string
 // Releases every skeletal animation the battle kept (the memory purge calls it).
 void clearFightSkeletonAnimation();
 // The battle's skeletal animations, oldest first.
-extern std::vector<engine::RefPtr<engine::SkeletonAnimation>> g_FightAnimTable;
+extern std::vector<kqRefPtr<engine::SkeletonAnimation>> g_FightAnimTable;
 
 // Replaced by each entry into the Scene state; the previous one stays until then.
 extern kqCombatSystem* g_CombatSystem;

@@ -21,8 +21,8 @@
 
 namespace engine {
 class Node;
-class Ref;
 }  // namespace engine
+class kqCounted;
 struct rvHeroRecord;
 class kqBaseSkill;
 class kqHero;
@@ -230,7 +230,7 @@ public:
     // child); nothing in a fight no screen watches.
     virtual engine::Node* figure() const = 0;
     // What keeps it alive: held, it is held.
-    virtual engine::Ref& holder() = 0;
+    virtual kqCounted& holder() = 0;
     // Where it stands on the battle field now, and the size it is drawn at.
     virtual kqVec2 getPosition() const = 0;
     // It jumps there.

@@ -65,8 +65,8 @@ kqHero::~kqHero() {
     m_view.reset();
 }
 
-engine::RefPtr<kqHero> kqHero::create(int side, std::shared_ptr<kqHeroBattleData> data) {
-    engine::RefPtr<kqHero> hero(new kqHero());
+kqRefPtr<kqHero> kqHero::create(int side, std::shared_ptr<kqHeroBattleData> data) {
+    kqRefPtr<kqHero> hero(new kqHero());
     if (!hero->init(side, std::move(data))) return nullptr;
     return hero;
 }
@@ -629,7 +629,7 @@ void kqHero::addAndDecHp(double amount, bool isViolent, int bubbleCount, std::op
     // The protector takes the damage. A protector that is itself passing damage on (two heroes
     // protecting each other) takes it here instead of sending it back round the loop.
     if (amount < 0 && xishouOwnerHero && !xishouOwnerHero->isDie() && !xishouOwnerHero->m_passingDamage) {
-        const engine::RefPtr<kqHero> protector = xishouOwnerHero;
+        const kqRefPtr<kqHero> protector = xishouOwnerHero;
         m_passingDamage = true;
         protector->addAndDecHp(amount, isViolent, bubbleCount, firstDelay);
         m_passingDamage = false;

@@ -37,7 +37,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Ref.hpp"
+#include "game/gamecore/battle/kqCounted.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqFighterState.hpp"
 #include "game/gamecore/battle/kqHeroBattleData.hpp"
@@ -52,12 +52,12 @@ class kqHeroAnimation;
 class kqHeroCountdown;
 class kqHeroEnergy;
 
-class kqHero final : public engine::Ref, public kqFighter, public kqMover {
+class kqHero final : public kqCounted, public kqFighter, public kqMover {
 public:
     // ---- Creation, properties and skills ------------------------------------------------
     // A hero of the side made from its entry, or nothing (with the log line of init) when the
     // hero table lacks the template or the avatar table the avatar: the side leaves it out.
-    static engine::RefPtr<kqHero> create(int forceType, std::shared_ptr<kqHeroBattleData> heroBattleData);
+    static kqRefPtr<kqHero> create(int forceType, std::shared_ptr<kqHeroBattleData> heroBattleData);
     ~kqHero() override;
 
     // False, with the log line, when a record is missing; the hero then has no parts.
@@ -496,7 +496,7 @@ public:
     kqPoint moverPlace() const override;
     void setMoverPlace(kqPoint place) override;
     engine::Node* figure() const override;
-    engine::Ref& holder() override { return *this; }
+    kqCounted& holder() override { return *this; }
     kqHeroAnimation* animationPart() const override { return anim.get(); }
     void showHpBar() override;
     void barsFollow() override;
@@ -529,7 +529,7 @@ public:
     double backupSkillPoint = 0;
 
     // Protector, death.
-    engine::RefPtr<kqHero> xishouOwnerHero;
+    kqRefPtr<kqHero> xishouOwnerHero;
     bool isRealDied = false;
     bool hasBossHalo = false;
 
@@ -551,8 +551,8 @@ public:
     bool fightBacking = false, rebackFighting = false;
     double rebackFightRate = 0;
     bool addAttackFlag = false;
-    std::vector<engine::RefPtr<kqHero>> lastTargetList;
-    engine::RefPtr<kqHero> lastAttacker;
+    std::vector<kqRefPtr<kqHero>> lastTargetList;
+    kqRefPtr<kqHero> lastAttacker;
     int hitCount = 0;
     double lastSuperSkillTime = -1;
     bool firstGuideRvive = false;

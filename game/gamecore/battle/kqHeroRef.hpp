@@ -1,8 +1,8 @@
 #pragma once
 // A counted reference to a hero for code that knows the hero by its name alone (kqHero.hpp not
-// included): it keeps the hero alive as engine::RefPtr<kqHero> would, hands the hero out to
+// included): it keeps the hero alive as kqRefPtr<kqHero> would, hands the hero out to
 // pass on (get), and its operations as a fighter sees them (->, kqFighter.hpp).
-#include "engine/Ref.hpp"
+#include "game/gamecore/battle/kqCounted.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
 
 class kqHeroRef {
@@ -18,5 +18,5 @@ public:
 
 private:
     kqHero* m_hero = nullptr;
-    engine::RefPtr<engine::Ref> m_hold;
+    kqRefPtr<kqCounted> m_hold;
 };

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "game/gamecore/battle/kqVec2.hpp"
-#include "engine/Ref.hpp"
+#include "game/gamecore/battle/kqCounted.hpp"
 #include "game/gamecore/battle/kqFightClock.hpp"
 #include "game/gamecore/battle/kqHeroRef.hpp"
 
@@ -32,7 +32,7 @@ struct kqEffectSkeletonLook;
 struct kqEffectSkeletonShown;
 struct kqEffectFlight;
 
-class kqBaseEffect : public engine::Ref {
+class kqBaseEffect : public kqCounted {
 public:
     virtual const char* kindName() const { return "kqBaseEffect"; }
 

@@ -11,8 +11,8 @@
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 
-engine::RefPtr<kqBindLoopEffect> kqBindLoopEffect::create(kqHero* hero, int effectId) {
-    engine::RefPtr<kqBindLoopEffect> effect(new kqBindLoopEffect());
+kqRefPtr<kqBindLoopEffect> kqBindLoopEffect::create(kqHero* hero, int effectId) {
+    kqRefPtr<kqBindLoopEffect> effect(new kqBindLoopEffect());
     effect->init(hero, effectId);
     return effect;
 }

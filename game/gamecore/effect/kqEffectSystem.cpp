@@ -47,7 +47,7 @@ void kqEffectSystem::init() {
     cameraShake = kqCameraShake();
 }
 
-kqBaseEffect* kqEffectSystem::add(engine::RefPtr<kqBaseEffect> effect) {
+kqBaseEffect* kqEffectSystem::add(kqRefPtr<kqBaseEffect> effect) {
     effectList.push_back(std::move(effect));
     return effectList.back().get();
 }
@@ -178,7 +178,7 @@ void kqEffectSystem::update(double dt) {
     // meanwhile (a missile's bomb, from the scheduler) lands past the walk and waits a poll.
     for (size_t i = effectList.size(); i-- > 0;) {
         if (i >= effectList.size()) continue;
-        engine::RefPtr<kqBaseEffect> effect = effectList[i];
+        kqRefPtr<kqBaseEffect> effect = effectList[i];
         effect->update(static_cast<float>(dt));
         if (effect->isEnd()) {
             effect->free();
@@ -191,7 +191,7 @@ void kqEffectSystem::update(double dt) {
 template <class Pred>
 void kqEffectSystem::removeWhere(Pred pred) {
     for (size_t i = effectList.size(); i-- > 0;) {
-        engine::RefPtr<kqBaseEffect> effect = effectList[i];
+        kqRefPtr<kqBaseEffect> effect = effectList[i];
         if (!pred(*effect)) continue;
         effect->free();
         effectList.erase(effectList.begin() + static_cast<long>(i));
@@ -209,7 +209,7 @@ void kqEffectSystem::removeByEffectId(const kqHero* hero, int effectId) {
 }
 
 void kqEffectSystem::clear() {
-    std::vector<engine::RefPtr<kqBaseEffect>> all;
+    std::vector<kqRefPtr<kqBaseEffect>> all;
     all.swap(effectList);
     for (auto& effect : all) effect->free();
 }

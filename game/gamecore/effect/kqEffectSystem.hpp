@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "game/gamecore/battle/kqVec2.hpp"
-#include "engine/Ref.hpp"
+#include "game/gamecore/battle/kqCounted.hpp"
 #include "game/gamecore/effect/kqBaseEffect.hpp"
 #include "game/gamecore/effect/kqCameraShake.hpp"
 
@@ -59,14 +59,14 @@ public:
     void free() { clear(); }
     void shake() { cameraShake.shake(); }
 
-    const std::vector<engine::RefPtr<kqBaseEffect>>& effects() const { return effectList; }
+    const std::vector<kqRefPtr<kqBaseEffect>>& effects() const { return effectList; }
 
 private:
-    kqBaseEffect* add(engine::RefPtr<kqBaseEffect> effect);
+    kqBaseEffect* add(kqRefPtr<kqBaseEffect> effect);
     template <class Pred>
     void removeWhere(Pred pred);
 
-    std::vector<engine::RefPtr<kqBaseEffect>> effectList;
+    std::vector<kqRefPtr<kqBaseEffect>> effectList;
     kqCameraShake cameraShake;
 };
 

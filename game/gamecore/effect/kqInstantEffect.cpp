@@ -7,8 +7,8 @@
 #include "game/gamecore/effect/kqEffectPicture.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 
-engine::RefPtr<kqInstantEffect> kqInstantEffect::create(kqHero* hero, int effectId) {
-    engine::RefPtr<kqInstantEffect> effect(new kqInstantEffect());
+kqRefPtr<kqInstantEffect> kqInstantEffect::create(kqHero* hero, int effectId) {
+    kqRefPtr<kqInstantEffect> effect(new kqInstantEffect());
     effect->init(hero, effectId);
     return effect;
 }

@@ -22,8 +22,8 @@ constexpr float kMissileFadeIn = 0.125f;
 constexpr float kCurveSpeed = 700;
 }  // namespace
 
-engine::RefPtr<kqMissileEffect> kqMissileEffect::create(kqHero* attacker, kqHero* target, kqBaseSkill* skill) {
-    engine::RefPtr<kqMissileEffect> e(new kqMissileEffect());
+kqRefPtr<kqMissileEffect> kqMissileEffect::create(kqHero* attacker, kqHero* target, kqBaseSkill* skill) {
+    kqRefPtr<kqMissileEffect> e(new kqMissileEffect());
     e->init(attacker, target, skill);
     return e;
 }

@@ -3,13 +3,14 @@
 // Bezier curve over the field; it resolves the hit on arrival and tells the skill
 // FIGHT_RANGEWAIT_TIME later. Without a readable layout it ends at the next poll, hitting
 // nothing.
+#include "game/gamecore/battle/kqCounted.hpp"
 #include "game/gamecore/effect/kqBaseEffect.hpp"
 
 class kqBaseSkill;
 
 class kqMissileEffect : public kqBaseEffect {
 public:
-    static engine::RefPtr<kqMissileEffect> create(kqHero* attacker, kqHero* target, kqBaseSkill* skill);
+    static kqRefPtr<kqMissileEffect> create(kqHero* attacker, kqHero* target, kqBaseSkill* skill);
     const char* kindName() const override { return "kqMissileEffect"; }
 
     // Turns a curved flight along its motion.

@@ -147,11 +147,11 @@ void kqSpineBaseMissileEffect::attach() {
 
 // ---- kqSpineMissileEffect ----------------------------------------------------------------------
 
-engine::RefPtr<kqSpineMissileEffect> kqSpineMissileEffect::create(kqHero* attacker, kqHero* target,
+kqRefPtr<kqSpineMissileEffect> kqSpineMissileEffect::create(kqHero* attacker, kqHero* target,
                                                                   kqBaseSkill* skill, const kqEffectRecord* record,
                                                                   const std::string& skeletonFile,
                                                                   const std::string& atlasFile) {
-    engine::RefPtr<kqSpineMissileEffect> e(new kqSpineMissileEffect());
+    kqRefPtr<kqSpineMissileEffect> e(new kqSpineMissileEffect());
     e->effectRecord = record;
     e->attacker = attacker;
     e->target = target;
@@ -215,11 +215,11 @@ void kqSpineMissileEffect::hitEndAction() {
 
 // ---- kqSpineCenterMissileEffect ----------------------------------------------------------------
 
-engine::RefPtr<kqSpineCenterMissileEffect> kqSpineCenterMissileEffect::create(kqHero* attacker, kqBaseSkill* skill,
+kqRefPtr<kqSpineCenterMissileEffect> kqSpineCenterMissileEffect::create(kqHero* attacker, kqBaseSkill* skill,
                                                                               const kqEffectRecord* record,
                                                                               const std::string& skeletonFile,
                                                                               const std::string& atlasFile) {
-    engine::RefPtr<kqSpineCenterMissileEffect> e(new kqSpineCenterMissileEffect());
+    kqRefPtr<kqSpineCenterMissileEffect> e(new kqSpineCenterMissileEffect());
     e->effectRecord = record;
     e->attacker = attacker;
     e->skill = skill;
@@ -250,13 +250,13 @@ void kqSpineCenterMissileEffect::hitEndAction() {
 
 // ---- kqSpineMissileEffectPos -------------------------------------------------------------------
 
-engine::RefPtr<kqSpineMissileEffectPos> kqSpineMissileEffectPos::create(kqHero* attacker, int pathType,
+kqRefPtr<kqSpineMissileEffectPos> kqSpineMissileEffectPos::create(kqHero* attacker, int pathType,
                                                                         kqVec2 startPos, kqVec2 endPos,
                                                                         const kqEffectRecord* record,
                                                                         const std::string& skeletonFile,
                                                                         const std::string& atlasFile,
                                                                         int bombEffectId) {
-    engine::RefPtr<kqSpineMissileEffectPos> e(new kqSpineMissileEffectPos());
+    kqRefPtr<kqSpineMissileEffectPos> e(new kqSpineMissileEffectPos());
     e->effectRecord = record;
     e->attacker = attacker;
     e->endPos = endPos;
@@ -284,12 +284,12 @@ void kqSpineMissileEffectPos::hitAction() {
 
 // ---- the first battle's missiles ---------------------------------------------------------------
 
-engine::RefPtr<kqGuideMissileEffectPos> kqGuideMissileEffectPos::create(kqHero* attacker, kqVec2 startPos,
+kqRefPtr<kqGuideMissileEffectPos> kqGuideMissileEffectPos::create(kqHero* attacker, kqVec2 startPos,
                                                                         kqVec2 endPos,
                                                                         const kqEffectRecord* record,
                                                                         const std::string& skeletonFile,
                                                                         const std::string& atlasFile) {
-    engine::RefPtr<kqGuideMissileEffectPos> e(new kqGuideMissileEffectPos());
+    kqRefPtr<kqGuideMissileEffectPos> e(new kqGuideMissileEffectPos());
     e->initGuide(attacker, startPos, endPos, record, skeletonFile, atlasFile);
     return e;
 }
@@ -314,12 +314,12 @@ void kqGuideMissileEffectPos::hitAction() {
     setVisible(false);
 }
 
-engine::RefPtr<kqGuideMissileEffect> kqGuideMissileEffect::create(kqHero* attacker, kqVec2 startPos,
+kqRefPtr<kqGuideMissileEffect> kqGuideMissileEffect::create(kqHero* attacker, kqVec2 startPos,
                                                                   kqVec2 endPos, kqHero* target,
                                                                   const kqEffectRecord* record,
                                                                   const std::string& skeletonFile,
                                                                   const std::string& atlasFile) {
-    engine::RefPtr<kqGuideMissileEffect> e(new kqGuideMissileEffect());
+    kqRefPtr<kqGuideMissileEffect> e(new kqGuideMissileEffect());
     e->target = target;
     e->initGuide(attacker, startPos, endPos, record, skeletonFile, atlasFile);
     return e;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "game/gamecore/battle/kqCounted.hpp"
 #include "game/gamecore/effect/kqBaseEffect.hpp"
 
 class kqBaseSkill;
@@ -73,7 +74,7 @@ protected:
 
 class kqSpineMissileEffect : public kqSpineBaseMissileEffect {
 public:
-    static engine::RefPtr<kqSpineMissileEffect> create(kqHero* attacker, kqHero* target, kqBaseSkill* skill,
+    static kqRefPtr<kqSpineMissileEffect> create(kqHero* attacker, kqHero* target, kqBaseSkill* skill,
                                                        const kqEffectRecord* record, const std::string& skeletonFile,
                                                        const std::string& atlasFile);
     const char* kindName() const override { return "kqSpineMissileEffect"; }
@@ -94,7 +95,7 @@ private:
 
 class kqSpineCenterMissileEffect : public kqSpineBaseMissileEffect {
 public:
-    static engine::RefPtr<kqSpineCenterMissileEffect> create(kqHero* attacker, kqBaseSkill* skill,
+    static kqRefPtr<kqSpineCenterMissileEffect> create(kqHero* attacker, kqBaseSkill* skill,
                                                              const kqEffectRecord* record,
                                                              const std::string& skeletonFile,
                                                              const std::string& atlasFile);
@@ -108,7 +109,7 @@ private:
 
 class kqSpineMissileEffectPos : public kqSpineBaseMissileEffect {
 public:
-    static engine::RefPtr<kqSpineMissileEffectPos> create(kqHero* attacker, int pathType, kqVec2 startPos,
+    static kqRefPtr<kqSpineMissileEffectPos> create(kqHero* attacker, int pathType, kqVec2 startPos,
                                                           kqVec2 endPos, const kqEffectRecord* record,
                                                           const std::string& skeletonFile,
                                                           const std::string& atlasFile, int bombEffectId);
@@ -124,7 +125,7 @@ private:
 
 class kqGuideMissileEffectPos : public kqSpineBaseMissileEffect {
 public:
-    static engine::RefPtr<kqGuideMissileEffectPos> create(kqHero* attacker, kqVec2 startPos,
+    static kqRefPtr<kqGuideMissileEffectPos> create(kqHero* attacker, kqVec2 startPos,
                                                           kqVec2 endPos, const kqEffectRecord* record,
                                                           const std::string& skeletonFile,
                                                           const std::string& atlasFile);
@@ -140,7 +141,7 @@ protected:
 
 class kqGuideMissileEffect : public kqGuideMissileEffectPos {
 public:
-    static engine::RefPtr<kqGuideMissileEffect> create(kqHero* attacker, kqVec2 startPos, kqVec2 endPos,
+    static kqRefPtr<kqGuideMissileEffect> create(kqHero* attacker, kqVec2 startPos, kqVec2 endPos,
                                                        kqHero* target, const kqEffectRecord* record,
                                                        const std::string& skeletonFile, const std::string& atlasFile);
     const char* kindName() const override { return "kqGuideMissileEffect"; }

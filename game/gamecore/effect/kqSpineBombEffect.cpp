@@ -15,11 +15,11 @@ bool isReversedRecord(int id) { return id == 8881111 || id == 8884111 || id == 1
 constexpr double kDelayedLife = 3;
 }  // namespace
 
-engine::RefPtr<kqSpineBombEffect> kqSpineBombEffect::create(kqHero* hero, int forceType, kqVec2 position,
+kqRefPtr<kqSpineBombEffect> kqSpineBombEffect::create(kqHero* hero, int forceType, kqVec2 position,
                                                             const std::string& skeletonFile,
                                                             const std::string& atlasFile,
                                                             const kqEffectRecord* record, double delay) {
-    engine::RefPtr<kqSpineBombEffect> effect(new kqSpineBombEffect());
+    kqRefPtr<kqSpineBombEffect> effect(new kqSpineBombEffect());
     effect->init(hero, forceType, position, skeletonFile, atlasFile, record, delay);
     return effect;
 }

@@ -5,11 +5,12 @@
 // record's duration when that is above 10000 s.
 #include <string>
 
+#include "game/gamecore/battle/kqCounted.hpp"
 #include "game/gamecore/effect/kqEffectPicture.hpp"
 
 class kqSpineBombEffect : public kqBaseEffect {
 public:
-    static engine::RefPtr<kqSpineBombEffect> create(kqHero* hero, int forceType, kqVec2 position,
+    static kqRefPtr<kqSpineBombEffect> create(kqHero* hero, int forceType, kqVec2 position,
                                                     const std::string& skeletonFile, const std::string& atlasFile,
                                                     const kqEffectRecord* record, double delay);
     const char* kindName() const override { return "kqSpineBombEffect"; }

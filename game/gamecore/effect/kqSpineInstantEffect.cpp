@@ -21,10 +21,10 @@ constexpr int kShiftedRecord = 101600012;
 constexpr int kCellRecord = 101500012;
 }  // namespace
 
-engine::RefPtr<kqSpineInstantEffect> kqSpineInstantEffect::create(kqHero* hero, const std::string& skeletonFile,
+kqRefPtr<kqSpineInstantEffect> kqSpineInstantEffect::create(kqHero* hero, const std::string& skeletonFile,
                                                                   const std::string& atlasFile,
                                                                   const kqEffectRecord* record) {
-    engine::RefPtr<kqSpineInstantEffect> effect(new kqSpineInstantEffect());
+    kqRefPtr<kqSpineInstantEffect> effect(new kqSpineInstantEffect());
     effect->init(hero, skeletonFile, atlasFile, record);
     return effect;
 }

@@ -4,11 +4,12 @@
 // record's duration when that is above 10000 s (until removed, in a battle).
 #include <string>
 
+#include "game/gamecore/battle/kqCounted.hpp"
 #include "game/gamecore/effect/kqBaseEffect.hpp"
 
 class kqSpineInstantEffect : public kqBaseEffect {
 public:
-    static engine::RefPtr<kqSpineInstantEffect> create(kqHero* hero, const std::string& skeletonFile,
+    static kqRefPtr<kqSpineInstantEffect> create(kqHero* hero, const std::string& skeletonFile,
                                                        const std::string& atlasFile, const kqEffectRecord* record);
     const char* kindName() const override { return "kqSpineInstantEffect"; }
 

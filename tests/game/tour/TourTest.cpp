@@ -1055,7 +1055,7 @@ protected:
                data->leftPlayer->getTotalDamageOut() + data->rightPlayer->getTotalDamageOut() > 0;
     }
     // A side's fighters, none for a side the battle lacks; read through the fighter's interface.
-    static std::span<const engine::RefPtr<kqHero>> fightersOf(const kqCombatPlayer* side) {
+    static std::span<const kqRefPtr<kqHero>> fightersOf(const kqCombatPlayer* side) {
         if (!side) return {};
         return side->heros;
     }

@@ -2,7 +2,7 @@
 // The Xiandengsishi troop's kit: its fire mark, made on first use and shown again after; hidden
 // at its real death. The mark is only a picture, the screen's own
 // (game/gamecore/battleview/kqXiandengsishiFireMark.cpp).
-#include "engine/Ref.hpp"
+#include "game/gamecore/battle/kqCounted.hpp"
 #include "game/gamecore/skill/kits/kqKit.hpp"
 
 namespace engine {
@@ -20,5 +20,5 @@ public:
     void onDeath(kqFighter& hero) override { hideFireMark(); }
 
 private:
-    engine::RefPtr<engine::Node> m_fireMark;
+    kqRefPtr<engine::Node> m_fireMark;
 };
