@@ -48,6 +48,18 @@ with tempfile.TemporaryDirectory() as root:
     check(files.get("p/marked.mirror.png") != files["p/marked.png"], "the other facing is the same picture")
     check("p/plain.mirror.png" not in files, "a picture without words got another facing")
 
+# Every label the shipped data gives a picture is Vietnamese, drawn in Latin letters the font
+# holds: a name the translation table lacks keeps its Chinese and shows as empty boxes (the new
+# lord's own portrait did).
+def readable(ch):
+    o = ord(ch)
+    return o < 0x250 or 0x300 <= o < 0x370 or 0x1E00 <= o < 0x1F00
+
+
+unreadable = sorted(f"{path}: {label!r}" for path, (name, _, _) in maker.Data(repo).labelled_pictures().items()
+                    for label in [maker.label_of(name, False)] if not all(readable(c) for c in label))
+check(not unreadable, f"{len(unreadable)} pictures are labelled in letters the font lacks, such as {unreadable[:5]}")
+
 # The committed art is the maker's.
 manifest = maker.load_manifest(os.path.join(repo, "assets", "placeholders"))
 files, _ = maker.planned_files(manifest, repo)
