@@ -241,6 +241,9 @@ def campaign():
     stage_rows, hero_rows, award_rows = [], [], []
     nightmare_heroes, nightmare_awards = [], []
     win_text = tr("胜利可获得丰厚奖励。", "Chiến thắng nhận được phần thưởng hậu hĩnh.")
+    # A stage talks in its battle when the battle talk table holds a talk of its own id.
+    with open(os.path.join(ROOT, "combattalk.json"), encoding="utf-8") as f:
+        talks = {t["id"] for t in json.load(f)}
     for force in sorted(names):
         cn = names[force]
         vn = existing[cn]  # every force's name is translated with the force table
@@ -250,7 +253,8 @@ def campaign():
             name = tr(cn + "·第" + CN_NUMBERS[place - 1] + "关", vn + " - Ải %d" % place)
             mode = 3 if place in NIGHTMARE_PLACES else 2 if place in GENERAL_PLACES else 1
             key = "%02d%02d" % (force, place)
-            row = [force * 10000 + place, force, name, "", desc1, win_text, 1, mode,
+            stage = force * 10000 + place
+            row = [stage, force, name, stage if stage in talks else "", desc1, win_text, 1, mode,
                    "1%s1" % key, 20 * force + place, 100 * force + 10 * place, "1" + key]
             hero_rows.append(lineup("1%s1" % key, NORMAL_LINEUPS[place], level, 0.5 + 0.02 * place))
             award_rows.append(["1" + key, 1, -1, 50 * force, 1, 6, 1001000 + place, 1, 0.4, "", "", "", "",

@@ -214,6 +214,7 @@ std::unique_ptr<PlayerState> GameServer::Impl::makeState(Json fixture) const {
     made->battles().useRunner([program](const Json& input) { return runBattleProgram(program, input); });
     // The program runs for up to seconds: never on the io thread, never under the lock.
     made->battles().deferChecks(true);
+    if (const std::optional<long long> seed = options.battleSeed) made->battles().useSeeds([seed] { return *seed; });
     return made;
 }
 

@@ -197,6 +197,9 @@ public:
         // The headless battle program that checks battle results; empty: kq-battle next to
         // the running program.
         std::string battleProgram;
+        // Every battle's seed; nothing: a fresh one each battle. A client run that taps through a
+        // battle's talks needs the same fight, and so the same rounds, at every run.
+        std::optional<long long> battleSeed;
     };
     // How many requests and how many frames the records keep: the latest ones.
     static constexpr size_t kRecordLimit = 1000;

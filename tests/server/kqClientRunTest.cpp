@@ -87,6 +87,7 @@ protected:
         options.newRole = newRole;
         options.roleName = std::move(roleName);
         options.clockAt = clockAt;
+        options.battleSeed = battleSeed;
         options.accountsPath = accounts;
         options.publisherSecret = kPublisherSecret;
         server = std::make_unique<kqserver::GameServer>(options);
@@ -138,12 +139,16 @@ protected:
         kqserver::GameServer::Options options;
         options.fixturePath = fixturePath.string();
         options.lifetime = runLimit;
+        options.battleSeed = battleSeed;
         server = std::make_unique<kqserver::GameServer>(options);
         server->start();
     }
     // The stand-in's clock at the start (nothing: the machine's), for a run whose feature
     // closes at some hours of the day.
     std::optional<long long> clockAt;
+    // Every battle's seed (nothing: a fresh one each), for a run whose taps meet a battle's talks
+    // at the rounds they come at.
+    std::optional<long long> battleSeed;
     // `options` go to the client after the others. A windowed run draws into SDL's offscreen
     // window, so its script can take screenshots; its frames run back to back (a bound on their
     // number makes them so), not at the wall clock's rate, and it still ends with the script.
@@ -855,6 +860,25 @@ TEST_F(ClientRunTest, ForceOnesCurrentStageOpensItsDialogWhoseAttackOpensTheLine
     auto green = [](int r, int g, int b) { return g > 140 && r < 120 && b < 120; };
     EXPECT_LT(countPixels(*dialog, 350, 475, 480, 535, green), 200) << "no sweep on a soldier stage";
     EXPECT_LT(countPixels(*lineup, 300, 200, 840, 420, panel), 50000) << "the dialog closed for the lineup";
+}
+
+// A battle fought on this seed plays the same rounds at every run, so its talks come at the
+// same frames.
+constexpr long long kTalkSeed = 20260104;
+
+// The battle's talks read as a player reads them: for each talk, the frames the battle runs
+// before it shows (counted from the last tap), then each of its lines tapped on.
+struct TalkAhead {
+    int framesBefore;
+    int lines;
+};
+std::string tapTheTalks(std::initializer_list<TalkAhead> talks) {
+    std::string s;
+    for (const TalkAhead& talk : talks) {
+        s += "wait " + std::to_string(talk.framesBefore) + "\n";
+        for (int line = 0; line < talk.lines; ++line) s += "tap 568 320\nwait 40\n";
+    }
+    return s;
 }
 
 // The talk of a battle moved on by taps, the battle playing itself, then time for its result.
@@ -3782,6 +3806,7 @@ TEST_F(ClientRunTest, ANewPlayerIsLedFromTheCityIntoStageOnesBattleAndOnItsWinTo
     options.lifetime = runLimit;
     options.newRole = true;
     options.roleName = "Triệu Vân";
+    options.battleSeed = kTalkSeed;
     server = std::make_unique<kqserver::GameServer>(options);
     server->start();
     const fs::path menuShot = dir / "war_menu.png", wonShot = dir / "war_won.png", mapShot = dir / "war_map2.png";
@@ -3796,7 +3821,8 @@ TEST_F(ClientRunTest, ANewPlayerIsLedFromTheCityIntoStageOnesBattleAndOnItsWinTo
     script += "tap 1073 207\nwait 30\ntap 185 240\nwait 60\n";
     for (int line = 0; line < 3; ++line) script += "tap 568 320\nwait 40\n";
     script += "wait 20\ntap 171 170\nwait 30\ntap 570 475\nwait 40\ntap 301 540\nwait 20\ntap 570 450\nwait 200\n" +
-              playTheBattle(4, 1500) + "tap 858 130\nwait 60\nshot " + wonShot.string() + "\ntap 363 481\nwait 60\nshot " + mapShot.string() + "\n";
+              // Stage 1's talk: the opening's three lines, round 3's one, the win's two.
+              tapTheTalks({{60, 3}, {700, 1}, {800, 2}}) + "wait 200\ntap 858 130\nwait 60\nshot " + wonShot.string() + "\ntap 363 481\nwait 60\nshot " + mapShot.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
@@ -3838,6 +3864,7 @@ TEST_F(ClientRunTest, ANewPlayerIsLedFromTheCityIntoStageOnesBattleAndOnItsWinTo
 TEST_F(ClientRunTest, ANewPlayerPastStageTwoIsLedFromTheCityIntoStageThreesBattleAndOnItsWinIntoStageFours) {
     runLimit = 240s;
     Json fixture = pastStageTwo();
+    battleSeed = kTalkSeed;
     serveFixture(fixture);
     const fs::path menuShot = dir / "war3_menu.png", map3Shot = dir / "war3_map.png", map4Shot = dir / "war4_map.png";
     std::string script = kQuickPlay;
@@ -3847,7 +3874,10 @@ TEST_F(ClientRunTest, ANewPlayerPastStageTwoIsLedFromTheCityIntoStageThreesBattl
     // editor's one-key button (100, 220), the editor's own close (no finger), the fight.
     script += "tap 1073 207\nwait 30\ntap 185 240\nwait 40\nshot " + map3Shot.string() +
               "\ntap 551 174\nwait 30\ntap 570 475\nwait 40\ntap 111 544\nwait 40\ntap 100 420\nwait 20\ntap 1090 50\nwait 20\n"
-              "tap 570 450\nwait 200\n" + playTheBattle(8, 1500) + playTheBattle(3, 1500);
+              "tap 570 450\nwait 200\n" +
+              // Stage 3's talk: the opening's two lines, the adviser's word after it, round 5's line;
+              // then the second wave fought to the win.
+              tapTheTalks({{60, 2}, {100, 1}, {1100, 1}}) + "wait 3000\n";
     // The level-up window's close, the win window's return (no finger on either); stage 4's
     // arrow, its dialog's attack, the fight, at their fingertips.
     script += "tap 858 130\nwait 60\ntap 363 481\nwait 60\nshot " + map4Shot.string() +

@@ -1,6 +1,7 @@
 #include "game/gamecore/activity/kqActivityTables.hpp"
 #include "game/gamecore/data/kqSharedTables.hpp"
 #include "game/gamecore/arena/kqArenaTables.hpp"
+#include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqTalkTables.hpp"
 #include "game/gamecore/campaign/kqCampaignTables.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
@@ -174,6 +175,26 @@ TEST_F(DataConfigTest, ACampaignLevelFindsItsEnemyLineupThroughTheLoadedLineups)
     const auto enemies = levels.getLevelHeroList(10001, ELevelMode::ELevelMode_Normal);
     ASSERT_TRUE(enemies.has_value());
     EXPECT_FALSE(enemies->empty());
+}
+
+// A stage's talk id that the talk table lacks would open a battle with no talk, and a shipped
+// talk no stage names would never be heard: every talk but the first battle's is some stage's.
+TEST_F(DataConfigTest, EveryStageTalkIsInTheTalkTableAndEveryShippedTalkBelongsToAStage) {
+    kqDataConfig& c = shipped();
+    std::set<int> named;
+    for (const auto& [id, level] : c.get<kqForceLevelDataTable>().records) {
+        if (!level.talkId) continue;
+        const int talk = static_cast<int>(*level.talkId);
+        EXPECT_NE(getCombatTalk(talk, &c), nullptr) << "stage " << id << " names talk " << talk;
+        named.insert(talk);
+    }
+    std::set<int> shippedTalks;
+    std::ifstream in(moduleFile(KQ_SOURCE_ROOT, "config/combattalk"));
+    ASSERT_TRUE(in) << "the talk table";
+    for (const auto& entry : nlohmann::ordered_json::parse(in))
+        if (entry["id"] != kqCombatData::kPrologueTalkId) shippedTalks.insert(entry["id"].get<int>());
+    EXPECT_FALSE(shippedTalks.empty());
+    EXPECT_EQ(named, shippedTalks);
 }
 
 TEST_F(DataConfigTest, BuildingRecordsAreByPositionAndTranslated) {

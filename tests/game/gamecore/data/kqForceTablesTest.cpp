@@ -48,7 +48,9 @@ TEST_F(ForceTablesTest, ShippedChaptersReadInVietnamese) {
     EXPECT_EQ(forces.getRecordName(1), "Khởi Nghĩa Khăn Vàng");
     EXPECT_EQ(forces.getRecordName(99), "");
     EXPECT_EQ(levels.getRecordName(99999), "");
-    EXPECT_FALSE(levels.getRecord(10001)->talkId.has_value());
+    // The first three stages talk in their battles, each its own talk; the fourth has none.
+    for (int id : {10001, 10002, 10003}) EXPECT_EQ(levels.getRecord(id)->talkId, id) << id;
+    EXPECT_FALSE(levels.getRecord(10004)->talkId.has_value());
 }
 
 TEST_F(ForceTablesTest, LevelWithoutEliteModeGivesEmptyElitePart) {
