@@ -18,21 +18,26 @@ void kqCombatState_Finish::init(int id) {
     kqCombatState::init(id);
     talking = true;
     accumTime = 0;
-    notityNode = engine::Node::create();
+    // A state set up again listens once, not twice.
+    dropListeners();
     if (!g_GameEventMgr) return;
     // The result answers of the kinds (the replay's end the result sends itself).
     for (const kqCombatKind& kind : kqCombatKinds::all()) {
         if (!kind.resultEvent) continue;
         const int type = kind.type;
-        g_GameEventMgr->registerEvent(notityNode.get(), [this, type] { m_answered.insert(type); }, kind.resultEvent);
+        g_GameEventMgr->registerEvent(&m_listeners, [this, type] { m_answered.insert(type); }, kind.resultEvent);
     }
     m_registered = true;
 }
 
-void kqCombatState_Finish::free() {
-    if (!m_registered || !notityNode) return;
+kqCombatState_Finish::~kqCombatState_Finish() { dropListeners(); }
+
+void kqCombatState_Finish::free() { dropListeners(); }
+
+void kqCombatState_Finish::dropListeners() {
+    if (!m_registered) return;
     // The bus may be gone already at exit; a registration needs no bus to be dropped.
-    kqGameEventMgr::unregisterAllEvents(notityNode.get());
+    kqGameEventMgr::unregisterAllEvents(&m_listeners);
     m_registered = false;
 }
 

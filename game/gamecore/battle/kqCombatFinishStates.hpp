@@ -7,16 +7,20 @@
 //
 // The finish state's listeners, one for each kind's result answer (kqCombatKinds), stay
 // registered on the event bus for the state's life, whichever state is current; free takes
-// them off.
+// them off, and so does the state's end.
 #include <set>
 
-#include "engine/Node.hpp"
-#include "game/gamecore/battle/kqCounted.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 
 class kqCombatState_Finish : public kqCombatState {
 public:
     static constexpr double kEndWaitSeconds = 3.5;
+
+    kqCombatState_Finish() = default;
+    // A state let go of without free takes its listeners with it: they would call into it.
+    ~kqCombatState_Finish() override;
+    kqCombatState_Finish(const kqCombatState_Finish&) = delete;
+    kqCombatState_Finish& operator=(const kqCombatState_Finish&) = delete;
 
     // Sets the fields and registers the result listeners.
     void init(int id) override;
@@ -34,10 +38,13 @@ public:
     bool talking = true;
     bool sendUIEvent = false;
     double accumTime = 0;
-    // The owner the listeners are registered under.
-    kqRefPtr<engine::Node> notityNode;
 
 private:
+    // The owner the result listeners are registered under: the bus knows them by its address.
+    struct ResultListeners {};
+    void dropListeners();
+
+    ResultListeners m_listeners;
     // The kinds (COMBAT_TYPE_...) whose result answer came since the talk ended.
     std::set<int> m_answered;
     bool m_registered = false;

@@ -7,13 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/battle/kqBattlePause.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatStage.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/battle/kqHeroBattleData.hpp"
-#include "game/gamecore/battleview/kqEffectView.hpp"
-#include "game/gamecore/effect/kqBaseEffect.hpp"
 #include "game/gamecore/kqRecord.hpp"
 
 using Json = nlohmann::ordered_json;
@@ -212,21 +211,17 @@ double kqCombatPlayer::getBigBossCurrHpPercent() const {
     return 0;
 }
 
-void pauseBattleNode(engine::Node* node, bool paused) {
-    if (!node) return;
-    paused ? node->pause() : node->resume();
-    if (auto* view = dynamic_cast<kqEffectView*>(node); view && view->owner()) view->owner()->pauseTimed(paused);
-    for (const auto& child : node->getChildren()) pauseBattleNode(child.get(), paused);
-}
+namespace {
 
 void pauseBattleHero(kqHero* hero, bool paused) {
     if (!hero) return;
     paused ? hero->pause() : hero->resume();
     // What the figure's body times waits with it, as a child of its node would.
     if (hero->anim) hero->anim->pauseBody(paused);
-    if (engine::Node* figure = hero->figure())
-        for (const auto& child : figure->getChildren()) pauseBattleNode(child.get(), paused);
+    pauseHeroPictures(*hero, paused);
 }
+
+}  // namespace
 
 void kqCombatPlayer::pause() {
     for (const auto& hero : heros) pauseBattleHero(hero.get(), true);

@@ -15,15 +15,8 @@
 
 #include "game/gamecore/battle/kqCounted.hpp"
 
-namespace engine {
-class Node;
-}
 class kqHero;
 class kqCombatStage;
-
-// Pauses or resumes a battle node and everything on it (a hero with its buff visuals and bound
-// effects, an effect, a bubble): a paused battle freezes all of them together.
-void pauseBattleNode(engine::Node* node, bool paused);
 
 class kqCombatPlayer {
 public:

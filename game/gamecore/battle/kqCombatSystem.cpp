@@ -8,6 +8,7 @@
 #include "engine/FileUtils.hpp"
 #include "engine/Log.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/battle/kqBattlePause.hpp"
 #include "game/gamecore/battle/kqBattleScreens.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatPreLoad.hpp"
@@ -390,10 +391,10 @@ namespace {
 void pauseOthers(bool paused) {
     if (g_EffectSystem)
         for (const auto& effect : g_EffectSystem->effects()) {
-            if (effect->view()) pauseBattleNode(effect->view(), paused);
+            if (effect->view()) pauseEffectPicture(*effect, paused);
             else effect->pauseTimed(paused);
         }
-    if (g_CombatBubble) pauseBattleNode(g_CombatBubble->getBubbleLayer(), paused);
+    pauseBubblePictures(paused);
     // The treasure timelines stop with the heroes they freeze, so that a pause (a talk) changes
     // nothing of the fight.
     if (g_CombatLegend) g_CombatLegend->pauseTimeline(paused);

@@ -3,10 +3,12 @@
 // one end event 3.5 s of unpaused time after the finishing talk.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/gamecore/battle/kqCombatFinishStates.hpp"
+#include "game/gamecore/battle/kqCombatKinds.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
@@ -218,6 +220,25 @@ TEST_F(CombatStateMachineTest, AFriendDuelOpensItsResultWindowAndAReplayEndsOnce
     finish().update(5);
     EXPECT_EQ(recordEnds, 1);
     kqGameEventMgr::unregisterAllEvents(owner.get());
+}
+
+TEST_F(CombatStateMachineTest, AFinishStateLetGoOfListensNoMoreForResultAnswers) {
+    // Set up twice, and gone without being freed: a result answer after it must reach nothing
+    // of it (the address sanitizer sees a call into the freed state).
+    auto state = std::make_unique<kqCombatState_Finish>();
+    state->init(CombatState_Finish);
+    state->init(CombatState_Finish);
+    state.reset();
+    for (const kqCombatKind& kind : kqCombatKinds::all())
+        if (kind.resultEvent) g_GameEventMgr->sendEvent(kind.resultEvent);
+    // The battle's own finish state still hears its answer.
+    g_CombatSystem->startBattle(COMBAT_TYPE_FRIEND, Json{{"BattleInfo", fiveAgainstFive({})}});
+    g_CombatStateMachine->setCurrState(CombatState_Finish);
+    finish().talkOver();
+    g_CombatSystem->combatResult->keepAnswer(Json{{"Result", 2}});
+    g_GameEventMgr->sendEvent(kqGameEvent::Event_FriendFightResultSyn_Ack);
+    finish().update(3.5);
+    EXPECT_EQ(screen.count("balance 2"), 1);
 }
 
 }  // namespace
