@@ -11,7 +11,7 @@
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatFormulaLegend.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
-#include "game/gamecore/battle/kqCombatPlainStage.hpp"
+#include "game/gamecore/battleview/kqCombatFieldStage.hpp"
 #include "game/gamecore/battle/kqCombatPlayer.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatRunner.hpp"
@@ -51,7 +51,7 @@ struct LegendBattleScreen {
     std::vector<std::string> bubbles;
     int energyFx = 0;
     // The heroes stand on the running scene, as on the battle screen.
-    kqCombatPlainStage stage;
+    kqCombatFieldStage stage;
 
     // Nothing else shows.
     kqScreens::Quiet quiet;
@@ -95,7 +95,7 @@ Json treasure(int templateId, double energy, double attr, int s1, int s2 = 0, in
 class CombatLegendTest : public BattleSystemTest {
 protected:
     CombatLegendTest() {
-        screen.stage = kqCombatPlainStage(scene);
+        screen.stage = kqCombatFieldStage(scene);
         oldAudio = g_Audio;
         g_Audio = &audio;
         kqGlobalUtil::Instance().setRandomObserver([this](int) { ++draws; });

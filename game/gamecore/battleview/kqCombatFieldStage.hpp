@@ -1,0 +1,16 @@
+#pragma once
+// The plain stage with a field: the figures of a drawn fight stand on the node the screen
+// gives, each hero in its cell at its drawing order.
+#include "engine/Node.hpp"
+#include "engine/Ref.hpp"
+#include "game/gamecore/battle/kqCombatPlainStage.hpp"
+
+class kqCombatFieldStage : public kqCombatPlainStage {
+public:
+    explicit kqCombatFieldStage(engine::Node* field = nullptr) : m_field(field) {}
+
+    void addHero(kqHero* hero, int zorder) override { place(hero, zorder, m_field.get()); }
+
+private:
+    engine::RefPtr<engine::Node> m_field;
+};
