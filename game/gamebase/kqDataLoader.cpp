@@ -25,6 +25,7 @@
 #include "engine/FileUtils.hpp"
 #include "engine/Log.hpp"
 #include "game/gamebase/kqByteLanes.hpp"
+#include "game/gamebase/kqResourcePaths.hpp"
 #include "game/gamebase/kqStructuredText.hpp"
 #include "protocol/kqJsonLimit.hpp"
 
@@ -620,6 +621,15 @@ bool dataModuleExists(std::string_view moduleName) {
     std::string name = normalizeModuleName(moduleName);
     if (!engine::FileUtils::isSafeRelativePath(name)) return false;
     return findFile(name + ".csv") || findFile(name + ".json");
+}
+
+void addResourceSearchPaths() {
+    for (const char* path : game::kResourceSearchPaths) files()->addSearchPath(path);
+}
+
+bool resourceFileFound(const std::string& relative) {
+    engine::Director* director = engine::Director::peekInstance();
+    return !director || director->getFileUtils()->rememberedPathFor(relative).has_value();
 }
 
 namespace {

@@ -155,6 +155,13 @@ public:
 std::string normalizeModuleName(std::string_view moduleName);
 // Whether the module exists as a row table or a structured table.
 bool dataModuleExists(std::string_view moduleName);
+// Adds the game's folders under the resource roots (kResourceSearchPaths) to the search
+// paths, in their order; a folder searched already stays where it is, so setting up again
+// changes nothing.
+void addResourceSearchPaths();
+// Whether a resource file (an asset, a data file) is found through the search paths, a path
+// found before taken as found without a look at the disk; true where no engine runs to look.
+bool resourceFileFound(const std::string& relative);
 // The rows of a row-table module, shared. Throws std::runtime_error naming the module when
 // it is missing or unreadable.
 kqRowModulePtr loadRowModule(std::string_view moduleName);

@@ -93,8 +93,7 @@ void entry() {
 void startUp() {
     kqGameCore::Instance().loadConfig();
 
-    engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
-    for (const char* path : kResourceSearchPaths) files->addSearchPath(path);
+    addResourceSearchPaths();
     echoDebug("finish ot set file path");
     // The codec checks itself once as it comes into use, into the log only.
     kqBase64Encode::test();

@@ -3,17 +3,15 @@
 #include <memory>
 
 #include "engine/Director.hpp"
-#include "engine/FileUtils.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamebase/kqResourcePaths.hpp"
+#include "game/gamebase/kqDataLoader.hpp"
 
 kqBattleHost::kqBattleHost() {
     engine::Director* director = engine::Director::getInstance();
-    engine::FileUtils* files = director->getFileUtils();
-    for (const char* path : game::kResourceSearchPaths) files->addSearchPath(path);
+    addResourceSearchPaths();
     loadStringTable();
     // A battle reads a few of the tables: each is loaded when it is first looked up.
     auto config = std::make_unique<kqDataConfig>();

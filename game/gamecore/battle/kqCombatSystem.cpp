@@ -4,10 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Director.hpp"
-#include "engine/FileUtils.hpp"
-#include "engine/Log.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamecore/battle/kqBattlePause.hpp"
 #include "game/gamecore/battle/kqBattleScreens.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
@@ -23,6 +21,7 @@
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "game/gamecore/battle/kqCombatTest.hpp"
 #include "game/gamecore/battle/kqDarkNode.hpp"
+#include "game/gamecore/battle/kqFightClock.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
@@ -51,17 +50,14 @@ std::vector<kqRefPtr<engine::SkeletonAnimation>> g_FightAnimTable;
 
 kqRefPtr<engine::SkeletonAnimation> createSkeletonAnimation(const std::string& jsonFile,
                                                                   const std::string& atlasFile) {
-    if (engine::Director* director = engine::Director::peekInstance()) {
-        engine::FileUtils* files = director->getFileUtils();
-        // A file found before is taken as found: the skeleton cache below reads it from where
-        // it was found, or gives what it read from there, so no look at the disk is needed again.
-        if (!files->rememberedPathFor(jsonFile)) {
-            engine::logLine("createSkeletonAnimation failed, file is not exist: " + jsonFile);
-            return nullptr;
-        }
+    // A file found before is taken as found: the skeleton cache below reads it from where it
+    // was found, or gives what it read from there, so no look at the disk is needed again.
+    if (!resourceFileFound(jsonFile)) {
+        echo("createSkeletonAnimation failed, file is not exist: " + jsonFile);
+        return nullptr;
     }
     auto animation = kqAnimCacheUtil::SharedAnimCache()->CreateAnimation(jsonFile, atlasFile);
-    if (!animation) engine::logLine("failed to create skeleton animation(" + jsonFile + ", " + atlasFile + ")");
+    if (!animation) echo("failed to create skeleton animation(" + jsonFile + ", " + atlasFile + ")");
     return animation;
 }
 
@@ -82,7 +78,7 @@ kqFightSkeleton makeFightSkeleton(const std::string& jsonFile, const std::string
         return out;
     }
     out.known = kqTimingTable::hasSkeleton(jsonFile);
-    if (!out.known) engine::logLine("failed to create skeleton animation(" + jsonFile + ", " + atlasFile + ")");
+    if (!out.known) echo("failed to create skeleton animation(" + jsonFile + ", " + atlasFile + ")");
     return out;
 }
 
@@ -107,9 +103,7 @@ constexpr int kLocalTestRounds = 30;
 // "The battle cannot start": a start record the battle cannot be played from.
 constexpr int kBattleRefusedText = 600901;
 
-void setInterval(double seconds) {
-    if (engine::Director* director = engine::Director::peekInstance()) director->setAnimationInterval(seconds);
-}
+void setInterval(double seconds) { setBattleFrameInterval(seconds); }
 
 template <class T>
 void drop(T*& global) {
@@ -252,10 +246,10 @@ kqCombatSystem::~kqCombatSystem() {
 // ---- The tick ------------------------------------------------------------------------------------
 
 void kqCombatSystem::update() {
-    // The director's own time, not its whole milliseconds: a battle step of 1/32 s rounded to
+    // The frames' own time, not whole milliseconds: a battle step of 1/32 s rounded to
     // milliseconds would come as 31 or 32 by where the battle started, so the same fight begun
     // at another moment could land a blow a frame apart.
-    const double now = engine::Director::getInstance()->getTotalTime();
+    const double now = battleFrameTime();
     if (lastTime < 0) lastTime = now;
     const double dt = now - lastTime;
     lastTime = now;
@@ -382,7 +376,7 @@ double kqCombatSystem::getSpeed() const { return g_CombatSpeed; }
 
 void kqCombatSystem::setSpeed(double factor) {
     g_CombatSpeed = factor;
-    if (engine::Director* director = engine::Director::peekInstance()) director->setStepRate(factor);
+    setBattleStepRate(factor);
 }
 
 namespace {

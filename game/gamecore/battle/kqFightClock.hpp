@@ -136,3 +136,13 @@ private:
 kqFightClock& fightClock();
 // The fight's clock of the running engine if one was made, else nothing.
 kqFightClock* peekFightClock();
+
+// The frames the battle's tick is stepped in, which the engine's fixed steps make.
+// Seconds since the frames began, in the engine's own double (not whole milliseconds: a step
+// of 1/32 s rounded would come as 31 or 32 ms by where a battle started).
+double battleFrameTime();
+// The fixed step; nothing without an engine.
+void setBattleFrameInterval(double seconds);
+// How many fixed steps a window runs per second of real time (the battle's speed); nothing
+// without an engine.
+void setBattleStepRate(double factor);

@@ -1,5 +1,6 @@
 // The fight's clock in the engine's frame: the action manager steps it, in its own order, as
-// its companion, and its calls run under the error trap as an action's do.
+// its companion, and its calls run under the error trap as an action's do. The battle's tick
+// reads the engine's frame time, and its step and speed are the engine's.
 #include <memory>
 
 #include "engine/Action.hpp"
@@ -51,4 +52,14 @@ kqFightClock* peekFightClock() {
     engine::Director* director = engine::Director::peekInstance();
     if (!director || !g_binding || !g_binding->boundTo(director->getActionManager())) return nullptr;
     return &g_binding->clock();
+}
+
+double battleFrameTime() { return engine::Director::getInstance()->getTotalTime(); }
+
+void setBattleFrameInterval(double seconds) {
+    if (engine::Director* director = engine::Director::peekInstance()) director->setAnimationInterval(seconds);
+}
+
+void setBattleStepRate(double factor) {
+    if (engine::Director* director = engine::Director::peekInstance()) director->setStepRate(factor);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include "game/gamecore/campaign/kqCampaignTables.hpp"
 
+#include "engine/FileUtils.hpp"
 #include "engine/Scheduler.hpp"
 #include "game/gamecore/battle/kqCombatKinds.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
@@ -45,6 +46,21 @@ TEST_F(CombatSystemTest, TheSystemThatIsReplacedFreesEveryPartAndItsListeners) {
     // The finish state's listeners went with it: a result answer now reaches nothing.
     g_GameEventMgr->sendEvent(kqGameEvent::Event_LevelBattleResultSyn_Ack);
     g_CombatSystem = kqCombatSystem::create();
+}
+
+TEST_F(CombatSystemTest, AnotherBattleHostInTheProcessSearchesTheSameFoldersAndKeepsWhatItFound) {
+    // A process that plays one fight after another (the stand-in's check) makes a host a fight:
+    // the searches must neither lengthen nor forget the files found, or every fight is slower.
+    engine::FileUtils* files = director()->getFileUtils();
+    const std::vector<std::string> paths = files->getSearchPaths();
+    ASSERT_TRUE(files->fullPathForFilename("config/timing.json"));
+    for (int i = 0; i < 3; ++i) {
+        host.reset();
+        host = std::make_unique<kqBattleHost>();
+        scene = host->scene();
+    }
+    EXPECT_EQ(files->getSearchPaths(), paths);
+    EXPECT_TRUE(files->rememberedPathFor("config/timing.json"));
 }
 
 TEST_F(CombatSystemTest, TheFirstTickGetsNoTimeAndAPausedBattleSeesNone) {
