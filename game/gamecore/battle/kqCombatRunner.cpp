@@ -7,9 +7,6 @@
 #include <map>
 #include <vector>
 
-#include "engine/Director.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Scheduler.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqBattleWatch.hpp"
@@ -23,6 +20,7 @@
 #include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
+#include "game/gamecore/battle/kqFightClock.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqCombatTreasures.hpp"
 #include "game/gamecore/battle/kqEnergyBallState.hpp"
@@ -93,7 +91,7 @@ struct kqCombatRunner::State {
     std::map<int, std::vector<int>> draws;
     // Notices outside any action, by round.
     std::map<int, Json> events;
-    // The director's frame count when the battle started. A blow's time is where the step of
+    // The frame count when the battle started. A blow's time is where the step of
     // its frame starts, whether a timed step lands it before the runner's tick in that frame or
     // the tick itself: the blows of one frame have one time (at every speed alike).
     uint64_t firstFrame = 0;
@@ -184,7 +182,7 @@ kqCombatRunner::~kqCombatRunner() {
     if (g_CombatSystem) g_CombatSystem->onHeroAction = nullptr;
     if (g_CombatSystem && g_CombatSystem->watch == m_watch.get()) g_CombatSystem->watch = nullptr;
     if (g_CombatSystem) g_CombatSystem->watched = true;
-    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+    kqBattleFrames::cancelAll(this);
     // The fighters leave the stage with it: what they still had to do ends there.
     if (kqCombatData* data = g_CombatSystem ? g_CombatSystem->combatData : nullptr)
         for (int side : {ForceType::Left, ForceType::Right})
@@ -213,9 +211,9 @@ void kqCombatRunner::startCombatTalk(int) {
     // No talk is set: the opening is over at once.
     if (g_CombatGuide) g_CombatGuide->levelStartTalkOver();
     // The runner's timed calls take their turn among the engine's as a node's would.
-    engine::Director::getInstance()->getScheduler()->schedule([](float) {
+    kqBattleFrames::once(this, kRoundStartKey, kRoundStartDelay, [](float) {
         if (g_CombatRound) g_CombatRound->start();
-    }, this, kRoundStartKey, 0, 0, kRoundStartDelay, false);
+    });
 }
 
 void kqCombatRunner::finishCombatTalk() {
@@ -285,9 +283,8 @@ void kqCombatRunner::note(Json event) {
 
 double kqCombatRunner::battleTime() const {
     // The battle's whole frames before this one.
-    const engine::Director* director = engine::Director::getInstance();
-    const uint64_t frames = director->getTotalFrames() - m_state->firstFrame;
-    const double seconds = static_cast<double>(frames > 0 ? frames - 1 : 0) * director->getAnimationInterval();
+    const uint64_t frames = kqBattleFrames::count() - m_state->firstFrame;
+    const double seconds = static_cast<double>(frames > 0 ? frames - 1 : 0) * kqBattleFrames::interval();
     // To the millisecond: the clock steps in whole frames, and the log stays readable.
     return std::round(seconds * 1000) / 1000;
 }
@@ -389,13 +386,12 @@ Json kqCombatRunner::roundEntry(int round) {
 }
 
 Json kqCombatRunner::play(const Input& input, double maxSeconds) {
-    engine::Director* director = engine::Director::getInstance();
-    if (!g_CombatSystem || !director->getRunningScene()) return Json{{"error", "no battle system or no running scene"}};
+    if (!g_CombatSystem || !kqBattleFrames::ready()) return Json{{"error", "no battle system or no running scene"}};
     g_CombatSystem->onHeroAction = [this](kqHero& hero, kqBaseSkill& skill) { onAction(hero, skill); };
     kqGlobalUtil::Instance().setRandomObserver([this](int draw) { onDraw(draw); });
     g_CombatSystem->watch = m_watch.get();
     g_CombatSystem->watched = false;
-    m_state->firstFrame = director->getTotalFrames();
+    m_state->firstFrame = kqBattleFrames::count();
     g_CombatSystem->setAutoCombat(input.autoCombat);
     kqCombatGlobal::setHeadlessRoleName(input.roleName);
     kqCombatGlobal::setHeadlessLegionBossLeftHp(input.legionBossLeftHp);
@@ -410,16 +406,16 @@ Json kqCombatRunner::play(const Input& input, double maxSeconds) {
     }
 
     m_state->balls.clear();
-    director->getScheduler()->schedule([this](float dt) {
+    kqBattleFrames::every(this, kTickKey, [this](float dt) {
         loggedRound();  // notices the round controller's reset, which may fall between two events
         tapFingeredPortraits();
         g_CombatSystem->update();
         observeHp();
         afterTick(dt);
-    }, this, kTickKey, 0, engine::kRepeatForever, 0, false);
-    const double end = director->getTotalTime() + maxSeconds;
-    while (!m_graded && director->getTotalTime() < end) director->stepFrame();
-    director->getScheduler()->unschedule(kTickKey, this);
+    });
+    const double end = battleFrameTime() + maxSeconds;
+    while (!m_graded && battleFrameTime() < end) kqBattleFrames::step();
+    kqBattleFrames::cancel(this, kTickKey);
     closeAction();
     kqCombatGlobal::setHeadlessRoleName(std::nullopt);
     kqCombatGlobal::setHeadlessLegionBossLeftHp(std::nullopt);

@@ -1,6 +1,6 @@
 #pragma once
-// A battle played to its grading without the battle screen, on the director's fixed-step
-// clock, back to back: the headless program (kq-battle), the benchmark and the tests use it.
+// A battle played to its grading without the battle screen, on the fixed-step frames, back to
+// back: the headless program (kq-battle), the benchmark and the tests use it.
 // It stands in for the battle screen and its talk window (no talk: the battle goes on at once,
 // and the rounds start 0.7 s after the opening talk, as the screen starts them) and for the
 // portraits' tap where a scripted battle waits for it, puts the heroes
@@ -9,8 +9,8 @@
 // the battle generator. It sends nothing: a battle whose mode has no result sender registered
 // grades and stops.
 //
-// Needs the director with a running scene, the data tables (g_DataConfig) and a battle system
-// made with kqCombatSystem::create.
+// Needs frames to run on (kqBattleFrames: the engine with a running scene), the data tables
+// (g_DataConfig) and a battle system made with kqCombatSystem::create.
 #include <optional>
 #include <string>
 

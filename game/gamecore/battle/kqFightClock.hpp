@@ -146,3 +146,22 @@ void setBattleFrameInterval(double seconds);
 // How many fixed steps a window runs per second of real time (the battle's speed); nothing
 // without an engine.
 void setBattleStepRate(double factor);
+
+// The same frames as a battle played without a screen drives them, back to back (the
+// headless runner). Its timed calls take their turn among the engine's as a node's would.
+namespace kqBattleFrames {
+// Whether frames can run: an engine with a running scene.
+bool ready();
+// One fixed step.
+void step();
+// The steps made since the engine started.
+uint64_t count();
+// The fixed step, in seconds.
+double interval();
+// A call of the owner's under the key: every frame from the next one on, or once `delay`
+// seconds on.
+void every(const void* owner, const char* key, std::function<void(float)> fn);
+void once(const void* owner, const char* key, float delay, std::function<void(float)> fn);
+void cancel(const void* owner, const char* key);
+void cancelAll(const void* owner);
+}  // namespace kqBattleFrames

@@ -6,6 +6,8 @@
 #include "engine/Action.hpp"
 #include "engine/Director.hpp"
 #include "engine/ErrorHook.hpp"
+#include "engine/Node.hpp"
+#include "engine/Scheduler.hpp"
 #include "game/gamecore/battle/kqFightClock.hpp"
 
 namespace {
@@ -63,3 +65,24 @@ void setBattleFrameInterval(double seconds) {
 void setBattleStepRate(double factor) {
     if (engine::Director* director = engine::Director::peekInstance()) director->setStepRate(factor);
 }
+
+namespace kqBattleFrames {
+
+bool ready() { return engine::Director::getInstance()->getRunningScene() != nullptr; }
+void step() { engine::Director::getInstance()->stepFrame(); }
+uint64_t count() { return engine::Director::getInstance()->getTotalFrames(); }
+double interval() { return engine::Director::getInstance()->getAnimationInterval(); }
+
+void every(const void* owner, const char* key, std::function<void(float)> fn) {
+    engine::Director::getInstance()->getScheduler()->schedule(std::move(fn), owner, key, 0, engine::kRepeatForever, 0, false);
+}
+
+void once(const void* owner, const char* key, float delay, std::function<void(float)> fn) {
+    engine::Director::getInstance()->getScheduler()->schedule(std::move(fn), owner, key, 0, 0, delay, false);
+}
+
+void cancel(const void* owner, const char* key) { engine::Director::getInstance()->getScheduler()->unschedule(key, owner); }
+
+void cancelAll(const void* owner) { engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(owner); }
+
+}  // namespace kqBattleFrames
