@@ -216,8 +216,9 @@ void kqCombatBubble::showViolentBubble(kqHero* hero, engine::Texture* digitTextu
                                        double value, double delay, int kind) {
     if (nobodyWatches()) return;
     if (!hero) return;
-    showTextAndViolentNumBubble(toModel(raised(toEngine(hero->getPosition()), hero->getCombatBubbleNumHeight())),
-                                getVolientTexPath(kind), digitPath, value, delay);
+    const kqVec2 at = hero->getPosition();
+    showTextAndViolentNumBubble(kqVec2(at.x, at.y + hero->getCombatBubbleNumHeight()), getVolientTexPath(kind),
+                                digitPath, value, delay);
 }
 
 void kqCombatBubble::showTextBubble(kqHero* hero, int kind, const std::string& imagePath, double delay,
