@@ -4,7 +4,7 @@
 #include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
-#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/kqSkeletonAnimation.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/gamecore/kqUIAnimationView.hpp"
 
 #include "game/gamebase/GlobalVars.hpp"
-#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/kqSkeletonAnimation.hpp"
 
 namespace {
 constexpr const char* kFallbackSequence = "idle";

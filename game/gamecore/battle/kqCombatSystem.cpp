@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamebase/GlobalVars.hpp"
-#include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamecore/battle/kqBattlePause.hpp"
 #include "game/gamecore/battle/kqBattleScreens.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
@@ -37,7 +36,6 @@
 #include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 #include "game/gamecore/skill/legend/kqLegendSkillSystem.hpp"
 #include "game/gamecore/world/kqWorldHandler.hpp"
-#include "native/kqAnimCacheUtil.hpp"
 
 using Json = nlohmann::ordered_json;
 
@@ -46,53 +44,18 @@ kqCombatSystem* g_CombatSystem = nullptr;
 int currentCombatType() { return g_CombatSystem ? g_CombatSystem->combatType : COMBAT_TYPE_UNKNOWN; }
 bool isPvPCombat() { return g_CombatSystem && g_CombatSystem->isPvPCombatType(); }
 
-std::vector<kqRefPtr<engine::SkeletonAnimation>> g_FightAnimTable;
-
-kqRefPtr<engine::SkeletonAnimation> createSkeletonAnimation(const std::string& jsonFile,
-                                                                  const std::string& atlasFile) {
-    // A file found before is taken as found: the skeleton cache below reads it from where it
-    // was found, or gives what it read from there, so no look at the disk is needed again.
-    if (!resourceFileFound(jsonFile)) {
-        echo("createSkeletonAnimation failed, file is not exist: " + jsonFile);
-        return nullptr;
-    }
-    auto animation = kqAnimCacheUtil::SharedAnimCache()->CreateAnimation(jsonFile, atlasFile);
-    if (!animation) echo("failed to create skeleton animation(" + jsonFile + ", " + atlasFile + ")");
-    return animation;
-}
-
-kqRefPtr<engine::SkeletonAnimation> createFightSkeletonAnimation(const std::string& jsonFile,
-                                                                       const std::string& atlasFile) {
-    auto animation = createSkeletonAnimation(jsonFile, atlasFile);
-    if (animation) g_FightAnimTable.push_back(animation);
-    return animation;
-}
-
 bool fightIsDrawn() { return !g_CombatSystem || g_CombatSystem->watched; }
 
-kqFightSkeleton makeFightSkeleton(const std::string& jsonFile, const std::string& atlasFile) {
-    kqFightSkeleton out;
-    if (fightIsDrawn()) {
-        out.skeleton = createFightSkeletonAnimation(jsonFile, atlasFile);
-        out.known = out.skeleton != nullptr;
-        return out;
-    }
-    out.known = kqTimingTable::hasSkeleton(jsonFile);
-    if (!out.known) echo("failed to create skeleton animation(" + jsonFile + ", " + atlasFile + ")");
-    return out;
+bool fightSkeletonKnown(const std::string& jsonFile, const std::string& atlasFile) {
+    if (fightIsDrawn()) return loadFightSkeleton(jsonFile, atlasFile);
+    const bool known = kqTimingTable::hasSkeleton(jsonFile);
+    if (!known) echo("failed to create skeleton animation(" + jsonFile + ", " + atlasFile + ")");
+    return known;
 }
 
-bool kqFightSkeleton::plays(const std::string& file, const std::string& sequence) const {
-    return plays(skeleton.get(), known, file, sequence);
-}
-
-bool kqFightSkeleton::plays(const engine::SkeletonAnimation* skeleton, bool known, const std::string& file,
-                            const std::string& sequence) {
-    if (skeleton) return skeleton->hasAnimation(sequence);
+bool fightSkeletonPlays(bool known, const std::string& file, const std::string& sequence) {
     return known && kqTimingTable::sequenceLength(file, sequence).has_value();
 }
-
-void clearFightSkeletonAnimation() { g_FightAnimTable.clear(); }
 
 namespace {
 

@@ -22,8 +22,6 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "game/gamecore/battle/kqCounted.hpp"
-#include "engine/Skeleton.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
 
@@ -162,35 +160,23 @@ inline constexpr int EHeroTrial1 = 1, EHeroTrial2 = 2, EHeroTrial3 = 3, EHeroTri
 }
 
 // ---- Skeletal animations of the battle ----------------------------------------------------
-// A skeletal animation from a skeleton file and its atlas through the shared animation cache,
-// or nothing (with a log line) when a file is missing, unreadable or outside the resource roots.
-kqRefPtr<engine::SkeletonAnimation> createSkeletonAnimation(const std::string& jsonFile,
-                                                                  const std::string& atlasFile);
-// The same, and kept in g_FightAnimTable until the battle's animations are released, so that
-// an effect or a fighter taken off the scene still has its skeleton.
-kqRefPtr<engine::SkeletonAnimation> createFightSkeletonAnimation(const std::string& jsonFile,
-                                                                       const std::string& atlasFile);
 // Whether the running battle is drawn: false only while no screen watches it
 // (kqCombatSystem::watched off).
 bool fightIsDrawn();
-// A fight skeleton as the fight's rules know it. `known` says it plays, and so times what it
-// plays: with a screen, when its skeleton loaded; with none, when the timing table holds its
-// file (it holds every shipped one), without loading it. `skeleton` is the drawing, made only
-// for a screen.
-struct kqFightSkeleton {
-    bool known = false;
-    kqRefPtr<engine::SkeletonAnimation> skeleton;
-    // Whether it has that sequence: the skeleton's own, or the timing table's for `file`.
-    bool plays(const std::string& file, const std::string& sequence) const;
-    // The same for a figure that keeps its skeleton and whether it is known apart.
-    static bool plays(const engine::SkeletonAnimation* skeleton, bool known, const std::string& file,
-                      const std::string& sequence);
-};
-kqFightSkeleton makeFightSkeleton(const std::string& jsonFile, const std::string& atlasFile);
+// Whether a fight skeleton plays, and so times what it plays: with a screen, when its skeleton
+// loaded; with none, when the timing table holds its file (it holds every shipped one),
+// without loading it.
+bool fightSkeletonKnown(const std::string& jsonFile, const std::string& atlasFile);
+// Whether a skeleton known so, and not at hand, has that sequence: the timing table's for `file`.
+bool fightSkeletonPlays(bool known, const std::string& file, const std::string& sequence);
+// The screen's side of the battle's skeletons, declared here and defined by the screen's folder
+// (game/gamecore/battleview/kqFightSkeleton.cpp), as a fighter's and an effect's views are:
+// the screen is linked into every program, so a plain call serves where a hook set at run time
+// would be one more thing each program and test must remember to set.
+// Loads the skeleton into the battle's list for a screen; whether it loaded.
+bool loadFightSkeleton(const std::string& jsonFile, const std::string& atlasFile);
 // Releases every skeletal animation the battle kept (the memory purge calls it).
 void clearFightSkeletonAnimation();
-// The battle's skeletal animations, oldest first.
-extern std::vector<kqRefPtr<engine::SkeletonAnimation>> g_FightAnimTable;
 
 // Replaced by each entry into the Scene state; the previous one stays until then.
 extern kqCombatSystem* g_CombatSystem;

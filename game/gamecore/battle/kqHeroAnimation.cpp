@@ -48,7 +48,7 @@ kqHeroAnimation::kqHeroAnimation(kqHero* owner) : hero(owner) {
             m_known = m_body != nullptr;
         } else {
             // No screen: the fight knows the figure from the timing table and makes no skeleton.
-            m_known = makeFightSkeleton(avatarRecord->skeleton, avatarRecord->texture).known;
+            m_known = fightSkeletonKnown(avatarRecord->skeleton, avatarRecord->texture);
         }
     }
     setRotationY(kqCombatDefine::HeroRotateY(fighterOf(hero)->getForceType()));
@@ -57,8 +57,6 @@ kqHeroAnimation::kqHeroAnimation(kqHero* owner) : hero(owner) {
 
 // The screen takes its skeleton away with its view of the fighter.
 kqHeroAnimation::~kqHeroAnimation() { stopBody(); }
-
-engine::SkeletonAnimation* kqHeroAnimation::getSkeleton() const { return m_body ? m_body->skeleton() : nullptr; }
 
 void kqHeroAnimation::pauseBody(bool paused) const {
     if (kqFightClock* clock = peekFightClock()) paused ? clock->pause(bodyKey()) : clock->resume(bodyKey());
@@ -70,7 +68,7 @@ void kqHeroAnimation::stopBody() const {
 
 bool kqHeroAnimation::has(const std::string& sequence) const {
     if (m_body) return m_body->has(sequence);
-    return kqFightSkeleton::plays(nullptr, m_known, skeletonFile(), sequence);
+    return fightSkeletonPlays(m_known, skeletonFile(), sequence);
 }
 
 std::string kqHeroAnimation::heroName() const { return hero ? fighterOf(hero)->getHeroName() : std::string(); }

@@ -17,9 +17,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class SkeletonAnimation;
-}
 class kqHero;
 class kqHeroBody;
 struct rvHeroRecord;
@@ -84,8 +81,7 @@ public:
     const std::string& getCurrentSequence() const { return curSequenceName; }
     // The sequence it returns to after a once-played one.
     const std::string& getNextSequence() const { return m_next; }
-    // The screen's skeleton; nothing headless.
-    engine::SkeletonAnimation* getSkeleton() const;
+    // The screen's body of the figure; nothing headless.
     kqHeroBody* body() const { return m_body; }
     // The figure plays: its skeleton loaded, or (no screen) the timing table knows it.
     bool hasBody() const { return m_known; }

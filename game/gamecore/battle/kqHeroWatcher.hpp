@@ -9,7 +9,6 @@
 
 namespace engine {
 class Node;
-class SkeletonAnimation;
 }
 class kqHero;
 
@@ -30,8 +29,6 @@ public:
     virtual void setFlipped(bool flipped) = 0;
     virtual void setScale(float scale) = 0;
     virtual void setTimeScale(float scale) = 0;
-    // For what reads the skeleton itself (bones, the screen's tests).
-    virtual engine::SkeletonAnimation* skeleton() const = 0;
 };
 
 class kqHeroWatcher {

@@ -5,6 +5,7 @@
 
 #include "engine/Action.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamecore/battleview/kqFightSkeleton.hpp"
 #include "game/gamecore/battleview/kqViewPlace.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"

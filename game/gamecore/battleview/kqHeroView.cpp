@@ -10,6 +10,7 @@
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/battle/kqHeroParts.hpp"
+#include "game/gamecore/battleview/kqFightSkeleton.hpp"
 #include "game/gamecore/battleview/kqViewPlace.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/data/kqTimingTable.hpp"
@@ -345,6 +346,11 @@ kqHeroBody* kqHeroView::makeBody(const std::string& file, const std::string& atl
     m_figure->addChild(made.skeleton.get());
     body = std::make_unique<kqHeroSkeletonBody>(made.skeleton, file);
     return body.get();
+}
+
+engine::SkeletonAnimation* fighterSkeleton(const kqHeroAnimation* anim) {
+    auto* body = anim ? dynamic_cast<const kqHeroSkeletonBody*>(anim->body()) : nullptr;
+    return body ? body->skeleton() : nullptr;
 }
 
 engine::Node* kqHeroView::lookTarget(bool onBody) const {

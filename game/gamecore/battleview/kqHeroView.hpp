@@ -17,6 +17,7 @@
 #include "game/gamecore/battle/kqHeroWatcher.hpp"
 
 class kqHero;
+class kqHeroAnimation;
 
 // The buff visual at one position of the hero (BUFF_POS_HEAD, _FRONT or _GROUND): a buff's
 // looping skeleton ("effect/spine/buff/SEQ/SEQ.json") shown while the hero carries that buff,
@@ -127,7 +128,8 @@ public:
     void setFlipped(bool flipped) override;
     void setScale(float scale) override;
     void setTimeScale(float scale) override;
-    engine::SkeletonAnimation* skeleton() const override { return m_skeleton.get(); }
+    // For what reads the skeleton itself (bones, the screen's tests).
+    engine::SkeletonAnimation* skeleton() const { return m_skeleton.get(); }
 
 private:
     engine::RefPtr<engine::SkeletonAnimation> m_skeleton;
@@ -198,3 +200,6 @@ private:
     engine::Node* lookTarget(bool onBody) const;
     kqHero& m_hero;
 };
+
+// The skeleton a screen drew a fighter's body from; nothing headless, or when it did not load.
+engine::SkeletonAnimation* fighterSkeleton(const kqHeroAnimation* anim);

@@ -7,6 +7,7 @@
 #include "engine/Skeleton.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
+#include "game/gamecore/battleview/kqFightSkeleton.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 
 namespace {

@@ -51,8 +51,8 @@ bool kqBaseEffect::showLayout(const std::string& path) {
 kqEffectSkeletonShown kqBaseEffect::showSkeleton(const kqEffectSkeletonLook& look) {
     if (m_picture) return m_picture->showSkeleton(look);
     // Headless the timing table says whether the skeleton plays; no skeleton is made.
-    const bool known = makeFightSkeleton(look.file, look.atlas).known;
-    return {known, kqFightSkeleton::plays(nullptr, known, look.file, look.sequence)};
+    const bool known = fightSkeletonKnown(look.file, look.atlas);
+    return {known, fightSkeletonPlays(known, look.file, look.sequence)};
 }
 
 void kqBaseEffect::playSequence(const kqEffectSkeletonLook& look) {

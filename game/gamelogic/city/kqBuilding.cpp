@@ -18,7 +18,7 @@
 #include "game/gamebase/net/ENoticeEvent.hpp"
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/EBuildingType.hpp"
-#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/kqSkeletonAnimation.hpp"
 #include "game/gamecore/data/kqBuildingTables.hpp"
 #include "game/gamecore/arena/kqArenaHandler.hpp"
 #include "game/gamecore/campaign/kqFubenHandler.hpp"

@@ -120,7 +120,7 @@ TEST_F(CombatSystemTest, ABattleNoScreenWatchesMakesItsHeroesNoHpBarsOrShadows) 
         for (kqHero* hero : heroes) {
             // Its bars, shadow and buff visuals are the screen's picture of it.
             EXPECT_EQ(kqHeroView::of(hero) != nullptr, watched) << hero->getTemplateId();
-            EXPECT_EQ(hero->animationPart()->getSkeleton() != nullptr, watched) << hero->getTemplateId();
+            EXPECT_EQ(fighterSkeleton(hero->animationPart()) != nullptr, watched) << hero->getTemplateId();
             EXPECT_TRUE(hero->animationPart()->hasBody()) << hero->getTemplateId();
         }
         g_CombatSystem->finish();

@@ -8,6 +8,9 @@
 #include "engine/Skeleton.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
+#include "game/gamecore/battleview/kqFightSkeleton.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
+#include "game/gamecore/kqSkeletonAnimation.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/hero/kqHeroData.hpp"
 #include "tests/game/gamecore/RecordingAudio.hpp"
@@ -27,7 +30,7 @@ protected:
 TEST_F(HeroAnimationTest, DurationsAreTheEndTimeLessALeadNeverBelowZero) {
     kqHero* hero = fighter(ForceType::Left, 1);
     kqHeroAnimation* anim = animOf(hero);
-    ASSERT_TRUE(anim->getSkeleton());
+    ASSERT_TRUE(fighterSkeleton(anim));
     struct Case {
         const char* sequence;
         double duration;
@@ -42,7 +45,7 @@ TEST_F(HeroAnimationTest, DurationsAreTheEndTimeLessALeadNeverBelowZero) {
 
 TEST_F(HeroAnimationTest, ADifferentSequenceMixesInOverAnEighthOfASecond) {
     kqHeroAnimation* anim = animOf(fighter(ForceType::Left, 1));
-    engine::SkeletonAnimation* skeleton = anim->getSkeleton();
+    engine::SkeletonAnimation* skeleton = fighterSkeleton(anim);
     anim->setAnimation("idle", true);
     anim->setAnimation("idle", true);
     EXPECT_FLOAT_EQ(skeleton->getMix("idle", "idle"), 0) << "the same sequence sets no mix";
@@ -58,7 +61,7 @@ TEST_F(HeroAnimationTest, ADifferentSequenceMixesInOverAnEighthOfASecond) {
 
 TEST_F(HeroAnimationTest, PlayingOnceFallsBackToIdleAndThenLoopsTheFollower) {
     kqHeroAnimation* anim = animOf(fighter(ForceType::Left, 1));
-    engine::SkeletonAnimation* skeleton = anim->getSkeleton();
+    engine::SkeletonAnimation* skeleton = fighterSkeleton(anim);
     anim->playAnimationOnce("skill4", "behit", 0.2f);
     EXPECT_EQ(countLogs("setAnimation skill4 failed"), 1);
     ASSERT_TRUE(skeleton->getCurrent(0));
@@ -80,7 +83,7 @@ TEST_F(HeroAnimationTest, PlayingOnceFallsBackToIdleAndThenLoopsTheFollower) {
 TEST_F(HeroAnimationTest, AStartOffsetPlaysOnceAtItsOwnSpeed) {
     kqHeroAnimation* anim = animOf(fighter(ForceType::Left, 1));
     anim->setAnimationStartTime("phyattack", 26.0f / 30, 1.5f);
-    engine::TrackEntry* entry = anim->getSkeleton()->getCurrent(0);
+    engine::TrackEntry* entry = fighterSkeleton(anim)->getCurrent(0);
     ASSERT_TRUE(entry);
     EXPECT_NEAR(entry->getTime(), 26.0 / 30, 1e-6);
     EXPECT_FLOAT_EQ(entry->getTimeScale(), 1.5f);
@@ -131,11 +134,11 @@ TEST_F(HeroAnimationTest, EachBoundEffectWaitsItsOwnTime) {
 TEST_F(HeroAnimationTest, TheFigureFacesItsSideAndPausesWithTheHero) {
     kqHeroAnimation* left = animOf(fighter(ForceType::Left, 1));
     kqHeroAnimation* right = animOf(fighter(ForceType::Right, 1));
-    EXPECT_TRUE(left->getSkeleton()->isFlipX());
-    EXPECT_FALSE(right->getSkeleton()->isFlipX());
+    EXPECT_TRUE(fighterSkeleton(left)->isFlipX());
+    EXPECT_FALSE(fighterSkeleton(right)->isFlipX());
     right->setAnimation("idle", true);
     right->pause();
-    engine::TrackEntry* entry = right->getSkeleton()->getCurrent(0);
+    engine::TrackEntry* entry = fighterSkeleton(right)->getCurrent(0);
     const float before = entry->getTime();
     h.stepFrames(10);
     EXPECT_FLOAT_EQ(entry->getTime(), before);
@@ -150,7 +153,7 @@ TEST_F(HeroAnimationTest, AMissingAvatarLeavesAnEmptyAnimationWithAWarning) {
     kqHeroAnimation empty(hero);
     config->edit<kqHeroTable>().records[kFighter].avatarId = kFighter;
     EXPECT_EQ(countLogs("warning: hero avatar not exist: 424242"), 1);
-    EXPECT_EQ(empty.getSkeleton(), nullptr);
+    EXPECT_EQ(fighterSkeleton(&empty), nullptr);
     EXPECT_EQ(empty.getAnimDuration("phyattack"), 0);
     empty.setAnimation("phyattack", false, kBound);
     EXPECT_DOUBLE_EQ(empty.getInstantEffectBindTime(), 0);
@@ -179,14 +182,62 @@ TEST_F(HeroAnimationTest, TheBattleKeepsItsSkeletonsUntilTheyAreReleased) {
     clearFightSkeletonAnimation();
     kqHero* hero = fighter(ForceType::Left, 1);
     ASSERT_EQ(g_FightAnimTable.size(), 1u);
-    EXPECT_EQ(g_FightAnimTable[0].get(), animOf(hero)->getSkeleton());
+    EXPECT_EQ(g_FightAnimTable[0].get(), fighterSkeleton(animOf(hero)));
     EXPECT_TRUE(createSkeletonAnimation("animation/fighter/fighter.json", "animation/fighter/fighter.atlas"));
     EXPECT_EQ(g_FightAnimTable.size(), 1u) << "a skeleton outside the battle is not kept";
     EXPECT_FALSE(createFightSkeletonAnimation("animation/none.json", "animation/none.atlas"));
     EXPECT_EQ(g_FightAnimTable.size(), 1u);
     clearFightSkeletonAnimation();
     EXPECT_TRUE(g_FightAnimTable.empty());
-    EXPECT_TRUE(animOf(hero)->getSkeleton()) << "the hero keeps its own";
+    EXPECT_TRUE(fighterSkeleton(animOf(hero))) << "the hero keeps its own";
+}
+
+// Whether a fight skeleton plays, and what, as the rules know it: with a screen its own
+// skeleton decides (loaded or not, its own sequences), with none the timing table, which loads
+// and keeps nothing. Art the table lacks, or a table entry whose art does not load, is known on
+// one side only: a screen and the headless fight then time different things, as they would in
+// the game.
+TEST_F(HeroAnimationTest, ASkeletonIsKnownByItsLoadWithAScreenAndByTheTimingTableWithout) {
+    const std::string fighter = "animation/fighter/fighter.json";
+    const std::string caocao = "animation/hero/character_caocao/character_caocao.json";
+    struct Case {
+        std::string file, atlas, sequence;
+        bool knownDrawn, playsDrawn;        // with a screen
+        bool knownHeadless, playsHeadless;  // with none
+    };
+    const Case cases[] = {
+        {fighter, "animation/fighter/fighter.atlas", "phyattack", true, true, true, true},
+        {fighter, "animation/fighter/fighter.atlas", "skill5", true, false, true, false},
+        // Shipped art the fixtures' table does not hold.
+        {caocao, "animation/hero/character_caocao/character_caocao.atlas", "skill5", true, true, false, false},
+        // The table holds it, but its atlas is missing: no skeleton loads.
+        {fighter, "animation/none.atlas", "phyattack", false, false, true, true},
+        {"animation/none.json", "animation/none.atlas", "phyattack", false, false, false, false},
+    };
+    for (const bool watched : {true, false}) {
+        g_CombatSystem->watched = watched;
+        for (const Case& c : cases) {
+            clearFightSkeletonAnimation();
+            const size_t made = engine::SkeletonAnimation::madeCount();
+            const bool known = fightSkeletonKnown(c.file, c.atlas);
+            const kqFightSkeleton shown = makeFightSkeleton(c.file, c.atlas);
+            const bool expectKnown = watched ? c.knownDrawn : c.knownHeadless;
+            const bool expectPlays = watched ? c.playsDrawn : c.playsHeadless;
+            const std::string what = c.file + " " + c.atlas + " " + c.sequence + (watched ? " drawn" : " headless");
+            EXPECT_EQ(known, expectKnown) << what;
+            EXPECT_EQ(shown.known, expectKnown) << what;
+            EXPECT_EQ(shown.plays(c.file, c.sequence), expectPlays) << what;
+            EXPECT_EQ(shown.skeleton != nullptr, watched && expectKnown) << what;
+            // The battle keeps what a screen loaded, the one the rules asked for and the drawing.
+            EXPECT_EQ(g_FightAnimTable.size(), watched && expectKnown ? 2u : 0u) << what;
+            if (!watched) {
+                EXPECT_EQ(engine::SkeletonAnimation::madeCount(), made) << what;
+                EXPECT_EQ(fightSkeletonPlays(known, c.file, c.sequence), expectPlays) << what;
+            }
+        }
+    }
+    g_CombatSystem->watched = true;
+    clearFightSkeletonAnimation();
 }
 
 TEST_F(HeroAnimationTest, AMissingSkeletonFileOrAFailedCreationGivesNoneWithItsLine) {

@@ -11,6 +11,7 @@
 
 #include "engine/Skeleton.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 #include "game/gamecore/battleview/kqEffectView.hpp"
 #include "game/gamecore/data/kqTimingTable.hpp"
 #include "game/gamecore/effect/kqEffectDefine.hpp"
@@ -72,7 +73,7 @@ TEST_F(TimingTableTest, TheFightWaitsTheTablesLengthsWhateverTheArt) {
         useStretchedArt(factor);
         ++cell;
         kqHeroAnimation* anim = fighter(ForceType::Left, cell)->anim.get();
-        ASSERT_TRUE(anim && anim->getSkeleton());
+        ASSERT_TRUE(anim && fighterSkeleton(anim));
         for (const Case& c : cases)
             EXPECT_NEAR(anim->getAnimDuration(c.sequence), c.wait, 1e-6) << c.sequence << " art x" << factor;
         auto* effect =
@@ -88,7 +89,7 @@ TEST_F(TimingTableTest, TheFightWaitsTheTablesLengthsWhateverTheArt) {
 TEST_F(TimingTableTest, TheDrawnSequenceTakesTheTablesLength) {
     useStretchedArt(2);
     kqHeroAnimation* anim = fighter(ForceType::Left, 1)->anim.get();
-    engine::SkeletonAnimation* skeleton = anim->getSkeleton();
+    engine::SkeletonAnimation* skeleton = fighterSkeleton(anim);
     ASSERT_TRUE(skeleton);
     anim->setAnimation("phyattack", false);
     ASSERT_TRUE(skeleton->getCurrent(0));
@@ -115,8 +116,8 @@ TEST_F(TimingTableTest, TheBonesAMissileFliesBetweenAreTheTablesWhateverTheArt) 
         ++cell;
         kqHero* left = fighter(ForceType::Left, cell);
         kqHero* right = fighter(ForceType::Right, cell);
-        ASSERT_TRUE(fighterOf(left)->animationPart()->getSkeleton() && fighterOf(right)->animationPart()->getSkeleton());
-        const engine::Vec2 drawn = *fighterOf(left)->animationPart()->getSkeleton()->getBonePosition("bone19");
+        ASSERT_TRUE(fighterSkeleton(fighterOf(left)->animationPart()) && fighterSkeleton(fighterOf(right)->animationPart()));
+        const engine::Vec2 drawn = *fighterSkeleton(fighterOf(left)->animationPart())->getBonePosition("bone19");
         EXPECT_NE(drawn, (engine::Vec2{30, 50})) << "the art's bone moved, art x" << factor;
         EXPECT_EQ(findBonePosition(left, "bone19"), (kqVec2{30, 50})) << "art x" << factor;
         EXPECT_EQ(findBonePosition(left, "fxdummy_behit", ForceType::Left), (kqVec2{-12, 90})) << "art x" << factor;

@@ -11,6 +11,7 @@
 #include "game/gamecore/battleview/kqEffectView.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 #include "game/gamecore/effect/kqBindLoopEffect.hpp"
 #include "game/gamecore/effect/kqCameraShake.hpp"
 #include "game/gamecore/effect/kqEffectDefine.hpp"
@@ -51,7 +52,7 @@ TEST(EffectPathTest, ThePathNamesTheKind) {
 TEST_F(EffectSystemTest, BonePositionsAreMirroredForTheLeftSideAndTheHitBoneIsRaised) {
     kqHero* left = fighter(ForceType::Left, 1);
     kqHero* right = fighter(ForceType::Right, 1);
-    ASSERT_TRUE(fighterOf(left)->animationPart()->getSkeleton());
+    ASSERT_TRUE(fighterSkeleton(fighterOf(left)->animationPart()));
     EXPECT_EQ(findBonePosition(left, "fxdummy_behit", ForceType::Left), (kqVec2{-12, 90}));
     EXPECT_EQ(findBonePosition(right, "fxdummy_behit", ForceType::Right), (kqVec2{12, 90}));
     // Without a side the skeleton's own space, whatever way the figure is drawn.

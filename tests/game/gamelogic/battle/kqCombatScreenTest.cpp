@@ -28,6 +28,7 @@
 #include "game/gamecore/battle/kqCombatRunner.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "game/gamecore/battle/kqCombatTreasures.hpp"
+#include "game/gamecore/battleview/kqFightSkeleton.hpp"
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/legion/kqLegionBossHandler.hpp"
