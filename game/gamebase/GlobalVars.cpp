@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ErrorHook.hpp"
 #include "engine/Log.hpp"
 #include "native/kqGlobalUtil.hpp"
 
@@ -33,6 +34,8 @@ void echo(std::string_view text) {
 }
 
 void echoInfo(std::string_view text) { echo(text); }
+
+void runTrapped(const char* where, const std::function<void()>& fn) { engine::guarded(where, fn); }
 
 void echoDebug(std::string_view text) {
     if (v_PutoutLog.value_or(true)) engine::logDebug(text);

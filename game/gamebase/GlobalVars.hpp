@@ -9,6 +9,7 @@
 // their global names them. g_Layout, g_Audio, g_Bubble, g_BubbleBroadcast and the mask
 // textures live until the process ends (game::releaseLongLivedGlobals lets a test start
 // afresh).
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,6 +67,9 @@ void echo(std::string_view text);
 void echoInfo(std::string_view text);
 // Tracing of ours beyond the game's log lines: written only at the debug level (engine/Log).
 void echoDebug(std::string_view text);
+// Runs a call under the error trap, as the engine runs each of its callbacks: an exception
+// is reported where the game reports its errors, and the caller goes on.
+void runTrapped(const char* where, const std::function<void()>& fn);
 
 // ---- Helpers -------------------------------------------------------------------------------
 // Values are JSON values in the game's table model: null is absent, arrays are tables

@@ -2,15 +2,18 @@
 
 #include <memory>
 
-#include "engine/Director.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqFightClock.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
 
-kqBattleHost::kqBattleHost() {
-    engine::Director* director = engine::Director::getInstance();
+kqBattleHost::kqBattleHost() : m_frames(std::make_unique<kqOwnBattleFrames>()) { setUp(); }
+
+kqBattleHost::kqBattleHost(Watched) { setUp(); }
+
+void kqBattleHost::setUp() {
     addResourceSearchPaths();
     loadStringTable();
     // A battle reads a few of the tables: each is loaded when it is first looked up.
@@ -18,8 +21,7 @@ kqBattleHost::kqBattleHost() {
     config->initOnDemand();
     g_DataConfig = config.release();
     g_GameEventMgr = createGameEventMgr();
-    m_scene = engine::Scene::create();
-    director->runWithScene(m_scene.get());
+    // Made on the host's frames: the battle system reads their time from its first part on.
     g_CombatSystem = kqCombatSystem::create();
 }
 

@@ -10,6 +10,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqFightClock.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroParts.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
@@ -74,7 +75,7 @@ kqCombatFormula* kqCombatFormula::create() {
     auto* formula = new kqCombatFormula();
     // A starting point only: every battle from the server reseeds with the server's seed. The
     // millisecond count keeps the clock's fraction in a whole-number seed.
-    setRandomSeed(kqGlobalUtil::millisecondNow());
+    setRandomSeed(battleMilliseconds());
     return formula;
 }
 

@@ -386,7 +386,7 @@ Json kqCombatRunner::roundEntry(int round) {
 }
 
 Json kqCombatRunner::play(const Input& input, double maxSeconds) {
-    if (!g_CombatSystem || !kqBattleFrames::ready()) return Json{{"error", "no battle system or no running scene"}};
+    if (!g_CombatSystem || !kqBattleFrames::ready()) return Json{{"error", "no battle system or no frames to run on"}};
     g_CombatSystem->onHeroAction = [this](kqHero& hero, kqBaseSkill& skill) { onAction(hero, skill); };
     kqGlobalUtil::Instance().setRandomObserver([this](int draw) { onDraw(draw); });
     g_CombatSystem->watch = m_watch.get();

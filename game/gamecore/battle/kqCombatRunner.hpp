@@ -4,13 +4,14 @@
 // It stands in for the battle screen and its talk window (no talk: the battle goes on at once,
 // and the rounds start 0.7 s after the opening talk, as the screen starts them) and for the
 // portraits' tap where a scripted battle waits for it, puts the heroes
-// on a stage of its own on the running scene, ticks g_CombatSystem once a step from that stage,
+// on a stage of its own (no node), ticks g_CombatSystem once a step from that stage,
 // as the screen does from its frame callback, and keeps a log of every action and every draw of
 // the battle generator. It sends nothing: a battle whose mode has no result sender registered
 // grades and stops.
 //
-// Needs frames to run on (kqBattleFrames: the engine with a running scene), the data tables
-// (g_DataConfig) and a battle system made with kqCombatSystem::create.
+// Needs frames to run on (kqBattleFrames: the model's own, as a headless host gives them, or
+// the engine's with a running scene), the data tables (g_DataConfig) and a battle system made
+// with kqCombatSystem::create.
 #include <optional>
 #include <string>
 

@@ -1,8 +1,12 @@
 #include "game/gamecore/battle/kqFightClock.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <string>
 #include <utility>
+
+#include "game/gamebase/GlobalVars.hpp"
 
 namespace {
 // Fixed steps in float add up to a hair under the time aimed at; a step allows this much, as
@@ -265,4 +269,158 @@ void kqFightClock::step(float dt) {
     beginStep();
     stepBefore(std::numeric_limits<uint64_t>::max(), dt);
     endStep();
+}
+
+// ---- the frames in use ---------------------------------------------------------------------
+
+namespace {
+kqBattleFrameSource* g_frames = nullptr;  // nothing: the engine's
+// Repeats of a call given for every frame.
+constexpr unsigned kForever = 0xFFFFFFFFu;
+}  // namespace
+
+kqBattleFrameSource& battleFrames() { return g_frames ? *g_frames : engineBattleFrames(); }
+
+kqFightClock& fightClock() { return battleFrames().clock(); }
+kqFightClock* peekFightClock() { return battleFrames().peekClock(); }
+double battleFrameTime() { return battleFrames().time(); }
+int64_t battleMilliseconds() { return static_cast<int64_t>(std::llround(battleFrameTime() * 1000.0)); }
+double battleNow() { return static_cast<double>(battleMilliseconds()) / 1000.0; }
+void setBattleFrameInterval(double seconds) { battleFrames().setInterval(seconds); }
+void setBattleStepRate(double factor) { battleFrames().setStepRate(factor); }
+
+namespace kqBattleFrames {
+bool ready() { return battleFrames().ready(); }
+void step() { battleFrames().step(); }
+uint64_t count() { return battleFrames().count(); }
+double interval() { return battleFrames().interval(); }
+void every(const void* owner, const char* key, std::function<void(float)> fn) { battleFrames().every(owner, key, std::move(fn)); }
+void once(const void* owner, const char* key, float delay, std::function<void(float)> fn) {
+    battleFrames().once(owner, key, delay, std::move(fn));
+}
+void cancel(const void* owner, const char* key) { battleFrames().cancel(owner, key); }
+void cancelAll(const void* owner) { battleFrames().cancelAll(owner); }
+}  // namespace kqBattleFrames
+
+// ---- the model's own frames ----------------------------------------------------------------
+
+struct kqOwnBattleFrames::Call {
+    const void* owner;
+    std::string key;
+    std::function<void(float)> fn;
+    double interval = 0;
+    unsigned repeat;  // more runs after the first; kForever endless
+    unsigned runs = 0;
+    double delay;
+    double elapsed = 0;
+    bool delayDone;
+    bool dead = false;
+};
+
+kqOwnBattleFrames::kqOwnBattleFrames() : m_before(g_frames) { g_frames = this; }
+
+kqOwnBattleFrames::~kqOwnBattleFrames() {
+    if (g_frames == this) g_frames = m_before;
+}
+
+kqFightClock& kqOwnBattleFrames::clock() {
+    if (!m_clock)
+        m_clock = std::make_unique<kqFightClock>([this] { return m_nextArrival++; },
+                                                 [](const std::function<void()>& fn) { runTrapped("action call", fn); });
+    return *m_clock;
+}
+
+void kqOwnBattleFrames::setInterval(double seconds) {
+    if (seconds > 0) m_interval = seconds;
+}
+
+void kqOwnBattleFrames::setStepRate(double factor) { m_stepRate = factor > 0 ? factor : 1; }
+
+void kqOwnBattleFrames::give(std::function<void(float)> fn, const void* owner, const char* key, unsigned repeat,
+                             float delay) {
+    for (auto& c : m_calls) {
+        if (!c->dead && c->owner == owner && c->key == key) {
+            c->interval = 0;
+            // The function given anew may be the one running: it is freed once the frame is over.
+            if (m_inStep) m_replaced.push_back(std::move(c->fn));
+            c->fn = std::move(fn);
+            return;
+        }
+    }
+    auto c = std::make_unique<Call>();
+    c->owner = owner;
+    c->key = key;
+    c->fn = std::move(fn);
+    c->repeat = repeat;
+    c->delay = delay;
+    c->delayDone = delay <= 0;
+    m_calls.push_back(std::move(c));
+}
+
+void kqOwnBattleFrames::every(const void* owner, const char* key, std::function<void(float)> fn) {
+    give(std::move(fn), owner, key, kForever, 0);
+}
+
+void kqOwnBattleFrames::once(const void* owner, const char* key, float delay, std::function<void(float)> fn) {
+    give(std::move(fn), owner, key, 0, delay);
+}
+
+void kqOwnBattleFrames::cancel(const void* owner, const char* key) {
+    for (auto& c : m_calls)
+        if (c->owner == owner && c->key == key) c->dead = true;
+    if (!m_inStep) purge();
+}
+
+void kqOwnBattleFrames::cancelAll(const void* owner) {
+    for (auto& c : m_calls)
+        if (c->owner == owner) c->dead = true;
+    if (!m_inStep) purge();
+}
+
+size_t kqOwnBattleFrames::callCount() const {
+    size_t n = 0;
+    for (const auto& c : m_calls) n += !c->dead;
+    return n;
+}
+
+void kqOwnBattleFrames::purge() {
+    m_calls.erase(std::remove_if(m_calls.begin(), m_calls.end(), [](const auto& c) { return c->dead; }), m_calls.end());
+    m_replaced.clear();
+}
+
+void kqOwnBattleFrames::step() {
+    const double dt = m_interval;
+    m_time += dt;
+    ++m_frames;
+    const float fdt = static_cast<float>(dt);
+    const bool outer = !m_inStep;
+    m_inStep = true;
+    // The calls given from here on wait for the next frame.
+    const size_t calls = m_calls.size();
+    if (m_clock) runTrapped("action", [&] { m_clock->step(fdt); });
+    for (size_t i = 0; i < calls; ++i) {
+        Call* const c = m_calls[i].get();  // a call keeps its address while the list grows
+        if (c->dead) continue;
+        c->elapsed += dt;
+        if (!c->delayDone) {
+            if (c->elapsed + kStepEpsilon < c->delay) continue;
+            c->elapsed -= c->delay;
+            c->delayDone = true;
+        } else if (c->elapsed + kStepEpsilon < c->interval) {
+            continue;
+        } else {
+            c->elapsed -= c->interval;
+        }
+        // One run a frame at most: a long frame does not make up for the runs it missed.
+        if (c->elapsed > c->interval) c->elapsed = 0;
+        if (c->elapsed < 0) c->elapsed = 0;
+        const bool last = c->repeat != kForever && c->runs >= c->repeat;
+        ++c->runs;
+        if (last) c->dead = true;
+        runTrapped("scheduled callback", [&] { c->fn(fdt); });
+    }
+    if (outer) {
+        m_inStep = false;
+        purge();
+    }
 }

@@ -131,35 +131,127 @@ private:
     size_t m_next = 0;   // the first of them not run yet
 };
 
-// The fight's clock, stepped by the engine's timed actions in their order (made at the first
-// call, and anew for a new engine).
+// ---- The battle's frames --------------------------------------------------------------------
+// The frames a fight runs on come from one of two places.
+// - A fight a screen watches (the client, a screen's test) runs on the engine's frames, through
+//   the screen's binding (battleview/kqFightClockBinding.cpp): the engine's time, fixed step and
+//   speed, the fight clock stepped by the engine's timed actions in their order, the timed calls
+//   in the engine's scheduler.
+// - A fight nobody watches (the headless host: kq-battle, the stand-in's check, the benchmark,
+//   the headless tests) runs on frames of the model's own (kqOwnBattleFrames), which keep time,
+//   steps and timed calls as the engine keeps them, so that one fight plays the same on both.
+// The engine's are in use unless a kqOwnBattleFrames is: one is in use from its making to its
+// end (the headless host makes one for its life), and puts back what was in use before it. So one
+// process may play a fight on each, one after the other.
+class kqBattleFrameSource {
+public:
+    // The fight's clock of these frames, made at the first call.
+    virtual kqFightClock& clock() = 0;
+    // The fight's clock if it was made, else nothing.
+    virtual kqFightClock* peekClock() = 0;
+    // Seconds since the frames began.
+    virtual double time() = 0;
+    virtual void setInterval(double seconds) = 0;
+    virtual void setStepRate(double factor) = 0;
+    virtual bool ready() = 0;
+    virtual void step() = 0;
+    virtual uint64_t count() = 0;
+    virtual double interval() = 0;
+    virtual void every(const void* owner, const char* key, std::function<void(float)> fn) = 0;
+    virtual void once(const void* owner, const char* key, float delay, std::function<void(float)> fn) = 0;
+    virtual void cancel(const void* owner, const char* key) = 0;
+    virtual void cancelAll(const void* owner) = 0;
+
+protected:
+    ~kqBattleFrameSource() = default;
+};
+
+// The engine's frames (made by the screen's binding).
+kqBattleFrameSource& engineBattleFrames();
+
+// The model's own frames: one fixed step after another, back to back, each as the engine's frame
+// runs a headless fight: the time moves on by the step, then the fight clock steps, then the
+// timed calls run in the order they were given. What is given during a frame starts in the
+// next; a key given again takes the new interval and function and keeps its place and its
+// count; a call cancelled runs no more, not even later in the same frame; a call runs once a
+// frame at most; the calls get the step as a float. Calls and the clock's steps run under the
+// error trap.
+class kqOwnBattleFrames final : public kqBattleFrameSource {
+public:
+    kqOwnBattleFrames();
+    ~kqOwnBattleFrames();
+    kqOwnBattleFrames(const kqOwnBattleFrames&) = delete;
+    kqOwnBattleFrames& operator=(const kqOwnBattleFrames&) = delete;
+
+    kqFightClock& clock() override;
+    kqFightClock* peekClock() override { return m_clock.get(); }
+    double time() override { return m_time; }
+    void setInterval(double seconds) override;
+    // Frames back to back run at no speed of real time: the rate is kept, and read.
+    void setStepRate(double factor) override;
+    double stepRate() const { return m_stepRate; }
+    bool ready() override { return true; }
+    void step() override;
+    uint64_t count() override { return m_frames; }
+    double interval() override { return m_interval; }
+    void every(const void* owner, const char* key, std::function<void(float)> fn) override;
+    void once(const void* owner, const char* key, float delay, std::function<void(float)> fn) override;
+    void cancel(const void* owner, const char* key) override;
+    void cancelAll(const void* owner) override;
+    // Timed calls still to run.
+    size_t callCount() const;
+
+private:
+    struct Call;
+    void give(std::function<void(float)> fn, const void* owner, const char* key, unsigned repeat, float delay);
+    void purge();
+
+    kqBattleFrameSource* m_before;
+    double m_interval = 1.0 / 30.0;
+    double m_time = 0;
+    uint64_t m_frames = 0;
+    double m_stepRate = 1;
+    uint64_t m_nextArrival = 0;
+    std::unique_ptr<kqFightClock> m_clock;
+    std::vector<std::unique_ptr<Call>> m_calls;
+    std::vector<std::function<void(float)>> m_replaced;  // functions given anew during a frame
+    bool m_inStep = false;
+};
+
+// The frames in use.
+kqBattleFrameSource& battleFrames();
+
+// The fight's clock of the frames in use (made at the first call).
 kqFightClock& fightClock();
-// The fight's clock of the running engine if one was made, else nothing.
+// The fight's clock of the frames in use if one was made, else nothing.
 kqFightClock* peekFightClock();
 
-// The frames the battle's tick is stepped in, which the engine's fixed steps make.
-// Seconds since the frames began, in the engine's own double (not whole milliseconds: a step
+// Seconds since the frames in use began, in their own double (not whole milliseconds: a step
 // of 1/32 s rounded would come as 31 or 32 ms by where a battle started).
 double battleFrameTime();
-// The fixed step; nothing without an engine.
+// The battle's time as a clock of whole milliseconds reads it: battleFrameTime() rounded to
+// the nearest millisecond. The rules' waits (a side's big-skill pause, a skill's watchdog)
+// compare these readings, so a wait lands on the frame it lands on in every run.
+int64_t battleMilliseconds();
+// The same reading in seconds.
+double battleNow();
+// The fixed step.
 void setBattleFrameInterval(double seconds);
-// How many fixed steps a window runs per second of real time (the battle's speed); nothing
-// without an engine.
+// How many fixed steps a window runs per second of real time (the battle's speed).
 void setBattleStepRate(double factor);
 
-// The same frames as a battle played without a screen drives them, back to back (the
-// headless runner). Its timed calls take their turn among the engine's as a node's would.
+// The frames in use, stepped by whoever plays a battle without a screen (the headless runner).
 namespace kqBattleFrames {
-// Whether frames can run: an engine with a running scene.
+// Whether frames can run: the model's own always; the engine's with a running scene.
 bool ready();
 // One fixed step.
 void step();
-// The steps made since the engine started.
+// The steps made since the frames began.
 uint64_t count();
 // The fixed step, in seconds.
 double interval();
 // A call of the owner's under the key: every frame from the next one on, or once `delay`
-// seconds on.
+// seconds on. On the engine's frames they take their turn among the engine's timed calls.
 void every(const void* owner, const char* key, std::function<void(float)> fn);
 void once(const void* owner, const char* key, float delay, std::function<void(float)> fn);
 void cancel(const void* owner, const char* key);

@@ -13,6 +13,7 @@
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqFightClock.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/battle/kqHeroEnergy.hpp"
@@ -58,7 +59,7 @@ double kqHero::getSideBigSkillTime(int side) { return sideBigSkillTime(side); }
 
 void kqHero::resetSideBigSkillTimes() {
     // Far enough back that the first big skill of a battle never waits for the last battle's.
-    const double longAgo = os_timenow() - 2 * FIGHT_SUPERSKILLWAIT_TIME;
+    const double longAgo = battleNow() - 2 * FIGHT_SUPERSKILLWAIT_TIME;
     g_sideBigSkillTime[1] = g_sideBigSkillTime[2] = longAgo;
 }
 
@@ -412,7 +413,7 @@ void kqHero::checkAndExecBigSkill(bool forced) {
     if (isChenmo() || isHunmi() || isMeihuo() || isHeldStill()) return;
     kqBaseSkill* big = getBigSkill();
     if (!big || !big->canExec()) return;
-    const double now = os_timenow();
+    const double now = battleNow();
     if (!forced) {
         if (now - sideBigSkillTime(forceType) < FIGHT_SUPERSKILLWAIT_TIME) return;
         if (lastSuperSkillTime == -1) lastSuperSkillTime = now;
@@ -432,7 +433,7 @@ void kqHero::checkAndExecBigSkill(bool forced) {
     curSkill = big;
 }
 
-void kqHero::updateLastSuperSkillTime() { lastSuperSkillTime = os_timenow(); }
+void kqHero::updateLastSuperSkillTime() { lastSuperSkillTime = battleNow(); }
 
 void kqHero::breakSkill() {
     if (curSkill) curSkill->breakSkill();

@@ -5,6 +5,7 @@
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqFightClock.hpp"
 #include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
@@ -46,7 +47,7 @@ int kqBaseSkill::getTargetType() const {
 
 bool kqBaseSkill::isActioning() const {
     if (actioning) {
-        const double now = os_timenow();
+        const double now = battleNow();
         if (lastBeginTime == -1) lastBeginTime = now;
         if (now - lastBeginTime >= kWatchdogSeconds) actioning = false;
     }
@@ -96,7 +97,7 @@ void kqBaseSkill::execEntry(bool clearLastTargets, bool keepTargets) {
     if (clearLastTargets) self()->setLastTargets({});
     action();
     if (keepTargets) self()->setLastTargets(targetList);
-    lastBeginTime = os_timenow();
+    lastBeginTime = battleNow();
 }
 
 void kqBaseSkill::execNormalSkill() {

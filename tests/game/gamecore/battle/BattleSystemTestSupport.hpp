@@ -1,5 +1,5 @@
 #pragma once
-// A whole battle system over the shipped data tables, on the running scene, for the tests of
+// A whole battle system over the shipped data tables, beside a running scene, for the tests of
 // the battle's sides, states, rounds, outcome and runner; and the battle-ready records they
 // fight from, in the answer's own form.
 #include <gtest/gtest.h>
@@ -88,9 +88,20 @@ inline Json fiveAgainstFive(const HeroValues& v, int64_t seed = 4096, int maxRou
     return battleInfo(self, enemy, seed, maxRound);
 }
 
+// The battle system on a watched host: its fight runs on the engine's frames, as the client's
+// does, and a test may put a screen on the running scene. Made `Headless`, the host runs its
+// fight on frames of its own, as kq-battle does, and the engine makes no frame of it.
 class BattleSystemTest : public gametest::GameTest {
 protected:
-    BattleSystemTest() : host(std::make_unique<kqBattleHost>()), scene(host->scene()) {}
+    struct Headless {};
+    BattleSystemTest() : stage(runStage()), host(std::make_unique<kqBattleHost>(kqBattleHost::Watched{})) {}
+    explicit BattleSystemTest(Headless) : stage(runStage()), host(std::make_unique<kqBattleHost>()) {}
+
+    static engine::RefPtr<engine::Scene> runStage() {
+        engine::RefPtr<engine::Scene> made = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(made.get());
+        return made;
+    }
 
     kqCombatData& data() { return *g_CombatSystem->combatData; }
     // Steps the director for that many seconds, ticking the battle once a step.
@@ -112,8 +123,10 @@ protected:
         return runner.play(*parsed);
     }
 
+    // The running scene a test puts a screen's parts on.
+    engine::RefPtr<engine::Scene> stage;
     std::unique_ptr<kqBattleHost> host;
-    engine::Scene* scene;
+    engine::Scene* scene = stage.get();
 };
 
 // What the engine holds between battles: the scheduler's entries, the action manager's targets

@@ -56,8 +56,7 @@ TEST_F(CombatSystemTest, AnotherBattleHostInTheProcessSearchesTheSameFoldersAndK
     ASSERT_TRUE(files->fullPathForFilename("config/timing.json"));
     for (int i = 0; i < 3; ++i) {
         host.reset();
-        host = std::make_unique<kqBattleHost>();
-        scene = host->scene();
+        host = std::make_unique<kqBattleHost>(kqBattleHost::Watched{});
     }
     EXPECT_EQ(files->getSearchPaths(), paths);
     EXPECT_TRUE(files->rememberedPathFor("config/timing.json"));

@@ -3,9 +3,11 @@
 // frames in the same order, whatever the calls change while a frame runs.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -290,6 +292,142 @@ TEST(FightClockTest, AMoveOnTheClockTakesTheNodesPathExactly) {
         }
         EXPECT_EQ(paths[1], paths[0]);
         EXPECT_NE(paths[0].front(), paths[0].back()) << "the case moves";
+    }
+}
+
+// ---- The model's own frames against the engine's -----------------------------------------------
+
+// A plan of timed calls and clock steps, given to a frame source and played for some frames;
+// each call logs its frame, its name and the step it got. The same plan must log the same on
+// the engine's frames and on the model's own.
+struct FramesRun {
+    kqBattleFrameSource& frames;
+    std::vector<std::string> log;
+    uint64_t first = frames.count();
+    int owner[3] = {};
+
+    void note(const std::string& what, float dt) {
+        char line[96];
+        std::snprintf(line, sizeof line, "frame %llu at %.9f: %s (%a)",
+                      static_cast<unsigned long long>(frames.count() - first), frames.time(), what.c_str(), dt);
+        log.push_back(line);
+    }
+    std::function<void(float)> logs(std::string what) {
+        return [this, what = std::move(what)](float dt) { note(what, dt); };
+    }
+    // A call the clock makes after `wait` seconds on a target of its own.
+    void onClock(int target, float wait, std::string what, std::function<void()> then = nullptr) {
+        kqTimedSteps steps;
+        steps.wait(wait).call([this, what = std::move(what), then = std::move(then)] {
+            note(what, 0);
+            if (then) then();
+        });
+        frames.clock().run(&owner[target], std::move(steps));
+    }
+};
+
+struct FramesCase {
+    const char* what;
+    double interval;
+    int frames;
+    std::function<void(FramesRun&)> start;
+};
+
+const FramesCase kFramesCases[] = {
+    {"a call every frame, one after a delay of whole steps and one a hair over",
+     1.0 / 32, 40,
+     [](FramesRun& r) {
+         r.frames.every(&r.owner[0], "tick", r.logs("tick"));
+         r.frames.once(&r.owner[0], "half", 0.5f, r.logs("half a second"));
+         r.frames.once(&r.owner[1], "rounds", 0.7f, r.logs("rounds"));
+     }},
+    {"the clock's calls of a frame come before its timed calls",
+     1.0 / 32, 20,
+     [](FramesRun& r) {
+         r.frames.every(&r.owner[0], "tick", r.logs("tick"));
+         r.onClock(0, 0.25f, "clock a");
+         r.onClock(1, 0.25f, "clock b", [&r] { r.frames.once(&r.owner[2], "from the clock", 0, r.logs("given by the clock")); });
+     }},
+    {"what is given during a frame starts in the next",
+     1.0 / 30, 12,
+     [](FramesRun& r) {
+         r.frames.every(&r.owner[0], "tick", [&r, n = 0](float dt) mutable {
+             r.note("tick", dt);
+             if (++n == 3) {
+                 r.frames.every(&r.owner[1], "later", r.logs("later"));
+                 r.frames.once(&r.owner[1], "at once", 0, r.logs("at once"));
+             }
+         });
+     }},
+    {"a key given again takes the new function and keeps its place",
+     1.0 / 32, 10,
+     [](FramesRun& r) {
+         r.frames.every(&r.owner[0], "first", [&r, n = 0](float dt) mutable {
+             r.note("first", dt);
+             if (++n == 3) r.frames.every(&r.owner[0], "first", r.logs("first, given again"));
+         });
+         r.frames.every(&r.owner[1], "second", r.logs("second"));
+         r.frames.once(&r.owner[1], "once", 0.125f, [&r](float dt) {
+             r.note("once", dt);
+             r.frames.once(&r.owner[1], "once", 0.125f, r.logs("once, given again from itself"));
+         });
+     }},
+    {"a call taken away runs no more, not even later in the frame",
+     1.0 / 32, 10,
+     [](FramesRun& r) {
+         r.frames.every(&r.owner[0], "taker", [&r, n = 0](float dt) mutable {
+             r.note("taker", dt);
+             if (++n == 2) r.frames.cancel(&r.owner[1], "taken");
+             if (n == 4) r.frames.cancelAll(&r.owner[2]);
+         });
+         r.frames.every(&r.owner[1], "taken", r.logs("taken"));
+         r.frames.every(&r.owner[1], "kept", r.logs("kept"));
+         r.frames.every(&r.owner[2], "all a", r.logs("all a"));
+         r.frames.once(&r.owner[2], "all b", 0.2f, r.logs("all b"));
+         r.onClock(0, 0.1f, "clock cancels", [&r] { r.frames.cancel(&r.owner[1], "kept"); });
+     }},
+    {"a step changed between frames",
+     1.0 / 30, 60,
+     [](FramesRun& r) {
+         r.frames.every(&r.owner[0], "tick", [&r, n = 0](float dt) mutable {
+             r.note("tick", dt);
+             if (++n == 7) r.frames.setInterval(1.0 / 32);
+         });
+         r.frames.once(&r.owner[1], "a second and a half", 1.5f, r.logs("a second and a half"));
+         r.onClock(0, 1.0f, "clock at a second");
+     }},
+};
+
+TEST(FightClockTest, TheModelsOwnFramesRunAPlanAsTheEnginesFramesDo) {
+    for (const FramesCase& c : kFramesCases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> logs[2];
+        for (bool own : {false, true}) {
+            engine::testing::Harness h;
+            auto scene = engine::Scene::create();
+            engine::Director::getInstance()->runWithScene(scene.get());
+            const uint64_t engineFrames = engine::Director::getInstance()->getTotalFrames();
+            std::optional<kqOwnBattleFrames> ownFrames;
+            if (own) ownFrames.emplace();
+            kqBattleFrameSource& frames = own ? static_cast<kqBattleFrameSource&>(*ownFrames) : engineBattleFrames();
+            ASSERT_EQ(&battleFrames(), &frames);
+            frames.setInterval(c.interval);
+            {
+                FramesRun run{frames};
+                c.start(run);
+                for (int i = 0; i < c.frames; ++i) frames.step();
+                logs[own] = run.log;
+                for (const void* o : {&run.owner[0], &run.owner[1], &run.owner[2]}) frames.cancelAll(o);
+                for (const int& o : run.owner) frames.clock().stopAll(&o);
+            }
+            if (own) {
+                EXPECT_EQ(engine::Director::getInstance()->getTotalFrames(), engineFrames) << "the engine made no frame";
+                ownFrames.reset();
+                EXPECT_EQ(&battleFrames(), &engineBattleFrames()) << "the engine's frames are in use again";
+            }
+        }
+        EXPECT_FALSE(logs[0].empty());
+        EXPECT_EQ(logs[1], logs[0]);
     }
 }
 

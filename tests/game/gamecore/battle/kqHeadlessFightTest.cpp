@@ -1,6 +1,6 @@
-// A fight no screen watches is the model alone: it makes no node and no skeleton, neither for
-// its fighters and the stage they stand on nor for anything it times (moves, missiles, effects,
-// deaths and revivals, hits).
+// A fight no screen watches is the model alone: it runs on its host's own frames, in no frame of
+// the engine's, and makes no node and no skeleton, neither for its fighters and the stage they
+// stand on nor for anything it times (moves, missiles, effects, deaths and revivals, hits).
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -9,13 +9,26 @@
 #include "engine/Log.hpp"
 #include "engine/Node.hpp"
 #include "engine/Skeleton.hpp"
+#include "game/gamecore/battle/kqBattleHost.hpp"
+#include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatRunner.hpp"
+#include "game/gamecore/battle/kqFightClock.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
 
 namespace battletest {
 namespace {
 
-class HeadlessFightTest : public BattleSystemTest {};
+class HeadlessFightTest : public BattleSystemTest {
+protected:
+    HeadlessFightTest() : BattleSystemTest(Headless{}) {}
+};
+
+Json fixture(const std::string& name) {
+    std::ifstream in(std::string(KQ_TEST_FIXTURES) + "/battle/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return Json::parse(text.str());
+}
 
 // Fights of one wave and of three, and with a boss, over seeds that bring other hits,
 // missiles, deaths and revivals.
@@ -43,6 +56,7 @@ TEST_F(HeadlessFightTest, AFightMakesNoNodeAndNoSkeleton) {
             input->battleInfo["RandomSeed"] = seed;
             const size_t nodes = engine::Node::madeCount();
             const size_t skeletons = engine::SkeletonAnimation::madeCount();
+            const uint64_t engineFrames = director()->getTotalFrames();
             {
                 kqCombatRunner runner;
                 const Json outcome = runner.play(*input);
@@ -51,6 +65,7 @@ TEST_F(HeadlessFightTest, AFightMakesNoNodeAndNoSkeleton) {
             }
             EXPECT_EQ(engine::SkeletonAnimation::madeCount(), skeletons);
             EXPECT_EQ(engine::Node::madeCount(), nodes);
+            EXPECT_EQ(director()->getTotalFrames(), engineFrames) << "the fight ran in no engine frame";
         }
     }
 }
@@ -78,6 +93,38 @@ TEST_F(HeadlessFightTest, TreasuresCastWithoutANodeOnABattleSystemMadeAfresh) {
     }
     EXPECT_GT(countLogs("legend attack"), strikes) << "the fixture's treasures strike";
     EXPECT_EQ(engine::Node::madeCount(), nodes);
+}
+
+// A host, from its making to its end with a fight played on it, makes no engine frame and no
+// node but what its battle's bubble layer still is (the bubble's own making, measured alone),
+// and a fight played on a watched host after it runs on the engine's frames again.
+TEST_F(HeadlessFightTest, AHostsWholeLifeRunsInNoEngineFrame) {
+    std::string error;
+    auto input = kqCombatRunner::parseInput(fixture("five_against_five.json"), error);
+    ASSERT_TRUE(input) << error;
+    host.reset();
+    size_t nodes = engine::Node::madeCount();
+    delete kqCombatBubble::create();
+    const size_t bubbleNodes = engine::Node::madeCount() - nodes;
+
+    Json headless;
+    nodes = engine::Node::madeCount();
+    const uint64_t engineFrames = director()->getTotalFrames();
+    {
+        kqBattleHost own;
+        ASSERT_NE(own.frames(), nullptr);
+        headless = kqCombatRunner().play(*input);
+        ASSERT_FALSE(headless.contains("error")) << headless.dump();
+        EXPECT_GT(own.frames()->count(), 100u) << "the fight ran on the host's frames";
+    }
+    EXPECT_EQ(director()->getTotalFrames(), engineFrames);
+    EXPECT_EQ(engine::Node::madeCount() - nodes, bubbleNodes);
+
+    host = std::make_unique<kqBattleHost>(kqBattleHost::Watched{});
+    EXPECT_EQ(host->frames(), nullptr);
+    const Json watched = kqCombatRunner().play(*input);
+    EXPECT_GT(director()->getTotalFrames(), engineFrames + 100) << "the watched host's fight ran on the engine's frames";
+    EXPECT_EQ(watched, headless);
 }
 
 }  // namespace
