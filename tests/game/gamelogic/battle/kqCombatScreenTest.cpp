@@ -26,6 +26,7 @@
 #include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatRunner.hpp"
+#include "game/gamecore/battle/kqFightClock.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "game/gamecore/battle/kqCombatTreasures.hpp"
 #include "game/gamecore/battleview/kqFightSkeleton.hpp"
@@ -229,10 +230,14 @@ protected:
         input.autoCombat = true;
         return byRunner(input);
     }
+    // The model alone, as kq-battle plays it: on frames of its own, in no frame of the engine's.
     Outcome byRunner(const kqCombatRunner::Input& input) {
+        kqOwnBattleFrames own;
+        const uint64_t engineFrames = director()->getTotalFrames();
         kqCombatRunner runner;
         const Json out = runner.play(input);
         EXPECT_FALSE(out.contains("error")) << out.dump();
+        EXPECT_EQ(director()->getTotalFrames(), engineFrames);
         if (out.contains("log")) runnerTrace = traceOf(out["log"]);
         return {out["result"].get<int>(), out["winSide"].get<int>(), out["rounds"].get<int>(), out["energy"].get<int>()};
     }
