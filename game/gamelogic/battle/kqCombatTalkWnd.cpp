@@ -133,6 +133,7 @@ bool kqCombatTalkWnd::isTalkSkipped() {
 
 void kqCombatTalkWnd::newBattle() {
     m_talked.clear();
+    m_talkedRounds.clear();
     m_talk = Talk::None;
     m_step = 0;
 }
@@ -152,11 +153,13 @@ bool kqCombatTalkWnd::newRound(int section, int round) {
     engine::RefPtr<kqCombatTalkWnd> hold(this);
     if (m_talk == Talk::Opening) return false;
     const Json* entry = isTalkSkipped() ? nullptr : findEntry(kqCombatCalls::combatTalkId(), section, round);
-    if (!entry || m_talked.count({section, round})) {
+    // A round number talks once in the battle: a line for any wave is said in the first wave
+    // that reaches its round, not again in each later one.
+    if (!entry || m_talkedRounds.count(round)) {
         if (m_talk == Talk::None) hide();
         return false;
     }
-    m_talked.insert({section, round});
+    m_talkedRounds.insert(round);
     if (!play(*entry, Talk::Round)) {
         backToBattle();
         return false;

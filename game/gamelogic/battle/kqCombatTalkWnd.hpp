@@ -4,7 +4,8 @@
 // when it plays (0 the opening of a wave, N before round N, 100 the closing talk after a win),
 // its section which enemy wave it belongs to (none: any). While a line shows the battle is
 // paused and the battle screen's controls are hidden; a tap shows the next line, and past the
-// last the window closes and the battle goes on. Each (wave, round) talks once per battle.
+// last the window closes and the battle goes on. Each wave's opening talks once, and each round
+// number once per battle, whichever wave reaches it first.
 //
 // Talks are skipped in a campaign level of the elite or nightmare mode and in a level already
 // passed. The prologue's closing talk (jump2RoleCreate) ends the battle in the first-battle
@@ -40,7 +41,8 @@ public:
     // once, its controls shown.
     void start(int section);
     // The talk before round `round` of wave `section`: true when one starts now. False while
-    // the opening talk shows, for a round already talked and for a round without a talk.
+    // the opening talk shows, for a round number already talked in this battle (in any wave)
+    // and for a round without a talk.
     bool newRound(int section, int round);
     // After a win, the closing talk; when it is over, or at once (no talk, or a loss), the
     // battle resumes and the finish state hears that the talk is over.
@@ -94,7 +96,10 @@ private:
     int m_shownAvatarId = 0;
     // The two panels' figures; their skeletons are let go when the window hides.
     engine::RefPtr<kqUIAnimation2> m_leftMan, m_rightMan;
+    // The openings and the closing talked, by (wave, trigger round).
     std::set<std::pair<int, int>> m_talked;
+    // The round numbers talked in this battle, in any wave.
+    std::set<int> m_talkedRounds;
     engine::RefPtr<engine::LayoutReader> m_reader;
     engine::Node* m_layerBlack = nullptr;
     engine::Node* m_nodeLeft = nullptr;

@@ -15,6 +15,7 @@
 #include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/battle/kqCombatCalls.hpp"
 #include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
 #include "game/gamelogic/city/kqNewFuncWnds.hpp"
@@ -75,6 +76,42 @@ TEST_F(CombatWndTest, ATalkIsFoundByItsWaveAndRound) {
         EXPECT_EQ((*entry)["content"][0]["name"], c.name) << c.section << "/" << c.round;
     }
     EXPECT_EQ(kqCombatTalkWnd::findEntry(8, 1, 0), nullptr);
+}
+
+// A round's talk is said once in a battle: a line for any wave is not said again when a later
+// wave reaches the same round, nor is a later wave's own line for a round already talked; a new
+// battle talks again.
+TEST_F(CombatWndTest, EachRoundNumberTalksOncePerBattleWhicheverWaveReachesIt) {
+    g_CombatSystem = kqCombatSystem::create();
+    g_CombatSystem->combatType = COMBAT_TYPE_LOCALTEST;
+    kqCombatCalls::setSceneAndTalk(1, 7);
+    struct Step {
+        bool newBattle;
+        int wave, round;
+        const char* said;  // nullptr: nothing
+    };
+    const Step steps[] = {
+        {true, 1, 3, "C"}, {false, 2, 3, nullptr}, {false, 1, 3, nullptr}, {false, 2, 2, nullptr},
+        // A battle whose first wave to reach round 3 is wave 2 hears wave 2's own line.
+        {true, 2, 3, "B"}, {false, 3, 3, nullptr},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << s.wave << "/" << s.round << (s.newBattle ? " new battle" : ""));
+        if (s.newBattle) kqWnd::showCombat(*scene);
+        auto* talk = scene->getWnd<kqCombatTalkWnd>(kqWnd::CombatTalk);
+        ASSERT_NE(talk, nullptr);
+        EXPECT_EQ(kqWnd::roundCombatTalk(*scene, s.wave, s.round), s.said != nullptr);
+        if (!s.said) {
+            EXPECT_EQ(talk->talking(), kqCombatTalkWnd::Talk::None);
+            continue;
+        }
+        EXPECT_EQ(talk->shownName(), s.said);
+        talk->onTouch();
+        EXPECT_EQ(talk->talking(), kqCombatTalkWnd::Talk::None) << "one line, then back to the battle";
+        EXPECT_FALSE(g_CombatSystem->isPaused());
+    }
+    delete g_CombatSystem;
+    g_CombatSystem = nullptr;
 }
 
 TEST_F(CombatWndTest, TheShippedTalksAreFound) {
