@@ -644,10 +644,10 @@ void kqHero::addAndDecHp(double amount, bool isViolent, int bubbleCount, std::op
         g_CombatSystem->watch->onHpCost(*this, amount);
     const double oldHp = m_state.hp();
     m_state.changeHp(amount);
-    if (oldHp < m_state.maxHp() && m_state.hp() >= m_state.maxHp() && hasPassiveSkill(EPassiveTriggerType::HpFull)) {
-        roundEnded = oldRoundEndFlag;
+    // The HP-full skill waits for the out-of-turn checks, which keep the turn flag as it stands
+    // then; the round does not end while it is pending.
+    if (oldHp < m_state.maxHp() && m_state.hp() >= m_state.maxHp() && hasPassiveSkill(EPassiveTriggerType::HpFull))
         hpFullPending = true;
-    }
     if (m_state.isDead()) m_state.emptyMp();
     showHpBar();
     showHpBubbles(amount, kind, bubbleCount, firstDelay.value_or(0.1));

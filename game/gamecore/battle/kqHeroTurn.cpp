@@ -304,9 +304,11 @@ bool firstOfTriggerIsOver(const kqHero& hero, int trigger) {
 }
 
 // An out-of-turn passive (fight-back, HP-full) made the hero's current skill: the hero's round
-// flag is the one saved, and `running` marks the action until its end check.
+// flag is kept for the action's end check to put back (a hero that had acted stays done, one
+// that still owed its turn still owes it), and `running` marks the action until that check.
 void startOutOfTurnSkill(kqHero& hero, kqBaseSkill& skill, bool& running) {
-    hero.roundEnded = hero.oldRoundEndFlag;
+    hero.oldRoundEndFlag = hero.roundEnded;
+    hero.roundEnded = false;
     running = true;
     hero.curSkill = &skill;
     started(hero, skill);

@@ -35,7 +35,7 @@ namespace battletest {
 using Json = nlohmann::ordered_json;
 
 // Heroes and troops whose skills the skill table holds, so their attacks are real.
-inline constexpr int kZhenji = 1025, kZhaoyun = 1021, kLvbu = 1013, kDiaochan = 1005;
+inline constexpr int kZhenji = 1025, kZhaoyun = 1021, kLvbu = 1013, kDiaochan = 1005, kCaocao = 1016;
 inline constexpr int kDaodunbing = 1, kChangqiangbing = 2, kGongjianshou = 11, kYishi = 21, kDaoshi = 27;
 
 struct HeroValues {

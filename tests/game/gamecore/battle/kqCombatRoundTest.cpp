@@ -101,4 +101,56 @@ TEST_F(CombatRoundTest, AnActionClosedWhileABigSkillHoldsTheRoundDoesNotHoldItAf
     EXPECT_EQ(sequence().attackerHero, enemy);
 }
 
+// An out-of-turn action hands the hero back the turn flag it had when the action began: a hero
+// that had acted stays done (no second turn in the round), one that still owed its turn still
+// owes it.
+TEST_F(CombatRoundTest, AnOutOfTurnActionGivesBackTheTurnFlagTheHeroHadWhenItBegan) {
+    enum class Kind { FightBack, HpFull };
+    struct Case {
+        Kind kind;
+        bool hadActed;
+    };
+    const Case cases[] = {{Kind::FightBack, true}, {Kind::FightBack, false}, {Kind::HpFull, true}, {Kind::HpFull, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(c.kind) << (c.hadActed ? ", had acted" : ", owed its turn"));
+        const Json self = side({wave({hero(kCaocao, 1), hero(kZhaoyun, 2)})});
+        const Json enemy = side({wave({hero(kDaodunbing, 1)})});
+        g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, Json{{"BattleInfo", battleInfo(self, enemy)}});
+        g_CombatRound->start();
+        kqHero* caocao = g_CombatSystem->getHero(ForceType::Left, 1);
+        ASSERT_NE(caocao, nullptr);
+        // As a turn that ran to its end leaves it, or as the round's start does.
+        caocao->roundEnded = caocao->isExecingPassiveRoundEndSkill = c.hadActed;
+        switch (c.kind) {
+        case Kind::FightBack:
+            for (int point = 0; point < 5; ++point) caocao->energyPart()->addYiTian();
+            ASSERT_TRUE(caocao->checkExecFightBackSkill());
+            break;
+        case Kind::HpFull: {
+            // A skill of that trigger (his fight-back's, which does nothing without its points),
+            // and the HP that reaches the top.
+            kqBaseSkill* skill = nullptr;
+            for (const auto& owned : caocao->skillList)
+                if (owned->passiveTriggerType == EPassiveTriggerType::FightBack) skill = owned.get();
+            ASSERT_NE(skill, nullptr);
+            skill->passiveTriggerType = EPassiveTriggerType::HpFull;
+            caocao->setHp(1);
+            caocao->addAndDecHp(caocao->state().maxHp());
+            ASSERT_TRUE(caocao->checkExecHpFullSkill());
+            break;
+        }
+        }
+        EXPECT_FALSE(caocao->isRoundEnd()) << "the action holds the round while it runs";
+        // Its skill ends, the round's end step closes it, then the action's own end check.
+        ASSERT_NE(caocao->curSkill, nullptr);
+        caocao->curSkill->actioning = false;
+        caocao->updateRoundEndFlag();
+        ASSERT_TRUE(caocao->isRoundEnd());
+        caocao->checkFightBackSkillEnd();
+        caocao->checkHpFullSkillEnd();
+        EXPECT_EQ(caocao->isRoundEnd(), c.hadActed);
+        EXPECT_FALSE(caocao->fightBacking || caocao->hpFullActing || caocao->hpFullPending) << "closed";
+    }
+}
+
 }  // namespace
