@@ -626,8 +626,8 @@ TEST_F(HeroTest, HpStaysWithinZeroAndTheMaximum) {
     hero->addAndDecHp(500);
     EXPECT_DOUBLE_EQ(hero->state().hp(), 1000);
     EXPECT_EQ(shownNumbers(), std::vector<int>{500}) << "the asked amount, not the clamped change";
-    EXPECT_TRUE(hero->hpFullPending);
-    EXPECT_FALSE(hero->roundEnded) << "the HP-full skill reopens the round";
+    EXPECT_TRUE(hero->hpFullPending) << "the pending HP-full skill holds the round";
+    EXPECT_TRUE(hero->roundEnded) << "a hero that had acted stays done: its HP-full skill keeps that flag";
 
     hero->setMp(60);
     hero->addAndDecHp(-5000);
