@@ -3,10 +3,12 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 
-void kqCombatPlainStage::place(kqHero* hero, int zorder, engine::Node* field) {
+void kqCombatPlainStage::place(kqHero* hero, int zorder) {
     if (!hero) return;
     hero->setPosition(hero->getFixPosition());
     const int z = zorder + (hero->getForceType() == ForceType::Right ? 100 : 0);
     hero->setInitZOrder(z);
-    hero->enterField(field, z);
+    stand(hero, z);
 }
+
+void kqCombatPlainStage::stand(kqHero* hero, int z) { hero->enterField(z); }

@@ -5,16 +5,15 @@
 // (kqCombatFieldStage).
 #include "game/gamecore/battle/kqCombatStage.hpp"
 
-namespace engine {
-class Node;
-}
-
 class kqCombatPlainStage : public kqCombatStage {
 public:
-    void addHero(kqHero* hero, int zorder) override { place(hero, zorder, nullptr); }
+    void addHero(kqHero* hero, int zorder) override { place(hero, zorder); }
     void removeHero(kqHero* hero) override { (void)hero; }
 
 protected:
-    // The hero in its cell at its drawing order; its figure, when it has one, under `field`.
-    static void place(kqHero* hero, int zorder, engine::Node* field);
+    // The hero in its cell at its drawing order, then on the field (stand).
+    void place(kqHero* hero, int zorder);
+    // The hero comes onto the field at that drawing order; a screen's stage puts its figure on
+    // the screen's field.
+    virtual void stand(kqHero* hero, int z);
 };

@@ -19,9 +19,6 @@
 #include "game/gamecore/battle/kqFightClock.hpp"
 #include "game/gamecore/battle/kqFighterState.hpp"
 
-namespace engine {
-class Node;
-}  // namespace engine
 class kqCounted;
 struct rvHeroRecord;
 class kqBaseSkill;
@@ -225,18 +222,13 @@ public:
     virtual void showTextBubble(int bubbleKind) = 0;
     virtual void showHpBubbles(double amount, int bubbleKind, int bubbleCount, double firstDelay) = 0;
 
-    // ---- Its figure ---------------------------------------------------------------------------
-    // The node that draws it when a screen watches the fight (a mark a kit shows on it is its
-    // child); nothing in a fight no screen watches.
-    virtual engine::Node* figure() const = 0;
+    // ---- Where it stands -----------------------------------------------------------------------
     // What keeps it alive: held, it is held.
     virtual kqCounted& holder() = 0;
     // Where it stands on the battle field now, and the size it is drawn at.
     virtual kqVec2 getPosition() const = 0;
     // It jumps there.
     virtual void setPosition(kqVec2 p) = 0;
-    // The node its figure stands on (what an effect on the field is put on), or nothing.
-    virtual engine::Node* figureParent() const = 0;
     // It stands on a field that plays (its steps and its effects' run).
     virtual bool isOnField() const = 0;
     virtual float getScaleX() const = 0;

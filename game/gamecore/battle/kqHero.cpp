@@ -896,12 +896,10 @@ void kqHero::cleanup() {
     if (kqFightClock* clock = peekFightClock()) clock->stopAll(this);
 }
 
-void kqHero::enterField(engine::Node* parent, int zOrder) {
+void kqHero::enterField(int zOrder) {
     m_zOrder = zOrder;
-    if (m_view) {
-        m_view->putOn(parent, zOrder);
-        return;
-    }
+    // Drawn, its figure's coming onto the screen's field is its coming onto the field.
+    if (m_view) return;
     // No screen: the stage it stands on plays.
     m_onStage = true;
     if (!m_onField) onEnter();
@@ -952,10 +950,6 @@ void kqHero::runSteps(kqTimedSteps steps) {
 }
 
 void kqHero::addSteps(kqTimedSteps steps) { fightClock().run(this, std::move(steps), !isRunning()); }
-
-engine::Node* kqHero::figure() const { return m_view ? m_view->figure() : nullptr; }
-
-engine::Node* kqHero::figureParent() const { return m_view ? m_view->figureParent() : nullptr; }
 
 void kqHero::stopSteps() {
     if (kqFightClock* clock = peekFightClock()) clock->stopAll(this);

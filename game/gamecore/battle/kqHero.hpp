@@ -458,8 +458,9 @@ public:
     void setCascadeOpacityEnabled(bool enabled);
     // On the field: put on a stage that plays (a running scene, when a screen draws it).
     bool isRunning() const { return m_onField; }
-    // The stage puts it on the field at that drawing order, or takes it off.
-    void enterField(engine::Node* parent, int zOrder);
+    // The stage puts it on the field at that drawing order, or takes it off. A screen that
+    // draws it puts its figure on the screen's field itself (battleview's putOnField).
+    void enterField(int zOrder);
     void leaveField();
     bool isExecBigSkilling() const;
 
@@ -490,12 +491,10 @@ public:
     void runSteps(kqTimedSteps steps) override;
     void addSteps(kqTimedSteps steps) override;
     void stopSteps() override;
-    engine::Node* figureParent() const override;
     bool isOnField() const override { return m_onField; }
     kqMover& mover() override { return *this; }
     kqPoint moverPlace() const override;
     void setMoverPlace(kqPoint place) override;
-    engine::Node* figure() const override;
     kqCounted& holder() override { return *this; }
     kqHeroAnimation* animationPart() const override { return anim.get(); }
     void showHpBar() override;

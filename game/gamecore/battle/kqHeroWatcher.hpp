@@ -7,9 +7,6 @@
 #include <memory>
 #include <string>
 
-namespace engine {
-class Node;
-}
 class kqHero;
 
 // The fighter's skeleton on the screen, which plays what the fighter's animation says (track 0).
@@ -34,13 +31,9 @@ public:
 class kqHeroWatcher {
 public:
     virtual ~kqHeroWatcher() = default;
-    // The node that draws the fighter, and the node it stands on (nothing while off the field).
-    // Its coming on and going off a running scene is the fighter's coming on and off the field.
-    virtual engine::Node* figure() const = 0;
-    virtual engine::Node* figureParent() const = 0;
-    // Put on a stage at that drawing order (or only reordered when already on it); taken off
-    // with its steps ended.
-    virtual void putOn(engine::Node* parent, int zOrder) = 0;
+    // The fighter's figure taken off the screen's field with its steps ended (the screen put it
+    // on; its coming on and going off a running scene is the fighter's coming on and off the
+    // field).
     virtual void takeOff() = 0;
     // The fighter's place and look, copied onto the figure as they change.
     virtual void moved(float x, float y) = 0;

@@ -5,6 +5,7 @@
 #include "engine/Node.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 #include "game/gamecore/battleview/kqEffectView.hpp"
 #include "game/gamecore/effect/kqBaseEffect.hpp"
 
@@ -20,7 +21,7 @@ void pauseBattleNode(engine::Node* node, bool paused) {
 }  // namespace
 
 void pauseHeroPictures(kqFighter& fighter, bool paused) {
-    if (engine::Node* figure = fighter.figure())
+    if (engine::Node* figure = figureOf(&fighter))
         for (const auto& child : figure->getChildren()) pauseBattleNode(child.get(), paused);
 }
 

@@ -4,12 +4,14 @@
 #include "engine/Node.hpp"
 #include "engine/Ref.hpp"
 #include "game/gamecore/battle/kqCombatPlainStage.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 
 class kqCombatFieldStage : public kqCombatPlainStage {
 public:
     explicit kqCombatFieldStage(engine::Node* field = nullptr) : m_field(field) {}
 
-    void addHero(kqHero* hero, int zorder) override { place(hero, zorder, m_field.get()); }
+protected:
+    void stand(kqHero* hero, int z) override { putOnField(hero, m_field.get(), z); }
 
 private:
     engine::RefPtr<engine::Node> m_field;

@@ -8,6 +8,7 @@
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/legend/kqLegendSkillSystem.hpp"
 
@@ -71,7 +72,7 @@ void kqLegendDarkNode::showDarkNode() {
         for (int side : {ForceType::Left, ForceType::Right}) {
             const auto heroes = g_CombatSystem->getHeros(side);
             if (!heroes.empty()) {
-                field = fighterOf(heroes.front())->figureParent();
+                field = figureParentOf(fighterOf(heroes.front()));
                 break;
             }
         }
@@ -97,7 +98,7 @@ void kqDarkLayers::watch(kqDarkNode& rule) {
     if (rule.isWatched()) return;
     auto held = std::make_shared<Held<kqHeroDarkLayer>>();
     rule.setWatcher([held](kqHero* caster) {
-        if (caster) held->layer->showUnder(fighterOf(caster)->figure());
+        if (caster) held->layer->showUnder(figureOf(fighterOf(caster)));
         else held->layer->takeAway();
     });
 }

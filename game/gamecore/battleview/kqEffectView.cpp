@@ -9,6 +9,7 @@
 #include "game/gamecore/battleview/kqViewPlace.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 #include "game/gamecore/data/kqTimingTable.hpp"
 #include "game/gamecore/effect/kqEffectPicture.hpp"
 
@@ -64,7 +65,7 @@ public:
     bool isRunning() const override { return m_view->isRunning(); }
 
     void attachWith(const kqFighter* fighter, bool onFigure, int zOrder) override {
-        if (engine::Node* parent = onFigure ? fighter->figure() : fighter->figureParent())
+        if (engine::Node* parent = onFigure ? figureOf(fighter) : figureParentOf(fighter))
             parent->addChild(m_view.get(), zOrder);
     }
 

@@ -258,6 +258,22 @@ std::unique_ptr<kqHeroWatcher> watchHero(kqHero& hero) { return std::make_unique
 
 kqHeroView* kqHeroView::of(const kqHero* hero) { return hero ? dynamic_cast<kqHeroView*>(hero->watcher()) : nullptr; }
 
+engine::Node* figureOf(const kqFighter* fighter) {
+    const kqHeroView* view = kqHeroView::of(dynamic_cast<const kqHero*>(fighter));
+    return view ? view->figure() : nullptr;
+}
+
+engine::Node* figureParentOf(const kqFighter* fighter) {
+    const kqHeroView* view = kqHeroView::of(dynamic_cast<const kqHero*>(fighter));
+    return view ? view->figureParent() : nullptr;
+}
+
+void putOnField(kqHero* hero, engine::Node* field, int zOrder) {
+    if (!hero) return;
+    hero->enterField(zOrder);
+    if (kqHeroView* view = kqHeroView::of(hero)) view->putOn(field, zOrder);
+}
+
 namespace {
 
 // The node that draws a fighter a screen watches: the fighter's parts are its children, and

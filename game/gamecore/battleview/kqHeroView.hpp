@@ -18,6 +18,7 @@
 
 class kqHero;
 class kqHeroAnimation;
+class kqFighter;
 
 // The buff visual at one position of the hero (BUFF_POS_HEAD, _FRONT or _GROUND): a buff's
 // looping skeleton ("effect/spine/buff/SEQ/SEQ.json") shown while the hero carries that buff,
@@ -144,9 +145,11 @@ public:
     static kqHeroView* of(const kqHero* hero);
     static kqHeroView* of(const engine::RefPtr<kqHero>& hero) { return of(hero.get()); }
 
-    engine::Node* figure() const override { return m_figure.get(); }
-    engine::Node* figureParent() const override { return m_figure->getParent(); }
-    void putOn(engine::Node* parent, int zOrder) override;
+    // The node that draws the fighter, and the node it stands on (nothing while off the field).
+    engine::Node* figure() const { return m_figure.get(); }
+    engine::Node* figureParent() const { return m_figure->getParent(); }
+    // Put on a stage at that drawing order (or only reordered when already on it).
+    void putOn(engine::Node* parent, int zOrder);
     void takeOff() override { m_figure->removeFromParentAndCleanup(true); }
     void moved(float x, float y) override { m_figure->setPosition(x, y); }
     void zOrdered(int z) override { m_figure->setLocalZOrder(z); }
@@ -203,3 +206,17 @@ private:
 
 // The skeleton a screen drew a fighter's body from; nothing headless, or when it did not load.
 engine::SkeletonAnimation* fighterSkeleton(const kqHeroAnimation* anim);
+// The figure of a fighter the screen draws and the node it stands on; nothing headless.
+engine::Node* figureOf(const kqFighter* fighter);
+engine::Node* figureParentOf(const kqFighter* fighter);
+template <class Held>
+engine::Node* figureOf(const Held& hero) requires requires { hero.get(); } { return figureOf(hero.get()); }
+template <class Held>
+engine::Node* figureParentOf(const Held& hero) requires requires { hero.get(); } { return figureParentOf(hero.get()); }
+// The hero comes onto the field at that drawing order, its figure (when the screen draws it)
+// onto `field`.
+void putOnField(kqHero* hero, engine::Node* field, int zOrder);
+template <class Held>
+void putOnField(const Held& hero, engine::Node* field, int zOrder) requires requires { hero.get(); } {
+    putOnField(hero.get(), field, zOrder);
+}

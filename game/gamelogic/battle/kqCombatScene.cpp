@@ -11,6 +11,7 @@
 #include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamebase/kqLayout.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamebase/GlobalVars.hpp"
@@ -151,7 +152,7 @@ void kqCombatScene::adapter() {
 }
 
 void kqCombatScene::adapterHero(kqHero* hero) const {
-    if (!hero || hero->figureParent()) return;
+    if (!hero || figureParentOf(hero)) return;
     const Factors f = factors();
     if (f.narrow) return;
     hero->setScaleX(hero->getScaleX() * static_cast<float>(f.vertical / f.horizontal));
@@ -163,7 +164,7 @@ void kqCombatScene::addHero(kqHero* hero, int zorder) {
     adapterHero(hero);
     const int z = hero->getForceType() == ForceType::Left ? zorder : zorder + kRightSideZOrder;
     hero->setInitZOrder(z);
-    hero->enterField(this, z);
+    putOnField(hero, this, z);
     if (std::find(m_heroList.begin(), m_heroList.end(), hold) == m_heroList.end()) m_heroList.push_back(hold);
 }
 

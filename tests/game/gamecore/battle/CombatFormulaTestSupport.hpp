@@ -194,7 +194,7 @@ protected:
         if (!hero) return nullptr;
         hero->setPosition(kqCombatDefine::getCombatHeroPos(side, cell));
         hero->setCurrState(HeroState_Fight);
-        hero->enterField(scene.get(), 0);
+        putOnField(hero, scene.get(), 0);
         system->heroes.push_back(hero);
         return hero.get();
     }

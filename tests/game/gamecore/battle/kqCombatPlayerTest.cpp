@@ -6,6 +6,7 @@
 #include "game/gamecore/battle/kqCombatPlayer.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST_F(CombatPlayerTest, AWaveStillDyingIsNotOverThoughItsHpIsGone) {
 
 TEST_F(CombatPlayerTest, PauseExcludeKeepsTheCasterRunningAndResumeExcludeLeavesIt) {
     left().initForceLevel(side({wave({hero(kZhaoyun, 1), hero(kLvbu, 2), hero(kZhenji, 3)})}));
-    for (const auto& h : left().heros) h->enterField(scene, 0);
+    for (const auto& h : left().heros) putOnField(h, scene, 0);
     kqHero* caster = left().heros[0].get();
     const auto paused = [](kqHero* h) {
         return h->isPaused();

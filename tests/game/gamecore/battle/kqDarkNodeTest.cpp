@@ -12,6 +12,7 @@
 #include "game/gamecore/skill/kqSkillData.hpp"
 #include "tests/game/gamecore/battleview/DarkLayerTestSupport.hpp"
 #include "tests/game/gamecore/effect/EffectTestSupport.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST_F(DarkNodeTest, TheFirstShowingFadesInAndTheNextCasterTakesTheLayerAtOnce) 
     kqHero* second = caster(ForceType::Right, 2, 12);
     kqDarkLayers::watch(*dark);
     dark->showDarkNode(first);
-    engine::Node* layer = darktest::layerUnder(first->figure(), darktest::kHeroLayer);
+    engine::Node* layer = darktest::layerUnder(figureOf(first), darktest::kHeroLayer);
     ASSERT_NE(layer, nullptr);
     EXPECT_TRUE(dark->isDarking());
     EXPECT_EQ(layer->getLocalZOrder(), ZORDER_BOTTOM);
@@ -57,8 +58,8 @@ TEST_F(DarkNodeTest, TheFirstShowingFadesInAndTheNextCasterTakesTheLayerAtOnce) 
     EXPECT_EQ(layer->getOpacity(), kqDarkNode::kDarkOpacity);
 
     dark->showDarkNode(second);
-    EXPECT_EQ(layer->getParent(), second->figure());
-    EXPECT_EQ(darktest::layerUnder(first->figure(), darktest::kHeroLayer), nullptr);
+    EXPECT_EQ(layer->getParent(), figureOf(second));
+    EXPECT_EQ(darktest::layerUnder(figureOf(first), darktest::kHeroLayer), nullptr);
     EXPECT_EQ(layer->getOpacity(), kqDarkNode::kDarkOpacity);
     EXPECT_EQ(first->getLocalZOrder(), 11) << "the first caster gets its order back";
     EXPECT_EQ(second->getLocalZOrder(), ZORDER_TOP);
@@ -67,17 +68,17 @@ TEST_F(DarkNodeTest, TheFirstShowingFadesInAndTheNextCasterTakesTheLayerAtOnce) 
     dark->checkHide();
     EXPECT_EQ(layer->getParent(), nullptr);
     dark->showDarkNode(first);
-    EXPECT_EQ(layer->getParent(), first->figure());
+    EXPECT_EQ(layer->getParent(), figureOf(first));
     EXPECT_EQ(layer->getOpacity(), kqDarkNode::kDarkOpacity) << "dark at once from its second showing";
     dark->resetSection();
     EXPECT_EQ(layer->getParent(), nullptr);
     dark->showDarkNode(second);
-    ASSERT_EQ(layer->getParent(), second->figure());
+    ASSERT_EQ(layer->getParent(), figureOf(second));
     const engine::RefPtr<engine::Node> kept(layer);
     dark->free();
     dark = kqDarkNode::create();
     EXPECT_EQ(kept->getParent(), nullptr);
-    EXPECT_EQ(darktest::layerUnder(second->figure(), darktest::kHeroLayer), nullptr);
+    EXPECT_EQ(darktest::layerUnder(figureOf(second), darktest::kHeroLayer), nullptr);
 }
 
 TEST_F(DarkNodeTest, HidingForAnotherHeroResumesAndReordersItButLeavesTheStageDim) {

@@ -15,6 +15,8 @@
 #include "game/gamecore/skill/kits/kqZhangchunhuaKit.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
+#include "game/gamecore/battleview/kqXiandengsishiFireMark.hpp"
 
 namespace {
 
@@ -168,13 +170,14 @@ TEST_F(HeroMechanicsTest, TheFireMarkIsMadeOnceAndHiddenAtDeath) {
     kqHero* hero = left(0);
     auto* kit = giveKit<kqXiandengsishiKit>(hero);
     kit->showFireMark(*hero);
-    ASSERT_TRUE(kit->fireMark());
-    engine::Node* mark = kit->fireMark();
-    EXPECT_EQ(mark->getParent(), hero->figure());
+    auto* picture = dynamic_cast<kqFireMarkView*>(kit->fireMark());
+    ASSERT_TRUE(picture);
+    engine::Node* mark = picture->node();
+    EXPECT_EQ(mark->getParent(), figureOf(hero));
     kit->onDeath(*hero);
     EXPECT_FALSE(mark->isVisible());
     kit->showFireMark(*hero);
-    EXPECT_EQ(kit->fireMark(), mark);
+    EXPECT_EQ(kit->fireMark(), picture);
     EXPECT_TRUE(mark->isVisible());
 }
 

@@ -265,10 +265,10 @@ TEST_F(HeroOverlaysTest, TheCountDownReadsThreeTwoOneAndEnds) {
 // fighter's coming on and off the field (its timed steps wait while it is off).
 TEST_F(HeroOverlaysTest, TheFigureCopiesTheFightersPlaceAndLookAndCarriesItOnAndOffTheField) {
     kqHero* hero = addHero(ForceType::Left, 1);
-    engine::Node* figure = hero->figure();
+    engine::Node* figure = figureOf(hero);
     ASSERT_TRUE(figure);
     EXPECT_EQ(figure, kqHeroView::of(hero)->figure());
-    EXPECT_EQ(hero->figureParent(), scene.get());
+    EXPECT_EQ(figureParentOf(hero), scene.get());
     EXPECT_TRUE(hero->isRunning());
     hero->setPosition(123, 45);
     hero->setLocalZOrder(7);
@@ -281,15 +281,15 @@ TEST_F(HeroOverlaysTest, TheFigureCopiesTheFightersPlaceAndLookAndCarriesItOnAnd
     EXPECT_FALSE(figure->isVisible());
     EXPECT_FLOAT_EQ(figure->getScaleX(), -1.5f);
     EXPECT_EQ(figure->getOpacity(), 40);
-    hero->enterField(scene.get(), 3);
+    putOnField(hero, scene.get(), 3);
     EXPECT_EQ(figure->getParent(), scene.get());
     EXPECT_EQ(figure->getLocalZOrder(), 3) << "already on the stage: only reordered";
     EXPECT_TRUE(hero->isRunning());
     hero->leaveField();
     EXPECT_EQ(figure->getParent(), nullptr);
-    EXPECT_EQ(hero->figureParent(), nullptr);
+    EXPECT_EQ(figureParentOf(hero), nullptr);
     EXPECT_FALSE(hero->isRunning()) << "off the stage is off the field";
-    hero->enterField(scene.get(), 0);
+    putOnField(hero, scene.get(), 0);
     EXPECT_TRUE(hero->isRunning());
 }
 
@@ -297,7 +297,7 @@ TEST_F(HeroOverlaysTest, TheFigureCopiesTheFightersPlaceAndLookAndCarriesItOnAnd
 // and a revival brings it back; the look is the screen's, the hide the fight's.
 TEST_F(HeroOverlaysTest, ADeathFadesTheFigureOutAndARevivalFadesItBackIn) {
     kqHero* hero = addHero(ForceType::Left, 1);
-    engine::Node* figure = hero->figure();
+    engine::Node* figure = figureOf(hero);
     ASSERT_TRUE(figure);
     ASSERT_FALSE(hero->anim->hasBody()) << "the plain fixture has no skeleton";
     hero->setHp(0);

@@ -95,7 +95,7 @@ protected:
     kqHero* keep(engine::RefPtr<kqHero> hero) {
         EXPECT_TRUE(hero);
         if (!hero) return nullptr;
-        hero->enterField(scene.get(), 0);
+        putOnField(hero, scene.get(), 0);
         system->heroes.push_back(hero);
         return hero.get();
     }
@@ -992,7 +992,7 @@ TEST_F(HeroTest, FreeTakesTheHerosBuffsAndLinksWithIt) {
     EXPECT_EQ(hero->getXiShouOwner(), nullptr);
     EXPECT_FALSE(hero->lastAttacker);
     EXPECT_EQ(g_LastDiedFriendHero, nullptr);
-    EXPECT_EQ(hero->figureParent(), nullptr);
+    EXPECT_EQ(figureParentOf(hero), nullptr);
 }
 
 TEST_F(HeroTest, IdentityComesFromTheRecords) {
@@ -1020,7 +1020,7 @@ TEST_F(HeroTest, IdentityComesFromTheRecords) {
 // What the fight knows of where and how the fighter stands, and what its figure shows of it.
 void expectFigureFollows(kqHero* hero, const std::string& after) {
     SCOPED_TRACE(after);
-    engine::Node* figure = hero->figure();
+    engine::Node* figure = figureOf(hero);
     ASSERT_NE(figure, nullptr);
     EXPECT_EQ(toModel(figure->getPosition()), hero->getPosition());
     EXPECT_EQ(figure->getLocalZOrder(), hero->getLocalZOrder());
@@ -1030,8 +1030,8 @@ void expectFigureFollows(kqHero* hero, const std::string& after) {
 
 TEST_F(HeroTest, AWatchedFightersFigureShowsWhereAndHowItStandsAsItMoves) {
     kqHero* hero = addHero(ForceType::Left, 1);
-    ASSERT_NE(hero->figure(), nullptr);
-    EXPECT_EQ(hero->figureParent(), scene.get());
+    ASSERT_NE(figureOf(hero), nullptr);
+    EXPECT_EQ(figureParentOf(hero), scene.get());
     EXPECT_TRUE(hero->isOnField());
     const struct {
         const char* what;
@@ -1042,14 +1042,14 @@ TEST_F(HeroTest, AWatchedFightersFigureShowsWhereAndHowItStandsAsItMoves) {
         {"hidden", [](kqHero* h) { h->setVisible(false); }},
         {"shown", [](kqHero* h) { h->setVisible(true); }},
         {"fitted to the screen", [](kqHero* h) { h->setScaleX(0.75f); }},
-        {"put on the stage again at another order", [this](kqHero* h) { h->enterField(scene.get(), 9); }},
+        {"put on the stage again at another order", [this](kqHero* h) { putOnField(h, scene.get(), 9); }},
     };
     for (const auto& c : changes) {
         c.change(hero);
         expectFigureFollows(hero, c.what);
     }
     EXPECT_EQ(hero->getLocalZOrder(), 9);
-    EXPECT_EQ(hero->figureParent(), scene.get());
+    EXPECT_EQ(figureParentOf(hero), scene.get());
 
     hero->runSteps(kqTimedSteps().then(kqTimedStep::moveTo(0.25f, *hero, {300, 120})));
     for (int frame = 1; frame <= 12; ++frame) {
@@ -1060,17 +1060,17 @@ TEST_F(HeroTest, AWatchedFightersFigureShowsWhereAndHowItStandsAsItMoves) {
 
     // Off the field its steps wait, as its figure's actions do; taken away for good, they end.
     hero->runSteps(kqTimedSteps().then(kqTimedStep::moveTo(0.25f, *hero, {0, 0})));
-    engine::RefPtr<engine::Node> figure(hero->figure());
+    engine::RefPtr<engine::Node> figure(figureOf(hero));
     figure->removeFromParentAndCleanup(false);
     EXPECT_FALSE(hero->isOnField());
     for (int frame = 0; frame < 12; ++frame) director()->stepFrame();
     EXPECT_EQ(hero->getPosition(), (kqVec2{300, 120}));
-    hero->enterField(scene.get(), 9);
+    putOnField(hero, scene.get(), 9);
     EXPECT_TRUE(hero->isOnField());
     director()->stepFrame();
     EXPECT_NE(hero->getPosition(), (kqVec2{300, 120}));
     hero->leaveField();
-    EXPECT_EQ(hero->figureParent(), nullptr);
+    EXPECT_EQ(figureParentOf(hero), nullptr);
     EXPECT_FALSE(hero->isOnField());
     EXPECT_EQ(fightClock().running(hero), 0u);
 }
@@ -1083,14 +1083,14 @@ TEST_F(HeroTest, AFighterNoScreenWatchesHasNoFigureAndMovesAllTheSame) {
     record->HeroBaseInfo.FormationIndex = 1;
     engine::RefPtr<kqHero> hero = kqHero::create(ForceType::Left, record);
     ASSERT_TRUE(hero);
-    EXPECT_EQ(hero->figure(), nullptr);
-    EXPECT_EQ(hero->figureParent(), nullptr);
+    EXPECT_EQ(figureOf(hero), nullptr);
+    EXPECT_EQ(figureParentOf(hero), nullptr);
     EXPECT_FALSE(hero->isOnField());
     // Given before it stands on the field, its steps wait for it.
     hero->runSteps(kqTimedSteps().then(kqTimedStep::moveTo(0.25f, *hero, {300, 120})));
     for (int frame = 0; frame < 12; ++frame) director()->stepFrame();
     EXPECT_EQ(hero->getPosition(), (kqVec2{}));
-    hero->enterField(nullptr, 3);
+    putOnField(hero, nullptr, 3);
     EXPECT_TRUE(hero->isOnField());
     EXPECT_EQ(hero->getLocalZOrder(), 3);
     for (int frame = 0; frame < 12; ++frame) director()->stepFrame();

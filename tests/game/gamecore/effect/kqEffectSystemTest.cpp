@@ -20,6 +20,7 @@
 #include "game/gamecore/effect/kqSpineInstantEffect.hpp"
 #include "game/gamecore/skill/kqSkillData.hpp"
 #include "tests/game/gamecore/effect/EffectTestSupport.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST_F(EffectSystemTest, TheRecordPathPicksTheKind) {
     ASSERT_TRUE(layout && skeletal);
     EXPECT_STREQ(layout->kindName(), "kqInstantEffect");
     EXPECT_STREQ(skeletal->kindName(), "kqSpineInstantEffect");
-    EXPECT_EQ(layout->getParent(), hero->figureParent());
+    EXPECT_EQ(layout->getParent(), figureParentOf(hero));
     EXPECT_EQ(layout->getLocalZOrder(), ZORDER_TOP + 100000);
     EXPECT_TRUE(effectLayoutNode(layout));
     EXPECT_EQ(g_EffectSystem->effects().size(), 2u);
@@ -218,9 +219,9 @@ TEST_F(EffectSystemTest, OnTheHeroItMovesWithItInTheLayerItStays) {
     addEffect(42, kSkeletonFx);
     kqBaseEffect* onHero = g_EffectSystem->createInstantEffect(hero, 41);
     kqBaseEffect* inLayer = g_EffectSystem->createInstantEffect(hero, 42);
-    EXPECT_EQ(onHero->getParent(), hero->figure());
+    EXPECT_EQ(onHero->getParent(), figureOf(hero));
     EXPECT_EQ(onHero->getPosition(), (kqVec2{12, 90}));
-    EXPECT_EQ(inLayer->getParent(), hero->figureParent());
+    EXPECT_EQ(inLayer->getParent(), figureParentOf(hero));
     // The absorb link shows at the hero's own cell even when the hero stands elsewhere.
     addEffect(101500012, kSkeletonFx).parentNode = 1;
     hero->setPosition(hero->getPosition() + kqVec2{200, 0});
@@ -344,7 +345,7 @@ TEST_F(EffectSystemTest, RemovalGoesBySideAndCellAndSparesEffectsWithoutHero) {
     config->edit<kqEffectTable>().records[EFFECT_ACTION_RUN].ccbi = kSkeletonFx;
     bomb = g_EffectSystem->createBombEffect(runner, ForceType::Left, {0, 0}, EFFECT_ACTION_RUN);
     ASSERT_TRUE(run && otherRun && instant && bomb);
-    EXPECT_EQ(run->getParent(), runner->figure());
+    EXPECT_EQ(run->getParent(), figureOf(runner));
     EXPECT_EQ(run->getLocalZOrder(), ZORDER_TOP);
 
     // Another hero object standing in the runner's cell loses the runner's effects.
@@ -371,7 +372,7 @@ TEST_F(EffectSystemTest, ABindLoopEffectOfASkeletonLoopsItsSequenceWithoutReadin
     auto* loop = static_cast<kqBindLoopEffect*>(g_EffectSystem->createBindLoopEffect(hero, 82));
     ASSERT_TRUE(loop && effectSkeleton(loop));
     EXPECT_EQ(effectTimelines(loop), nullptr);
-    EXPECT_EQ(loop->getParent(), hero->figure());
+    EXPECT_EQ(loop->getParent(), figureOf(hero));
     ASSERT_TRUE(effectSkeleton(loop)->getCurrent(0));
     EXPECT_TRUE(effectSkeleton(loop)->getCurrent(0)->getLoop());
     g_EffectSystem->update(1000);

@@ -13,6 +13,7 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kqSkillData.hpp"
 #include "tests/game/gamecore/effect/EffectTestSupport.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST_F(MissileTest, ArrivalResolvesTheHitAndTheSkillHearsOfItAfterTheRangedWait)
     kqBaseEffect* missile = g_EffectSystem->createMissileEffect(attacker, target, s);
     ASSERT_TRUE(missile);
     EXPECT_EQ(missile->getLocalZOrder(), ZORDER_TOP + 100000);
-    EXPECT_EQ(missile->getParent(), attacker->figureParent());
+    EXPECT_EQ(missile->getParent(), figureParentOf(attacker));
     landNextHit();
     run(16);
     EXPECT_LT(target->state().hp(), hpBefore) << "the hit is resolved at arrival";

@@ -146,7 +146,7 @@ TEST_F(SkillTemplatesTest, TheFieldIsDimUnderTheCasterFromTheRiseToTheHit) {
     EXPECT_FALSE(g_DarkNode->isDarking()) << "the dark layer comes at the rise, after the charge";
     stepUntil(0.1, [] { return false; });
     EXPECT_TRUE(g_DarkNode->isDarking());
-    EXPECT_NE(darktest::layerUnder(caster->figure(), darktest::kHeroLayer), nullptr);
+    EXPECT_NE(darktest::layerUnder(figureOf(caster), darktest::kHeroLayer), nullptr);
     EXPECT_EQ(caster->getLocalZOrder(), ZORDER_TOP);
     stepUntil(1, [&] { return target->state().hp() < hp; });
     EXPECT_FALSE(g_DarkNode->isDarking());

@@ -15,6 +15,7 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "engine/testing/Harness.hpp"
+#include "game/gamecore/battleview/kqHeroView.hpp"
 
 namespace {
 
@@ -180,7 +181,7 @@ TEST_F(kqCombatSceneTest, HeroesStandInTheirSidesOrderUnderTheBubbleLayer) {
     // free empties the stage: the heroes and the bubble layer leave it, their owners keep them.
     scene->free();
     EXPECT_TRUE(scene->heroList().empty());
-    EXPECT_EQ(right->figureParent(), nullptr);
+    EXPECT_EQ(figureParentOf(right), nullptr);
     EXPECT_EQ(bubbles->getParent(), nullptr);
 }
 
@@ -189,7 +190,7 @@ TEST_F(kqCombatSceneTest, HeroesAndBubblesGoOnAnEmptyScene) {
     scene->load(77);
     kqHero* left = hero(ForceType::Left);
     scene->addHero(left, 1);
-    EXPECT_EQ(left->figureParent(), scene.get());
+    EXPECT_EQ(figureParentOf(left), scene.get());
     EXPECT_FLOAT_EQ(left->getScaleX(), 1);
 }
 

@@ -372,7 +372,7 @@ TEST_F(CombatLegendTest, TheDarkLayerGivesWayToTheHeroDarkLayerButTheCastGoesOn)
     g_DarkNode->showDarkNode(caster);
     ASSERT_TRUE(g_CombatLegend->execBigSkill());
     tickFor(0.05);
-    ASSERT_NE(caster->figureParent(), nullptr);
+    ASSERT_NE(figureParentOf(caster), nullptr);
     EXPECT_EQ(legendDarkParent(), nullptr);
     EXPECT_TRUE(g_CombatLegend->isExecBigSkilling());
     g_DarkNode->checkHide();
@@ -382,7 +382,7 @@ TEST_F(CombatLegendTest, TheDarkLayerGivesWayToTheHeroDarkLayerButTheCastGoesOn)
     g_CombatLegend->addEnergy(100);
     ASSERT_TRUE(g_CombatLegend->execBigSkill());
     tickFor(0.05);
-    EXPECT_EQ(legendDarkParent(), caster->figureParent());
+    EXPECT_EQ(legendDarkParent(), figureParentOf(caster));
     tickFor(3.1);
     EXPECT_EQ(legendDarkParent(), nullptr);
 }
