@@ -12,7 +12,7 @@
 #include "engine/Scene.hpp"
 #include "engine/testing/Harness.hpp"
 #include "game/gamebase/GlobalVars.hpp"
-#include "game/gamecore/battle/kqCombatBubble.hpp"
+#include "game/gamecore/battleview/kqCombatBubbleLayer.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
@@ -83,7 +83,7 @@ void BM_CalcDamage(benchmark::State& state) {
     g_CombatSystem = kqCombatSystem::create();
     g_CombatSystem->combatType = COMBAT_TYPE_LEVEL;
     auto scene = engine::Scene::create();
-    scene->addChild(g_CombatBubble->getBubbleLayer());
+    scene->addChild(combatBubbleLayer());
     engine::Director::getInstance()->runWithScene(scene.get());
 
     {

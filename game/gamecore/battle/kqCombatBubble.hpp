@@ -6,8 +6,10 @@
 // itself when its animation ends. A battle no screen watches (kqCombatSystem::watched) shows none.
 //
 // Life of the object (the battle system drives it):
-//   create        with the battle system; makes the bubble layer and holds it for good, also
-//                 while no scene shows it (other parts may put nodes of their own into it)
+//   create        with the battle system; the bubble layer is made when a watched battle first
+//                 shows a bubble or a screen asks for it (battleview/kqCombatBubbleLayer.hpp),
+//                 and held for good, also while no scene shows it (other parts may put nodes of
+//                 their own into it); a battle no screen watches makes none
 //   clear         at every battle start: every child of the layer goes, the layer stays
 //   update        every unpaused battle frame: status words follow their hero sideways
 //   free          with the battle system: as clear
@@ -23,14 +25,11 @@
 //
 // This header is what the battle's rules call; the pictures themselves are the screen's
 // (game/gamecore/battleview/kqCombatBubble.cpp), so a rule file includes no node here.
+#include <memory>
 #include <string>
 
 #include "game/gamecore/battle/kqVec2.hpp"
 
-namespace engine {
-class Node;
-class Texture;
-}  // namespace engine
 class kqHero;
 
 // ---- Bubble kinds -----------------------------------------------------------------------------
@@ -88,12 +87,6 @@ public:
     // value 0 and how long they stay. Shows nothing in the prologue before the fight state, while
     // g_ShowBubble is lowered, or for a kind whose image does not load.
     void showBubble(kqHero* hero, int kind, double value, double delay, double duration);
-    // A plain number rising over the hero; a delay above 0.1 s shifts it up to 15 sideways.
-    void showNumBubble(kqHero* hero, engine::Texture* digitTexture, const std::string& digitPath, double value,
-                       double delay);
-    // A critical number with the kind's critical word, popping over the hero.
-    void showViolentBubble(kqHero* hero, engine::Texture* digitTexture, const std::string& digitPath,
-                           double value, double delay, int kind);
     // The hero's one status word (a newer one replaces it at once); it follows the hero.
     void showTextBubble(kqHero* hero, int kind, const std::string& imagePath, double delay, double duration);
     // A word image followed by a number, centred on the point and standing on it: rising, or
@@ -115,19 +108,18 @@ public:
     static std::string getVolientTexPath(int kind);
     // "+250", "-250", "0": how a number bubble writes its value.
     static std::string numberText(double value);
-    // Takes the node off its parent (the bubble layer), stopping its animations.
-    static void removeBubble(engine::Node* node);
     // Takes the hero's status words that are still shown off the layer and empties its list.
     static void clearHeroTextBubble(kqHero* hero);
 
-    engine::Node* getBubbleLayer() const { return m_bubbleLayer; }
+    // The bubble layer and what stands in it, the screen's (battleview/kqCombatBubbleLayer.hpp).
+    struct Pictures;
+    Pictures& pictures() const { return *m_pictures; }
 
 private:
-    kqCombatBubble() = default;
+    kqCombatBubble();
     void showMark(kqHero* hero, int kind, double delay);
 
-    // Held (one reference) from init until this object goes.
-    engine::Node* m_bubbleLayer = nullptr;
+    std::unique_ptr<Pictures> m_pictures;
 };
 
 // Made and freed by the battle system; nothing outside a battle.

@@ -8,15 +8,11 @@
 // and nothing after kMaxSeconds from the start. Times are the battle's clock (os_timenow).
 //
 // The states call it as they go; the loading itself is the screen's
-// (game/gamecore/battleview/kqCombatPreLoad.cpp), so this header holds no texture.
+// (game/gamecore/battleview/kqCombatPreLoad.cpp, its textures and picture behind
+// battleview/kqCombatPreLoadView.hpp), so this header holds no texture.
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Sprite;
-class Texture;
-}
 
 class kqCombatPreLoad {
 public:
@@ -24,9 +20,8 @@ public:
 
     struct Task {
         std::string json, atlas, tex;
+        // Its texture is loaded, and held by the preloader as long as the task.
         bool loaded = false;
-        // The loaded texture, held by the preloader as long as the task.
-        engine::Texture* texture = nullptr;
     };
 
     static kqCombatPreLoad* create() { return new kqCombatPreLoad(); }
@@ -43,13 +38,14 @@ public:
     void stop() { working = false; }
     void update(double dt);
 
-    // The battle screen's picture that draws each loaded texture once, so that it is prepared.
-    void setPreloadSprite(engine::Sprite* sprite);
-
     bool isWorking() const { return working; }
     const std::vector<Task>& tasks() const { return taskList; }
 
     bool powerOn = true;
+
+    // The loaded textures (held as long as their tasks) and the screen's picture.
+    struct Held;
+    Held& held() const { return *m_held; }
 
 private:
     kqCombatPreLoad();
@@ -57,8 +53,6 @@ private:
     bool working = false;
     double startTime = 0, lastTaskTime = 0;
     std::vector<Task> taskList;
-    // The loaded textures (held as long as their tasks) and the screen's picture.
-    struct Held;
     std::unique_ptr<Held> m_held;
 };
 

@@ -348,7 +348,7 @@ namespace {
 void pauseOthers(bool paused) {
     if (g_EffectSystem)
         for (const auto& effect : g_EffectSystem->effects()) {
-            if (effect->view()) pauseEffectPicture(*effect, paused);
+            if (effect->picture()) pauseEffectPicture(*effect, paused);
             else effect->pauseTimed(paused);
         }
     pauseBubblePictures(paused);

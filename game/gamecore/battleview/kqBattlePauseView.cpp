@@ -3,9 +3,9 @@
 #include "game/gamecore/battle/kqBattlePause.hpp"
 
 #include "engine/Node.hpp"
-#include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battleview/kqHeroView.hpp"
+#include "game/gamecore/battleview/kqCombatBubbleLayer.hpp"
 #include "game/gamecore/battleview/kqEffectView.hpp"
 #include "game/gamecore/effect/kqBaseEffect.hpp"
 
@@ -25,8 +25,8 @@ void pauseHeroPictures(kqFighter& fighter, bool paused) {
         for (const auto& child : figure->getChildren()) pauseBattleNode(child.get(), paused);
 }
 
-void pauseEffectPicture(kqBaseEffect& effect, bool paused) { pauseBattleNode(effect.view(), paused); }
+void pauseEffectPicture(kqBaseEffect& effect, bool paused) { pauseBattleNode(effectNode(&effect), paused); }
 
 void pauseBubblePictures(bool paused) {
-    if (g_CombatBubble) pauseBattleNode(g_CombatBubble->getBubbleLayer(), paused);
+    pauseBattleNode(madeBubbleLayer(), paused);
 }

@@ -1,9 +1,11 @@
-#include "game/gamecore/effect/kqCameraShake.hpp"
+#include "game/gamecore/battleview/kqCameraShake.hpp"
+
+#include <vector>
 
 #include "engine/Action.hpp"
 #include "engine/Node.hpp"
 
-void kqCameraShake::shakeGround(engine::Node* layerScene) {
+void shakeGround(engine::Node* layerScene) {
     if (!layerScene) return;
     constexpr float kStep = 0.05f, kAmplitude = 10;
     const engine::Vec2 moves[] = {{kAmplitude, 0}, {-kAmplitude, 0}, {0, kAmplitude}, {0, -kAmplitude},

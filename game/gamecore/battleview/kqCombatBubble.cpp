@@ -1,4 +1,4 @@
-#include "game/gamecore/battle/kqCombatBubble.hpp"
+#include "game/gamecore/battleview/kqCombatBubbleLayer.hpp"
 
 #include <algorithm>
 #include <array>
@@ -101,8 +101,13 @@ engine::RefPtr<engine::Sprite> makeWordOver(const kqHero* hero, const std::strin
     return sprite;
 }
 
+// Takes the node off its parent (the bubble layer), stopping its animations.
+void removeBubble(engine::Node* node) {
+    if (node && node->getParent()) node->removeFromParentAndCleanup(true);
+}
+
 engine::RefPtr<engine::CallFunc> removeWhenDone() {
-    return engine::CallFunc::create([](engine::Node* node) { kqCombatBubble::removeBubble(node); });
+    return engine::CallFunc::create([](engine::Node* node) { removeBubble(node); });
 }
 
 engine::Vec2 raised(engine::Vec2 p, float dy) { return {p.x, p.y + dy}; }
@@ -115,6 +120,21 @@ engine::RefPtr<engine::Sequence> risingNumber(engine::Vec2 start, double delay) 
          engine::Spawn::create({engine::FadeIn::create(0.125f), engine::MoveTo::create(0.6f, raised(start, 70))}),
          engine::Spawn::create({engine::MoveTo::create(0.25f, raised(start, 90)), engine::FadeOut::create(0.2f)}),
          removeWhenDone()});
+}
+
+// A plain number rising over the hero; a delay above 0.1 s shifts it up to 15 sideways.
+void showNumBubble(engine::Node* layer, kqHero* hero, const std::string& digitPath, double value, double delay) {
+    engine::Vec2 start = raised(toEngine(hero->getPosition()), hero->getCombatBubbleNumHeight());
+    // The later hits of one change must not cover the first.
+    if (delay > 0.1) start.x += static_cast<float>(kqCombatGlobal::bubbleRandomInt(-15, 15));
+    auto label = makeNumberLabel(digitPath, value);
+    if (!label) return;
+    label->setAnchorPoint({0.5f, 0});
+    label->setCascadeOpacityEnabled(true);
+    label->setOpacity(0);
+    label->setPosition(start);
+    layer->addChild(label.get());
+    label->runAction(risingNumber(start, delay).get());
 }
 
 }  // namespace
@@ -131,6 +151,21 @@ bool nobodyWatches() { return g_CombatSystem && !g_CombatSystem->watched; }
 
 // ---- Life -------------------------------------------------------------------------------------
 
+engine::Node* kqCombatBubble::Pictures::layer() {
+    if (!made) {
+        made = engine::Node::create();
+        made->setPosition(0, 0);
+        made->setAnchorPoint({0, 0});
+    }
+    return made.get();
+}
+
+engine::Node* combatBubbleLayer() { return g_CombatBubble ? g_CombatBubble->pictures().layer() : nullptr; }
+
+engine::Node* madeBubbleLayer() { return g_CombatBubble ? g_CombatBubble->pictures().made.get() : nullptr; }
+
+kqCombatBubble::kqCombatBubble() : m_pictures(std::make_unique<Pictures>()) {}
+
 kqCombatBubble* kqCombatBubble::create() {
     auto* bubble = new kqCombatBubble();
     bubble->init();
@@ -140,25 +175,16 @@ kqCombatBubble* kqCombatBubble::create() {
 kqCombatBubble::~kqCombatBubble() {
     // The layer may outlive this object on a scene; its bubbles must not run on.
     clear();
-    if (m_bubbleLayer) {
-        m_bubbleLayer->removeFromParentAndCleanup(true);
-        m_bubbleLayer->release();
-    }
+    if (m_pictures->made) m_pictures->made->removeFromParentAndCleanup(true);
 }
 
-void kqCombatBubble::init() {
-    engine::RefPtr<engine::Node> layer = engine::Node::create();
-    layer->setPosition(0, 0);
-    layer->setAnchorPoint({0, 0});
-    layer->retain();
-    if (m_bubbleLayer) m_bubbleLayer->release();
-    m_bubbleLayer = layer.get();
-}
+// A new layer is made when one is next needed.
+void kqCombatBubble::init() { m_pictures->made = nullptr; }
 
 void kqCombatBubble::free() { clear(); }
 
 void kqCombatBubble::clear() {
-    if (m_bubbleLayer) m_bubbleLayer->removeAllChildrenWithCleanup(true);
+    if (m_pictures->made) m_pictures->made->removeAllChildrenWithCleanup(true);
 }
 
 void kqCombatBubble::update(float dt) {
@@ -187,49 +213,27 @@ void kqCombatBubble::showBubble(kqHero* hero, int kind, double value, double del
     engine::RefPtr<engine::Texture> texture = engine::Director::getInstance()->getTextureCache()->addImage(image);
     if (!texture) return;
     if (isPlainHpKind(kind)) {
-        showNumBubble(hero, texture.get(), image, value, delay);
+        showNumBubble(m_pictures->layer(), hero, image, value, delay);
     } else if (isViolentHpKind(kind)) {
-        showViolentBubble(hero, texture.get(), image, value, delay, kind);
+        // A critical number with the kind's critical word, popping over the hero.
+        const kqVec2 at = hero->getPosition();
+        showTextAndViolentNumBubble(kqVec2(at.x, at.y + hero->getCombatBubbleNumHeight()), getVolientTexPath(kind),
+                                    image, value, delay);
     } else {
         showTextBubble(hero, kind, image, delay, duration);
     }
 }
 
-void kqCombatBubble::showNumBubble(kqHero* hero, engine::Texture* digitTexture, const std::string& digitPath,
-                                   double value, double delay) {
-    if (nobodyWatches()) return;
-    if (!hero || !m_bubbleLayer) return;
-    engine::Vec2 start = raised(toEngine(hero->getPosition()), hero->getCombatBubbleNumHeight());
-    // The later hits of one change must not cover the first.
-    if (delay > 0.1) start.x += static_cast<float>(kqCombatGlobal::bubbleRandomInt(-15, 15));
-    auto label = makeNumberLabel(digitPath, value);
-    if (!label) return;
-    label->setAnchorPoint({0.5f, 0});
-    label->setCascadeOpacityEnabled(true);
-    label->setOpacity(0);
-    label->setPosition(start);
-    m_bubbleLayer->addChild(label.get());
-    label->runAction(risingNumber(start, delay).get());
-}
-
-void kqCombatBubble::showViolentBubble(kqHero* hero, engine::Texture* digitTexture, const std::string& digitPath,
-                                       double value, double delay, int kind) {
-    if (nobodyWatches()) return;
-    if (!hero) return;
-    const kqVec2 at = hero->getPosition();
-    showTextAndViolentNumBubble(kqVec2(at.x, at.y + hero->getCombatBubbleNumHeight()), getVolientTexPath(kind),
-                                digitPath, value, delay);
-}
-
 void kqCombatBubble::showTextBubble(kqHero* hero, int kind, const std::string& imagePath, double delay,
                                     double duration) {
     if (nobodyWatches()) return;
-    if (!hero || !m_bubbleLayer) return;
+    if (!hero) return;
+    engine::Node* layer = m_pictures->layer();
     // One status word at a time: the newest.
     clearHeroTextBubble(hero);
     auto sprite = makeWordOver(hero, imagePath);
     if (!sprite) return;
-    m_bubbleLayer->addChild(sprite.get());
+    layer->addChild(sprite.get());
     sprite->runAction(engine::Sequence::create({engine::DelayTime::create(static_cast<float>(delay)),
                                                 engine::FadeIn::create(0.2f),
                                                 engine::DelayTime::create(static_cast<float>(duration)),
@@ -242,11 +246,11 @@ void kqCombatBubble::showTextAndNumBubble(kqVec2 place, const std::string& wordP
                                           const std::string& digitPath, double value, double delay) {
     const engine::Vec2 point = toEngine(place);
     if (nobodyWatches()) return;
-    if (!m_bubbleLayer) return;
+    engine::Node* layer = m_pictures->layer();
     auto pair = makeWordAndNumber(wordPath, digitPath, value);
     if (!pair) return;
     pair->setPosition(point);
-    m_bubbleLayer->addChild(pair.get());
+    layer->addChild(pair.get());
     pair->runAction(risingNumber(point, delay).get());
 }
 
@@ -254,12 +258,12 @@ void kqCombatBubble::showTextAndViolentNumBubble(kqVec2 place, const std::string
                                                  const std::string& digitPath, double value, double delay) {
     const engine::Vec2 point = toEngine(place);
     if (nobodyWatches()) return;
-    if (!m_bubbleLayer) return;
+    engine::Node* layer = m_pictures->layer();
     auto pair = makeWordAndNumber(wordPath, digitPath, value);
     if (!pair) return;
     pair->setPosition(point);
     pair->setScale(0);
-    m_bubbleLayer->addChild(pair.get());
+    layer->addChild(pair.get());
     pair->runAction(
         engine::Sequence::create(
             {engine::DelayTime::create(static_cast<float>(delay)),
@@ -281,12 +285,13 @@ void kqCombatBubble::showReviveBubble(kqHero* hero, double delay) { showMark(her
 
 void kqCombatBubble::showMark(kqHero* hero, int kind, double delay) {
     if (nobodyWatches()) return;
-    if (!hero || !m_bubbleLayer) return;
+    if (!hero) return;
+    engine::Node* layer = m_pictures->layer();
     clearHeroTextBubble(hero);
     auto sprite = makeWordOver(hero, ECombatBubbleTex(kind));
     if (!sprite) return;
     const engine::Vec2 start = sprite->getPosition();
-    m_bubbleLayer->addChild(sprite.get());
+    layer->addChild(sprite.get());
     sprite->runAction(
         engine::Sequence::create(
             {engine::DelayTime::create(static_cast<float>(delay)),
@@ -319,10 +324,6 @@ std::string kqCombatBubble::getVolientTexPath(int kind) {
 std::string kqCombatBubble::numberText(double value) {
     const std::string digits = serialize(nlohmann::ordered_json(value)).value_or("0");
     return value > 0 ? "+" + digits : digits;
-}
-
-void kqCombatBubble::removeBubble(engine::Node* node) {
-    if (node && node->getParent()) node->removeFromParentAndCleanup(true);
 }
 
 void kqCombatBubble::clearHeroTextBubble(kqHero* hero) {

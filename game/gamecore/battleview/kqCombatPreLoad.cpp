@@ -1,4 +1,4 @@
-#include "game/gamecore/battle/kqCombatPreLoad.hpp"
+#include "game/gamecore/battleview/kqCombatPreLoadView.hpp"
 
 #include <set>
 
@@ -15,16 +15,16 @@
 
 kqCombatPreLoad* g_CombatPreload = nullptr;
 
-struct kqCombatPreLoad::Held {
-    std::vector<engine::RefPtr<engine::Texture>> textures;
-    engine::RefPtr<engine::Sprite> preloadSprite;
-};
-
 kqCombatPreLoad::kqCombatPreLoad() : m_held(std::make_unique<Held>()) {}
 
 kqCombatPreLoad::~kqCombatPreLoad() = default;
 
-void kqCombatPreLoad::setPreloadSprite(engine::Sprite* sprite) { m_held->preloadSprite = sprite; }
+void setPreloadSprite(kqCombatPreLoad& preload, engine::Sprite* sprite) { preload.held().preloadSprite = sprite; }
+
+engine::Texture* preloadedTexture(const kqCombatPreLoad& preload, std::size_t task) {
+    const auto& textures = preload.held().textures;
+    return task < textures.size() ? textures[task].get() : nullptr;
+}
 
 void kqCombatPreLoad::free() {
     taskList.clear();
@@ -78,13 +78,14 @@ void kqCombatPreLoad::update(double) {
     }
     lastTaskTime = now;
     engine::TextureCache* cache = engine::Director::getInstance()->getTextureCache();
-    for (Task& task : taskList) {
+    for (std::size_t i = 0; i < taskList.size(); ++i) {
+        Task& task = taskList[i];
         if (task.loaded || task.json.empty()) continue;
         // A texture that does not load is tried again at a later interval.
         engine::RefPtr<engine::Texture> texture = cache->addImage(task.tex);
         if (!texture) continue;
-        m_held->textures.push_back(texture);
-        task.texture = texture.get();
+        if (m_held->textures.size() <= i) m_held->textures.resize(i + 1);
+        m_held->textures[i] = texture;
         if (m_held->preloadSprite) m_held->preloadSprite->setTexture(texture.get());
         task.loaded = true;
         lastTaskTime = os_timenow();

@@ -40,8 +40,6 @@ kqEffectLayout loadEffectLayout(const std::string& path) {
     return out;
 }
 
-bool effectLayoutReadable(const std::string& path) { return static_cast<bool>(loadEffectLayout(path)); }
-
 namespace {
 
 // The view node and what it shows: a layout (its timelines held while they play) or a skeleton.
@@ -50,7 +48,7 @@ public:
     explicit kqEffectViewPicture(kqBaseEffect& owner) : m_view(kqEffectView::create(&owner)) {}
     ~kqEffectViewPicture() override { m_view->letGo(); }
 
-    engine::Node* node() const override { return m_view.get(); }
+    engine::Node* node() const { return m_view.get(); }
     void setPosition(kqVec2 p) override { m_view->setPosition(toEngine(p)); }
     kqVec2 getPosition() const override { return toModel(m_view->getPosition()); }
     void setRotation(float degrees) override { m_view->setRotation(degrees); }
@@ -60,7 +58,6 @@ public:
     void setVisible(bool visible) override { m_view->setVisible(visible); }
     bool isVisible() const override { return m_view->isVisible(); }
     void setAnchorPoint(kqVec2 anchor) override { m_view->setAnchorPoint(toEngine(anchor)); }
-    engine::Node* getParent() const override { return m_view->getParent(); }
     int getLocalZOrder() const override { return m_view->getLocalZOrder(); }
     bool isRunning() const override { return m_view->isRunning(); }
 
@@ -143,6 +140,16 @@ const kqEffectViewPicture* drawnPicture(const kqBaseEffect* effect) {
 
 std::unique_ptr<kqEffectPicture> makeEffectPicture(kqBaseEffect& owner) {
     return std::make_unique<kqEffectViewPicture>(owner);
+}
+
+engine::Node* effectNode(const kqBaseEffect* effect) {
+    const kqEffectViewPicture* p = drawnPicture(effect);
+    return p ? p->node() : nullptr;
+}
+
+engine::Node* effectParent(const kqBaseEffect* effect) {
+    const engine::Node* node = effectNode(effect);
+    return node ? node->getParent() : nullptr;
 }
 
 engine::Node* effectLayoutNode(const kqBaseEffect* effect) {

@@ -28,6 +28,10 @@ private:
     kqBaseEffect* m_owner;
 };
 
+// The node an effect's picture draws with, and the node it stands on; nothing in a fight no
+// screen watches.
+engine::Node* effectNode(const kqBaseEffect* effect);
+engine::Node* effectParent(const kqBaseEffect* effect);
 // What an effect's picture shows; nothing in a fight no screen watches, or when it shows
 // something else.
 engine::Node* effectLayoutNode(const kqBaseEffect* effect);

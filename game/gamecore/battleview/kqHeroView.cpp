@@ -4,12 +4,12 @@
 
 #include "engine/Action.hpp"
 #include "game/gamebase/GlobalVars.hpp"
-#include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/battle/kqHeroParts.hpp"
+#include "game/gamecore/battleview/kqCombatBubbleLayer.hpp"
 #include "game/gamecore/battleview/kqFightSkeleton.hpp"
 #include "game/gamecore/battleview/kqViewPlace.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
@@ -452,8 +452,7 @@ void kqHeroView::makeWords() {
     lbSkillName->setAnchorPoint({0.5f, 0.5f});
     lbSkillName->setPosition(size.width / 2, size.height / 2);
     spriteSkillBubble->addChild(lbSkillName.get());
-    if (g_CombatBubble && g_CombatBubble->getBubbleLayer())
-        g_CombatBubble->getBubbleLayer()->addChild(spriteSkillBubble.get(), ZORDER_TOP);
+    if (engine::Node* layer = combatBubbleLayer()) layer->addChild(spriteSkillBubble.get(), ZORDER_TOP);
 }
 
 void kqHeroView::showWords(const std::string& text) {

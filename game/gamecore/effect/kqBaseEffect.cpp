@@ -45,7 +45,9 @@ void kqBaseEffect::attachWith(const kqFighter* fighter, bool onFigure, int zOrde
 }
 
 bool kqBaseEffect::showLayout(const std::string& path) {
-    return m_picture ? m_picture->showLayout(path) : effectLayoutReadable(path);
+    // A layout is only a picture: a fight no screen watches reads none and goes on as a drawn
+    // one whose layout reads.
+    return m_picture ? m_picture->showLayout(path) : true;
 }
 
 kqEffectSkeletonShown kqBaseEffect::showSkeleton(const kqEffectSkeletonLook& look) {
@@ -68,12 +70,10 @@ void kqBaseEffect::turnY(float degrees) {
     if (m_picture) m_picture->mirror(static_cast<int>(std::lround(degrees)) % 360 == 180);
 }
 
-engine::Node* kqBaseEffect::view() const { return m_picture ? m_picture->node() : nullptr; }
 kqVec2 kqBaseEffect::getPosition() const { return m_picture ? m_picture->getPosition() : m_position; }
 float kqBaseEffect::getRotation() const { return m_picture ? m_picture->getRotation() : m_rotation; }
 float kqBaseEffect::getScale() const { return m_picture ? m_picture->getScale() : 1.0f; }
 bool kqBaseEffect::isVisible() const { return m_picture ? m_picture->isVisible() : m_visible; }
-engine::Node* kqBaseEffect::getParent() const { return m_picture ? m_picture->getParent() : nullptr; }
 int kqBaseEffect::getLocalZOrder() const { return m_picture ? m_picture->getLocalZOrder() : 0; }
 bool kqBaseEffect::isRunning() const { return m_picture ? m_picture->isRunning() : m_running; }
 

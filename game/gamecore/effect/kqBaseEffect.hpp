@@ -21,9 +21,6 @@
 #include "game/gamecore/battle/kqFightClock.hpp"
 #include "game/gamecore/battle/kqHeroRef.hpp"
 
-namespace engine {
-class Node;
-}  // namespace engine
 class kqHero;
 struct kqEffectRecord;
 // What an effect shows and its picture, which the screen makes (kqEffectPicture.hpp).
@@ -46,8 +43,6 @@ public:
     void pauseTimed(bool paused);
 
     // ---- its place, held by the effect and shown by its view when it has one ---------------
-    // The view, or nothing in a fight no screen watches.
-    engine::Node* view() const;
     // The picture the view draws, or nothing in a fight no screen watches.
     kqEffectPicture* picture() const { return m_picture.get(); }
     void setPosition(kqVec2 p);
@@ -62,8 +57,7 @@ public:
     void setVisible(bool visible);
     bool isVisible() const;
     void setAnchorPoint(kqVec2 anchor);
-    // The view's parent and drawing order (nothing and 0 without a view).
-    engine::Node* getParent() const;
+    // The view's drawing order (0 without a view).
     int getLocalZOrder() const;
 
     // The node rotation (clockwise degrees) that turns an effect drawn along +X toward the
@@ -90,8 +84,8 @@ protected:
     // screen the effect plays once the fighter stands on a field that plays.
     void attachWith(const kqFighter* fighter, bool onFigure, int zOrder);
     bool isRunning() const;
-    // Shows a layout on the view; whether it can be read (headless too: a missile without its
-    // picture never flies).
+    // Shows a layout on the view; whether it can be read (a missile without its picture never
+    // flies). A fight no screen watches reads no layout: true.
     bool showLayout(const std::string& path);
     // Shows a skeleton on the view; whether it plays and has the look's sequence, with no
     // screen as the timing table has it.

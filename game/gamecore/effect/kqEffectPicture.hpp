@@ -45,8 +45,6 @@ struct kqEffectFlight {
 class kqEffectPicture {
 public:
     virtual ~kqEffectPicture() = default;
-    // The node the screen draws it with.
-    virtual engine::Node* node() const = 0;
 
     // Its place as drawn: a flight moves it.
     virtual void setPosition(kqVec2 p) = 0;
@@ -58,7 +56,6 @@ public:
     virtual void setVisible(bool visible) = 0;
     virtual bool isVisible() const = 0;
     virtual void setAnchorPoint(kqVec2 anchor) = 0;
-    virtual engine::Node* getParent() const = 0;
     virtual int getLocalZOrder() const = 0;
     virtual bool isRunning() const = 0;
 
@@ -80,6 +77,3 @@ public:
 
 // The screen's picture for an effect.
 std::unique_ptr<kqEffectPicture> makeEffectPicture(kqBaseEffect& owner);
-// Whether a layout can be read, for a fight no screen watches (a layout missile whose picture
-// cannot be made never flies, drawn or not).
-bool effectLayoutReadable(const std::string& path);

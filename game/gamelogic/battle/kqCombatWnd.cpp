@@ -10,9 +10,9 @@
 #include "engine/Sprite.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
-#include "game/gamecore/battle/kqCombatBubble.hpp"
+#include "game/gamecore/battleview/kqCombatBubbleLayer.hpp"
 #include "game/gamecore/battle/kqCombatKinds.hpp"
-#include "game/gamecore/battle/kqCombatPreLoad.hpp"
+#include "game/gamecore/battleview/kqCombatPreLoadView.hpp"
 #include "game/gamecore/battle/kqCombatTreasures.hpp"
 #include "game/gamecore/battleview/kqDarkLayers.hpp"
 #include "game/gamecore/data/kqGodEquipTables.hpp"
@@ -234,9 +234,9 @@ void kqCombatWnd::refresh() {
     unschedule(kRoundStartKey);
     unschedule(kPanelPopKey);
     freeBalls();
-    if (g_CombatPreload && m_spritePreload) g_CombatPreload->setPreloadSprite(m_spritePreload);
+    if (g_CombatPreload && m_spritePreload) setPreloadSprite(*g_CombatPreload, m_spritePreload);
     m_layerScene->load(kqCombatCalls::combatSceneId());
-    if (g_CombatBubble) m_layerScene->addBubbleLayer(g_CombatBubble->getBubbleLayer());
+    if (g_CombatBubble) m_layerScene->addBubbleLayer(combatBubbleLayer());
     kqCombatCalls::attachSides(*m_layerScene);
     kqDarkLayers::watch();
 

@@ -20,7 +20,7 @@
 #include "engine/LabelAtlas.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
-#include "game/gamecore/battle/kqCombatBubble.hpp"
+#include "game/gamecore/battleview/kqCombatBubbleLayer.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
@@ -123,7 +123,7 @@ protected:
         g_CombatBubble = kqCombatBubble::create();
         g_BuffSystem = kqBuffSystem::create();
         scene = engine::Scene::create();
-        scene->addChild(g_CombatBubble->getBubbleLayer());
+        scene->addChild(combatBubbleLayer());
         director()->runWithScene(scene.get());
         g_ShowBubble = true;
     }
@@ -262,7 +262,7 @@ protected:
     // Bubbles of the layer of a kind of the engine ("LabelAtlas", "Sprite", "Node").
     std::vector<engine::Node*> bubbles(const std::string& kind) const {
         std::vector<engine::Node*> out;
-        for (const auto& child : g_CombatBubble->getBubbleLayer()->getChildren()) {
+        for (const auto& child : combatBubbleLayer()->getChildren()) {
             bool heroOwn = false;  // each hero keeps its passive-skill bubble in the layer
             for (const auto& hero : system->heroes)
                 if (const kqHeroView* view = kqHeroView::of(hero)) heroOwn |= view->spriteSkillBubble.get() == child.get();

@@ -12,6 +12,7 @@
 #include "game/gamecore/skill/kqSkillData.hpp"
 #include "tests/game/gamecore/battleview/DarkLayerTestSupport.hpp"
 #include "tests/game/gamecore/effect/EffectTestSupport.hpp"
+#include "game/gamecore/battleview/kqCombatPreLoadView.hpp"
 #include "game/gamecore/battleview/kqHeroView.hpp"
 
 namespace {
@@ -165,7 +166,7 @@ TEST_F(CombatPreLoadTest, TheSkillsSkeletalEffectsBecomeTasksThatLoadOneAtATime)
     EXPECT_FALSE(preload->tasks()[0].loaded) << "the first load waits a quarter of a second";
     advanceClock(0.3);
     EXPECT_TRUE(preload->tasks()[0].loaded);
-    EXPECT_TRUE(preload->tasks()[0].texture);
+    EXPECT_TRUE(preloadedTexture(*preload, 0));
     EXPECT_FALSE(preload->tasks()[1].loaded);
     advanceClock(10);
     EXPECT_FALSE(preload->isWorking()) << "ten seconds end it, loaded or not";

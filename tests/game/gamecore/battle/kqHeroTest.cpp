@@ -930,7 +930,7 @@ TEST_F(HeroTest, AMoveToAnotherCellTakesTheChargeTime) {
 TEST_F(HeroTest, ThePassiveSkillBubbleNamesTheSkill) {
     kqHero* hero = addHero(ForceType::Left, 1);
     ASSERT_TRUE(kqHeroView::of(hero)->spriteSkillBubble);
-    EXPECT_EQ(kqHeroView::of(hero)->spriteSkillBubble->getParent(), g_CombatBubble->getBubbleLayer());
+    EXPECT_EQ(kqHeroView::of(hero)->spriteSkillBubble->getParent(), combatBubbleLayer());
     EXPECT_EQ(kqHeroView::of(hero)->spriteSkillBubble->getLocalZOrder(), ZORDER_TOP);
     EXPECT_FALSE(kqHeroView::of(hero)->spriteSkillBubble->isVisible());
     const float plainTextHeight = hero->getCombatBubbleTextHeight();

@@ -1,4 +1,4 @@
-#include "game/gamecore/battle/kqCombatBubble.hpp"
+#include "game/gamecore/battleview/kqCombatBubbleLayer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -282,13 +282,38 @@ TEST_F(CombatBubbleTest, ClearEmptiesTheLayerButKeepsIt) {
     kqHero* hero = halfHero(ForceType::Left, 1);
     hero->addAndDecHp(50);
     auto own = engine::Node::create();
-    g_CombatBubble->getBubbleLayer()->addChild(own.get());
-    engine::Node* layer = g_CombatBubble->getBubbleLayer();
+    combatBubbleLayer()->addChild(own.get());
+    engine::Node* layer = combatBubbleLayer();
     g_CombatBubble->clear();
     EXPECT_TRUE(layer->getChildren().empty());
     EXPECT_FALSE(own->getParent());
     EXPECT_EQ(layer->getParent(), scene.get());
-    EXPECT_EQ(g_CombatBubble->getBubbleLayer(), layer);
+    EXPECT_EQ(combatBubbleLayer(), layer);
+}
+
+// The layer is the screen's: a battle no screen watches never makes it, whatever it shows;
+// the first bubble of a watched battle (or a screen's ask) does, once.
+TEST_F(CombatBubbleTest, TheLayerIsMadeOnlyForAScreen) {
+    kqHero* hero = halfHero(ForceType::Left, 1);
+    kqCombatBubble* shown = g_CombatBubble;
+    g_CombatBubble = kqCombatBubble::create();
+    system->watched = false;
+    const size_t nodes = engine::Node::madeCount();
+    hero->addAndDecHp(-50);
+    g_CombatBubble->showBubble(hero, ECombatBubble::Dodge, 0, 0, 1);
+    g_CombatBubble->showDiedBubble(hero, 0);
+    g_CombatBubble->showEnergyBubble({100, 100}, 5, 0);
+    g_CombatBubble->clear();
+    EXPECT_EQ(madeBubbleLayer(), nullptr);
+    EXPECT_EQ(engine::Node::madeCount(), nodes);
+    system->watched = true;
+    g_CombatBubble->showDiedBubble(hero, 0);
+    engine::Node* layer = madeBubbleLayer();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getChildren().size(), 1u);
+    EXPECT_EQ(combatBubbleLayer(), layer);
+    delete g_CombatBubble;
+    g_CombatBubble = shown;
 }
 
 TEST_F(CombatBubbleTest, NumberText) {

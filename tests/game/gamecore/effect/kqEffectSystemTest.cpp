@@ -13,7 +13,7 @@
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/battleview/kqHeroView.hpp"
 #include "game/gamecore/effect/kqBindLoopEffect.hpp"
-#include "game/gamecore/effect/kqCameraShake.hpp"
+#include "game/gamecore/battleview/kqCameraShake.hpp"
 #include "game/gamecore/effect/kqEffectDefine.hpp"
 #include "game/gamecore/effect/kqInstantEffect.hpp"
 #include "game/gamecore/effect/kqSpineBombEffect.hpp"
@@ -115,7 +115,7 @@ TEST_F(EffectSystemTest, TheRecordPathPicksTheKind) {
     ASSERT_TRUE(layout && skeletal);
     EXPECT_STREQ(layout->kindName(), "kqInstantEffect");
     EXPECT_STREQ(skeletal->kindName(), "kqSpineInstantEffect");
-    EXPECT_EQ(layout->getParent(), figureParentOf(hero));
+    EXPECT_EQ(effectParent(layout), figureParentOf(hero));
     EXPECT_EQ(layout->getLocalZOrder(), ZORDER_TOP + 100000);
     EXPECT_TRUE(effectLayoutNode(layout));
     EXPECT_EQ(g_EffectSystem->effects().size(), 2u);
@@ -185,7 +185,7 @@ TEST_F(EffectSystemTest, ASkeletalInstantEffectLivesItsSequenceInPolledTime) {
     EXPECT_TRUE(listed(effect));
     g_EffectSystem->update(0.02);
     EXPECT_FALSE(listed(effect));
-    EXPECT_EQ(effect->getParent(), nullptr) << "freed off the scene";
+    EXPECT_EQ(effectParent(effect), nullptr) << "freed off the scene";
 }
 
 TEST_F(EffectSystemTest, OnlyARecordDurationAboveTenThousandReplacesTheLength) {
@@ -219,9 +219,9 @@ TEST_F(EffectSystemTest, OnTheHeroItMovesWithItInTheLayerItStays) {
     addEffect(42, kSkeletonFx);
     kqBaseEffect* onHero = g_EffectSystem->createInstantEffect(hero, 41);
     kqBaseEffect* inLayer = g_EffectSystem->createInstantEffect(hero, 42);
-    EXPECT_EQ(onHero->getParent(), figureOf(hero));
+    EXPECT_EQ(effectParent(onHero), figureOf(hero));
     EXPECT_EQ(onHero->getPosition(), (kqVec2{12, 90}));
-    EXPECT_EQ(inLayer->getParent(), figureParentOf(hero));
+    EXPECT_EQ(effectParent(inLayer), figureParentOf(hero));
     // The absorb link shows at the hero's own cell even when the hero stands elsewhere.
     addEffect(101500012, kSkeletonFx).parentNode = 1;
     hero->setPosition(hero->getPosition() + kqVec2{200, 0});
@@ -236,7 +236,7 @@ TEST_F(EffectSystemTest, AMissingSkeletonShowsNothingAndEndsAtTheNextPoll) {
         const size_t mark = h.logs().size();
         kqBaseEffect* effect = g_EffectSystem->createInstantEffect(hero, id);
         ASSERT_TRUE(effect);
-        EXPECT_EQ(effect->getParent(), nullptr);
+        EXPECT_EQ(effectParent(effect), nullptr);
         EXPECT_EQ(logsSince(mark, "warning spine effect animation not exist"), 1);
         g_EffectSystem->update(0);
         EXPECT_FALSE(listed(effect));
@@ -248,7 +248,7 @@ TEST_F(EffectSystemTest, ALayoutInstantEffectLivesTheRecordTimeEvenWithoutItsFil
     addEffect(52, "fxccbi/missing.ccbi").durationTime = 0.5;
     kqBaseEffect* effect = g_EffectSystem->createInstantEffect(hero, 52);
     ASSERT_TRUE(effect);
-    EXPECT_EQ(effect->getParent(), nullptr);
+    EXPECT_EQ(effectParent(effect), nullptr);
     g_EffectSystem->update(0.4);
     EXPECT_TRUE(listed(effect));
     g_EffectSystem->update(0.1);
@@ -285,7 +285,7 @@ TEST_F(EffectSystemTest, ADelayedBombShowsItsSkeletonStillUntilItsDelayEnds) {
     for (const Case& c : cases) {
         kqBaseEffect* bomb = g_EffectSystem->createBombEffect(hero, ForceType::Right, {300, 200}, 61, c.delay);
         ASSERT_TRUE(bomb && effectSkeleton(bomb)) << c.delay;
-        EXPECT_EQ(effectSkeleton(bomb)->getParent(), bomb->view()) << c.delay;
+        EXPECT_EQ(effectSkeleton(bomb)->getParent(), effectNode(bomb)) << c.delay;
         if (c.stillFrames > 0) {
             run(c.stillFrames);
             EXPECT_EQ(effectSkeleton(bomb)->getCurrent(0), nullptr) << "started before its delay";
@@ -345,7 +345,7 @@ TEST_F(EffectSystemTest, RemovalGoesBySideAndCellAndSparesEffectsWithoutHero) {
     config->edit<kqEffectTable>().records[EFFECT_ACTION_RUN].ccbi = kSkeletonFx;
     bomb = g_EffectSystem->createBombEffect(runner, ForceType::Left, {0, 0}, EFFECT_ACTION_RUN);
     ASSERT_TRUE(run && otherRun && instant && bomb);
-    EXPECT_EQ(run->getParent(), figureOf(runner));
+    EXPECT_EQ(effectParent(run), figureOf(runner));
     EXPECT_EQ(run->getLocalZOrder(), ZORDER_TOP);
 
     // Another hero object standing in the runner's cell loses the runner's effects.
@@ -362,7 +362,7 @@ TEST_F(EffectSystemTest, RemovalGoesBySideAndCellAndSparesEffectsWithoutHero) {
     engine::RefPtr<kqBaseEffect> held(otherRun);
     g_EffectSystem->clear();
     EXPECT_TRUE(g_EffectSystem->effects().empty());
-    EXPECT_EQ(held->getParent(), nullptr);
+    EXPECT_EQ(effectParent(held.get()), nullptr);
 }
 
 TEST_F(EffectSystemTest, ABindLoopEffectOfASkeletonLoopsItsSequenceWithoutReadingALayout) {
@@ -372,7 +372,7 @@ TEST_F(EffectSystemTest, ABindLoopEffectOfASkeletonLoopsItsSequenceWithoutReadin
     auto* loop = static_cast<kqBindLoopEffect*>(g_EffectSystem->createBindLoopEffect(hero, 82));
     ASSERT_TRUE(loop && effectSkeleton(loop));
     EXPECT_EQ(effectTimelines(loop), nullptr);
-    EXPECT_EQ(loop->getParent(), figureOf(hero));
+    EXPECT_EQ(effectParent(loop), figureOf(hero));
     ASSERT_TRUE(effectSkeleton(loop)->getCurrent(0));
     EXPECT_TRUE(effectSkeleton(loop)->getCurrent(0)->getLoop());
     g_EffectSystem->update(1000);
@@ -402,7 +402,7 @@ TEST_F(EffectSystemTest, TheGroundShakeReturnsTheLayerAfterEveryCycle) {
     engine::RefPtr<engine::Node> layer = engine::Node::create();
     scene->addChild(layer.get());
     layer->setPosition(50, 60);
-    kqCameraShake::shakeGround(layer.get());
+    shakeGround(layer.get());
     h.stepFrames(1);
     EXPECT_NE(layer->getPosition(), (engine::Vec2{50, 60}));
     h.stepFrames(11);  // 0.4 s: one cycle

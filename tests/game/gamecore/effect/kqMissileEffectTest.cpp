@@ -14,6 +14,7 @@
 #include "game/gamecore/skill/kqSkillData.hpp"
 #include "tests/game/gamecore/effect/EffectTestSupport.hpp"
 #include "game/gamecore/battleview/kqHeroView.hpp"
+#include "game/gamecore/battleview/kqEffectView.hpp"
 
 namespace {
 
@@ -136,7 +137,7 @@ TEST_F(MissileTest, ArrivalResolvesTheHitAndTheSkillHearsOfItAfterTheRangedWait)
     kqBaseEffect* missile = g_EffectSystem->createMissileEffect(attacker, target, s);
     ASSERT_TRUE(missile);
     EXPECT_EQ(missile->getLocalZOrder(), ZORDER_TOP + 100000);
-    EXPECT_EQ(missile->getParent(), figureParentOf(attacker));
+    EXPECT_EQ(effectParent(missile), figureParentOf(attacker));
     landNextHit();
     run(16);
     EXPECT_LT(target->state().hp(), hpBefore) << "the hit is resolved at arrival";
@@ -333,7 +334,7 @@ TEST_F(MissileTest, ALayoutMissilesPictureReachesTheTargetsHitPointOnEitherPath)
         auto [attacker, target] = pair(700);
         ReportingSkill* s = skill(attacker, c.path);
         kqBaseEffect* missile = g_EffectSystem->createMissileEffect(attacker, target, s);
-        ASSERT_TRUE(missile && missile->view()) << c.path;
+        ASSERT_TRUE(missile && effectNode(missile)) << c.path;
         const kqVec2 bone = findBonePosition(target, "fxdummy_behit");
         const kqVec2 hitPoint = target->getPosition() + bone;
         EXPECT_EQ(missile->getPosition(), (attacker->getPosition() + kqVec2{0, 60})) << c.path;
@@ -344,6 +345,37 @@ TEST_F(MissileTest, ALayoutMissilesPictureReachesTheTargetsHitPointOnEitherPath)
         EXPECT_FALSE(missile->isVisible()) << c.path;
         EXPECT_NEAR(missile->getPositionX(), hitPoint.x, 1e-3) << c.path;
         EXPECT_NEAR(missile->getPositionY(), hitPoint.y, 1e-3) << c.path;
+        g_EffectSystem->clear();
+    }
+}
+
+// With no screen a layout missile reads no layout and makes no node, and its hit lands on the
+// frame it lands on the screen.
+TEST_F(MissileTest, ALayoutMissileNobodyWatchesReadsNoLayoutAndHitsOnTheSameFrame) {
+    addEffect(506, kLayoutFx);
+    config->edit<kqSkillTable>().records[kPhysicSkill].flyEffectId = 506;
+    struct Case {
+        int path;
+        int hitFrame;  // as on the screen
+    };
+    const Case cases[] = {{EPathType::Line, 22}, {EPathType::Bezier, 31}};
+    for (const Case& c : cases) {
+        auto [attacker, target] = pair(700);
+        attacker->addAbsPhysicAttack(500);
+        ReportingSkill* s = skill(attacker, c.path);
+        const double hpBefore = target->state().hp();
+        g_CombatSystem->watched = false;
+        const size_t nodes = engine::Node::madeCount();
+        kqBaseEffect* missile = g_EffectSystem->createMissileEffect(attacker, target, s);
+        ASSERT_TRUE(missile) << c.path;
+        EXPECT_EQ(effectNode(missile), nullptr) << c.path;
+        landNextHit();
+        run(c.hitFrame - 2);
+        EXPECT_DOUBLE_EQ(target->state().hp(), hpBefore) << "still in flight " << c.path;
+        run(2);
+        EXPECT_LT(target->state().hp(), hpBefore) << c.path;
+        EXPECT_EQ(engine::Node::madeCount(), nodes) << c.path;
+        g_CombatSystem->watched = true;
         g_EffectSystem->clear();
     }
 }
