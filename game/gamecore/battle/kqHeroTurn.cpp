@@ -284,7 +284,9 @@ bool kqHero::checkRebackAttackBegin() {
 }
 
 void kqHero::checkRebackAttackEnd() {
-    if (!rebackFighting || !curSkill || curSkill->isActioning()) return;
+    // The round's end step lets go of the counter-attack's skill as it closes it: no skill left
+    // is a counter-attack over, as a finished one is.
+    if (!rebackFighting || (curSkill && curSkill->isActioning())) return;
     roundEnded = oldRoundEndFlag;
     rebackFighting = false;
 }

@@ -101,16 +101,18 @@ TEST_F(CombatRoundTest, AnActionClosedWhileABigSkillHoldsTheRoundDoesNotHoldItAf
     EXPECT_EQ(sequence().attackerHero, enemy);
 }
 
-// An out-of-turn action hands the hero back the turn flag it had when the action began: a hero
+// An out-of-turn action (a fight-back, an HP-full skill, a counter-attack) hands the hero back
+// the turn flag it had when the action began, once the round's end step has closed it: a hero
 // that had acted stays done (no second turn in the round), one that still owed its turn still
 // owes it.
 TEST_F(CombatRoundTest, AnOutOfTurnActionGivesBackTheTurnFlagTheHeroHadWhenItBegan) {
-    enum class Kind { FightBack, HpFull };
+    enum class Kind { FightBack, HpFull, CounterAttack };
     struct Case {
         Kind kind;
         bool hadActed;
     };
-    const Case cases[] = {{Kind::FightBack, true}, {Kind::FightBack, false}, {Kind::HpFull, true}, {Kind::HpFull, false}};
+    const Case cases[] = {{Kind::FightBack, true},     {Kind::FightBack, false},     {Kind::HpFull, true},
+                          {Kind::HpFull, false},       {Kind::CounterAttack, true}, {Kind::CounterAttack, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(c.kind) << (c.hadActed ? ", had acted" : ", owed its turn"));
         const Json self = side({wave({hero(kCaocao, 1), hero(kZhaoyun, 2)})});
@@ -139,6 +141,11 @@ TEST_F(CombatRoundTest, AnOutOfTurnActionGivesBackTheTurnFlagTheHeroHadWhenItBeg
             ASSERT_TRUE(caocao->checkExecHpFullSkill());
             break;
         }
+        case Kind::CounterAttack:
+            // Struck by an enemy with every chance to strike back.
+            caocao->setRebackFightRate(1);
+            ASSERT_TRUE(caocao->checkRebackAttackBegin());
+            break;
         }
         EXPECT_FALSE(caocao->isRoundEnd()) << "the action holds the round while it runs";
         // Its skill ends, the round's end step closes it, then the action's own end check.
@@ -148,8 +155,10 @@ TEST_F(CombatRoundTest, AnOutOfTurnActionGivesBackTheTurnFlagTheHeroHadWhenItBeg
         ASSERT_TRUE(caocao->isRoundEnd());
         caocao->checkFightBackSkillEnd();
         caocao->checkHpFullSkillEnd();
+        caocao->checkRebackAttackEnd();
         EXPECT_EQ(caocao->isRoundEnd(), c.hadActed);
-        EXPECT_FALSE(caocao->fightBacking || caocao->hpFullActing || caocao->hpFullPending) << "closed";
+        EXPECT_FALSE(caocao->fightBacking || caocao->hpFullActing || caocao->hpFullPending || caocao->rebackFighting)
+            << "closed";
     }
 }
 
