@@ -18,6 +18,9 @@ public:
     virtual void onHpCost(const kqHero& hero, double amount) {}
     // A fighter was granted another action.
     virtual void onExtraAction(const kqHero& hero) {}
+    // A fighter's turn is about to begin, before its turn-start regeneration and harm (also a
+    // turn it cannot act in).
+    virtual void onTurnBegin(const kqHero& hero) {}
     // A dead fighter stands up again.
     virtual void onRevive(const kqHero& hero) {}
     // A per-mille chance was rolled: its rate, the draw (0..99) and whether it passed.

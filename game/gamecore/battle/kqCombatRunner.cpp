@@ -75,6 +75,9 @@ struct kqCombatRunner::Watch : kqBattleWatch {
     }
     void onExtraAction(const kqHero& hero) override { runner.note({{"kind", "extraAction"}, {"hero", place(hero)}}); }
     void onRevive(const kqHero& hero) override { runner.note({{"kind", "revive"}, {"hero", place(hero)}}); }
+    // The action before is over: what the next turn's start brings (its regeneration, a buff's
+    // harm, its round-start passives) is the round's, not that action's.
+    void onTurnBegin(const kqHero&) override { runner.closeAction(); }
     void onChance(double perMille, int draw, bool passed) override {
         runner.note({{"kind", "roll"}, {"rate", perMille}, {"draw", draw}, {"passed", passed}});
     }

@@ -115,6 +115,7 @@ void kqHero::newMyRound(int) {
 }
 
 void kqHero::roundBegin() {
+    if (g_CombatSystem && g_CombatSystem->watch) g_CombatSystem->watch->onTurnBegin(*this);
     newMyRound(currentRound());
     roundEnded = needRedo = oldRoundEndFlag = false;
     fightBacking = rebackFighting = false;
@@ -133,6 +134,7 @@ void kqHero::roundBegin() {
 }
 
 void kqHero::roundSimpleNoAction() {
+    if (g_CombatSystem && g_CombatSystem->watch) g_CombatSystem->watch->onTurnBegin(*this);
     echo(std::string(kqCombatDefine::ForceTypeDesc(forceType)) + getHeroName() + " cannot act this turn");
     newMyRound(currentRound());
 }

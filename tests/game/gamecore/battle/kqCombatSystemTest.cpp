@@ -375,6 +375,26 @@ TEST_F(RunnerTest, TheLogTellsEachBlowAndEachRollWithinTheActionThatMadeThem) {
     g_CombatSystem->setSpeed(COMBAT_SPEED_10);
 }
 
+// What a fighter's turn start brings (here Zhaoyun's price in HP at each of his turns) happens
+// before that fighter acts: the log files it with its round, not in the action before it, whose
+// actor did not cause it (and whose damage it swelled).
+TEST_F(RunnerTest, WhatATurnsStartCostsIsTheRoundsAndNotTheActionBeforeIt) {
+    const Json out = play(Json{{"BattleInfo", fiveAgainstFive({1e8, 10, 10})}, {"combatType", COMBAT_TYPE_LEVEL}});
+    ASSERT_FALSE(out.contains("error")) << out.dump();
+    auto isZhaoyun = [](const Json& place) { return place["side"] == ForceType::Left && place["cell"] == 1; };
+    int priced = 0;
+    for (const auto& round : out["log"]) {
+        SCOPED_TRACE(testing::Message() << "round " << round["round"]);
+        for (const auto& e : round["events"]) priced += e["kind"] == "hpCost" && isZhaoyun(e["hero"]);
+        for (const auto& a : round["actions"]) {
+            if (isZhaoyun(a)) continue;
+            for (const auto& e : a["events"])
+                EXPECT_FALSE(e["kind"] == "hpCost" && isZhaoyun(e["hero"])) << "in the action of " << a["side"] << "/" << a["cell"];
+        }
+    }
+    EXPECT_GT(priced, 0) << "his price is in the log";
+}
+
 // An expedition's fallen hero carries 0 HP into the next fight: it is dead from the start, the
 // others fight without waiting for it, and it counts as fallen in the grade.
 TEST_F(RunnerTest, AFighterThatStartsDeadTakesNoTurnAndTheFightEndsNormally) {
