@@ -22,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Director.hpp"
+#include "engine/LayoutReader.hpp"
 #include "engine/FileUtils.hpp"
 #include "engine/Log.hpp"
 #include "game/gamebase/kqByteLanes.hpp"
@@ -630,6 +631,10 @@ void addResourceSearchPaths() {
 bool resourceFileFound(const std::string& relative) {
     engine::Director* director = engine::Director::peekInstance();
     return !director || director->getFileUtils()->rememberedPathFor(relative).has_value();
+}
+
+bool layoutFileFound(const std::string& layout) {
+    return resourceFileFound(engine::LayoutReader::layoutFileFor(layout));
 }
 
 namespace {

@@ -162,6 +162,8 @@ void addResourceSearchPaths();
 // Whether a resource file (an asset, a data file) is found through the search paths, a path
 // found before taken as found without a look at the disk; true where no engine runs to look.
 bool resourceFileFound(const std::string& relative);
+// The same for a layout by the name a layout is read by (its file is under "ui/", a ".json").
+bool layoutFileFound(const std::string& layout);
 // The rows of a row-table module, shared. Throws std::runtime_error naming the module when
 // it is missing or unreadable.
 kqRowModulePtr loadRowModule(std::string_view moduleName);

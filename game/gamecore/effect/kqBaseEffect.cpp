@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
@@ -45,9 +46,9 @@ void kqBaseEffect::attachWith(const kqFighter* fighter, bool onFigure, int zOrde
 }
 
 bool kqBaseEffect::showLayout(const std::string& path) {
-    // A layout is only a picture: a fight no screen watches reads none and goes on as a drawn
-    // one whose layout reads.
-    return m_picture ? m_picture->showLayout(path) : true;
+    // A fight no screen watches reads no layout, but goes on as a drawn one would: a layout
+    // whose file is missing shows nothing on a screen, and its missile never flies.
+    return m_picture ? m_picture->showLayout(path) : layoutFileFound(path);
 }
 
 kqEffectSkeletonShown kqBaseEffect::showSkeleton(const kqEffectSkeletonLook& look) {

@@ -85,7 +85,7 @@ protected:
     void attachWith(const kqFighter* fighter, bool onFigure, int zOrder);
     bool isRunning() const;
     // Shows a layout on the view; whether it can be read (a missile without its picture never
-    // flies). A fight no screen watches reads no layout: true.
+    // flies). A fight no screen watches reads no layout: whether its file is there.
     bool showLayout(const std::string& path);
     // Shows a skeleton on the view; whether it plays and has the look's sequence, with no
     // screen as the timing table has it.

@@ -351,7 +351,7 @@ TEST_F(MissileTest, ALayoutMissilesPictureReachesTheTargetsHitPointOnEitherPath)
 
 // With no screen a layout missile reads no layout and makes no node, and its hit lands on the
 // frame it lands on the screen.
-TEST_F(MissileTest, ALayoutMissileNobodyWatchesReadsNoLayoutAndHitsOnTheSameFrame) {
+TEST_F(MissileTest, ALayoutMissileNobodyWatchesMakesNoNodeAndHitsOnTheSameFrame) {
     addEffect(506, kLayoutFx);
     config->edit<kqSkillTable>().records[kPhysicSkill].flyEffectId = 506;
     struct Case {
@@ -375,6 +375,29 @@ TEST_F(MissileTest, ALayoutMissileNobodyWatchesReadsNoLayoutAndHitsOnTheSameFram
         run(2);
         EXPECT_LT(target->state().hp(), hpBefore) << c.path;
         EXPECT_EQ(engine::Node::madeCount(), nodes) << c.path;
+        g_CombatSystem->watched = true;
+        g_EffectSystem->clear();
+    }
+}
+
+// A layout missile whose file is missing never flies, whether a screen watches or not: the
+// fight is the same either way.
+TEST_F(MissileTest, ALayoutMissileWithoutItsFileEndsAtTheNextPollWithoutHitWatchedOrNot) {
+    addEffect(507, "fxccbi/none.ccbi");
+    config->edit<kqSkillTable>().records[kPhysicSkill].flyEffectId = 507;
+    for (const bool watched : {true, false}) {
+        auto [attacker, target] = pair(800);
+        ReportingSkill* s = skill(attacker);
+        const double hpBefore = target->state().hp();
+        g_CombatSystem->watched = watched;
+        kqBaseEffect* missile = g_EffectSystem->createMissileEffect(attacker, target, s);
+        ASSERT_TRUE(missile) << watched;
+        g_EffectSystem->update(0);
+        EXPECT_FALSE(listed(missile)) << watched;
+        landNextHit();
+        run(40);
+        EXPECT_DOUBLE_EQ(target->state().hp(), hpBefore) << watched;
+        EXPECT_TRUE(s->reports.empty()) << watched;
         g_CombatSystem->watched = true;
         g_EffectSystem->clear();
     }
