@@ -10,7 +10,6 @@
 #include "engine/Node.hpp"
 #include "engine/Skeleton.hpp"
 #include "game/gamecore/battle/kqBattleHost.hpp"
-#include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatRunner.hpp"
 #include "game/gamecore/battle/kqFightClock.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
@@ -96,19 +95,16 @@ TEST_F(HeadlessFightTest, TreasuresCastWithoutANodeOnABattleSystemMadeAfresh) {
 }
 
 // A host, from its making to its end with a fight played on it, makes no engine frame and no
-// node but what its battle's bubble layer still is (the bubble's own making, measured alone),
-// and a fight played on a watched host after it runs on the engine's frames again.
+// node (not even the battle's bubble layer, which only a screen asks for), and a fight played
+// on a watched host after it runs on the engine's frames again.
 TEST_F(HeadlessFightTest, AHostsWholeLifeRunsInNoEngineFrame) {
     std::string error;
     auto input = kqCombatRunner::parseInput(fixture("five_against_five.json"), error);
     ASSERT_TRUE(input) << error;
     host.reset();
-    size_t nodes = engine::Node::madeCount();
-    delete kqCombatBubble::create();
-    const size_t bubbleNodes = engine::Node::madeCount() - nodes;
 
     Json headless;
-    nodes = engine::Node::madeCount();
+    const size_t nodes = engine::Node::madeCount();
     const uint64_t engineFrames = director()->getTotalFrames();
     {
         kqBattleHost own;
@@ -118,7 +114,7 @@ TEST_F(HeadlessFightTest, AHostsWholeLifeRunsInNoEngineFrame) {
         EXPECT_GT(own.frames()->count(), 100u) << "the fight ran on the host's frames";
     }
     EXPECT_EQ(director()->getTotalFrames(), engineFrames);
-    EXPECT_EQ(engine::Node::madeCount() - nodes, bubbleNodes);
+    EXPECT_EQ(engine::Node::madeCount(), nodes);
 
     host = std::make_unique<kqBattleHost>(kqBattleHost::Watched{});
     EXPECT_EQ(host->frames(), nullptr);
