@@ -38,3 +38,17 @@ function(kq_listed_pairs out list_file check)
   endif()
   set(${out} "${pairs}" PARENT_SCOPE)
 endfunction()
+
+# Counts into `failures_var`, with a line each, the listed pairs (the list `known_var`) the scan
+# no longer found (the list `found_var`), so that a list only shrinks: "path no longer VERB A".
+function(kq_listed_gone failures_var check known_var found_var verb list_file)
+  set(n ${${failures_var}})
+  foreach(pair IN LISTS ${known_var})
+    if(NOT pair IN_LIST ${found_var})
+      string(REPLACE "|" " no longer ${verb} " said "${pair}")
+      message("${check}: ${said}: take it off ${list_file}")
+      math(EXPR n "${n} + 1")
+    endif()
+  endforeach()
+  set(${failures_var} ${n} PARENT_SCOPE)
+endfunction()
