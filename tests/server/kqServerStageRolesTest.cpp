@@ -216,9 +216,10 @@ TEST_F(StageRoleTest, GoldTouchCountsTheDaysExchangesDownFromTheVipLevelsAllowan
 TEST_F(StageRoleTest, TheTavernsFeaturedHeroIsOfferedFromTheClockForTheStagesTime) {
     for (const char* stage : kRoleStages) {
         SCOPED_TRACE(stage);
-        kqserver::PlayerState state(stagedRole(stage));
-        // The clock runs on: the answer's moment lies between the two looks at it.
+        // The clock runs on: the moment the role's hero is set up lies between the two looks at
+        // it, and the role is set up (its offer's end reckoned) as its state is made.
         const long long before = clock.utcNow();
+        kqserver::PlayerState state(stagedRole(stage));
         Json hero = ask(state, MSG_ID::Enter_Game_Req)["RetData"]["BarInfo"]["BarHero"];
         const long long after = clock.utcNow();
         ASSERT_TRUE(hero["EndTime"].is_number_integer()) << hero.dump();
