@@ -31,11 +31,13 @@
 
 #include "engine/Backend.hpp"
 #include "engine/ControlButton.hpp"
+#include "engine/Director.hpp"
 #include "engine/Label.hpp"
 #include "engine/LabelAtlas.hpp"
 #include "engine/ProgressTimer.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/ScrollView.hpp"
+#include "engine/Touch.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatPlayer.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
@@ -258,7 +260,13 @@ protected:
             fault("a request was left unanswered");
         frames(after);
     }
+    // A request in flight shows the spinner, which takes no touch: a player taps once it is gone,
+    // and so does the tour (the client's own notice poll can be in flight at any tap).
+    void untilTouchable() {
+        pump([] { return engine::Director::getInstance()->getTouchDispatcher()->isDispatchEvents(); }, 15 * 60);
+    }
     void tapAt(engine::Vec2 p, bool held = false) {
+        untilTouchable();
         // An award list begun and not yet shown (a wheel still spinning) keeps the wealth held
         // before its answer: its popup comes after this tap, and what it shows was paid before.
         if (!g_Self || g_Self->awardListGet().empty() || g_Self->awardListsBegun() == m_awardListsShown) m_wealthAtTap = wealthNow();
@@ -936,6 +944,7 @@ protected:
         }
         checkWindow(talk);
         lookAtLogs();
+        untilTouchable();
         h.tap({frameSize().width / 2, frameSize().height / 2});
         if (talk->talking() == kqCombatTalkWnd::Talk::None) {
             frames(2);
@@ -1083,6 +1092,7 @@ protected:
         const std::string window = m_window;
         auto* pauseWnd = held<kqCombatPauseWnd>(kqWnd::CombatPause);
         m_path = path + " > " + labelOf(screen->btnPause());
+        untilTouchable();
         h.tap(h.centerOf(screen->btnPause()));
         const auto up = [] {
             auto* w = held<kqCombatPauseWnd>(kqWnd::CombatPause);
