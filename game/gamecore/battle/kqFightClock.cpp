@@ -275,8 +275,6 @@ void kqFightClock::step(float dt) {
 
 namespace {
 kqBattleFrameSource* g_frames = nullptr;  // nothing: the engine's
-// Repeats of a call given for every frame.
-constexpr unsigned kForever = 0xFFFFFFFFu;
 }  // namespace
 
 kqBattleFrameSource& battleFrames() { return g_frames ? *g_frames : engineBattleFrames(); }
@@ -308,11 +306,9 @@ struct kqOwnBattleFrames::Call {
     const void* owner;
     std::string key;
     std::function<void(float)> fn;
-    double interval = 0;
-    unsigned repeat;  // more runs after the first; kForever endless
-    unsigned runs = 0;
+    bool once;  // else every frame
     double delay;
-    double elapsed = 0;
+    double elapsed = 0;  // towards the delay
     bool delayDone;
     bool dead = false;
 };
@@ -336,11 +332,10 @@ void kqOwnBattleFrames::setInterval(double seconds) {
 
 void kqOwnBattleFrames::setStepRate(double factor) { m_stepRate = factor > 0 ? factor : 1; }
 
-void kqOwnBattleFrames::give(std::function<void(float)> fn, const void* owner, const char* key, unsigned repeat,
+void kqOwnBattleFrames::give(std::function<void(float)> fn, const void* owner, const char* key, bool once,
                              float delay) {
     for (auto& c : m_calls) {
         if (!c->dead && c->owner == owner && c->key == key) {
-            c->interval = 0;
             // The function given anew may be the one running: it is freed once the frame is over.
             if (m_inStep) m_replaced.push_back(std::move(c->fn));
             c->fn = std::move(fn);
@@ -351,18 +346,18 @@ void kqOwnBattleFrames::give(std::function<void(float)> fn, const void* owner, c
     c->owner = owner;
     c->key = key;
     c->fn = std::move(fn);
-    c->repeat = repeat;
+    c->once = once;
     c->delay = delay;
     c->delayDone = delay <= 0;
     m_calls.push_back(std::move(c));
 }
 
 void kqOwnBattleFrames::every(const void* owner, const char* key, std::function<void(float)> fn) {
-    give(std::move(fn), owner, key, kForever, 0);
+    give(std::move(fn), owner, key, false, 0);
 }
 
 void kqOwnBattleFrames::once(const void* owner, const char* key, float delay, std::function<void(float)> fn) {
-    give(std::move(fn), owner, key, 0, delay);
+    give(std::move(fn), owner, key, true, delay);
 }
 
 void kqOwnBattleFrames::cancel(const void* owner, const char* key) {
@@ -401,22 +396,14 @@ void kqOwnBattleFrames::step() {
     for (size_t i = 0; i < calls; ++i) {
         Call* const c = m_calls[i].get();  // a call keeps its address while the list grows
         if (c->dead) continue;
-        c->elapsed += dt;
+        // Every call runs with no interval between runs, once a frame at most, as the engine's
+        // timers of interval 0 do: only the delay before the first run is counted.
         if (!c->delayDone) {
+            c->elapsed += dt;
             if (c->elapsed + kStepEpsilon < c->delay) continue;
-            c->elapsed -= c->delay;
             c->delayDone = true;
-        } else if (c->elapsed + kStepEpsilon < c->interval) {
-            continue;
-        } else {
-            c->elapsed -= c->interval;
         }
-        // One run a frame at most: a long frame does not make up for the runs it missed.
-        if (c->elapsed > c->interval) c->elapsed = 0;
-        if (c->elapsed < 0) c->elapsed = 0;
-        const bool last = c->repeat != kForever && c->runs >= c->repeat;
-        ++c->runs;
-        if (last) c->dead = true;
+        if (c->once) c->dead = true;
         runTrapped("scheduled callback", [&] { c->fn(fdt); });
     }
     if (outer) {

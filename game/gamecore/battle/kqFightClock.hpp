@@ -203,7 +203,7 @@ public:
 
 private:
     struct Call;
-    void give(std::function<void(float)> fn, const void* owner, const char* key, unsigned repeat, float delay);
+    void give(std::function<void(float)> fn, const void* owner, const char* key, bool once, float delay);
     void purge();
 
     kqBattleFrameSource* m_before;
