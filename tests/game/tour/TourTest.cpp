@@ -133,7 +133,9 @@
 
 namespace tour {
 
-// A frame the player waits for longer than this, in the client thread's own CPU time.
+// A frame the player would wait for longer than this, in the client thread's own CPU time, is
+// noted with where it was (notes.txt), never judged: a loaded machine stretches any frame, and
+// what a frame costs is measured by bench_startup (BM_CityFrame, BM_BattleScreenFrame).
 constexpr double kSlowFrameMs = 100;
 // The longest a window's own animations are waited for before it is judged: 4 s of its clock.
 constexpr int kRestFrames = 120;
@@ -233,9 +235,9 @@ protected:
         h.stepFrames(1);
         followAwardLists();
         const double spent = threadCpuMs() - before;
-        if (spent > kSlowFrameMs && !builtWithSanitizer() && !m_slowSeen) {
+        if (spent > kSlowFrameMs && !m_slowSeen) {
             m_slowSeen = true;
-            fault("a frame took over 100 ms of CPU (" + std::to_string(static_cast<int>(spent)) + " ms)");
+            note("a frame took over 100 ms of CPU (" + std::to_string(static_cast<int>(spent)) + " ms)");
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(awaiting ? 16 : 1));
         lookAtAwardToast();
