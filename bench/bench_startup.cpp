@@ -75,6 +75,7 @@
 #include "native/kqWebSocketUtil.hpp"
 #include "server/kqGameServer.hpp"
 #include "tests/support/StandInShutdown.hpp"
+#include "bench/BenchGame.hpp"
 
 extern char** environ;
 
@@ -83,27 +84,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
+using benchgame::City;
+using benchgame::freshFolder;
+using benchgame::GameRun;
+using benchgame::loginShown;
+
 constexpr double kStartUpGoalMs = 150;
 constexpr double kCityFrameGoalMs = 2;
-
-fs::path freshFolder(const char* what) {
-    std::random_device rd;
-    fs::path dir = fs::temp_directory_path() / ("kq-bench-" + std::string(what) + "-" + std::to_string(rd()));
-    fs::create_directories(dir);
-    return dir;
-}
-
-// Shown on the running scene, the fade into it over: it and every parent visible, up to the
-// running scene itself.
-bool onScreen(const engine::Node* node) {
-    const engine::Director* director = engine::Director::getInstance();
-    if (!node || director->isInTransition() || !node->isVisibleInTree()) return false;
-    while (node->getParent()) node = node->getParent();
-    return node == director->getRunningScene();
-}
-
-// The login scene shows once the fade into it is over and its account window is up.
-bool loginShown() { return g_LoginScene && g_LoginScene->wndAccount() && onScreen(g_LoginScene->wndAccount()->btnFastLogin()); }
 
 double processCpuSeconds() {
     timespec t{};
@@ -129,51 +116,6 @@ std::pair<double, double> timeDataLoad() {
     clearDataModuleCache();
     return {std::chrono::duration<double>(end - start).count(), cpuEnd - cpu};
 }
-
-// One run of the game in this process, as the host's main makes it: a fresh director, the source
-// tree's data, a writable folder of its own, the headless backend, the run settings, start-up.
-// Its end frees what start-up made and forgets the data read, so the next run reads it anew.
-class GameRun {
-public:
-    explicit GameRun(const fs::path& dataDir) {
-        engine::Director::destroyInstance();
-        engine::Director* director = engine::Director::getInstance();
-        director->getFileUtils()->setResourceRoots({KQ_SOURCE_ROOT});
-        director->getFileUtils()->setWritablePath(dataDir.string());
-        backend.init({1136, 640});
-        kqLogin::useRunSettings({"", "", ""});
-        game::entry();
-    }
-    ~GameRun() {
-        game::exit();
-        game::releaseLongLivedGlobals();
-        kqGameCore::Instance().shutdown();
-        engine::Director::destroyInstance();
-        clearDataModuleCache();
-    }
-    GameRun(const GameRun&) = delete;
-    GameRun& operator=(const GameRun&) = delete;
-
-    // One frame as the host's loop runs it headless.
-    void frame() {
-        kqLevelBattleEntry::update();
-        engine::Director::getInstance()->stepFrame();
-        ++frames;
-    }
-    // Frames until `done`, at most `limit`; `pause` of real time after each lets the servers'
-    // answers arrive, as the host's scripted runs do.
-    bool frameUntil(const std::function<bool()>& done, int limit, std::chrono::milliseconds pause = 0ms) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            frame();
-            if (pause.count()) std::this_thread::sleep_for(pause);
-        }
-        return done();
-    }
-
-    engine::HeadlessBackend backend;
-    long frames = 0;
-};
 
 // The frames the host runs until the login scene shows (the logo and the fades, on the game's
 // clock): the same in every run. 0 when it never shows.
@@ -295,74 +237,6 @@ void BM_StartUpToLoginInProcess(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(frames);
 }
 BENCHMARK(BM_StartUpToLoginInProcess)->ArgName("kept_data")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-
-// The city after a login against the stand-in server, made on first use and kept for every run of
-// BM_CityFrame; freed at the end of the program.
-class City {
-public:
-    City() : dataDir(freshFolder("city")) {
-        kqserver::GameServer::Options options;
-        options.lifetime = 0s;  // stopped with the city
-        server = std::make_unique<kqserver::GameServer>(options);
-        server->start();
-        run = std::make_unique<GameRun>(dataDir);
-        const std::string address = "http://127.0.0.1:" + std::to_string(server->port());
-        // As the host does with --server: this run's addresses, the stored settings untouched.
-        if (g_Login) g_Login->useServers(address, address);
-        error = logIn();
-    }
-    ~City() {
-        // Nothing in flight may reach a freed game, nor the server outlive its peers.
-        kqtest::stopClientAndStandIn(*server);
-        run.reset();
-        std::error_code ec;
-        fs::remove_all(dataDir, ec);
-    }
-
-    std::string error;  // empty once the city shows
-    std::unique_ptr<GameRun> run;
-
-private:
-    // Taps a control as a person does, once it shows. Each step gives the server 400 frames of
-    // 3 ms real time at most: below the request time-out of the game's clock.
-    bool tapWhenShown(const std::function<engine::Node*()>& control) {
-        if (!run->frameUntil([&] { return onScreen(control()); }, 400, 3ms)) return false;
-        const engine::Vec2 at = engine::testing::Harness::centerOf(control());
-        engine::TouchDispatcher* touch = engine::Director::getInstance()->getTouchDispatcher();
-        touch->touchBegan(at);
-        touch->touchEnded(at);
-        return true;
-    }
-    std::string logIn() {
-        if (!run->frameUntil(loginShown, 3000)) return "the login scene never showed";
-        if (!tapWhenShown([] { return g_LoginScene->wndAccount()->btnFastLogin(); })) return "no quick play";
-        if (!tapWhenShown([]() -> engine::Node* {
-                return g_LoginScene->wndServerNotice() ? g_LoginScene->wndServerNotice()->btnOk() : nullptr;
-            }))
-            return "no server notice after quick play";
-        if (!tapWhenShown([]() -> engine::Node* { return g_LoginScene->wndLogin() ? g_LoginScene->wndLogin()->btnLogin() : nullptr; }))
-            return "no enter button";
-        if (!run->frameUntil([] { return g_GameStateMachine->getCurrStateId() == GameState_Scene; }, 400, 3ms))
-            return "the game was not entered";
-        // The notice over the city, closed as a player closes it.
-        auto notice = []() -> kqSpecialSubjectWnd* {
-            return g_MainScene ? g_MainScene->getWnd<kqSpecialSubjectWnd>(kqWnd::SpecialSubject) : nullptr;
-        };
-        if (!tapWhenShown([&]() -> engine::Node* { return notice() ? notice()->btnKnow() : nullptr; })) return "no notice in the city";
-        for (int i = 0; i < 10 && notice()->isShow(); ++i) {
-            run->frameUntil([] { return false; }, 10, 3ms);
-            if (notice()->isShow()) tapWhenShown([&] { return notice()->btnKnow(); });
-        }
-        if (notice()->isShow()) return "the notice did not close";
-        // What the city asks for on entering is answered before the timing starts.
-        run->frameUntil([] { return false; }, 300, 3ms);
-        if (!g_MainScene || !g_MainScene->mainWnd()) return "no city";
-        return "";
-    }
-
-    fs::path dataDir;
-    std::unique_ptr<kqserver::GameServer> server;
-};
 
 std::unique_ptr<City> g_city;
 

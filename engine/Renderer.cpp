@@ -1,5 +1,7 @@
 #include "engine/Renderer.hpp"
 
+#include <cmath>
+
 #include "engine/Node.hpp"
 #include "engine/Texture.hpp"
 
@@ -46,6 +48,48 @@ DrawCommand Renderer::commandFor(DrawCommand::Kind kind, const Node* node, const
     cmd.kind = kind;
     fillFrom(cmd, node, toWorld, size);
     return cmd;
+}
+
+float coveredArea(const AffineTransform& toWorld, const Rect& local, const Rect& bounds) {
+    if (local.size.width <= 0 || local.size.height <= 0 || bounds.size.width <= 0 || bounds.size.height <= 0) return 0;
+    // The placed rectangle is a parallelogram: cut it by the four sides of the bounds in turn,
+    // then take the area of what is left.
+    // Four cuts of a four-sided shape leave at most eight corners.
+    struct Polygon {
+        Vec2 p[8];
+        size_t n = 0;
+    } poly;
+    poly.p[0] = toWorld.apply({local.minX(), local.minY()});
+    poly.p[1] = toWorld.apply({local.maxX(), local.minY()});
+    poly.p[2] = toWorld.apply({local.maxX(), local.maxY()});
+    poly.p[3] = toWorld.apply({local.minX(), local.maxY()});
+    poly.n = 4;
+    auto cut = [&poly](auto inside, auto cross) {
+        Polygon out;
+        for (size_t i = 0; i < poly.n; ++i) {
+            const Vec2 a = poly.p[i], b = poly.p[(i + 1) % poly.n];
+            if (inside(a)) out.p[out.n++] = a;
+            if (inside(a) != inside(b)) out.p[out.n++] = cross(a, b);
+        }
+        poly = out;
+    };
+    auto atX = [](float x) {
+        return [x](Vec2 a, Vec2 b) { return Vec2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+    };
+    auto atY = [](float y) {
+        return [y](Vec2 a, Vec2 b) { return Vec2{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+    };
+    const float x0 = bounds.minX(), x1 = bounds.maxX(), y0 = bounds.minY(), y1 = bounds.maxY();
+    cut([x0](Vec2 p) { return p.x >= x0; }, atX(x0));
+    cut([x1](Vec2 p) { return p.x <= x1; }, atX(x1));
+    cut([y0](Vec2 p) { return p.y >= y0; }, atY(y0));
+    cut([y1](Vec2 p) { return p.y <= y1; }, atY(y1));
+    float twice = 0;
+    for (size_t i = 0; i < poly.n; ++i) {
+        const Vec2 a = poly.p[i], b = poly.p[(i + 1) % poly.n];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::fabs(twice) / 2;
 }
 
 void faceWordsForward(DrawCommand& cmd) {

@@ -100,6 +100,10 @@ public:
                            Size size) const;
 };
 
+// The area, in pixels, of the local rectangle placed in the world by toWorld that lies inside
+// bounds: what a draw of it covers. The frame's overdraw counter adds these up.
+float coveredArea(const AffineTransform& toWorld, const Rect& local, const Rect& bounds);
+
 // A picture shown mirrored (its node's place turned over, or its flip on) is drawn from its
 // other facing when it has one (Texture::getMirrorTwin), so the words on it still read.
 void faceWordsForward(DrawCommand& cmd);

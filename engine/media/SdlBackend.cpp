@@ -225,6 +225,7 @@ struct SdlBackend::Impl {
     bool presented = false;
     bool mouseDown = false;
     uint64_t presents = 0;
+    SdlBackend::DrawStats stats;  // of the frame being drawn, then of the last one
     std::shared_ptr<InputQueue> input = std::make_shared<InputQueue>();
     std::unordered_map<std::string, TextPicture> texts;
     std::map<std::string, MaskedPicture> masked;
@@ -455,6 +456,7 @@ public:
     void fillFrame(Color4B color, Size frame) override {
         if (color.a == 0) return;
         applyClip(std::nullopt);
+        count(AffineTransform{}, Rect(0, 0, frame.width, frame.height));
         SDL_SetRenderDrawBlendMode(m_b.renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(m_b.renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRect(m_b.renderer, nullptr);
@@ -478,11 +480,19 @@ private:
         return world.intersects(Rect(0, 0, static_cast<float>(m_b.frameW), static_cast<float>(m_b.frameH)));
     }
 
+    Rect frameRect() const { return Rect(0, 0, static_cast<float>(m_b.frameW), static_cast<float>(m_b.frameH)); }
+
+    void count(const AffineTransform& toWorld, const Rect& local) {
+        ++m_b.stats.draws;
+        m_b.stats.pixels += coveredArea(toWorld, local, m_drawable);
+    }
+
     // False when the clip leaves nothing to draw.
     bool applyClip(const std::optional<Rect>& clip) {
         if (!clip) {
             if (m_clipOn) SDL_RenderSetClipRect(m_b.renderer, nullptr);
             m_clipOn = false;
+            m_drawable = frameRect();
             return true;
         }
         // Whole pixels whose centres lie inside the clip.
@@ -497,6 +507,9 @@ private:
             m_clip = r;
             m_clipOn = true;
         }
+        m_drawable = frameRect().intersection(
+            Rect(static_cast<float>(x0), static_cast<float>(m_b.frameH - y1), static_cast<float>(x1 - x0),
+                 static_cast<float>(y1 - y0)));
         return true;
     }
 
@@ -513,6 +526,7 @@ private:
         SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
         SDL_Vertex v[5];
         for (int i = 0; i < 4; ++i) v[i] = {screen(toWorld.apply(corners[i])), col, uv[i]};
+        count(toWorld, local);
         if (!m_b.softwareRenderer || (std::fabs(toWorld.b) < 1e-6f && std::fabs(toWorld.c) < 1e-6f)) {
             static const int idx[6] = {0, 1, 2, 0, 2, 3};
             SDL_RenderGeometry(m_b.renderer, tex, v, 4, idx, 6);
@@ -548,6 +562,7 @@ private:
             quad(nullptr, cmd.toWorld, r, cmd.color, 0, 0, 0, 0);
             return;
         }
+        count(cmd.toWorld, r);  // the hole counted as drawn: it is small beside the rest
         m_vertices.clear();
         m_indices.clear();
         auto add = [&](Vec2 a, Vec2 b, Vec2 c, Vec2 d) {  // counter-clockwise from bottom-left
@@ -642,6 +657,7 @@ private:
     std::vector<int> m_indices;
     bool m_clipOn = false;
     SDL_Rect m_clip{};
+    Rect m_drawable = frameRect();  // the frame less what the clip in force cuts away
 };
 
 }  // namespace
@@ -773,6 +789,7 @@ void SdlBackend::present() {
     SDL_SetRenderDrawBlendMode(m->renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m->renderer, 0, 0, 0, 255);
     SDL_RenderClear(m->renderer);
+    m->stats = {};
     {
         SdlRenderer r(*m);
         Director::getInstance()->drawScene(r);
@@ -784,6 +801,7 @@ void SdlBackend::present() {
     SDL_RenderClear(m->renderer);
     SDL_RenderCopy(m->renderer, m->frameTexture, nullptr, nullptr);
     SDL_RenderPresent(m->renderer);
+    m->stats.overdraw = m->stats.pixels / (static_cast<double>(m->frameW) * m->frameH);
     m->presented = true;
     ++m->presents;
     m->sweepTexts();
@@ -831,6 +849,8 @@ std::string SdlBackend::rendererName() const {
 }
 
 size_t SdlBackend::cachedTextCount() const { return m->texts.size(); }
+
+SdlBackend::DrawStats SdlBackend::lastFrameStats() const { return m->stats; }
 
 std::unique_ptr<Backend> createWindowBackend() { return std::make_unique<SdlBackend>(); }
 

@@ -36,6 +36,15 @@ public:
     std::string rendererName() const;
     // Pictures of texts kept for reuse (for tests and the benchmark).
     size_t cachedTextCount() const;
+    // What the last presented frame cost the renderer, a debug count: the draws it was sent
+    // and the pixels they covered (inside the frame and the clip in force), in all and per
+    // pixel of the frame (its overdraw). The clearing of the frame is not counted.
+    struct DrawStats {
+        long draws = 0;
+        double pixels = 0;
+        double overdraw = 0;
+    };
+    DrawStats lastFrameStats() const;
 
     struct Impl;
 
