@@ -55,42 +55,6 @@ void kqBaseWnd::cleanup() {
     if (layer && getParent() == layer && layer->getParent()) m_wnd.modelLayer.reset();
 }
 
-void kqBaseWnd::onEnter() {
-    engine::Node::onEnter();
-    if (m_wnd.closedByAnyTouch) registerClosingTouch();
-}
-
-void kqBaseWnd::onExit() {
-    unregisterClosingTouch();
-    engine::Node::onExit();
-}
-
-void kqBaseWnd::setClosedByAnyTouch(bool on) {
-    m_wnd.closedByAnyTouch = on;
-    if (on && isRunning()) registerClosingTouch();
-    if (!on) unregisterClosingTouch();
-}
-
-void kqBaseWnd::registerClosingTouch() {
-    if (m_wnd.closingTouchHandler) return;
-    engine::TouchCallbacks callbacks;
-    callbacks.began = [this](engine::Touch&) {
-        if (!isShow()) return false;
-        engine::RefPtr<kqBaseWnd> hold(this);
-        hide();
-        return true;
-    };
-    // Asked before every dialog and modal layer: the toast is drawn over all of them.
-    m_wnd.closingTouchHandler = engine::Director::getInstance()->getTouchDispatcher()->addTargetedHandler(
-        this, kClosingTouchPriority, true, std::move(callbacks));
-}
-
-void kqBaseWnd::unregisterClosingTouch() {
-    if (!m_wnd.closingTouchHandler) return;
-    if (engine::Director* d = engine::Director::peekInstance()) d->getTouchDispatcher()->removeHandler(m_wnd.closingTouchHandler);
-    m_wnd.closingTouchHandler = 0;
-}
-
 void kqBaseWnd::show(engine::Node* parent) {
     engine::RefPtr<kqBaseWnd> hold(this);
     setVisible(true);
@@ -263,7 +227,8 @@ kqBaseWnd::BackKey kqBaseWnd::onBackKey() {
         button->sendActionsForControlEvents(engine::eventMask(engine::ControlEvent::TouchUpInside));
         return BackKey::Taken;
     }
-    if (m_wnd.touchTestPanel || m_wnd.closedByAnyTouch) {
+    if (m_wnd.takesNoInput) return BackKey::Passed;
+    if (m_wnd.touchTestPanel) {
         hide();
         return BackKey::Taken;
     }

@@ -92,8 +92,6 @@ public:
     // Stops the window's actions and timers for good; a modal window shown on a scene that is
     // torn down also lets its layer go with the scene.
     void cleanup() override;
-    void onEnter() override;
-    void onExit() override;
 
     // --- callbacks, chaining and the city's dark layer ------------------------------------
     void setShowCallback(Callback f) { m_wnd.showCB = std::move(f); }
@@ -112,9 +110,9 @@ public:
     // Marks the window as part of the city's own layer or as floating above everything (its
     // init does it); initBase clears it.
     void setMainLayer(bool mainLayer) { m_wnd.isMainLayer = mainLayer; }
-    // For a window that closes itself (a toast): the first touch anywhere while it shows
-    // closes it at once and is taken, so nothing beneath it sees that touch.
-    void setClosedByAnyTouch(bool on);
+    // For a window that closes itself (a toast): it takes no input, so a tap or the back key
+    // while it shows reaches what lies beneath and the toast keeps its time on screen.
+    void setTakesNoInput(bool on) { m_wnd.takesNoInput = on; }
 
     // --- the Escape key (the back key of a phone) -------------------------------------------
     // What the key did to the window it reached: taken (the window closed, paused, or keeps
@@ -122,7 +120,7 @@ public:
     enum class BackKey { Taken, Passed };
     // The key reaches the window on top first. By default the window presses backKeyButton()
     // as a tap does, so it closes exactly as its close button closes it; without one, a dialog
-    // that closes on a tap beside its panel (bindTouchTest) or on any touch hides. Any other
+    // that closes on a tap beside its panel (bindTouchTest) hides, and a toast passes it. Any other
     // window keeps the key: a story, a result to confirm, a spinner do not go away by it. A
     // window of the city's own layer (the city, the ticker, the effects) passes it on.
     virtual BackKey onBackKey();
@@ -175,9 +173,6 @@ public:
     engine::Node* notifyChat() const { return m_wnd.notifyChat; }
 
     static constexpr int kChatButtonTag = 99;
-    // Where a self-closing window takes its closing touch: before every dialog, the rule
-    // window's panel (-10000000) included.
-    static constexpr int kClosingTouchPriority = -20000000;
     static constexpr const char* kChatButtonImage = "image/main/mm_chat_normal.png";
     // The picture of every window's close button.
     static constexpr const char* kCloseButtonImage = "image/common/btn_close.png";
@@ -204,11 +199,8 @@ private:
         engine::Node* touchTestClose = nullptr;
         engine::RefPtr<engine::ControlButton> btnChat;
         engine::Node* notifyChat = nullptr;
-        bool closedByAnyTouch = false;
-        int closingTouchHandler = 0;
+        bool takesNoInput = false;
         engine::RefPtr<engine::ControlButton> backKeyButton;
     };
-    void registerClosingTouch();
-    void unregisterClosingTouch();
     State m_wnd;
 };

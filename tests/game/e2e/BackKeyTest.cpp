@@ -155,7 +155,9 @@ TEST_F(BackKeyTest, EveryWindowOverTheCityClosesOnEscapeButThoseThatKeepTheScree
         "kqTipCommonWnd", "kqTipHeroTagWnd", "kqSkillDescTipsWnd", "kqFormationTipWnd",
         // their close answers the window that asked for a count, and none asked here
         "kqDecomposeCountSelectWnd", "kqDecomposeHeroCountSelectWnd"};
-    const std::set<std::string> floating = {"kqArenaRankUpWnd", "kqFightPowerUpWnd", "kqTipEventCompleteWnd"};
+    // The toasts among them take no input at all: they keep their time, and the key goes on.
+    const std::set<std::string> floating = {"kqArenaRankUpWnd", "kqFightPowerUpWnd", "kqTipEventCompleteWnd",
+                                            "kqCommonAwardShowWnd", "kqUpgradeAwardShowWnd", "kqUseItemResult"};
     ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay());
     h.stepFrames(30);
     for (const kqWndRow& row : kqWndTable::get().rows()) {

@@ -71,17 +71,19 @@ TEST_F(OnlineAwardCityTest, TheReadyOnlineButtonEndsInTheRewardsPopupWithTheServ
     }
     EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"], diamonds + 50);
 
-    // A tap outside the popup, on the bag button of the menu under it, closes the popup and
-    // opens nothing else.
+    // The popup takes no input: a tap on the bag button of the menu under it opens the bag,
+    // and the popup stays on screen its whole time, so what was paid can still be read.
     ASSERT_TRUE(city->mainMenu() && city->mainMenu()->menuBag());
     h.tapNode(city->mainMenu()->menuBag().get());
-    EXPECT_FALSE(popup()->isShow());
+    EXPECT_TRUE(popup()->isShow()) << "the tap on the bag hid what was paid";
     h.stepFrames(10);
-    EXPECT_FALSE(g_MainScene->getWnd(kqWnd::Bag) && g_MainScene->getWnd(kqWnd::Bag)->isShow())
-        << "the tap that closed the popup opened the bag";
+    EXPECT_TRUE(g_MainScene->getWnd(kqWnd::Bag) && g_MainScene->getWnd(kqWnd::Bag)->isShow())
+        << "the popup took the tap meant for the bag";
+    EXPECT_TRUE(popup()->isShow()) << "the popup left before its time";
 
     // Taken: the next award of the table counts down, so a second press only shows what it holds.
     ASSERT_TRUE(pumpUntil([&] { return !popup()->isShow(); }));
+    g_MainScene->getWnd(kqWnd::Bag)->hide();
     EXPECT_GT((*g_GameData)["OnlineAwardInfo"]["LeftTm"].get<long long>(), 0);
     EXPECT_FALSE(city->fxOnline()->isVisible()) << "no glow while it counts down";
     EXPECT_FALSE(city->lbCountDown()->getString().empty());

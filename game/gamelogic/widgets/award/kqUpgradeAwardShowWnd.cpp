@@ -40,8 +40,8 @@ bool kqUpgradeAwardShowWnd::init() {
     m_initPos = m_layerContent->getPosition();
     setMainLayer(true);
     setLocalZOrder(ZORDER_TOP);
-    // A tap while it shows dismisses it, and presses nothing under it.
-    setClosedByAnyTouch(true);
+    // It stays its whole time however the player taps, so what was paid can be read.
+    setTakesNoInput(true);
     addChild(layout.root.get());
     return true;
 }

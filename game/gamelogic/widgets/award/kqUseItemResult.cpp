@@ -59,8 +59,8 @@ bool kqUseItemResult::init() {
     m_layerPanel->setCascadeOpacityEnabled(true);
     m_initPos = m_layerPanel->getPosition();
     setLocalZOrder(ZORDER_TOP);
-    // A tap while it shows dismisses it, and presses nothing under it.
-    setClosedByAnyTouch(true);
+    // It stays its whole time however the player taps, so what was paid can be read.
+    setTakesNoInput(true);
     addChild(layout.root.get());
     return true;
 }

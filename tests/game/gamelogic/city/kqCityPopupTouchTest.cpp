@@ -1,5 +1,5 @@
 // A tap that closes a popup of the city is spent on closing it: the button under the tap
-// does not see it, and answers the next tap as usual.
+// does not see it, and answers the next tap as usual. A toast takes no tap at all.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -40,6 +40,27 @@ protected:
 };
 
 TEST_F(CityPopupTouchTest, TheTapThatClosesAPopupPressesNothingUnderIt) {
+    // A button of the city's kind, outside the rule window's panel.
+    int presses = 0;
+    auto beneath = buttonAt({40, 40}, {80, 80}, presses);
+    scene->addChild(beneath.get());
+    h.stepFrames(1);
+
+    kqWnd::showRuleWnd(*scene, RuleType_World);
+    kqBaseWnd* wnd = scene->getWnd(kqWnd::RuleCommon);
+    ASSERT_TRUE(wnd && wnd->isShow());
+    h.stepFrames(2);
+    h.tap({40, 40});
+    EXPECT_FALSE(wnd->isShow()) << "the tap closes it";
+    EXPECT_EQ(presses, 0) << "the button under it saw the tap";
+    h.tap({40, 40});
+    EXPECT_EQ(presses, 1) << "once it is closed, the button answers";
+}
+
+TEST_F(CityPopupTouchTest, AnAwardToastTakesNoInputAndKeepsItsTime) {
+    // The next tap (often the next lesson's) goes to what it meant, and what was paid stays
+    // to be read: the hold of 0.9 s, then the 0.3 s rise, neither a tap nor the back key
+    // shortens.
     const kqAwardGetList gold = {{EAwardType_Gold, -1, {300}}};
     struct Case {
         const char* name;
@@ -50,9 +71,7 @@ TEST_F(CityPopupTouchTest, TheTapThatClosesAPopupPressesNothingUnderIt) {
         {"rewards popup", kqWnd::CommonAwardShow, [&](kqMainScene& s) { kqWnd::showCommonAwardShow(s, gold, 0); }},
         {"upgrade rewards popup", kqWnd::UpgradeAwardShow,
          [&](kqMainScene& s) { kqWnd::showUpgradeAwardShow(s, gold, 0.0); }},
-        {"rule window", kqWnd::RuleCommon, [](kqMainScene& s) { kqWnd::showRuleWnd(s, RuleType_World); }},
     };
-    // A button of the city's kind, outside every popup's panel.
     int presses = 0;
     auto beneath = buttonAt({40, 40}, {80, 80}, presses);
     scene->addChild(beneath.get());
@@ -66,10 +85,13 @@ TEST_F(CityPopupTouchTest, TheTapThatClosesAPopupPressesNothingUnderIt) {
         ASSERT_TRUE(wnd && wnd->isShow());
         h.stepFrames(2);
         h.tap({40, 40});
-        EXPECT_FALSE(wnd->isShow()) << "the tap closes it";
-        EXPECT_EQ(presses, 0) << "the button under it saw the tap";
-        h.tap({40, 40});
-        EXPECT_EQ(presses, 1) << "once it is closed, the button answers";
+        EXPECT_EQ(presses, 1) << "the toast took the tap meant for the button under it";
+        EXPECT_EQ(wnd->onBackKey(), kqBaseWnd::BackKey::Passed);
+        EXPECT_TRUE(wnd->isShow()) << "a tap or the back key hid it before its time";
+        h.stepFrames(30);  // 1.0 s in all
+        EXPECT_TRUE(wnd->isShow()) << "it left during its rise";
+        h.stepFrames(8);   // past 1.2 s
+        EXPECT_FALSE(wnd->isShow()) << "it stays past its rise";
     }
 }
 
