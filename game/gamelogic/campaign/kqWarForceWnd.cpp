@@ -119,6 +119,7 @@ engine::RefPtr<kqWarLevelTag> kqWarLevelTag::create(engine::Node* layoutNode, in
     tag->m_nightmare = child<engine::Sprite>(tag->m_general.node, kTagNightmare);
     for (int k = 0; k < 3; ++k) tag->m_stars[k] = child<engine::Sprite>(tag->m_general.node, kTagStar1 + k);
     if (tag->m_stars[1]) tag->m_middleStarX = tag->m_stars[1]->getPositionX();
+    if (tag->m_stars[0] && tag->m_stars[1]) tag->m_starStep = tag->m_stars[1]->getPositionX() - tag->m_stars[0]->getPositionX();
     // On the boss place the general arrow rests above the boss badge.
     if (place == 15 && tag->m_boss && tag->m_general.arrow) {
         const float badgeTop = tag->m_boss->getPositionY() + tag->m_boss->getContentSize().height / 2;
@@ -215,11 +216,8 @@ void kqWarLevelTag::refresh(int enterWay) {
         if (k < won) ++shownStars;
     }
     // The shown stars centred on the middle star's place.
-    if (m_stars[0]) {
-        const float step = m_stars[1] ? m_stars[1]->getPositionX() - m_stars[0]->getPositionX() : 0;
-        for (int k = 0; k < shownStars; ++k)
-            m_stars[k]->setPositionX(m_middleStarX + (static_cast<float>(k) - (shownStars - 1) / 2.0f) * step);
-    }
+    for (int k = 0; k < shownStars; ++k)
+        if (m_stars[k]) m_stars[k]->setPositionX(m_middleStarX + (static_cast<float>(k) - (shownStars - 1) / 2.0f) * m_starStep);
     if (enterWay == EForceEnterWay::FragWay) {
         const bool linked = g_curFragLevelMode == m_levelMode && g_curFragForceId == m_forceId && g_curFragLevelId == m_levelId;
         showArrows(linked, hard);

@@ -66,7 +66,8 @@ private:
     engine::Sprite* m_nightmare = nullptr;
     std::array<engine::Sprite*, 3> m_stars{};
     engine::Vec2 m_nightmarePos;
-    float m_middleStarX = 0;
+    // The layout's own places: a tag shown again keeps them, whatever its stars showed before.
+    float m_middleStarX = 0, m_starStep = 0;
     bool m_greyed = false;
 };
 

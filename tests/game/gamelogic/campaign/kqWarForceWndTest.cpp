@@ -3,6 +3,7 @@
 // of a newly opened force and the refresh after a campaign battle.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "game/gamecore/campaign/kqLevelMode.hpp"
@@ -120,6 +121,27 @@ TEST_F(WarForceWndTest, StageTagsArePassedCurrentOrLockedAndAWonSoldierStageIgno
     EXPECT_FALSE(shown(kqWnd::Level));
     tag(wnd, 3).onTouch();
     EXPECT_TRUE(shown(kqWnd::Level));
+}
+
+TEST_F(WarForceWndTest, AStageTagKeepsItsStarsApartAfterShowingFewer) {
+    // The stars were once spaced from where the last showing had moved them: after one star,
+    // two or three drew on one spot.
+    Json& stage = campaigntest::holdLevel((*g_GameData)["GameLevelInfo"], ELevelMode_Normal, 1, 10003, 1);
+    enter();
+    kqWarForceWnd* wnd = open(ELevelMode_Normal, 1);
+    ASSERT_TRUE(wnd);
+    const auto& stars = tag(wnd, 3).stars();
+    ASSERT_TRUE(stars[0] && stars[1] && stars[2]);
+    for (int won : {2, 3, 1, 3}) {
+        SCOPED_TRACE(won);
+        stage["ObtainStar"] = won;
+        enter();
+        wnd = open(ELevelMode_Normal, 1);
+        for (int a = 0; a < won; ++a)
+            for (int b = a + 1; b < won; ++b)
+                EXPECT_GE(std::abs(stars[a]->getPositionX() - stars[b]->getPositionX()), stars[a]->getContentSize().width * 0.5f)
+                    << "stars " << a << " and " << b << " on one spot";
+    }
 }
 
 TEST_F(WarForceWndTest, EliteOpensOnlyGeneralPlacesWithANormalStarAndNightmareOnlyNineAndFifteen) {
