@@ -7,6 +7,7 @@
 
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqTextUtil.hpp"
+#include "game/gamebase/kqUI.hpp"
 #include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/bag/kqBagHandler.hpp"
@@ -48,6 +49,7 @@ constexpr int kLvTagCatcher = 1, kLvTagPanel = 2, kLvTagKind = 3, kLvTagStar1 = 
               kLvTagResetLeft = 26;
 constexpr int kLvAwardCells = 6;
 constexpr float kLvAwardCellScale = 0.9f;
+constexpr float kLvTitleMargin = 12, kLvSmallestTitle = 15;
 
 constexpr int kLvStrTilliShort = 500215, kLvStrTokenShort = 500216, kLvStrNoTries = 500227;
 constexpr int kLvStrTries = 400639, kLvStrEliteNew = 600191, kLvStrNightmareNew = 600192, kLvStrBatchLocked = 400641,
@@ -189,7 +191,10 @@ bool kqLevelWnd::init() {
     m_btnReset = child<engine::ControlButton>(panel, kLvTagReset);
     m_btnClose = child<engine::ControlButton>(panel, kLvTagClose);
     if (m_btnAttack) m_attackPlace = m_btnAttack->getPosition();
-    if (m_btnBatchSweep) m_batchPlace = m_btnBatchSweep->getPosition();
+    if (m_btnBatchSweep) {
+        m_batchPlace = m_btnBatchSweep->getPosition();
+        m_batchTitleSize = m_btnBatchSweep->getTitleTTFSizeForState(engine::ControlState::Normal);
+    }
     // The six award cells take the places of the award area's placeholders.
     if (engine::Node* area = panel ? panel->getChildByTag(kLvTagAwards) : nullptr) {
         for (int k = 1; k <= kLvAwardCells; ++k) {
@@ -324,7 +329,10 @@ void kqLevelWnd::updateSweep() {
         setShown(m_btnSweep, true);
         setShown(m_btnBatchSweep, true);
         setShown(m_lbTries, false);
-        if (m_btnBatchSweep) m_btnBatchSweep->setTitleForState(getStringTable(kLvStrBatchNormal), engine::ControlState::Normal);
+        if (m_btnBatchSweep) {
+            m_btnBatchSweep->setTitleForState(getStringTable(kLvStrBatchNormal), engine::ControlState::Normal);
+            fitBatchTitle();
+        }
         return;
     }
     const bool open = used < max;
@@ -338,9 +346,17 @@ void kqLevelWnd::updateSweep() {
         setText(m_lbResetLeft, kqUtil::formatString(getStringTable(kLvStrResetLeft), {static_cast<long long>(*allowance - refreshCount())}));
         setShown(m_lbResetLeft, !open);
     }
-    if (m_btnBatchSweep)
+    if (m_btnBatchSweep) {
         m_btnBatchSweep->setTitleForState(getStringTable(kLvStrBatchBefore) + std::to_string(left) + getStringTable(kLvStrTimes),
                                         engine::ControlState::Normal);
+        fitBatchTitle();
+    }
+}
+
+void kqLevelWnd::fitBatchTitle() {
+    // The batch sweep names itself apart from the single one, in a smaller hand when needed.
+    ui::fitLabelWidth(m_btnBatchSweep->getTitleLabelForState(engine::ControlState::Normal),
+                      m_btnBatchSweep->getPreferredSize().width - kLvTitleMargin, m_batchTitleSize, kLvSmallestTitle);
 }
 
 void kqLevelWnd::onAttack() {

@@ -104,8 +104,10 @@ private:
     engine::ControlButton* m_btnBatchSweep = nullptr;
     engine::ControlButton* m_btnReset = nullptr;
     engine::ControlButton* m_btnClose = nullptr;
+    void fitBatchTitle();
     engine::RefPtr<engine::LayoutReader> m_reader;
     engine::Vec2 m_attackPlace, m_batchPlace;
+    float m_batchTitleSize = 0;
     float m_middleStarX = 0, m_starStep = 0;
     bool m_batchGreyed = false;
 };

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/ControlButton.hpp"
+#include "engine/Label.hpp"
 #include "game/gamebase/net/kqMissingMembers.hpp"
 #include "game/gamecore/campaign/kqCampaignScreens.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
@@ -165,7 +167,28 @@ TEST_F(LevelWndTest, TheTriesOfEliteAndNightmareStagesDecideAttackSweepAndPurcha
     kqLevelWnd* wnd = open(ELevelMode_Elite, 10009);
     EXPECT_EQ(wnd->lbResetLeft()->getString(), "Còn 1 lần mua lượt hôm nay");
     wnd = open(ELevelMode_Elite, 10012);
-    EXPECT_EQ(wnd->btnBatchSweep()->getTitleForState(engine::ControlState::Normal), "Quét 2 lần");
+    EXPECT_EQ(wnd->btnBatchSweep()->getTitleForState(engine::ControlState::Normal), "Quét liên tục 2 lần");
+}
+
+TEST_F(LevelWndTest, TheBatchSweepSaysItIsOneWithOneTryLeftAndFitsItsButton) {
+    // With one try left the two buttons both read "Quét 1 lần" once.
+    base()["VipLevel"] = 4;
+    base()["Level"] = 18;
+    played(ELevelMode_Elite, 10012, 3, 2);
+    played(ELevelMode_Elite, 10006, 3, 0);
+    enter();
+    for (int level : {10012, 10006}) {
+        SCOPED_TRACE(level);
+        kqLevelWnd* wnd = open(ELevelMode_Elite, level);
+        ASSERT_TRUE(visible(wnd->btnSweep()) && visible(wnd->btnBatchSweep()));
+        const std::string single = wnd->btnSweep()->getTitleForState(engine::ControlState::Normal);
+        const std::string batch = wnd->btnBatchSweep()->getTitleForState(engine::ControlState::Normal);
+        EXPECT_NE(single, batch);
+        EXPECT_NE(batch.find("liên tục"), std::string::npos) << batch;
+        const engine::Label* title = wnd->btnBatchSweep()->getTitleLabelForState(engine::ControlState::Normal);
+        ASSERT_TRUE(title);
+        EXPECT_LE(title->getContentSize().width, wnd->btnBatchSweep()->getPreferredSize().width) << batch << " runs out of its button";
+    }
 }
 
 TEST_F(LevelWndTest, TheBatchSweepWaitsForLevel18AndVip4AndSendsItsRounds) {
