@@ -17,7 +17,7 @@ const std::map<int, std::string>& EErrorCodeMap_YueNan() {
         {1008, "Tiền võ đài không đủ, hãy tham gia võ đài~"},
         {1009, "Hồn ngọc không đủ, luyện mảnh võ tướng để nhận thêm~"},
         {1010, "Mảnh vạn năng không đủ, luyện hóa trang bị để nhận thêm~"},
-        {1011, "Thể lực không đủ, hãy mua thêm."},
+        {1011, "Quân lệnh không đủ, hãy mua thêm."},
         {1012, "Lúa không đủ, hãy mua thêm."},
         {1013, "Điểm kỹ năng không đủ, hãy tăng  thêm."},
         {1014, "Quân công không đủ"},

@@ -180,6 +180,8 @@ TEST_F(WorldResourceWindowsTest, ARobPointOpensItsWindowAndATeamOfSupportHeroesS
     ASSERT_TRUE(g_Self->kWorldHandler->heldAnswer(kqWorldHandler::Answer::RandResourceInfo));
     EXPECT_EQ(rob->nameLabel()->getString(), "Quan Vũ");
     EXPECT_EQ(rob->lootCount(0)->getString(), "3000");
+    // A rob costs no food, and its cost line closes as the holder window's does.
+    EXPECT_EQ(rob->costLabel()->getString(), "0)");
     // Without team data the cards hide and the holder's own fight value shows.
     Json data = rob->data();
     data.erase("FormationHeroInfo");

@@ -59,7 +59,7 @@ TEST_F(NetEndToEndTest, ARefusalFromTheServerShowsItsText) {
     server->script(kqserver::Step::error(MSG_ID::PlayerHeadIconChange_Req, 1011));
     kqNetMsgPlayer::PlayerHeadIconChange_Req(1002);
     ASSERT_TRUE(stepUntil(h, [&] { return idle(); }));
-    EXPECT_EQ(lastBubble(), "Thể lực không đủ, hãy mua thêm..[1011]");
+    EXPECT_EQ(lastBubble(), "Quân lệnh không đủ, hãy mua thêm..[1011]");
     EXPECT_EQ((*g_GameData)["BaseInfo"]["HeadIconId"], 1001);
 }
 

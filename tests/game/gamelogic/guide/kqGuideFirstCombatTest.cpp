@@ -362,7 +362,7 @@ TEST_F(GuideFirstCombatTest, EachTalkLineShowsItsSpeakersFigureOnItsSide) {
     ASSERT_FALSE(prologue.isOver());
     ASSERT_TRUE(kqScreens::show(kqRoundCombatTalk{1, 29}));
     const kqAvatarTable& avatars = kqTables::get<kqAvatarTable>();
-    // Lã Bố, Điêu Thuyền, Lã Bố: all on the right.
+    // Lữ Bố, Điêu Thuyền, Lữ Bố: all on the right.
     for (int avatar : {1013, 1005, 1013}) {
         SCOPED_TRACE(avatar);
         EXPECT_EQ(talk()->shownDir(), 2);

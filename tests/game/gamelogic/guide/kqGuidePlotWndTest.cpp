@@ -49,7 +49,7 @@ constexpr const char* kPlots = R"([
            {"headtalk": 1, "dir": 2, "avatarId": 100000, "showgod": 1, "desc": "Tặng ngươi", "descrole": "Đa tạ"},
            {"dir": 3, "avatarId": 100001, "desc": "Sau"}]},
  {"id": 54, "heroright": [{"FormationIndex": 5, "avatarId": 1013}],
-  "talk": [{"dir": 2, "name": "Lã Bố", "avatarId": 1013, "desc": "Một", "actionright": "skill1", "loop": 0},
+  "talk": [{"dir": 2, "name": "Lữ Bố", "avatarId": 1013, "desc": "Một", "actionright": "skill1", "loop": 0},
            {"dir": 1, "name": "Chúa Công", "desc": "Hai"},
            {"dir": 2, "desc": "Ba"}]}
 ])";
@@ -259,7 +259,7 @@ TEST_F(GuidePlotTest, TheTalkWindowMovesOnlyOnATapAndClosesOnTheTapAfterTheLast)
     EXPECT_EQ(wnd->curStep(), 1) << "no fade";
     EXPECT_FALSE(wnd->layerScene()->isVisible()) << "plots after the first hide the scene";
     EXPECT_TRUE(wnd->getRight(1013) && wnd->getLeft(own()));
-    EXPECT_EQ(wnd->panelName(false)->getString(), "Lã Bố");
+    EXPECT_EQ(wnd->panelName(false)->getString(), "Lữ Bố");
     seconds(5);
     EXPECT_EQ(wnd->curStep(), 1);
     tap(wnd);

@@ -38,7 +38,7 @@ protected:
 };
 
 TEST(ErrorCodeTextTest, TablesByLanguageAndTheNumberWhenNoRowHasIt) {
-    EXPECT_EQ(errorCodeText(1011, YUENAN_TRANS), "Thể lực không đủ, hãy mua thêm.");
+    EXPECT_EQ(errorCodeText(1011, YUENAN_TRANS), "Quân lệnh không đủ, hãy mua thêm.");
     EXPECT_EQ(errorCodeText(1013, YUENAN_TRANS), "Điểm kỹ năng không đủ, hãy tăng  thêm.");
     EXPECT_EQ(errorCodeText(5007, YUENAN_TRANS), "Bạn đã bị cấm ngôn, hãy liên hệ chăm sóc khách hàng");
     EXPECT_EQ(errorCodeText(1027, YUENAN_TRANS), "1027");
@@ -64,7 +64,7 @@ TEST_F(ErrorCodeTest, AGameServerErrorShowsItsTextAFullStopAndTheNumber) {
         std::string text;
     };
     const Case cases[] = {
-        {1011, "Thể lực không đủ, hãy mua thêm..[1011]"},
+        {1011, "Quân lệnh không đủ, hãy mua thêm..[1011]"},
         {1004, "Vàng không đủ, hãy nạp thêm..[1004]"},
         {1028, "1028.[1028]"},
         {1022, "Tài khoản bị khóa, hãy liên hệ CSKH.[1022]"},
