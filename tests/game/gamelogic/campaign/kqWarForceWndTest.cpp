@@ -6,6 +6,10 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Director.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/Texture.hpp"
+#include "engine/ControlButton.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/campaign/kqWarPathHandler.hpp"
 #include "game/gamecore/kqEnums.hpp"
@@ -179,6 +183,13 @@ TEST_F(WarForceWndTest, TheStarBoxesCountTheForcesStarsAndAClaimedBoxOnlyBubbles
     held(ELevelMode_Normal, 10009, 1);
     enter();
     kqWarForceWnd* wnd = open(ELevelMode_Normal, 1);
+    // What each box's picture shows: not reached, ready, claimed.
+    auto pixels = [](kqWarForceStarItem* box) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(box->btnBox()->getBackgroundForState(engine::ControlState::Normal));
+        return sprite && sprite->getTexture() ? sprite->getTexture()->getPixels() : std::vector<uint8_t>{};
+    };
+    const std::vector<uint8_t> ready = pixels(wnd->starBox(5));
+    EXPECT_FALSE(ready.empty());
     EXPECT_EQ(wnd->starBox(5)->label()->getString(), "5/5");
     EXPECT_EQ(wnd->starBox(5)->boxStatus(), 2);
     EXPECT_TRUE(visible(wnd->starBox(5)->glow()));
@@ -194,6 +205,22 @@ TEST_F(WarForceWndTest, TheStarBoxesCountTheForcesStarsAndAClaimedBoxOnlyBubbles
     g_GameEventMgr->sendEvent(kqGameEvent::Event_ForceStarAwardObtain_Ack);
     EXPECT_EQ(wnd->starBox(5)->boxStatus(), 3);
     EXPECT_FALSE(visible(wnd->starBox(5)->glow()));
+    // A claimed box looks opened, and a box not reached differs from a ready one: each box's
+    // three pictures are three.
+    const std::vector<uint8_t> claimed = pixels(wnd->starBox(5));
+    EXPECT_NE(claimed, ready) << "the claimed box looks as it did while ready";
+    for (int box = 1; box <= 3; ++box) {
+        std::vector<std::vector<uint8_t>> looks;
+        for (int state = 1; state <= 3; ++state) {
+            const std::string path = "image/icon/task/giftbox" + std::to_string(box) + std::to_string(state) + ".png";
+            engine::RefPtr<engine::Texture> t = engine::Director::getInstance()->getTextureCache()->addImage(path);
+            ASSERT_TRUE(t) << path;
+            looks.push_back(t->getPixels());
+        }
+        EXPECT_NE(looks[0], looks[1]) << box;
+        EXPECT_NE(looks[1], looks[2]) << box;
+        EXPECT_NE(looks[0], looks[2]) << box;
+    }
     clearBubble();
     wnd->starBox(5)->onTouchBox();
     EXPECT_EQ(lastBubble(), getStringTable(500228));
