@@ -702,13 +702,17 @@ FeatureAnswer result(Json& fixture, const FightKind& kind, const Json& msg, Batt
     if (won && target) {
         Json occupied = Json::object();
         occupied[kind.target] = id;
-        // A won rob or player resource pays the loot its entry lists.
+        // A won rob or player resource pays the loot its entry lists, and says so: the win
+        // window lists what was paid.
         const Json loot = (*target).value(name == "RandResource" ? "ItemList" : "RobItemList", Json::array());
+        Json paid = Json::array();
         if (loot.is_array())
             for (const Json& item : loot) {
-                const long long type = intField(item, "AwardType").value_or(0);
-                earn(game, type == 1 ? "MoneyGold" : type == 2 ? "MoneyDiamond" : "Food", intField(item, "AwardCount").value_or(0));
+                const long long type = intField(item, "AwardType").value_or(0), count = intField(item, "AwardCount").value_or(0);
+                earn(game, type == 1 ? "MoneyGold" : type == 2 ? "MoneyDiamond" : "Food", count);
+                paid.push_back({{"AwardType", type == 1 || type == 2 ? type : 3}, {"AwardId", -1}, {"AwardCount", count}});
             }
+        if (!paid.empty()) a.retData["RewardData"] = std::move(paid);
         if (std::string(kind.name) == "RandResource") {
             eraseEntry(map["AreaRandResInfo"]["AreaRandResList"], target);
         } else {

@@ -510,6 +510,12 @@ TEST_F(ServerWorldLegion, AWorldBattlesResultIsTakenOnceWithTheTicketOverItsLeve
         res["BattleResult"] = {{"Result", 3}, {"Energy", 0}, {"Ticket", good}};
         const Json won = outcome(ask(c.result, res));
         EXPECT_EQ(won["Result"], 3) << won.dump();
+        // What a won rob or holder's node paid is the loot its entry listed, told to the win
+        // window as the fight's rewards.
+        if (c.ready == MSG_ID::PlayerResourceFight_Req)
+            EXPECT_EQ(won["RewardData"], Json::parse(R"([{"AwardType":2,"AwardId":-1,"AwardCount":3},{"AwardType":3,"AwardId":-1,"AwardCount":1200}])"));
+        if (c.ready == MSG_ID::RandResourceFight_Req)
+            EXPECT_EQ(won["RewardData"], Json::parse(R"([{"AwardType":1,"AwardId":-1,"AwardCount":3000},{"AwardType":3,"AwardId":-1,"AwardCount":800}])"));
         if (!automatic) EXPECT_EQ(runs.size(), runsBefore) << "a battle fought by hand is not run";
         // Taken once: the same result again gets the same answer, another one finds no battle.
         EXPECT_EQ(outcome(ask(c.result, res)), won);
