@@ -331,6 +331,36 @@ TEST_F(ClientRunTest, QuickPlayEntersTheCityAndLogsInOnTheChannel) {
     EXPECT_FALSE(says(r, "Script error")) << r.output;
 }
 
+// The README's own login script, read from the README as it stands, does what the README says
+// it does: it logs in by quick play, enters the city and takes the online award (the early role
+// at its own level, as the README runs it). Its tap once stood where the online button stood
+// before it moved, and opened the campaign's chapter list.
+TEST_F(ClientRunTest, TheReadmesLoginScriptTakesTheOnlineAward) {
+    std::ifstream in(std::string(KQ_SOURCE_ROOT) + "/README.md");
+    std::string line, script;
+    bool inBlock = false;
+    for (bool seen = false; std::getline(in, line);) {
+        if (!seen) {
+            seen = line.find("This script logs in by quick play") != std::string::npos;
+            continue;
+        }
+        if (line.rfind("    ", 0) == 0) {
+            inBlock = true;
+            script += line.substr(4) + "\n";
+        } else if (inBlock || !line.empty()) {
+            break;
+        }
+    }
+    ASSERT_NE(script.find("quit"), std::string::npos) << "the README's block:\n" << script;
+    startServer(false, "", "", "early");
+    kqtest::ProgramRun r = play(script);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::Enter_Game_Req), 1u) << r.output;
+    EXPECT_TRUE(says(r, "Login websocket succeed!")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::OnlineAward_Req), 1u) << "the script's tap missed the online award:\n" << script << r.output;
+    EXPECT_TRUE(says(r, "OnlineAward_Ack")) << r.output;
+}
+
 // Under a file-size limit of 8 blocks the store cannot grow: its writes are refused, logged,
 // and the client plays on into the city instead of dying of the limit's signal.
 TEST_F(ClientRunTest, AWriteTheSystemRefusesUnderAFileSizeLimitIsALogLineNotADeadClient) {
