@@ -16,6 +16,7 @@
 #include "server/kqGameServer.hpp"
 #include "server/kqServerAnswers.hpp"
 #include "server/kqServerClock.hpp"
+#include "server/kqServerData.hpp"
 #include "server/kqServerFormat.hpp"
 #include "server/kqServerHoldings.hpp"
 #include "server/kqServerRoleStore.hpp"
@@ -246,6 +247,28 @@ TEST(ServerStageTest, APlayerIsOnePersonWhereverTheStagesNameHimAndTwoPlayersNev
             EXPECT_TRUE(fresh || at->second == id) << name << " names players " << at->second << " and " << id;
         }
     }
+}
+
+TEST(ServerStageTest, EveryStagesWorldNamesOnlyNodesOfTheWorldTable) {
+    // A node the table lacks has no marker on the map: the late role's own city once stood
+    // under such an id, and its icon and name plate answered no tap.
+    const kqserver::TableRows& nodes = kqserver::readTable("config/world_node.csv");
+    const std::pair<const char*, const char*> lists[] = {{"OccupyResInfo", "OccupyResList"}, {"NpcResInfo", "NpcResList"},
+                                                         {"PlayerResInfo", "PlayerResList"}, {"OccupyCityInfo", "OccupyCityList"},
+                                                         {"PlayerCityInfo", "PlayerCityList"}, {"FreeTaskInfo", "FreeTaskList"}};
+    for (const std::string& stage : kqserver::stageNames()) {
+        SCOPED_TRACE(stage);
+        const Json f = kqserver::stagedFixture(base(), stage);
+        const Json& map = at(f, {"World", "Map"});
+        for (const auto& [holder, list] : lists)
+            for (const Json& entry : at(map, {holder, list}))
+                EXPECT_TRUE(nodes.count(entry.value("NodeId", 0LL))) << holder << "." << list << " names node " << entry["NodeId"];
+        if (const Json& event = at(map, {"BgzEventInfo", "NodeId"}); !event.is_null())
+            EXPECT_TRUE(nodes.count(event.get<long long>())) << "the expedition event names node " << event;
+    }
+    // The late role holds Hứa Xương (3002) as its own city.
+    const Json late = kqserver::stagedFixture(base(), "late");
+    EXPECT_EQ(at(late, {"World", "Map", "OccupyCityInfo", "OccupyCityList"}).at(0)["NodeId"], 3002);
 }
 
 TEST(ServerStageTest, ARoleLevelSetsTheRoleAndKeepsItsHeroesAtOrBelowIt) {

@@ -90,6 +90,7 @@ kqserver::GameServer::Options atLevel(int level) {
 class WorldMapWindowTest : public e2etest::ClientServerTest {
 protected:
     explicit WorldMapWindowTest(int roleLevel = 30) : e2etest::ClientServerTest(atLevel(roleLevel)) {}
+    explicit WorldMapWindowTest(kqserver::GameServer::Options options) : e2etest::ClientServerTest(std::move(options)) {}
     static kqWorldWnd* map() { return kqWnd::worldWnd(); }
 
     void openMap() {
@@ -134,6 +135,17 @@ protected:
 class WorldMapBelowTheEventLevelTest : public WorldMapWindowTest {
 protected:
     WorldMapBelowTheEventLevelTest() : WorldMapWindowTest(27) {}
+};
+
+// The late role, which holds the world's first regions.
+class WorldMapLateStageTest : public WorldMapWindowTest {
+protected:
+    WorldMapLateStageTest() : WorldMapWindowTest(lateOptions()) {}
+    static kqserver::GameServer::Options lateOptions() {
+        kqserver::GameServer::Options options = e2etest::ClientServerTest::defaultOptions();
+        options.stage = "late";
+        return options;
+    }
 };
 
 TEST_F(WorldMapWindowTest, TheMapShowsItsAreasByTheScoutingScienceAndItsNodesByTheirState) {
@@ -749,6 +761,23 @@ TEST_F(WorldMapWindowTest, AnotherPlayersCityIsAttackedFromItsWindowWithTheTeams
     h.tapNode(result->btnWinReturn());
     h.stepFrames(1);
     EXPECT_TRUE(map()->isShow());
+}
+
+TEST_F(WorldMapLateStageTest, TheLordsOwnCityAndEveryNodeHeHoldsAnswerATap) {
+    // Once the role's holdings stood under ids the node table lacks: the map skipped them, and
+    // the city he holds answered no tap.
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    const rvWorldNodeRecord& city = *kqTables::get<kqWorldNodeTable>().getRecord(3002);
+    EXPECT_EQ(city.name, "Thành Hứa Xương");
+    lookAt(city.areaId);
+    EXPECT_EQ(res(3002).state(), E_WORLD_NODE_TYPE::E_SELF_OCCUPY_CITY);
+    h.tapNode(res(3002).button());
+    kqWorldSelfCityNodeInfoWnd* own = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (own = shown<kqWorldSelfCityNodeInfoWnd>(kqWnd::WorldSelfCityInfo)); })) << lastBubble();
+    EXPECT_EQ(requestsOf(MSG_ID::GetOccupyCity_Req), 1u);
+    EXPECT_EQ(own->title()->getString(), city.name);
+    own->hide();
+    for (int held : {2001, 2002, 2011, 2021}) EXPECT_EQ(res(held).state(), E_WORLD_NODE_TYPE::E_SELF_OCCUPY_RES) << held;
 }
 
 TEST_F(WorldMapWindowTest, TheLordsCityCountsDownItsProtectionAndBoxAndSetsItsOwnDefenceTeams) {
