@@ -69,6 +69,10 @@ void kqActivityCommHeroLine::refresh(const Json* award) {
     setText(m_lbTitle, kqActivityComm::wholeOf(m_award, "NeedScore") + getStringTable(kStrScore));
     m_awards.show(kqRecord::at(m_award, "AwardItemList"));
     setShown(m_btnGet, true);
+    // Drawn grey while the score held falls short (a tap still says so): at 0 nothing is due.
+    const Json& hero = kqActivityComm::record("LimitTimeHeroInfo");
+    const double left = kqRecord::number(kqRecord::at(hero, "LimitTimeHeroScore"), "LeftScore");
+    kqNodeKit::setGray(m_btnGet, kqRecord::number(m_award, "NeedScore") > left);
 }
 
 void kqActivityCommHeroLine::onGet() {

@@ -19,6 +19,9 @@
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
+#include "game/gamelogic/widgets/award/kqCommonAwardShowWnd.hpp"
+#include "game/gamelogic/widgets/cell/kqForceAwardItem.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/e2e/ClientServerTestSupport.hpp"
 
@@ -73,10 +76,20 @@ TEST_F(ActivityCommWindowTest, TheRewardShortcutOpensTheStandInsActivitiesWhoseP
     auto* hero = wnd()->pageAs<kqActivityCommWnd_Hero>(T::LimitHero);
     ASSERT_NE(hero, nullptr);
     const double held = diamonds();
+    // With no score held, no score award is due: each claim is drawn grey.
+    ASSERT_EQ(hero->lines().size(), 2u);
+    for (const auto& line : hero->lines()) EXPECT_TRUE(kqNodeKit::isGray(line->btnGet())) << line->lbTitle()->getString();
     ASSERT_TRUE(tapWhenShown([&] { return hero->btnDraw(); }));
     ASSERT_TRUE(pumpUntil([&] { return hero->lbTotal()->getString() == "10"; })) << lastBubble();
     EXPECT_EQ(diamonds(), held);
     EXPECT_GT(kqRecord::number(common()["LimitTimeHeroInfo"], "FreeLeftTm"), 86000);
+    // The draw shows what it brought: two fragments of the featured hero.
+    auto* drawn = g_MainScene->getWnd<kqCommonAwardShowWnd>(kqWnd::CommonAwardShow);
+    ASSERT_TRUE(drawn && drawn->isShow()) << "the draw showed nothing of what it brought";
+    ASSERT_TRUE(drawn->cells()[0]->isVisible());
+    EXPECT_EQ(drawn->cells()[0]->awardId(), 1009);
+    EXPECT_EQ(drawn->cells()[0]->awardNum(), 2);
+    for (const auto& line : hero->lines()) EXPECT_TRUE(kqNodeKit::isGray(line->btnGet())) << "10 points of 20 and 50";
 
     // The fund: its terms from the table, refused at VIP 0 without asking the stand-in.
     ASSERT_TRUE(selectTab(T::Jijin));
