@@ -617,7 +617,10 @@ FeatureAnswer donate(Json& legion, Json& game, const Json& msg) {
     if (numberIn(me, "DonationTimes") >= numberIn(table, "dayCount", 3)) return kBad;
     if (!spend(game, *kind == 2 ? "MoneyDiamond" : "MoneyGold", numberIn(row, "costValue")))
         return FeatureAnswer::refuse(*kind == 2 ? EErrorCode_DiamondNotEnough : EErrorCode_GoldNotEnough);
+    // What a donation gives the member is legion coin as much as contribution: the legion's
+    // money bar counts it and the legion shop takes it.
     me["Contribution"] = numberIn(me, "Contribution") + numberIn(row, "getContribution");
+    earn(game, "LegionMoney", numberIn(row, "getContribution"));
     me["DonationTimes"] = numberIn(me, "DonationTimes") + 1;
     logAct(legion, kLogDonation, game["BaseInfo"].value("RoleName", Json("")), numberIn(row, "costValue"), *kind == 2 ? 2 : 1);
     Json& info = legion["Mine"]["LegionInfo"];

@@ -398,10 +398,14 @@ TEST_F(ServerWorldLegion, ThreeDonationsADayGiveTheTablesContributionAndTheLegio
     Json& info = const_cast<Json&>(state.fixture())["Legion"]["Mine"]["LegionInfo"];
     info["LegionLvl"] = 5;
     info["LegionExp"] = 2295;
-    const long long gold = held("MoneyGold"), diamonds = held("MoneyDiamond");
+    const long long gold = held("MoneyGold"), diamonds = held("MoneyDiamond"), coin = held("LegionMoney");
     const Json first = outcome(ask(MSG_ID::LegionDonation_Req, {{"DonationType", 2}}));
     ASSERT_TRUE(first.contains("LegionInfo")) << first.dump();
     EXPECT_EQ(held("MoneyDiamond"), diamonds - 60);
+    // The contribution given is legion coin too, which the answer's wealth carries to the
+    // legion's money bar.
+    EXPECT_EQ(held("LegionMoney"), coin + 50);
+    EXPECT_EQ(first["Wealth"]["LegionMoney"], coin + 50);
     // 10 experience take the legion past level 5's 2300: level 6 with the 5 over, which takes
     // 26 members.
     EXPECT_EQ(first["LegionInfo"]["LegionLvl"], 6);

@@ -126,6 +126,8 @@ TEST_F(WorldLegionRequestsTest, ALegionIsFoundJoinedServedAndLeft) {
          [](WorldLegionRequestsTest& t) {
              EXPECT_EQ(t.legion().legionData().at("MyMemberInfo").at("Contribution"), 10);
              EXPECT_EQ(t.wealth("MoneyGold"), t.serverWealth()["MoneyGold"].get<double>());
+             // The contribution comes as legion coin, which the legion's money bar counts.
+             EXPECT_EQ(t.wealth("LegionMoney"), 10);
          }},
         {"the daily award", [] { kqNetMsgLegionActivity::LegionDailyAward_Req(); },
          [](WorldLegionRequestsTest& t) {
