@@ -6,10 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -188,20 +192,26 @@ StoredAccount accountOf(const Json& e) {
     return a;
 }
 
-// Writes all of `text` to `fd` and syncs it when `ready`, then closes it (when open); `failed`
-// runs before the close when the text did not all reach the disk.
-bool writeSyncClose(int fd, const std::string& text, bool ready, const std::function<void()>& failed) {
-    bool written = ready;
-    for (size_t done = 0; written && done < text.size();) {
+// Writes all of `text` to `fd` and syncs it, then closes it (when open); `unready` is the
+// system's error of making the file ready (0: ready), which stops the write. `failed` runs
+// before the close when the text did not all reach the disk. The system's error of the first
+// step that failed, or 0 when all of it is on the disk.
+int writeSyncClose(int fd, const std::string& text, int unready, const std::function<void()>& failed) {
+    int error = unready;
+    for (size_t done = 0; !error && done < text.size();) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n <= 0) written = false;
+        // A write that takes nothing and says no error: the disk is full.
+        if (n <= 0) error = n < 0 ? errno : ENOSPC;
         else done += static_cast<size_t>(n);
     }
-    if (written && ::fsync(fd) != 0) written = false;
-    if (!written && fd >= 0) failed();
-    if (fd >= 0 && ::close(fd) != 0) written = false;
-    return written;
+    if (!error && ::fsync(fd) != 0) error = errno;
+    if (error && fd >= 0) failed();
+    if (fd >= 0 && ::close(fd) != 0 && !error) error = errno;
+    return error;
 }
+
+// The error of a system call that just failed, read before anything else can change it.
+int lastError() { return errno ? errno : EIO; }
 
 Json parsed(const std::string& text) {
     kqJsonError error = kqJsonError::None;
@@ -303,13 +313,16 @@ bool LoginService::append(const Json& record) const {
     if (!std::filesystem::exists(m_storePath, ec)) return writePrivateFile(m_storePath, storeText());
     const int fd = ::open(m_storePath.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     const off_t kept = fd >= 0 ? ::lseek(fd, 0, SEEK_END) : -1;
+    const int unready = kept < 0 ? lastError() : 0;
     // A line written in part is taken back, so that the next one does not run on from it.
     const auto undo = [this, fd, kept] {
         if (kept >= 0 && ::ftruncate(fd, kept) != 0)
             std::fprintf(stderr, "stand-in server: the account file %s ends in a part line\n", m_storePath.c_str());
     };
-    if (writeSyncClose(fd, record.dump() + "\n", kept >= 0, undo)) return true;
-    std::fprintf(stderr, "stand-in server: cannot add to the account file %s\n", m_storePath.c_str());
+    const int error = writeSyncClose(fd, record.dump() + "\n", unready, undo);
+    if (!error) return true;
+    std::fprintf(stderr, "stand-in server: cannot add to the account file %s: %s\n", m_storePath.c_str(),
+                 std::strerror(error));
     return false;
 }
 
@@ -344,8 +357,10 @@ bool writePrivateFile(const std::string& path, const std::string& text) {
     const fs::path temp = target.string() + ".tmp";
     // Made readable by the owner alone from the start.
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (!writeSyncClose(fd, text, fd >= 0 && ::fchmod(fd, 0600) == 0, [] {})) {
-        std::fprintf(stderr, "stand-in server: cannot write the account file %s\n", temp.c_str());
+    const int unready = fd < 0 || ::fchmod(fd, 0600) != 0 ? lastError() : 0;
+    if (const int error = writeSyncClose(fd, text, unready, [] {})) {
+        std::fprintf(stderr, "stand-in server: cannot write the account file %s: %s\n", temp.c_str(),
+                     std::strerror(error));
         fs::remove(temp, ec);
         return false;
     }

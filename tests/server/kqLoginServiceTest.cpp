@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -393,6 +395,38 @@ TEST_F(LoginStoreTest, EachQuickPlayAccountAndRoleIsOneLineAddedToTheSameFile) {
     LoginService third;
     third.useStore(file);
     EXPECT_EQ(third.accountCount(), 42u);
+}
+
+
+// A write that fails says why, as the system gave it: a folder where the file written beside
+// the account file (at the first change) or the account file itself (at a later one) should be.
+TEST_F(LoginStoreTest, AFileThatCannotBeWrittenIsLoggedWithTheSystemsReason) {
+    struct Case {
+        bool later;
+        std::string blocked;
+        std::string line;
+    };
+    const Case cases[] = {
+        {false, file + ".tmp", "cannot write the account file " + file + ".tmp: "},
+        {true, file, "cannot add to the account file " + file + ": "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::filesystem::remove_all(dir);
+        LoginService store;
+        store.useStore(file);
+        auto guest = [&] { return store.answer(MSG_ID::LS_FastGameUser_Req, Json::object(), kPort); };
+        if (c.later) {
+            ASSERT_EQ(guest()["Header"]["MsgID"], MSG_ID::LS_FastGameUser_Ack);
+            std::filesystem::remove(file);
+        }
+        std::filesystem::create_directories(c.blocked);
+        testing::internal::CaptureStderr();
+        const Json refused = guest();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(refused["Header"]["MsgID"], MSG_ID::LS_ErrorCode_Ack) << refused.dump();
+        EXPECT_NE(log.find(c.line + std::strerror(EISDIR) + "\n"), std::string::npos) << log;
+    }
 }
 
 TEST_F(LoginServiceTest, RegistrationsOfOneNameAtOnceMakeOneAccount) {
