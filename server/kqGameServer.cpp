@@ -353,9 +353,9 @@ PaymentAnswer GameServer::Impl::answerPublisherPayment(const std::string& body) 
     if (!form) return {accountAnswer(PublisherPayment::kBadSign, "Chữ ký của đơn hàng không hợp lệ"), "", {}};
     std::lock_guard lock(mu);
     const auto named = form->find("account");
-    const auto role = named == form->end() ? played.end() : played.find(named->second);
+    const std::string account = named == form->end() ? "" : RoleStore::accountKey(Json{{"AccountId", named->second}});
+    const auto role = played.find(account);
     if (role == played.end()) return {accountAnswer(PublisherPayment::kUnknownOrder, "Đơn hàng không tồn tại"), "", {}};
-    const std::string account = role->first;
     const PublisherPayment paid = role->second->payPublisherOrder(*form);
     if (paid.state != PublisherPayment::kPaid) return {accountAnswer(paid.state, paid.message), "", {}};
     if (!keepRole(account, *role->second)) {

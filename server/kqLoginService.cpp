@@ -444,20 +444,27 @@ LoginService::Account* LoginService::findByName(const std::string& name) {
 }
 
 LoginService::Account* LoginService::findById(const Json& id) {
-    long long wanted = 0;
-    if (id.is_number_integer()) {
-        wanted = id.get<long long>();
-    } else if (id.is_string()) {
-        const std::string text = id.get<std::string>();
-        char* end = nullptr;
-        wanted = std::strtoll(text.c_str(), &end, 10);
-        if (text.empty() || *end) return nullptr;
-    } else {
-        return nullptr;
-    }
+    const std::optional<long long> wanted = accountNumber(id);
+    if (!wanted) return nullptr;
     for (auto& [name, account] : m_accounts)
-        if (account.id == wanted) return &account;
+        if (account.id == *wanted) return &account;
     return nullptr;
+}
+
+std::optional<long long> accountNumber(const Json& id) {
+    if (id.is_number_unsigned())
+        return id.get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<long long>::max())
+                   ? std::optional<long long>(id.get<long long>())
+                   : std::nullopt;
+    if (id.is_number_integer()) return id.get<long long>() >= 0 ? std::optional<long long>(id.get<long long>()) : std::nullopt;
+    if (!id.is_string()) return std::nullopt;
+    const std::string& text = id.get_ref<const std::string&>();
+    long long number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    // from_chars takes a sign; an id has none.
+    if (text.empty() || text.front() == '-' || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
 }
 
 LoginService::Account LoginService::hashed(const std::string& password) {

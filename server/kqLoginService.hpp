@@ -152,6 +152,11 @@ std::string md5Hex(const std::string& text);
 std::string md5HexUpper(const std::string& text);
 // Compares in a time that does not depend on where the texts differ.
 bool sameBytes(const std::string& a, const std::string& b);
+// An account id as a request or a form carries it, as its number: a whole number from 0, or a
+// text of decimal digits alone (leading zeros and all) within the range; nothing for anything
+// else. Whatever finds, compares or files an account reads its id through this, so that one
+// account is one account whatever the text its id came in.
+std::optional<long long> accountNumber(const Json& id);
 
 // The bytes of salt a kept password is digested under, in either service's accounts.
 inline constexpr size_t kSaltBytes = 16;

@@ -52,10 +52,8 @@ RoleStore::RoleStore(std::string folder, const std::string& stage, bool fresh) {
 std::string RoleStore::accountKey(const Json& msg) {
     const auto id = msg.is_object() ? msg.find("AccountId") : msg.end();
     if (!msg.is_object() || id == msg.end()) return "";
-    if (id->is_number_unsigned() || (id->is_number_integer() && id->get<long long>() >= 0))
-        return std::to_string(id->get<long long>());
-    if (id->is_string() && digitsOnly(id->get<std::string>())) return id->get<std::string>();
-    return "";
+    const std::optional<long long> number = accountNumber(*id);
+    return number ? std::to_string(*number) : "";
 }
 
 std::string RoleStore::fileOf(const std::string& accountId) const {

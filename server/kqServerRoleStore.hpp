@@ -25,8 +25,9 @@ public:
     // disk, a file-size limit) is false and one line on stderr, and the old file stays.
     bool save(const std::string& accountId, const Json& state) const;
 
-    // The account id of an enter-game request as the store names it: its decimal digits,
-    // or "" when it is no whole number.
+    // The account id of an enter-game request as the store and the sessions name it: its
+    // number (accountNumber, kqLoginService.hpp) in decimal digits with no leading zero, or ""
+    // when it is none.
     static std::string accountKey(const Json& enterGameMsg);
 
 private:

@@ -11,7 +11,10 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <string>
+#include <vector>
 
+#include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
 #include "server/kqGameServer.hpp"
 #include "server/kqServerAnswers.hpp"
@@ -481,12 +484,45 @@ TEST_F(RoleStoreTest, OnlyAWholeNumberNamesAnAccountsFile) {
         Json id;
         const char* key;
     };
-    const Case cases[] = {{10001, "10001"}, {"10001", "10001"}, {"../../etc/x", ""}, {-5, ""}, {1.5, ""}, {nullptr, ""}};
+    const Case cases[] = {{10001, "10001"}, {"10001", "10001"}, {"010001", "10001"}, {"../../etc/x", ""}, {-5, ""},
+                          {1.5, ""},        {nullptr, ""},     {"+10001", ""},       {" 10001", ""},     {"-0", ""},
+                          {"99999999999999999999", ""}};
     for (const Case& c : cases) EXPECT_EQ(kqserver::RoleStore::accountKey(Json{{"AccountId", c.id}}), c.key) << c.id;
     kqserver::RoleStore store(dir.string(), "early", false);
     store.save("../escape", base());
     EXPECT_FALSE(fs::exists(dir / "roles" / "escape.json"));
     EXPECT_EQ(store.load("../escape"), std::nullopt);
+}
+
+// An account's id has one form, its number: entered with its id as text with a leading zero,
+// the account plays its one role, in its one session and its one file.
+TEST_F(RoleStoreTest, AnAccountPlaysOneRoleWhateverTheTextOfItsId) {
+    kqserver::GameServer::Options options;
+    options.accountsPath = (dir / "accounts.json").string();
+    kqserver::GameServer server(options);
+    server.start();
+    const Json guest = server.quickPlayAccount();
+    const long long id = guest["AccountId"].get<long long>();
+    TextClient first{server};
+    const Json entered = first.enterAs(guest["Account"], guest["Pass"]);
+    ASSERT_EQ(first.ask(MSG_ID::PlayerNameChange_Req, Json{{"NewPlayerName", "Khổng Minh"}})["Ret"], 0);
+    TextClient second{server};
+    const Json login = second.ask(MSG_ID::LS_Login_Req, Json{{"TokenType", 100322},
+                                                            {"Token", guest["Account"].get<std::string>() + ";" +
+                                                                          guest["Pass"].get<std::string>()}});
+    const Json again = second.ask(MSG_ID::Enter_Game_Req, Json{{"AccountId", "0" + std::to_string(id)},
+                                                               {"Account", login["Account"]},
+                                                               {"Ticket", login["Ticket"]},
+                                                               {"ServerId", 1}});
+    ASSERT_EQ(again["Ret"], 0) << again.dump();
+    EXPECT_EQ(again["RetData"]["BaseInfo"]["RoleName"], "Khổng Minh") << "the role the account plays";
+    EXPECT_EQ(again["RetData"]["BaseInfo"]["PlayerId"], entered["RetData"]["BaseInfo"]["PlayerId"]);
+    EXPECT_EQ(first.answer(MSG_ID::DailyRefresh_Req, Json::object())["Msg"]["RetCode"], EErrorCode_NoLogin)
+        << "the account's earlier session ended";
+    std::vector<std::string> files;
+    for (const auto& f : fs::directory_iterator(dir / "roles" / "early")) files.push_back(f.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{std::to_string(id) + ".json"});
+    server.stop();
 }
 
 TEST_F(RoleStoreTest, WhatAnAccountChangesIsKeptForItAcrossRunsAndAFreshStartForgetsIt) {
