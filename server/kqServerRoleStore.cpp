@@ -3,10 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "protocol/kqJsonLimit.hpp"
 #include "server/kqLoginService.hpp"
@@ -31,6 +34,26 @@ void keepToOwner(const fs::path& folder) {
     if ((st.st_mode & S_ISVTX) || st.st_uid != ::geteuid()) return;
     if ((st.st_mode & 077) && ::chmod(folder.c_str(), st.st_mode & 07700) != 0)
         std::fprintf(stderr, "stand-in server: the data folder %s stays open to others\n", folder.c_str());
+}
+
+// The name a damaged role file is set aside under: its own with the time (UTC) and ".damaged",
+// and a count when one of that second is there already. Empty when it cannot be moved.
+std::string setAside(const std::string& file) {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    char stamp[32] = "";
+    if (::gmtime_r(&now, &utc)) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    for (int n = 1; n < 100; ++n) {
+        const std::string aside = file + "." + stamp + (n > 1 ? "-" + std::to_string(n) : "") + ".damaged";
+        // Linked, not renamed: a name already taken is never replaced.
+        if (::link(file.c_str(), aside.c_str()) == 0) {
+            if (::unlink(file.c_str()) == 0) return aside;
+            ::unlink(aside.c_str());
+            return "";
+        }
+        if (errno != EEXIST) return "";
+    }
+    return "";
 }
 
 }  // namespace
@@ -64,17 +87,25 @@ std::string RoleStore::fileOf(const std::string& accountId) const {
 std::optional<Json> RoleStore::load(const std::string& accountId) const {
     const std::string file = fileOf(accountId);
     if (file.empty()) return std::nullopt;
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
     std::stringstream ss;
-    ss << in.rdbuf();
-    std::optional<Json> state = kqParseJson(ss.str());
-    if (!state || !state->is_object() || !state->contains("EnterGame")) {
-        std::fprintf(stderr, "stand-in server: the kept role %s cannot be read; the account starts from the stage\n",
+    if (in) ss << in.rdbuf();
+    std::optional<Json> state = in ? kqParseJson(ss.str()) : std::nullopt;
+    if (state && state->is_object() && state->contains("EnterGame")) return state;
+    // The player's progress is in there, whatever broke it: the file is set aside for the
+    // operator, never written over by the role the account starts again with.
+    const std::string aside = setAside(file);
+    if (aside.empty()) {
+        std::fprintf(stderr, "stand-in server: the kept role %s cannot be read nor set aside; the account does not play\n",
                      file.c_str());
-        return std::nullopt;
+        throw std::runtime_error("stand-in server: the kept role " + file + " cannot be set aside");
     }
-    return state;
+    std::fprintf(stderr,
+                 "stand-in server: the kept role %s cannot be read; it is kept as %s and the account starts from the stage\n",
+                 file.c_str(), aside.c_str());
+    return std::nullopt;
 }
 
 bool RoleStore::save(const std::string& accountId, const Json& state) const {

@@ -18,8 +18,11 @@ public:
     RoleStore(std::string folder, const std::string& stage, bool fresh);
 
     bool keeps() const { return !m_folder.empty(); }
-    // The role the account left, or nothing (none kept, unreadable, or an id that is not a
-    // plain number, which names no file).
+    // The role the account left, or nothing (none kept, or an id that is not a plain number,
+    // which names no file). A kept file that cannot be read is set aside beside it, under its
+    // name with the time and ".damaged" (one line on stderr names both), and gives nothing:
+    // the account starts from the stage without writing over it. Throws std::runtime_error
+    // when it cannot be set aside.
     std::optional<Json> load(const std::string& accountId) const;
     // Keeps the role as the accounts are kept (writePrivateFile); a write that fails (a full
     // disk, a file-size limit) is false and one line on stderr, and the old file stays.

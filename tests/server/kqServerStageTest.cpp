@@ -525,6 +525,48 @@ TEST_F(RoleStoreTest, AnAccountPlaysOneRoleWhateverTheTextOfItsId) {
     server.stop();
 }
 
+// A kept role that cannot be read still holds the player's progress: it is set aside, named in
+// the log with the file it was, and the role the account starts again with writes over nothing.
+TEST_F(RoleStoreTest, ADamagedRoleIsSetAsideAndNeverWrittenOver) {
+    kqserver::GameServer::Options options;
+    options.stage = "mid";
+    options.accountsPath = (dir / "accounts.json").string();
+    kqserver::GameServer server(options);
+    server.start();
+    const Json guest = server.quickPlayAccount();
+    const fs::path kept = dir / "roles" / "mid" / (guest["AccountId"].dump() + ".json");
+    // Two damages in the same second: each is set aside under a name of its own.
+    const std::string damages[] = {R"({"EnterGame": {"BaseInfo": {"RoleName": "Khổng)", "[1, 2"};
+    std::vector<fs::path> asides;
+    for (const std::string& damaged : damages) {
+        SCOPED_TRACE(damaged);
+        server.stop();
+        std::ofstream(kept, std::ios::trunc) << damaged;
+        server.start();
+        testing::internal::CaptureStderr();
+        const Json entered = TextClient{server}.enterAs(guest["Account"], guest["Pass"]);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(entered["Ret"], 0) << entered.dump();
+        std::vector<fs::path> now;
+        for (const auto& f : fs::directory_iterator(kept.parent_path()))
+            if (f.path().filename().string().starts_with(kept.filename().string() + ".") &&
+                f.path().extension() == ".damaged")
+                now.push_back(f.path());
+        ASSERT_EQ(now.size(), asides.size() + 1) << log;
+        const fs::path aside = *std::find_if(now.begin(), now.end(), [&](const fs::path& p) {
+            return std::find(asides.begin(), asides.end(), p) == asides.end();
+        });
+        std::ifstream in(aside, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged) << "set aside as it was";
+        EXPECT_NE(log.find(kept.string()), std::string::npos) << log;
+        EXPECT_NE(log.find(aside.string()), std::string::npos) << log;
+        const Json role = Json::parse(std::ifstream(kept), nullptr, false);
+        EXPECT_TRUE(role.is_object() && role.contains("EnterGame")) << "the role played now is kept anew";
+        asides = now;
+    }
+    server.stop();
+}
+
 TEST_F(RoleStoreTest, WhatAnAccountChangesIsKeptForItAcrossRunsAndAFreshStartForgetsIt) {
     kqserver::GameServer::Options options;
     options.stage = "mid";
