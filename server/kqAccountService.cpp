@@ -70,6 +70,8 @@ const char* const kMsgBadSign = "Chữ ký của yêu cầu không hợp lệ";
 const char* const kMsgBadRequest = "Yêu cầu không hợp lệ";
 const char* const kMsgWrongAccount = "Sai tài khoản hoặc mật khẩu";
 const char* const kMsgBadCode = "Mã xác nhận không đúng hoặc đã hết hạn";
+const char* const kMsgCodeSpent = "Mã xác nhận đã hết hiệu lực vì nhập sai 5 lần, vui lòng lấy mã mới";
+const char* const kMsgCodeTooSoon = "Mã xác nhận vừa được gửi, vui lòng đợi một phút rồi lấy mã mới";
 const char* const kMsgTaken = "Tài khoản đã tồn tại";
 const char* const kMsgBadToken = "Phiên đăng nhập không hợp lệ, vui lòng đăng nhập lại";
 const char* const kMsgNoGuest = "Tài khoản khách không tồn tại trên máy này";
@@ -236,7 +238,8 @@ std::string AccountService::touristToUser(const Form& f) {
     Account* guest = findByName(guestName);
     if (!guest || !guest->guest) return accountAnswer(kBadToken, kMsgBadToken);
     if (findByName(passport)) return accountAnswer(kTaken, kMsgTaken);
-    if (!takeCode(passport, field(f, "code"))) return accountAnswer(kBadCode, kMsgBadCode);
+    if (const CodeCheck check = takeCode(passport, field(f, "code")); check != CodeCheck::Taken)
+        return codeRefusal(check);
     // The guest becomes the account of the number or address: same id, so the game account
     // it reached stays its own.
     Account bound = *guest;
@@ -256,7 +259,16 @@ std::string AccountService::sendCode(const std::string& destination) {
     const std::string code = sixDigits();
     {
         std::lock_guard lock(m_mu);
-        m_codes[destination] = Code{code, m_clock() + kCodeLifetime};
+        const auto now = m_clock();
+        // What no post can take any more and no longer holds a new code back is forgotten.
+        std::erase_if(m_codes, [&](const auto& kept) {
+            const Code& c = kept.second;
+            return now >= c.sent + kCodeResendWait && (c.code.empty() || now > c.expires || c.wrongTries >= kCodeTries);
+        });
+        const auto last = m_codes.find(destination);
+        if (last != m_codes.end() && now < last->second.sent + kCodeResendWait)
+            return accountAnswer(kTooSoon, kMsgCodeTooSoon);
+        m_codes[destination] = Code{code, now, now + kCodeLifetime};
     }
     // The stand-in sends nothing: the code is for the person trying the client.
     if (m_log) m_log("kq-account: verification code for " + destination + ": " + code);
@@ -272,7 +284,7 @@ std::string AccountService::resetPwd(const Form& f) {
     std::lock_guard lock(m_mu);
     Account* a = findByName(bind);
     if (!a || a->guest) return accountAnswer(kWrongAccount, kMsgNoAccount);
-    if (!takeCode(bind, field(f, "code"))) return accountAnswer(kBadCode, kMsgBadCode);
+    if (const CodeCheck check = takeCode(bind, field(f, "code")); check != CodeCheck::Taken) return codeRefusal(check);
     a->salt = hashed.salt;
     a->digest = hashed.digest;
     // The tokens of the old password go with it.
@@ -290,7 +302,8 @@ std::string AccountService::regist(const Form& f) {
     const SaltedDigest hashed = saltedDigest(pwd);
     std::lock_guard lock(m_mu);
     if (findByName(passport)) return accountAnswer(kTaken, kMsgTaken);
-    if (!takeCode(passport, field(f, "code"))) return accountAnswer(kBadCode, kMsgBadCode);
+    if (const CodeCheck check = takeCode(passport, field(f, "code")); check != CodeCheck::Taken)
+        return codeRefusal(check);
     Account made;
     made.id = std::to_string(m_nextId++);
     made.salt = hashed.salt;
@@ -325,16 +338,18 @@ std::string AccountService::issueToken(const Account& account, const std::string
     return token;
 }
 
-bool AccountService::takeCode(const std::string& destination, const std::string& code) {
+AccountService::CodeCheck AccountService::takeCode(const std::string& destination, const std::string& code) {
     auto it = m_codes.find(destination);
-    if (it == m_codes.end()) return false;
-    if (m_clock() > it->second.expires) {
-        m_codes.erase(it);
-        return false;
-    }
-    if (!sameBytes(code, it->second.code)) return false;
-    m_codes.erase(it);
-    return true;
+    // A code past its time or taken stays known as sent, for the wait before the next one.
+    if (it == m_codes.end() || it->second.code.empty() || m_clock() > it->second.expires) return CodeCheck::Wrong;
+    if (it->second.wrongTries >= kCodeTries) return CodeCheck::Spent;
+    if (!sameBytes(code, it->second.code)) return ++it->second.wrongTries >= kCodeTries ? CodeCheck::Spent : CodeCheck::Wrong;
+    it->second.code.clear();
+    return CodeCheck::Taken;
+}
+
+std::string AccountService::codeRefusal(CodeCheck check) {
+    return check == CodeCheck::Spent ? accountAnswer(kBadCode, kMsgCodeSpent) : accountAnswer(kBadCode, kMsgBadCode);
 }
 
 AccountService::Account* AccountService::findByName(const std::string& name) {
@@ -363,7 +378,7 @@ std::vector<Json> AccountService::reports() const {
 std::optional<std::string> AccountService::lastCode(const std::string& destination) const {
     std::lock_guard lock(m_mu);
     auto it = m_codes.find(destination);
-    if (it == m_codes.end()) return std::nullopt;
+    if (it == m_codes.end() || it->second.code.empty()) return std::nullopt;
     return it->second.code;
 }
 

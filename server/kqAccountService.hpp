@@ -13,7 +13,9 @@
 //   TouristRegist, TouristToUser and ResetPwd, each for the device it was asked from; the
 //   login server takes one only for that device (tokenOwner).
 // - Codes: six digits, valid for ten minutes and for one use, for the number or address
-//   they were asked for; the stand-in writes them to its log instead of sending them.
+//   they were asked for; the stand-in writes them to its log instead of sending them. A code
+//   is spent by its kCodeTries-th wrong try, and a number or address gets a new code at most
+//   once in kCodeResendWait, so that a code cannot be found by trying codes.
 // - Statistics: POST "/index.php" with a signed report form (fun PostData) is kept, for the
 //   tests; its answer is {"state":0}.
 // - Payment: POST kPayOrderPath with a signed order form, whose values come unencoded; the
@@ -46,11 +48,14 @@ public:
         kBadCode = 4,      // no code, a wrong one, or one past its time
         kTaken = 5,        // the account name is taken
         kBadToken = 6,     // the token is unknown, or not a guest's
+        kTooSoon = 7,      // a new code asked for within kCodeResendWait of the last one
     };
     static constexpr const char* kPathPrefix = "/OAuth1/User/";
     static constexpr const char* kStatisticsPath = "/index.php";
     static constexpr const char* kPayOrderPath = "/sdk/pay/order.aspx";
     static constexpr std::chrono::seconds kCodeLifetime{600};
+    static constexpr int kCodeTries = 5;
+    static constexpr std::chrono::seconds kCodeResendWait{60};
 
     // `secret` signs every post; `log` takes the lines of the service (the codes it sends).
     explicit AccountService(std::string secret, std::function<void(const std::string&)> log = {});
@@ -101,8 +106,11 @@ private:
     };
     struct Code {
         std::string code;
-        std::chrono::steady_clock::time_point expires;
+        std::chrono::steady_clock::time_point sent, expires;
+        int wrongTries = 0;  // at kCodeTries the code is spent
     };
+    // What a code given with a post does.
+    enum class CodeCheck { Taken, Wrong, Spent };
     using Form = std::map<std::string, std::string>;
 
     std::string logon(const Form& f);
@@ -120,8 +128,10 @@ private:
     std::string tokenAnswer(const Account& account, const std::string& device);
     // The post's token when it was issued for the post's device.
     const Token* tokenOf(const Form& f) const;
-    // Takes the code when it matches and is in time.
-    bool takeCode(const std::string& destination, const std::string& code);
+    // Takes the code when it matches and is in time, and counts a wrong one.
+    CodeCheck takeCode(const std::string& destination, const std::string& code);
+    // The refusal of a code that was not taken.
+    static std::string codeRefusal(CodeCheck check);
     Account* findByName(const std::string& name);
     std::string passportOf(const std::string& accountId) const;
     void save() const;

@@ -117,6 +117,38 @@ TEST_F(AccountServiceTest, ACodeIsValidForTenMinutes) {
     EXPECT_EQ(regist("an@b.vn", "pw", again)["state"], 0);
 }
 
+// A code cannot be found by trying codes: its fifth wrong try spends it, the right one
+// included after that, and the next code comes a minute after the last at the earliest.
+TEST_F(AccountServiceTest, ACodeIsSpentByItsFifthWrongTryAndANewOneWaitsAMinute) {
+    const std::string code = codeFor("01234567890");
+    const std::string wrong = code == "000000" ? "111111" : "000000";
+    const std::string spent = "Mã xác nhận đã hết hiệu lực vì nhập sai 5 lần, vui lòng lấy mã mới";
+    struct Try {
+        std::string code, message;
+    };
+    const Try tries[] = {{wrong, "Mã xác nhận không đúng hoặc đã hết hạn"},
+                         {wrong, "Mã xác nhận không đúng hoặc đã hết hạn"},
+                         {wrong, "Mã xác nhận không đúng hoặc đã hết hạn"},
+                         {wrong, "Mã xác nhận không đúng hoặc đã hết hạn"},
+                         {wrong, spent},
+                         {code, spent}};
+    for (size_t i = 0; i < std::size(tries); ++i) {
+        const Json refused = regist("01234567890", "mk", tries[i].code);
+        EXPECT_EQ(refused["state"], AccountService::kBadCode) << "try " << i + 1;
+        EXPECT_EQ(refused["message"], tries[i].message) << "try " << i + 1;
+    }
+    EXPECT_EQ(logon("01234567890", "mk")["state"], AccountService::kWrongAccount) << "no account was made";
+
+    now += AccountService::kCodeResendWait - std::chrono::seconds(1);
+    const Json early = post("MobileCode", {{"mobile", "01234567890"}});
+    EXPECT_EQ(early["state"], AccountService::kTooSoon);
+    EXPECT_EQ(early["message"], "Mã xác nhận vừa được gửi, vui lòng đợi một phút rồi lấy mã mới");
+    EXPECT_EQ(post("EmailCode", {{"email", "an@b.vn"}})["state"], 0) << "another address waits for nothing";
+    now += std::chrono::seconds(1);
+    const std::string next = codeFor("01234567890");
+    EXPECT_EQ(regist("01234567890", "mk", next)["state"], 0);
+}
+
 TEST_F(AccountServiceTest, OneGuestPerDeviceWhoseTokenNamesItAndBindsIt) {
     const Json made = post("TouristRegist", {{"source", "100000"}, {"passport", ""}});
     ASSERT_EQ(made["state"], 0);
@@ -154,6 +186,7 @@ TEST_F(AccountServiceTest, AResetSetsTheNewPasswordAgainstTheCodeAndEndsTheOldTo
     };
     EXPECT_EQ(reset("", "")["state"], AccountService::kBadRequest);
     EXPECT_EQ(reset("123", "moi")["state"], AccountService::kBadCode);
+    now += AccountService::kCodeResendWait;
     const Json done = reset(codeFor("01234567890"), "moi");
     ASSERT_EQ(done["state"], 0);
     EXPECT_FALSE(tokenOf(done).empty());
