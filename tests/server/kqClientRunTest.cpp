@@ -732,8 +732,8 @@ TEST_F(ClientRunTest, AtLevelSevenABattlePausesOnceOnTheSpeedButtonWhoseFingerRe
               "# the stage's opening talk, line by line; the lesson's finger comes once the fight does\n";
     for (int i = 0; i < 12; ++i) script += "tap 568 320\nwait 150\n";
     script += "shot " + paused + "\n"
-              "# the finger's target, left of and above the speed button\n"
-              "tap 785 560\nwait 30\nshot " + resumed + "\n"
+              "# the finger's tip, on the speed button\n"
+              "tap 911 566\nwait 30\nshot " + resumed + "\n"
               "# the later talks of the battle, line by line\n";
     for (int i = 0; i < 10; ++i) script += "tap 568 320\nwait 150\n";
     script += "wait 1500\n";

@@ -102,6 +102,10 @@ bool kqCombatWnd::init() {
     m_spritePreload = dynamic_cast<engine::Sprite*>(layout.root->getChildByTag(kPreloadTag));
     m_layerRound = child<engine::Node>(m_layerUI, kRoundTag);
     m_lbRound = labelIn(m_layerRound);
+    // The lessons of the automatic and speed buttons put their finger 85 points left of the
+    // layer's place (60 on a 4:3 screen) and 110 above it, with the tap ring 50 below the tip:
+    // the layout sets each layer's place below and right of its own button so that both land on
+    // that button, not on its neighbour.
     m_layerUIAutoFight = child<engine::Node>(m_layerUI, kAutoTag);
     m_layerSpeed = m_layerMuilt = child<engine::Node>(m_layerUI, kSpeedTag);
     m_layerPause = child<engine::Node>(m_layerUI, kPauseTag);

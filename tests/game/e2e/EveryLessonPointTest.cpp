@@ -3,7 +3,9 @@
 // and at 4:3: at each step whose finger shows, the fingertip and the centre of the tap ring under
 // it lie on one control drawn there (the control the overlay lets the tap through to), and the
 // player's tap lands on the fingertip and nowhere else. The steps are the guides' own, read off
-// the overlay as each step puts its finger down, not a list of points kept here.
+// the overlay as each step puts its finger down, not a list of points kept here. The lessons met
+// inside a battle are held to more, at the 800x600 frame as well: the finger and its ring stand on
+// the very button the adviser names (not its neighbour), and the tap there presses it.
 //
 // A lesson whose finger still stands beside its control is on the list below, with why; the list
 // only shrinks: a listed lesson whose every step now stands on its control fails the test until
@@ -30,6 +32,10 @@
 #include "engine/Scale9Sprite.hpp"
 #include "engine/Sprite.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
+#include "game/gamelogic/battle/kqBattleWnds.hpp"
+#include "game/gamelogic/battle/kqCombatCalls.hpp"
+#include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
+#include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/campaign/kqWarPathWnd.hpp"
@@ -138,7 +144,6 @@ const std::map<int, const char*> kNotWalkedHere = {
     {GUIDE_STEP_001_1_INITCARTOON, "the narration: no finger"},
     {GUIDE_STEP_001_1_FIRSTCOMBAT, "the first battle: its pointers stand on the battle's fighters and buttons"},
     {GUIDE_STEP_001_1_ROLECREATE, "role creation: the role must still lack its name"},
-    {GUIDE_STEP_FIGHT_SPEED, "starts inside a battle the player fights on his own, not from the city"},
 };
 
 // Lessons with a step whose finger still stands beside what it names, or that do not yet reach
@@ -416,12 +421,128 @@ TEST_P(EveryLessonPointTest, EveryFingerStandsOnTheControlItNamesAndTheLessonRea
     EXPECT_EQ(how, "over") << m.name << ":\n" << describe(steps);
 }
 
+// The lessons met inside a battle the player fights from its stage's lineup window: the battle
+// pauses under the finger, whose tap presses the button the adviser's words name.
+struct BattleMeeting {
+    const char* name;
+    const char* stage;
+    int level;
+    std::optional<int> stagesWon;
+    int force;
+    int levelId;
+    // The lesson of the guide manager; none: the stage's own battle script points.
+    std::optional<int> guideId;
+    // The button the finger must stand on, and what its tap did.
+    engine::ControlButton* (*button)(const kqCombatWnd&);
+    bool (*pressed)(const kqCombatWnd&);
+};
+
+const BattleMeeting kBattleMeetings[] = {
+    {"the automatic battle at chapter 2's first stage", "force2", 12, std::nullopt, 2, 20001, std::nullopt,
+     [](const kqCombatWnd& w) { return w.btnAuto(); }, [](const kqCombatWnd&) { return kqCombatCalls::isAutoCombat(); }},
+    {"the battle speed", "new", 6, 6, 1, 10007, GUIDE_STEP_FIGHT_SPEED, [](const kqCombatWnd& w) { return w.btnSpeed(); },
+     [](const kqCombatWnd& w) { return w.speed() > 1; }},
+};
+
+using BattleParam = std::tuple<BattleMeeting, engine::Size>;
+
+kqserver::GameServer::Options battleOptions(const BattleMeeting& b, const fs::path& dir) {
+    return meetingOptions(Meeting{b.guideId.value_or(0), b.name, b.stage, b.level, b.stagesWon}, dir);
+}
+
+class BattleLessonPointTest : public e2etest::ClientServerTest, public testing::WithParamInterface<BattleParam> {
+protected:
+    BattleLessonPointTest() : BattleLessonPointTest(freshDir()) {}
+    explicit BattleLessonPointTest(fs::path d)
+        : ClientServerTest(battleOptions(std::get<0>(GetParam()), d), std::get<1>(GetParam())), dir(std::move(d)) {}
+    ~BattleLessonPointTest() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    void frame() {
+        h.stepFrames(1);
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    fs::path dir;
+};
+
+TEST_P(BattleLessonPointTest, TheFingerStandsOnTheButtonItsWordsNameAndItsTapPressesIt) {
+    const BattleMeeting& m = std::get<0>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay(true));
+    auto awaiting = [] { return g_NetMsgHandler && g_NetMsgHandler->awaitsAnswers(); };
+    for (int i = 0; i < 400 && awaiting(); ++i) frame();
+    // The lessons of the city the role is due are behind him.
+    if (const int other = g_Guide->curGuideId()) g_Guide->setGuideStepPassed(other);
+    kqGuideSteps::hideAll();
+    for (int i = 0; i < 30; ++i) frame();
+    kqWndStack* stack = kqWndStack::running();
+    ASSERT_TRUE(stack);
+    kqEmbattleWnd* lineup = kqWnd::showEmbattleLevel(*stack, ELevelMode::ELevelMode_Normal, m.force, m.levelId);
+    ASSERT_TRUE(lineup);
+    ASSERT_TRUE(pumpUntil([&] { return lineup->isShow() && onScreen(lineup->btnFight()); }));
+    for (int i = 0; i < 30; ++i) frame();
+    // The stand-in's role has no lineup for the campaign yet: the quick lineup fills it.
+    h.tapNode(lineup->btnAutoFormation());
+    for (int i = 0; i < 30; ++i) frame();
+    h.tapNode(lineup->btnFight());
+    auto screen = [] { return kqWndStack::runningWnd<kqCombatWnd>(kqWnd::Combat); };
+    ASSERT_TRUE(pumpUntil([&] { return screen() && screen()->isShow(); })) << lastBubble();
+    auto overlay = [] { return kqWndStack::runningWnd<kqGuideWnd>(kqWnd::Guide); };
+    auto fingerDown = [&] {
+        kqGuideWnd* o = overlay();
+        return o && o->isShow() && onScreen(o->spriteFinger()) && o->btnTouchFunc()->isVisibleInTree();
+    };
+    e2etest::FingerWatch finger;
+    std::optional<engine::Vec2> tip;
+    for (int i = 0; i < 30 * 120 && !tip; ++i) {
+        frame();
+        // A city lesson the manager starts meanwhile is behind him too.
+        if (const int other = g_Guide->curGuideId(); other && other != m.guideId.value_or(-1)) g_Guide->setGuideStepPassed(other);
+        if (!fingerDown()) {
+            finger.restart();
+            // The stage's talk: a tap moves it on.
+            const auto* talk = kqWndStack::runningWnd<kqCombatTalkWnd>(kqWnd::CombatTalk);
+            if (talk && talk->isShow() && talk->talking() != kqCombatTalkWnd::Talk::None && i % 30 == 0)
+                h.tap(e2etest::pastTheTalk(nullptr));
+            continue;
+        }
+        tip = finger.settled(*overlay());
+    }
+    ASSERT_TRUE(tip) << m.name << ": no finger showed in the battle";
+    kqCombatWnd& w = *screen();
+    const engine::ControlButton* named = m.button(w);
+    kqGuideWnd& o = *overlay();
+    const engine::Rect box = named->getWorldBoundingBox();
+    std::ostringstream where;
+    where << "the finger at (" << tip->x << ", " << tip->y << "), its ring at (" << o.ringCentre().x << ", " << o.ringCentre().y
+          << "), the button at [" << box.minX() << ".." << box.maxX() << "] x [" << box.minY() << ".." << box.maxY() << "]";
+    const engine::Size frameSize = std::get<1>(GetParam());
+    EXPECT_TRUE(box.minX() >= 0 && box.maxX() <= frameSize.width && box.minY() >= 0 && box.maxY() <= frameSize.height)
+        << m.name << ": the button lies off the screen: " << where.str();
+    EXPECT_EQ(o.controlUnderFinger(), named) << m.name << ": " << where.str();
+    EXPECT_TRUE(named->isTouchInside(o.ringCentre())) << m.name << ": " << where.str();
+    h.tap(*tip);
+    for (int i = 0; i < 20; ++i) frame();
+    EXPECT_TRUE(m.pressed(w)) << m.name << ": the tap at the finger did not press its button";
+    EXPECT_FALSE(kqCombatCalls::isPaused()) << m.name << ": the battle stays paused";
+    if (m.guideId) EXPECT_TRUE(g_Guide->getGuideStep(*m.guideId)->isOver()) << m.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, BattleLessonPointTest,
+                         testing::Combine(testing::ValuesIn(kBattleMeetings),
+                                          testing::Values(engine::Size{1136, 640}, engine::Size{1024, 768}, engine::Size{800, 600})),
+                         [](const testing::TestParamInfo<BattleParam>& info) {
+                             return "stage" + std::to_string(std::get<0>(info.param).levelId) + "_" + frameName(std::get<1>(info.param));
+                         });
+
 // Every lesson the manager can make is met here or named as led elsewhere.
 TEST(EveryLessonPointList, NamesEveryRegisteredLesson) {
     kqGuide manager;
     manager.init();
     std::set<int> met;
     for (const Meeting& m : kMeetings) met.insert(m.guideId);
+    for (const BattleMeeting& m : kBattleMeetings)
+        if (m.guideId) met.insert(*m.guideId);
     for (int id : manager.registeredIds()) {
         EXPECT_TRUE(met.contains(id) || kNotWalkedHere.contains(id)) << "lesson " << id << " is met nowhere";
     }
