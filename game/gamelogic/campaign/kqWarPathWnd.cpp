@@ -164,7 +164,9 @@ bool kqWarPathWnd::init() {
                                       hide();
                                   });
     if (m_moneyPanel && m_moneyPanel->node()) addChild(m_moneyPanel->node().get(), 5);
-    addBtnChat(this);
+    // In the bottom corner, below the strip: at its usual height it would stand over the first
+    // card, its picture and its perfect-clear mark.
+    addBtnChat(this, engine::Vec2{0, 10});
     // One card per force of the table, in force order, built once.
     if (const kqForceTable* table = kqTables::find<kqForceTable>()) {
         for (const auto& [forceId, record] : table->records) {

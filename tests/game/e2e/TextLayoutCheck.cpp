@@ -208,6 +208,30 @@ std::vector<std::string> layoutFaults(const std::vector<DrawCommand>& all, const
     return faults;
 }
 
+std::vector<std::string> coverFaults(const std::vector<DrawCommand>& all, const engine::Node* over, const engine::Node* under) {
+    std::vector<std::string> faults;
+    auto drawsSomething = [](const DrawCommand& c) {
+        return c.kind != DrawCommand::Kind::Rect && c.color.a > 0 && c.texturePath.find("transparent") == std::string::npos;
+    };
+    auto name = [](const DrawCommand& c) { return c.kind == DrawCommand::Kind::Text ? "\"" + c.text + "\"" : c.texturePath; };
+    for (size_t i = 0; i < all.size(); ++i) {
+        const DrawCommand& below = all[i];
+        if (!within(below.node, under) || within(below.node, over) || !drawsSomething(below)) continue;
+        const Rect seen = shownPart(below);
+        if (area(seen) <= 0) continue;
+        for (size_t k = i + 1; k < all.size(); ++k) {
+            const DrawCommand& above = all[k];
+            if (!within(above.node, over) || !drawsSomething(above)) continue;
+            const Rect across = seen.intersection(shownPart(above));
+            if (area(across) > 4) {
+                faults.push_back(name(below) + " " + str(seen) + " lies under " + name(above) + " " + str(shownPart(above)));
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
 bool settling(const engine::Node* wnd) {
     if (!wnd || !wnd->isVisible()) return false;
     if (engine::Director::getInstance()->getActionManager()->hasEndingActionInTarget(wnd)) return true;

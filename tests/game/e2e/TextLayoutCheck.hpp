@@ -21,6 +21,9 @@ std::vector<std::string> layoutFaults(const std::vector<engine::DrawCommand>& al
 // a picture or text still moving, scaling or fading to where it comes to rest. The check judges a
 // window at rest; what moves forever (a pulse, a turning glow) is judged as it stands.
 bool settling(const engine::Node* wnd);
+// What of `under` a player cannot see or tap for `over`: each picture or text of `under` (the
+// part of it its list shows) that a picture or text of `over`, drawn after it, lies across.
+std::vector<std::string> coverFaults(const std::vector<engine::DrawCommand>& all, const engine::Node* over, const engine::Node* under);
 // Adds the faults of the buttons of `wnd` that a player sees in place.
 void buttonFaults(const engine::Node* wnd, engine::Size frame, std::vector<std::string>& faults);
 
