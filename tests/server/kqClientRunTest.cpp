@@ -454,7 +454,7 @@ TEST_F(ClientRunTest, APackBoughtOnThePublishersChannelLandsInTheVipWindow) {
         "# \"Đã hiểu\" over the city, then the money bar's diamond \"+\"\n"
         "tap 1000 570\n"
         "wait 60\n"
-        "tap 950 24\n"
+        "tap 980 24\n"
         "wait 60\n"
         "shot " + before.string() + "\n"
         "# the pack of 60 diamonds\n"

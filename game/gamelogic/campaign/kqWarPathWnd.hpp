@@ -84,6 +84,7 @@ public:
     int levelMode() const { return m_levelMode; }
     const std::vector<engine::RefPtr<kqWarPathItem>>& items() const { return m_items; }
     engine::ScrollView* strip() const { return m_strip; }
+    kqMoneyPanel* moneyPanel() const { return m_moneyPanel.get(); }
     engine::ControlButton* btnNormal() const { return m_btnNormal; }
     engine::ControlButton* btnElite() const { return m_btnElite; }
     engine::Node* spriteLock() const { return m_spriteLock; }

@@ -11,27 +11,58 @@
 #include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamelogic/campaign/kqWarPathWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqMainWnd.hpp"
+#include "game/gamelogic/widgets/money/kqMoneyItem.hpp"
+#include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "tests/game/e2e/ClientServerTestSupport.hpp"
 #include "tests/game/e2e/TextLayoutCheck.hpp"
 
 namespace {
 
-// What lies over what once a window shows: both found in the running windows.
+// Each pair: what must lie over nothing of what, both found in the running windows.
+using Pairs = std::vector<std::pair<const engine::Node*, const engine::Node*>>;
+
+// What lies over what once a window shows.
 struct Covering {
     const char* name;
-    // Opens the window; the pair of nodes judged, or nothing when it did not open.
-    std::function<std::pair<const engine::Node*, const engine::Node*>(kqWndStack&)> open;
+    // Opens the window; the pairs judged, none when it did not open.
+    std::function<Pairs(kqWndStack&)> open;
 };
 
-std::pair<const engine::Node*, const engine::Node*> none() { return {nullptr, nullptr}; }
+// A money bar's counters: no icon, count or "+" of one lies over another's.
+Pairs moneyBar(const kqMoneyPanel* bar) {
+    Pairs pairs;
+    if (!bar) return pairs;
+    std::vector<const engine::Node*> parts;
+    for (const auto& item : bar->moneyItemList())
+        if (item && item->node() && item->node()->isVisible())
+            for (const engine::Node* n : {static_cast<const engine::Node*>(item->moneyIcon()),
+                                          static_cast<const engine::Node*>(item->lbmoneyNum()),
+                                          static_cast<const engine::Node*>(item->moneyAddBtn())})
+                if (n && n->isVisible()) parts.push_back(n);
+    for (const engine::Node* a : parts)
+        for (const engine::Node* b : parts)
+            if (a != b) pairs.push_back({a, b});
+    return pairs;
+}
+
+kqWarPathWnd* chapterList(kqWndStack& stack) {
+    kqWnd::showWarPath(stack, ELevelMode::ELevelMode_Normal);
+    auto* wnd = stack.getWnd<kqWarPathWnd>(kqWnd::WarPath);
+    return wnd && wnd->isShow() ? wnd : nullptr;
+}
 
 const Covering kCoverings[] = {
     {"the chapter list's chat button over its first cards",
      [](kqWndStack& stack) {
-         kqWnd::showWarPath(stack, ELevelMode::ELevelMode_Normal);
-         auto* wnd = stack.getWnd<kqWarPathWnd>(kqWnd::WarPath);
-         if (!wnd || !wnd->isShow()) return none();
-         return std::pair<const engine::Node*, const engine::Node*>{wnd->btnChat(), wnd->strip()};
+         kqWarPathWnd* wnd = chapterList(stack);
+         return wnd ? Pairs{{wnd->btnChat(), wnd->strip()}} : Pairs{};
+     }},
+    {"the city's money bar", [](kqWndStack&) { return g_MainScene->mainWnd() ? moneyBar(g_MainScene->mainWnd()->moneyPanel().get()) : Pairs{}; }},
+    {"the chapter list's money bar, beside its close",
+     [](kqWndStack& stack) {
+         kqWarPathWnd* wnd = chapterList(stack);
+         return wnd ? moneyBar(wnd->moneyPanel()) : Pairs{};
      }},
 };
 
@@ -46,10 +77,14 @@ TEST_P(NothingCoversTest, NothingLiesOverWhatMustBeReadOrTapped) {
     const Covering& c = std::get<0>(GetParam());
     ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay());
     h.stepFrames(30);
-    const auto [over, under] = c.open(*g_MainScene);
-    ASSERT_TRUE(over && under) << c.name << ": the window did not open";
+    const Pairs pairs = c.open(*g_MainScene);
+    ASSERT_FALSE(pairs.empty()) << c.name << ": the window did not open";
     h.stepFrames(60);
-    for (const std::string& f : e2etest::coverFaults(h.draw(), over, under)) ADD_FAILURE() << c.name << ": " << f;
+    const std::vector<engine::DrawCommand> drawn = h.draw();
+    for (const auto& [over, under] : pairs) {
+        ASSERT_TRUE(over && under) << c.name;
+        for (const std::string& f : e2etest::coverFaults(drawn, over, under)) ADD_FAILURE() << c.name << ": " << f;
+    }
 }
 
 std::string frameName(engine::Size s) {

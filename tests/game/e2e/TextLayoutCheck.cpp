@@ -210,21 +210,27 @@ std::vector<std::string> layoutFaults(const std::vector<DrawCommand>& all, const
 
 std::vector<std::string> coverFaults(const std::vector<DrawCommand>& all, const engine::Node* over, const engine::Node* under) {
     std::vector<std::string> faults;
+    // A skeleton's glow plays over what it lights and comes and goes: it hides nothing for long.
     auto drawsSomething = [](const DrawCommand& c) {
-        return c.kind != DrawCommand::Kind::Rect && c.color.a > 0 && c.texturePath.find("transparent") == std::string::npos;
+        return c.kind != DrawCommand::Kind::Rect && c.color.a > 0 && c.texturePath.find("transparent") == std::string::npos &&
+               c.nodeKind != "SkeletonAnimation";
+    };
+    // What shows of a command: a text's letters, a picture's part its list shows.
+    auto seenOf = [](const DrawCommand& c) {
+        const Rect r = c.kind == DrawCommand::Kind::Text ? inkOf(c) : c.worldRect;
+        return c.clip ? r.intersection(*c.clip) : r;
     };
     auto name = [](const DrawCommand& c) { return c.kind == DrawCommand::Kind::Text ? "\"" + c.text + "\"" : c.texturePath; };
     for (size_t i = 0; i < all.size(); ++i) {
         const DrawCommand& below = all[i];
         if (!within(below.node, under) || within(below.node, over) || !drawsSomething(below)) continue;
-        const Rect seen = shownPart(below);
+        const Rect seen = seenOf(below);
         if (area(seen) <= 0) continue;
         for (size_t k = i + 1; k < all.size(); ++k) {
             const DrawCommand& above = all[k];
             if (!within(above.node, over) || !drawsSomething(above)) continue;
-            const Rect across = seen.intersection(shownPart(above));
-            if (area(across) > 4) {
-                faults.push_back(name(below) + " " + str(seen) + " lies under " + name(above) + " " + str(shownPart(above)));
+            if (area(seen.intersection(seenOf(above))) > 4) {
+                faults.push_back(name(below) + " " + str(seen) + " lies under " + name(above) + " " + str(seenOf(above)));
                 break;
             }
         }
