@@ -120,6 +120,7 @@ public:
     engine::Label* noticeLabel() const;
     engine::ControlButton* btnNotice() const { return m_btnNotice; }
     engine::ControlButton* btnShop() const { return m_btnShop; }
+    kqMoneyPanel* moneyPanel() const { return m_moneyPanel.get(); }
     engine::ControlButton* dragArea() const { return m_drag; }
 
 private:

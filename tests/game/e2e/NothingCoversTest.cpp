@@ -12,6 +12,9 @@
 #include "game/gamelogic/campaign/kqWarPathWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
+#include "game/gamelogic/legion/kqLegionBlessWnd.hpp"
+#include "game/gamelogic/legion/kqLegionSceneWnd.hpp"
+#include "game/gamelogic/wnd/kqLegionOpeners.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyItem.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "tests/game/e2e/ClientServerTestSupport.hpp"
@@ -25,6 +28,8 @@ using Pairs = std::vector<std::pair<const engine::Node*, const engine::Node*>>;
 // What lies over what once a window shows.
 struct Covering {
     const char* name;
+    // The stand-in's stage the player meets it at (none: the default role).
+    const char* stage;
     // Opens the window; the pairs judged, none when it did not open.
     std::function<Pairs(kqWndStack&)> open;
 };
@@ -53,16 +58,26 @@ kqWarPathWnd* chapterList(kqWndStack& stack) {
 }
 
 const Covering kCoverings[] = {
-    {"the chapter list's chat button over its first cards",
+    {"the chapter list's chat button over its first cards", nullptr,
      [](kqWndStack& stack) {
          kqWarPathWnd* wnd = chapterList(stack);
          return wnd ? Pairs{{wnd->btnChat(), wnd->strip()}} : Pairs{};
      }},
-    {"the city's money bar", [](kqWndStack&) { return g_MainScene->mainWnd() ? moneyBar(g_MainScene->mainWnd()->moneyPanel().get()) : Pairs{}; }},
-    {"the chapter list's money bar, beside its close",
+    {"the city's money bar", nullptr, [](kqWndStack&) { return g_MainScene->mainWnd() ? moneyBar(g_MainScene->mainWnd()->moneyPanel().get()) : Pairs{}; }},
+    {"the chapter list's money bar, beside its close", nullptr,
      [](kqWndStack& stack) {
          kqWarPathWnd* wnd = chapterList(stack);
          return wnd ? moneyBar(wnd->moneyPanel()) : Pairs{};
+     }},
+    {"the legion's blessings over the legion scene, the two closes", "mid",
+     [](kqWndStack& stack) {
+         kqWnd::showLegionSceneWnd(stack);
+         auto* scene = stack.getWnd<kqLegionSceneWnd>(kqWnd::LegionScene);
+         kqWnd::showLegionBlessWnd(stack);
+         auto* bless = stack.getWnd<kqLegionBless>(kqWnd::LegionBless);
+         if (!scene || !bless || !scene->moneyPanel() || !scene->moneyPanel()->btnClose()) return Pairs{};
+         const engine::Node* sceneClose = scene->moneyPanel()->btnClose();
+         return Pairs{{bless->btnClose(), sceneClose}, {sceneClose, bless->btnClose()}};
      }},
 };
 
@@ -70,7 +85,12 @@ using Param = std::tuple<Covering, engine::Size>;
 
 class NothingCoversTest : public e2etest::ClientServerTest, public ::testing::WithParamInterface<Param> {
 protected:
-    NothingCoversTest() : ClientServerTest(defaultOptions(), std::get<1>(GetParam())) {}
+    NothingCoversTest() : ClientServerTest(options(std::get<0>(GetParam())), std::get<1>(GetParam())) {}
+    static kqserver::GameServer::Options options(const Covering& c) {
+        kqserver::GameServer::Options o = defaultOptions();
+        if (c.stage) o.stage = c.stage;
+        return o;
+    }
 };
 
 TEST_P(NothingCoversTest, NothingLiesOverWhatMustBeReadOrTapped) {
