@@ -24,6 +24,15 @@ const Json* relied(const Json& record, std::string_view key) {
     return v;
 }
 
+// A read of a member of one type: one of another reads as missing, and is reported with the
+// type it came as whether the read relies on the member or not (null counts as absent).
+const Json* typed(const Json& record, std::string_view key, bool (Json::*is)() const noexcept, bool reliedOn) {
+    const Json* v = reliedOn ? relied(record, key) : lookup(record, key);
+    if (!v || (v->*is)()) return v;
+    if (kqMissingMembers::on() && !v->is_null()) kqMissingMembers::missing(record, key, v->type_name());
+    return nullptr;
+}
+
 }  // namespace
 
 const Json& none() {
@@ -70,25 +79,38 @@ Json* find(Json& record, std::initializer_list<std::string_view> path) {
 }
 
 double number(const Json& record, std::string_view key) {
-    const Json* v = relied(record, key);
-    return v && v->is_number() ? v->get<double>() : 0;
+    const Json* v = typed(record, key, &Json::is_number, true);
+    return v ? v->get<double>() : 0;
 }
 
 double number(const Json& record, std::string_view key, double fallback) {
-    const Json* v = lookup(record, key);
-    return v && v->is_number() ? v->get<double>() : fallback;
+    const Json* v = typed(record, key, &Json::is_number, false);
+    return v ? v->get<double>() : fallback;
+}
+
+std::string text(const Json& record, std::string_view key) {
+    const Json* v = typed(record, key, &Json::is_string, true);
+    return v ? v->get<std::string>() : std::string();
+}
+
+std::string text(const Json& record, std::string_view key, std::string_view fallback) {
+    const Json* v = typed(record, key, &Json::is_string, false);
+    return v ? v->get<std::string>() : std::string(fallback);
+}
+
+bool flag(const Json& record, std::string_view key, bool fallback) {
+    const Json* v = typed(record, key, &Json::is_boolean, false);
+    return v ? v->get<bool>() : fallback;
 }
 
 long long id(const Json& record, std::string_view key) {
-    const Json* v = relied(record, key);
-    if (!v) return 0;
-    if (v->is_number_unsigned()) {
-        const unsigned long long u = v->get<unsigned long long>();
-        constexpr long long top = std::numeric_limits<long long>::max();
-        return u > static_cast<unsigned long long>(top) ? top : static_cast<long long>(u);
-    }
-    if (v->is_number_integer()) return v->get<long long>();
-    return v->is_number() ? kqUtil::wholeNumber<long long>(v->get<double>()) : 0;
+    const Json* v = typed(record, key, &Json::is_number, true);
+    return v ? whole<long long>(*v) : 0;
+}
+
+long long id(const Json& record, std::string_view key, long long fallback) {
+    const Json* v = typed(record, key, &Json::is_number, false);
+    return v ? whole<long long>(*v) : fallback;
 }
 
 bool hasNumber(const Json& record, std::string_view key) {

@@ -27,9 +27,11 @@ inline bool isTable(const Json& v) { return v.is_object() || v.is_array(); }
 // A null value that outlives every caller: the answer of a lookup that finds nothing.
 const Json& none();
 
-// Reads the code relies on (at, number without a fallback, intNumber, id) report a member the
-// record lacks to the tests' check (kqMissingMembers); probes (find, hasNumber, number with a
-// fallback) never do.
+// Reads the code relies on (at, number without a fallback, intNumber, id, text without a
+// fallback) report a member the record lacks to the tests' check (kqMissingMembers); probes
+// (find, hasNumber, number and text with a fallback) never do. A member of another type than
+// the read takes reads as missing, from either kind of read, and is reported with its type:
+// whatever a server sends, no read of it throws.
 
 // The member of a record, or a null value when the record is no object or lacks it.
 const Json& at(const Json& record, std::string_view key);
@@ -51,9 +53,27 @@ double number(const Json& record, std::string_view key);
 double number(const Json& record, std::string_view key, double fallback);
 // A number member as an int (its fraction dropped); 0 when it is missing or no number.
 inline int intNumber(const Json& record, std::string_view key) { return kqUtil::wholeNumber<int>(number(record, key)); }
+// The same for a member the record may lack; `fallback` when it is missing or no number.
+inline int intNumber(const Json& record, std::string_view key, int fallback) {
+    return kqUtil::wholeNumber<int>(number(record, key, fallback));
+}
+// A text member; empty when it is missing or no text.
+std::string text(const Json& record, std::string_view key);
+// A text member the record may lack; `fallback` when it is missing or no text.
+std::string text(const Json& record, std::string_view key, std::string_view fallback);
+// A true-or-false member the record may lack; `fallback` when it is missing or of another type.
+bool flag(const Json& record, std::string_view key, bool fallback);
+// A value already found (a list entry, a member) as a number or as text; `fallback` when it
+// is of another type.
+inline double numberOf(const Json& v, double fallback = 0) { return v.is_number() ? v.get<double>() : fallback; }
+inline std::string textOf(const Json& v, std::string_view fallback = {}) {
+    return v.is_string() ? v.get<std::string>() : std::string(fallback);
+}
 // An id member, whole numbers kept exact (a fraction dropped, a value beyond the range its
 // nearest end); 0 when it is missing or no number.
 long long id(const Json& record, std::string_view key);
+// The same for a member the record may lack; `fallback` when it is missing or no number.
+long long id(const Json& record, std::string_view key, long long fallback);
 // A number value (a list entry, a member already found) as a whole number of type Int, as
 // intNumber and id read a member: whole numbers kept exact, a fraction dropped, a value beyond
 // Int's range its nearest end, NaN 0; `fallback` when the value is no number.

@@ -168,14 +168,17 @@ std::string describe() {
     return out;
 }
 
-void missing(const Json& record, std::string_view key) {
+void missing(const Json& record, std::string_view key, std::string_view cameAs) {
     if (!detail::g_on || !record.is_object()) return;
     State& s = state();
-    if (!s.placed.insert({&record, record.size(), std::string(key)}).second) return;
-    if (!s.placedByContent.insert({std::hash<Json>{}(record), std::string(key)}).second) return;
+    const std::string placedKey = cameAs.empty() ? std::string(key) : std::string(key) + " " + std::string(cameAs);
+    if (!s.placed.insert({&record, record.size(), placedKey}).second) return;
+    if (!s.placedByContent.insert({std::hash<Json>{}(record), placedKey}).second) return;
     std::string message, path;
     if (!origin(record, message, path)) return;
-    keep(Entry{message, joined(path, entryKey(std::string(key)) ? "[]" : std::string(key))});
+    path = joined(path, entryKey(std::string(key)) ? "[]" : std::string(key));
+    if (!cameAs.empty()) path += " (" + std::string(cameAs) + ")";
+    keep(Entry{message, std::move(path)});
 }
 
 Handling::Handling(int msgId, const Json& msg) {

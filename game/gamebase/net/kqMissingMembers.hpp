@@ -4,7 +4,8 @@
 // number and intNumber without a fallback, id) and finds the record without it is kept once,
 // by the message that brought the record and the member's path in that message's body; a
 // probe (kqRecord::find, hasNumber, number with a fallback of its own) is never kept, since
-// the code has its answer for the member's absence.
+// the code has its answer for the member's absence. A member of the wrong type is kept from
+// either kind of read: no code has an answer for a server that sends text for a number.
 //
 // Where a record came from: the answer being handled (Handling, opened by the message core
 // around each answer and channel message's handler), else the latest body of any message
@@ -43,8 +44,9 @@ std::vector<Entry> entries();
 std::string describe();
 
 // A relied-on read of `key` that found `record` without it (a record that is no object lacks
-// no member: nothing is kept).
-void missing(const nlohmann::ordered_json& record, std::string_view key);
+// no member: nothing is kept). A member of another type than the read takes is missing too,
+// and kept with the type it came as: "RetData.HeroList.HeroDataList[].TemplateId (string)".
+void missing(const nlohmann::ordered_json& record, std::string_view key, std::string_view cameAs = {});
 
 // The message being handled, from its handler's start to its end.
 class Handling {

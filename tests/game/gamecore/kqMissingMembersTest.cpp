@@ -74,6 +74,42 @@ TEST_F(MissingMembersTest, ReadsReliedOnReportWhatTheRecordLacksAndProbesDoNot) 
     }
 }
 
+// A member of another type than the read takes reads as missing, with the read's own answer for
+// that, and is kept with the type it came as, from a probe too; nothing throws.
+TEST_F(MissingMembersTest, AMemberOfTheWrongTypeReadsAsMissingAndIsKeptWithItsType) {
+    const Json wrong = Json::parse(R"({"RetData": {"Hero": {"TemplateId": "abc", "Name": 5, "IsFrag": 1,
+        "Level": null, "Exp": [1], "Star": {"a": 1}}}})");
+    using Read = std::function<void(const Json&)>;
+    struct Case {
+        const char* what;
+        Read read;
+        const char* kept;  // the path kept, nullptr for none
+    };
+    const Case cases[] = {
+        {"number", [](const Json& h) { EXPECT_EQ(kqRecord::number(h, "TemplateId"), 0); }, "TemplateId (string)"},
+        {"intNumber with a fallback", [](const Json& h) { EXPECT_EQ(kqRecord::intNumber(h, "TemplateId", -1), -1); },
+         "TemplateId (string)"},
+        {"id", [](const Json& h) { EXPECT_EQ(kqRecord::id(h, "Exp"), 0); }, "Exp (array)"},
+        {"id with a fallback", [](const Json& h) { EXPECT_EQ(kqRecord::id(h, "Star", 7), 7); }, "Star (object)"},
+        {"text", [](const Json& h) { EXPECT_EQ(kqRecord::text(h, "Name"), ""); }, "Name (number)"},
+        {"text with a fallback", [](const Json& h) { EXPECT_EQ(kqRecord::text(h, "TemplateId", "x"), "abc"); }, nullptr},
+        {"flag", [](const Json& h) { EXPECT_TRUE(kqRecord::flag(h, "IsFrag", true)); }, "IsFrag (number)"},
+        {"null is no type: a probe finds it absent", [](const Json& h) { EXPECT_EQ(kqRecord::number(h, "Level", 1), 1); },
+         nullptr},
+        {"a record that is no object", [](const Json& h) { EXPECT_EQ(kqRecord::number(h["TemplateId"], "Level", 2), 2); },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        kqMissingMembers::start();
+        {
+            const kqMissingMembers::Handling handling(MSG_ID::Enter_Game_Ack, wrong);
+            c.read(wrong["RetData"]["Hero"]);
+        }
+        const Entries kept = c.kept ? Entries{{"Enter_Game_Ack", std::string("RetData.Hero.") + c.kept}} : Entries{};
+        EXPECT_EQ(kqMissingMembers::entries(), kept) << c.what << ":\n" << kqMissingMembers::describe();
+    }
+}
+
 // After its handler, a record is found by what it holds: the model's copy of an answer's
 // record under that answer; a copy the client changed since in the player data, under its
 // path there; a record no answer brought (a data table's row) is not kept.
