@@ -49,7 +49,7 @@ bool store(const Json& science) {
     if (!info) return false;
     Json& list = kqRecord::listIn(*info, "ScienceInfoList");
     auto held = std::find_if(list.begin(), list.end(), [&](const Json& s) {
-        return s.is_object() && s.value("ScienceId", Json()) == science["ScienceId"];
+        return s.is_object() && kqRecord::probe(s, "ScienceId") == kqRecord::probe(science, "ScienceId");
     });
     if (held != list.end())
         *held = science;

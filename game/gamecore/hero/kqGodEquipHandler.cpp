@@ -141,7 +141,7 @@ void kqGodEquipHandler::updateGodEquipInfo(const Json& godEquipInfo) {
     Json& list = kqRecord::listIn(*info, "GodEquipList");
     bool matched = false;
     for (Json& g : list)
-        if (g.is_object() && g.value("TemplateId", Json()) == godEquipInfo["TemplateId"]) {
+        if (g.is_object() && kqRecord::probe(g, "TemplateId") == kqRecord::probe(godEquipInfo, "TemplateId")) {
             g = godEquipInfo;
             matched = true;
         }

@@ -35,6 +35,7 @@
 #include "game/gamelogic/ui/kqTimeLabel.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
+#include "game/gamecore/kqRecord.hpp"
 
 using kqFormationKit::heroRecord;
 using kqNodeKit::child;
@@ -189,7 +190,7 @@ double blessGrowth(int level) {
     const Json& list = cfg->value("growthList", Json::array());
     if (!list.is_array()) return 0;
     for (const Json& e : list)
-        if (e.is_object() && e.value("level", -1) == level && e.contains("growth") && e["growth"].is_number())
+        if (e.is_object() && kqRecord::intNumber(e, "level", -1) == level && e.contains("growth") && e["growth"].is_number())
             return e["growth"].get<double>();
     return 0;
 }
@@ -201,7 +202,7 @@ std::string blessDesc(int attrType) {
     const Json& list = cfg->value("attrList", Json::array());
     if (!list.is_array()) return desc;
     for (const Json& e : list)
-        if (e.is_object() && e.value("attrType", -1) == attrType && e.contains("desc") && e["desc"].is_string())
+        if (e.is_object() && kqRecord::intNumber(e, "attrType", -1) == attrType && e.contains("desc") && e["desc"].is_string())
             desc = e["desc"].get<std::string>();  // the last entry that matches wins
     return desc;
 }
@@ -247,12 +248,12 @@ void kqFormationBlessTip::show() {
     const Json& list = bless->value("BlessBuffList", Json::array());
     for (const Json& b : list.is_array() ? list : Json::array()) {
         if (!b.is_object() || rowsShown >= 5) continue;
-        const double left = std::max(b.value("LeftTm", 0.0) - now + TIME_DELT, 0.0);
+        const double left = std::max(kqRecord::number(b, "LeftTm", 0.0) - now + TIME_DELT, 0.0);
         if (left <= 0) continue;
         const int i = rowsShown++;
-        const std::string desc = blessDesc(b.value("AttrType", -1));
+        const std::string desc = blessDesc(kqRecord::intNumber(b, "AttrType", -1));
         if (attrs[i] && !desc.empty())
-            attrs[i]->setString(desc + " +" + plainNumber(blessGrowth(b.value("Level", 0))) + "%");
+            attrs[i]->setString(desc + " +" + plainNumber(blessGrowth(kqRecord::intNumber(b, "Level", 0))) + "%");
         if (m_countdowns[i]) m_countdowns[i]->start(left);
         setShown(rows[i], true);
     }

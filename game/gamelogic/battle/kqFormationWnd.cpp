@@ -60,6 +60,7 @@
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/world/kqNetMsgWorld.hpp"
+#include "game/gamecore/kqRecord.hpp"
 #include "protocol/MsgIds.hpp"
 
 using kqFormationKit::heroRecord;
@@ -111,11 +112,11 @@ int strongCountry(const std::vector<Json>& candidates) {
     std::array<double, 5> sums{};
     std::array<int, 5> counted{};
     for (const Json& h : candidates) {
-        const rvHeroRecord* r = heroRecord(h.value("TemplateId", 0));
+        const rvHeroRecord* r = heroRecord(kqRecord::intNumber(h, "TemplateId", 0));
         const int country = r ? numberOf(r->country) : 0;
         if (country < 1 || country > 4 || counted[country] >= 5) continue;
         ++counted[country];
-        sums[country] += h.value("FightValue", 0.0);
+        sums[country] += kqRecord::number(h, "FightValue", 0.0);
     }
     int best = ECountryType::ECountryType_Wei;
     for (int c = 1; c <= 4; ++c)
@@ -125,7 +126,7 @@ int strongCountry(const std::vector<Json>& candidates) {
 
 // Whether a hero-trial limit lets a candidate into an auto formation.
 bool takesPart(int limit, const Json& hero, int country) {
-    const int id = hero.value("TemplateId", 0);
+    const int id = kqRecord::intNumber(hero, "TemplateId", 0);
     const rvHeroRecord* r = heroRecord(id);
     const int sex = kqTables::find<kqHeroTable>() ? kqTables::get<kqHeroTable>().getSex(id) : ESex::ESex_None;
     switch (limit) {
@@ -368,7 +369,7 @@ void kqFormationWnd::onAutoFormation() {
     }
     std::vector<int> fighters, reserves;
     for (size_t i = 0; i < participants.size(); ++i)
-        (static_cast<int>(i) < m_maxFormationHero ? fighters : reserves).push_back(participants[i].value("TemplateId", 0));
+        (static_cast<int>(i) < m_maxFormationHero ? fighters : reserves).push_back(kqRecord::intNumber(participants[i], "TemplateId", 0));
     // Sturdy heroes stand first, then the strong, then the clever.
     std::vector<int> ordered;
     for (int kind : {EHeroType::EHeroType_Tili, EHeroType::EHeroType_Force, EHeroType::EHeroType_Intelligence})

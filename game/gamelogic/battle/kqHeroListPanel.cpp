@@ -35,6 +35,7 @@
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
+#include "game/gamecore/kqRecord.hpp"
 #include "native/kqTableViewHelper.hpp"
 
 using kqFormationKit::heroRecord;
@@ -125,7 +126,7 @@ engine::RefPtr<kqHeroListCard> kqHeroListCard::create(engine::Node* node, engine
     return card;
 }
 
-int kqHeroListCard::templateId() const { return m_hero.is_object() ? m_hero.value("TemplateId", 0) : 0; }
+int kqHeroListCard::templateId() const { return m_hero.is_object() ? kqRecord::intNumber(m_hero, "TemplateId", 0) : 0; }
 
 void kqHeroListCard::refresh(const Json& h, kqTableViewHelper* builder, int type) {
     m_hero = h;
@@ -140,7 +141,7 @@ void kqHeroListCard::refresh(const Json& h, kqTableViewHelper* builder, int type
         const std::string head = record->getIconPath();
         if (!head.empty()) m_head->setTexture(head);
     }
-    if (m_level) m_level->setString(std::to_string(m_hero.value("Level", 0)));
+    if (m_level) m_level->setString(std::to_string(kqRecord::intNumber(m_hero, "Level", 0)));
     if (m_name) {
         m_name->setString(record->name);
         ui::fitLabelWidth(m_name, kWidth, kNameFontSize, kNameFontSize - 4);
@@ -341,7 +342,7 @@ void kqHeroListPanel::refreshHeroCardList(const std::optional<std::vector<int>>&
     // The lineup's limit, 0 for none.
     const int limit = lineup && lineup->E_Formation_Limite ? *lineup->E_Formation_Limite : 0;
     for (size_t i = 0; i < heroes.size(); ++i) {
-        const int id = heroes[i].value("TemplateId", 0);
+        const int id = kqRecord::intNumber(heroes[i], "TemplateId", 0);
         if (!expedition && limit == E_Formation_Limite::E_MAN && sexOf(id) != ESex::ESex_Male) continue;
         if (!expedition && limit == E_Formation_Limite::E_WOMAN && sexOf(id) != ESex::ESex_Female) continue;
         kqHeroListCard* card = m_items[i].get();

@@ -22,6 +22,7 @@
 #include "game/gamelogic/wnd/kqSceneWndIds.hpp"
 #include "game/gamelogic/wnd/kqTutorial.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamecore/kqRecord.hpp"
 
 namespace kqLevelBattleEntry {
 
@@ -42,7 +43,7 @@ std::array<int, 12> standInLayOut() {
     size_t next = 0;
     for (const auto& hero : g_Self->kHeroHandler->getSortedHerosByFight(EHeroType::EHeroType_All)) {
         if (next == std::size(kCells)) break;
-        const int id = hero.value("TemplateId", 0);
+        const int id = kqRecord::intNumber(hero, "TemplateId", 0);
         if (!kqTables::get<kqHeroTable>().getRecord(id)) continue;
         slots[kCells[next++] - 1] = id;
     }

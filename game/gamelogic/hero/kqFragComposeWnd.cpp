@@ -20,6 +20,7 @@
 #include "game/gamelogic/hero/kqHeroKit.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
+#include "game/gamecore/kqRecord.hpp"
 
 using kqNodeKit::child;
 using kqNodeKit::setShown;
@@ -106,7 +107,7 @@ void kqFragComposeWnd::refresh(const Json& fragEntry) {
     m_record = nullptr;
     m_equipFragData = fragEntry;
     if (!fragEntry.is_object()) return;
-    const int id = fragEntry.value("TemplateId", 0);
+    const int id = kqRecord::intNumber(fragEntry, "TemplateId", 0);
     const kqItemTable* items = kqTables::find<kqItemTable>();
     m_record = items ? items->getRecord(id) : nullptr;
     if (!m_record) return;
@@ -114,16 +115,16 @@ void kqFragComposeWnd::refresh(const Json& fragEntry) {
     showPair(kqColor::getEquipFragFrameTex(quality), kqColor::getEquipFrameTex(quality), m_record->getIconPath(),
              m_record->name, kqColor::getEquipColor(quality).first);
     const auto [needFrag, needGold] = frags() ? frags()->getEquipComposeNeeds(id) : std::pair<double, double>{0, 0};
-    showCount(fragEntry.value("Count", 0.0), needFrag);
+    showCount(kqRecord::number(fragEntry, "Count", 0.0), needFrag);
     kqNodeKit::setText(m_price, kqNumberText(needGold));
 }
 
 void kqFragComposeWnd::onCompose() {
     // Only an entry shown, with its item's record, is composed.
     if (!m_equipFragData.is_object() || !m_record) return;
-    const int id = m_equipFragData.value("TemplateId", 0);
+    const int id = kqRecord::intNumber(m_equipFragData, "TemplateId", 0);
     const double need = frags() ? frags()->getEquipComposeNeeds(id).first : 0;
-    if (m_equipFragData.value("Count", 0.0) < need) {
+    if (kqRecord::number(m_equipFragData, "Count", 0.0) < need) {
         showToast(kStrShort);
         return;
     }

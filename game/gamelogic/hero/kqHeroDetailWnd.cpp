@@ -37,6 +37,7 @@
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamecore/kqRecord.hpp"
 
 using Json = nlohmann::ordered_json;
 using kqNodeKit::child;
@@ -44,7 +45,7 @@ using kqNodeKit::setShown;
 
 namespace {
 
-int templateOf(const Json& hero) { return hero.is_object() ? hero.value("TemplateId", 0) : 0; }
+int templateOf(const Json& hero) { return hero.is_object() ? kqRecord::intNumber(hero, "TemplateId", 0) : 0; }
 
 // The pulsing notice sprite on a tab button's upper right corner, hidden. It stands over the
 // corner, above the title's line, so a title as wide as its button still reads under it.

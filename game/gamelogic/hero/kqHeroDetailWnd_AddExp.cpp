@@ -111,8 +111,8 @@ bool kqHeroDetailWnd_AddExp::init() {
 
 void kqHeroDetailWnd_AddExp::refresh(const Json& h) {
     m_hero = h;
-    m_currLevel = h.value("Level", 1);
-    m_currExp = h.value("Exp", 0.0);
+    m_currLevel = kqRecord::intNumber(h, "Level", 1);
+    m_currExp = kqRecord::number(h, "Exp", 0.0);
     refreshAct();
 }
 
@@ -135,15 +135,15 @@ void kqHeroDetailWnd_AddExp::onTouchDown(int n) {
     }
     const kqHeroDetailWnd* detail = detailWnd();
     const Json& shown = detail && detail->hasHero() ? detail->hero() : m_hero;
-    if (shown.value("Level", 1) >= kqHeroKit::playerLevel()) {
+    if (kqRecord::intNumber(shown, "Level", 1) >= kqHeroKit::playerLevel()) {
         m_touchFlag = true;
         showToast(kStrCapped);
         return;
     }
     m_touchFlag = false;
     m_selItemCount = 1;
-    m_currLevel = shown.value("Level", 1);
-    m_currExp = shown.value("Exp", 0.0);
+    m_currLevel = kqRecord::intNumber(shown, "Level", 1);
+    m_currExp = kqRecord::number(shown, "Exp", 0.0);
     const kqItemTable* table = kqTables::find<kqItemTable>();
     if (!table || !table->getRecord(item.templateId)) return;
     stopActionByTag(kPendingTag);
@@ -227,7 +227,7 @@ void kqHeroDetailWnd_AddExp::onLevelUp(int n) {
         showToast(kStrNoStack);
         return;
     }
-    kqNetMsgHero::EatExp_Req(m_hero.value("TemplateId", 0), id, m_items[n - 1].templateId, m_selItemCount);
+    kqNetMsgHero::EatExp_Req(kqRecord::intNumber(m_hero, "TemplateId", 0), id, m_items[n - 1].templateId, m_selItemCount);
 }
 
 void kqHeroDetailWnd_AddExp::doDestroy() {

@@ -27,6 +27,7 @@
 #include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamecore/kqRecord.hpp"
 
 using kqNodeKit::child;
 
@@ -132,7 +133,7 @@ std::vector<kqHeroDetailWnd_Avatar::FloatText> kqHeroDetailWnd_Avatar::compareAt
 
 void kqHeroDetailWnd_Avatar::compare(const Json& h) {
     m_changeData.clear();
-    const int id = h.value("TemplateId", 0);
+    const int id = kqRecord::intNumber(h, "TemplateId", 0);
     kqHeroHelper::AttributeTable now = kqHeroHelper::getHeroAttributeTable(h);
     if (id != m_lastHeroTemplateId) {
         // A first showing and a step to another hero float nothing.

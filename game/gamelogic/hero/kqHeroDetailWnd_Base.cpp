@@ -30,6 +30,7 @@
 #include "game/gamelogic/wnd/kqEquipOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamecore/kqRecord.hpp"
 #include "native/kqTableViewHelper.hpp"
 
 using kqNodeKit::child;
@@ -128,12 +129,12 @@ void kqHeroDetailWnd_Base::onAddExp() {
 
 bool kqHeroDetailWnd_Base::someEquipCanUpgrade(const std::vector<Json>& equips, int playerLevel) {
     const int cap = std::clamp(playerLevel, 1, kUpgradeCap);
-    return std::any_of(equips.begin(), equips.end(), [cap](const Json& e) { return e.value("Level", 0) < cap; });
+    return std::any_of(equips.begin(), equips.end(), [cap](const Json& e) { return kqRecord::intNumber(e, "Level", 0) < cap; });
 }
 
 void kqHeroDetailWnd_Base::onAutoForge() {
     if (!m_hero.is_object() || !g_Self) return;
-    const int id = m_hero.value("TemplateId", 0);
+    const int id = kqRecord::intNumber(m_hero, "TemplateId", 0);
     if (!someEquipCanUpgrade(g_Self->kHeroHandler->getHeroEquips(id), g_Self->getLevel())) {
         showToast(kStrNothingToForge);
         return;
@@ -143,12 +144,12 @@ void kqHeroDetailWnd_Base::onAutoForge() {
 
 void kqHeroDetailWnd_Base::onSwapAllequip() {
     if (!m_hero.is_object()) return;
-    kqNetMsgHero::setSwapSourceHero(m_hero.value("TemplateId", 0));
+    kqNetMsgHero::setSwapSourceHero(kqRecord::intNumber(m_hero, "TemplateId", 0));
     onWndStack([](kqWndStack& stack) { kqWnd::showHeroSelectWnd(stack, E_HEROSELWND_USEFOR::E_SWAP_EQUIP); });
 }
 
 void kqHeroDetailWnd_Base::onAddFrag() {
     if (!m_hero.is_object()) return;
-    const int id = m_hero.value("TemplateId", 0);
+    const int id = kqRecord::intNumber(m_hero, "TemplateId", 0);
     onWndStack([id](kqWndStack& stack) { kqWnd::showHeroGetWay(stack, id); });
 }

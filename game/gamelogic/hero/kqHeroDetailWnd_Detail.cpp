@@ -21,6 +21,7 @@
 #include "game/gamelogic/widgets/tip/kqTipWnds.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamecore/kqRecord.hpp"
 
 using kqNodeKit::child;
 using kqNodeKit::setShown;
@@ -162,7 +163,7 @@ void kqHeroDetailWnd_Detail_Sub::onHeroTagTouchDown() {
     engine::Node* top = m_node;
     while (top->getParent()) top = top->getParent();
     const engine::Vec2 point = top->convertToNodeSpace(m_tagTouch);
-    const int templateId = m_hero.value("TemplateId", 0);
+    const int templateId = kqRecord::intNumber(m_hero, "TemplateId", 0);
     onWndStack([&](kqWndStack& stack) {
         kqWnd::showHeroTagTip(stack, kqTables::get<kqHeroTable>().getHeroTagIconDescList(templateId, true));
         if (auto* tip = stack.getWnd<kqTipHeroTagWnd>(kqWnd::HeroTagTip)) tip->refreshPos(point);

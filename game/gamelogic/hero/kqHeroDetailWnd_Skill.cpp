@@ -20,6 +20,7 @@
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamecore/kqRecord.hpp"
 #include "native/kqTableViewHelper.hpp"
 
 using kqNodeKit::child;
@@ -95,7 +96,7 @@ void kqHeroDetailWnd_SkillDesc::refresh(const Json& h) {
     m_skillLevel = entry->skillLevel;
     m_record = &kqTables::get<kqSkillTable>().getRecord(m_skillId);
     m_maxLevel = kqHeroKit::number(m_record->maxLevel);
-    const int heroLevel = h.value("Level", 1);
+    const int heroLevel = kqRecord::intNumber(h, "Level", 1);
     const int needHero = static_cast<int>(kqHeroHandler::getHeroLevelUpNeed(m_skillId, m_skillLevel));
     m_needPoint = kqHeroHandler::getHeroSkillLevelUpNeed(m_skillId, m_skillLevel);
     m_state = stateOf(m_skillLevel, m_maxLevel, heroLevel, needHero);
@@ -134,18 +135,18 @@ void kqHeroDetailWnd_SkillDesc::onUpgrade() {
         return;
     }
     if (kqHeroHandler* heroes = kqHeroKit::heroes()) heroes->setOpSkillLevel(m_skillLevel == 0 ? 0 : 1);
-    if (m_needPoint > m_hero.value("SkillPoint", 0.0)) {
+    if (m_needPoint > kqRecord::number(m_hero, "SkillPoint", 0.0)) {
         const Json h = m_hero;
         const int slot = m_slotIndex, id = m_skillId, lvl = m_skillLevel;
         onWndStack([&](kqWndStack& stack) { kqWnd::showSkillCommonWnd(stack, h, slot, id, lvl); });
         return;
     }
-    kqNetMsgHero::UpgradeSkill_Req(m_slotIndex - 1, m_hero.value("TemplateId", 0), m_skillId);
+    kqNetMsgHero::UpgradeSkill_Req(m_slotIndex - 1, kqRecord::intNumber(m_hero, "TemplateId", 0), m_skillId);
 }
 
 void kqHeroDetailWnd_SkillDesc::onTouch() {
     if (!m_record) return;
-    const int lvl = m_skillLevel, heroLevel = m_hero.value("Level", 0);
+    const int lvl = m_skillLevel, heroLevel = kqRecord::intNumber(m_hero, "Level", 0);
     const kqSkillRecord& r = *m_record;
     onWndStack([&](kqWndStack& stack) { kqWnd::showSkillDescTips(stack, lvl, r, heroLevel); });
 }

@@ -29,6 +29,7 @@
 #include "game/gamelogic/wnd/kqMessageBox.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamecore/kqRecord.hpp"
 
 using Json = nlohmann::ordered_json;
 using kqNodeKit::child;
@@ -105,14 +106,14 @@ kqHeroDetailWnd_Starup::kqHeroDetailWnd_Starup(engine::Node* layer) : m_layer(la
 std::pair<double, double> kqHeroDetailWnd_Starup::needs() const {
     const kqFragHandler* frags = g_Self ? g_Self->kFragHandler.get() : nullptr;
     if (!frags) return {0, 0};
-    const kqFragHandler::HeroComposeNeeds n = frags->getHeroComposeNeeds(m_hero.value("TemplateId", 0));
+    const kqFragHandler::HeroComposeNeeds n = frags->getHeroComposeNeeds(kqRecord::intNumber(m_hero, "TemplateId", 0));
     return {n.needFrag, n.needGold};
 }
 
 void kqHeroDetailWnd_Starup::refresh(const Json* hero) {
     if (!hero || !hero->is_object()) return;
     m_hero = *hero;
-    const int id = m_hero.value("TemplateId", 0);
+    const int id = kqRecord::intNumber(m_hero, "TemplateId", 0);
     const rvHeroRecord* record = kqHeroKit::record(id);
     if (!record) {
         echo("error hero template id: " + std::to_string(id));
@@ -154,7 +155,7 @@ void kqHeroDetailWnd_Starup::refresh(const Json* hero) {
 
 void kqHeroDetailWnd_Starup::onStarUpgrade() {
     if (!m_hero.is_object()) return;
-    const int id = m_hero.value("TemplateId", 0);
+    const int id = kqRecord::intNumber(m_hero, "TemplateId", 0);
     const rvHeroRecord* record = kqHeroKit::record(id);
     if (!record) {
         echo("error hero template id: " + std::to_string(id));

@@ -30,6 +30,7 @@
 #include "game/gamelogic/wnd/kqEquipOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamecore/kqRecord.hpp"
 #include "protocol/ERequestTypes.hpp"
 
 using kqNodeKit::child;
@@ -98,7 +99,7 @@ kqHeroEquipSlotTips::kqHeroEquipSlotTips(engine::Node* node, kqHeroDetailWnd* ho
 }
 
 void kqHeroEquipSlotTips::refreshEquip(const Json& e, const Json& h, int subType) {
-    const int equipTid = e.value("TemplateId", 0);
+    const int equipTid = kqRecord::intNumber(e, "TemplateId", 0);
     const kqFateTable* fates = kqTables::find<kqFateTable>();
     setText(m_fate, fates ? fates->getFateName(equipTid) : getStringTable(kStrNoFate));
     setText(m_subAttr, "");
@@ -126,9 +127,9 @@ void kqHeroEquipSlotTips::refreshEquip(const Json& e, const Json& h, int subType
     }
 
     int fitted = 0;
-    const Json list = m_equip.value("GemList", Json::array());
+    const Json& list = kqRecord::probe(m_equip, "GemList");
     for (const Json& hole : list) {
-        const int gemTid = hole.is_object() ? hole.value("TemplateId", 0) : 0;
+        const int gemTid = hole.is_object() ? kqRecord::intNumber(hole, "TemplateId", 0) : 0;
         const rvItemRecord* gem = gemTid > 0 ? itemOf(gemTid) : nullptr;
         if (!gem || fitted >= 5) continue;
         setText(m_gems[fitted], kqItemAttrTexts::gemRowText(*gem));
@@ -140,7 +141,7 @@ void kqHeroEquipSlotTips::refreshEquip(const Json& e, const Json& h, int subType
     const kqEmboitementTable* sets = kqTables::find<kqEmboitementTable>();
     const rvEmboitementRecord* set = setId > 0 && sets ? sets->getRecord(setId) : nullptr;
     if (set) {
-        const int worn = heroes ? heroes->getEmboitement(m_hero.value("TemplateId", 0), subType, *set) : 1;
+        const int worn = heroes ? heroes->getEmboitement(kqRecord::intNumber(m_hero, "TemplateId", 0), subType, *set) : 1;
         const std::vector<kqSetEffect>* effects[] = {&set->abilityTwo, &set->abilityThr, &set->abilityFour};
         for (int k = 0; k < 3; ++k) {
             const bool reached = worn >= k + 2;
@@ -208,8 +209,8 @@ void kqHeroEquipSlotTips::onChange() {
 void kqHeroEquipSlotTips::onForge() {
     hide();
     if (!m_host || !m_equip.is_object()) return;
-    const long long itemId = m_equip.value("ItemId", 0LL);
-    const int heroId = m_hero.value("TemplateId", 0);
+    const long long itemId = kqRecord::id(m_equip, "ItemId", 0);
+    const int heroId = kqRecord::intNumber(m_hero, "TemplateId", 0);
     engine::RefPtr<kqHeroDetailWnd> host(m_host);
     onWndStack([&](kqWndStack& stack) {
         kqBaseWnd* forge = kqWnd::showEquipForgeDetail(stack, itemId, heroId);
@@ -223,6 +224,6 @@ void kqHeroEquipSlotTips::onTakeOff() {
     hide();
     if (!m_equip.is_object()) return;
     kqNetMsgEquip::SwapEquip_Req(
-        {EBagType::EBagType_HeroEquip, m_hero.value("TemplateId", 0), m_equip.value("ItemId", -1LL)},
+        {EBagType::EBagType_HeroEquip, kqRecord::intNumber(m_hero, "TemplateId", 0), kqRecord::id(m_equip, "ItemId", -1)},
         {EBagType::EBagType_NormalBag, -1, -1});
 }

@@ -24,6 +24,7 @@
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/widgets/cell/kqRankDigits.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
+#include "game/gamecore/kqRecord.hpp"
 
 using kqNodeKit::child;
 using kqNodeKit::setShown;
@@ -250,7 +251,7 @@ void kqHeroNewShowWnd::nextHero() {
         return;
     }
     const Json& entry = m_newHeroList[m_step - 1];
-    const int id = entry.is_object() ? entry.value("TemplateId", 0) : 0;
+    const int id = entry.is_object() ? kqRecord::intNumber(entry, "TemplateId", 0) : 0;
     const bool alwaysHero = entry.is_object() && entry.contains("IsFrag") && entry["IsFrag"].is_boolean() &&
                             !entry["IsFrag"].get<bool>();
     m_isFrag = !alwaysHero && !(g_Self && g_Self->isNewHero(id));
@@ -269,7 +270,7 @@ void kqHeroNewShowWnd::nextHero() {
     setShown(m_starRoot, true);
     if (m_aptitude) m_aptitude->setString(std::to_string(kqHeroKit::number(record->aptitude)));
     kqNodeKit::setText(m_descLabel, record->description0);
-    const int lit = entry.is_object() ? entry.value("Star", 0) : 0;
+    const int lit = entry.is_object() ? kqRecord::intNumber(entry, "Star", 0) : 0;
     std::vector<engine::Node*> shown;
     for (int k = 1; k <= 5; ++k)
         if (engine::Sprite* s = m_stars[k - 1]) {
@@ -292,12 +293,12 @@ void kqHeroNewShowWnd::nextHero() {
 }
 
 void kqHeroNewShowWnd::refreshHeroFrag(const Json& entry) {
-    const int id = entry.is_object() ? entry.value("TemplateId", 0) : 0;
+    const int id = entry.is_object() ? kqRecord::intNumber(entry, "TemplateId", 0) : 0;
     const rvHeroRecord* record = kqHeroKit::record(id);
     if (!record) return;
     kqColor::refreshEquipFragFrameTex(m_fragFrame, kqHeroKit::number(record->quality));
     if (m_fragIcon) m_fragIcon->setTexture(record->getIconPath());
-    const double need = kqTables::get<kqHeroTable>().getHeroStarUpNeedFrag(id, entry.value("Star", 0));
+    const double need = kqTables::get<kqHeroTable>().getHeroStarUpNeedFrag(id, kqRecord::intNumber(entry, "Star", 0));
     const long long count = static_cast<long long>(std::ceil(kDuplicateShare * (need > 0 ? need : kFragsWithoutValue)));
     kqNodeKit::setText(m_fragCount, std::to_string(count));
     kqNodeKit::setText(m_hint, record->name + getStringTable(kStrFragHint) + std::to_string(count));

@@ -32,6 +32,7 @@
 #include "game/gamelogic/wnd/kqGrowthOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamecore/kqRecord.hpp"
 #include "native/kqTableViewHelper.hpp"
 
 using Json = nlohmann::ordered_json;
@@ -57,10 +58,10 @@ bool pickerAdmits(int useFor, const Json& hero, const rvHeroRecord& record, int 
         case E_HEROSELWND_USEFOR::E_SWAP_EQUIP:
             return pickerWhole(record.attackType) == sourceAttackType;
         case E_HEROSELWND_USEFOR::E_HERO_BACK: {
-            if (hero.value("Level", 0) > 1) return true;
-            if (hero.value("Star", 0) - pickerWhole(record.startNum) >= 1) return true;
+            if (kqRecord::intNumber(hero, "Level", 0) > 1) return true;
+            if (kqRecord::intNumber(hero, "Star", 0) - pickerWhole(record.startNum) >= 1) return true;
             const kqHeroHandler* h = pickerHeroes();
-            return h && h->getHeroBackDataByTemplateId(hero.value("TemplateId", 0), false).skillPoints >= kRebirthSkillPoints;
+            return h && h->getHeroBackDataByTemplateId(kqRecord::intNumber(hero, "TemplateId", 0), false).skillPoints >= kRebirthSkillPoints;
         }
         default:
             return false;
@@ -89,13 +90,13 @@ std::vector<kqHeroDesc> heroSelectDescList(int useFor, int heroType, std::option
         sourceAttackType = pickerWhole(sourceRecord->attackType);
     }
     for (const Json& hero : h->getSortedHerosByTemplateId(heroType)) {
-        const int id = hero.value("TemplateId", 0);
+        const int id = kqRecord::intNumber(hero, "TemplateId", 0);
         if (useFor == E_HEROSELWND_USEFOR::E_SWAP_EQUIP && source && id == *source) continue;
         const rvHeroRecord* record = pickerHeroRecord(id);
         if (!record || !pickerAdmits(useFor, hero, *record, sourceAttackType)) continue;
         kqHeroDesc desc;
         desc.heroTemplateId = id;
-        desc.heroLevel = hero.value("Level", 0);
+        desc.heroLevel = kqRecord::intNumber(hero, "Level", 0);
         list.push_back(desc);
     }
     if (list.size() % 2 != 0) {

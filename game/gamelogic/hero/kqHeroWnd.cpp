@@ -36,6 +36,7 @@
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamecore/kqRecord.hpp"
 #include "native/kqTableViewHelper.hpp"
 
 using Json = nlohmann::ordered_json;
@@ -92,17 +93,17 @@ std::vector<kqHeroDesc> buildHeroDescList(const std::vector<Json>& fragList, con
     auto fragDesc = [](const Json& entry) {
         kqHeroDesc desc;
         desc.isFrag = true;
-        desc.heroTemplateId = entry.value("TemplateId", -1);
-        desc.fragCount = entry.value("Count", 0.0);
+        desc.heroTemplateId = kqRecord::intNumber(entry, "TemplateId", -1);
+        desc.fragCount = kqRecord::number(entry, "Count", 0.0);
         return desc;
     };
-    auto recruits = [&](const Json& entry) { return entry.value("Count", 0.0) >= need(entry.value("TemplateId", -1)); };
+    auto recruits = [&](const Json& entry) { return kqRecord::number(entry, "Count", 0.0) >= need(kqRecord::intNumber(entry, "TemplateId", -1)); };
     for (const Json& entry : fragList)
         if (recruits(entry)) list.push_back(fragDesc(entry));
     for (const Json& hero : owned) {
         kqHeroDesc desc;
-        desc.heroTemplateId = hero.value("TemplateId", -1);
-        desc.heroLevel = hero.value("Level", 0);
+        desc.heroTemplateId = kqRecord::intNumber(hero, "TemplateId", -1);
+        desc.heroLevel = kqRecord::intNumber(hero, "Level", 0);
         list.push_back(desc);
     }
     padToRow(list);

@@ -59,7 +59,7 @@ void kqWndCommonWnd_Skil::refresh(const Json& h, int slot, int id, int lvl) {
     const kqBagHandler* bag = g_Self ? g_Self->kBagHandler.get() : nullptr;
     m_books = bag ? bag->getItemCountByTemplateId(kBookTemplate) : 0;
     setText(m_title, getStringTable(kStrTitle));
-    m_needBooks = booksFor(kqHeroHandler::getHeroSkillLevelUpNeed(id, lvl), h.value("SkillPoint", 0.0));
+    m_needBooks = booksFor(kqHeroHandler::getHeroSkillLevelUpNeed(id, lvl), kqRecord::number(h, "SkillPoint", 0.0));
     setText(m_number, std::to_string(m_needBooks));
     if (m_number) m_number->setColor(m_books < m_needBooks ? FONT_COLOR_RED : FONT_COLOR_WHITE);
 }
@@ -71,7 +71,7 @@ void kqWndCommonWnd_Skil::onUpgrade() {
     }
     if (kqHeroHandler* heroes = kqHeroKit::heroes()) heroes->setOpSkillLevel(m_skillLevel == 0 ? 0 : 1);
     // The server makes the shortfall up from the player's books.
-    kqNetMsgHero::UpgradeSkill_Req(m_slotIndex - 1, m_hero.value("TemplateId", 0), m_skillId);
+    kqNetMsgHero::UpgradeSkill_Req(m_slotIndex - 1, kqRecord::intNumber(m_hero, "TemplateId", 0), m_skillId);
     if (m_root) {
         engine::RefPtr<kqWndCommonWnd> hold(m_root);
         m_root->hideTips();
@@ -94,8 +94,8 @@ void kqWndCommonWnd_Godup::refresh(const Json& g) {
     // A price left from another god equipment or quality must not stand for this one.
     m_price.reset();
     const kqGodEquipTable* table = kqTables::find<kqGodEquipTable>();
-    const rvGodEquipRecord* record = table ? table->getRecord(g.value("TemplateId", 0)) : nullptr;
-    if (record) m_price = record->goldToLeaveGrade(g.value("Quality", 0));
+    const rvGodEquipRecord* record = table ? table->getRecord(kqRecord::intNumber(g, "TemplateId", 0)) : nullptr;
+    if (record) m_price = record->goldToLeaveGrade(kqRecord::intNumber(g, "Quality", 0));
     setText(m_number, m_price ? std::to_string(static_cast<long long>(*m_price)) : "");
 }
 
@@ -104,7 +104,7 @@ void kqWndCommonWnd_Godup::onUpgrade() {
         showToast(kStrGoldShort);
         return;
     }
-    kqNetMsgGodEquip::UpGodEquipQuality_Req(m_godEquip.value("TemplateId", 0));
+    kqNetMsgGodEquip::UpGodEquipQuality_Req(kqRecord::intNumber(m_godEquip, "TemplateId", 0));
     if (m_root) {
         engine::RefPtr<kqWndCommonWnd> hold(m_root);
         m_root->hideTips();

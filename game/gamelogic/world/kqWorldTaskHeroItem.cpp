@@ -22,6 +22,7 @@
 #include "game/gamelogic/widgets/tip/kqTipWnds.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamecore/kqRecord.hpp"
 
 using kqNodeKit::child;
 using kqNodeKit::setShown;
@@ -98,7 +99,7 @@ void kqWorldTaskHeroItem::refresh(const Json* hero) {
         return;
     }
     m_heroInfo = *hero;
-    const int templateId = m_heroInfo.value("TemplateId", 0);
+    const int templateId = kqRecord::intNumber(m_heroInfo, "TemplateId", 0);
     const kqHeroTable* heroes = kqTables::find<kqHeroTable>();
     const rvHeroRecord* record = heroes && templateId > 0 ? heroes->getRecord(templateId) : nullptr;
     if (!record) return;
@@ -106,9 +107,9 @@ void kqWorldTaskHeroItem::refresh(const Json* hero) {
         const std::string icon = record->getIconPath();
         if (!icon.empty()) m_head->setTexture(icon);
     }
-    if (m_frame) m_frame->setTexture(kqColor::getHeroFrameTex(m_heroInfo.value("Quality", 0)));
+    if (m_frame) m_frame->setTexture(kqColor::getHeroFrameTex(kqRecord::intNumber(m_heroInfo, "Quality", 0)));
     setShown(m_level, true);
-    kqNodeKit::setText(m_level, std::to_string(m_heroInfo.value("Level", 0)));
+    kqNodeKit::setText(m_level, std::to_string(kqRecord::intNumber(m_heroInfo, "Level", 0)));
     setShown(m_stars, true);
     RefreshHeroStarLevel(m_stars, &m_heroInfo);
     if (!m_stars) return;

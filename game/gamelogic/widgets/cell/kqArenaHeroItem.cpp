@@ -19,6 +19,7 @@
 #include "game/gamelogic/widgets/tip/kqTipWnds.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamecore/kqRecord.hpp"
 
 using kqNodeKit::child;
 using kqNodeKit::setShown;
@@ -84,7 +85,7 @@ void kqArenaHeroItem::showBattleHeroes(const std::vector<engine::RefPtr<kqArenaH
     size_t next = 0;
     for (const Json& entry : heroList) {
         if (next >= cards.size()) break;
-        if (!entry.is_object() || entry.value("FormationIndex", 0) > kLastBattleCell) continue;
+        if (!entry.is_object() || kqRecord::intNumber(entry, "FormationIndex", 0) > kLastBattleCell) continue;
         if (cards[next]) {
             cards[next]->refresh(&entry);
             cards[next]->setScale(scale);
@@ -100,7 +101,7 @@ void kqArenaHeroItem::refresh(const Json* hero) {
     }
     setVisible(true);
     m_heroInfo = *hero;
-    const int templateId = m_heroInfo.value("TemplateId", 0);
+    const int templateId = kqRecord::intNumber(m_heroInfo, "TemplateId", 0);
     const rvHeroRecord* record =
         templateId > 0 && kqTables::find<kqHeroTable>() ? kqTables::get<kqHeroTable>().getRecord(templateId) : nullptr;
     if (!record) return;
@@ -108,8 +109,8 @@ void kqArenaHeroItem::refresh(const Json* hero) {
         const std::string icon = record->getIconPath();
         if (!icon.empty()) m_head->setTexture(icon);
     }
-    if (m_frame) m_frame->setTexture(kqColor::getHeroFrameTex(m_heroInfo.value("Quality", 0)));
-    if (m_level) m_level->setString(std::to_string(m_heroInfo.value("Level", 0)));
+    if (m_frame) m_frame->setTexture(kqColor::getHeroFrameTex(kqRecord::intNumber(m_heroInfo, "Quality", 0)));
+    if (m_level) m_level->setString(std::to_string(kqRecord::intNumber(m_heroInfo, "Level", 0)));
     RefreshHeroStarLevel(m_stars, &m_heroInfo);
     if (!m_stars) return;
     std::vector<engine::Node*> shown;
