@@ -6,6 +6,7 @@
 
 #include "app/Options.hpp"
 #include "engine/Director.hpp"
+#include "engine/ErrorHook.hpp"
 #include "engine/Touch.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
@@ -161,8 +162,14 @@ bool InputScript::beforeFrame(engine::Backend& backend) {
             case InputCommand::Kind::Run:
                 if (!g_MainScene)
                     std::fprintf(stderr, "kq-client: line %d: run %s: the city is not entered yet\n", c.line, c.text.c_str());
-                else if (!kqWnd::runOperation(*g_MainScene, c.text))
-                    std::fprintf(stderr, "kq-client: line %d: run %s: no such operation\n", c.line, c.text.c_str());
+                else {
+                    // As a player's button would: a window's fault is the error trap's, and the
+                    // run goes on.
+                    bool known = true;
+                    engine::guarded("the script's run operation", [&] { known = kqWnd::runOperation(*g_MainScene, c.text); });
+                    if (!known)
+                        std::fprintf(stderr, "kq-client: line %d: run %s: no such operation\n", c.line, c.text.c_str());
+                }
                 break;
             case InputCommand::Kind::Shot:
                 if (backend.isHeadless()) {

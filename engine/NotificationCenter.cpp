@@ -38,7 +38,12 @@ void NotificationCenter::postNotification(const std::string& name, const std::an
         if (o->removed) continue;
         RefPtr<Ref> hold(o->ref);
         auto cb = o->cb;
-        guarded("observer", [&] { cb(data); });
+        // Named by its notification only when it fails: a post reaches many observers.
+        try {
+            cb(data);
+        } catch (...) {
+            reportError("an observer of \"" + name + "\"", std::current_exception());
+        }
     }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/Director.hpp"
+#include "engine/ErrorHook.hpp"
 #include "engine/NotificationCenter.hpp"
 #include "engine/testing/Harness.hpp"
 
@@ -40,4 +43,19 @@ TEST(NotificationCenter, ObserversMayChangeTheListAndPostInsideTheirCall) {
     nc->removeObserver(&a, "E");
     nc->postNotification("E");
     EXPECT_EQ(seen, (std::vector<std::string>{"c"}));
+}
+
+TEST(NotificationCenter, AFailingObserverIsReportedByItsNotificationAndTheNextStillHearsIt) {
+    engine::testing::Harness h;
+    auto* nc = Director::getInstance()->getNotificationCenter();
+    std::vector<std::string> where;
+    engine::setErrorTrap([&](const std::string& w, std::exception_ptr) { where.push_back(w); });
+    int a, b;
+    bool heard = false;
+    nc->addObserver(&a, "Event_Hero_Refresh", [](const std::any&) { throw std::runtime_error("bad hero"); });
+    nc->addObserver(&b, "Event_Hero_Refresh", [&](const std::any&) { heard = true; });
+    nc->postNotification("Event_Hero_Refresh");
+    engine::setErrorTrap(nullptr);
+    EXPECT_EQ(where, (std::vector<std::string>{"an observer of \"Event_Hero_Refresh\""}));
+    EXPECT_TRUE(heard);
 }

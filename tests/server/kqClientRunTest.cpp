@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -1384,6 +1385,40 @@ TEST_F(ClientRunTest, TheLineupEditorShowsTheCampaignLineupAfterOneAutoFormation
     }
     EXPECT_GT(changed(45, 525, 115, 595), 1000) << "the formation's small image";
     EXPECT_GT(changed(710, 570, 800, 592), 40) << "the combat power";
+}
+
+// A server of another version, or a faulty one, sends heroes of the wrong shape: the client
+// enters the city and opens the lineup editor on them, reports each wrong member by its type,
+// and goes on to the script's end.
+TEST_F(ClientRunTest, AnEntryWhoseHeroesHaveTheWrongTypesOpensTheLineupEditorAndTheClientGoesOn) {
+    struct Case {
+        const char* what;
+        std::function<void(Json& heroList)> spoil;
+        const char* reported;  // a line of the missing-members report
+    };
+    const Case cases[] = {
+        {"a template id as text", [](Json& l) { l["HeroDataList"][0]["TemplateId"] = "abc"; },
+         "Enter_Game_Ack RetData.HeroList.HeroDataList[].TemplateId (string)"},
+        {"a hero as a number", [](Json& l) { l["HeroDataList"][0] = 5; }, nullptr},
+        {"the list as one hero's object", [](Json& l) { l["HeroDataList"] = l["HeroDataList"][0]; }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json fixture = kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "early", std::nullopt);
+        c.spoil(fixture["EnterGame"]["HeroList"]);
+        serveFixture(fixture);
+        fs::remove_all(dir / "data");
+        kqtest::ProgramRun r = play(std::string(kQuickPlay) + "tap 1000 570\nwait 60\nrun showFormation\nwait 60\n");
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_TRUE(says(r, "kqMainState.onEnter")) << r.output;
+        // Each read of the wrong member found it missing: no fault reached the error trap.
+        EXPECT_FALSE(says(r, "Script error")) << r.output;
+        EXPECT_FALSE(says(r, "run showFormation")) << r.output;
+        if (c.reported) EXPECT_NE(lacked.find(std::string(c.reported) + "\n"), std::string::npos) << lacked;
+        server->stop();
+        server.reset();
+        lacked.clear();
+    }
 }
 
 TEST_F(ClientRunTest, TheArenaBuildingOpensTheArenaWithItsDefenceAndFourChallengers) {

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ErrorHook.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/net/kqMsgCopy.hpp"
 #include "game/gamebase/net/kqMsgTemplates.hpp"
@@ -334,13 +335,24 @@ void kqNetMsgHandler::ProcessMsg(int msgId, const Json& msg) {
     const auto start = std::chrono::steady_clock::now();
     {
         const kqMissingMembers::Handling handling(msgId, msg);
-        it->second(msg);
+        runHandler("the answer", msgId, it->second, msg);
     }
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (took > 1.0) {
         char line[96];
         std::snprintf(line, sizeof line, "kqNetMsgHandler:ProcessMsg msgId=%d, time=%d", msgId, static_cast<int>(took));
         echo(line);
+    }
+}
+
+void kqNetMsgHandler::runHandler(const char* kind, int msgId, const AckHandler& handler, const Json& msg) {
+    try {
+        handler(msg);
+    } catch (...) {
+        const std::string_view name = messageName(msgId);
+        engine::reportError(std::string(kind) + " " + (name.empty() ? std::string("of an unknown kind") : std::string(name)) +
+                                " (" + std::to_string(msgId) + ")",
+                            std::current_exception());
     }
 }
 

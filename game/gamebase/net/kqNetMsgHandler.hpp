@@ -189,7 +189,9 @@ public:
     bool awaitsAnswers() const { return !m_state.awaited.empty(); }
     // The whole receiving path of an HTTP answer.
     void HandlerMsg(const std::string& text);
-    // Calls the answer handler registered for the id; an id without one is dropped.
+    // Calls the answer handler registered for the id; an id without one is dropped. A fault
+    // the handler did not foresee goes to the error trap, named by the message, and the
+    // answer's other steps go on: no answer ends the client.
     void ProcessMsg(int msgId, const Json& msg);
     // The native client's failure text: true when a pending battle result was sent again.
     bool onFailReq();
@@ -260,6 +262,9 @@ private:
     enum class AnswerRead { Failure, Unreadable, Handled };
 
     void runNotices(const Json& header, const Json& msg);
+    // Runs a message's handler under the error trap, which names the message ("the answer
+    // Enter_Game_Ack (1102)") when the handler throws.
+    static void runHandler(const char* kind, int msgId, const AckHandler& handler, const Json& msg);
     bool hasPendingBattleResult() const;
     // Whether a request of that id is the pending result's (its answer would settle it).
     bool isResultRequest(int msgId) const;

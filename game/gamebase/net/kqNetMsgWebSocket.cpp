@@ -49,7 +49,7 @@ void kqNetMsgHandler::wsProcessMsg(int msgId, const Json& msg) {
         return;
     }
     const kqMissingMembers::Handling handling(msgId, msg);
-    it->second(msg);
+    runHandler("the channel message", msgId, it->second, msg);
 }
 
 void kqNetMsgHandler::wsOnOpen() {

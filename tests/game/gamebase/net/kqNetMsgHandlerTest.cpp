@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ErrorHook.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Touch.hpp"
 #include "game/gamebase/net/ENoticeEvent.hpp"
@@ -199,6 +200,26 @@ TEST_F(NetMsgHandlerTest, AnAnswerOfAnUnknownIdIsDroppedButItsNoticesStillApply)
     EXPECT_TRUE(flag(ENoticeEvent::LegionJoin));
     net().HandlerMsg(answerText(424242, retMsg(0), {ENoticeEvent::WorldNewLog}));
     EXPECT_TRUE(flag(ENoticeEvent::WorldNewLog));
+}
+
+// A handler's fault it did not foresee (here the JSON library's, as a wrong type in an answer
+// gives) goes to the error trap named by the message, on either path, and the answer's notices
+// still apply: no answer ends the client.
+TEST_F(NetMsgHandlerTest, AFaultInAHandlerIsTrappedNamedByItsMessageAndTheNoticesStillApply) {
+    std::vector<std::string> where;
+    engine::setErrorTrap([&](const std::string& w, std::exception_ptr) { where.push_back(w); });
+    const int id = MSG_ID::WorldBOSSInfo_Ack;  // in the catalogue, handled by nothing
+    const auto faulty = [](const Json& msg) { (void)msg.at("RetData").get<int>(); };
+    net().registerAck(id, faulty);
+    net().registerWsAck(id, faulty);
+    const Json data = {{"BossName", "abc"}};
+    EXPECT_NO_THROW(net().HandlerMsg(answerText(id, retMsg(0, data), {ENoticeEvent::MailNew})));
+    EXPECT_NO_THROW(net().wsOnMessage(answerText(id, retMsg(0, data), {ENoticeEvent::LegionJoin})));
+    engine::setErrorTrap(nullptr);
+    const std::string name = std::string(messageName(id)) + " (" + std::to_string(id) + ")";
+    EXPECT_EQ(where, (std::vector<std::string>{"the answer " + name, "the channel message " + name}));
+    EXPECT_TRUE(flag(ENoticeEvent::MailNew));
+    EXPECT_TRUE(flag(ENoticeEvent::LegionJoin));
 }
 
 TEST_F(NetMsgHandlerTest, LevelGatedNoticeHandlersRunEvenWhenTheAnswerFailed) {
