@@ -2,7 +2,12 @@
 
 #include <sys/utsname.h>
 
+#include <algorithm>
+
+#include <sodium.h>
+
 #include "engine/Log.hpp"
+#include "native/kqGameCore.hpp"
 #include "native/kqGlobalUtil.hpp"
 #include "native/kqNetUtil.hpp"
 #include "protocol/kqJsonLimit.hpp"
@@ -63,4 +68,23 @@ std::optional<std::string> kqStandInPlatform::hostDeviceInfo() {
     struct utsname u {};
     if (::uname(&u) != 0) return std::nullopt;
     return std::string("Desktop;") + u.sysname + ";" + u.release;
+}
+
+std::string kqStandInPlatform::installDeviceId() {
+    // Fifteen digits, as a phone's device id has: the servers take it as the phone's.
+    constexpr size_t kDigits = 15;
+    kqGameCore& store = kqGameCore::Instance();
+    const std::optional<std::string> kept = store.getConfigValue(kDeviceIdKey);
+    if (kept && kept->size() == kDigits && std::all_of(kept->begin(), kept->end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return *kept;
+    if (sodium_init() < 0) {
+        engine::logLine("kqStandInPlatform: no random source for the device id; the device has none");
+        return "";
+    }
+    std::string id(kDigits, '0');
+    id[0] = static_cast<char>('1' + randombytes_uniform(9));
+    for (size_t i = 1; i < kDigits; ++i) id[i] = static_cast<char>('0' + randombytes_uniform(10));
+    store.setConfigValue(kDeviceIdKey, id);
+    store.saveConfig();
+    return id;
 }

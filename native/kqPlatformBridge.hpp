@@ -57,8 +57,9 @@ public:
         bool operator==(const Call&) const = default;
     };
 
-    // Device: no device id; the host's system by default (set to override, nullopt for none).
-    std::string imei;
+    // Device: the install's own id and the host's system by default (set to override; an empty
+    // id or nullopt info for a device without one).
+    std::optional<std::string> imei;
     std::optional<std::string> deviceInfo = hostDeviceInfo();
     bool jailbroken = false;
 
@@ -76,7 +77,7 @@ public:
     int loginGameCalls = 0;
     std::vector<Call> calls;   // orders, user data and shares, in the order handed over
 
-    std::string phoneIMEI() override { return imei; }
+    std::string phoneIMEI() override { return imei ? *imei : installDeviceId(); }
     std::optional<std::string> phoneInfoEx() override { return deviceInfo; }
     bool isJailbreakIOS() override { return jailbroken; }
 
@@ -104,4 +105,9 @@ public:
 
     // "Desktop;<system>;<release>" of the machine running the client.
     static std::optional<std::string> hostDeviceInfo();
+    // A desktop has no device id of its own, and the login servers know a guest by it: each
+    // install makes one at random on its first start and keeps it in the configuration store,
+    // so two installs are two devices and one install keeps its guest account.
+    static std::string installDeviceId();
+    static constexpr const char* kDeviceIdKey = "deviceId";
 };

@@ -8,6 +8,7 @@
 #include "engine/Director.hpp"
 #include "engine/testing/Harness.hpp"
 #include "native/BattleRandom.hpp"
+#include "native/kqGameCore.hpp"
 #include "native/kqNetUtil.hpp"
 #include "native/kqPlatformBridge.hpp"
 #include "tests/native/NativeTestSupport.hpp"
@@ -153,12 +154,36 @@ TEST_F(GlobalUtilSeam, TheDesktopHasNoChannelAndNoSdkUser) {
     EXPECT_FALSE(util.getLoginState());
     util.loginGame();
     EXPECT_FALSE(util.getLoginState());
-    EXPECT_EQ(util.getPhoneIMEI(), "");
     EXPECT_FALSE(util.isJailbreakIOS());
     // The device text splits into model, system and version.
     auto info = util.getPhoneInfoEx();
     ASSERT_TRUE(info.has_value());
     EXPECT_EQ(std::count(info->begin(), info->end(), ';'), 2);
+}
+
+// The login servers know a guest by the device id: two installs are two devices, and an install
+// keeps its id from one start to the next.
+TEST_F(GlobalUtilSeam, EachInstallIsADeviceOfItsOwnAndKeepsItsIdFromStartToStart) {
+    util.setPlatformBridge(nullptr);
+    kqGameCore& store = kqGameCore::Instance();
+    const std::string one = h.writableFolder() + "/install-one", two = h.writableFolder() + "/install-two";
+    auto startIn = [&](const std::string& folder) {
+        store.setStoreFolder(folder);
+        store.loadConfig();
+        return util.getPhoneIMEI();
+    };
+    const std::string first = startIn(one);
+    EXPECT_EQ(first.size(), 15u);
+    EXPECT_EQ(first.find_first_not_of("0123456789"), std::string::npos) << first;
+    EXPECT_EQ(util.getPhoneIMEI(), first);
+    const std::string other = startIn(two);
+    EXPECT_NE(other, first);
+    EXPECT_EQ(other.size(), 15u);
+    store.shutdown();
+    EXPECT_EQ(startIn(one), first);
+    EXPECT_EQ(startIn(two), other);
+    store.shutdown();
+    store.setStoreFolder("");
 }
 
 TEST_F(GlobalUtilSeam, AnSdkLoginIsPolledThroughTheGetters) {

@@ -405,7 +405,7 @@ TEST_F(ClientRunTest, TheNextRunsQuickPlayLogsIntoTheSameAccountAfterTheServerRe
 TEST_F(ClientRunTest, TheDevicesGuestOnThePublishersChannelEntersTheCity) {
     startServer(false);
     const std::string url = "http://127.0.0.1:" + std::to_string(server->port());
-    kqtest::ProgramRun r = play(
+    const std::string guest =
         "wait 200\n"
         "# the publisher's account window: the guest button\n"
         "tap 758 390\n"
@@ -413,15 +413,18 @@ TEST_F(ClientRunTest, TheDevicesGuestOnThePublishersChannelEntersTheCity) {
         "tap 568 492\n"
         "wait 10\n"
         "tap 568 530\n"
-        "wait 400\n",
-        " --channel Android100000 --publisher " + url);
+        "wait 400\n";
+    kqtest::ProgramRun r = play(guest, " --channel Android100000 --publisher " + url);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(server->accountService().accountCount(), 1u) << r.output;
     const std::vector<Json> logins = bodiesOf(MSG_ID::LS_Login_Req);
     ASSERT_EQ(logins.size(), 1u) << r.output;
     EXPECT_EQ(logins[0]["TokenType"], 100000);
-    // The device id, then the token, which the record keeps blanked.
-    EXPECT_EQ(logins[0]["Token"], "55555100000;***");
+    // The install's own device id, then the token, which the record keeps blanked.
+    const std::string token = logins[0]["Token"].get<std::string>();
+    ASSERT_EQ(token.size(), 15 + 4) << token;
+    EXPECT_EQ(token.find_first_not_of("0123456789"), 15u) << token;
+    EXPECT_EQ(token.substr(15), ";***");
     EXPECT_EQ(requestsOf(MSG_ID::Enter_Game_Req), 1u) << r.output;
     EXPECT_EQ(server->wsConnectionsAccepted(), 1u) << r.output;
     // The first start's report and the first entry's, each signed with the run's secret; the
@@ -433,6 +436,15 @@ TEST_F(ClientRunTest, TheDevicesGuestOnThePublishersChannelEntersTheCity) {
     EXPECT_EQ(reports[1]["dtype"], "3");
     EXPECT_EQ(reports[1]["area"], "10001");
     EXPECT_EQ(reports[1]["appid"], "a1b2c3d4e5f6");
+
+    // Another install is another device, with a guest of its own.
+    fs::remove_all(dir / "data");
+    kqtest::ProgramRun other = play(guest, " --channel Android100000 --publisher " + url);
+    ASSERT_EQ(other.exitCode, 0) << other.output;
+    const std::vector<Json> both = bodiesOf(MSG_ID::LS_Login_Req);
+    ASSERT_EQ(both.size(), 2u) << other.output;
+    EXPECT_NE(both[1]["Token"], both[0]["Token"]);
+    EXPECT_EQ(server->accountService().accountCount(), 2u) << other.output;
 }
 
 // On the publisher's channel the VIP window's goods are bought through the publisher's payment

@@ -22,6 +22,8 @@ class kqLoginTest : public nettest::NetTest {
 protected:
     kqLoginTest() {
         platform = std::make_shared<kqStandInPlatform>();
+        // A device that gives no facts of its own.
+        platform->imei = "";
         platform->deviceInfo = std::nullopt;
         kqGlobalUtil::Instance().setPlatformBridge(platform);
         // The fixture's stand-in login goes; the real one comes per test.
