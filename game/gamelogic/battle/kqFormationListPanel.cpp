@@ -17,6 +17,7 @@
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
+#include "game/gamecore/kqRecord.hpp"
 #include "native/kqTableViewHelper.hpp"
 
 using kqNodeKit::child;
@@ -59,7 +60,7 @@ void kqFormationItem::refresh(const kqTechRecord* record) {
     if (!learnt) return;
     if (m_spriteFormation) m_spriteFormation->setTexture("image/icon/formation/small_formation_" + std::to_string(id) + ".png");
     if (m_spriteFont) m_spriteFont->setTexture("image/icon/formation/text_" + std::to_string(id) + ".png");
-    if (m_lbLevel) m_lbLevel->setString(std::to_string(tech->getStudyedTech(id)->value("Level", 0)));
+    if (m_lbLevel) m_lbLevel->setString(std::to_string(kqRecord::intNumber(*tech->getStudyedTech(id), "Level", 0)));
 }
 
 void kqFormationItem::onTouchDown() {

@@ -274,7 +274,7 @@ void kqFormationSlotPanel::refresh(bool staggered) {
     if (learnt) {
         if (spriteCurrFormation)
             spriteCurrFormation->setTexture("image/icon/formation/small_formation_" + std::to_string(lineup->techId) + ".png");
-        if (lbLevel) lbLevel->setString(std::to_string(learnt->value("Level", 0)));
+        if (lbLevel) lbLevel->setString(std::to_string(kqRecord::intNumber(*learnt, "Level", 0)));
     }
     refreshSlots(staggered);
     refreshHeroCount();
@@ -308,16 +308,16 @@ void kqFormationSlotPanel::refreshGodEquip() {
     const Json* treasure = handler ? handler->getCurGodEqiup() : nullptr;
     if (handler && m_wnd->editType() == FormationType_Arena_Shield) {
         const kqArenaHandler* arena = g_Self->kArenaHandler.get();
-        const Json id = arena && arena->arenaBaseInfo() ? arena->arenaBaseInfo()->value("GodEquipId", Json()) : Json();
+        const Json id = arena && arena->arenaBaseInfo() ? kqRecord::probe(*arena->arenaBaseInfo(), "GodEquipId") : Json();
         treasure = handler->getGodEquipData(kqRecord::whole<int>(id, 0));
     }
     setShown(layerCurGod, treasure != nullptr);
     if (!treasure) return;
-    const int templateId = treasure->value("TemplateId", 0);
+    const int templateId = kqRecord::intNumber(*treasure, "TemplateId", 0);
     const rvGodEquipRecord* record =
         kqTables::find<kqGodEquipTable>() ? kqTables::get<kqGodEquipTable>().getRecord(templateId) : nullptr;
     if (!record) return;
-    if (lbGodLevel) lbGodLevel->setString(std::to_string(treasure->value("Level", 0)));
+    if (lbGodLevel) lbGodLevel->setString(std::to_string(kqRecord::intNumber(*treasure, "Level", 0)));
     if (spriteGodIcon && !record->icon.empty()) spriteGodIcon->setTexture(record->icon + ".png");
 }
 

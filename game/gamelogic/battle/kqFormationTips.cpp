@@ -187,7 +187,7 @@ namespace {
 double blessGrowth(int level) {
     const Json* cfg = kqTables::json<kqLegionBlessCfg>();
     if (!cfg || !cfg->is_object()) return 0;
-    const Json& list = cfg->value("growthList", Json::array());
+    const Json& list = kqRecord::probe(*cfg, "growthList");
     if (!list.is_array()) return 0;
     for (const Json& e : list)
         if (e.is_object() && kqRecord::intNumber(e, "level", -1) == level && e.contains("growth") && e["growth"].is_number())
@@ -199,7 +199,7 @@ std::string blessDesc(int attrType) {
     const Json* cfg = kqTables::json<kqLegionBlessCfg>();
     std::string desc;
     if (!cfg || !cfg->is_object()) return desc;
-    const Json& list = cfg->value("attrList", Json::array());
+    const Json& list = kqRecord::probe(*cfg, "attrList");
     if (!list.is_array()) return desc;
     for (const Json& e : list)
         if (e.is_object() && kqRecord::intNumber(e, "attrType", -1) == attrType && e.contains("desc") && e["desc"].is_string())
@@ -237,15 +237,13 @@ void kqFormationBlessTip::show() {
         if (attrs[i]) attrs[i]->setString(getStringTable(kStrNone));
     }
     rowsShown = 0;
-    const Json* bless = g_GameData && g_GameData->is_object() && g_GameData->contains("LegionBlessInfo")
-                            ? &(*g_GameData)["LegionBlessInfo"]
-                            : nullptr;
+    const Json* bless = g_GameData ? kqRecord::find(*g_GameData, "LegionBlessInfo") : nullptr;
     if (!bless || !bless->is_object()) {
         hide();
         return;
     }
     const double now = g_Self && g_Self->kSeasonHandler ? g_Self->kSeasonHandler->getServerTime() : 0;
-    const Json& list = bless->value("BlessBuffList", Json::array());
+    const Json& list = kqRecord::probe(*bless, "BlessBuffList");
     for (const Json& b : list.is_array() ? list : Json::array()) {
         if (!b.is_object() || rowsShown >= 5) continue;
         const double left = std::max(kqRecord::number(b, "LeftTm", 0.0) - now + TIME_DELT, 0.0);
@@ -303,7 +301,7 @@ void kqFormationHeroTip::show(int templateId) {
         name->setString(record->name);
         name->setTextColor(kqColor::getHeroColor(quality).first);
     }
-    if (level) level->setString(std::to_string(hero->value("Level", 0)));
+    if (level) level->setString(std::to_string(kqRecord::intNumber(*hero, "Level", 0)));
     RefreshHeroStarLevel(stars, hero);
     if (stars) {
         std::vector<engine::Node*> shown;
@@ -311,7 +309,7 @@ void kqFormationHeroTip::show(int templateId) {
             if (engine::Node* s = stars->getChildByTag(i); s && s->isVisible()) shown.push_back(s);
         if (engine::Node* middle = stars->getChildByTag(3)) kqUIEffect::centerStar(shown, middle->getPosition().x);
     }
-    if (power) power->setString(std::to_string(static_cast<long long>(hero->value("FightValue", 0.0))));
+    if (power) power->setString(std::to_string(static_cast<long long>(kqRecord::number(*hero, "FightValue", 0.0))));
     setShown(node, true);
     for (engine::Sprite* t : tags) setShown(t, false);
     if (kqTables::find<kqHeroTable>()) {
@@ -381,7 +379,7 @@ void kqFormationTipWnd::refresh(const kqTechRecord* record) {
     const int id = record->templateId ? static_cast<int>(*record->templateId) : 0;
     if (m_image) m_image->setTexture("image/icon/formation/small_formation_" + std::to_string(id) + ".png");
     const Json* learnt = g_Self && g_Self->kTechHandler ? g_Self->kTechHandler->getStudyedTech(id) : nullptr;
-    const int lv = learnt ? learnt->value("Level", 0) : 0;
+    const int lv = learnt ? kqRecord::intNumber(*learnt, "Level", 0) : 0;
     if (m_name) m_name->setString(record->name);
     if (m_level) m_level->setString("Lv." + std::to_string(lv));
     auto bonus = [lv](double type, double base, double growth) {

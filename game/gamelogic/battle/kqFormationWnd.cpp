@@ -328,7 +328,7 @@ void kqFormationWnd::badgeStep() {
     const kqBaseFormation* lineup = getCurFormation();
     if (!lineup || lineup->techId == m_lastShape) return;
     const Json* learnt = g_Self && g_Self->kTechHandler ? g_Self->kTechHandler->getStudyedTech(lineup->techId) : nullptr;
-    const int level = learnt ? learnt->value("Level", 0) : 0;
+    const int level = learnt ? kqRecord::intNumber(*learnt, "Level", 0) : 0;
     if (learnt && level > 0 && m_badge) {
         m_badge->setVisible(true);
         kqFormationHelper::formationAnimShow(m_badgeImage, m_badgeName, lineup->techId, level);

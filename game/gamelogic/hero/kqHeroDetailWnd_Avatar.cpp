@@ -182,14 +182,14 @@ void kqHeroDetailWnd_Avatar::refresh(const Json* h, bool compareFirst) {
         m_hero = Json();
         return;
     }
-    const int id = h->value("TemplateId", 0);
+    const int id = kqRecord::intNumber(*h, "TemplateId", 0);
     const rvHeroRecord* record = kqHeroKit::record(id);
     if (!record) {
         echo("error hero template id: " + std::to_string(id));
         return;
     }
     m_hero = *h;
-    const double power = h->value("FightValue", 0.0);
+    const double power = kqRecord::number(*h, "FightValue", 0.0);
     if (compareFirst) {
         compare(*h);
         showPower(power);
@@ -200,9 +200,9 @@ void kqHeroDetailWnd_Avatar::refresh(const Json* h, bool compareFirst) {
         m_name->setString(record->name);
         m_name->setColor(kqColor::getHeroColor(quality).first);
     }
-    if (m_bmLevel) m_bmLevel->setString(std::to_string(h->value("Level", 0)));
+    if (m_bmLevel) m_bmLevel->setString(std::to_string(kqRecord::intNumber(*h, "Level", 0)));
     if (m_stars) {
-        const int star = h->value("Star", 0);
+        const int star = kqRecord::intNumber(*h, "Star", 0);
         for (int i = 1; i <= 5; ++i)
             if (auto* s = dynamic_cast<engine::Sprite*>(m_stars->getChildByTag(i))) s->setGray(star < i);
     }
@@ -223,7 +223,7 @@ void kqHeroDetailWnd_Avatar::refreshDetail(const Json* h) {
     refresh(h, false);
     m_lastPower = shown;
     m_step = std::max(1.0, std::ceil((m_curPower - m_lastPower) * 0.05));
-    if (m_lastPower >= m_curPower) showPower(h->value("FightValue", 0.0));
+    if (m_lastPower >= m_curPower) showPower(kqRecord::number(*h, "FightValue", 0.0));
 }
 
 void kqHeroDetailWnd_Avatar::onFrameUpdate(double) {

@@ -101,7 +101,7 @@ void kqHeroDetailWnd_Base::refresh(const Json* h) {
         return;
     }
     m_hero = *h;
-    const int id = h->value("TemplateId", 0);
+    const int id = kqRecord::intNumber(*h, "TemplateId", 0);
     const rvHeroRecord* record =
         kqTables::find<kqHeroTable>() ? kqTables::get<kqHeroTable>().getRecord(id) : nullptr;
     if (!record) {
@@ -109,7 +109,7 @@ void kqHeroDetailWnd_Base::refresh(const Json* h) {
         return;
     }
     if (m_bmAptitude) m_bmAptitude->setString(std::to_string(kqHeroKit::number(record->aptitude)));
-    showExp(h->value("Exp", 0.0), kqTables::get<kqHeroTable>().getHeroUpgradeNeedExp(h->value("Level", 1)));
+    showExp(kqRecord::number(*h, "Exp", 0.0), kqTables::get<kqHeroTable>().getHeroUpgradeNeedExp(kqRecord::intNumber(*h, "Level", 1)));
     for (auto& slot : m_slots)
         if (slot) slot->refresh(id);
 }

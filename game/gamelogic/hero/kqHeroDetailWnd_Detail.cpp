@@ -106,7 +106,7 @@ void kqHeroDetailWnd_Detail_Sub::refresh(const Json* hero) {
         return;
     }
     m_hero = *hero;
-    const int templateId = hero->value("TemplateId", 0);
+    const int templateId = kqRecord::intNumber(*hero, "TemplateId", 0);
     const rvHeroRecord* record = kqHeroKit::record(templateId);
     if (!record) {
         echo("error hero template id: " + std::to_string(templateId));

@@ -183,7 +183,7 @@ void kqHeroDetailWnd_Skill::refreshSkillPoint() {
 void kqHeroDetailWnd_Skill::refresh(const nlohmann::ordered_json* hero) {
     refreshSkillPoint();
     if (!hero) return;
-    setText(m_lbPoints, wholeText(hero->value("SkillPoint", 0.0)));
+    setText(m_lbPoints, wholeText(kqRecord::number(*hero, "SkillPoint", 0.0)));
     for (auto& slot : m_slots)
         if (slot) slot->refresh(*hero);
 }

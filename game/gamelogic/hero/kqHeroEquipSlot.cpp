@@ -21,6 +21,7 @@
 #include "game/gamelogic/hero/kqHeroKit.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
+#include "game/gamecore/kqRecord.hpp"
 
 using kqNodeKit::child;
 using kqNodeKit::setShown;
@@ -116,14 +117,14 @@ void kqHeroEquipSlot::refresh(int templateId) {
     m_equip = worn ? *worn : Json();
     const kqItemTable* items = kqTables::find<kqItemTable>();
     if (worn) {
-        m_ItemTempalteId = worn->value("TemplateId", -1);
+        m_ItemTempalteId = kqRecord::intNumber(*worn, "TemplateId", -1);
         const rvItemRecord* item = items ? items->getRecord(m_ItemTempalteId) : nullptr;
         if (!item) return;
         setShown(m_hint, false);
         if (m_frame) m_frame->setTexture(kqColor::getEquipFrameTex(kqHeroKit::number(item->quality)));
         if (m_icon && !item->getIconPath().empty()) m_icon->setTexture(item->getIconPath());
         setShown(m_badge, true);
-        if (m_level) m_level->setString(std::to_string(worn->value("Level", 0)));
+        if (m_level) m_level->setString(std::to_string(kqRecord::intNumber(*worn, "Level", 0)));
         const bool dot = (bag && bag->hasInlay(worn)) ||
                          (found && heroes->hasBestEquipCanChange(found, m_ItemSubType).value_or(false));
         setShown(m_redDot, dot);

@@ -175,11 +175,11 @@ void kqHeroSelectCard::refresh(const kqHeroDesc& heroDesc) {
         m_name->setString(record->name);
         m_name->setColor(kqColor::getHeroColor(quality).first);
     }
-    const int level = hero ? hero->value("Level", 0) : heroDesc.heroLevel;
+    const int level = hero ? kqRecord::intNumber(*hero, "Level", 0) : heroDesc.heroLevel;
     kqNodeKit::setText(m_level, std::to_string(level));
     RefreshHeroStarLevel(m_stars, hero);
     heroCardCentreStars(m_stars);
-    const double exp = hero ? hero->value("Exp", 0.0) : 0;
+    const double exp = hero ? kqRecord::number(*hero, "Exp", 0.0) : 0;
     const double need = kqTables::find<kqHeroTable>() ? kqTables::get<kqHeroTable>().getHeroUpgradeNeedExp(level) : 1;
     if (m_expBar) m_expBar->setPercentage(static_cast<float>(heroSelectExpPercent(exp, need)));
     kqNodeKit::setText(m_expText, std::to_string(static_cast<long long>(exp)) + "/" +

@@ -287,11 +287,11 @@ void kqHeroCard::refresh(const kqHeroDesc& desc) {
 
     bool gray = false;
     if (hero) {
-        kqNodeKit::setText(m_level, std::to_string(hero->value("Level", 0)));
+        kqNodeKit::setText(m_level, std::to_string(kqRecord::intNumber(*hero, "Level", 0)));
         setShown(m_level, true);
         RefreshHeroStarLevel(m_stars, hero);
         setShown(m_fightPlate, true);
-        if (m_fight) m_fight->setString(std::to_string(static_cast<long long>(hero->value("FightValue", 0.0))));
+        if (m_fight) m_fight->setString(std::to_string(static_cast<long long>(kqRecord::number(*hero, "FightValue", 0.0))));
         setShown(m_fragIcon, false);
     } else {
         setShown(m_level, false);

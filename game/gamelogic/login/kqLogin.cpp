@@ -198,13 +198,13 @@ const Json* kqLogin::getServerById(int id) const {
 std::string kqLogin::getGameServerUrl() const {
     const Json* server = getCurServer();
     if (!server) return "";
-    return loginTextOf(server->value("IP", Json())) + ":" + loginTextOf(server->value("Port", Json())) + "/index.php?data=";
+    return loginTextOf(kqRecord::probe(*server, "IP")) + ":" + loginTextOf(kqRecord::probe(*server, "Port")) + "/index.php?data=";
 }
 
 std::string kqLogin::getWSGameServerUrl() const {
     const Json* server = getCurServer();
     if (!server) return "";
-    return "ws://" + loginTextOf(server->value("WSIP", Json())) + ":" + loginTextOf(server->value("WSPort", Json()));
+    return "ws://" + loginTextOf(kqRecord::probe(*server, "WSIP")) + ":" + loginTextOf(kqRecord::probe(*server, "WSPort"));
 }
 
 int kqLogin::areaId() const {
