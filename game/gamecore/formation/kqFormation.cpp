@@ -21,6 +21,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/city/kqTechHandler.hpp"
+#include "game/gamecore/kqRecord.hpp"
 #include "native/kqGameCore.hpp"
 
 namespace {
@@ -271,9 +272,7 @@ double kqBaseFormation::getCombatPower() const {
 double kqBaseFormation::getShownCombatPower() const {
     double shown = getCombatPower();
     if (shown == 0) return 0;
-    const Json* science = g_GameData ? &(*g_GameData)["ScienceInfo"] : nullptr;
-    if (science && science->is_object() && science->contains("FightValue") && (*science)["FightValue"].is_number())
-        shown += (*science)["FightValue"].get<double>();
+    if (g_GameData) shown += kqRecord::number(kqRecord::probe(*g_GameData, "ScienceInfo"), "FightValue", 0);
     if (g_Self && g_Self->kGodEquipHandler) shown += g_Self->kGodEquipHandler->getCurGodEqiupFightValue();
     return shown;
 }

@@ -52,6 +52,7 @@
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqPubOpeners.hpp"
 #include "game/gamelogic/wnd/kqRankOpeners.hpp"
+#include "game/gamecore/kqRecord.hpp"
 
 using Json = nlohmann::ordered_json;
 
@@ -79,21 +80,15 @@ using kqCityGates::playerLevel;
 const Json& wealthObject() {
     static const Json none;
     if (!g_GameData) return none;
-    const Json& w = (*g_GameData)["BaseInfo"]["Wealth"];
+    const Json& w = kqRecord::probe(kqRecord::probe(*g_GameData, "BaseInfo"), "Wealth");
     return w.is_object() ? w : none;
 }
 
-double wealthNumber(const char* key) {
-    const Json& w = wealthObject();
-    return w.contains(key) && w[key].is_number() ? w[key].get<double>() : 0;
-}
+double wealthNumber(const char* key) { return kqRecord::number(wealthObject(), key, 0); }
 
 double resCap(const char* key) {
     if (!g_GameData) return 0;
-    const Json& base = (*g_GameData)["BaseInfo"];
-    if (!base.is_object() || !base.contains("BaseResInfo")) return 0;
-    const Json& res = base["BaseResInfo"];
-    return res.is_object() && res.contains(key) && res[key].is_number() ? res[key].get<double>() : 0;
+    return kqRecord::number(kqRecord::probe(kqRecord::probe(*g_GameData, "BaseInfo"), "BaseResInfo"), key, 0);
 }
 
 using kqCityGates::noticeFlag;

@@ -20,6 +20,7 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
+#include "game/gamecore/kqRecord.hpp"
 
 namespace {
 
@@ -33,8 +34,7 @@ const char* const kEvents[] = {
 
 double baseNumber(const char* key) {
     if (!g_GameData) return 0;
-    const auto& base = (*g_GameData)["BaseInfo"];
-    return base.is_object() && base.contains(key) && base[key].is_number() ? base[key].get<double>() : 0;
+    return kqRecord::number(kqRecord::probe(*g_GameData, "BaseInfo"), key, 0);
 }
 
 std::string truncatedDigits(double v) { return std::to_string(static_cast<long long>(v)); }

@@ -56,11 +56,9 @@ int openServDay() {
 // Bounty tasks are left today.
 bool bountiesLeft() {
     if (!g_GameData) return false;
-    const auto& info = (*g_GameData)["TaskInfo"];
-    if (!info.is_object() || !info.contains("RewardTask") || !info["RewardTask"].is_object()) return false;
-    const auto& r = info["RewardTask"];
-    auto num = [&](const char* k) { return r.contains(k) && r[k].is_number() ? r[k].get<double>() : 0.0; };
-    return num("CurFinishCount") < num("CurMaxFinishCount");
+    const auto& r = kqRecord::probe(kqRecord::probe(*g_GameData, "TaskInfo"), "RewardTask");
+    if (!r.is_object()) return false;
+    return kqRecord::number(r, "CurFinishCount", 0) < kqRecord::number(r, "CurMaxFinishCount", 0);
 }
 
 }  // namespace

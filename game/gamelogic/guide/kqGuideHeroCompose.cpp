@@ -131,7 +131,7 @@ void kqGuideHeroStarUp::start() {
     setGuiding(true);
     // Any hero above one star: the player has raised one already.
     if (g_GameData) {
-        const Json& list = (*g_GameData)["HeroList"]["HeroDataList"];
+        const Json& list = kqRecord::probe(kqRecord::probe(*g_GameData, "HeroList"), "HeroDataList");
         if (list.is_array())
             for (const Json& hero : list)
                 if (kqRecord::number(hero, "Star") > 1) return markOver();

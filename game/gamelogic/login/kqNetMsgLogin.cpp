@@ -22,6 +22,7 @@
 #include "game/gamelogic/net/kqNetMsgError.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamecore/kqRecord.hpp"
 #include "native/kqGameCore.hpp"
 #include "native/kqGlobalUtil.hpp"
 #include "protocol/EErrorCode.hpp"
@@ -196,9 +197,9 @@ void EnterGame_Ack(kqNetMsgHandler& net, const Json& msg) {
     kqLogin& login = *g_Login;
     // The entered server becomes the last one.
     login.saveLastLogin();
-    // The player state.
-    const Json retData = msg.is_object() && msg.contains("RetData") ? msg["RetData"] : Json::object();
-    g_GameData = std::make_shared<Json>(retData);
+    // The player state; one that is no record reads as none, as a missing one does.
+    const Json& retData = kqRecord::at(msg, "RetData");
+    g_GameData = std::make_shared<Json>(retData.is_object() ? retData : Json::object());
     // The channel SDK learns the area and server entered.
     const std::string number = fourDigits(login.selectServerId());
     const std::string key = kqChannelUtil::combinedAreaServerId();
