@@ -35,7 +35,11 @@ ServerClock& ServerClock::shared() {
 
 ServerClock::ServerClock() { reset(); }
 
-long long ServerClock::utcNow() const { return machineUtc() + m_offset.load(); }
+// Held, the machine's clock as it read at the hold: the offset then moves it as it does a
+// running clock.
+long long ServerClock::machineOrHeld() const { return m_held.load() ? m_heldAt.load() : machineUtc(); }
+
+long long ServerClock::utcNow() const { return machineOrHeld() + m_offset.load(); }
 
 long long ServerClock::secondOfDay() const {
     const long long t = gameNow() % kDaySeconds;
@@ -44,13 +48,26 @@ long long ServerClock::secondOfDay() const {
 
 void ServerClock::setGame(long long gameSeconds) {
     const int day = openServDay();
-    m_offset = gameSeconds - kTimeDelt - machineUtc();
+    m_offset = gameSeconds - kTimeDelt - machineOrHeld();
     setOpenDay(day);
 }
 
 void ServerClock::moveBy(long long seconds) { m_offset += seconds; }
 
+void ServerClock::hold() {
+    if (m_held.load()) return;
+    m_heldAt = machineUtc();
+    m_held = true;
+}
+
+void ServerClock::release() {
+    if (!m_held.load()) return;
+    m_offset += m_heldAt.load() - machineUtc();
+    m_held = false;
+}
+
 void ServerClock::reset() {
+    if (m_held.load()) m_heldAt = machineUtc();
     m_offset = 0;
     setOpenDay(1);
 }

@@ -12,6 +12,8 @@
 //   compared with it.
 //
 // The clock runs with the machine's by default; set or moved, it keeps running from there.
+// Held, it stands still until it is set, moved or reset again (a test that compares the times
+// of an answer holds it, so an answer made a second later reads the same), until released.
 // One clock serves the whole process, as one stand-in serves one game.
 #include <atomic>
 #include <optional>
@@ -36,10 +38,15 @@ public:
     long long secondOfDay() const;
     int hourOfDay() const { return static_cast<int>(secondOfDay() / 3600); }
 
-    // From now on the game's clock reads `gameSeconds` (a gameNow() value), and runs on.
+    // From now on the game's clock reads `gameSeconds` (a gameNow() value), and runs on (or
+    // stays there, held).
     void setGame(long long gameSeconds);
     void moveBy(long long seconds);
-    // Back to the machine's clock, the server opened today.
+    // From now on the clock stands at its reading; setGame, moveBy and reset step it.
+    void hold();
+    // It runs on from where it stands.
+    void release();
+    // Back to the machine's clock (where it stands now, while held), the server opened today.
     void reset();
 
     // The server's day number, 1 on the game's day it opened; set so that today is `day`.
@@ -54,7 +61,10 @@ public:
 
 private:
     ServerClock();
+    long long machineOrHeld() const;
     std::atomic<long long> m_offset{0};   // seconds added to the machine's clock
+    std::atomic<bool> m_held{false};
+    std::atomic<long long> m_heldAt{0};   // the machine's clock it stands at, while held
     std::atomic<long long> m_openDay{0};  // the game day number (days since the epoch) it opened
 };
 

@@ -15,6 +15,7 @@
 #include "server/kqServerClock.hpp"
 #include "server/kqServerData.hpp"
 #include "server/kqServerStage.hpp"
+#include "tests/support/HeldServerClock.hpp"
 
 namespace {
 
@@ -259,6 +260,7 @@ TEST(StandInAnswerMembers, EachFamilysAnswerHoldsWhatTheClientReadsAsTheOtherAns
 // friendship's level with the intimacy within it, as the friendship table counts it; an action
 // that fills a level raises it.
 TEST(StandInAnswerMembers, AFriendshipsLevelAndIntimacyFollowTheFriendshipTable) {
+    const kqtest::HeldServerClock held;
     const Json levels = kqserver::gameCommon()["friendsConfig"]["friendsLevel"];
     const auto need = [&](long long level) {
         for (const Json& row : levels)

@@ -12,6 +12,7 @@
 #include "server/kqServerBattle.hpp"
 #include "server/kqServerClock.hpp"
 #include "server/kqServerStage.hpp"
+#include "tests/support/HeldServerClock.hpp"
 #include "tests/server/ServerTestSupport.hpp"
 
 namespace {
@@ -632,6 +633,7 @@ namespace {
 // option: the new player's room 1 is still closed and opens for its price, free; the trials
 // come dated now, so the client takes them for today's.
 TEST(ServerLessonStateTest, TheNewPlayersRoomOneOpensAtItsRequestAndTheTrialsAreIssuedNow) {
+    const kqtest::HeldServerClock held;
     kqserver::PlayerState state(kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "new", 16));
     state.answerHttp(MSG_ID::Enter_Game_Req, Json{{"Ticket", kLoginTicket}}, {});
     EXPECT_EQ(state.fixture()["EnterGame"]["TrainRoomInfo"]["FreeRoomInfo"], Json::array());

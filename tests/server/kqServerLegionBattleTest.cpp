@@ -11,6 +11,7 @@
 #include "server/kqServerAnswers.hpp"
 #include "server/kqServerBattle.hpp"
 #include "server/kqServerClock.hpp"
+#include "tests/support/HeldServerClock.hpp"
 
 namespace {
 
@@ -24,7 +25,7 @@ Json lineup(int cell, int hero) {
     return l;
 }
 
-class ServerLegionBattle : public ::testing::Test {
+class ServerLegionBattle : public ::testing::Test, kqtest::HeldServerClock {
 protected:
     ServerLegionBattle() : state(kqserver::loadFixture(kqserver::defaultFixturePath())) {
         state.noteLoginTicket(Json{{"Ticket", "LT-1"}});

@@ -16,6 +16,7 @@
 #include "server/kqServerClock.hpp"
 #include "server/kqServerData.hpp"
 #include "server/kqServerStage.hpp"
+#include "tests/support/HeldServerClock.hpp"
 
 namespace {
 
@@ -31,7 +32,7 @@ Json stagedRole(const std::string& stage) {
 }
 
 // A stage's role served from a chosen moment of the stand-in's clock.
-class StageRoleTest : public ::testing::Test {
+class StageRoleTest : public ::testing::Test, kqtest::HeldServerClock {
 protected:
     StageRoleTest() { clock.setGame(*ServerClock::parseGameTime("2027-01-05 11:30:00")); }
     ~StageRoleTest() override { clock.reset(); }
@@ -216,8 +217,8 @@ TEST_F(StageRoleTest, GoldTouchCountsTheDaysExchangesDownFromTheVipLevelsAllowan
 TEST_F(StageRoleTest, TheTavernsFeaturedHeroIsOfferedFromTheClockForTheStagesTime) {
     for (const char* stage : kRoleStages) {
         SCOPED_TRACE(stage);
-        // The clock runs on: the moment the role's hero is set up lies between the two looks at
-        // it, and the role is set up (its offer's end reckoned) as its state is made.
+        // The role is set up (its offer's end reckoned) as its state is made, at a moment no
+        // earlier than the first look at the clock and no later than the second.
         const long long before = clock.utcNow();
         kqserver::PlayerState state(stagedRole(stage));
         Json hero = ask(state, MSG_ID::Enter_Game_Req)["RetData"]["BarInfo"]["BarHero"];

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "protocol/EErrorCode.hpp"
@@ -341,7 +343,10 @@ TEST(ServerStageTest, TheCampaignRecordsCarryEveryLevelPlayedPerForceAndMode) {
 
 class ServerClockTest : public ::testing::Test {
 protected:
-    void TearDown() override { ServerClock::shared().reset(); }
+    void TearDown() override {
+        ServerClock::shared().release();
+        ServerClock::shared().reset();
+    }
 };
 
 TEST_F(ServerClockTest, TheGameTimeIsReadInItsOwnFormOnly) {
@@ -382,16 +387,45 @@ TEST_F(ServerClockTest, SetOrMovedTheClockRunsOnInTheGamesZoneWithItsDayOfTheSer
     EXPECT_EQ(clock.openServDay(), 4);
 }
 
+// A test holds the clock to compare the times an answer carries: the machine's seconds turning
+// over between the setting and the reading change nothing, and only setting, moving or
+// resetting it steps it; released, it runs on from there.
+TEST_F(ServerClockTest, HeldTheClockStandsStillWhileOnlyTheTestStepsItAndReleasedRunsOn) {
+    ServerClock& clock = ServerClock::shared();
+    const auto machineSecond = [] {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    };
+    clock.hold();
+    clock.setGame(*ServerClock::parseGameTime("2027-01-05 11:30:00"));
+    EXPECT_EQ(clock.gameNow(), 1799148600);
+    for (const long long before = machineSecond(); machineSecond() == before;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(ServerClock::formatGameTime(clock.gameNow()), "2027-01-05 11:30:00") << "the machine's next second";
+    clock.moveBy(90);
+    EXPECT_EQ(ServerClock::formatGameTime(kqserver::secondsNow()), "2027-01-05 11:31:30");
+    clock.setGame(*ServerClock::parseGameTime("2027-01-06 05:00:05"));
+    EXPECT_EQ(clock.hourOfDay(), 5);
+    EXPECT_EQ(clock.utcNow(), 1799211605 - kqserver::kTimeDelt);
+    clock.reset();
+    const long long reset = clock.utcNow();
+    EXPECT_NEAR(reset, machineSecond(), 2) << "the machine's clock";
+    clock.release();
+    for (const long long before = machineSecond(); machineSecond() == before;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_GT(clock.utcNow(), reset) << "running on";
+}
+
 TEST_F(ServerClockTest, TheEnterGameAnswerCarriesTheServerTimeAndDay) {
     kqserver::GameServer::Options options;
     options.clockAt = ServerClock::parseGameTime("2027-01-05 11:30:00");
     options.openDay = 9;
+    ServerClock::shared().hold();
     kqserver::GameServer server(options);
     server.start();
     kqserver::PlayerState state(server.player());
     const Json answer = state.answerHttp(MSG_ID::Enter_Game_Req, Json::object(), {});
     const Json& env = answer["Msg"]["RetData"]["GameEnvInfo"];
-    EXPECT_NEAR(env["ServTime"].get<long long>(), 1799148600, 2);
+    EXPECT_EQ(env["ServTime"], 1799148600);
     EXPECT_EQ(env["OpenServDay"], 9);
     server.stop();
 }

@@ -10,6 +10,7 @@
 #include "server/kqGameServer.hpp"
 #include "server/kqServerAnswers.hpp"
 #include "server/kqServerClock.hpp"
+#include "tests/support/HeldServerClock.hpp"
 
 namespace {
 
@@ -35,11 +36,13 @@ TEST_F(ServerWelfareTest, TheEnterGameAnswerHoldsTheWeekAndTheLuxuryAwardsAndThe
     EXPECT_EQ(data(MSG_ID::Enter_Game_Req)["LoginWeekInfo"]["AwardState"], 1);
 }
 
+// The wheel's windows are times about the clock, held: an answer made a second later reads
+// the same.
 class ServerWheelTest : public ServerWelfareTest {
 protected:
     ServerWheelTest() { clock.setGame(*kqserver::ServerClock::parseGameTime("2027-01-02 10:00:00")); }
-    ~ServerWheelTest() override { clock.reset(); }
     Json run(int times) { return state.answerHttp(MSG_ID::SlotMachineRun_Req, Json{{"Times", times}}, {})["Msg"]; }
+    kqtest::HeldServerClock held;
     kqserver::ServerClock& clock = kqserver::ServerClock::shared();
 };
 

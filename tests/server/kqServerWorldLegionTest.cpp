@@ -14,12 +14,15 @@
 #include "server/kqServerClock.hpp"
 #include "server/kqServerSocial.hpp"
 #include "server/kqServerStage.hpp"
+#include "tests/support/HeldServerClock.hpp"
 
 namespace {
 
 using kqserver::Json;
 
-class ServerWorldLegion : public ::testing::Test {
+// The clock held from before the role is made: its times, stamped as it is made, and the
+// answers compared with them read one moment.
+class ServerWorldLegion : public ::testing::Test, kqtest::HeldServerClock {
 protected:
     ServerWorldLegion() : state(kqserver::loadFixture(kqserver::defaultFixturePath())) {
         state.noteLoginTicket(Json{{"Ticket", "LT-1"}});
@@ -988,6 +991,7 @@ TEST_F(ServerWorldLegion, HoldersCitiesTheirDefenceAndBoxesAndRobLeftovers) {
 // city's award box, and the time since a node's harvest, as it gives them, count from the first
 // answer, and run on the clock.
 TEST(ServerStageTimes, AQuitCooldownACityBoxAndAHarvestTheStageTimesCountFromTheFirstAnswer) {
+    const kqtest::HeldServerClock held;
     Json fixture = kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "nolegion");
     fixture["Legion"]["QuitCdLeft"] = 600;
     fixture["World"]["Map"]["OccupyCityInfo"]["OccupyCityList"][0]["BoxLeftTm"] = 1200;

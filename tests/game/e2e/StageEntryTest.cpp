@@ -25,6 +25,7 @@
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "protocol/MsgIds.hpp"
 #include "server/kqServerClock.hpp"
+#include "tests/support/HeldServerClock.hpp"
 #include "tests/game/e2e/ClientServerTestSupport.hpp"
 
 namespace {
@@ -154,7 +155,9 @@ TEST_F(RoleLevelTest, LevelEighteenOnEarlyOpensTheTrialAndTheLegion) {
 
 // ---- the clock -------------------------------------------------------------------------------
 
-class ClockAtElevenThirtyTest : public StagedClientTest {
+// The stand-in's clock held where the test set it, so that the way in reads it the same
+// however long a loaded machine takes.
+class ClockAtElevenThirtyTest : public StagedClientTest, kqtest::HeldServerClock {
 protected:
     ClockAtElevenThirtyTest()
         : StagedClientTest(staged("early", std::nullopt, kqserver::ServerClock::parseGameTime("2027-01-05 11:30:00"))) {}
@@ -169,7 +172,7 @@ TEST_F(ClockAtElevenThirtyTest, TheCitysServerClockReadsTheStandInsAndAsksNoDail
     EXPECT_EQ(requestsOf(MSG_ID::DailyRefresh_Req), 0u) << "not five seconds after entering";
 }
 
-class ClockBeforeFiveTest : public StagedClientTest {
+class ClockBeforeFiveTest : public StagedClientTest, kqtest::HeldServerClock {
 protected:
     ClockBeforeFiveTest()
         : StagedClientTest(staged("early", std::nullopt, kqserver::ServerClock::parseGameTime("2027-01-06 04:59:40"))) {}
@@ -177,6 +180,8 @@ protected:
 
 TEST_F(ClockBeforeFiveTest, TheDailyRefreshIsAskedForAtFiveOhOhFive) {
     ASSERT_TRUE(enter()) << lastBubble();
+    // Held through the way in, the stand-in's clock then runs on as the client's does.
+    kqserver::ServerClock::shared().release();
     // The clock reads a little after 04:59:40 (the way in took some frames).
     auto clock = [] { return kqUtil::SprintfHHMMSS(g_Self->kSeasonHandler->getServerTime()); };
     ASSERT_LT(clock(), "05:00:00");
