@@ -45,6 +45,33 @@ bool startGame(const std::string& root) {
     }
 }
 
+// The window backend as the host and its input script use it, counting the frames it draws
+// (--log-debug tells them at the end of the run).
+class CountedBackend : public engine::Backend {
+public:
+    explicit CountedBackend(std::unique_ptr<engine::Backend> inner) : m_inner(std::move(inner)) {}
+    bool init(engine::Size frame) override { return m_inner->init(frame); }
+    bool pollInput() override { return m_inner->pollInput(); }
+    void present() override {
+        m_inner->present();
+        ++m_presents;
+    }
+    bool saveScreenshot(const std::string& path) override { return m_inner->saveScreenshot(path); }
+    bool isHeadless() const override { return m_inner->isHeadless(); }
+    long presents() const { return m_presents; }
+
+private:
+    std::unique_ptr<engine::Backend> m_inner;
+    long m_presents = 0;
+};
+
+// A window nobody sees: SDL's offscreen driver, as the tests and scripted runs without a
+// display use it.
+bool unseenWindow() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && std::string(driver) == "offscreen";
+}
+
 void shutDown() {
     game::exit();
     // Before the process's own static clean-up, whose order would leave scenes outliving what
@@ -120,6 +147,7 @@ int main(int argc, char** argv) {
         backend = std::make_unique<engine::HeadlessBackend>();
         backend->init(opts->size);
     } else {
+        backend = std::make_unique<CountedBackend>(std::move(backend));
         // Real sound only where a person is there to hear it; headless runs record it.
         director->getAudio()->useMixer();
     }
@@ -173,6 +201,11 @@ int main(int argc, char** argv) {
     auto last = std::chrono::steady_clock::now();
     double owed = 0;
     long presented = -1;
+    // A window draws only what is looked at: a person's window each frame its clock moved (and
+    // once at the start); a scripted run of --frames, or a window nobody sees, only its
+    // pictures: a `shot` line draws before it saves, the --screenshot the last frame. Drawing
+    // moves nothing in the game, so the frames between run as the headless ones do.
+    const bool drawsEachFrame = !backend->isHeadless() && !opts->frames && !unseenWindow();
     // A scripted run back to back (headless, or a window with --frames) gives the servers a
     // little real time per frame: their answers arrive in real time while the game's clock runs
     // back to back. While a request waits for its answer the frames keep to the game's own rate,
@@ -221,9 +254,9 @@ int main(int argc, char** argv) {
             if (quit) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        // A window redraws when the clock moved (and once at the start); headless draws only
-        // the last frame, for a test reading it.
-        bool draw = backend->isHeadless() ? (opts->frames && frame == *opts->frames) : frame != presented;
+        // Headless records only the last frame, for a test reading it.
+        const bool draw = drawsEachFrame ? frame != presented
+                                         : backend->isHeadless() && opts->frames && frame == *opts->frames;
         if (draw) {
             backend->present();
             presented = frame;
@@ -231,11 +264,16 @@ int main(int argc, char** argv) {
     }
     int rc = 0;
     if (!opts->screenshot.empty()) {
+        // The frame the run ended on, whichever drew last (a `shot` line, an earlier frame).
+        if (presented != frame) backend->present();
         if (!backend->saveScreenshot(opts->screenshot)) {
             std::fprintf(stderr, "kq-client: could not write the screenshot %s\n", opts->screenshot.c_str());
             rc = 1;
         }
     }
+    if (opts->logDebug)
+        if (const auto* counted = dynamic_cast<const CountedBackend*>(backend.get()))
+            std::printf("kq-client: %ld frames run, %ld drawn\n", frame, counted->presents());
     engine::setQuitHandler(nullptr);
     shutDown();
     return rc;

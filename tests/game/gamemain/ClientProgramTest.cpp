@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -105,6 +106,49 @@ TEST_F(ClientProgramTest, ARootWithoutTheDataStopsAtOnceNamingWhatIsMissing) {
         << r.output;
     EXPECT_NE(r.output.find("stringtable"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("Script error"), std::string::npos) << r.output;
+}
+
+// A window nobody looks at draws only the frames whose pictures are taken: a `shot` line's and
+// the --screenshot's, which is the run's last frame (the login scene), not the shot's before.
+// The frames between run as headless ones do.
+TEST_F(ClientProgramTest, AScriptedWindowDrawsOnlyTheFramesItsPicturesTake) {
+    const fs::path script = dir / "script.txt", logo = dir / "logo.png", login = dir / "login.png";
+    {
+        std::ofstream out(script);
+        out << "wait 45\nshot " << logo.string() << "\n";
+    }
+    struct Case {
+        const char* name;
+        std::string options;
+        const char* drawn;
+    };
+    const Case cases[] = {
+        {"frames, a shot and the screenshot", "--frames 200 --input '" + script.string() + "' --screenshot '" + login.string() + "'",
+         "kq-client: 200 frames run, 2 drawn"},
+        {"frames alone", "--frames 30", "kq-client: 30 frames run, 0 drawn"},
+        {"in real time, the script's shot", "--input '" + (dir / "quit.txt").string() + "'", "frames run, 1 drawn"},
+    };
+    {
+        std::ofstream out(dir / "quit.txt");
+        out << "wait 10\nshot " << (dir / "quit.png").string() << "\nquit\n";
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramRun r = runClient(c.options + " --log-debug");
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_NE(r.output.find(c.drawn), std::string::npos) << r.output.substr(r.output.size() > 4000 ? r.output.size() - 4000 : 0);
+    }
+    auto logoImage = engine::Texture::loadFromFile(logo.string(), "logo");
+    auto loginImage = engine::Texture::loadFromFile(login.string(), "login");
+    ASSERT_TRUE(logoImage && loginImage);
+    const auto at = [](const engine::Texture& t, int x, int y) {
+        const uint8_t* p = &t.getPixels()[(static_cast<size_t>(y) * 1136 + x) * 4];
+        return p[0] + p[1] + p[2];
+    };
+    EXPECT_GT(at(*logoImage, 568, 320), 100) << "the logo, 1.5 s in";
+    EXPECT_EQ(at(*logoImage, 10, 10), 0);
+    EXPECT_NE(at(*loginImage, 10, 10), 0) << "the login scene's background, at the last frame";
+    EXPECT_TRUE(fs::exists(dir / "quit.png"));
 }
 
 TEST_F(ClientProgramTest, AScreenshotSaysWhenItIsTaken) {
