@@ -1,5 +1,8 @@
 // Every test binary runs without a display or a sound card: SDL's offscreen video driver and
-// dummy audio driver, unless the caller chose others.
+// dummy audio driver, unless the caller chose others. Mesa's software rasteriser starts one
+// drawing thread per core in every process that opens a window, and the suite runs a process
+// per core: one drawing thread each keeps the suite's own load to its processes (the programs
+// the tests start inherit it), and draws the same pixels.
 #include <cstdlib>
 
 namespace {
@@ -7,6 +10,7 @@ struct TestEnvironment {
     TestEnvironment() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        setenv("LP_NUM_THREADS", "1", 0);
     }
 } g_testEnvironment;
 }  // namespace
