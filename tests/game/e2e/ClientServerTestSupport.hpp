@@ -76,15 +76,26 @@ protected:
 
     // Runs frames until `done`, giving the server a little real time each frame. At most 400
     // frames: below the 15 s request time-out of the game's clock, so a missing answer fails
-    // here rather than in a window.
+    // here rather than in a window. An answer awaited past a few frames is awaited at the game's
+    // own rate, as the scripted host does, so a server slowed by a busy machine has the real
+    // time the game's clock gives it rather than a second of frames back to back.
     bool pumpUntil(const std::function<bool()>& done) {
+        int awaited = 0;  // frames in a row with a request awaiting its answer
         for (int i = 0; i < 400; ++i) {
             if (done()) return true;
+            const auto start = std::chrono::steady_clock::now();
             h.stepFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            awaited = g_NetMsgHandler && g_NetMsgHandler->awaitsAnswers() ? awaited + 1 : 0;
+            if (awaited > kQuickAnswerFrames)
+                std::this_thread::sleep_until(
+                    start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(
+                                engine::Director::getInstance()->getAnimationInterval())));
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(3));
         }
         return done();
     }
+    static constexpr int kQuickAnswerFrames = 10;
     // Shown on the running scene: it and every parent visible, up to a running root.
     static bool onScreen(const engine::Node* node) {
         for (; node; node = node->getParent()) {
