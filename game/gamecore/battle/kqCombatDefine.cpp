@@ -6,9 +6,6 @@ double g_CombatSpeed = COMBAT_SPEED_10;
 bool g_ShowBubble = true;
 bool g_ShowHp = true;
 kqHero* g_LastDiedFriendHero = nullptr;
-int g_curFragLevelMode = 0;
-int g_curFragForceId = 0;
-int g_curFragLevelId = 0;
 
 namespace kqCombatDefine {
 

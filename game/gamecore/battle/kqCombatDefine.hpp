@@ -226,7 +226,3 @@ extern bool g_ShowBubble;
 extern bool g_ShowHp;
 // The last hero whose die animation finished (its die state writes it).
 extern kqHero* g_LastDiedFriendHero;
-// The campaign level a where-to-obtain link opened; the level list marks it.
-extern int g_curFragLevelMode;
-extern int g_curFragForceId;
-extern int g_curFragLevelId;

@@ -11,6 +11,7 @@
 #include "game/gamecore/battle/kqBattleScreens.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
+#include "game/gamecore/bag/kqGetWayHandler.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/campaign/kqWarPathHandler.hpp"
 #include "game/gamecore/data/kqForceTables.hpp"
@@ -219,7 +220,10 @@ void kqWarLevelTag::refresh(int enterWay) {
     for (int k = 0; k < shownStars; ++k)
         if (m_stars[k]) m_stars[k]->setPositionX(m_middleStarX + (static_cast<float>(k) - (shownStars - 1) / 2.0f) * m_starStep);
     if (enterWay == EForceEnterWay::FragWay) {
-        const bool linked = g_curFragLevelMode == m_levelMode && g_curFragForceId == m_forceId && g_curFragLevelId == m_levelId;
+        // The stage the followed where-to-obtain line names, as its handler keeps it.
+        const kqCampaignLevel followed =
+            g_Self && g_Self->kGetWayHandler ? g_Self->kGetWayHandler->followedCampaignLevel() : kqCampaignLevel{};
+        const bool linked = followed == kqCampaignLevel{m_levelMode, m_forceId, m_levelId};
         showArrows(linked, hard);
     }
 }

@@ -10,6 +10,8 @@
 #include "engine/Sprite.hpp"
 #include "engine/Texture.hpp"
 #include "engine/ControlButton.hpp"
+
+#include "game/gamecore/bag/kqGetWayHandler.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/campaign/kqWarPathHandler.hpp"
 #include "game/gamecore/kqEnums.hpp"
@@ -287,6 +289,33 @@ TEST_F(WarForceWndTest, TheAwardWindowTitlesTheRealThresholdAndClaimsOnlyWithThe
     // The answer's event hides the window.
     g_GameEventMgr->sendEvent(kqGameEvent::Event_ForceStarAwardObtain_Ack);
     EXPECT_FALSE(wnd->isShow());
+}
+
+// A map entered through a where-to-obtain line marks the stage that line named, as its handler
+// keeps it, and that stage alone, in whichever mode the line named.
+TEST_F(WarForceWndTest, AWhereToObtainLineMarksItsStageAloneWithArrows) {
+    // Elite opens with chapter 2's last stage won.
+    for (int place = 1; place <= 15; ++place) held(ELevelMode_Normal, 10000 + place, 3);
+    held(ELevelMode_Normal, 20015, 1);
+    held(ELevelMode_Elite, 10003, 2);
+    enter();
+    struct Case {
+        int mode, level;
+    };
+    for (Case c : {Case{ELevelMode_Normal, 10002}, Case{ELevelMode_Elite, 10003}}) {
+        SCOPED_TRACE(c.level);
+        g_Self->kGetWayHandler->followCampaignLevel({c.mode, 1, c.level});
+        kqWnd::showWarForce(*scene, c.mode, 1, EForceEnterWay::FragWay);
+        kqWarForceWnd* wnd = scene->getWnd<kqWarForceWnd>(kqWnd::WarForce);
+        ASSERT_TRUE(wnd && wnd->isShow());
+        ASSERT_EQ(tag(wnd, 3).levelId(), 10003);
+        for (int place = 1; place <= 15; ++place) {
+            kqWarLevelTag& t = tag(wnd, place);
+            EXPECT_EQ(visible(t.soldier().arrow) || visible(t.general().arrow), t.levelId() == c.level)
+                << "the tag of " << t.levelId();
+        }
+        wnd->hide();
+    }
 }
 
 }  // namespace
