@@ -395,7 +395,9 @@ void kqRankTopItem::refreshSingleHeroTop(int place) {
 }
 
 bool kqRankTopItem::beginFill(const Entry* entry) {
+    // What only some rankings show goes first, so a place left empty keeps nothing of before.
     setShown(m_powerGroup, false);
+    setShown(m_legion, false);
     setElementVis(entry != nullptr);
     if (!entry) {
         m_rankType = ERankTopInfoType::Unknow;

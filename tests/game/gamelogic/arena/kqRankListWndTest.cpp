@@ -3,6 +3,7 @@
 // of the latest answer), the own line's rank change and its tap, and the legion ranking's rows.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -369,6 +370,48 @@ TEST_F(RankListWndTest, TheLegionRankingBuildsNothingWhenEmptyKeepsItsListForAsM
     h.tapNode(panel.row(1)->btnTouch());
     h.stepFrames(1);
     EXPECT_EQ(sentIds().size(), before);
+}
+
+// An empty ranking leaves the podium empty: no name, level, legion, power, badge or figure of
+// the ranking drawn before it is left standing, in the arena and in the fight power.
+TEST_F(RankListWndTest, AnEmptyRankingLeavesNothingOfTheRankingBeforeOnThePodium) {
+    auto shownLabels = [](engine::Node* root) {
+        std::vector<std::string> texts;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+            if (!n || !n->isVisible()) return;
+            if (auto* l = dynamic_cast<engine::Label*>(n); l && !l->getString().empty()) texts.push_back(l->getString());
+            if (auto* a = dynamic_cast<engine::LabelAtlas*>(n); a && !a->getString().empty()) texts.push_back(a->getString());
+            for (const auto& c : n->getChildren()) walk(c.get());
+        };
+        walk(root);
+        return texts;
+    };
+    struct Case {
+        const char* kind;
+        std::function<void()> full, empty;
+    };
+    Json powers = Json::array();
+    for (int k = 1; k <= 4; ++k) powers.push_back(powerEntry(k, 100002 + k, "Quan Vũ", 6000 - k, "Thục Hán"));
+    const Case cases[] = {
+        {"arena", [this] { answerArena(arenaOfSix(), 120, 125); }, [this] { answerArena(Json::array(), 120, 120); }},
+        {"fight power", [this, powers] { answerPower(powers, 9); }, [this] { answerPower(Json::array(), 9); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        kqRankListWnd& w = open();
+        c.full();
+        ASSERT_FALSE(shownLabels(w.topRank(1)).empty()) << "the full ranking stands on the podium";
+        c.empty();
+        for (int place = 1; place <= 3; ++place) {
+            SCOPED_TRACE(place);
+            const std::vector<std::string> left = shownLabels(w.topRank(place));
+            EXPECT_TRUE(left.empty()) << left.front();
+            EXPECT_FALSE(w.topRank(place)->badge()->isVisible());
+        }
+        ASSERT_GE(w.rankList()->rowCount(), 1u);
+        EXPECT_EQ(text(w.rankList()->row(0)->name()), "Lưu Bị") << "the own line alone";
+        w.hide();
+    }
 }
 
 }  // namespace
