@@ -22,8 +22,6 @@ inline constexpr int EShopItemState_Sale = 0, EShopItemState_Saleout = 1, EShopI
 namespace EShopItemType {
 inline constexpr int Item = 1, ItemFrag = 2, Hero = 3, HeroFrag = 4;
 }
-// The sub class of the items of class Other that exist only to be sold (the shop's auto-sale).
-inline constexpr int EOtherType_AutoSaleType = 9;
 // A friendly action on a friend, as the game's action table (friendsAction) and the server
 // number them: five free ones and two paid in diamonds.
 namespace EFriendsActionType {

@@ -56,6 +56,12 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
     return pieces;
 }
 
+std::string numberText(double value) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14g", value);
+    return buf;
+}
+
 std::string formatString(std::string_view format, const std::vector<long long>& numbers) {
     std::string out;
     size_t next = 0;

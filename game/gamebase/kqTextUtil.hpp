@@ -27,5 +27,8 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 // with whole numbers; "%%" is a percent sign. The text is never given to printf, so a
 // directive without a number, or one of another kind, stays as written.
 std::string formatString(std::string_view format, const std::vector<long long>& numbers);
+// A number as the windows write a value: up to 14 significant digits, without trailing zeros
+// or a trailing point (24, 1.16, 0.5).
+std::string numberText(double value);
 
 }  // namespace kqUtil

@@ -45,11 +45,14 @@ inline constexpr int EEquipType_Weapon = 1, EEquipType_Armor = 2, EEquipType_Mou
 namespace EResType {
 inline constexpr int EResType_Exp = 1, EResType_Junling = 2, EResType_SkillPoint = 3, EResType_GodEquipExp = 4;
 }
-// Kinds of other items (their `subType`).
+// Kinds of other items (their `subType`), numbered as the item table numbers them: 9 is the
+// kind that exists only to be sold, which the shop's quick sale gathers; no shipped item is of
+// kind 10 or 11 yet.
 namespace EOtherType {
-inline constexpr int EOtherType_SaoDang = 1, EOtherType_OpenExtrAttMat = 2, EOtherType_RefineMat = 3,
-                     EOtherType_LockTypeMat = 4, EOtherType_LockValueMat = 5, EOtherType_OpenHoleMat = 6,
-                     EOtherType_Rebirth = 7, EOtherType_Key = 8;
+inline constexpr int EOtherType_SaoDangJuan = 1, EOtherType_OpenExtrAttMat = 2, EOtherType_ResetAttMat = 3,
+                     EOtherType_LockAttTypeMat = 4, EOtherType_LockAttValueMat = 5, EOtherType_OpenHoleMat = 6,
+                     EOtherType_HeroReset = 7, EOtherType_Key = 8, EOtherType_AutoSaleType = 9,
+                     EOtherType_GodEquipFrag = 10, EOtherType_ExchangeItem = 11;
 }
 // Hole shapes: a gem fits a hole of its `gemShape`.
 namespace EGemShape {

@@ -65,13 +65,7 @@ bool isBagFragEntry(const Json& entry) { return !entry.is_object() || !entry.con
 kqBagHandler* bagOfSelf() { return g_Self ? g_Self->kBagHandler.get() : nullptr; }
 kqFragHandler* fragsOfSelf() { return g_Self ? g_Self->kFragHandler.get() : nullptr; }
 
-// Numbers of up to 14 significant digits, without trailing zeros or point.
-std::string bagNumber(double v) {
-    std::ostringstream out;
-    out.precision(14);
-    out << v;
-    return out.str();
-}
+std::string bagNumber(double v) { return kqUtil::numberText(v); }
 
 std::string bagWithName(std::string text, const std::string& name) {
     const size_t at = text.find("%s");
@@ -398,13 +392,16 @@ void kqBagDetail::consumableView(const Json& entry, const rvItemRecord& record) 
         way = sub == EResType::EResType_SkillPoint ? 400279 : 400272;
     } else if (cls == EItemType::EItemType_Other) {
         switch (sub) {
-            case EOtherType::EOtherType_SaoDang: header = 400280, way = 400281; break;
+            case EOtherType::EOtherType_SaoDangJuan: header = 400280, way = 400281; break;
             case EOtherType::EOtherType_OpenExtrAttMat: header = 400282, way = 400283; break;
-            case EOtherType::EOtherType_RefineMat: header = 400284, way = 400285; break;
+            case EOtherType::EOtherType_ResetAttMat: header = 400284, way = 400285; break;
             case EOtherType::EOtherType_OpenHoleMat: header = 400286, way = 400287; break;
-            case EOtherType::EOtherType_LockTypeMat: header = 400288, way = 400289; break;
-            case EOtherType::EOtherType_LockValueMat: header = 400288, way = 400290; break;
-            case EOtherType::EOtherType_Rebirth: header = 400297, way = 400298; break;
+            case EOtherType::EOtherType_LockAttTypeMat: header = 400288, way = 400289; break;
+            case EOtherType::EOtherType_LockAttValueMat: header = 400288, way = 400290; break;
+            case EOtherType::EOtherType_GodEquipFrag: header = 400291, way = 400292; break;
+            case EOtherType::EOtherType_AutoSaleType: header = 400293, way = 400294; break;
+            case EOtherType::EOtherType_ExchangeItem: header = 400295, way = 400296; break;
+            case EOtherType::EOtherType_HeroReset: header = 400297, way = 400298; break;
             default: break;
         }
     } else if (cls == EItemType::EItemType_Gift) {

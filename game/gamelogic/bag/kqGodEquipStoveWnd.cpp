@@ -7,6 +7,7 @@
 
 #include "engine/Action.hpp"
 #include "engine/ControlButton.hpp"
+#include "game/gamebase/kqTextUtil.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqPalette.hpp"
@@ -41,12 +42,7 @@ namespace {
 // compose panel side by side.
 constexpr engine::Vec2 kStoveAlone{568, 320}, kStoveBeside{378, 320}, kStoveCompose{761, 320};
 
-std::string stoveNumber(double v) {
-    std::ostringstream out;
-    out.precision(14);
-    out << v;
-    return out.str();
-}
+std::string stoveNumber(double v) { return kqUtil::numberText(v); }
 kqGodEquipHandler* stoveGods() { return g_Self ? g_Self->kGodEquipHandler.get() : nullptr; }
 const kqFragHandler* stoveFrags() { return g_Self ? g_Self->kFragHandler.get() : nullptr; }
 int stoveQuality(const rvItemRecord& r) { return static_cast<int>(r.quality.value_or(1)); }

@@ -5,6 +5,7 @@
 
 #include "engine/Label.hpp"
 #include "engine/Sprite.hpp"
+#include "game/gamebase/kqTextUtil.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqUI.hpp"
@@ -113,7 +114,7 @@ void kqShopBuyConfirmWnd::refresh(const Json& shopItem, int shopType) {
         if (items->isEquip(templateId)) {
             const int slot = static_cast<int>(item->subClass.value_or(0));
             const std::string main = slot == EEquipType::EEquipType_Mount || slot == EEquipType::EEquipType_Book
-                                         ? confirmWhole((item->mainPropRelaBasePer.value_or(0) + item->mainPropRelaGroupPer.value_or(0)) * 100) + "%"
+                                         ? kqUtil::numberText((item->mainPropRelaBasePer.value_or(0) + item->mainPropRelaGroupPer.value_or(0)) * 100) + "%"
                                          : confirmWhole(item->mainPropValue.value_or(0) + item->mainPropGrouth.value_or(0));
             setText(m_lbAttr1, getItemPropStr(static_cast<int>(item->mainPropType.value_or(0))) + "+" + main);
             std::string subs;

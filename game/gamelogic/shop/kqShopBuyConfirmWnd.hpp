@@ -40,6 +40,7 @@ public:
     engine::Label* lbPrice() const { return m_lbPrice; }
     engine::Label* lbNeedTitle() const { return m_lbNeedTitle; }
     engine::Label* lbNeedCount() const { return m_lbNeedCount; }
+    engine::Label* lbAttr1() const { return m_lbAttr1; }
     engine::ControlButton* btnBuy() const { return m_btnBuy; }
     engine::ControlButton* btnClose() const { return m_btnClose; }
 

@@ -18,6 +18,7 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqModelTables.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -26,6 +27,7 @@
 #include "game/gamelogic/shop/kqShopHelper.hpp"
 #include "game/gamelogic/ui/kqPrinterRichLabel.hpp"
 #include "game/gamelogic/ui/kqTimeLabel.hpp"
+#include "game/gamelogic/widgets/cell/kqBagDetailItem.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqMessageBox.hpp"
@@ -127,6 +129,10 @@ void kqShopItem::refresh(const Json* shopItem, int shopType) {
     const int type = kqRecord::intNumber(m_shopItem, "ItemType");
     const int templateId = kqRecord::intNumber(m_shopItem, "TemplateId");
     kqShopHelper::refreshItemIcon(type, templateId, m_btnFrame, m_icon, m_lbName, nullptr, nullptr, m_heroFrag, m_itemFrag);
+    // A gem good wears its shape's frame of its quality and its icon is cut to the shape.
+    if (type == EShopItemType::Item)
+        if (const rvItemRecord* r = kqModelTables::item(templateId); r && r->itemClass.value_or(0) == EItemType::EItemType_Gem)
+            kqBagDetailItem::drawGem(m_btnFrame, m_icon, *r);
     const int state = kqRecord::intNumber(m_shopItem, "SaleState");
     setShown(m_hot, state == EShopItemState::EShopItemState_Hot);
     setShown(m_new, state == EShopItemState::EShopItemState_New);
@@ -252,7 +258,7 @@ void kqShopWnd::setShopType(int shopType) {
 
 void kqShopWnd::getAutoSaleItemList() {
     if (!g_Self || !g_Self->kBagHandler) return;
-    const std::vector<Json> list = g_Self->kBagHandler->getItemListBySubType(EItemType::EItemType_Other, EOtherType_AutoSaleType);
+    const std::vector<Json> list = g_Self->kBagHandler->getItemListBySubType(EItemType::EItemType_Other, EOtherType::EOtherType_AutoSaleType);
     if (list.empty()) return;
     const Json entries(list);
     onWndStack([&](kqWndStack& stack) { kqWnd::showShopAutoSale(stack, entries); });

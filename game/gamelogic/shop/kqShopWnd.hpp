@@ -48,6 +48,8 @@ public:
     engine::Node* hotMark() const { return m_hot; }
     engine::Node* newMark() const { return m_new; }
     engine::ControlButton* btnTouch() const { return m_btnTouch; }
+    engine::ControlButton* btnFrame() const { return m_btnFrame; }
+    engine::Sprite* icon() const { return m_icon; }
     bool soldOut() const;
 
 private:

@@ -17,6 +17,7 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqModelTables.hpp"
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -242,6 +243,59 @@ TEST_F(BagWndTest, AGiftBagTappedOffersItsOpeningAndALookInsideWhichOpensItsCont
     h.stepFrames(1);
     kqBaseWnd* contents = scene->getWnd(kqWnd::BagPreShow);
     EXPECT_TRUE(contents && contents->isShow());
+}
+
+// Every kind of the other items has its own header and text, and none can be used: its Sell
+// stands alone, to the right, with its price. Kinds 10 and 11 have no shipped item, so the
+// test makes one of each from the quick-sale silver.
+TEST_F(BagWndTest, EachKindOfOtherItemShowsItsOwnHeaderAndTextAndSellsAlone) {
+    struct Case {
+        int subClass;
+        int templateId;  // a shipped item of the kind, or 0 for one made here
+        int header, way;
+    };
+    const Case cases[] = {
+        {EOtherType::EOtherType_SaoDangJuan, 9000001, 400280, 400281},
+        {EOtherType::EOtherType_OpenExtrAttMat, 9000002, 400282, 400283},
+        {EOtherType::EOtherType_ResetAttMat, 9000003, 400284, 400285},
+        {EOtherType::EOtherType_LockAttTypeMat, 9000004, 400288, 400289},
+        {EOtherType::EOtherType_LockAttValueMat, 9000005, 400288, 400290},
+        {EOtherType::EOtherType_OpenHoleMat, 9000006, 400286, 400287},
+        {EOtherType::EOtherType_HeroReset, 9000013, 400297, 400298},
+        {EOtherType::EOtherType_Key, 9000011, 400271, 400272},  // any other kind: the common texts
+        {EOtherType::EOtherType_AutoSaleType, 9100001, 400293, 400294},
+        {EOtherType::EOtherType_GodEquipFrag, 0, 400291, 400292},
+        {EOtherType::EOtherType_ExchangeItem, 0, 400295, 400296},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("sub class " + std::to_string(c.subClass));
+        int tid = c.templateId;
+        if (tid == 0) {
+            tid = 9190000 + c.subClass;
+            rvItemRecord made = *kqModelTables::item(9100001);
+            made.templateId = tid;
+            made.subClass = c.subClass;
+            config->edit<kqItemTable>().records[tid] = made;
+        }
+        const rvItemRecord* record = kqModelTables::item(tid);
+        ASSERT_TRUE(record);
+        ASSERT_EQ(record->subClass.value_or(-1), c.subClass) << "the shipped item is of another kind";
+        setBag(Json::array({bagEntry(1, tid, 2)}));
+        bagChanged();
+        kqBagWnd& wnd = open();
+        kqBagList& list = *wnd.list(EBagTab::Consumables);
+        ASSERT_GE(list.itemCount(), 1);
+        list.items()[0]->onTouch();
+        kqBagDetail& panel = *wnd.panelDetail();
+        EXPECT_EQ(text(panel.lbDescUse()), getStringTable(c.header));
+        EXPECT_EQ(text(panel.lbUseWay()), getStringTable(c.way));
+        EXPECT_FALSE(panel.btnUse()->isVisible());
+        EXPECT_TRUE(panel.btnSell()->isVisible());
+        EXPECT_TRUE(panel.layPrice()->isVisible());
+        EXPECT_FLOAT_EQ(panel.btnSell()->getPosition().x, panel.placeS().x + 83);
+        wnd.hide();
+        h.stepFrames(1);
+    }
 }
 
 }  // namespace

@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
+#include "engine/Scale9Sprite.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/Texture.hpp"
 #include "game/gamecore/hero/kqHeroScreens.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqScreens.hpp"
@@ -55,6 +59,18 @@ protected:
         g_Self->kShopHandler->updateShopList({{"ShopType", type}, {"ShopItemList", list},
                                               {"ShopItemListLen", listLen < 0 ? goods : listLen},
                                               {"ShopFlushCount", flushCount}});
+    }
+    struct Good {
+        int templateId, itemType, price;
+    };
+    // The normal shop's list: these goods, on sale for diamonds.
+    void offer(const std::vector<Good>& goods) {
+        Json list = Json::array();
+        for (size_t k = 0; k < goods.size(); ++k)
+            list.push_back({{"ShopIndex", k + 1}, {"TemplateId", goods[k].templateId}, {"ItemType", goods[k].itemType},
+                            {"MoneyType", 2}, {"DiscountPrice", goods[k].price}, {"Count", 1}, {"SaleState", 0}});
+        g_Self->kShopHandler->updateShopList({{"ShopType", EShopType_Normal}, {"ShopItemList", list},
+                                              {"ShopItemListLen", goods.size()}, {"ShopFlushCount", 0}});
     }
     kqShopWnd& open(int type) {
         kqWnd::showShop(*scene, type);
@@ -193,14 +209,7 @@ TEST_F(ShopWndTest, APurchaseShortOfItsCurrencyBubblesAndItsAnswerMarksTheGoodSo
 // reveals nothing.
 TEST_F(ShopWndTest, AHeroBoughtIsRevealedWithHerStartingStarsAndAnItemRevealsNothing) {
     (*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"] = 5000;
-    g_Self->kShopHandler->updateShopList(
-        {{"ShopType", EShopType_Normal},
-         {"ShopItemList", Json::parse(R"([{"ShopIndex": 1, "TemplateId": 1005, "ItemType": 3, "MoneyType": 2,
-                                           "DiscountPrice": 1000, "Count": 1, "SaleState": 0},
-                                          {"ShopIndex": 2, "TemplateId": 4001001, "ItemType": 1, "MoneyType": 2,
-                                           "DiscountPrice": 100, "Count": 1, "SaleState": 0}])")},
-         {"ShopItemListLen", 2},
-         {"ShopFlushCount", 0}});
+    offer({{1005, 3, 1000}, {4001001, 1, 100}});
     std::vector<Json> reveals;
     kqScreens::Scoped<kqShowHeroNewShowWnd> reveal{[&](const kqShowHeroNewShowWnd& r) { reveals.push_back(r.heroList); }};
     kqShopWnd& w = open(EShopType_Normal);
@@ -339,6 +348,58 @@ TEST_F(ShopWndTest, TheShopOpensTheAutoSaleOnlyWithAutoSaleItemsInTheBagAndATapB
     EXPECT_FALSE(sale->isShow());
     EXPECT_TRUE(wnd->isShow());
     EXPECT_EQ(sent(MSG_ID::SaleItem_Req), 0u);
+}
+
+// A gem good wears the frame of its shape and quality and its icon is cut to the shape's mark,
+// where every other item good keeps the common frame of its quality.
+TEST_F(ShopWndTest, AGemGoodWearsItsShapesFrameAndMark) {
+    offer({{3005004, 1, 100}, {4001001, 1, 100}});
+    kqShopWnd& w = open(EShopType_Normal);
+    ASSERT_GE(w.items().size(), 2u);
+    auto frameOf = [](const kqShopItem& cell) {
+        auto* bg = dynamic_cast<engine::Scale9Sprite*>(cell.btnFrame()->getBackground());
+        return bg && bg->getTexture() ? bg->getTexture()->getKey() : std::string("<none>");
+    };
+    auto maskOf = [](const kqShopItem& cell) {
+        engine::Texture* mask = cell.icon() ? cell.icon()->getMaskTexture() : nullptr;
+        return mask ? mask->getKey() : std::string("<none>");
+    };
+    const kqShopItem& gem = *w.items()[0];  // shape 2, quality 4
+    EXPECT_EQ(frameOf(gem), "image/icon/gemstone/frame/faGongFrame04.png");
+    EXPECT_EQ(maskOf(gem), "image/icon/gemstone/faGongMark.jpg");
+    const kqShopItem& pill = *w.items()[1];
+    EXPECT_EQ(frameOf(pill).find("gemstone"), std::string::npos) << frameOf(pill);
+    EXPECT_EQ(maskOf(pill).find("gemstone"), std::string::npos) << maskOf(pill);
+}
+
+// The confirmation writes a mount's or a book's main value as its share in percent, to the
+// hundredth where it has one, and a weapon's as the whole number it adds.
+TEST_F(ShopWndTest, TheConfirmationWritesAMountsMainValueAsItsPercentAndAWeaponsWhole) {
+    struct Case {
+        int templateId;
+        const char* value;
+    };
+    const Case cases[] = {
+        {1003001, "+1.16%"},  // a mount: (0.01 + 0.0016) x 100
+        {1003005, "+1.7%"},   // (0.015 + 0.002) x 100
+        {1001001, "+24"},     // a sword: 20 + 4
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.templateId);
+        offer({{c.templateId, 1, 100}});
+        kqShopWnd& w = open(EShopType_Normal);
+        ASSERT_FALSE(w.items().empty());
+        h.tapNode(w.items()[0]->btnTouch());
+        h.stepFrames(1);
+        auto* confirm = scene->getWnd<kqShopBuyConfirmWnd>(kqWnd::ShopBuyConfirm);
+        ASSERT_TRUE(confirm && confirm->isShow());
+        const std::string attr = text(confirm->lbAttr1());
+        ASSERT_GE(attr.size(), std::string(c.value).size()) << attr;
+        EXPECT_EQ(attr.substr(attr.size() - std::string(c.value).size()), c.value) << attr;
+        confirm->hide();
+        w.hide();
+        h.stepFrames(1);
+    }
 }
 
 }  // namespace
