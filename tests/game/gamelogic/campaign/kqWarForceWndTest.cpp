@@ -10,7 +10,6 @@
 #include "engine/Sprite.hpp"
 #include "engine/Texture.hpp"
 #include "engine/ControlButton.hpp"
-
 #include "game/gamecore/bag/kqGetWayHandler.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/campaign/kqWarPathHandler.hpp"
