@@ -227,7 +227,9 @@ protected:
 
     // --- what the player waits through ----------------------------------------------------
     // A frame as the scripted host runs it: back to back, but at the game's own rate while a
-    // request waits, so that its time-out is the server's time too.
+    // request waits, so that its time-out is the server's time too. Between the other frames
+    // the server gets a moment of real time, a fifth of a millisecond: a walk runs some fifty
+    // thousand frames, and a whole millisecond each was most of its wall time.
     void frame() {
         const bool awaiting = g_NetMsgHandler && g_NetMsgHandler->awaitsAnswers();
         kqLevelBattleEntry::update();
@@ -239,7 +241,7 @@ protected:
             m_slowSeen = true;
             note("a frame took over 100 ms of CPU (" + std::to_string(static_cast<int>(spent)) + " ms)");
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(awaiting ? 16 : 1));
+        std::this_thread::sleep_for(awaiting ? std::chrono::microseconds(16000) : std::chrono::microseconds(200));
         lookAtAwardToast();
         lookAtPassingPopups();
     }
