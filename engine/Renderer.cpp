@@ -1,7 +1,9 @@
 #include "engine/Renderer.hpp"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/Font.hpp"
 #include "engine/Node.hpp"
 #include "engine/Texture.hpp"
 
@@ -90,6 +92,268 @@ float coveredArea(const AffineTransform& toWorld, const Rect& local, const Rect&
         twice += a.x * b.y - b.x * a.y;
     }
     return std::fabs(twice) / 2;
+}
+
+bool paintsOver(const DrawCommand& cmd) {
+    if (cmd.color.a != 255 || std::fabs(cmd.toWorld.b) > 1e-6f || std::fabs(cmd.toWorld.c) > 1e-6f) return false;
+    switch (cmd.kind) {
+        case DrawCommand::Kind::Rect: return !(cmd.hasHole && cmd.holeRadius > 0);
+        case DrawCommand::Kind::Image: return cmd.texture && !cmd.maskTexture && cmd.texture->isOpaque();
+        case DrawCommand::Kind::Text: return false;
+    }
+    return false;
+}
+
+namespace {
+
+// Whole pixels of the screen, x right and y down from its top-left corner, as the renderer's
+// clip takes them: [x0, x1) by [y0, y1).
+struct PixelRect {
+    long x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    bool contains(const PixelRect& o) const { return x0 <= o.x0 && y0 <= o.y0 && x1 >= o.x1 && y1 >= o.y1; }
+    PixelRect meet(const PixelRect& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+    long area() const { return empty() ? 0 : (x1 - x0) * (y1 - y0); }
+    bool operator==(const PixelRect&) const = default;
+};
+
+// The pixels a clip lets through, rounded as the window backend rounds it.
+PixelRect clipPixels(const Rect& clip, float height) {
+    return {std::lround(clip.minX()), std::lround(height - clip.maxY()), std::lround(clip.maxX()),
+            std::lround(height - clip.minY())};
+}
+
+// Every pixel the command may touch: its bounds rounded outwards. A text's picture reaches past
+// its box by its stroke and shadow, and one pixel more for the box rounded up.
+PixelRect touchedPixels(const DrawCommand& cmd, float height) {
+    Rect local = cmd.localRect;
+    if (cmd.kind == DrawCommand::Kind::Text) {
+        const float m = static_cast<float>(font::marginOf(cmd) + 1);
+        local = Rect(local.minX() - m, local.minY() - m, local.size.width + 2 * m, local.size.height + 2 * m);
+    }
+    const Rect w = cmd.toWorld.applyRect(local);
+    return {static_cast<long>(std::floor(w.minX())), static_cast<long>(std::floor(height - w.maxY())),
+            static_cast<long>(std::ceil(w.maxX())), static_cast<long>(std::ceil(height - w.minY()))};
+}
+
+// The pixels an unturned command surely paints: those whose centres lie inside its bounds.
+PixelRect paintedPixels(const DrawCommand& cmd, float height) {
+    const Rect w = cmd.toWorld.applyRect(cmd.localRect);
+    return {static_cast<long>(std::ceil(w.minX())), static_cast<long>(std::ceil(height - w.maxY())),
+            static_cast<long>(std::floor(w.maxX())), static_cast<long>(std::floor(height - w.minY()))};
+}
+
+// Where a pixel's centre samples an unturned picture, in texels from its top-left corner, as the
+// window backend maps the texture's rectangle onto the command's local one; and back.
+struct TexelMap {
+    TexelMap(const DrawCommand& c, float frameHeight)
+        : cmd(c), m(c.toWorld), local(c.localRect), height(frameHeight), tw(c.texture->getPixelsWide()),
+          th(c.texture->getPixelsHigh()), src(c.textureRect) {
+        if (src.size.width <= 0 || src.size.height <= 0) src = Rect(0, 0, static_cast<float>(tw), static_cast<float>(th));
+    }
+    float x(long px) const {
+        float f = ((static_cast<float>(px) + 0.5f - m.tx) / m.a - local.minX()) / local.size.width;
+        if (cmd.flipX) f = 1 - f;
+        return src.minX() + f * src.size.width;
+    }
+    float y(long py) const {
+        float f = ((height - static_cast<float>(py) - 0.5f - m.ty) / m.d - local.minY()) / local.size.height;
+        if (!cmd.flipY) f = 1 - f;
+        return src.minY() + f * src.size.height;
+    }
+    // The pixel column whose centre samples the texel column u.
+    float pixelX(float u) const {
+        float f = (u - src.minX()) / src.size.width;
+        if (cmd.flipX) f = 1 - f;
+        return m.a * (local.minX() + f * local.size.width) + m.tx - 0.5f;
+    }
+    const DrawCommand& cmd;
+    const AffineTransform& m;
+    const Rect& local;
+    float height;
+    int tw, th;
+    Rect src;
+};
+
+// The texels a sample between a and b may read, filtered or not, one more on each side for
+// rounding: [first, last], within the picture.
+std::pair<int, int> texelSpan(float a, float b, int size) {
+    const float lo = std::min(a, b), hi = std::max(a, b);
+    return {std::clamp(static_cast<int>(std::floor(lo - 1)), 0, size - 1),
+            std::clamp(static_cast<int>(std::floor(hi + 1)), 0, size - 1)};
+}
+
+// Of the pixels `within` (which an unturned picture at full opacity paints), the band of rows
+// across all of its columns where every texel a pixel may sample, filtered or not, is opaque.
+PixelRect opaqueBand(const DrawCommand& cmd, const PixelRect& within, float height) {
+    const Texture& t = *cmd.texture;
+    const TexelMap map(cmd, height);
+    const int tw = map.tw, th = map.th;
+    const Rect& src = map.src;
+    const auto [c0, c1] = texelSpan(map.x(within.x0), map.x(within.x1 - 1), tw);
+    const std::vector<Texture::Run>& runs = t.opaqueRuns();
+    // A mask is stretched over the picture's rectangle (read mirrored where the picture is
+    // flipped), and a texel shows as opaque only where both are.
+    const Texture* mask = cmd.maskTexture;
+    const int mw = mask ? mask->getPixelsWide() : 0, mh = mask ? mask->getPixelsHigh() : 0;
+    auto maskAt = [](float texel, float first, float size, bool flip, int maskSize) {
+        float f = (texel - first + 0.5f) / size;
+        if (flip) f = 1 - f;
+        return std::clamp(static_cast<int>(f * static_cast<float>(maskSize)), 0, maskSize - 1);
+    };
+    int m0 = 0, m1 = 0;
+    if (mask) {
+        m0 = maskAt(static_cast<float>(c0), src.minX(), src.size.width, cmd.flipX, mw);
+        m1 = maskAt(static_cast<float>(c1), src.minX(), src.size.width, cmd.flipX, mw);
+        if (m0 > m1) std::swap(m0, m1);
+    }
+    auto rowCovered = [&](long py) {
+        const float v = map.y(py);
+        const auto [r0, r1] = texelSpan(v, v, th);
+        for (int r = r0; r <= r1; ++r) {
+            if (runs[r].first > c0 || runs[r].end <= c1) return false;
+            if (!mask) continue;
+            const Texture::Run& m = mask->opaqueRuns()[maskAt(static_cast<float>(r), src.minY(), src.size.height, cmd.flipY, mh)];
+            if (m.first > m0 || m.end <= m1) return false;
+        }
+        return true;
+    };
+    PixelRect best{within.x0, within.y0, within.x1, within.y0};
+    for (long y = within.y0; y < within.y1;) {
+        if (!rowCovered(y)) {
+            ++y;
+            continue;
+        }
+        long end = y + 1;
+        while (end < within.y1 && rowCovered(end)) ++end;
+        if (end - y > best.y1 - best.y0) best.y0 = y, best.y1 = end;
+        y = end;
+    }
+    return best;
+}
+
+// A draw of a picture seen through in places, cut into bands of rows, each narrowed to the
+// columns where the picture shows anything (as the city's round ground does): outside them a
+// draw changes no pixel. No bands when nothing shows; nothing when it is not worth the cutting.
+std::optional<std::vector<PixelRect>> shownBands(const DrawCommand& cmd, const PixelRect& left, float height) {
+    constexpr long kBandRows = 32, kWorthCutting = 32 * 1024;  // pixels
+    if (cmd.kind != DrawCommand::Kind::Image || !cmd.texture || left.area() < kWorthCutting ||
+        std::fabs(cmd.toWorld.b) > 1e-6f || std::fabs(cmd.toWorld.c) > 1e-6f || cmd.localRect.size.width <= 0 ||
+        cmd.localRect.size.height <= 0 || cmd.texture->getPixelsWide() <= 0 || cmd.texture->getPixelsHigh() <= 0 ||
+        cmd.texture->isOpaque())
+        return std::nullopt;
+    const TexelMap map(cmd, height);
+    const std::vector<Texture::Run>& spans = cmd.texture->shownSpans();
+    std::vector<PixelRect> bands;
+    for (long y = left.y0; y < left.y1; y += kBandRows) {
+        const long end = std::min(left.y1, y + kBandRows);
+        const auto [r0, r1] = texelSpan(map.y(y), map.y(end - 1), map.th);
+        int first = map.tw, last = -1;
+        for (int r = r0; r <= r1; ++r)
+            if (spans[r].end > spans[r].first) first = std::min(first, spans[r].first), last = std::max(last, spans[r].end - 1);
+        if (last < first) continue;
+        // The pixels whose samples may read those texels, and one more on each side.
+        const float a = map.pixelX(static_cast<float>(first) - 1.5f), b = map.pixelX(static_cast<float>(last) + 2.5f);
+        const PixelRect band = PixelRect{static_cast<long>(std::floor(std::min(a, b))) - 1, y,
+                                         static_cast<long>(std::ceil(std::max(a, b))) + 2, end}
+                                   .meet(left);
+        if (band.empty()) continue;
+        if (!bands.empty() && bands.back().x0 == band.x0 && bands.back().x1 == band.x1 && bands.back().y1 == band.y0)
+            bands.back().y1 = band.y1;
+        else
+            bands.push_back(band);
+    }
+    return bands;
+}
+
+// The pixels of `within` that the command surely paints over whatever lay there, as one
+// rectangle; empty when it hides nothing.
+PixelRect coverOf(const DrawCommand& cmd, const PixelRect& within, float height) {
+    if (cmd.color.a != 255 || std::fabs(cmd.toWorld.b) > 1e-6f || std::fabs(cmd.toWorld.c) > 1e-6f ||
+        cmd.localRect.size.width <= 0 || cmd.localRect.size.height <= 0)
+        return {};
+    const PixelRect painted = paintedPixels(cmd, height).meet(within);
+    if (painted.empty() || cmd.kind == DrawCommand::Kind::Text) return {};
+    if (cmd.kind == DrawCommand::Kind::Rect) return cmd.hasHole && cmd.holeRadius > 0 ? PixelRect{} : painted;
+    if (!cmd.texture || cmd.texture->getPixelsWide() <= 0 || cmd.texture->getPixelsHigh() <= 0) return {};
+    if (cmd.maskTexture && (cmd.maskTexture->getPixelsWide() <= 0 || cmd.maskTexture->getPixelsHigh() <= 0)) return {};
+    return paintsOver(cmd) ? painted : opaqueBand(cmd, painted, height);
+}
+
+// Cuts from `shown` the bands the cover lies across whole; true when it changed.
+bool cutBands(PixelRect& shown, const PixelRect& cover) {
+    const PixelRect before = shown;
+    if (cover.x0 <= shown.x0 && cover.x1 >= shown.x1) {
+        if (cover.y0 <= shown.y0 && cover.y1 > shown.y0) shown.y0 = std::min(cover.y1, shown.y1);
+        if (cover.y1 >= shown.y1 && cover.y0 < shown.y1) shown.y1 = std::max(cover.y0, shown.y0);
+    }
+    if (cover.y0 <= shown.y0 && cover.y1 >= shown.y1) {
+        if (cover.x0 <= shown.x0 && cover.x1 > shown.x0) shown.x0 = std::min(cover.x1, shown.x1);
+        if (cover.x1 >= shown.x1 && cover.x0 < shown.x1) shown.x1 = std::max(cover.x0, shown.x0);
+    }
+    return !(shown == before);
+}
+
+}  // namespace
+
+std::vector<ScreenDraw> visibleDraws(const std::vector<DrawCommand>& frame, Size screen, bool cut) {
+    const float height = screen.height;
+    const PixelRect whole{0, 0, std::lround(screen.width), std::lround(screen.height)};
+    // The opaque rectangles of the draws after the one looked at, the largest kept.
+    constexpr size_t kCovers = 16;
+    std::vector<PixelRect> covers;
+    std::vector<ScreenDraw> shown;
+    for (size_t i = frame.size(); i-- > 0;) {
+        const DrawCommand& cmd = frame[i];
+        if (cmd.color.a == 0 || (cmd.kind == DrawCommand::Kind::Image && cmd.texture && cmd.texture->isClear()))
+            continue;
+        const PixelRect clip = cmd.clip ? clipPixels(*cmd.clip, height).meet(whole) : whole;
+        if (clip.empty()) continue;
+        // A command of no size is sized as it is drawn: it may touch anything its clip allows.
+        const bool sized = cmd.localRect.size.width > 0 && cmd.localRect.size.height > 0;
+        const PixelRect reach = sized ? touchedPixels(cmd, height).meet(clip) : clip;
+        if (reach.empty()) continue;
+        PixelRect left = reach;
+        bool hidden = false;
+        for (bool cut = true; cut && !hidden;) {
+            cut = false;
+            for (const PixelRect& c : covers) {
+                if (c.contains(left)) {
+                    hidden = true;
+                    break;
+                }
+                cut = cutBands(left, c) || cut;
+            }
+            hidden = hidden || left.empty();
+        }
+        if (hidden) continue;
+        auto clipOf = [height](const PixelRect& p) {
+            return Rect(static_cast<float>(p.x0), height - static_cast<float>(p.y1), static_cast<float>(p.x1 - p.x0),
+                        static_cast<float>(p.y1 - p.y0));
+        };
+        const std::optional<std::vector<PixelRect>> bands = cut ? shownBands(cmd, left, height) : std::nullopt;
+        if (bands && bands->empty()) continue;
+        if (bands && !(bands->size() == 1 && bands->front() == left)) {
+            for (size_t b = bands->size(); b-- > 0;) shown.push_back({i, clipOf((*bands)[b])});
+        } else {
+            shown.push_back({i, cut && !(left == reach) ? std::optional<Rect>(clipOf(left)) : cmd.clip});
+        }
+        const PixelRect painted = coverOf(cmd, clip, height);
+        if (painted.empty()) continue;
+        // A cover inside the new one says nothing more; with the list full the smallest goes.
+        std::erase_if(covers, [&](const PixelRect& c) { return painted.contains(c); });
+        if (covers.size() == kCovers) {
+            auto smallest = std::min_element(covers.begin(), covers.end(),
+                                             [](const PixelRect& a, const PixelRect& b) { return a.area() < b.area(); });
+            if (smallest->area() >= painted.area()) continue;
+            covers.erase(smallest);
+        }
+        covers.push_back(painted);
+    }
+    std::reverse(shown.begin(), shown.end());
+    return shown;
 }
 
 void faceWordsForward(DrawCommand& cmd) {

@@ -104,6 +104,33 @@ public:
 // bounds: what a draw of it covers. The frame's overdraw counter adds these up.
 float coveredArea(const AffineTransform& toWorld, const Rect& local, const Rect& bounds);
 
+// --- what of a frame reaches the screen ----------------------------------------------------
+// A frame is drawn back to front, so a draw that a later opaque one covers wholly costs the
+// renderer its pixels for nothing: a full-screen window hides the city under it, a picture
+// wholly off the screen shows nothing. The window backend draws only what this leaves.
+
+// Whether the command paints each pixel it covers whatever lay there: a plain colour or a
+// picture with no see-through pixel (engine/Texture.hpp), at full opacity, unturned by its
+// place in the world, with no hole, mask or text.
+bool paintsOver(const DrawCommand& cmd);
+
+// A draw that shows, by its command's index in the frame, and the clip to draw it under: the
+// command's own, or one narrowed to the whole pixels where it still shows: past the bands that
+// later opaque draws cover, and, for a large picture seen through in places, to the columns
+// where each band of its rows shows anything (one command may then give several draws, one a
+// band). A narrower clip cuts what is drawn without moving it, so every pixel that shows is
+// drawn as it would have been.
+struct ScreenDraw {
+    size_t index = 0;
+    std::optional<Rect> clip;
+};
+// The draws of the frame's commands, in their order, that show on a screen of that size: none
+// for a command of no opacity or of a wholly see-through picture (a button's invisible face),
+// wholly off the screen or outside its clip, or whose every pixel a later opaque command
+// covers. With `cut` off every draw keeps its command's own clip (for a renderer that samples
+// a picture from where its clip begins).
+std::vector<ScreenDraw> visibleDraws(const std::vector<DrawCommand>& frame, Size screen, bool cut = true);
+
 // A picture shown mirrored (its node's place turned over, or its flip on) is drawn from its
 // other facing when it has one (Texture::getMirrorTwin), so the words on it still read.
 void faceWordsForward(DrawCommand& cmd);

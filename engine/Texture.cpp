@@ -61,6 +61,59 @@ RefPtr<Texture> Texture::loadFromFile(const std::string& fullPath, const std::st
     return fromPixels(w, h, std::move(px), key);
 }
 
+bool Texture::isOpaque() const {
+    if (m_opaqueVersion != m_version) findOpaqueRuns();
+    return m_opaque;
+}
+
+bool Texture::isClear() const {
+    if (m_opaqueVersion != m_version) findOpaqueRuns();
+    return m_clear;
+}
+
+const std::vector<Texture::Run>& Texture::shownSpans() const {
+    if (m_opaqueVersion != m_version) findOpaqueRuns();
+    return m_shownSpans;
+}
+
+const std::vector<Texture::Run>& Texture::opaqueRuns() const {
+    if (m_opaqueVersion != m_version) findOpaqueRuns();
+    return m_opaqueRuns;
+}
+
+void Texture::findOpaqueRuns() const {
+    const std::vector<uint8_t>& px = getPixels();
+    m_opaqueRuns.assign(static_cast<size_t>(std::max(m_height, 0)), Run{});
+    m_shownSpans.assign(static_cast<size_t>(std::max(m_height, 0)), Run{});
+    m_opaque = m_width > 0 && m_height > 0 && px.size() >= static_cast<size_t>(m_width) * m_height * 4;
+    m_clear = m_opaque;
+    if (m_opaque) {
+        for (int y = 0; y < m_height; ++y) {
+            const uint8_t* row = &px[static_cast<size_t>(y) * m_width * 4];
+            Run best, shown{m_width, 0};
+            for (int x = 0; x < m_width;) {
+                if (row[x * 4 + 3] != 0) shown = {std::min(shown.first, x), x + 1};
+                m_clear = m_clear && row[x * 4 + 3] == 0;
+                if (row[x * 4 + 3] != 255) {
+                    ++x;
+                    continue;
+                }
+                int end = x;
+                while (end < m_width && row[end * 4 + 3] == 255) ++end;
+                shown.end = end;
+                if (end - x > best.end - best.first) best = {x, end};
+                x = end;
+            }
+            m_opaqueRuns[y] = best;
+            m_shownSpans[y] = shown.end > shown.first ? shown : Run{};
+            m_opaque = m_opaque && best.first == 0 && best.end == m_width;
+        }
+    } else {
+        m_shownSpans.assign(static_cast<size_t>(std::max(m_height, 0)), Run{0, m_width});  // nothing known
+    }
+    m_opaqueVersion = m_version;
+}
+
 void Texture::readPixels() const {
     const std::string path = std::move(m_source);
     m_source.clear();

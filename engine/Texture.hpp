@@ -38,6 +38,20 @@ public:
     bool hasPixelsInMemory() const { return m_source.empty(); }
     // Changes each time the pixels are changed, so a backend knows to upload again.
     unsigned getVersion() const { return m_version; }
+    // Whether every pixel is fully opaque, so that drawing the picture at full opacity hides
+    // what lies under it; and, row by row from the top, the longest run of fully opaque
+    // pixels, [first, end) (empty where the row has none), so that a picture opaque only in
+    // part still hides what lies under that part. Found once for each version of the pixels.
+    struct Run {
+        int first = 0, end = 0;
+    };
+    bool isOpaque() const;
+    const std::vector<Run>& opaqueRuns() const;
+    // Whether every pixel is wholly see-through, so that drawing the picture changes nothing;
+    // and, row by row, the span from the first pixel that is not to past the last (empty where
+    // the row is wholly see-through), outside which drawing the row changes nothing.
+    bool isClear() const;
+    const std::vector<Run>& shownSpans() const;
     // The picture drawn in this one's place when it is shown mirrored: a picture with words
     // may have its other facing beside it (NAME.mirror.EXT, the words drawn back to front),
     // so that a figure facing the other side still reads. Nothing when it has none.
@@ -58,6 +72,10 @@ private:
     mutable std::vector<uint8_t> m_pixels;
     mutable std::string m_source;  // the file whose pixels are still to be read
     unsigned m_version = 1;
+    void findOpaqueRuns() const;
+    mutable unsigned m_opaqueVersion = 0;  // the version m_opaque and m_opaqueRuns were found for
+    mutable bool m_opaque = false, m_clear = false;
+    mutable std::vector<Run> m_opaqueRuns, m_shownSpans;
     RefPtr<Texture> m_mirrorTwin;
     friend class TextureCache;
 };

@@ -226,6 +226,7 @@ struct SdlBackend::Impl {
     bool mouseDown = false;
     uint64_t presents = 0;
     SdlBackend::DrawStats stats;  // of the frame being drawn, then of the last one
+    bool cullHidden = true;
     std::shared_ptr<InputQueue> input = std::make_shared<InputQueue>();
     std::unordered_map<std::string, TextPicture> texts;
     std::map<std::string, MaskedPicture> masked;
@@ -442,43 +443,63 @@ class SdlRenderer : public Renderer {
 public:
     explicit SdlRenderer(SdlBackend::Impl& b) : m_b(b) {}
 
+    // The frame's commands are kept until it is whole: only then is it known which of them a
+    // later opaque draw hides.
     void submit(const DrawCommand& cmd) override {
-        if (cmd.color.a == 0) return;
-        if (!reachesFrame(cmd)) return;
-        if (!applyClip(cmd.clip)) return;
-        switch (cmd.kind) {
-            case DrawCommand::Kind::Rect: drawRect(cmd); break;
-            case DrawCommand::Kind::Image: drawImage(cmd); break;
-            case DrawCommand::Kind::Text: drawText(cmd); break;
-        }
+        m_frame.push_back(cmd);
+        m_fades.push_back(false);
     }
 
+    // The fade of a scene change covers the whole frame, whatever the clip.
     void fillFrame(Color4B color, Size frame) override {
-        if (color.a == 0) return;
-        applyClip(std::nullopt);
-        count(AffineTransform{}, Rect(0, 0, frame.width, frame.height));
-        SDL_SetRenderDrawBlendMode(m_b.renderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(m_b.renderer, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRect(m_b.renderer, nullptr);
+        DrawCommand fill;
+        fill.kind = DrawCommand::Kind::Rect;
+        fill.localRect = fill.worldRect = Rect(0, 0, frame.width, frame.height);
+        fill.color = color;
+        m_frame.push_back(std::move(fill));
+        m_fades.push_back(true);
+    }
+
+    // Draws what of the frame shows.
+    void finish() {
+        const Size screen(static_cast<float>(m_b.frameW), static_cast<float>(m_b.frameH));
+        std::vector<ScreenDraw> draws;
+        if (m_b.cullHidden) {
+            // SDL's own software renderer copies a scaled picture from where its clip begins, so
+            // a narrower clip would move what it samples: there a draw is left out or drawn whole.
+            draws = visibleDraws(m_frame, screen, !m_b.softwareRenderer);
+        } else {
+            for (size_t i = 0; i < m_frame.size(); ++i)
+                if (m_frame[i].color.a != 0) draws.push_back({i, m_frame[i].clip});
+        }
+        for (const ScreenDraw& d : draws) {
+            const DrawCommand& cmd = m_frame[d.index];
+            if (m_fades[d.index]) {
+                applyClip(std::nullopt);
+                count(AffineTransform{}, cmd.localRect);
+                SDL_SetRenderDrawBlendMode(m_b.renderer, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(m_b.renderer, cmd.color.r, cmd.color.g, cmd.color.b, cmd.color.a);
+                SDL_RenderFillRect(m_b.renderer, nullptr);
+                continue;
+            }
+            if (!applyClip(d.clip)) continue;
+            // What paints over whatever lay there needs nothing of it: drawn unblended, the
+            // renderer does not read the frame under it, and every pixel comes out the same.
+            // SDL's own software renderer blends full opacity a shade off the picture's colour,
+            // so there it stays blended.
+            const bool over = !m_b.softwareRenderer && paintsOver(cmd);
+            switch (cmd.kind) {
+                case DrawCommand::Kind::Rect: drawRect(cmd, over); break;
+                case DrawCommand::Kind::Image: drawImage(cmd, over); break;
+                case DrawCommand::Kind::Text: drawText(cmd); break;
+            }
+        }
+        m_frame.clear();
+        m_fades.clear();
     }
 
 private:
     SDL_FPoint screen(Vec2 world) const { return {world.x, static_cast<float>(m_b.frameH) - world.y}; }
-
-    // A command that lies wholly outside the frame is dropped before it costs the renderer a
-    // draw (the rest of a scrolled list, a window slid off the screen). Its bounds come from
-    // its own transform, grown for a text by the stroke and shadow around its box.
-    bool reachesFrame(const DrawCommand& cmd) const {
-        Rect local = cmd.localRect;
-        if (local.size.width <= 0 || local.size.height <= 0) return true;  // sized when drawn
-        if (cmd.kind == DrawCommand::Kind::Text) {
-            // One pixel more: the picture's box is the local one rounded up.
-            const float m = static_cast<float>(font::marginOf(cmd) + 1);
-            local = Rect(local.minX() - m, local.minY() - m, local.size.width + 2 * m, local.size.height + 2 * m);
-        }
-        const Rect world = cmd.toWorld.applyRect(local);
-        return world.intersects(Rect(0, 0, static_cast<float>(m_b.frameW), static_cast<float>(m_b.frameH)));
-    }
 
     Rect frameRect() const { return Rect(0, 0, static_cast<float>(m_b.frameW), static_cast<float>(m_b.frameH)); }
 
@@ -543,8 +564,8 @@ private:
         SDL_RenderGeometry(m_b.renderer, tex, v, 5, fan, 12);
     }
 
-    void drawRect(const DrawCommand& cmd) {
-        SDL_SetRenderDrawBlendMode(m_b.renderer, SDL_BLENDMODE_BLEND);
+    void drawRect(const DrawCommand& cmd, bool over) {
+        SDL_SetRenderDrawBlendMode(m_b.renderer, over ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (cmd.hasHole && cmd.holeRadius > 0) {
             drawRectWithHole(cmd);
             return;
@@ -595,7 +616,7 @@ private:
                            m_indices.data(), static_cast<int>(m_indices.size()));
     }
 
-    void drawImage(const DrawCommand& cmd) {
+    void drawImage(const DrawCommand& cmd, bool over) {
         Texture* t = cmd.texture;
         if (!t || t->getPixelsWide() <= 0 || t->getPixelsHigh() <= 0) return;
         float u0, v0, u1, v1;
@@ -620,6 +641,7 @@ private:
         if (!tex) return;
         if (cmd.flipX) std::swap(u0, u1);
         if (cmd.flipY) std::swap(v0, v1);
+        SDL_SetTextureBlendMode(tex, over ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         quad(tex, cmd.toWorld, cmd.localRect, cmd.color, u0, v0, u1, v1);
         if (cmd.highlighted) {
             // A pressed picture: the same picture once more, added at a third of its colour.
@@ -653,6 +675,8 @@ private:
     }
 
     SdlBackend::Impl& m_b;
+    std::vector<DrawCommand> m_frame;
+    std::vector<bool> m_fades;  // which of the frame's commands are the fade's fill
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
     bool m_clipOn = false;
@@ -718,6 +742,7 @@ bool SdlBackend::init(Size frame) {
         m->shutdown();
         return false;
     }
+    SDL_SetTextureBlendMode(m->frameTexture, SDL_BLENDMODE_NONE);
     m->frameW = w;
     m->frameH = h;
     setBackendTextureRelease(&releaseUpload);
@@ -793,12 +818,12 @@ void SdlBackend::present() {
     {
         SdlRenderer r(*m);
         Director::getInstance()->drawScene(r);
+        r.finish();
     }
+    // The frame is opaque throughout (cleared so, and every draw keeps it so) and fills the
+    // window: copied unblended, it needs no clearing of the window under it.
     SDL_SetRenderTarget(m->renderer, nullptr);
     SDL_RenderSetClipRect(m->renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(m->renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m->renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m->renderer);
     SDL_RenderCopy(m->renderer, m->frameTexture, nullptr, nullptr);
     SDL_RenderPresent(m->renderer);
     m->stats.overdraw = m->stats.pixels / (static_cast<double>(m->frameW) * m->frameH);
@@ -851,6 +876,8 @@ std::string SdlBackend::rendererName() const {
 size_t SdlBackend::cachedTextCount() const { return m->texts.size(); }
 
 SdlBackend::DrawStats SdlBackend::lastFrameStats() const { return m->stats; }
+
+void SdlBackend::setHiddenDrawsSkipped(bool skipped) { m->cullHidden = skipped; }
 
 std::unique_ptr<Backend> createWindowBackend() { return std::make_unique<SdlBackend>(); }
 

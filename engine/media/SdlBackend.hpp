@@ -45,6 +45,9 @@ public:
         double overdraw = 0;
     };
     DrawStats lastFrameStats() const;
+    // Whether draws that cannot show (off the screen, or under a later opaque draw) are left
+    // out, as they are unless a test that compares the two turns it off.
+    void setHiddenDrawsSkipped(bool skipped);
 
     struct Impl;
 

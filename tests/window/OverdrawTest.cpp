@@ -2,11 +2,21 @@
 #include <cmath>
 #include <vector>
 
+#include <functional>
+#include <string>
+
+#include "engine/Label.hpp"
 #include "engine/Renderer.hpp"
+#include "engine/Scale9Sprite.hpp"
 #include "engine/Scene.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/Texture.hpp"
+#include "tests/engine/PictureSupport.hpp"
 #include "tests/window/WindowFixture.hpp"
 
 using namespace engine;
+using kqtest::patternedPicture;
+using kqtest::placedSprite;
 using kqtest::WindowTest;
 
 namespace {
@@ -61,5 +71,112 @@ TEST_F(WindowTest, FrameStatsCountThePixelsEveryDrawCovers) {
     EXPECT_NEAR(stats.pixels, kScreen + 100 * 100, 1);
     EXPECT_NEAR(stats.overdraw, 1 + 100 * 100 / kScreen, 1e-6);
 }
+
+// --- what is left out changes no pixel ------------------------------------------------------
+
+const char* kNameFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+RefPtr<Texture> discPicture(int r, const std::string& key) {
+    return patternedPicture(2 * r, 2 * r, [r](int x, int y) {
+        const float dx = x + 0.5f - r, dy = y + 0.5f - r;
+        const float d = std::sqrt(dx * dx + dy * dy);
+        return static_cast<uint8_t>(d > r ? 0 : d > r - 3 ? 128 : 255);
+    }, key);
+}
+
+// Scenes such as the game shows, each drawn with the hidden draws left out and with every draw
+// made: the two frames are the same to the last pixel, and the first made fewer draws.
+struct SameFrameCase {
+    const char* what;
+    std::function<void(Scene&)> build;
+};
+
+class SameFrameTest : public WindowTest, public ::testing::WithParamInterface<SameFrameCase> {};
+
+TEST_P(SameFrameTest, LeavingOutWhatIsHiddenChangesNoPixel) {
+    GetParam().build(*scene);
+    backend->setHiddenDrawsSkipped(false);
+    const kqtest::Frame all = show();
+    const SdlBackend::DrawStats allStats = backend->lastFrameStats();
+    backend->setHiddenDrawsSkipped(true);
+    backend->present();
+    kqtest::Frame shown;
+    shown.rgba = backend->readFrame(shown.width, shown.height);
+    const SdlBackend::DrawStats shownStats = backend->lastFrameStats();
+    ASSERT_EQ(all.rgba.size(), shown.rgba.size());
+    size_t differing = 0, first = all.rgba.size();
+    for (size_t i = 0; i < all.rgba.size(); ++i)
+        if (all.rgba[i] != shown.rgba[i]) {
+            ++differing;
+            first = std::min(first, i);
+        }
+    EXPECT_EQ(differing, 0u) << "first at pixel " << first / 4 % 1136 << ", " << first / 4 / 1136;
+    EXPECT_LT(shownStats.pixels, allStats.pixels);
+}
+
+const std::vector<SameFrameCase> kSameFrameCases = {
+    {"the city's turning ground: a sky under discs, masked and scaled, with buildings and names",
+     [](Scene& s) {
+         s.addChild(placedSprite(patternedPicture(284, 160, [](int, int) { return 255; }, "sky").get(), {568, 320}, 4).get());
+         auto mountain = placedSprite(discPicture(380, "mountain").get(), {568.5f, -120.25f}, 2);
+         mountain->setMaskTexture(patternedPicture(64, 64, [](int x, int) { return static_cast<uint8_t>(x < 4 ? 0 : 255); },
+                                            "mask")
+                                      .get());
+         s.addChild(mountain.get());
+         auto ground = placedSprite(discPicture(700, "ground").get(), {568, -120});
+         ground->setFlipX(true);
+         s.addChild(ground.get());
+         for (int i = 0; i < 12; ++i) {
+             auto b = placedSprite(discPicture(40, "building" + std::to_string(i % 3)).get(), {60.0f + 90 * i, 100.0f + 15 * i});
+             if (i % 4 == 1) b->setRotation(30);
+             if (i % 4 == 2) b->setHighlighted(true);
+             if (i % 4 == 3) b->setGray(true);
+             s.addChild(b.get());
+             auto name = Label::create("Nhà " + std::to_string(i), kNameFont, 18);
+             name->enableStroke(Color3B(0, 0, 0), 2);
+             name->setPosition(60.0f + 90 * i, 150.0f + 15 * i);
+             s.addChild(name.get());
+         }
+         auto invisible = placedSprite(patternedPicture(100, 100, [](int, int) { return 0; }, "invisible").get(), {300, 300});
+         invisible->setHighlighted(true);
+         s.addChild(invisible.get());
+     }},
+    {"a window the size of the screen over a screen full of pictures",
+     [](Scene& s) {
+         for (int i = 0; i < 40; ++i) {
+             auto p = placedSprite(discPicture(50, "icon").get(), {static_cast<float>(i * 29 % 1136), static_cast<float>(i * 47 % 640)});
+             p->setRotation(static_cast<float>(i * 13));
+             s.addChild(p.get());
+         }
+         auto window = LayerColor::create({30, 40, 50, 255});
+         s.addChild(window.get());
+         auto panel = placedSprite(patternedPicture(500, 400, [](int x, int) { return static_cast<uint8_t>(x < 20 ? 90 : 255); },
+                                       "panel")
+                                 .get(),
+                             {400.5f, 300.5f});
+         window->addChild(panel.get());
+         auto frame = Scale9Sprite::createWithTexture(
+             patternedPicture(30, 30, [](int x, int y) { return static_cast<uint8_t>(x > 8 && x < 22 && y > 8 && y < 22 ? 0 : 255); },
+                       "frame")
+                 .get(),
+             Rect(10, 10, 10, 10));
+         frame->setPreferredSize({300, 200});
+         frame->setPosition(400, 300);
+         window->addChild(frame.get());
+         auto text = Label::create("Túi đồ", kNameFont, 30);
+         text->setPosition(400, 300);
+         window->addChild(text.get());
+     }},
+    {"a translucent window and a fade over the picture",
+     [](Scene& s) {
+         s.addChild(placedSprite(patternedPicture(284, 160, [](int, int) { return 255; }, "sky2").get(), {568, 320}, 4).get());
+         s.addChild(placedSprite(discPicture(40, "under").get(), {300, 100}).get());  // under the band
+         s.addChild(LayerColor::create({200, 10, 10, 255}, 1136, 200).get());  // along the bottom
+         s.addChild(placedSprite(discPicture(100, "over").get(), {568, 200}).get());
+         s.addChild(LayerColor::create({0, 0, 0, 160}).get());
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SameFrameTest, ::testing::ValuesIn(kSameFrameCases));
 
 }  // namespace
