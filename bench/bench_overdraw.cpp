@@ -8,6 +8,10 @@
 //                        stepped (untimed) before each drawing.
 //   BM_DrawWorldMap      the world map, opened from the city.
 //
+// Each frame is drawn twice, the two timed apart: first with every command the frame gives
+// (the counters ending in _all), then leaving out what cannot show, as the backend does
+// (engine/Renderer.hpp, visibleDraws).
+//
 // Counters: overdraw, the pixels the frame's draws covered per pixel of the frame (goal: at
 // most 3); draws, the draws the renderer was sent; cpu_ms, the processor time of the whole
 // process per drawn frame, every thread's (the software renderers draw on threads of their
@@ -87,24 +91,34 @@ bool reach(Screens& s, const std::function<bool()>& shown) {
 // frames drawn.
 void drawFrames(benchmark::State& state, Screens& s, const std::function<void()>& step = {}) {
     s.window->present();  // pictures uploaded and texts drawn once, as after a screen's first frame
-    double cpu = 0, overdraw = 0, draws = 0;
+    struct Totals {
+        double cpu = 0, overdraw = 0, draws = 0;
+    } all, shown;
+    auto draw = [&](bool skipHidden, Totals& into) {
+        s.window->setHiddenDrawsSkipped(skipHidden);
+        const double before = processCpuSeconds();
+        s.window->present();
+        into.cpu += processCpuSeconds() - before;
+        const engine::SdlBackend::DrawStats stats = s.window->lastFrameStats();
+        into.overdraw += stats.overdraw;
+        into.draws += static_cast<double>(stats.draws);
+    };
     for (auto _ : state) {
         if (step) {
             state.PauseTiming();
             step();
             state.ResumeTiming();
         }
-        const double before = processCpuSeconds();
-        s.window->present();
-        cpu += processCpuSeconds() - before;
-        const engine::SdlBackend::DrawStats stats = s.window->lastFrameStats();
-        overdraw += stats.overdraw;
-        draws += static_cast<double>(stats.draws);
+        draw(false, all);
+        draw(true, shown);
     }
     const double frames = std::max<double>(1, static_cast<double>(state.iterations()));
-    state.counters["cpu_ms"] = cpu * 1000 / frames;
-    state.counters["overdraw"] = overdraw / frames;
-    state.counters["draws"] = draws / frames;
+    state.counters["cpu_ms"] = shown.cpu * 1000 / frames;
+    state.counters["overdraw"] = shown.overdraw / frames;
+    state.counters["draws"] = shown.draws / frames;
+    state.counters["cpu_all_ms"] = all.cpu * 1000 / frames;
+    state.counters["overdraw_all"] = all.overdraw / frames;
+    state.counters["draws_all"] = all.draws / frames;
     state.counters["overdraw_goal"] = kOverdrawGoal;
 }
 
