@@ -457,6 +457,13 @@ bool kqShopListWnd::init() {
         });
         setBackKeyButton(touch);
     }
+    // A close button of its own, as every dialog has: a tap beside the panel is no way a player
+    // looks for.
+    m_btnClose = child<engine::ControlButton>(panel, kTagClose);
+    onClick(m_btnClose, [this] {
+        engine::RefPtr<kqShopListWnd> hold(this);
+        hide();
+    });
     useBackground();
     return true;
 }

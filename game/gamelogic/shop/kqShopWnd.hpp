@@ -161,14 +161,17 @@ private:
 class kqShopListWnd : public kqBaseWnd {
 public:
     static constexpr const char* kLayout = "shoplist";
-    static constexpr int kTagTouch = 0, kTagPanel = 1, kTagNormal = 2, kTagBattle = 3, kTagMystery = 4, kTagYuanZheng = 5;
+    static constexpr int kTagTouch = 0, kTagPanel = 1, kTagNormal = 2, kTagBattle = 3, kTagMystery = 4, kTagYuanZheng = 5,
+                         kTagClose = 31;
     static engine::RefPtr<kqShopListWnd> create();
     const char* kindName() const override { return "kqShopListWnd"; }
     void onShopTouch(int shopType);
     engine::ControlButton* shopButton(int shopType) const;
+    engine::ControlButton* btnClose() const { return m_btnClose; }
 
 private:
     bool init();
     engine::RefPtr<engine::LayoutReader> m_reader;
     std::array<engine::ControlButton*, 6> m_buttons{};
+    engine::ControlButton* m_btnClose = nullptr;
 };

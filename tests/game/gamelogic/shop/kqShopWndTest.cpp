@@ -257,6 +257,20 @@ TEST_F(ShopWndTest, TheChooserRefusesAShopAboveThePlayersLevelAndOpensAnOpenOne)
     EXPECT_EQ(scene->getWnd<kqShopWnd>(kqWnd::Shop)->shopType(), EShopType_Normal);
 }
 
+TEST_F(ShopWndTest, TheChooserHasACloseButtonThatClosesIt) {
+    kqWnd::showShoplist(*scene);
+    h.stepFrames(1);
+    auto* list = scene->getWnd<kqShopListWnd>(kqWnd::ShopList);
+    ASSERT_TRUE(list && list->isShow());
+    engine::ControlButton* close = list->btnClose();
+    ASSERT_TRUE(close && close->isVisible()) << "the chooser shows no close button";
+    EXPECT_TRUE(kqBaseWnd::isCloseButton(*close));
+    h.tapNode(close);
+    h.stepFrames(1);
+    EXPECT_FALSE(list->isShow());
+    EXPECT_FALSE(shown(kqWnd::Shop)) << "the close opened a shop";
+}
+
 TEST_F(ShopWndTest, ATapOnAGoodAfterARefreshTimeAsksForTheListAndOpensNothing) {
     g_Self->kSeasonHandler->setServerTime(gametest::dayTime(20400, 10, 0));
     hold(EShopType_Normal, 5);
