@@ -289,9 +289,14 @@ void EditBox::openKeyboard() {
         switch (key) {
             case Key::Backspace: EditBox::deleteBackward(); break;
             case Key::Return: EditBox::returnPressed(); break;
-            case Key::Escape:
+            case Key::Escape: {
+                // Escape ends the editing and then goes on as it would without a box, so the
+                // window holding the box answers it (closes) at the first press.
+                KeyHandler prev = previousKeyHandler();
                 if (EditBox* box = EditBox::getFocused()) box->closeKeyboard();
+                if (prev) prev(key);
                 break;
+            }
             default:
                 // Keys the box has no use for go on to whoever listened before it.
                 if (KeyHandler prev = previousKeyHandler()) prev(key);

@@ -260,6 +260,20 @@ TEST_F(EditFixture, LeavingTheSceneEndsEditingAndGivesTheKeyboardHooksBack) {
     setKeyHandler(before);
 }
 
+TEST_F(EditFixture, EscapeEndsTheEditingAndGoesOnToWhoeverListenedBefore) {
+    // The window holding a focused box answers Escape at the first press, as without a box.
+    Log keys;
+    auto before = setKeyHandler([&](Key) { keys.push_back("host"); });
+    box->openKeyboard();
+    dispatchKey(Key::Escape);
+    EXPECT_EQ(events, (Log{"began", "ended"}));
+    EXPECT_EQ(EditBox::getFocused(), nullptr);
+    EXPECT_EQ(keys, (Log{"host"})) << "the box kept Escape to itself";
+    dispatchKey(Key::Escape);
+    EXPECT_EQ(keys, (Log{"host", "host"}));
+    setKeyHandler(before);
+}
+
 TEST_F(EditFixture, ADisabledBoxDoesNotOpen) {
     box->setEnabled(false);
     h.tap({150, 120});

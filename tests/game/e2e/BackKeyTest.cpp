@@ -21,6 +21,8 @@
 #include "game/gamelogic/wnd/kqActivityOpeners.hpp"
 #include "game/gamelogic/wnd/kqCityOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
+#include "engine/EditBox.hpp"
+#include "game/gamelogic/chat/kqChatWnd.hpp"
 #include "tests/game/e2e/ClientServerTestSupport.hpp"
 
 namespace {
@@ -122,6 +124,21 @@ TEST_F(BackKeyTest, EscapeInABattlePausesItAndTheNextGoesBackToTheFight) {
     escape();
     EXPECT_FALSE(pause()->isShow());
     EXPECT_TRUE(screen()->isShow());
+    EXPECT_FALSE(asked());
+}
+
+TEST_F(BackKeyTest, EscapeClosesTheChatWindowWithItsEditBoxFocused) {
+    // The box kept the key to itself once: the window answered only a second press.
+    ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay());
+    ASSERT_TRUE(city().openWnd(kqWnd::Chat));
+    h.stepFrames(30);
+    auto* chat = city().getWnd<kqChatWnd>(kqWnd::Chat);
+    ASSERT_TRUE(chat && chat->isShow() && chat->inputBox());
+    chat->inputBox()->openKeyboard();
+    ASSERT_EQ(engine::EditBox::getFocused(), chat->inputBox());
+    escape();
+    EXPECT_EQ(engine::EditBox::getFocused(), nullptr);
+    EXPECT_FALSE(chat->isShow()) << "Escape left the chat window open";
     EXPECT_FALSE(asked());
 }
 
