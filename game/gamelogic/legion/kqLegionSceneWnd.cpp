@@ -57,7 +57,7 @@ using namespace E_LegionBuilding;
 
 namespace {
 
-constexpr int kStrOpensAt = 600176, kStrLockedTap = 400560;
+constexpr int kStrOpensAt = 600176, kStrLockedTap = 400560, kStrComingSoon = 400412;
 constexpr float kLevelScale = 0.5f;
 
 const Json& sceneLegionData() {
@@ -172,8 +172,6 @@ void kqLegionScene_Item::refresh() {
     if (m_index == E_HouShanKuangDong) {
         for (engine::Node* part : {static_cast<engine::Node*>(m_plate), static_cast<engine::Node*>(m_name)})
             setShown(part, false);
-        for (engine::ControlButton* button : {m_btnPicture, m_btnTouch})
-            if (button) button->setEnabled(false);
         return;
     }
     const std::optional<int> level = openLevel();
@@ -207,7 +205,11 @@ bool kqLegionScene_Item::redDot() const {
 void kqLegionScene_Item::onFrame() { setShown(m_notifyRed.get(), redDot()); }
 
 void kqLegionScene_Item::onBuildingTouch() {
-    if (m_index == E_HouShanKuangDong) return;
+    // The mine stands on the map but opens nothing yet: its tap says so rather than nothing.
+    if (m_index == E_HouShanKuangDong) {
+        showToast(getStringTable(kStrComingSoon));
+        return;
+    }
     // The lock shown is the last refresh's; the tap reads the legion's level now.
     if (const std::optional<int> level = openLevel(); level && sceneLegionLevel() < *level) {
         showToast(filled(getStringTable(kStrLockedTap), *level, m_name ? m_name->getString() : std::string()));
@@ -261,6 +263,19 @@ bool kqLegionSceneWnd::init() {
     }
     m_paraX = kStartX;
     placeLayers();
+    // The drag reaches both ends of the front layer, buildings and ground: the scene is as wide
+    // as the layer's content, whatever the art.
+    if (m_front && !m_front->getChildren().empty()) {
+        float left = 0, right = 0;
+        bool first = true;
+        for (const auto& c : m_front->getChildren()) {
+            const engine::Rect box = c->getBoundingBox();
+            left = first ? box.minX() : std::min(left, box.minX());
+            right = first ? box.maxX() : std::max(right, box.maxX());
+            first = false;
+        }
+        m_dragBounds = dragBounds(root->getContentSize().width, left, right);
+    }
     for (int id = 1; id <= kLegionBuildingCount; ++id) {
         engine::Node* node = nullptr;
         for (engine::Node* layer : {m_front, m_back})
@@ -390,17 +405,15 @@ void kqLegionSceneWnd::onTouchMove(engine::Vec2 at) {
     m_lastDownTouch = m_lastMoveTouch;
 }
 
-double kqLegionSceneWnd::dragBound(double width, double height, bool ratio4_3) {
-    if (ratio4_3 || height <= 0) return -85;
-    return -85 * (1 + 2.4 * (1.777 - width / height) * width / 1136);
+std::pair<float, float> kqLegionSceneWnd::dragBounds(float frameWidth, float left, float right) {
+    // The front layer stands at kFrontRatio × the container's x.
+    return {std::min(0.0f, (frameWidth - right) / kFrontRatio), std::max(0.0f, -left / kFrontRatio)};
 }
 
 void kqLegionSceneWnd::moveScene(float dx) {
-    const double bound = g_Layout ? dragBound(g_Layout->FRAME_WIDTH, g_Layout->FRAME_HEIGHT, g_Layout->isWHRatio4_3())
-                                  : dragBound(kqLayout::DESIGN_WIDTH, kqLayout::DESIGN_HEIGHT, false);
     const double next = m_paraX + kDragRate * dx;
     // A step that would pass a bound is dropped whole.
-    if (next < bound || next > 0) return;
+    if (next < m_dragBounds.first || next > m_dragBounds.second) return;
     m_paraX = static_cast<float>(next);
     placeLayers();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 // The legion scene (the main scene's wndLegionScene), a member's legion home: a landscape wider
 // than the screen, dragged sideways, with the ten legion buildings on two layers that move at
 // their own rates; the head panel (emblem, name, level, experience and its bar), the notice
@@ -103,8 +104,11 @@ public:
     void onNoticeTouch();
     void onShopWnd();
     void doDestroy() override;
-    // The lower bound of the container's x for a frame of W × H pixels.
-    static double dragBound(double width, double height, bool ratio4_3);
+    // The bounds of the container's x that let a frame `frameWidth` wide show the whole front
+    // layer, whose content spans [left, right] in its own space: at the lower bound its right
+    // edge meets the frame's, at the upper its left edge; 0 on the side the layer fits.
+    static std::pair<float, float> dragBounds(float frameWidth, float left, float right);
+    std::pair<float, float> dragBounds() const { return m_dragBounds; }
 
     kqLegionScene_Item* building(int id) const;
     float containerX() const { return m_paraX; }
@@ -134,6 +138,7 @@ private:
     engine::Node* m_front = nullptr;
     engine::Node* m_back = nullptr;
     float m_paraX = kStartX;
+    std::pair<float, float> m_dragBounds{0, 0};
     engine::Vec2 m_lastDownTouch{0, 0};
     engine::Vec2 m_lastMoveTouch{0, 0};
     engine::ControlButton* m_drag = nullptr;

@@ -110,7 +110,6 @@ TEST_F(LegionSceneWndTest, ALegionOfLevelOneLocksSixBuildingsByTheirLevelsAndALo
         if (c.opensAt > 0) EXPECT_EQ(text(b->openLabel()), filled(600176, c.opensAt));
     }
     EXPECT_FALSE(shown(w.building(E_HouShanKuangDong)->name())) << "the mine is inactive";
-    EXPECT_FALSE(w.building(E_HouShanKuangDong)->btnTouch()->isEnabled());
     // The gate refuses with its level and the name on its plate, and asks nothing.
     kqLegionScene_Item* gate = w.building(E_Legion_Door);
     gate->onBuildingTouch();
@@ -124,6 +123,23 @@ TEST_F(LegionSceneWndTest, ALegionOfLevelOneLocksSixBuildingsByTheirLevelsAndALo
     EXPECT_TRUE(shown(gate->lock()));
     w.refresh();
     EXPECT_FALSE(shown(gate->lock()));
+}
+
+TEST_F(LegionSceneWndTest, TheInactiveMineAnswersATapWithItsComingAndAsksNothing) {
+    // Its picture stood on the map and took taps without a word.
+    hold(7, 0);
+    kqLegionSceneWnd& w = open();
+    kqLegionScene_Item* mine = w.building(E_HouShanKuangDong);
+    ASSERT_TRUE(mine && mine->btnTouch());
+    const size_t sent = sentIds().size();
+    // Its lower left, clear of the shop button over its top.
+    const engine::Rect box = mine->btnTouch()->getWorldBoundingBox();
+    ASSERT_FALSE(w.btnShop()->getWorldBoundingBox().containsPoint({box.minX() + 20, box.minY() + 20}));
+    h.tap({box.minX() + 20, box.minY() + 20});
+    h.stepFrames(1);
+    ASSERT_EQ(bubble->infos.size(), 1u) << "the mine's tap said nothing";
+    EXPECT_EQ(bubble->infos[0], getStringTable(400412));
+    EXPECT_EQ(sentIds().size(), sent);
 }
 
 TEST_F(LegionSceneWndTest, TheTrainingGroundRefusesBelowItsLevelAndOpensTheLegionsRoomsFromIt) {
@@ -183,36 +199,44 @@ TEST_F(LegionSceneWndTest, TheRedDotsFollowDonationsTheTreasureStateAndTheApplic
     EXPECT_FALSE(shown(w.building(E_Legion_Door)->notifyRed())) << "no opens left";
 }
 
-TEST_F(LegionSceneWndTest, TheDragBoundFollowsTheFramesShape) {
+TEST_F(LegionSceneWndTest, TheDragReachesBothEndsOfTheFrontLayer) {
     struct Case {
-        double w, h;
-        bool ratio4_3;
-        double bound;
+        float frame, left, right;
+        float lower, upper;
     };
-    const Case cases[] = {{1136, 640, false, -85.41}, {960, 640, false, -132.75}, {800, 480, false, -100.85},
-                          {1920, 1080, false, -84.73}, {1024, 768, true, -85}, {2340, 1080, false, 78.74}};
-    for (const Case& c : cases)
-        EXPECT_NEAR(kqLegionSceneWnd::dragBound(c.w, c.h, c.ratio4_3), c.bound, 0.01) << c.w << "x" << c.h;
+    // The shipped ground (1500 wide about 700) in the 1136 frame; a layer narrower than the frame.
+    const Case cases[] = {{1136, -50, 1450, -104.667f, 16.667f}, {1136, 0, 1000, 0, 0}, {960, -50, 1450, -163.333f, 16.667f}};
+    for (const Case& c : cases) {
+        const auto [lower, upper] = kqLegionSceneWnd::dragBounds(c.frame, c.left, c.right);
+        EXPECT_NEAR(lower, c.lower, 0.01) << c.frame << " " << c.right;
+        EXPECT_NEAR(upper, c.upper, 0.01) << c.frame << " " << c.left;
+    }
 }
 
 TEST_F(LegionSceneWndTest, ADragMovesTheLayersAtTheirRatesAndAStepPastABoundIsDroppedWhole) {
     hold(3, 0);
     kqLegionSceneWnd& w = open();
     EXPECT_FLOAT_EQ(w.containerX(), -5);
+    const auto [lower, upper] = w.dragBounds();
+    EXPECT_NEAR(lower, -104.667, 0.01) << "the ground's right edge at the frame's";
+    EXPECT_NEAR(upper, 16.667, 0.01) << "its left edge at the frame's";
     const float front = w.frontX(), back = w.backX();
     w.onTouchDown({600, 300});
     w.onTouchMove({500, 320});
     EXPECT_FLOAT_EQ(w.containerX(), -35);
     EXPECT_NEAR(w.frontX() - front, -90, 1e-3) << "0.9 of the finger's way";
     EXPECT_NEAR(w.backX() - back, -30, 1e-3) << "0.3 of it";
+    // Once the drag stopped some 85 along: the whole scene lies beyond.
     w.onTouchMove({320, 0});
-    EXPECT_FLOAT_EQ(w.containerX(), -35) << "past -85.41: dropped, not clamped";
-    w.onTouchMove({330, 0});
-    EXPECT_FLOAT_EQ(w.containerX(), -32) << "the move is measured from the last point";
-    w.onTouchMove({480, 0});
-    EXPECT_FLOAT_EQ(w.containerX(), -32) << "past 0: dropped";
-    w.onTouchMove({580, 0});
-    EXPECT_NEAR(w.containerX(), -2, 1e-4);
+    EXPECT_FLOAT_EQ(w.containerX(), -89);
+    w.onTouchMove({140, 0});
+    EXPECT_FLOAT_EQ(w.containerX(), -89) << "past the lower bound: dropped, not clamped";
+    w.onTouchMove({90, 0});
+    EXPECT_NEAR(w.containerX(), -104, 1e-4) << "the move is measured from the last point";
+    w.onTouchMove({620, 0});
+    EXPECT_NEAR(w.containerX(), -104, 1e-4) << "past the upper bound: dropped";
+    w.onTouchMove({1010, 0});
+    EXPECT_NEAR(w.containerX(), 13, 1e-4) << "the ground's left end in view";
 }
 
 TEST_F(LegionSceneWndTest, TheNoticeShowsOnOpeningAndAnOfficerGetsTheEditor) {
