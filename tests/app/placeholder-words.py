@@ -60,6 +60,14 @@ unreadable = sorted(f"{path}: {label!r}" for path, (name, _, _) in maker.Data(re
                     for label in [maker.label_of(name, False)] if not all(readable(c) for c in label))
 check(not unreadable, f"{len(unreadable)} pictures are labelled in letters the font lacks, such as {unreadable[:5]}")
 
+# A mark a player reads as words says them whole: the claimed plate of the legion's welfare read
+# "ĐN" once.
+manifest = maker.load_manifest(os.path.join(repo, "assets", "placeholders"))
+for path, words in [("image/legion/welfare_got.png", "Đã nhận")]:
+    entry = next((e for e in manifest.get("images", []) if e.get("path") == path), None)
+    check(entry is not None and maker.label_of(entry.get("name", ""), entry.get("wholeName", False) is True) == words,
+          f"{path} does not read {words!r}")
+
 # The committed art is the maker's.
 manifest = maker.load_manifest(os.path.join(repo, "assets", "placeholders"))
 files, _ = maker.planned_files(manifest, repo)
