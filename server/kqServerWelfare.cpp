@@ -32,6 +32,8 @@ Json drawFrom(const Json& list) {
 
 // The meal hours are the game's, never the host's; a meal opens after its first second and
 // closes at its last, as the client shows it.
+constexpr size_t kLuckyWinnersKept = 10;
+
 bool mealOpenNow(const Json& meal) {
     const long long now = ServerClock::shared().secondOfDay();
     return intField(meal, "StartTime").value_or(0) * 3600 < now && now < intField(meal, "EndTime").value_or(0) * 3600;
@@ -349,6 +351,12 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
             earn(game, "MoneyDiamond", diamonds);
             cat["Spins"] = spins - 1;
             if (spins - 1 <= 0) cat["NeedDiamond"] = 0;
+            // The player's win heads the list of winners, the newest first, ten at most.
+            Json winners = Json::array({{{"RoleName", game["BaseInfo"].value("RoleName", Json(""))}, {"Diamond", diamonds}}});
+            for (const Json& w : listPart(cat, "LuckyPlayerList"))
+                if (winners.size() < kLuckyWinnersKept) winners.push_back(w);
+            cat["LuckyPlayerListLen"] = winners.size();
+            cat["LuckyPlayerList"] = std::move(winners);
             Json info = cat;
             info.erase("Wins");
             info.erase("Spins");

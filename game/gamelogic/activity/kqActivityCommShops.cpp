@@ -458,6 +458,8 @@ void kqActivityCommWnd_LuckyCat::onFrameUpdate(double dt) {
 void kqActivityCommWnd_LuckyCat::finishSpin() {
     m_spinning = false;
     if (m_btnStart) m_btnStart->setEnabled(true);
+    // The winners the answer brought show once the reels have told the win, the newest first.
+    m_playerNum = 0;
     refresh();
     const Json& wealth = g_GameData ? kqRecord::at(kqRecord::at(*g_GameData, "RetData"), "Wealth") : kqRecord::none();
     kqAwardGet::beginAwardGet();

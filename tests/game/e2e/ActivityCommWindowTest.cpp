@@ -107,11 +107,24 @@ TEST_F(ActivityCommWindowTest, TheRewardShortcutOpensTheStandInsActivitiesWhoseP
     ASSERT_TRUE(selectTab(T::Gather));
     auto* cat = wnd()->pageAs<kqActivityCommWnd_LuckyCat>(T::Gather);
     ASSERT_NE(cat, nullptr);
+    // The winners' rows never tell the spin's result before its reels do.
+    const std::string me = (*g_GameData)["BaseInfo"]["RoleName"].get<std::string>();
+    auto rowsSay = [&](const std::string& name) {
+        return cat->rowName(1)->getString() == name || cat->rowName(2)->getString() == name;
+    };
+    h.stepSeconds(3.2);
+    EXPECT_FALSE(rowsSay(me)) << "the list named the player's win before he spun";
     ASSERT_TRUE(tapWhenShown([&] { return cat->btnStart(); }));
     ASSERT_TRUE(pumpUntil([&] { return cat->spinning(); })) << lastBubble();
     EXPECT_EQ(diamonds(), held - 100);
+    h.stepSeconds(3.2);
+    ASSERT_TRUE(cat->spinning());
+    EXPECT_FALSE(rowsSay(me)) << "the list told the win while the reels turned";
     ASSERT_TRUE(pumpUntil([&] { return !cat->spinning(); }));
     EXPECT_EQ(diamonds(), held - 100 + 150);
+    h.stepSeconds(3.2);
+    EXPECT_EQ(cat->rowName(1)->getString(), me) << "the win the reels told heads the winners";
+    EXPECT_EQ(cat->rowDiamond(1)->getString(), "150");
     EXPECT_FLOAT_EQ(cat->reelOffset(1), kqActivityCommWnd_LuckyCat::offsetOf(0)) << "150: 0 on the units reel";
     EXPECT_FLOAT_EQ(cat->reelOffset(2), kqActivityCommWnd_LuckyCat::offsetOf(5));
     EXPECT_FLOAT_EQ(cat->reelOffset(3), kqActivityCommWnd_LuckyCat::offsetOf(1));
