@@ -276,6 +276,24 @@ TEST(ServerStageTest, EveryStagesWorldNamesOnlyNodesOfTheWorldTable) {
     EXPECT_EQ(at(late, {"World", "Map", "OccupyCityInfo", "OccupyCityList"}).at(0)["NodeId"], 3002);
 }
 
+TEST(ServerStageTest, EveryLegionAStageHoldsHasALogOfItsMembersActs) {
+    // The legion hall's log tab showed nothing at the mid and late stages.
+    for (const std::string& stage : kqserver::stageNames()) {
+        SCOPED_TRACE(stage);
+        const Json mine = at(kqserver::stagedFixture(base(), stage), {"Legion", "Mine"});
+        if (!mine.is_object()) continue;
+        const Json log = at(mine, {"LogList"});
+        ASSERT_TRUE(log.is_array());
+        EXPECT_FALSE(log.empty()) << "a legion without a history";
+        EXPECT_EQ(at(mine, {"LogListLen"}), log.size());
+        // Each entry an act of a kind the hall tells, by someone.
+        for (const Json& entry : log) {
+            EXPECT_TRUE(entry.value("OpType", 0) >= 1 && entry.value("OpType", 0) <= 7) << entry.dump();
+            EXPECT_FALSE(entry.value("RoleName", std::string()).empty()) << entry.dump();
+        }
+    }
+}
+
 TEST(ServerStageTest, ARoleLevelSetsTheRoleAndKeepsItsHeroesAtOrBelowIt) {
     const Json f = kqserver::stagedFixture(base(), "mid", 18);
     EXPECT_EQ(f["EnterGame"]["BaseInfo"]["Level"], 18);
