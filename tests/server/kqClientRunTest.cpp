@@ -1099,7 +1099,7 @@ TEST_F(ClientRunTest, WithChapter3WonForceFoursMapShowsItsStagesAndItsFirstOpens
     auto yellow = [](int r, int g, int b) { return r > 230 && g > 200 && g < 240 && b < 90; };
     EXPECT_GT(countPixels(*map, 140, 95, 200, 185, yellow), 300) << "the current stage's arrow";
     auto grey = [](int r, int g, int b) { return r > 60 && std::abs(r - g) < 8 && std::abs(g - b) < 8; };
-    for (auto [x, y] : {std::pair{550, 198}, std::pair{930, 339}, std::pair{930, 490}})
+    for (auto [x, y] : {std::pair{550, 198}, std::pair{930, 339}, std::pair{822, 490}})
         EXPECT_GT(countPixels(*map, x - 40, y - 40, x + 40, y + 40, grey), 1500) << "the icon at " << x << "," << y;
     // The stage dialog's brown panel, and the stage's gold, award list and experience in their
     // framed cells.
@@ -3481,7 +3481,7 @@ TEST_F(ClientRunTest, TheLastStageOfChapterTwoWonOnItsMapBringsTheNewGodEquipmen
     // 20015 has stars, the elite lesson: its finger on the elite button, then a tap anywhere; the
     // campaign closed; the god-equipment building.
     std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 358 330\nwait 60\ntap 930 475\nwait 30\ntap 570 500\n"
+    script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 358 330\nwait 60\ntap 822 475\nwait 30\ntap 570 500\n"
               "wait 40\ntap 300 550\nwait 30\ntap 570 470\nwait 200\n" +
               playTheBattle(2, 1500) + "shot " + card.string() +
               "\ntap 568 510\nwait 60\ntap 858 130\nwait 90\ntap 363 481\nwait 60\ntap 1085 28\nwait 60\n"

@@ -9,7 +9,9 @@
 
 #include "engine/Node.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
+#include "game/gamelogic/campaign/kqWarForceWnd.hpp"
 #include "game/gamelogic/campaign/kqWarPathWnd.hpp"
+#include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/legion/kqLegionBlessWnd.hpp"
@@ -57,6 +59,23 @@ kqWarPathWnd* chapterList(kqWndStack& stack) {
     return wnd && wnd->isShow() ? wnd : nullptr;
 }
 
+// A force's map: its boss stage, its stars and the arrow over it when it is the next stage, lie
+// under none of the star boxes and over no other stage.
+Pairs forceMap(kqWndStack& stack, int forceId) {
+    kqWnd::showWarForce(stack, ELevelMode::ELevelMode_Normal, forceId);
+    auto* wnd = stack.getWnd<kqWarForceWnd>(kqWnd::WarForce);
+    if (!wnd || !wnd->isShow() || wnd->forceId() != forceId || !wnd->pnlForce()) return {};
+    const kqWarLevelTag* boss = wnd->pnlForce()->stage(15);
+    if (!boss) return {};
+    Pairs pairs{{wnd->starLayer(), boss}};
+    for (int place = 1; place < 15; ++place)
+        if (const kqWarLevelTag* other = wnd->pnlForce()->stage(place)) {
+            pairs.push_back({boss->general().arrow, other});
+            pairs.push_back({other, boss->general().arrow});
+        }
+    return pairs;
+}
+
 const Covering kCoverings[] = {
     {"the chapter list's chat button over its first cards", nullptr,
      [](kqWndStack& stack) {
@@ -79,6 +98,8 @@ const Covering kCoverings[] = {
          const engine::Node* sceneClose = scene->moneyPanel()->btnClose();
          return Pairs{{bless->btnClose(), sceneClose}, {sceneClose, bless->btnClose()}};
      }},
+    {"chapter 2's map, its boss stage next", "chapter2", [](kqWndStack& stack) { return forceMap(stack, 2); }},
+    {"chapter 1's map, its boss stage won with three stars", "chapter2", [](kqWndStack& stack) { return forceMap(stack, 1); }},
 };
 
 using Param = std::tuple<Covering, engine::Size>;
