@@ -121,7 +121,7 @@ std::optional<FeatureAnswer> answerBagRequest(Json& game, int msgId, const Json&
             std::map<long long, long long> selling;
             for (const Json& e : list) {
                 if (!e.is_array() || e.size() != 3 || !e[0].is_number_integer() || !e[1].is_number_integer() ||
-                    !e[2].is_number_integer() || e[2].get<long long>() < 1)
+                    !e[2].is_number_integer() || !wholeIn(e[2], 1, kMostAtOnce))
                     return bad;
                 const Json* item = bagItem(game, e[0].get<long long>());
                 if (!item || intField(*item, "TemplateId") != e[1].get<long long>()) return bad;

@@ -20,7 +20,7 @@ namespace kqserver {
 
 namespace {
 
-constexpr long long kModeNormal = 1;
+constexpr long long kModeNormal = 1, kModeLast = 3;
 constexpr long long kMaxSweeps = 10;
 constexpr long long kSweepJunlingNormal = 6, kSweepJunlingElite = 12;  // stamina per round, by mode
 constexpr long long kSweepToken = 9000001;  // one a round
@@ -203,7 +203,8 @@ FeatureAnswer BattleDesk::sweep(Json& fixture, const Json& msg) {
 }
 
 FeatureAnswer BattleDesk::starAward(Json& fixture, const Json& msg) {
-    const auto mode = intField(msg, "LevelMode"), force = intField(msg, "ForceMapId"), stars = intField(msg, "StarCount");
+    const auto mode = intFieldIn(msg, "LevelMode", kModeNormal, kModeLast), force = intField(msg, "ForceMapId"),
+               stars = intField(msg, "StarCount");
     if (!mode || !force || !stars || !isStarThreshold(*mode, *stars)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
     // The force's stars in the mode: the sum over its general and boss stages, the places 3, 6,
     // 9, 12 and 15 (level id / 10000 is the force, the rest the place); its soldier stages count
@@ -213,10 +214,10 @@ FeatureAnswer BattleDesk::starAward(Json& fixture, const Json& msg) {
         const long long levelId = info.is_object() ? intField(info, "LevelId").value_or(0) : 0;
         if (levelId / 10000 == *force && levelId % 10000 % 3 == 0) held += intField(info, "ObtainStar").value_or(0);
     }
+    if (held < *stars) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
     Json& taken = arrayMember(objectMember(objectMember(fixture, "Campaign"), "StarAwardsTaken"),
                           std::to_string(*mode) + ":" + std::to_string(*force));
-    if (held < *stars || std::find(taken.begin(), taken.end(), Json(*stars)) != taken.end())
-        return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+    if (std::find(taken.begin(), taken.end(), Json(*stars)) != taken.end()) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
     taken.push_back(*stars);
     Json& game = fixture["EnterGame"];
     DataChange change;
@@ -231,11 +232,13 @@ FeatureAnswer BattleDesk::starAward(Json& fixture, const Json& msg) {
 }
 
 FeatureAnswer BattleDesk::resetElite(Json& fixture, const Json& msg) {
-    const auto mode = intField(msg, "LevelMode"), force = intField(msg, "ForceMapId"),
+    const auto mode = intFieldIn(msg, "LevelMode", kModeNormal + 1, kModeLast), force = intField(msg, "ForceMapId"),
                levelId = intField(msg, "ForceLevelId");
-    if (!mode || !force || !levelId || *mode == kModeNormal) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-    Json& info = levelProgress(fixture, *mode)[std::to_string(*levelId)];
-    if (!info.is_object()) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    if (!mode || !force || !levelId) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    Json& progress = levelProgress(fixture, *mode);
+    const auto held = progress.find(std::to_string(*levelId));
+    if (held == progress.end() || !held->is_object()) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    Json& info = *held;
     // A new round only when this one is used up.
     if (intField(info, "Count").value_or(0) < intField(info, "MaxCount").value_or(0))
         return FeatureAnswer::refuse(EErrorCode_InvalidRequest);

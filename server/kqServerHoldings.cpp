@@ -68,6 +68,27 @@ std::optional<long long> intField(const Json& msg, std::string_view key) {
     return wholeOf(*it);
 }
 
+std::optional<long long> wholeIn(const Json& v, long long lo, long long hi) {
+    const std::optional<long long> value = wholeOf(v);
+    return value && *value >= lo && *value <= hi ? value : std::nullopt;
+}
+
+std::optional<long long> intFieldIn(const Json& msg, std::string_view key, long long lo, long long hi) {
+    if (!msg.is_object()) return std::nullopt;
+    const auto it = msg.find(std::string(key));
+    return it == msg.end() ? std::nullopt : wholeIn(*it, lo, hi);
+}
+
+std::optional<long long> intFieldHeld(const Json& msg, std::string_view key, long long lo, long long hi) {
+    if (!msg.is_object()) return std::nullopt;
+    const auto it = msg.find(std::string(key));
+    if (it == msg.end() || !it->is_number() || (it->is_number_float() && std::isnan(it->get<double>()))) return std::nullopt;
+    if (it->is_number_unsigned() && it->get<unsigned long long>() > static_cast<unsigned long long>(hi)) return hi;
+    if (it->is_number_integer()) return std::clamp(it->get<long long>(), lo, hi);
+    const double d = std::floor(it->get<double>());
+    return d <= static_cast<double>(lo) ? lo : d >= static_cast<double>(hi) ? hi : static_cast<long long>(d);
+}
+
 Json& wealthOf(Json& game) { return objectIn(objectIn(game, "BaseInfo"), "Wealth"); }
 
 long long playerLevel(Json& game) { return intField(game["BaseInfo"], "Level").value_or(1); }
@@ -441,6 +462,8 @@ const std::map<long long, long long>& roleLevelNeeds() {
 }
 
 }  // namespace
+
+long long topRoleLevel() { return roleLevelNeeds().empty() ? 1 : roleLevelNeeds().rbegin()->first + 1; }
 
 void addRoleExp(Json& base, long long exp) {
     long long level = intField(base, "Level").value_or(1);

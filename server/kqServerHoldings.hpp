@@ -33,6 +33,19 @@ struct FeatureAnswer {
 std::optional<long long> intField(const Json& msg, std::string_view key);
 // A value read as intField reads a member: a whole number within the signed range, else nothing.
 std::optional<long long> wholeOf(const Json& v);
+// A number a request carries, brought into its range before any arithmetic. intFieldIn: the
+// member read as intField reads it when it lies from `lo` to `hi`, else nothing (a count, an
+// index or a place no window sends is refused). intFieldHeld: any number held to the range, a
+// fraction or a number past either end (past the signed range too) reading as that end (a
+// page past the last is an empty page); nothing for a member that is missing or no number.
+std::optional<long long> intFieldIn(const Json& msg, std::string_view key, long long lo, long long hi);
+// wholeOf's reading of a value that lies from `lo` to `hi`, else nothing (the entries of a
+// request's lists).
+std::optional<long long> wholeIn(const Json& v, long long lo, long long hi);
+// The most of one thing a request may count at once (items sold or used, rounds, draws): beyond
+// any holding, and small enough that what so many cost or give stays far inside the range.
+inline constexpr long long kMostAtOnce = 1000000;
+std::optional<long long> intFieldHeld(const Json& msg, std::string_view key, long long lo, long long hi);
 
 // ---- currencies ------------------------------------------------------------------------------
 Json& wealthOf(Json& game);
@@ -49,6 +62,8 @@ void earn(Json& game, std::string_view name, long long amount);
 // Role experience on a BaseInfo with the levels it reaches, by the experience each level needs
 // to rise in the game's shipped table (config/roleLevel.csv); a level without a row does not rise.
 void addRoleExp(Json& base, long long exp);
+// The highest level a role reaches by that table.
+long long topRoleLevel();
 
 // The role's level in BaseInfo (1 when it has none).
 long long playerLevel(Json& game);

@@ -44,6 +44,9 @@ constexpr long long kOfficeNone = 0, kOfficeStrategist = 1, kOfficeLeader = 2;
 constexpr long long kReels = 5, kHeadFace = 7;
 constexpr long long kDinnerGoing = 1, kDinnerEnd = 2;
 constexpr long long kSelfNotJoined = 0, kSelfJoined = 1, kSelfGotAward = 2;
+// The legion list's pages: far more than any server's legions fill, small enough that no row
+// number of theirs leaves the range.
+constexpr long long kMaxLegionPage = 1000000, kMaxLegionPageSize = 100;
 
 const FeatureAnswer kBad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
 
@@ -774,8 +777,10 @@ std::optional<FeatureAnswer> answerLegionRequest(Json& fixture, int msgId, const
             putLegionRank(fixture, legion["Mine"]["LegionInfo"]);
             return answerWith(legion["Mine"]);
         case MSG_ID::LegionList_Req: {
-            const long long page = std::max<long long>(1, intField(msg, "PageIndex").value_or(1));
-            const long long size = std::clamp<long long>(intField(msg, "PageSize").value_or(20), 1, 100);
+            // Pages and their sizes held to their ranges before the first row is reckoned: a page
+            // past the last (however far) is empty.
+            const long long page = intFieldHeld(msg, "PageIndex", 1, kMaxLegionPage).value_or(1);
+            const long long size = intFieldHeld(msg, "PageSize", 1, kMaxLegionPageSize).value_or(20);
             const Json& all = legion["List"];
             Json list = Json::array();
             for (long long i = (page - 1) * size; i < static_cast<long long>(all.size()) && i < page * size; ++i) {
@@ -869,9 +874,10 @@ std::optional<FeatureAnswer> answerLegionRequest(Json& fixture, int msgId, const
             legion["Applications"] = Json::array();
             return answerWith(Json::object());
         case MSG_ID::LegionJoinLimited_Req: {
-            const std::optional<long long> level = intField(msg, "LimitedLevel"), confirm = intField(msg, "NeedConfirm");
-            if (myOffice(legion) < kOfficeStrategist || !level || !confirm || *level < 0 || (*confirm != 0 && *confirm != 1))
-                return kBad;
+            // A level a role can reach; 0 takes every level.
+            const std::optional<long long> level = intFieldIn(msg, "LimitedLevel", 0, topRoleLevel()),
+                                           confirm = intFieldIn(msg, "NeedConfirm", 0, 1);
+            if (myOffice(legion) < kOfficeStrategist || !level || !confirm) return kBad;
             Json& info = legion["Mine"]["LegionInfo"];
             info["LimitedLevel"] = *level;
             info["NeedConfirm"] = *confirm;
