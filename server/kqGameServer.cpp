@@ -219,6 +219,8 @@ std::unique_ptr<PlayerState> GameServer::Impl::makeState(Json fixture) const {
 }
 
 PlayerState& GameServer::Impl::roleOf(const std::string& account) {
+    // Only a role reached since the mark can have changed (GameServer::backToMark).
+    if (!marked.empty()) reachedSinceMark.insert(account);
     if (auto it = played.find(account); it != played.end()) return *it->second;
     Json fixture = roles->load(account).value_or(stageFixture);
     // Each account's role is a player of its own, whatever the stage or a kept role says.
@@ -648,6 +650,34 @@ void GameServer::wsCloseAll() {
 void GameServer::setWsAnswersLogin(bool on) {
     std::lock_guard lock(m_impl->mu);
     m_impl->wsAnswersLogin = on;
+}
+
+void GameServer::markRoles() {
+    std::lock_guard lock(m_impl->mu);
+    m_impl->marked.clear();
+    for (const auto& [account, role] : m_impl->played) m_impl->marked.emplace(account, role->mark());
+    m_impl->reachedSinceMark.clear();
+    m_impl->markedSessions = m_impl->entered;
+    m_impl->markedLast = m_impl->lastEntered;
+    m_impl->markedReceived = m_impl->received;
+    m_impl->markedFrames = m_impl->frames;
+}
+
+void GameServer::backToMark() {
+    std::lock_guard lock(m_impl->mu);
+    Impl& s = *m_impl;
+    std::erase_if(s.played, [&](const auto& role) { return !s.marked.contains(role.first); });
+    for (const auto& [account, mark] : s.marked) {
+        if (!s.reachedSinceMark.contains(account)) continue;
+        auto role = s.played.find(account);
+        if (role == s.played.end()) role = s.played.emplace(account, std::make_unique<PlayerState>(*mark.rest)).first;
+        role->second->backTo(mark);
+    }
+    s.entered = s.markedSessions;
+    s.lastEntered = s.markedLast;
+    s.received = s.markedReceived;
+    s.frames = s.markedFrames;
+    s.reachedSinceMark.clear();
 }
 
 GameServer::HttpReply GameServer::answerRequest(const std::string& target, const std::string& session) {

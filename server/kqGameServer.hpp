@@ -263,6 +263,14 @@ public:
     // open and login turns it off.
     void setWsAnswersLogin(bool on);
 
+    // --- many requests from one start --------------------------------------------------------
+    // For a caller that plays request after request against one server, each from the same
+    // start (the request fuzz target): markRoles() marks every role played, every open session
+    // and the records of what arrived as they stand, backToMark() brings them back (a role
+    // first played since is forgotten), rewriting only what changed.
+    void markRoles();
+    void backToMark();
+
     // --- one request's text, without a socket ----------------------------------------------
     // What the server makes of a request's target ("<path>?data=<envelope>") and of a channel
     // frame's text: the connections hand theirs to the same code. For callers that hold the

@@ -32,7 +32,12 @@ namespace {
 
 // Enough work per guess for a stand-in whose account file, where one is kept, lies in the
 // player's own data folder; each login pays it once, on a thread of its own, never under a lock.
+#ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
 constexpr int kDigestRounds = 100000;
+#else
+// The fuzz build's servers serve one fuzzer's requests, thousands a second, and nobody's login.
+constexpr int kDigestRounds = 1;
+#endif
 constexpr size_t kDigestBytes = 32;
 constexpr size_t kTicketBytes = 16;
 constexpr size_t kGuestPasswordBytes = 9;  // 18 hexadecimal digits

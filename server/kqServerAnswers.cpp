@@ -94,6 +94,46 @@ PlayerState::PlayerState(Json fixture, Clock clock) : m_fixture(std::move(fixtur
     m_onlineDueAt = m_clock() + std::chrono::seconds(std::max(seconds, 0LL));
 }
 
+namespace {
+
+// `now` made equal to `was`, rewriting only the values that differ: the members and entries
+// of an object or a list that still has the same names and length are compared one by one.
+void rewriteChanged(Json& now, const Json& was) {
+    if (now.type() == was.type() && now.size() == was.size()) {
+        if (now.is_object()) {
+            bool sameNames = true;
+            for (auto a = now.cbegin(), b = was.cbegin(); sameNames && a != now.cend(); ++a, ++b)
+                sameNames = a.key() == b.key();
+            if (sameNames) {
+                auto b = was.cbegin();
+                for (auto a = now.begin(); a != now.end(); ++a, ++b) rewriteChanged(a.value(), b.value());
+                return;
+            }
+        } else if (now.is_array()) {
+            for (size_t i = 0; i < now.size(); ++i) rewriteChanged(now[i], was[i]);
+            return;
+        } else if (now == was) {
+            return;
+        }
+    }
+    now = was;
+}
+
+}  // namespace
+
+PlayerState::Mark PlayerState::mark() const {
+    auto rest = std::make_shared<PlayerState>(*this);
+    rest->m_fixture = Json();
+    return Mark{m_fixture, std::move(rest)};
+}
+
+void PlayerState::backTo(const Mark& mark) {
+    Json record = std::move(m_fixture);
+    *this = *mark.rest;
+    rewriteChanged(record, mark.fixture);
+    m_fixture = std::move(record);
+}
+
 long long PlayerState::onlineAwardLeft() {
     Json& info = m_fixture["EnterGame"]["OnlineAwardInfo"];
     if (!info.is_object()) return -1;

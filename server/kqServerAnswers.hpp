@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,16 @@ public:
     std::vector<Json> afterChannelLogin() const;
 
     const Json& fixture() const { return m_fixture; }
+    // The role as it stands, to come back to: its record, its battles under way and its
+    // counters. Coming back rewrites only the parts of the record that changed since, so that
+    // a caller can play request after request from one start for little more than the
+    // requests' own work (GameServer::markRoles).
+    struct Mark {
+        Json fixture;
+        std::shared_ptr<const PlayerState> rest;  // the role with an empty record
+    };
+    Mark mark() const;
+    void backTo(const Mark& mark);
     // The campaign battles started and their checks (kqServerBattle.hpp).
     BattleDesk& battles() { return m_battles; }
     // The login ticket of an admitted enter-game request, kept as the session's: the player's

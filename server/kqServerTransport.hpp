@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -167,6 +168,13 @@ struct GameServer::Impl {
     std::map<std::string, EnteredSession> entered;
     std::string lastEntered;  // the account that entered last (GameServer::player)
     bool loaded = false;
+    // What GameServer::markRoles marked.
+    std::map<std::string, PlayerState::Mark> marked;
+    std::map<std::string, EnteredSession> markedSessions;
+    std::string markedLast;
+    std::deque<ReceivedRequest> markedReceived;
+    std::deque<std::string> markedFrames;
+    std::set<std::string> reachedSinceMark;  // the accounts whose roles were reached since
     Json stageFixture;
     std::unique_ptr<RoleStore> roles;
     std::unique_ptr<LoginService> logins;

@@ -470,3 +470,42 @@ TEST(GameServerStartTest, AFixtureThatCannotBeReadIsAClearError) {
 }
 
 }  // namespace
+
+namespace {
+
+// Request after request from one start: a marked server comes back to its mark after each
+// (the role's record, the sessions, the records of what arrived), so that the next request
+// meets what the first met.
+TEST(GameServerMarkTest, EachRequestAfterTheMarkMeetsTheRoleAsMarked) {
+    kqserver::GameServer server;
+    kqserver::test::TextClient client{server, ""};
+    ASSERT_EQ(client.enterAsGuest()["Ret"], 0);
+    server.markRoles();
+    const Json marked = server.player();
+    const size_t arrived = server.requests().size();
+    struct Step {
+        int msgId;
+        Json msg;
+    };
+    const Step steps[] = {
+        {MSG_ID::PlayerNameChange_Req, {{"NewPlayerName", "Khổng Minh"}}},
+        {MSG_ID::Login_Out_Req, Json::object()},
+        {MSG_ID::LevelBattleReady_Req,
+         {{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", 10001}, {"FormationId", 0},
+          {"LayOut", {0, 1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.msgId);
+        const Json answer = client.ask(s.msgId, s.msg);
+        EXPECT_EQ(answer["Ret"], 0) << answer.dump();
+        server.backToMark();
+        EXPECT_EQ(server.player()["EnterGame"]["BaseInfo"]["RoleName"], marked["EnterGame"]["BaseInfo"]["RoleName"]);
+        EXPECT_EQ(server.player()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyDiamond"],
+                  marked["EnterGame"]["BaseInfo"]["Wealth"]["MoneyDiamond"]);
+        EXPECT_EQ(server.requests().size(), arrived);
+        EXPECT_EQ(client.ask(MSG_ID::DailyRefresh_Req, Json::object())["Ret"], 0) << "the session is open again";
+        server.backToMark();
+    }
+}
+
+}  // namespace

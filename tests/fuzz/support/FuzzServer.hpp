@@ -1,5 +1,6 @@
 #pragma once
-// The stand-in server under the server targets: a fresh one per input, never started.
+// The stand-in server under the server targets, never started: a fresh one per input, or one
+// made once and brought back to its mark after each (GameServer::markRoles).
 #include "protocol/MsgIds.hpp"
 #include "server/kqGameServer.hpp"
 
