@@ -2819,9 +2819,9 @@ TEST_F(ClientRunTest, ChapterOnesThreeStarBoxesAreClaimedInTurnUnderTheFingerFro
     // waited out.
     std::string script = kQuickPlay;
     script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 150 330\nwait 60\nshot " + boxShot.string() + "\n";
-    for (int x : {851, 956, 1061}) {
+    for (int x : {919, 1006, 1093}) {
         script += "tap " + std::to_string(x) + " 540\nwait 30\n";
-        if (x == 851) script += "shot " + claimShot.string() + "\n";
+        if (x == 919) script += "shot " + claimShot.string() + "\n";
         script += "tap 568 385\nwait 400\n";
     }
     kqtest::ProgramRun r = play(script, "", true);
