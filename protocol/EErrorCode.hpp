@@ -37,6 +37,8 @@ enum EErrorCode : int {
     EErrorCode_LS_BadPassword = 1045,
     // An award asked for before it is due.
     EErrorCode_AwardNotDue = 1046,
+    // A gift code the player has used already.
+    EErrorCode_GiftCodeUsed = 1047,
     // A role name holding a word of the sensitive-word list.
     EErrorCode_NameHoldsBannedWord = 1035,
     // A head icon the role does not offer (neither a lord icon nor a hero of 3 stars or more).
@@ -54,6 +56,6 @@ inline constexpr EErrorCode kEErrorCodes[] = {
     EErrorCode_WrongTicket,      EErrorCode_LS_TokenError,   EErrorCode_NameLength,
     EErrorCode_LS_WrongAccount,  EErrorCode_LS_NameTaken,    EErrorCode_LS_PasswordsDiffer,
     EErrorCode_LS_BadName,       EErrorCode_AS_ServerClosed, EErrorCode_LS_BadPassword,
-    EErrorCode_AwardNotDue,     EErrorCode_NameHoldsBannedWord, EErrorCode_HeadIconNotOffered,
+    EErrorCode_AwardNotDue,     EErrorCode_GiftCodeUsed,     EErrorCode_NameHoldsBannedWord, EErrorCode_HeadIconNotOffered,
     EErrorCode_BattleResultRefused, EErrorCode_BattleTicketWrong,
 };

@@ -574,14 +574,56 @@ long long BattleDesk::stageStamina(long long levelId, long long levelMode, bool 
     return static_cast<long long>(cell(forces, force > 0 ? force : levelId / 10000, column.c_str()));
 }
 
+BattleDesk::WinPay BattleDesk::stagePay(long long levelId, long long levelMode) {
+    static const TableRows forces = readTable("config/force/force.csv");
+    const TableRows& stages = shippedStages();
+    WinPay pay;
+    if (levelMode < 1 || levelMode > 3 || !stages.count(levelId)) return pay;
+    const std::string mode = kLevelModes[levelMode - 1];
+    const long long listed = static_cast<long long>(cell(stages, levelId, "forceID"));
+    const long long force = listed > 0 ? listed : levelId / 10000;
+    pay.awards = stageAwards(levelId, levelMode);
+    pay.roleExp = static_cast<long long>(cell(forces, force, ("win" + mode + "LevelRoleExp").c_str()));
+    pay.skillPoints = static_cast<long long>(cell(forces, force, ("win" + mode + "LevelSkillPoint").c_str()));
+    pay.heroExp = static_cast<long long>(cell(stages, levelId, ("awardExp" + mode).c_str()));
+    return pay;
+}
+
+Json BattleDesk::payWin(Json& game, const WinPay& pay, const Json& layOut, DataChange& change) {
+    Json paid = Json::array();
+    for (const Json& record : pay.awards) {
+        const std::optional<Award> award = awardOf(record);
+        if (!award || award->count <= 0) continue;
+        if (award->type == kAwardRoleExp)
+            addRoleExp(game["BaseInfo"], award->count);
+        else
+            grantAward(game, award->type, award->id, award->count, change);
+        paid.push_back(awardRecord(*award));
+    }
+    if (pay.roleExp > 0) {
+        addRoleExp(game["BaseInfo"], pay.roleExp);
+        paid.push_back(awardRecord({kAwardRoleExp, -1, pay.roleExp}));
+    }
+    // The heroes after the role, whose new level may let them rise further.
+    if (!layOut.is_array() || (pay.heroExp <= 0 && pay.skillPoints <= 0)) return paid;
+    std::vector<long long> fighters;
+    for (size_t at = 0; at < layOut.size() && at < static_cast<size_t>(kLastCell); ++at)
+        if (layOut[at].is_number_integer() && layOut[at].get<long long>() > 0 &&
+            std::find(fighters.begin(), fighters.end(), layOut[at].get<long long>()) == fighters.end())
+            fighters.push_back(layOut[at].get<long long>());
+    for (long long id : fighters) {
+        Json* hero = heroOf(game, id);
+        if (!hero) continue;
+        (*hero)["SkillPoint"] = intField(*hero, "SkillPoint").value_or(0) + std::max(0LL, pay.skillPoints);
+        addHeroExp(game, *hero, std::max(0LL, pay.heroExp));
+        change.heroChanged(*hero);
+    }
+    return paid;
+}
+
 Json BattleDesk::campaignLevel(const Json& fixture, long long levelId, long long levelMode) {
     const Json levels = fixture.value("Levels", Json::object());
-    if (levels.is_object() && levels.contains(std::to_string(levelId))) {
-        // A stage of the fixture's own keeps the shipped stage's awards unless it names others.
-        Json own = levels[std::to_string(levelId)];
-        if (own.is_object() && !own.contains("AwardList")) own["AwardList"] = stageAwards(levelId, levelMode);
-        return own;
-    }
+    if (levels.is_object() && levels.contains(std::to_string(levelId))) return levels[std::to_string(levelId)];
     // The shipped stage: its lineup of the mode is a row of five enemies, each at the stand-in's
     // own numbers for its level, weakened by its difficulty.
     const TableRows& stages = shippedStages();
@@ -599,9 +641,7 @@ Json BattleDesk::campaignLevel(const Json& fixture, long long levelId, long long
                                     at("difficult") > 0 ? at("difficult") : 1, at("boss") > 0));
     }
     if (wave.empty()) return Json();
-    return {{"Waves", Json::array({wave})},
-            {"AwardList", stageAwards(levelId, levelMode)},
-            {"RoleExp", static_cast<long long>(cell(stages, levelId, ("awardExp" + mode).c_str()))}};
+    return {{"Waves", Json::array({wave})}};
 }
 
 FeatureAnswer BattleDesk::ready(Json& fixture, const Json& msg) {
@@ -641,6 +681,7 @@ FeatureAnswer BattleDesk::result(Json& fixture, const Json& msg) {
                                                                    it->second.layOut))
         return *refused;
     const long long levelMode = it->second.levelMode, forceMapId = it->second.forceMapId;
+    const Json layOut = it->second.layOut;
     m_started.erase(it);
 
     // The progress first: making it in a fixture without one moves the fixture's other members.
@@ -657,33 +698,10 @@ FeatureAnswer BattleDesk::result(Json& fixture, const Json& msg) {
     Json reward = Json::array();
     DataChange change;
     if (stars > 0) {
-        // A win pays the stage's awards, the ones its stage dialog shows, and takes the rest of
-        // its stamina. The win window reads them as [type, id, count].
-        const Json level = campaignLevel(fixture, *levelId, levelMode);
-        // A level of the stand-in's own record lifts the role by the experience it names (a new
-        // player's first stages, to levels 2 and 3), in place of the list's.
-        const Json own = fixture.value("Levels", Json::object());
-        std::optional<long long> ownExp;
-        if (own.is_object() && own.contains(std::to_string(*levelId)))
-            ownExp = intField(own[std::to_string(*levelId)], "RoleExp");
-        bool expPaid = false;
-        for (const Json& record : level.value("AwardList", Json::array())) {
-            std::optional<Award> award = awardOf(record);
-            if (!award) continue;
-            if (award->type == kAwardRoleExp) {
-                if (expPaid) continue;
-                award->count = ownExp.value_or(award->count);
-                addRoleExp(game["BaseInfo"], award->count);
-                expPaid = true;
-            } else {
-                grantAward(game, award->type, award->id, award->count, change);
-            }
-            if (award->count > 0) reward.push_back(Json::array({award->type, award->id, award->count}));
-        }
-        if (!expPaid && ownExp.value_or(0) > 0) {
-            addRoleExp(game["BaseInfo"], *ownExp);
-            reward.push_back(Json::array({kAwardRoleExp, -1, *ownExp}));
-        }
+        // A win pays what the stage dialog showed, and takes the rest of its stamina. The win
+        // window reads the awards as [type, id, count].
+        for (const Json& paid : payWin(game, stagePay(*levelId, levelMode), layOut, change))
+            reward.push_back(Json::array({paid["AwardType"], paid["AwardId"], paid["AwardCount"]}));
         spend(game, "Junling", std::min(currency(game, "Junling"), stageStamina(*levelId, levelMode, true) * kStaminaSeconds));
     }
     FeatureAnswer a;

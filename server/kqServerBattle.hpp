@@ -14,19 +14,21 @@
 //   (EErrorCode_BattleResultRefused) when its Energy is outside 0 to 100 or the battle
 //   program's run of the same record, type and seed gives another Result (the battle stays
 //   kept, so its true result may still come). Else the level keeps
-//   its best stars and the answer carries Result, the level and its LevelInfo, BaseInfo, an
-//   empty DataChange and RewardData (gold by stars, written into the wealth).
+//   its best stars and a win is paid from the shipped tables (payWin): the answer carries
+//   Result, the level and its LevelInfo, BaseInfo, the DataChange of the awards and of the
+//   fighters' new records, and RewardData.
 // - SaoDang_Req, ForceStarAwardObtain_Req, ResetEliteLevel_Req: from the campaign progress
 //   of the fixture's "Campaign" (a level is swept once won with three stars; elite and
-//   nightmare sweeps use its attempts; a sweep costs stamina and gives the level's AwardList
-//   and RoleExp each time; a star award once per threshold the force's stars reach).
+//   nightmare sweeps use its attempts; a sweep costs stamina and pays each round as a win's
+//   awards and role experience; a star award once per threshold the force's stars reach).
 // - The tower (Pata*_Req, TopPataScoreList_Req) from the fixture's "Pata": its record, the
-//   floors' two levels, score awards, cards and ranking; a tower result is checked as a
-//   campaign result is, with the level index as the ticket's level id.
+//   floors' two levels (each door fights the shipped lineup its page shows), score awards,
+//   cards and ranking; a tower result is checked as a campaign result is, with the level index
+//   as the ticket's level id.
 // - The hero trials (HeroTrial*_Req) from the fixture's "HeroTrials": the record and the daily
 //   count; each difficulty fights the shipped table's lineup that its EnemyIndex names (the one
-//   the lineup window shows) for its awards, where the fixture's "Levels" give none of their
-//   own; a result's ticket is over the trial level and player 0.
+//   the lineup window shows) for the shipped level's pay; a result's ticket is over the trial
+//   level and player 0.
 // - The expedition (YuanZheng*_Req, BgzEventInfo_Req, TopBgzScoreList_Req) from the fixture's
 //   "YuanZheng": eight floors of eight gates, one of them right, each gate a rival's lineup; the
 //   fight carries both sides' hero states, the result's ticket is over the gate and the rival's
@@ -146,8 +148,28 @@ public:
     // got the first time and changes nothing: a client whose first answer came late or
     // unreadable sends it again, and must see its win without being paid twice.
     std::optional<FeatureAnswer> answer(Json& fixture, int msgId, const Json& msg);
-    // A campaign level of a mode: the fixture's "Levels" entry, else the shipped stage's (its
-    // enemy lineup of the mode as one wave, its awards and experience); null when neither has it.
+    // What a won stage or trial level pays, as the shipped tables write it and its window shows
+    // it before the fight: its award cells (gold and role experience among them), the role
+    // experience of its label, and each fighting hero's experience and skill points.
+    struct WinPay {
+        Json awards = Json::array();
+        long long roleExp = 0, heroExp = 0, skillPoints = 0;
+    };
+    // A campaign stage's in a mode: its award list and gold (stageAwards), its force's
+    // win<Mode>LevelRoleExp and win<Mode>LevelSkillPoint (config/force/force.csv) and its own
+    // awardExp<Mode> (config/force/force_set.csv).
+    static WinPay stagePay(long long levelId, long long levelMode);
+    // A hero trial level's: its awardInfo, and its type's winRoleExp, winHeroExp and
+    // winSkillPoint (config/heroTrial.json).
+    static WinPay trialPay(long long type, long long number);
+    // Pays a win, or one round of a sweep (no fighters): each award cell (a role-experience cell
+    // lifts the role), the role experience, then each hero of the lineup's fighting cells
+    // (`layOut`: template ids, cells 1 to 9) its experience and skill points, its new record in
+    // `change`. The awards paid as records, the role experience of the label last.
+    static Json payWin(Json& game, const WinPay& pay, const Json& layOut, DataChange& change);
+    // A campaign level's enemies in a mode: the fixture's "Levels" entry, else the shipped
+    // stage's lineup of the mode as one wave; null when neither has it. What it pays is
+    // stagePay's, never the fixture's.
     static Json campaignLevel(const Json& fixture, long long levelId, long long levelMode);
     // Whether the reported BattleResult can be the battle's (its ready answer's BattleInfo, of
     // the client's combat type): a Result of 0 to 3 stars that the own lineup can reach, an
@@ -204,12 +226,12 @@ private:
     FeatureAnswer arenaReport(Json& fixture, const Json& msg);
     static Json& arenaInfo(Json& fixture);
     // Today's trial entry of the request's HeroTrialType, and its Level as it is fought
-    // (`level`: the shipped difficulty's lineup, awards and experience, the fixture's
-    // "HeroTrials"."Levels" entry taking their place where it has them); nothing when the type
-    // is not open today or neither has the level.
+    // (`level`: the shipped difficulty's lineup); nothing when the type is not open today or
+    // the table lacks the level.
     static Json* trialOf(Json& fixture, const Json& msg, Json& level);
-    // A won trial level's (or sweep's) awards and experience, and the answer's parts.
-    static FeatureAnswer trialGain(Json& fixture, Json& trial, const Json& level, long long stars, FeatureAnswer a);
+    // A won trial level's pay (to the heroes of `layOut`), and the answer's parts.
+    static FeatureAnswer trialGain(Json& fixture, Json& trial, const WinPay& pay, const Json& layOut, long long stars,
+                                   FeatureAnswer a);
     // "Campaign"."Progress" of a mode: level records by level id.
     static Json& levelProgress(Json& fixture, long long levelMode);
     // A shipped stage's awards in a mode, as the stage dialog shows them: the entries of its

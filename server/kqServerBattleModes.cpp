@@ -175,22 +175,21 @@ FeatureAnswer BattleDesk::sweep(Json& fixture, const Json& msg) {
     if (counted) info["Count"] = intField(info, "Count").value_or(0) + *count;
 
     // One row a round: its gold apart, the other awards (and the role's experience) as items.
+    // A sweep has no fighters: its heroes' experience and skill points are a fight's alone.
     Json rounds = Json::array();
-    const long long exp = intField(level, "RoleExp").value_or(0);
+    const WinPay pay = stagePay(*levelId, *mode);
     for (long long i = 0; i < *count; ++i) {
         Json items = Json::array();
         long long gold = 0;
-        for (const Json& given : grantAll(game, level.value("AwardList", Json::array()), change)) {
+        for (const Json& given : payWin(game, pay, Json(), change)) {
             if (intField(given, "AwardType") == kAwardGold) gold += intField(given, "AwardCount").value_or(0);
             else items.push_back(given);
         }
-        if (exp > 0) items.push_back(awardRecord({kAwardRoleExp, -1, exp}));
         rounds.push_back({{"ItemList", std::move(items)}, {"AwardGold", gold}});
     }
     // The fixture's awards every sweep gives once besides its rounds.
     const Json extra = grantAll(game, fixture["Campaign"].value("SweepExtra", Json::array()), change);
     Json rewards = {{"RewardList", std::move(rounds)}, {"ExtraRewardList", extra}};
-    addRoleExp(game["BaseInfo"], exp * *count);
     FeatureAnswer a;
     a.retData["LevelMode"] = *mode;
     a.retData["ForceMapId"] = *force;
@@ -315,15 +314,10 @@ FeatureAnswer BattleDesk::pataFight(Json& fixture, const Json& msg) {
         return bad;
     if (intField(info, "FailedCount").value_or(0) >= intField(info, "FailedMaxCount").value_or(0))
         return FeatureAnswer::refuse(EErrorCode_LevelLimit);
-    const Json levels =
-        fixture["Pata"].value("Floors", Json::object()).value(std::to_string(*floor), Json::object()).value("Levels", Json());
     const Json doors = objectMember(info, "CurLevelInfo").value("LevelList", Json::array());
     if (!doors.is_array() || static_cast<long long>(doors.size()) < *side) return bad;
-    // The fixture's waves of the door, else the door's lineup of the shipped table.
-    Json waves = levels.is_array() && static_cast<long long>(levels.size()) >= *side
-                     ? levels[*side - 1].value("Waves", Json())
-                     : Json();
-    if (waves.is_null()) waves = shippedPataWaves(doors[*side - 1], *floor);
+    // The door's lineup of the shipped table, the one its pre-fight page shows.
+    const Json waves = shippedPataWaves(doors[*side - 1], *floor);
     std::optional<Json> battle = battleInfo(fixture, waves, msg);
     if (!battle) return bad;
     m_pata = PataStarted{*battle, *floor, *side, msg.value("LayOut", Json())};
@@ -496,7 +490,7 @@ const Json* shippedTrial(long long type) {
 }
 
 // A shipped difficulty as the stand-in fights it: the lineup of its `npcInfo` that EnemyIndex
-// names (the one the lineup window shows), its awards and the type's role experience of a win.
+// names (the one the lineup window shows).
 Json shippedTrialLevel(long long type, long long number, long long enemyIndex) {
     const Json* trial = shippedTrial(type);
     if (!trial) return Json();
@@ -510,15 +504,26 @@ Json shippedTrialLevel(long long type, long long number, long long enemyIndex) {
     for (const Json& npc : lineups[pick].value("npcList", Json::array()))
         wave.push_back(standInEnemy(intField(npc, "templateId").value_or(0), intField(npc, "level").value_or(1),
                                     intField(npc, "formationIndex").value_or(0)));
-    Json awards = Json::array();
-    for (const Json& a : level.value("awardInfo", Json::array()))
-        awards.push_back({{"AwardType", a.value("awardType", Json(0))}, {"AwardId", a.value("awardId", Json(-1))},
-                          {"AwardCount", a.value("awardCount", Json(0))}});
-    return {{"Waves", Json::array({std::move(wave)})}, {"Awards", std::move(awards)},
-            {"RoleExp", intField(*trial, "winRoleExp").value_or(0)}};
+    return {{"Waves", Json::array({std::move(wave)})}};
 }
 
 }  // namespace
+
+BattleDesk::WinPay BattleDesk::trialPay(long long type, long long number) {
+    WinPay pay;
+    const Json* trial = shippedTrial(type);
+    if (!trial) return pay;
+    const Json levels = trial->value("trialLevelInfo", Json::array());
+    if (!levels.is_array() || number < 1 || number > static_cast<long long>(levels.size())) return pay;
+    for (const Json& a : levels[static_cast<size_t>(number - 1)].value("awardInfo", Json::array()))
+        if (a.is_object())
+            pay.awards.push_back({{"AwardType", a.value("awardType", Json(0))}, {"AwardId", a.value("awardId", Json(-1))},
+                                  {"AwardCount", a.value("awardCount", Json(0))}});
+    pay.roleExp = intField(*trial, "winRoleExp").value_or(0);
+    pay.heroExp = intField(*trial, "winHeroExp").value_or(0);
+    pay.skillPoints = intField(*trial, "winSkillPoint").value_or(0);
+    return pay;
+}
 
 Json* BattleDesk::trialOf(Json& fixture, const Json& msg, Json& level) {
     const auto type = intField(msg, "HeroTrialType"), number = intField(msg, "Level");
@@ -531,17 +536,6 @@ Json* BattleDesk::trialOf(Json& fixture, const Json& msg, Json& level) {
     for (const Json& l : today->value("HeroTrialLevelList", Json::array()))
         if (l.is_object() && intField(l, "Level") == number) enemyIndex = intField(l, "EnemyIndex").value_or(1);
     level = shippedTrialLevel(*type, *number, enemyIndex);
-    // Read, not made: making the member would move the trial list `today` points into.
-    const Json trials = fixture.value("HeroTrials", Json::object());
-    const Json given = trials.is_object() ? trials.value("Levels", Json::object()) : Json::object();
-    const auto ofType = given.find(std::to_string(*type));
-    if (ofType != given.end() && ofType->is_object()) {
-        const auto entry = ofType->find(std::to_string(*number));
-        if (entry != ofType->end() && entry->is_object()) {
-            if (!level.is_object()) level = Json::object();
-            for (const auto& [key, value] : entry->items()) level[key] = value;
-        }
-    }
     return level.is_object() ? today : nullptr;
 }
 
@@ -592,16 +586,15 @@ FeatureAnswer BattleDesk::trialFight(Json& fixture, const Json& msg) {
     return a;
 }
 
-FeatureAnswer BattleDesk::trialGain(Json& fixture, Json& trial, const Json& level, long long stars, FeatureAnswer a) {
+FeatureAnswer BattleDesk::trialGain(Json& fixture, Json& trial, const WinPay& pay, const Json& layOut, long long stars,
+                                    FeatureAnswer a) {
     Json& game = fixture["EnterGame"];
     DataChange change;
     Json rewards = Json::array();
     if (stars > 0) {
         // The win window reads the battle's rewards as [type, id, count].
-        for (const Json& given : grantAll(game, level.value("Awards", Json::array()), change))
-            rewards.push_back(Json::array({given.value("AwardType", Json(0)), given.value("AwardId", Json(-1)),
-                                           given.value("AwardCount", Json(0))}));
-        addRoleExp(game["BaseInfo"], intField(level, "RoleExp").value_or(0));
+        for (const Json& given : payWin(game, pay, layOut, change))
+            rewards.push_back(Json::array({given["AwardType"], given["AwardId"], given["AwardCount"]}));
         trial["CombatCount"] = intField(trial, "CombatCount").value_or(0) + 1;
     }
     a.retData["BaseInfo"] = game["BaseInfo"];
@@ -616,6 +609,7 @@ FeatureAnswer BattleDesk::trialResult(Json& fixture, const Json& msg) {
     if (!m_trial || intField(msg, "HeroTrialType") != m_trial->floor || intField(msg, "Level") != m_trial->levelIndex)
         return wrong;
     const long long number = m_trial->levelIndex;
+    const Json layOut = m_trial->layOut;
     long long stars = 0;
     if (std::optional<FeatureAnswer> refused = checkReport(m_trial->battleInfo, kCombatTypeHeroTrial, msg, number, 0, stars,
                                                                    m_trial->layOut))
@@ -628,7 +622,7 @@ FeatureAnswer BattleDesk::trialResult(Json& fixture, const Json& msg) {
     entry["StartCount"] = std::max(intField(entry, "StartCount").value_or(0), stars);
     FeatureAnswer a;
     a.retData["Result"] = stars;
-    return trialGain(fixture, *trial, level, stars, std::move(a));
+    return trialGain(fixture, *trial, trialPay(*intField(msg, "HeroTrialType"), number), layOut, stars, std::move(a));
 }
 
 FeatureAnswer BattleDesk::trialSweep(Json& fixture, const Json& msg) {
@@ -648,16 +642,14 @@ FeatureAnswer BattleDesk::trialSweep(Json& fixture, const Json& msg) {
     DataChange change;
     spend(game, "Junling", stamina);
     takeFromBag(game, intField(*token, "ItemId").value_or(0), 1, change);
-    // One round: its gold apart, the other awards (and the role's experience) as items.
+    // One round: its gold apart, the other awards (and the role's experience) as items; no
+    // fighters, whose experience and skill points are a fight's alone.
     Json items = Json::array();
     long long gold = 0;
-    for (const Json& given : grantAll(game, level.value("Awards", Json::array()), change)) {
+    for (const Json& given : payWin(game, trialPay(type, number), Json(), change)) {
         if (intField(given, "AwardType") == kAwardGold) gold += intField(given, "AwardCount").value_or(0);
         else items.push_back(given);
     }
-    const long long exp = intField(level, "RoleExp").value_or(0);
-    if (exp > 0) items.push_back(awardRecord({kAwardRoleExp, -1, exp}));
-    addRoleExp(game["BaseInfo"], exp);
     trial->operator[]("CombatCount") = intField(*trial, "CombatCount").value_or(0) + 1;
     // The fixture's awards every sweep gives once besides its rounds.
     const Json extra = grantAll(game, fixture["HeroTrials"].value("SweepExtra", Json::array()), change);

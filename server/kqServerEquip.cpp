@@ -127,10 +127,12 @@ Piece pieceAt(Json& game, const Json& slot) {
 
 // Reports a changed piece where it lies.
 void report(const Piece& p, DataChange& change) {
-    if (p.hero)
+    if (p.hero) {
+        settleHeroValues(*p.hero);
         change.heroChanged(*p.hero);
-    else
+    } else {
         change.bagChanged(*p.record);
+    }
 }
 
 Json& holes(Json& piece) {
@@ -321,6 +323,7 @@ std::optional<FeatureAnswer> answerEquipRequest(Json& game, int msgId, const Jso
                 list.push_back(piece);
                 recountWorn(hero);
                 recount(game);
+                settleHeroValues(hero);
                 change.heroChanged(hero);
                 a.retData["HeroData"] = hero;
             } else if (srcType == EBagType::EBagType_HeroEquip && dstType == EBagType::EBagType_NormalBag &&
@@ -333,6 +336,7 @@ std::optional<FeatureAnswer> answerEquipRequest(Json& game, int msgId, const Jso
                                           [&](const Json& e) { return intField(e, "ItemId") == intField(piece, "ItemId"); }),
                            list.end());
                 recountWorn(*p.hero);
+                settleHeroValues(*p.hero);
                 change.heroChanged(*p.hero);
                 a.retData["HeroData"] = *p.hero;
                 bagList(game).push_back(piece);
@@ -362,8 +366,10 @@ std::optional<FeatureAnswer> answerEquipRequest(Json& game, int msgId, const Jso
             Json* hero = tid ? heroOf(game, *tid) : nullptr;
             if (!hero || worn(*hero).empty()) return bad;
             long long gained = 0;
-            for (Json& piece : worn(*hero)) gained += upgradePiece(game, piece, 1);
+            // Every piece as far as the player's level lets it, as the window's total counts.
+            for (Json& piece : worn(*hero)) gained += upgradePiece(game, piece, playerLevel(game));
             if (gained == 0) return FeatureAnswer::refuse(EErrorCode_GoldNotEnough);
+            settleHeroValues(*hero);
             change.heroChanged(*hero);
             a.retData["Wealth"] = wealthOf(game);
             break;

@@ -16,7 +16,6 @@ namespace kqserver {
 namespace {
 
 // The stand-in's own rules.
-constexpr long long kExpPerLevel = 1000;       // a hero level, without the shipped curve
 constexpr long long kExpPerItem = 100;         // an experience item without its contains
 constexpr long long kFragsPerStar = 10;        // fragments of a hero the hero table lacks
 constexpr long long kSoalPerHero = 100;        // soul of a hero given up
@@ -91,35 +90,10 @@ long long starMax(long long templateId) {
     return max > 0 ? static_cast<long long>(max) : 5;
 }
 
-// A hero raised to `star`: its values become those of the new star's factor (config/hero.csv),
-// and its fight value gains what the level and quality's value
-// (config/heroFightValue.csv) gains by the factor's change, as the star-up tab foretells. A hero
-// the table lacks keeps its values.
+// A hero raised to `star`: its values, fight value among them, become those of the new star.
 void applyStar(Json& hero, long long star) {
-    static const TableRows heroes = readTable("config/hero.csv");
-    static const TableRows fights = readTable("config/heroFightValue.csv");
-    const long long id = intField(hero, "TemplateId").value_or(0);
-    const long long before = intField(hero, "Star").value_or(1);
     hero["Star"] = star;
-    if (!heroes.contains(id) || star < 1 || star > 5) return;
-    const long long quality = std::clamp(intField(hero, "Quality").value_or(1), 1LL, 6LL);
-    const auto factor = [&](long long s) {
-        return s >= 1 && s <= 5 ? cell(heroes, id, ("attrStar" + std::to_string(s)).c_str()) : 0.0;
-    };
     settleHeroValues(hero);
-    const double base = cell(fights, heroLevel(hero), std::to_string(quality).c_str());
-    const double fight = hero.contains("FightValue") && hero["FightValue"].is_number() ? hero["FightValue"].get<double>() : 0;
-    hero["FightValue"] = std::llround(fight + base * (factor(star) - factor(before)));
-}
-
-// The experience a hero level takes, from the shipped curve (config/heroexp.csv: the row of
-// the next level); the last row's beyond its end.
-long long expToRise(long long level) {
-    static const TableRows curve = readTable("config/heroexp.csv");
-    if (curve.empty()) return kExpPerLevel;
-    auto row = curve.find(level + 1);
-    const double need = row != curve.end() ? cell(curve, level + 1, "exp") : cell(curve, curve.rbegin()->first, "exp");
-    return std::max(1LL, static_cast<long long>(need));
 }
 
 // A skill's next step from config/skill.csv: the hero level and points it needs (column
@@ -152,19 +126,6 @@ long long expOfItem(long long templateId) {
     return contains > 0 ? contains : kExpPerItem;
 }
 
-// Experience added to a hero, whole levels taken up to the player's level, where the bar
-// stays full.
-void addExp(Json& game, Json& hero, long long exp) {
-    long long level = heroLevel(hero), have = intField(hero, "Exp").value_or(0) + exp;
-    const long long cap = playerLevel(game);
-    while (level < cap && have >= expToRise(level)) {
-        have -= expToRise(level);
-        ++level;
-    }
-    hero["Level"] = level;
-    hero["Exp"] = level >= cap ? std::min(have, expToRise(level)) : have;
-    settleHeroValues(hero);
-}
 
 // The soul one fragment of a hero gives, by the hero's quality (heroExchangeSoal of
 // config/game_common.json); 0 for a quality the list lacks.
@@ -248,18 +209,6 @@ Json roomsNow(Json& game) {
     return wire;
 }
 
-// A hero's starting values: those of its level (the refinement it keeps, since refining is
-// not given back), and the fight value the level-1 row of config/heroFightValue.csv gives its
-// quality. A hero the table lacks keeps its values.
-void applyStartingValues(Json& hero) {
-    static const TableRows heroes = readTable("config/hero.csv");
-    static const TableRows fights = readTable("config/heroFightValue.csv");
-    if (!heroes.contains(intField(hero, "TemplateId").value_or(0))) return;
-    settleHeroValues(hero);
-    const long long quality = std::clamp(intField(hero, "Quality").value_or(1), 1LL, 6LL);
-    hero["FightValue"] = std::llround(cell(fights, 1, std::to_string(quality).c_str()));
-}
-
 // Rebirth for one rebirth stone: the hero goes back to level 1, its starting stars and its
 // skills' free levels, and gets back, as the client's preview computes it, its skill points
 // (unspent and spent above each skill's free level) as skill books of five points, its
@@ -311,7 +260,7 @@ FeatureAnswer rebirth(Json& game, long long templateId) {
         worn["EquipDatas"] = Json::array();
         worn["EquipCount"] = 0;
     }
-    applyStartingValues(*hero);
+    settleHeroValues(*hero);  // the refinement it keeps: refining is not given back
     change.heroChanged(*hero);
     if (points / kPointsPerBook > 0) addToBag(game, kBookItem, points / kPointsPerBook, change);
     if (frags > 0) changeFrag(game, heroFragList(game), templateId, frags, change, true);
@@ -430,7 +379,7 @@ std::optional<FeatureAnswer> answerHeroRequest(Json& game, int msgId, const Json
             const long long exp = expOfItem(intField(*item, "TemplateId").value_or(0)) * *count;
             if (!takeFromBag(game, *itemId, *count, change)) return FeatureAnswer::refuse(EErrorCode_MaterialNotEnough);
             hero = heroOf(game, *templateId);
-            addExp(game, *hero, exp);
+            addHeroExp(game, *hero, exp);
             change.heroChanged(*hero);
             break;
         }
@@ -510,7 +459,7 @@ std::optional<FeatureAnswer> answerHeroRequest(Json& game, int msgId, const Json
             (*hero)["Exp"] = 0;
             settleHeroValues(*hero);
             Json copy = *hero;
-            addToBag(game, kResetExpItem, back * (kExpPerLevel / kExpPerItem), change);
+            addToBag(game, kResetExpItem, back * (kHeroExpPerLevel / kExpPerItem), change);
             change.heroChanged(copy);
             a.retData["Wealth"] = wealthOf(game);
             break;
@@ -572,7 +521,7 @@ std::optional<FeatureAnswer> answerHeroRequest(Json& game, int msgId, const Json
             takeFromBag(game, intField(*item, "ItemId").value_or(0), 1, change);
             hero = heroOf(game, *templateId);
             // One level exactly.
-            addExp(game, *hero, std::max(0LL, expToRise(heroLevel(*hero)) - intField(*hero, "Exp").value_or(0)));
+            addHeroExp(game, *hero, std::max(0LL, heroExpToRise(heroLevel(*hero)) - intField(*hero, "Exp").value_or(0)));
             change.heroChanged(*hero);
             break;
         }
@@ -582,6 +531,8 @@ std::optional<FeatureAnswer> answerHeroRequest(Json& game, int msgId, const Json
             Json& from = *heroOf(game, *src);
             Json& to = *heroOf(game, *dst);
             std::swap(from["EquipData"], to["EquipData"]);
+            settleHeroValues(from);
+            settleHeroValues(to);
             change.heroChanged(from);
             change.heroChanged(to);
             break;

@@ -336,6 +336,100 @@ long long heroSkillMaxPoint(long long templateId) {
     return points;
 }
 
+namespace {
+
+// The hero record's member of each attribute kind an item names (the item table's attribute
+// codes, 1 to 25); none for a code outside them.
+const char* attributeField(long long kind) {
+    static const char* const kFields[] = {
+        "Force", "Intelligence", "Tili", "HP", "PhysicAttack", "PhysicDefend", "MagicAttack", "MagicDefend",
+        "Violent", "Tough", "Hit", "Dodge", "Resist", "ResistPercent", "MagicResistPercent", "ExceptResist",
+        "Reback", "RebackHurt", "EnergyBack", "PierceDamage", "Block", "ViolentPercent", "Courage", "Knowledge",
+        "MagicResist"};
+    return kind >= 1 && kind <= static_cast<long long>(std::size(kFields)) ? kFields[kind - 1] : nullptr;
+}
+
+// What the pieces a hero wears add, by attribute kind: points as they stand, and shares of the
+// hero's own value (a mount's, a book's, a share gem's).
+struct WornAdds {
+    std::map<long long, double> points, shares;
+    void add(long long kind, double v, bool share) { (share ? shares : points)[kind] += v; }
+};
+
+// The extra attributes of each piece (config/item.csv's subAttributeList, "[[kind,value],...]").
+const std::map<long long, Json>& pieceExtras() {
+    static const std::map<long long, Json> extras = [] {
+        std::map<long long, Json> out;
+        forEachCsvRow(readSourceFile("config/item.csv"), [&](const std::vector<std::string>& names,
+                                                             const std::vector<std::string>& cells) {
+            const auto column = std::find(names.begin(), names.end(), "subAttributeList");
+            const size_t k = static_cast<size_t>(column - names.begin());
+            if (column == names.end() || cells.size() <= k || cells[0].empty()) return;
+            Json list = Json::parse(cells[k], nullptr, false);
+            if (!list.is_array() || list.empty()) return;
+            try {
+                out[std::stoll(cells[0])] = std::move(list);
+            } catch (...) {
+            }
+        });
+        return out;
+    }();
+    return extras;
+}
+
+WornAdds wornAdds(const Json& hero) {
+    const TableRows& items = itemTable();
+    WornAdds adds;
+    if (!hero.contains("EquipData") || !hero["EquipData"].is_object()) return adds;
+    const Json& worn = hero["EquipData"].value("EquipDatas", Json());
+    if (!worn.is_array()) return adds;
+    for (const Json& piece : worn) {
+        const long long tid = intField(piece, "TemplateId").value_or(0);
+        if (!items.contains(tid)) continue;
+        const double slot = cell(items, tid, "subType"), level = static_cast<double>(intField(piece, "Level").value_or(1));
+        const long long kind = static_cast<long long>(cell(items, tid, "attributeType"));
+        if (slot == 3 || slot == 5) {
+            // A mount and a book lend a share of the hero's own, growing with their level.
+            adds.add(kind, cell(items, tid, "initialAttributePercent") + cell(items, tid, "attributeGrowthPercent") * level, true);
+        } else {
+            // The value its upgrades have reached; a piece never upgraded holds its first level's.
+            const Json main = piece.is_object() ? piece.value("MainAttributeValue", Json()) : Json();
+            adds.add(kind, main.is_number() ? main.get<double>()
+                                            : cell(items, tid, "initialAttributeValue") + cell(items, tid, "attributeGrowth") * level,
+                     false);
+        }
+        if (const auto extras = pieceExtras().find(tid); extras != pieceExtras().end())
+            for (const Json& extra : extras->second)
+                if (extra.is_array() && extra.size() == 2 && extra[0].is_number_integer() && extra[1].is_number())
+                    adds.add(extra[0].get<long long>(), extra[1].get<double>(), false);
+        const Json gems = piece.is_object() ? piece.value("GemList", Json()) : Json();
+        if (gems.is_array())
+            for (const Json& hole : gems) {
+                const long long gem = intField(hole, "TemplateId").value_or(0);
+                if (gem <= 0 || !items.contains(gem)) continue;
+                const long long gemKind = static_cast<long long>(cell(items, gem, "attributeType"));
+                const double flat = cell(items, gem, "initialAttributeValue");
+                if (flat != 0)
+                    adds.add(gemKind, flat, false);
+                else
+                    adds.add(gemKind, cell(items, gem, "initialAttributePercent") + cell(items, gem, "attributeGrowthPercent"), true);
+            }
+    }
+    return adds;
+}
+
+// The worth of what a hero wears: a point of a main value five (it makes five of attack and of
+// defence), a point of HP a fifth, any other point one; a share is that share of the hero's own
+// worth at its level and quality, so that a star step moves only the hero's own part of it.
+long long wornWorth(const WornAdds& adds, double base) {
+    double worth = 0;
+    for (const auto& [kind, v] : adds.points) worth += v * (kind >= 1 && kind <= 3 ? 5.0 : kind == 4 ? 0.2 : 1.0);
+    for (const auto& [kind, v] : adds.shares) worth += v * base;
+    return std::llround(worth);
+}
+
+}  // namespace
+
 void settleHeroValues(Json& hero) {
     static const TableRows heroes = readTable("config/hero.csv");
     static const char* const kQualities[] = {"White", "Green", "Blue", "Purple", "Golden", "Red"};
@@ -353,8 +447,16 @@ void settleHeroValues(Json& hero) {
     const long long star = std::clamp(intField(hero, "Star").value_or(1), 1LL, 5LL);
     const double factor = cell(heroes, id, ("attrStar" + std::to_string(star)).c_str());
     const std::string q = kQualities[quality - 1];
+    const WornAdds worn = wornAdds(hero);
+    // A worn piece's point or share of the attribute kind `kind`, over the hero's own `own`.
+    const auto withWorn = [&](long long kind, double own) {
+        const auto point = worn.points.find(kind), share = worn.shares.find(kind);
+        return own + (point != worn.points.end() ? point->second : 0) + (share != worn.shares.end() ? share->second * own : 0);
+    };
     std::map<std::string, long long> total;
+    long long kind = 0;
     for (const char* main : {"Force", "Intelligence", "Tili"}) {
+        ++kind;
         std::string lower = main;
         lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
         const double growth = cell(heroes, id, (lower + q + "Growth").c_str()) * factor;
@@ -364,19 +466,31 @@ void settleHeroValues(Json& hero) {
         // The refinement's extra, none until refined.
         const std::string extra = std::string(main) + "Ex";
         if (!hero.contains(extra) || !hero[extra].is_number()) hero[extra] = 0;
-        total[main] = std::llround(own) + intField(hero, extra).value_or(0);
+        total[main] = std::llround(withWorn(kind, own)) + intField(hero, extra).value_or(0);
         hero[main] = total[main];
     }
     const auto at = [&](const char* column) { return cell(heroes, id, column); };
-    hero["PhysicAttack"] = std::llround(at("physicAttackBase") + 5.0 * total["Force"]);
-    hero["PhysicDefend"] = std::llround(at("physicDefendBase") + 5.0 * total["Force"]);
-    hero["MagicAttack"] = std::llround(at("magicAttackBase") + 5.0 * total["Intelligence"]);
-    hero["MagicDefend"] = std::llround(at("magicDefendBase") + 5.0 * total["Intelligence"]);
-    hero["HP"] = std::llround(at("hpBase") + 12.0 * total["Tili"]);
-    hero["Hit"] = std::llround(950 + at("hitBase"));
-    hero["Violent"] = std::llround(50 + at("violentBase"));
-    hero["Tough"] = std::llround(at("toughBase") + 0.25 * total["Tili"]);
-    for (const auto& [field, column] : kAsTheyStand) hero[field] = at(column);
+    const auto put = [&](const char* field, double own) {
+        for (long long k = 1; k <= 25; ++k)
+            if (std::string_view(attributeField(k)) == field) {
+                hero[field] = std::llround(withWorn(k, own));
+                return;
+            }
+    };
+    put("PhysicAttack", at("physicAttackBase") + 5.0 * total["Force"]);
+    put("PhysicDefend", at("physicDefendBase") + 5.0 * total["Force"]);
+    put("MagicAttack", at("magicAttackBase") + 5.0 * total["Intelligence"]);
+    put("MagicDefend", at("magicDefendBase") + 5.0 * total["Intelligence"]);
+    put("HP", at("hpBase") + 12.0 * total["Tili"]);
+    put("Hit", 950 + at("hitBase"));
+    put("Violent", 50 + at("violentBase"));
+    put("Tough", at("toughBase") + 0.25 * total["Tili"]);
+    for (const auto& [field, column] : kAsTheyStand) {
+        hero[field] = at(column);
+        for (long long k = 1; k <= 25; ++k)
+            if (std::string_view(attributeField(k)) == field && (worn.points.count(k) || worn.shares.count(k)))
+                hero[field] = withWorn(k, at(column));
+    }
     // The skills by slot as the battle fields them, an empty slot as none (-1).
     putHeroSkills(hero, id, level, hero, -1);
     if (!intField(hero, "SkillPoint")) hero["SkillPoint"] = 0;
@@ -386,14 +500,44 @@ void settleHeroValues(Json& hero) {
     if (!refined.is_object()) refined = Json::object();
     refined["RefreshMaxCount"] = kOrdinaryRefinements;
     if (!intField(refined, "RefreshCount")) refined["RefreshCount"] = 0;
+    static const TableRows fights = readTable("config/heroFightValue.csv");
+    hero["FightValue"] = heroFightValue(id, level, quality, star,
+                                        wornWorth(worn, cell(fights, level, std::to_string(quality).c_str())));
 }
 
-long long heroFightValue(long long templateId, long long level, long long quality, long long star) {
+long long heroFightValue(long long templateId, long long level, long long quality, long long star, long long worn) {
     static const TableRows heroes = readTable("config/hero.csv");
     static const TableRows fights = readTable("config/heroFightValue.csv");
     if (quality < 1 || quality > 6 || star < 1 || star > 5) return 0;
-    return std::llround(cell(fights, level, std::to_string(quality).c_str()) *
-                        cell(heroes, templateId, ("attrStar" + std::to_string(star)).c_str()));
+    const double base = cell(fights, level, std::to_string(quality).c_str());
+    const auto rate = [&](long long s) { return cell(heroes, templateId, ("attrStar" + std::to_string(s)).c_str()); };
+    // From the hero's starting star up, each star step adds what the star-up tab foretells for it
+    // (its base's share of the step, rounded with what it had), so that every foretelling holds.
+    const long long start = std::min(heroStartStar(templateId), star);
+    long long value = std::llround(base * rate(start)) + worn;
+    for (long long s = start; s < star; ++s)
+        value = std::llround(base * rate(s + 1) - base * rate(s) + static_cast<double>(value));
+    return value;
+}
+
+long long heroExpToRise(long long level) {
+    static const TableRows curve = readTable("config/heroexp.csv");
+    if (curve.empty()) return kHeroExpPerLevel;
+    auto row = curve.find(level + 1);
+    const double need = row != curve.end() ? cell(curve, level + 1, "exp") : cell(curve, curve.rbegin()->first, "exp");
+    return std::max(1LL, static_cast<long long>(need));
+}
+
+void addHeroExp(Json& game, Json& hero, long long exp) {
+    long long level = std::max(intField(hero, "Level").value_or(1), 1LL), have = intField(hero, "Exp").value_or(0) + exp;
+    const long long cap = playerLevel(game);
+    while (level < cap && have >= heroExpToRise(level)) {
+        have -= heroExpToRise(level);
+        ++level;
+    }
+    hero["Level"] = level;
+    hero["Exp"] = level >= cap ? std::min(have, heroExpToRise(level)) : have;
+    settleHeroValues(hero);
 }
 
 long long heroStartStar(long long templateId) {
@@ -412,7 +556,6 @@ void addHero(Json& game, long long templateId, DataChange& change, long long sta
     hero["SkillPoint"] = 0;
     hero["EquipData"] = Json{{"EquipCount", 0}, {"EquipDatas", Json::array()}};
     settleHeroValues(hero);
-    hero["FightValue"] = heroFightValue(templateId, 1, 1, star);
     heroList(game).push_back(hero);
     recount(game);
     change.heroNew(hero);

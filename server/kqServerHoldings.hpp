@@ -122,14 +122,19 @@ private:
 // equipment (template ids from 1000000 to 1999999) never stacks.
 void addToBag(Json& game, long long templateId, long long count, DataChange& change);
 bool takeFromBag(Json& game, long long itemId, long long count, DataChange& change);
-// A hero's values as its level, quality (1 white to 6 red), stars and refinement make them, from
-// the game's hero table (config/hero.csv): each main value (force, intelligence, stamina) is its
-// base and its quality's growth per level times the star's factor, the hero's own (HeroForce ...)
-// before the refinement extras (ForceEx ...) its total holds; the attacks and defences add five
-// points a point of force or intelligence, HP twelve a point of stamina, toughness a quarter, as
-// the battle makes a fighter of the table; the rest are the table's. The fight value stays; a
-// hero the table lacks keeps its values. It also holds the skills by slot (putHeroSkills, an empty
-// slot -1), the skill points (none unless held), their most and the refinements used.
+// A hero's values as its level, quality (1 white to 6 red), stars, refinement and what it wears
+// make them, from the game's hero and item tables (config/hero.csv, config/item.csv): each main
+// value (force, intelligence, stamina) is its base and its quality's growth per level times the
+// star's factor, the hero's own (HeroForce ...), to which the worn pieces' values and the
+// refinement extras (ForceEx ...) add; the attacks and defences add five points a point of force
+// or intelligence, HP twelve a point of stamina, toughness a quarter, as the battle makes a
+// fighter of the table, and then what the pieces give; the rest are the table's and the pieces'.
+// A piece gives its main value as its upgrades have raised it, its extra attributes and its
+// gems'; a mount, a book and a share gem give their share of the hero's own value. The fight
+// value is heroFightValue's with the worth of what it wears. A hero the table lacks keeps its
+// values. It also holds the skills by slot (putHeroSkills, an empty slot -1), the skill points
+// (none unless held), their most and the refinements used. Every action that changes one of
+// these calls it before it answers.
 void settleHeroValues(Json& hero);
 // A hero's skills by slot from the shipped hero table (config/hero.csv), which is what the
 // client's battle looks them up by, with the turn order: each slot's level the held record's own
@@ -143,9 +148,17 @@ long long heroSkillMaxPoint(long long templateId);
 // The ordinary refinements a hero has.
 inline constexpr long long kOrdinaryRefinements = 3;
 // A hero's fight value as the client foretells it on its star-up tab: its level and quality's
-// value (config/heroFightValue.csv) times its star's factor (config/hero.csv, attrStar1 to
-// attrStar5); 0 for a quality or star outside the tables.
-long long heroFightValue(long long templateId, long long level, long long quality, long long star);
+// value (config/heroFightValue.csv) times its starting star's factor (config/hero.csv, attrStar1
+// to attrStar5) and `worn`, the worth of what it wears, then for each star above it the gain the
+// tab foretells for that step; 0 for a quality or star outside the tables.
+long long heroFightValue(long long templateId, long long level, long long quality, long long star, long long worn = 0);
+// The experience a hero's level takes to rise, from the shipped curve (config/heroexp.csv: the
+// row of the next level; the last row's beyond its end, kHeroExpPerLevel without the curve).
+inline constexpr long long kHeroExpPerLevel = 1000;
+long long heroExpToRise(long long level);
+// Experience added to a hero, whole levels taken up to the player's level, where the bar stays
+// full; its values settled.
+void addHeroExp(Json& game, Json& hero, long long exp);
 // The star a recruited hero starts at (config/hero.csv), 1 for one the table lacks.
 long long heroStartStar(long long templateId);
 // A hero new to the player: level 1, white, with one star unless told, worth heroFightValue.

@@ -18,7 +18,8 @@
 // A fight is fought with all three teams against the matched member's three, one wave a team.
 // Three fights a day are free; from VIP 6 seven more may be bought, at the legion battle's
 // prices; the fight counts when it starts. A result pays the legion battle's win or lose award
-// and moves the member's score by 10 up or 5 down (never below 0).
+// and moves the member's score up by what the rival legion's card promises a win (WinGetGrade,
+// 10 where it promises nothing) or 5 down (never below 0).
 #include <algorithm>
 #include <array>
 #include <mutex>
@@ -179,16 +180,19 @@ FeatureAnswer fightResult(Json& fixture, Json& legion, const Json& msg, BattleDe
     const long long outcome = intField(battle, "Result").value_or(0);
     const bool won = outcome > 0;
     Json& game = fixture["EnterGame"];
+    const Json* opponent = entryWith(legion["Battle"]["Matched"], "LegionId", *intField(kept, "Target"));
+    const Json rival = opponent ? *opponent : Json::object();
     Json& self = selfOf(legion);
     const long long before = intField(self, "SelfGrade").value_or(0);
-    const long long after = std::max<long long>(0, before + (won ? kWinGrade : -kLossGrade));
+    // A win brings what the rival legion's card promised for it.
+    const long long winGrade = intField(rival, "WinGetGrade").value_or(kWinGrade);
+    const long long after = std::max<long long>(0, before + (won ? winGrade : -kLossGrade));
     self["SelfGrade"] = after;
     // The legion battle's award of a won or a lost fight.
     earn(game, "MoneyNightmare", won ? 200 : 100);
     earn(game, "MoneyGold", won ? 10000 : 5000);
     // The fight goes at the head of the member's log.
-    Json* opponent = entryWith(legion["Battle"]["Matched"], "LegionId", *intField(kept, "Target"));
-    const Json member = opponent ? (*opponent).value("Member", Json::object()) : Json::object();
+    const Json member = rival.value("Member", Json::object());
     Json entry = Json::object();
     entry["SelfPlayerId"] = std::to_string(numberIn(game["BaseInfo"], "PlayerId"));
     entry["SelfPlayerName"] = game["BaseInfo"].value("RoleName", Json(""));
@@ -196,7 +200,7 @@ FeatureAnswer fightResult(Json& fixture, Json& legion, const Json& msg, BattleDe
     entry["ChangeGrade"] = after - before;
     entry["OutPlayerId"] = std::to_string(numberIn(member, "PlayerId"));
     entry["OutPlayerName"] = member.value("RoleName", Json(""));
-    entry["OutLegionName"] = opponent ? (*opponent).value("LegionName", Json("")) : Json("");
+    entry["OutLegionName"] = rival.value("LegionName", Json(""));
     entry["LogTm"] = secondsNow() - kTimeDelt;
     Json& log = legion["Battle"]["Log"];
     log.insert(log.begin(), std::move(entry));

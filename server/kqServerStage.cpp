@@ -141,7 +141,6 @@ void bringAlong(Json& hero, int roleLevel) {
     if (hero.value("TemplateId", 0LL) == kTrainedHero)
         hero["SkillPoint"] = hero.value("SkillPoint", 0LL) + oneHoursTraining();
     settleHeroValues(hero);
-    hero["FightValue"] = heroFightValue(hero.value("TemplateId", 0LL), roleLevel, hero.value("Quality", 1LL), hero.value("Star", 1LL));
 }
 
 }  // namespace

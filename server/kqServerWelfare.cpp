@@ -155,6 +155,9 @@ void putSlotMachineInfo(Json& fixture, Json& answer) {
     answer["WishTurnRankListInfo"] = {{"SlotMachineRankList", rank}};
 }
 
+// The weekly login's cycle, and the diamonds a day of it pays for each day into the cycle.
+constexpr long long kWeekDays = 7, kWeekDayDiamonds = 10;
+
 void putWelfareRecords(Json& fixture, Json& answer) {
     Json& welfare = fixture["Welfare"];
     loginAwardInfo(welfare);
@@ -222,7 +225,9 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
             Json& week = part(welfare, "LoginWeekInfo");
             if (intField(week, "AwardState").value_or(0) != 0) return taken;
             week["AwardState"] = 1;
-            grantAwards(game, welfare["LoginWeekAward"], change);
+            // Day i of the week pays the i times ten diamonds its page shows.
+            const long long day = std::clamp(intField(week, "LoginCount").value_or(1), 1LL, kWeekDays);
+            grantAwards(game, Json::array({awardRecord({kAwardDiamond, -1, day * kWeekDayDiamonds})}), change);
             a.retData["LoginWeekInfo"] = week;
             putGains(a, game, change);
             a.retData["BaseInfo"] = game["BaseInfo"];
@@ -273,7 +278,7 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
             if (!codes.contains(code)) return bad;
             Json& used = listPart(session, "UsedGiftCodes");
             for (const Json& u : used)
-                if (u == code) return taken;
+                if (u == code) return FeatureAnswer::refuse(EErrorCode_GiftCodeUsed);
             used.push_back(code);
             grantAwards(game, codes[code], change);
             putGains(a, game, change);

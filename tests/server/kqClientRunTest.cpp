@@ -105,10 +105,11 @@ protected:
         fixture["Campaign"]["Progress"] = {{"1", won}};
         return fixture;
     }
-    // The named new player past stage 2 at level 3, with no sword to put on, so that the
-    // equipment lesson ends at once.
+    // The named new player past stage 2 at level 3, with the 10 experience its two wins of 15
+    // left past levels 2 and 3, and no sword to put on, so that the equipment lesson ends at once.
     static Json pastStageTwo() {
         Json fixture = namedNewPlayer(3, 2);
+        fixture["EnterGame"]["BaseInfo"]["Exp"] = 10;
         Json& bagInfo = fixture["EnterGame"]["BagInfo"]["BagItemInfo"];
         Json kept = Json::array();
         for (const Json& item : bagInfo["BagEquipList"])
@@ -1111,13 +1112,13 @@ TEST_F(ClientRunTest, WithChapter3WonForceFoursMapShowsItsStagesAndItsFirstOpens
 
 TEST_F(ClientRunTest, AThreeStarStageIsSweptFromItsDialogAndTheResultsReturnToIt) {
     // The player of the fixture with force 1's first three stages won and ten sweep tokens; the
-    // sweep gives too little experience for a new level (whose window would come first).
+    // sweep's 15 experience (34 of level 12's 50 held) brings no new level, whose window would
+    // come first.
     nlohmann::ordered_json fixture;
     std::ifstream(std::string(KQ_SOURCE_ROOT) + "/server/fixtures/player.json") >> fixture;
     fixture["Campaign"]["Progress"]["1"]["10001"] = {{"LevelId", 10001}, {"ObtainStar", 3}, {"Count", 0}, {"MaxCount", 0}, {"RefreshCount", 0}};
     fixture["EnterGame"]["BagInfo"]["BagItemInfo"] = {
         {"BagEquipListLen", 1}, {"BagEquipList", {{{"ItemId", 1}, {"TemplateId", 9000001}, {"Count", 10}, {"Level", 1}}}}};
-    fixture["Levels"]["10003"]["RoleExp"] = 5;
     const fs::path fixturePath = dir / "player.json";
     std::ofstream(fixturePath) << fixture.dump();
     startServer(false, "", fixturePath.string());
@@ -1966,7 +1967,7 @@ TEST_F(ClientRunTest, ALegionBattleFightIsFoughtThroughToItsResultAndReturnsToTh
     // The stand-in took the result (it re-ran the battle): the fight counted, the score moved.
     const Json self = server->player()["Legion"]["FightState"]["LegionFightSelf"];
     EXPECT_EQ(self.value("SelfCount", 0), 1);
-    EXPECT_EQ(self.value("SelfGrade", 0), 10) << "the fixture's battle is won";
+    EXPECT_EQ(self.value("SelfGrade", 0), 15) << "the fixture's battle is won, for the 15 its card promised";
 
     auto b = engine::Texture::loadFromFile(before.string(), "before");
     auto res = engine::Texture::loadFromFile(result.string(), "result");

@@ -83,10 +83,14 @@ TEST_F(ServerBattleModesTest, ATowerResultStandsOnlyWithTheLevelIndexTicketOfThe
     EXPECT_EQ(code(report(2, 2, 1, 2)), EErrorCode_BattleTicketWrong);
 }
 
-TEST_F(ServerBattleModesTest, ATowerDoorWithoutItsOwnWavesFightsItsShippedLineupAtTheFloorsLevel) {
-    // Floor 1's right door (type 2, lineup 1) loses its fixture waves; floor 12 is in no fixture.
+// A tower door fights the shipped lineup its pre-fight page shows, at the floor's level, and
+// never one a fixture writes.
+TEST_F(ServerBattleModesTest, ATowerDoorFightsTheShippedLineupItsPageShowsAtTheFloorsLevel) {
+    // Floor 1's right door (type 2, lineup 1), given one weak enemy of a fixture's; floor 12 is in
+    // no fixture.
     Json& floors = const_cast<Json&>(state.fixture())["Pata"]["Floors"];
-    floors["1"]["Levels"][1].erase("Waves");
+    floors["1"]["Levels"][1]["Waves"] =
+        Json::parse(R"([[{"TemplateId": 100, "Level": 1, "FormationIndex": 1, "HP": 300, "Attack": 30, "Defend": 10}]])");
     const auto heroes = [](const Json& answer) {
         std::vector<std::vector<long long>> found;
         for (const Json& h : answer["RetData"]["BattleInfo"]["EnemyHeroList"]["FightSideList"][0]["BattleHeroList"])
@@ -188,6 +192,91 @@ TEST_F(ServerBattleModesTest, ACampaignWinRecordsItsStarsAndAnEliteAttempt) {
                             Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", 99999}, {"Count", 1}},
                             Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", "10003"}, {"Count", 1}}})
         EXPECT_EQ(code(send(MSG_ID::SaoDang_Req, bad)), EErrorCode_InvalidRequest) << bad.dump();
+}
+
+// Each mode pays what its window showed before the fight, from the shipped tables: the award
+// cells (gold among them, and a role-experience cell of 5 on force 1's normal stages), the
+// force's role experience of the dialog's label, and each fighting hero the stage's hero
+// experience and the mode's skill points, the heroes' new records in the answer's DataChange; a
+// sweep round pays the cells and the label, and no hero, since none fights.
+TEST_F(ServerBattleModesTest, EveryModePaysTheFiguresItsWindowShowedToTheRoleAndToEachFighter) {
+    enum Kind { kStage, kSweep, kTrial };
+    struct Case {
+        const char* name;
+        Kind kind;
+        long long mode, level;
+        long long roleExp, gold;       // the cells' and the label's role experience, the gold cells
+        long long heroLevel, heroExp;  // the fighter's (level 8, no experience) afterwards
+        long long skillPoints;         // the fighter's, from 1
+    } const cases[] = {
+        // Cells 50 gold, an iron sword, 5 role experience, 110 gold; label +10; 21 hero experience, 1 point.
+        {"normal stage 1", kStage, 1, 10001, 15, 160, 8, 21, 2},
+        // Cells 100 gold, a piece, two fragments, 230 gold; label +20; 43 hero experience (a level), 2 points.
+        {"elite stage 3", kStage, 2, 10003, 20, 330, 9, 13, 3},
+        {"nightmare stage 9", kStage, 3, 10009, 20, 690, 9, 39, 3},
+        {"a sweep of normal stage 1", kSweep, 1, 10001, 15, 160, 8, 0, 1},
+        // The card's 10000 gold and skill book; the type's 10 role and 10 hero experience, 1 point.
+        {"trial of women 1", kTrial, 1, 1, 10, 10000, 8, 10, 2},
+    };
+    const Json layOut = Json::array({0, 1002, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state = kqserver::PlayerState(kqserver::loadFixture(kqserver::defaultFixturePath()));
+        state.answerHttp(MSG_ID::Enter_Game_Req, Json{{"Ticket", kLoginTicket}}, {});
+        state.battles().useSeeds([] { return kModesSeed; });
+        state.battles().useRunner([](const Json&) {
+            kqserver::BattleRun run;
+            run.outcome = Json{{"result", 3}};
+            return run;
+        });
+        Json& game = const_cast<Json&>(state.fixture())["EnterGame"];
+        game["BaseInfo"]["Exp"] = 0;  // level 12 rises at 50: every gain below shows as it is
+        const long long gold = game["BaseInfo"]["Wealth"]["MoneyGold"].get<long long>();
+        Json answer;
+        if (c.kind == kStage) {
+            const Json where = {{"LevelMode", c.mode}, {"ForceMapId", 1}, {"ForceLevelId", c.level}};
+            Json ready = where;
+            ready.update(Json{{"FormationId", 0}, {"LayOut", layOut}});
+            ASSERT_EQ(send(MSG_ID::LevelBattleReady_Req, ready)["Ret"], 0);
+            Json result = where;
+            result.update(Json{{"RandomSeed", kModesSeed},
+                               {"BattleResult",
+                                {{"Result", 3}, {"Energy", 0},
+                                 {"Ticket", kqserver::resultTicket(3, 0, kModesSeed, c.level, 0, kLoginTicket)}}}});
+            answer = send(MSG_ID::LevelBattleResultSyn_Req, result);
+        } else if (c.kind == kSweep) {
+            const_cast<Json&>(state.fixture())["Campaign"]["Progress"]["1"]["10001"] =
+                {{"LevelId", 10001}, {"ObtainStar", 3}, {"Count", 0}, {"MaxCount", 0}, {"RefreshCount", 0}};
+            game["BagInfo"]["BagItemInfo"]["BagEquipList"] = Json::array({{{"ItemId", 9}, {"TemplateId", 9000001}, {"Count", 1}, {"Level", 1}}});
+            answer = send(MSG_ID::SaoDang_Req, Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", 10001}, {"Count", 1}});
+        } else {
+            ASSERT_EQ(send(MSG_ID::HeroTrialFight_Req,
+                           Json{{"HeroTrialType", 1}, {"Level", c.level}, {"FormationId", 0}, {"LayOut", layOut}})["Ret"], 0);
+            answer = send(MSG_ID::HeroTrialFightResult_Req,
+                          Json{{"HeroTrialType", 1}, {"Level", c.level}, {"RandomSeed", kModesSeed},
+                               {"BattleResult",
+                                {{"Result", 3}, {"Energy", 0},
+                                 {"Ticket", kqserver::resultTicket(3, 0, kModesSeed, c.level, 0, kLoginTicket)}}}});
+        }
+        ASSERT_EQ(answer["Ret"], 0) << answer.dump();
+        const Json& base = answer["RetData"]["BaseInfo"];
+        EXPECT_EQ(base["Level"], 12);
+        EXPECT_EQ(base["Exp"], c.roleExp) << "the lord, not the heroes, takes the role experience";
+        EXPECT_EQ(base["Wealth"]["MoneyGold"].get<long long>() - gold, c.gold);
+        const Json* fighter = nullptr;
+        for (const Json& hero : answer["RetData"]["DataChange"]["Hero"]["Change"]["HeroDataList"])
+            if (hero["TemplateId"] == 1002) fighter = &hero;
+        if (c.kind == kSweep) {
+            EXPECT_EQ(fighter, nullptr) << "no hero fights a sweep";
+            continue;
+        }
+        ASSERT_NE(fighter, nullptr) << answer["RetData"]["DataChange"].dump();
+        EXPECT_EQ((*fighter)["Level"], c.heroLevel);
+        EXPECT_EQ((*fighter)["Exp"], c.heroExp);
+        EXPECT_EQ((*fighter)["SkillPoint"], c.skillPoints);
+        const Json& held = *kqserver::heroOf(game, 1002);
+        EXPECT_EQ(held["Exp"], c.heroExp) << "kept as sent";
+    }
 }
 
 TEST_F(ServerBattleModesTest, AnExpeditionResultIsCheckedFromTheCarriedStatesAndCarriesItsOwn) {
@@ -392,7 +481,7 @@ TEST_F(ServerBattleModesTest, ATrialDifficultyIsFoughtAgainstTheShippedLineupIts
     const Json won = result(1);
     ASSERT_EQ(won["Ret"], 0) << won.dump();
     // The win window's rewards as [type, id, count]: the awards the difficulty's card shows.
-    EXPECT_EQ(won["RetData"]["RewardData"], Json::parse("[[1, -1, 10000], [6, 4009001, 1]]"));
+    EXPECT_EQ(won["RetData"]["RewardData"], Json::parse("[[1, -1, 10000], [6, 4009001, 1], [8, -1, 10]]"));
     // Difficulties 2 and 3 won, difficulty 4's shipped lineup and awards.
     Json& levels = const_cast<Json&>(state.fixture())["HeroTrials"]["Info"]["HeroTrialList"][0]["HeroTrialLevelList"];
     levels.push_back({{"Level", 2}, {"StartCount", 3}, {"EnemyIndex", 1}});

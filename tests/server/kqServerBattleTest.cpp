@@ -264,7 +264,8 @@ TEST_F(ServerBattleTest, AWinPaysTheStagesAwardsAndTakesItsStamina) {
     const Json won = report(3, 40);
     ASSERT_EQ(won["Ret"], 0) << won.dump();
     EXPECT_EQ(won["RetData"]["LevelInfo"]["ObtainStar"], 3);
-    EXPECT_EQ(won["RetData"]["RewardData"], Json::parse("[[1, -1, 50], [6, 1001001, 1], [8, -1, 5], [1, -1, 110]]"));
+    // The dialog's cells, then the force's role experience of its label.
+    EXPECT_EQ(won["RetData"]["RewardData"], Json::parse("[[1, -1, 50], [6, 1001001, 1], [8, -1, 5], [1, -1, 110], [8, -1, 10]]"));
     EXPECT_EQ(won["RetData"]["BaseInfo"]["Wealth"]["MoneyGold"], gold + 160);
     EXPECT_EQ(won["RetData"]["BaseInfo"]["Wealth"]["Junling"], stamina - 6 * 360);
     const Json& added = won["RetData"]["DataChange"]["Bag"]["New"]["BagEquipList"];
@@ -293,9 +294,10 @@ protected:
     NewPlayerBattleTest() : ServerBattleTest(kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "new")) {}
 };
 
-// The new player's first six stages lift the role by their experience, on a win only, so that
-// stages 3 to 6 bring levels 4 to 6 (4 carried half-way by stage 4); the answer's BaseInfo is
-// what the client takes the new level from.
+// The new player's first six stages lift the role by what their dialogs show, on a win only: a
+// cell of 5 and the label's 10, so that stages 1 to 4 bring levels 2 to 5 and stage 6 level 6
+// (5 carried most of the way by stage 5); the answer's BaseInfo is what the client takes the new
+// level from.
 TEST_F(NewPlayerBattleTest, TheFirstSixStagesWonLiftTheNewRoleFromLevelTwoToSix) {
     // Three heroes, who can win with any stars.
     const Json layOut = Json::array({1015, 2015, 2001, 0, 0, 0, 0, 0, 0, 0, 0, 0});
@@ -304,8 +306,8 @@ TEST_F(NewPlayerBattleTest, TheFirstSixStagesWonLiftTheNewRoleFromLevelTwoToSix)
         int stars;
         long long roleLevel;
         long long exp;
-    } const cases[] = {{10001, 0, 1, 0}, {10001, 3, 2, 0}, {10002, 2, 3, 0}, {10003, 0, 3, 0},
-                       {10003, 3, 4, 0}, {10004, 1, 4, 10}, {10005, 3, 5, 0},  {10006, 3, 6, 0}};
+    } const cases[] = {{10001, 0, 1, 0}, {10001, 3, 2, 5}, {10002, 2, 3, 10}, {10003, 0, 3, 10},
+                       {10003, 3, 4, 5}, {10004, 1, 5, 0}, {10005, 3, 5, 15},  {10006, 3, 6, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + " with " + std::to_string(c.stars) + " stars");
         ASSERT_EQ(ready(c.level, layOut)["Ret"], 0);

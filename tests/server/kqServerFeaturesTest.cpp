@@ -554,7 +554,7 @@ TEST_F(ServerTrainRoomTest, ARebirthTakesAStoneAndGivesTheHerosGrowthBack) {
     // The sword goes back to the bag with its item id and level, in the answer too, and the
     // values are those of a purple hero of level 1 at 2 stars (force 30 + 1.62 × 0.6, rounded,
     // + the refined 7; HP 1200 + 12 a point of stamina, 50 + 2.7 × 0.6 rounded; the fight value
-    // of level 1 at quality 4).
+    // of level 1 at quality 4, 110, times the two stars' factor 0.6).
     EXPECT_EQ((*hero)["EquipData"]["EquipCount"], 0);
     EXPECT_TRUE((*hero)["EquipData"]["EquipDatas"].empty());
     const Json* sword = nullptr;
@@ -568,9 +568,9 @@ TEST_F(ServerTrainRoomTest, ARebirthTakesAStoneAndGivesTheHerosGrowthBack) {
     EXPECT_NEAR((*hero)["HeroForce"].get<double>(), 30.97, 1e-9);
     EXPECT_NEAR((*hero)["ForceGrowth"].get<double>(), 1.62 * 0.6, 1e-9);
     EXPECT_EQ((*hero)["HP"], 1200 + 12 * 52);
-    EXPECT_EQ((*hero)["FightValue"], 110);
+    EXPECT_EQ((*hero)["FightValue"], 66);
     const Json& changed = answer["Msg"]["RetData"]["DataChange"]["Hero"]["Change"]["HeroDataList"][0];
-    EXPECT_EQ(changed["FightValue"], 110);
+    EXPECT_EQ(changed["FightValue"], 66);
     EXPECT_TRUE(changed["EquipData"]["EquipDatas"].empty());
     long long books = 0, frags = 0, stones = 0;
     for (const Json& e : game()["BagInfo"]["BagItemInfo"]["BagEquipList"]) {

@@ -144,14 +144,15 @@ TEST_F(ServerLegionBattle, AResultMovesTheScorePaysTheAwardAndHeadsTheLog) {
     const long long nightmare = wealth()["MoneyNightmare"].get<long long>();
     const Json won = result(fight(), 3);
     ASSERT_EQ(won["Result"], 3) << won.dump();
-    EXPECT_EQ(won["selfLegionInfo"]["SelfGrade"], 2010);
+    // The 15 points Tào Ngụy's card promised a win.
+    EXPECT_EQ(won["selfLegionInfo"]["SelfGrade"], 2015);
     EXPECT_EQ(won["selfLegionInfo"]["SelfCount"], 1);
     EXPECT_EQ(won["Wealth"]["MoneyGold"], gold + 10000);
     EXPECT_EQ(won["Wealth"]["MoneyNightmare"], nightmare + 200);
 
     state.battles().useRunner([](const Json&) { return kqserver::BattleRun{Json{{"result", 0}}, ""}; });
     const Json lost = result(fight(11), 0);
-    EXPECT_EQ(lost["selfLegionInfo"]["SelfGrade"], 2005);
+    EXPECT_EQ(lost["selfLegionInfo"]["SelfGrade"], 2010);
     EXPECT_EQ(lost["Wealth"]["MoneyGold"], gold + 15000);
     EXPECT_EQ(lost["Wealth"]["MoneyNightmare"], nightmare + 300);
 
@@ -161,7 +162,7 @@ TEST_F(ServerLegionBattle, AResultMovesTheScorePaysTheAwardAndHeadsTheLog) {
     EXPECT_EQ(log[0]["OutLegionName"], "Đông Ngô");
     EXPECT_EQ(log[0]["OutPlayerId"], "200011");
     EXPECT_EQ(log[0]["SelfPlayerId"], "100001");
-    EXPECT_EQ(log[1]["ChangeGrade"], 10);
+    EXPECT_EQ(log[1]["ChangeGrade"], 15);
     // The fixture's older entries are dated from now.
     const long long now = kqserver::secondsNow() - kqserver::kTimeDelt;
     EXPECT_NEAR(log[2]["LogTm"].get<long long>(), now - 7200, 2);

@@ -50,14 +50,21 @@ Json heroIn(const Json& game, long long templateId) {
 
 TEST_F(StageRoleTest, EveryStagesHeroesShowTheValuesOfTheirLevelQualityAndStarsFromTheHeroTable) {
     // Mid's Quan Vu: level 30, golden (force growth 3.4), four stars (factor 1), refined +30
-    // force, +20 intelligence, +12 stamina.
+    // force, +20 intelligence, +12 stamina; he wears a sword of level 20 (attack 80 + 13 a
+    // level), an armour of 18 (defence 60 + 10 a level), a mount of 18 (2% + 0.24% a level of
+    // his own attack) and a cloak of 16 (magic defence 60 + 10 a level), each with +20 hit and
+    // +30 violence.
     Json guan = heroIn(stagedRole("mid")["EnterGame"], 1001);
+    const double ownAttack = 60 + 5 * 182;
     const std::map<std::string, double> expected = {
         {"HeroForce", 50 + 3.4 * 30}, {"Force", 152 + 30}, {"ForceGrowth", 3.4}, {"Intelligence", 91 + 20},
-        {"Tili", 91 + 12}, {"PhysicAttack", 60 + 5 * 182}, {"PhysicDefend", 40 + 5 * 182}, {"MagicAttack", 60 + 5 * 111},
-        {"MagicDefend", 40 + 5 * 111}, {"HP", 800 + 12 * 103}, {"Tough", 76}, {"Hit", 1000}};
+        {"Tili", 91 + 12}, {"PhysicAttack", std::round(ownAttack + 340 + (0.02 + 0.0024 * 18) * ownAttack)},
+        {"PhysicDefend", 40 + 5 * 182 + 240}, {"MagicAttack", 60 + 5 * 111}, {"MagicDefend", 40 + 5 * 111 + 220},
+        {"HP", 800 + 12 * 103}, {"Tough", 76}, {"Hit", 1000 + 4 * 20}};
     for (const auto& [key, value] : expected) EXPECT_NEAR(guan.value(key, -1.0), value, 1e-9) << key;
-    EXPECT_EQ(guan["FightValue"], 4200) << "the stage's fight value stays";
+    // The star-up tab's 1300 of level 30 and gold at four stars, and what he wears: 1000 points
+    // of attack, defence, hit and violence, and the mount's 6.32% of the 1300.
+    EXPECT_EQ(guan["FightValue"], 1300 + std::llround(1000 + (0.02 + 0.0024 * 18) * 1300)) << "the stage's 4200 is not kept";
 
     for (const char* stage : kRoleStages) {
         SCOPED_TRACE(stage);

@@ -23,6 +23,19 @@ protected:
     kqserver::PlayerState state;
 };
 
+// Each day of the weekly login pays the i times ten its page shows, whatever day it is.
+TEST_F(ServerWelfareTest, EachDayOfTheWeeklyLoginPaysItsTenTimesItsPlace) {
+    for (long long day = 1; day <= 7; ++day) {
+        SCOPED_TRACE(day);
+        kqserver::PlayerState fresh(kqserver::loadFixture(kqserver::defaultFixturePath()));
+        const_cast<Json&>(fresh.fixture())["Welfare"]["LoginWeekInfo"]["LoginCount"] = day;
+        const Json diamonds = fresh.answerHttp(MSG_ID::Enter_Game_Req, Json::object(), {})["Msg"]["RetData"]["BaseInfo"]["Wealth"]["MoneyDiamond"];
+        const Json claim = fresh.answerHttp(MSG_ID::LoginWeekAward_Req, Json(), {})["Msg"];
+        ASSERT_EQ(claim["Ret"], 0) << claim.dump();
+        EXPECT_EQ(claim["RetData"]["BaseInfo"]["Wealth"]["MoneyDiamond"].get<long long>() - diamonds.get<long long>(), 10 * day);
+    }
+}
+
 TEST_F(ServerWelfareTest, TheEnterGameAnswerHoldsTheWeekAndTheLuxuryAwardsAndTheRefreshTheClaimsMade) {
     const Json enter = data(MSG_ID::Enter_Game_Req);
     EXPECT_EQ(enter["LoginWeekInfo"], Json::parse(R"({"LoginCount": 3, "AwardState": 0})"));
@@ -32,6 +45,7 @@ TEST_F(ServerWelfareTest, TheEnterGameAnswerHoldsTheWeekAndTheLuxuryAwardsAndThe
 
     const Json claim = state.answerHttp(MSG_ID::LoginWeekAward_Req, Json(), {});
     ASSERT_EQ(claim["Msg"]["Ret"], 0) << claim.dump();
+    EXPECT_EQ(claim["Msg"]["RetData"]["BaseInfo"]["Wealth"]["MoneyDiamond"], 500 + 30) << "day 3 pays the 30 its page shows";
     EXPECT_EQ(data(MSG_ID::DailyRefresh_Req)["LoginWeekInfo"]["AwardState"], 1);
     EXPECT_EQ(data(MSG_ID::Enter_Game_Req)["LoginWeekInfo"]["AwardState"], 1);
 }

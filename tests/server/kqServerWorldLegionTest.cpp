@@ -541,7 +541,8 @@ TEST_F(ServerWorldLegion, AWorldBattlesResultIsTakenOnceWithTheTicketOverItsLeve
     EXPECT_TRUE(map["AreaRandResInfo"]["AreaRandResList"].empty());
     EXPECT_EQ(map["OccupyCityInfo"]["OccupyCityList"][1]["NodeId"], 3003);
     EXPECT_EQ(map["BgzEventInfo"]["TaskList"][0]["Complete"], 1);
-    EXPECT_EQ(state.fixture()["Legion"]["FightState"]["LegionFightSelf"]["SelfGrade"], 10);
+    // The 15 points the fought legion's card promised a win.
+    EXPECT_EQ(state.fixture()["Legion"]["FightState"]["LegionFightSelf"]["SelfGrade"], 15);
     // A node nobody guards is no battle.
     EXPECT_EQ(outcome(ask(MSG_ID::NpcResourceFight_Req, {{"NodeId", 2001}, {"LayOut", layOut}}))["RetCode"],
               EErrorCode_InvalidRequest);

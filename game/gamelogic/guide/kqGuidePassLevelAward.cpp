@@ -30,10 +30,12 @@ int forceStars() {
     return c ? c->getForceStarCount(ELevelMode_Normal, kForce).first : 0;
 }
 
-// The force map, shown and visible (a window over it leaves it so) on chapter 1.
+// The force map, shown and visible (a window over it leaves it so) on chapter 1 in the normal
+// mode, whose stars the lesson counts and claims: its boxes on another mode's map count that
+// mode's stars.
 kqWarForceWnd* chapterOneMap() {
     auto* map = kqWndStack::runningWnd<kqWarForceWnd>(kqWnd::WarForce);
-    return map && map->visibleState() && map->forceId() == kForce ? map : nullptr;
+    return map && map->visibleState() && map->forceId() == kForce && map->levelMode() == ELevelMode_Normal ? map : nullptr;
 }
 
 bool isFrame960x640() { return g_Layout && g_Layout->FRAME_WIDTH == 960 && g_Layout->FRAME_HEIGHT == 640; }

@@ -29,11 +29,13 @@
 
 namespace {
 
-// The shipped fixture with stage 10001 lifting the role by no experience: ten wins bring no
-// new level, whose card and newly opened functions would stand between the battles.
+// The shipped fixture with its lord at level 19, which takes 160 experience to rise: ten wins
+// of stage 10001 (15 each) bring no new level, whose card and newly opened functions would stand
+// between the battles.
 kqserver::GameServer::Options noLevelRise() {
     kqserver::Json fixture = kqserver::loadFixture(kqserver::defaultFixturePath());
-    fixture["Levels"]["10001"]["RoleExp"] = 0;
+    fixture["EnterGame"]["BaseInfo"]["Level"] = 19;
+    fixture["EnterGame"]["BaseInfo"]["Exp"] = 0;
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("kq-battle-after-battle-" + std::to_string(getpid()) + ".json");
     std::ofstream(path) << fixture.dump();

@@ -160,7 +160,28 @@ TEST_F(CampaignContentTest, TheStandInFightsEveryStageWithTheLineupTheClientShow
                 EXPECT_EQ(wave[k]["Level"], (*shown)[k].level.value_or(0));
                 EXPECT_EQ(wave[k]["FormationIndex"], (*shown)[k].formationIndex.value_or(0));
             }
-            EXPECT_EQ(fought["RoleExp"], levels.getLevelAwardItems(id, mode)->exp.value_or(0));
+            // A win pays what the stage dialog shows: the stage's hero experience to each
+            // fighter, its cells, and the force's role experience and skill points.
+            const kqserver::BattleDesk::WinPay pay = kqserver::BattleDesk::stagePay(id, mode);
+            const auto shownAwards = levels.getLevelAwardItems(id, mode);
+            EXPECT_EQ(pay.heroExp, shownAwards->exp.value_or(0));
+            // Its cells: the items in the list's order (those with a count), then its gold.
+            Json cells = Json::array();
+            for (const kqForceAwardEntry& item : shownAwards->items)
+                if (item.awardCount.value_or(0) > 0)
+                    cells.push_back({{"AwardType", item.awardType.value_or(0)}, {"AwardId", item.awardId.value_or(0)},
+                                     {"AwardCount", item.awardCount.value_or(0)}});
+            if (shownAwards->gold.value_or(0) > 0)
+                cells.push_back({{"AwardType", 1}, {"AwardId", -1}, {"AwardCount", shownAwards->gold.value_or(0)}});
+            EXPECT_EQ(pay.awards, cells);
+            const rvForceRecord* force = config.get<kqForceTable>().getRecord(static_cast<int>(stage.forceId.value_or(0)));
+            ASSERT_NE(force, nullptr);
+            EXPECT_EQ(pay.roleExp, (mode == 1 ? force->winNormalLevelRoleExp : mode == 2 ? force->winEliteLevelRoleExp
+                                                                                      : force->winNightmareLevelRoleExp)
+                                       .value_or(-1));
+            EXPECT_EQ(pay.skillPoints, (mode == 1 ? force->winNormalLevelSkillPoint : mode == 2 ? force->winEliteLevelSkillPoint
+                                                                                            : force->winNightmareLevelSkillPoint)
+                                           .value_or(-1));
         }
     }
 }

@@ -181,9 +181,11 @@ TEST_F(CampaignTowerTest, SweepsStarAwardsAndNewRoundsTable) {
              // A row a round, its gold apart from its items.
              const Json& rounds = modes.sweeps[0]["rewards"]["RewardList"];
              ASSERT_EQ(rounds.size(), 3u);
-             EXPECT_EQ(rounds[0]["AwardGold"], 110);
-             EXPECT_EQ(rounds[0]["ItemList"][0], Json::parse(R"({"AwardType": 6, "AwardId": 2001001, "AwardCount": 1})"));
-             EXPECT_EQ(modes.sweeps[0]["gain"], 900);
+             // Stage 3's dialog: its list's 50 gold, a sword and 5 role experience, its own 130
+             // gold, and the force's 10 role experience of its label.
+             EXPECT_EQ(rounds[0]["AwardGold"], 50 + 130);
+             EXPECT_EQ(rounds[0]["ItemList"][0], Json::parse(R"({"AwardType": 6, "AwardId": 1001003, "AwardCount": 1})"));
+             EXPECT_EQ(modes.sweeps[0]["gain"], 3 * (5 + 10));
              EXPECT_FALSE(warPath().getLevelInfo(ELevelMode_Normal, 1, 10003)->contains("Count"));
          }},
         {"a level of two stars is not swept", [] { kqNetMsgWarPath::SaoDang_Req(ELevelMode_Normal, 1, 10002, 1); },
@@ -329,21 +331,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CampaignTowerTest, ASweepThatRaisesTheRoleLevelShowsTheLevelUpFirst) {
     g_NewFuncOpen = kqNewFuncOpen::create();
     g_NewFuncOpen->powerOn = true;
-    // 34 of 50 at level 12: one sweep of 300 rises through 13 (60), 14 (70) and 15 (90) to 16.
+    // 34 of 50 at level 12: ten rounds of 15 rise through 13 (60) and 14 (70) to 15.
     giveSweepTokens();
-    kqNetMsgWarPath::SaoDang_Req(ELevelMode_Normal, 1, 10003, 1);
+    kqNetMsgWarPath::SaoDang_Req(ELevelMode_Normal, 1, 10003, 10);
     flush();
     ASSERT_EQ(modes.levelUps.size(), 1u);
-    EXPECT_EQ(modes.levelUps[0]["roleExpAdd"], 300);
+    EXPECT_EQ(modes.levelUps[0]["roleExpAdd"], 150);
     EXPECT_TRUE(modes.sweeps.empty());
     EXPECT_FALSE(g_Self->levelChange());
     ASSERT_TRUE(modes.closeLevelUp);
     modes.closeLevelUp();
     ASSERT_EQ(modes.sweeps.size(), 1u);
-    EXPECT_EQ(modes.sweeps[0]["gain"], 300);
+    EXPECT_EQ(modes.sweeps[0]["gain"], 150);
     EXPECT_EQ(modes.order, (std::vector<std::string>{"levelUp", "sweep"}));
-    EXPECT_EQ(game()["BaseInfo"]["Level"], 16);
-    EXPECT_EQ(game()["BaseInfo"]["Exp"], 64);
+    EXPECT_EQ(game()["BaseInfo"]["Level"], 15);
+    EXPECT_EQ(game()["BaseInfo"]["Exp"], 4);
 }
 
 TEST_F(CampaignTowerTest, AnswersWithoutTheirPartsChangeNothing) {
@@ -375,7 +377,9 @@ TEST_F(CampaignTowerTest, ATowerFloorIsFoughtEndToEnd) {
 
     g_Self->kGodEquipHandler->setCurGodEquipId(5);
     const size_t from = modes.events.size();
-    kqNetMsgPata::PataFight_Req(floor, EPataLevelIndex::Right, 3, kGuanYu);
+    // Five of the player's best against the door's five of the shipped table, as its page shows.
+    const Json lineup = Json::array({1005, 1014, 1006, 1025, 1001, 0, 0, 0, 0, 0, 0, 0});
+    kqNetMsgPata::PataFight_Req(floor, EPataLevelIndex::Right, 3, lineup);
     EXPECT_EQ(lastBody()["GodEquipId"], 5);
     flush();
     ASSERT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_PATA);
@@ -400,7 +404,7 @@ TEST_F(CampaignTowerTest, ATowerFloorIsFoughtEndToEnd) {
     EXPECT_EQ(sent["CurLevel"], floor);
     EXPECT_EQ(sent["LevelIndex"], EPataLevelIndex::Right);
     EXPECT_EQ(sent["FormationId"], 3);
-    EXPECT_EQ(sent["LayOut"], kGuanYu);
+    EXPECT_EQ(sent["LayOut"], lineup);
     const Json seed = (*battle)["BattleInfo"]["RandomSeed"];
     EXPECT_EQ(sent["RandomSeed"], seed);
     EXPECT_EQ(sent["BattleResult"]["Ticket"],
@@ -708,7 +712,8 @@ TEST_F(CampaignTowerTest, EveryWorldAndLegionBattleIsPlayedHeadlessFromItsAnswer
          "Event_Legionbattle_Fight_Ack", MSG_ID::LegionFightMatchingMemberFightSys_Req, "0",
          [&](int result) {
              EXPECT_EQ(legionBattle.legionFightStateInfo().at("LegionFightSelf").at("SelfCount"), 1);
-             EXPECT_EQ(legionBattle.legionFightStateInfo().at("LegionFightSelf").at("SelfGrade"), result > 0 ? 10 : 0);
+             // A win brings the 15 its card promised.
+             EXPECT_EQ(legionBattle.legionFightStateInfo().at("LegionFightSelf").at("SelfGrade"), result > 0 ? 15 : 0);
          }},
     };
     for (const Case& c : cases) {

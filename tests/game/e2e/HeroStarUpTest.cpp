@@ -103,12 +103,14 @@ TEST_F(HeroStarUpTest, AStarIsRaisedFromTheTabAndTheResultPlaysTheNewStars) {
     EXPECT_EQ(tab->fragHeld()->getColor(), FONT_COLOR_RED);
     // The stand-in's hero is the one the tab foretold: its fight value and growths at 3 stars.
     for (int row = 1; row <= 4; ++row) EXPECT_EQ(tab->rowNow(row)->getString(), foretold[row - 1]) << row;
-    // The green growths 1.6, 0.96 and 0.96 by the factors 0.6 and 0.75; 520 + 175 x 0.15.
+    // The green growths 1.6, 0.96 and 0.96 by the factors 0.6 and 0.75; level 8's green 175 at
+    // two stars (105) and the star's 175 x 0.15 more.
     EXPECT_DOUBLE_EQ(tab->record().wuli1, 0.96);
     EXPECT_DOUBLE_EQ(tab->record().wuli2, 1.2);
     EXPECT_DOUBLE_EQ(tab->record().zhili2, 0.72);
     EXPECT_DOUBLE_EQ(tab->record().tili2, 0.72);
-    EXPECT_EQ(tab->record().fight2, 546);
+    EXPECT_EQ(tab->record().fight1, 105);
+    EXPECT_EQ(tab->record().fight2, 131);
     ASSERT_TRUE(pumpUntil([] { return result()->star(3)->isVisible() && result()->rowNew(4)->isVisible(); }));
     EXPECT_FALSE(result()->star(4)->isVisible());
     ASSERT_TRUE(tapWhenShown([] { return result()->btnClose(); }));

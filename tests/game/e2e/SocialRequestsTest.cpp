@@ -187,7 +187,13 @@ TEST_F(SocialRequestsTest, MailAwardsAreTakenOnceAndTheKeptListFollows) {
     flush();
     ASSERT_EQ(mail.mailList().size(), 4u);
     EXPECT_EQ(mail.mailList().at(3).at("MailIndex"), 3);
-    EXPECT_EQ(mail.mailList().at(1).at("Title"), "Quà mừng <b>tân thủ</b>");
+    // The client shows a title as it comes: the stand-in sends it finished.
+    EXPECT_EQ(mail.mailList().at(1).at("Title"), "Quà mừng tân thủ");
+    for (const auto& [index, kept] : mail.mailList())
+        for (const char* key : {"Title", "MsgInfo"}) {
+            const std::string text = kept.at(key).get<std::string>();
+            EXPECT_EQ(text.find_first_of("<>%"), std::string::npos) << key << " of mail " << index << ": " << text;
+        }
     EXPECT_EQ(ui.opened, std::vector<std::string>{"Mail"});
     mail.openMailBox();
     EXPECT_EQ(sentCount(), 1u) << "the second opening asks for nothing";

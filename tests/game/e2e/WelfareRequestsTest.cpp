@@ -9,6 +9,7 @@
 #include "game/gamecore/activity/kqNetMsgActivity.hpp"
 #include "game/gamecore/shop/kqNetMsgGift.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/e2e/FeatureRequestsSupport.hpp"
 
@@ -45,7 +46,7 @@ TEST_F(WelfareRequestsTest, AwardsAreTakenOnceAndStoreTheirRecords) {
         {"accumulated login", [] { kqNetMsgGift::LoginAward_Req(1); }, "Event_LoginAward_Ack",
          {EAwardType_Diamond, -1, {50}},  // the login table's first day
          [](WelfareRequestsTest& t) { EXPECT_EQ(t.game()["LoginAwardInfo"]["LoginAwardList"][0]["ObtainState"], 1); }},
-        {"weekly login", kqNetMsgGift::LoginWeekAward_Req, "Event_LoginWeekAward_Ack", {EAwardType_Diamond, -1, {80}},
+        {"weekly login", kqNetMsgGift::LoginWeekAward_Req, "Event_LoginWeekAward_Ack", {EAwardType_Diamond, -1, {30}},  // day 3
          [](WelfareRequestsTest& t) {
              EXPECT_EQ(t.game()["LoginWeekInfo"]["AwardState"], 1);
              EXPECT_EQ(t.ui.popups[0].size(), 1u) << "the base info's wealth is not listed again";
@@ -230,6 +231,17 @@ TEST_F(WelfareRequestsTest, InviteTiersAreClaimedOnceFromTheirCountAndTheRecordK
         EXPECT_TRUE(refusedWith(c.code)) << c.count << ": " << lastBubble();
     }
     EXPECT_EQ(game()["InviteData"]["InviteAwardState"], Json::parse("[1, 5, 10]"));
+}
+
+TEST_F(WelfareRequestsTest, AGiftCodeUsedAlreadyIsRefusedWithItsOwnText) {
+    kqNetMsgGift::ActivationCode_Req("KQ-TANTHU-2026");
+    flush();
+    ASSERT_EQ(ui.popups.size(), 1u);
+    kqNetMsgGift::ActivationCode_Req("KQ-TANTHU-2026");
+    flush();
+    EXPECT_EQ(ui.popups.size(), 1u) << "nothing paid twice";
+    EXPECT_TRUE(refusedWith(EErrorCode_GiftCodeUsed)) << lastBubble();
+    EXPECT_NE(lastBubble().find("Mã quà tặng này đã được sử dụng"), std::string::npos) << lastBubble();
 }
 
 TEST_F(WelfareRequestsTest, EdgesOfTheGiftAnswers) {

@@ -1062,21 +1062,22 @@ TEST_F(WorldMapWindowTest, HeroesPickedForAnOfferedTaskPreviewItsRateAndGoOutFor
     EXPECT_TRUE(detail->isVisible());
     EXPECT_EQ(detail->slotHero(1), -1);
 
-    // Guan Yu (level 12, fight value 860, ability 2) in slot 1: 10 + 10 + 60 + 10 = 90.
+    // Guan Yu (level 12, fight value 229 as his level, stars and what he wears make it, short of
+    // the task's 500; ability 2) in slot 1: 10 + 60 + 10 = 80.
     pick(1, 1001);
     EXPECT_TRUE(detail->isVisible());
     EXPECT_EQ(detail->slotHero(1), 1001);
-    EXPECT_EQ(detail->slotFight(1)->getString(), "860");
+    EXPECT_EQ(detail->slotFight(1)->getString(), "229");
     EXPECT_TRUE(detail->slotTag(1, 1)->isVisible());
-    EXPECT_EQ(detail->rateDigits()->getString(), "90");
-    // Dong Zhuo (level 13, 690, abilities 2 and 6) in slot 2: 130, shown as 100.
+    EXPECT_EQ(detail->rateDigits()->getString(), "80");
+    // Dong Zhuo (level 13, abilities 2 and 6) in slot 2: past 100, shown as 100.
     pick(2, 1006);
     EXPECT_EQ(detail->rateDigits()->getString(), "100");
     // Guan Yu picked for slot 2 moves there: slot 1 empties, Dong Zhuo is gone.
     pick(2, 1001);
     EXPECT_EQ(detail->slotHero(1), -1);
     EXPECT_EQ(detail->slotHero(2), 1001);
-    EXPECT_EQ(detail->rateDigits()->getString(), "90");
+    EXPECT_EQ(detail->rateDigits()->getString(), "80");
     // Diao Chan (ability 1) halves the time shown; replaced, the time is whole again.
     pick(1, 1005);
     EXPECT_EQ(detail->durationLabel()->getString(), "00:10:00");

@@ -208,6 +208,8 @@ TEST_F(GuidePassLevelAwardTest, EachGuideWaitsForItsLevelFloorAndItsStarsAndIsOv
 TEST_F(GuidePassLevelAwardTest, OnlyAVisibleMapOfChapterOneStartsThem) {
     wonStages(15);
     campaigntest::holdLevel((*g_GameData)["GameLevelInfo"], ELevelMode_Normal, 2, 20001, 3);
+    // Chapter 2 won to its end: the elite mode open, chapter 1's elite map with it.
+    campaigntest::holdLevel((*g_GameData)["GameLevelInfo"], ELevelMode_Normal, 2, 20015, 3);
     reenterCampaign();
     auto made = kqGuideBase::create<kqGuidePassLevelAward>();
     kqGuideBase& five = *made;
@@ -215,6 +217,12 @@ TEST_F(GuidePassLevelAwardTest, OnlyAVisibleMapOfChapterOneStartsThem) {
     openMap(2);
     ASSERT_EQ(map()->forceId(), 2);
     EXPECT_FALSE(five.isCanExec()) << "chapter 2's map";
+    // Chapter 1's elite map: its boxes count the elite stars (none), which the lesson's normal
+    // claim would not name.
+    map()->gotoForce(ELevelMode_Elite, 1, 1);
+    ASSERT_EQ(map()->levelMode(), ELevelMode_Elite);
+    ASSERT_EQ(map()->forceId(), 1);
+    EXPECT_FALSE(five.isCanExec()) << "chapter 1's elite map";
     map()->gotoForce(ELevelMode_Normal, 1, 1);
     EXPECT_TRUE(five.isCanExec());
     // A window over the map leaves it visible.
