@@ -38,36 +38,12 @@ bool inScrollingList(const engine::Node* node) {
 // turns to them, and one may stand off the screen while the city faces another.
 bool isScenery(const engine::Node* node) { return node->getName() == "scenery" || node->getName() == "earthLayer"; }
 
-// On a map the player drags both ways (the world map), or on a dragged landscape: its places'
-// labels are its scenery, cut at the view's edge until scrolled in and lying over the map's own
-// pictures.
-bool onMap(const engine::Node* node) {
-    for (; node; node = node->getParent()) {
-        if (isScenery(node)) return true;
-        if (auto* view = dynamic_cast<const engine::ScrollView*>(node)) return view->getDirection() == engine::ScrollDirection::Both;
-    }
-    return false;
-}
-
 // A thin line drawn through the middle of a text from end to end strikes it out on purpose (an
 // old price beside the new): it lies over the letters and hides none of them.
 bool strikesOut(const Rect& line, const Rect& ink) {
     const float quarter = ink.size.height / 4;
     return line.size.height <= quarter && line.midY() >= ink.minY() + quarter && line.midY() <= ink.maxY() - quarter &&
            line.minX() <= ink.minX() + 1 && line.maxX() >= ink.maxX() - 1;
-}
-
-// The part of a text command's box its letters take, in the world.
-Rect inkOf(const DrawCommand& c) {
-    const engine::TextMetrics m = engine::font::measureText(c.text, c.font, c.fontSize, c.wrapWidth);
-    const Rect box = c.localRect;
-    const float w = m.size.width, h = m.size.height;
-    float x = 0, y = 0;
-    if (c.align == engine::TextAlign::Center) x = (box.size.width - w) / 2;
-    if (c.align == engine::TextAlign::Right) x = box.size.width - w;
-    if (c.valign == engine::TextVAlign::Top) y = box.size.height - h;
-    if (c.valign == engine::TextVAlign::Center) y = (box.size.height - h) / 2;
-    return c.toWorld.applyRect(Rect(box.origin.x + x, box.origin.y + y, w, h));
 }
 
 bool inside(const Rect& r, const Rect& outer, float slack = 1) {
@@ -119,6 +95,30 @@ void shownButtons(const engine::Node* node, std::vector<const engine::ControlBut
 }
 
 }  // namespace
+
+// On a map the player drags both ways (the world map), or on a dragged landscape: its places'
+// labels are its scenery, cut at the view's edge until scrolled in and lying over the map's own
+// pictures.
+bool onMap(const engine::Node* node) {
+    for (; node; node = node->getParent()) {
+        if (isScenery(node)) return true;
+        if (auto* view = dynamic_cast<const engine::ScrollView*>(node)) return view->getDirection() == engine::ScrollDirection::Both;
+    }
+    return false;
+}
+
+// The part of a text command's box its letters take, in the world.
+Rect inkOf(const DrawCommand& c) {
+    const engine::TextMetrics m = engine::font::measureText(c.text, c.font, c.fontSize, c.wrapWidth);
+    const Rect box = c.localRect;
+    const float w = m.size.width, h = m.size.height;
+    float x = 0, y = 0;
+    if (c.align == engine::TextAlign::Center) x = (box.size.width - w) / 2;
+    if (c.align == engine::TextAlign::Right) x = box.size.width - w;
+    if (c.valign == engine::TextVAlign::Top) y = box.size.height - h;
+    if (c.valign == engine::TextVAlign::Center) y = (box.size.height - h) / 2;
+    return c.toWorld.applyRect(Rect(box.origin.x + x, box.origin.y + y, w, h));
+}
 
 // What is wrong with the texts and buttons of one window as drawn now.
 std::vector<std::string> layoutFaults(const std::vector<DrawCommand>& all, const engine::Node* wnd, engine::Size frame) {

@@ -24,6 +24,11 @@ bool settling(const engine::Node* wnd);
 // What of `under` a player cannot see or tap for `over`: each picture or text of `under` (the
 // part of it its list shows) that a picture or text of `over`, drawn after it, lies across.
 std::vector<std::string> coverFaults(const std::vector<engine::DrawCommand>& all, const engine::Node* over, const engine::Node* under);
+// The part of a text command's box its letters take, in the world, measured in the real font.
+engine::Rect inkOf(const engine::DrawCommand& c);
+// Whether the node lies on a map the player drags (the world map, a dragged landscape): its
+// labels are scenery, cut at the view's edge until scrolled in.
+bool onMap(const engine::Node* node);
 // Adds the faults of the buttons of `wnd` that a player sees in place.
 void buttonFaults(const engine::Node* wnd, engine::Size frame, std::vector<std::string>& faults);
 

@@ -32,11 +32,13 @@
 #include "engine/Backend.hpp"
 #include "engine/ControlButton.hpp"
 #include "engine/Director.hpp"
+#include "engine/FileUtils.hpp"
 #include "engine/Label.hpp"
 #include "engine/LabelAtlas.hpp"
 #include "engine/ProgressTimer.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/ScrollView.hpp"
+#include "engine/Skeleton.hpp"
 #include "engine/Touch.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatPlayer.hpp"
@@ -77,12 +79,15 @@
 #include "game/gamelogic/bag/kqGodEquipDetailWnd.hpp"
 #include "game/gamelogic/campaign/kqCampaignLooks.hpp"
 #include "game/gamelogic/campaign/kqLevelWnd.hpp"
+#include "game/gamelogic/widgets/cell/kqTbItem.hpp"
 #include "game/gamelogic/campaign/kqWarForceWnd.hpp"
 #include "game/gamelogic/city/kqBuilding.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/city/kqMainWnd_Scene.hpp"
+#include "game/gamelogic/city/kqMainWnd_Info.hpp"
 #include "game/gamelogic/city/kqNewFuncOpenWnd.hpp"
+#include "game/gamelogic/city/kqRoleWnd.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Detail.hpp"
 #include "game/gamelogic/legion/kqLegionBattleSetTeamWnd.hpp"
@@ -124,6 +129,8 @@
 #include "tests/game/e2e/LessonFinger.hpp"
 #include "tests/game/e2e/TextLayoutCheck.hpp"
 #include "tests/game/tour/TourFaults.hpp"
+#include "tests/game/tour/TourJudgements.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamebase/net/kqMissingMembers.hpp"
 #include "native/kqCircleScrollView.hpp"
 #include "native/kqHostHooks.hpp"
@@ -401,6 +408,7 @@ protected:
         if (g_Self) m_awardListsShown = g_Self->awardListsBegun();
         const std::string window = m_window;
         m_window = nameOf(toast);
+        toastStaysUnderATap(toast);
         const std::map<int, double> now = wealthNow();
         for (const kqAwardGetEntry& e : g_Self ? g_Self->awardListGet() : kqAwardGetList{}) {
             const auto before = m_wealthAtTap.find(e.awardType);
@@ -411,6 +419,25 @@ protected:
                       " where the role's wealth rose by " + std::to_string(static_cast<long long>(rose)));
         }
         m_window = window;
+    }
+
+    // The award toast takes no input and goes by itself once read: a finger that touches the
+    // screen while it shows (the player's next tap) goes past it, and leaves it up for its time.
+    // Tried with a probe that takes the touch just after the toast would, so that nothing under
+    // them is pressed.
+    // Before every dialog's and modal layer's touch, and after any a toast could take.
+    static constexpr int kProbePriority = -19999999;
+    void toastStaysUnderATap(kqBaseWnd* toast) {
+        engine::TouchDispatcher* touches = director()->getTouchDispatcher();
+        if (!touches->isDispatchEvents()) return;
+        engine::TouchCallbacks probe;
+        probe.began = [](engine::Touch&) { return true; };
+        const auto id = touches->addTargetedHandler(toast, kProbePriority, true, std::move(probe));
+        const engine::Vec2 at{frameSize().width / 2, frameSize().height / 2};
+        h.touchDown(at);
+        h.touchUp(at);
+        touches->removeHandler(id);
+        if (!toast->isShow()) fault("the award toast goes at the next touch, before its time, though it takes no input");
     }
 
     // The popups that tell how a fight ended and go by themselves in a few seconds (a rank
@@ -496,6 +523,7 @@ protected:
         std::vector<std::string> faults = e2etest::layoutFaults(drawn, w, frameSize());
         for (const std::string& f : faults) fault("layout: " + f);
         for (const std::string& f : figureFaults(drawn, w)) fault(f);
+        for (const std::string& f : drawnTextFaults(drawn, w)) fault(f);
         checkPassingFigures(w);
         m_window = window;
         m_path = path;
@@ -732,12 +760,136 @@ protected:
         e2etest::buttonFaults(w, frameSize(), faults);
         for (const std::string& f : faults) fault("layout: " + f);
         for (const std::string& f : figureFaults(drawn, w)) fault(f);
+        judgeDrawn(drawn, w);
         checkNumbers(w);
+    }
+    // The judgements a player makes of what is drawn, beyond the window's own layout: its texts
+    // read as text, and nothing of another window or of the city lies over what it shows.
+    void judgeDrawn(const std::vector<engine::DrawCommand>& drawn, engine::Node* w) {
+        for (const std::string& f : drawnTextFaults(drawn, w)) fault(f);
+        auto* top = dynamic_cast<kqBaseWnd*>(w);
+        if (!top) return;
+        for (const std::string& f : coverFaults(drawn, top, [&](const engine::Node* n) { return coverName(n, top); }))
+            fault("cover: " + f);
+    }
+    // Who a node lying over the window `top` belongs to, by name; "" when it may lie there: a
+    // window opened over it, a toast or popup that passes by itself, a bubble.
+    std::string coverName(const engine::Node* n, kqBaseWnd* top) const {
+        const kqBaseWnd* owner = nullptr;
+        for (const engine::Node* p = n; p && !owner; p = p->getParent()) owner = dynamic_cast<const kqBaseWnd*>(p);
+        if (!owner) return "the scene";
+        auto* o = const_cast<kqBaseWnd*>(owner);
+        if (dynamic_cast<kqBubble*>(o)) return "";
+        for (const Passing& passing : kPassing)
+            if (held<kqBaseWnd>(passing.id) == o) return "";
+        if (o == city().mainWnd()) return "the city";
+        if (o->isShow() && !o->isMainLayer() && stackOf(o) > stackOf(top)) return "";
+        // A tip or a dialog the window itself holds, shown over it.
+        if (within(o, top)) return "";
+        return nameOf(o);
     }
     // The figures a window shows that the model, or the window itself, gives otherwise.
     void checkNumbers(engine::Node* w) {
         checkMoney(w);
-        if (auto* force = dynamic_cast<kqWarForceWnd*>(w)) checkStarBoxes(force);
+        if (auto* force = dynamic_cast<kqWarForceWnd*>(w)) {
+            checkStarBoxes(force);
+            checkMapProgress(force);
+        }
+        if (auto* stage = dynamic_cast<kqLevelWnd*>(w)) checkStagePreview(stage);
+        checkRoleFigures(w);
+    }
+    // The role's level, VIP level and power read the same in every window that shows them, and
+    // as the role's record holds them, once what an action changed has reached it.
+    void checkRoleFigures(engine::Node* w) {
+        if (!g_Self) return;
+        struct Shown {
+            const char* what;
+            const engine::Node* label;
+            std::string text;
+            std::string held;
+        };
+        auto textOf = [](const engine::Node* n) -> std::string {
+            if (auto* l = dynamic_cast<const engine::Label*>(n)) return l->getString();
+            if (auto* a = dynamic_cast<const engine::LabelAtlas*>(n)) return a->getString();
+            return "";
+        };
+        const std::string level = std::to_string(g_Self->getLevel()), vip = std::to_string(g_Self->getVipLevel());
+        std::vector<Shown> shown;
+        if (auto* main = dynamic_cast<kqMainWnd*>(w); main && main->mainInfo()) {
+            shown.push_back({"the role's level", main->mainInfo()->level(), "", level});
+            shown.push_back({"the VIP level", main->mainInfo()->vipLevel().get(), "", vip});
+        }
+        if (auto* role = dynamic_cast<kqRoleWnd*>(w)) {
+            shown.push_back({"the role's level", role->lbLevel(), "", level});
+            shown.push_back({"the VIP level", role->lbVip(), "", vip});
+        }
+        if (auto* recharge = dynamic_cast<kqVipRechargeWnd*>(w))
+            shown.push_back({"the VIP level", recharge->nodeHead().lbCurLevel(), "", vip});
+        for (Shown& s : shown) {
+            if (!s.label || !onScreen(s.label) || !s.label->isVisibleInTree()) continue;
+            s.text = textOf(s.label);
+            if (s.text != s.held)
+                fault(std::string(s.what) + " shown is not the role's record's: " + s.text + " where the record holds " + s.held);
+        }
+    }
+    // What a stage promises its win pays, said once: the role-experience cell among its awards
+    // and the role-experience label read the same.
+    void checkStagePreview(kqLevelWnd* stage) {
+        if (!stage->lbRoleExp() || !onScreen(stage->lbRoleExp())) return;
+        const std::string label = stage->lbRoleExp()->getString();
+        for (kqTbItem* cell : stage->awardItems())
+            if (cell && cell->isVisible() && onScreen(cell) && cell->awardType() == EAwardType_RoleExp && cell->lbNum()) {
+                const std::string shown = cell->lbNum()->getString();
+                if ("+" + shown != label && shown != label)
+                    fault("the stage's preview shows a role-experience cell of " + shown + " and a label of " + label);
+            }
+    }
+    // A map shows its progress: each won stage its stars, each star at its own place, and a
+    // claimed box opened, its picture another than the one it shows shut.
+    void checkMapProgress(kqWarForceWnd* force) {
+        if (!force->pnlForce()) return;
+        for (int place = 1; place <= 15; ++place) {
+            const kqWarLevelTag* tag = force->pnlForce()->stage(place);
+            if (!tag || !onScreen(tag) || tag->levelId() < 0) continue;
+            const int won = kqCampaignLooks::levelStar(force->levelMode(), force->forceId(), tag->levelId());
+            std::vector<engine::Vec2> at;
+            for (const engine::Sprite* star : tag->stars())
+                if (star && onScreen(star)) at.push_back(star->convertToWorldSpace({0, 0}));
+            if (static_cast<int>(at.size()) != won)
+                fault("a won stage shows another count of stars than it won: stage " + std::to_string(tag->levelId()) + " won " +
+                      std::to_string(won) + ", shows " + std::to_string(at.size()));
+            for (size_t i = 0; i < at.size(); ++i)
+                for (size_t j = i + 1; j < at.size(); ++j)
+                    if (at[i].distance(at[j]) < 4) {
+                        fault("two stars of a won stage stand on one spot");
+                        i = at.size();
+                        break;
+                    }
+        }
+        for (int nominal : {5, 10, 15}) {
+            const kqWarForceStarItem* box = force->starBox(nominal);
+            if (!box || box->boxStatus() != 3 || !box->btnBox() || !onScreen(box->btnBox())) continue;
+            const std::string shown = pictureOf(box->btnBox());
+            const std::string shut = "image/icon/task/giftbox" + std::to_string(box->boxNumber()) + "1.png";
+            if (!shown.empty() && samePicture(shown, shut)) fault("a claimed star box looks as it does shut (" + baseName(shown) + ")");
+        }
+    }
+    // The picture a node draws, by its path.
+    static std::string pictureOf(engine::Node* n) {
+        for (const engine::DrawCommand& c : engine::testing::drawOf(n))
+            if (c.kind == engine::DrawCommand::Kind::Image && !c.texturePath.empty()) return c.texturePath;
+        return "";
+    }
+    // Two pictures alike to the eye: the same file, or files of the same bytes.
+    bool samePicture(const std::string& a, const std::string& b) const {
+        if (baseName(a) == baseName(b)) return true;
+        auto bytes = [this](const std::string& path) {
+            const std::optional<std::string> full = director()->getFileUtils()->fullPathForFilename(path);
+            std::ifstream in(full.value_or(path), std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        const std::string x = bytes(a), y = bytes(b);
+        return !x.empty() && x == y;
     }
     // A force's star boxes count the stars its stage tags show, up to each box's threshold.
     void checkStarBoxes(kqWarForceWnd* force) {
@@ -779,12 +931,39 @@ protected:
             return true;
         },
              90);
+        moneyIconsClear(counters);
         for (const auto& c : counters) {
             const int kind = c->moneyType();
             const std::string shown = c->lbmoneyNum()->getString();
             const std::string held = kqMoneyRules::amountText(kind, kqMoneyItem::amountOf(kind), kqMoneyItem::staminaMax());
             if (shown != held)
                 fault("the money bar shows " + shown + " of currency " + std::to_string(kind) + " where the role holds " + held);
+        }
+    }
+    // A counter's icon, with the shine that plays over it every few seconds, keeps off the "+"
+    // of every counter of the bar: judged where the shine stands, shown or not.
+    void moneyIconsClear(const std::vector<engine::RefPtr<kqMoneyItem>>& counters) {
+        for (const auto& c : counters) {
+            std::vector<engine::Rect> reach;
+            if (c->moneyIcon() && c->moneyIcon()->isVisible()) reach.push_back(c->moneyIcon()->getWorldBoundingBox());
+            if (engine::SkeletonAnimation* shine = c->fxIcon().get()) {
+                const bool shown = shine->isVisible();
+                shine->setVisible(true);
+                for (const engine::DrawCommand& d : engine::testing::drawOf(shine))
+                    if (d.kind == engine::DrawCommand::Kind::Image) reach.push_back(d.worldRect);
+                shine->setVisible(shown);
+            }
+            for (const auto& o : counters) {
+                engine::ControlButton* plus = o->moneyAddBtn();
+                if (!plus || !plus->isVisible() || !plus->getParent() || !plus->getParent()->isVisible()) continue;
+                const engine::Rect box = plus->getWorldBoundingBox();
+                for (const engine::Rect& r : reach)
+                    if (const engine::Rect i = r.intersection(box); i.size.width * i.size.height > box.size.width * box.size.height * 0.05f) {
+                        fault("cover: the money bar's icon of currency " + std::to_string(c->moneyType()) + " lies over the \"+\" of currency " +
+                              std::to_string(o->moneyType()));
+                        break;
+                    }
+            }
         }
     }
     // The window's own close button: the one its touch test spares, else the one that shows
@@ -1256,10 +1435,14 @@ protected:
     void challenge(kqBaseWnd* lineup) {
         const std::string path = m_path, window = m_window;
         m_window = nameOf(lineup);
+        auto* embattle = dynamic_cast<kqEmbattleWnd*>(lineup);
+        if (embattle) lineupAsLeft(*embattle);
         for (const char* label : {"\"Xếp nhanh\"", "\"Xuất chiến\""}) {
             if (!lineup->isShow()) break;
             engine::ControlButton* b = buttonIn(lineup, label);
             if (!b) continue;
+            // The lineup a fight goes out with is the one its mode keeps for the next.
+            if (embattle && std::string(label) == "\"Xuất chiến\"") m_lineups[embattle->battleMode()] = shownLineup(*embattle);
             m_path = path + " > " + label;
             const std::vector<kqBaseWnd*> before = shownWnds();
             tapAndLook(h.centerOf(b));
@@ -1269,6 +1452,27 @@ protected:
         }
         m_path = path;
         m_window = window;
+    }
+
+    // A lineup opens as it was left: the heroes the last fight of its mode went out with on this
+    // device, slot by slot.
+    void lineupAsLeft(const kqEmbattleWnd& lineup) {
+        const auto left = m_lineups.find(lineup.battleMode());
+        if (left == m_lineups.end()) return;
+        const std::vector<int> now = shownLineup(lineup);
+        if (now != left->second) {
+            auto text = [](const std::vector<int>& heroes) {
+                std::string t;
+                for (int h : heroes) t += (t.empty() ? "" : " ") + std::to_string(h);
+                return t;
+            };
+            fault("the lineup opens otherwise than its last fight left it: " + text(now) + " where it went out with " + text(left->second));
+        }
+    }
+    static std::vector<int> shownLineup(const kqEmbattleWnd& lineup) {
+        std::vector<int> heroes;
+        for (int slot = 1; slot <= 12; ++slot) heroes.push_back(lineup.shownHero(slot));
+        return heroes;
     }
 
     // --- taps and what they open --------------------------------------------------------------
@@ -1282,9 +1486,21 @@ protected:
     // a toast, or nothing. Returns the windows still shown that it opened.
     std::vector<kqBaseWnd*> tapAndLook(engine::Vec2 at, bool held = false) {
         const std::vector<kqBaseWnd*> before = shownWnds();
+        // A bubble the tap shows is its answer, though it says what the last one said.
+        if (g_Bubble) g_Bubble->clearLastBubbleText();
         const std::string bubbleBefore = lastBubble();
         const std::string window = m_window;
+        const std::vector<std::string> lookBefore = lookNow();
+        const size_t sentBefore = requestsSent(), askedBefore = m_questionsAsked;
+        // The control the finger comes down on, as it reaches it.
+        engine::RefPtr<engine::Control> touched;  // held: the tap may close the window it lies in
+        engine::Control::EventHook previous = engine::Control::setEventHook(nullptr);
+        engine::Control::setEventHook([&](engine::ControlEvent event, engine::Control* c) {
+            if (previous) previous(event, c);
+            if (event == engine::ControlEvent::TouchDown && !touched) touched = engine::RefPtr<engine::Control>(c);
+        });
         tapAt(at, held);
+        engine::Control::setEventHook(previous);
         // A tap may ask the server only once its own animation has played: its window comes
         // with that answer, however long a busy machine takes to give it.
         settle(20);
@@ -1292,7 +1508,16 @@ protected:
         std::vector<kqBaseWnd*> opened = openedSince(before);
         if (opened.empty()) {
             const std::string bubble = lastBubble();
-            record(m_path, bubble != bubbleBefore && !bubble.empty() ? "toast \"" + bubble + "\"" : "(nothing)");
+            const bool toast = bubble != bubbleBefore && !bubble.empty();
+            record(m_path, toast ? "toast \"" + bubble + "\"" : "(nothing)");
+            // A reward's or a hero's cell shows what it is to a finger held on it: a short tap
+            // on it does nothing, as every such cell is made to.
+            const auto* button = dynamic_cast<const engine::ControlButton*>(touched.get());
+            const std::string label = m_path.substr(m_path.rfind(" > ") == std::string::npos ? 0 : m_path.rfind(" > ") + 3);
+            if (!toast && !held && !(button && !pressKindOf(button).empty()) && shownWnds() == before &&
+                requestsSent() == sentBefore && m_questionsAsked == askedBefore && !mayDoNothing(window, label) &&
+                lookNow() == lookBefore)
+                fault("a lit control does nothing: " + label);
         }
         for (kqBaseWnd* w : opened) {
             m_window = nameOf(w);
@@ -1312,6 +1537,52 @@ protected:
         return openedSince(before);
     }
 
+    // The controls the game's own rules leave without an effect though they are drawn lit, each
+    // with the rule: a tap on them is no fault.
+    struct NoEffect {
+        const char* window;
+        const char* label;  // the start of the control's label
+        const char* why;
+    };
+    static constexpr NoEffect kMayDoNothing[] = {
+        {"kqWarForceWnd", "stage_passed", "a soldier's stage once won is done with for good: its tag shows it passed and opens nothing"},
+        {"kqEmbattleWnd", "\"Xếp nhanh\"", "the quick lineup puts the strongest heroes in place: with them there already, nothing moves"},
+    };
+    static bool mayDoNothing(const std::string& window, const std::string& label) {
+        for (const NoEffect& n : kMayDoNothing)
+            if (window == n.window && label.rfind(n.label, 0) == 0) return true;
+        return false;
+    }
+    // What a tap may change that the player sees, as drawn now: each picture and text, where it
+    // stands, its look (greyed, brightened). What moves or plays by itself (an effect, a pulse,
+    // the ticker, a toast, the money bar's shine) is left out, so that only the tap's doing counts.
+    std::vector<std::string> lookNow() const {
+        std::vector<std::string> look;
+        for (const engine::DrawCommand& c : h.draw()) {
+            if (c.color.a == 0 || c.nodeKind == "SkeletonAnimation" || inMoneyBar(c.node) || playsByItself(c.node)) continue;
+            const engine::Rect& r = c.worldRect;
+            look.push_back(std::to_string(static_cast<int>(c.kind)) + "|" + c.texturePath + "|" + c.text + "|" + (c.gray ? "g" : "") +
+                           std::to_string(std::lround(r.origin.x)) + "," + std::to_string(std::lround(r.origin.y)) + "," +
+                           std::to_string(std::lround(r.size.width)) + "," + std::to_string(std::lround(r.size.height)));
+        }
+        return look;
+    }
+    static bool playsByItself(const engine::Node* n) {
+        for (int up = 0; n; n = n->getParent(), ++up) {
+            if (up < 2 && n->getNumberOfRunningActions() > 0) return true;
+            if (auto* w = dynamic_cast<const kqBaseWnd*>(n)) return w != city().mainWnd() && (w->isMainLayer() || dynamic_cast<const kqBubble*>(w));
+        }
+        return false;
+    }
+    // The requests sent so far, by the log's lines: the client's own notice poll, which goes by
+    // the clock, is no tap's doing.
+    size_t requestsSent() const {
+        size_t n = 0;
+        for (const std::string& line : h.logs())
+            if (line.rfind("SendMsg: ", 0) == 0 && line.rfind("SendMsg: GetNotice_Req", 0) != 0) ++n;
+        return n;
+    }
+
     // The yes-or-no box a tap asked: checked, and answered yes (the window's main action goes
     // on), but no to what would end the tour's role (leaving or breaking up the legion).
     static ModalLayer* questionLayer() {
@@ -1323,15 +1594,18 @@ protected:
         for (int i = 0; i < 3; ++i) {
             ModalLayer* layer = questionLayer();
             if (!layer) return;
+            ++m_questionsAsked;
             frames(30);
             const engine::Label* text = g_MessageBox->m_yesnoMsgBox->_baseBoxInfo._txt.get();
             const std::string question = text ? text->getString() : "";
             const std::string window = m_window;
             m_window = "kqMessageBox";
             record(m_path, "kqMessageBox \"" + question + "\"");
-            std::vector<std::string> faults = e2etest::layoutFaults(h.draw(), layer, frameSize());
+            const std::vector<engine::DrawCommand> drawn = h.draw();
+            std::vector<std::string> faults = e2etest::layoutFaults(drawn, layer, frameSize());
             e2etest::buttonFaults(layer, frameSize(), faults);
             for (const std::string& f : faults) fault("layout: " + f);
+            for (const std::string& f : drawnTextFaults(drawn, layer)) fault(f);
             bool no = false;
             for (const char* word : kAnsweredNo)
                 if (question.find(word) != std::string::npos) no = true;
@@ -2043,8 +2317,12 @@ protected:
         target->setVisible(targetShown);
         if (tip.x < 0 || tip.y < 0 || tip.x > frameSize().width || tip.y > frameSize().height)
             faults.push_back("the finger's tip lies off the screen");
+        // A lesson's finger names the control its tap presses: one standing beside every control
+        // points at nothing the player can press.
+        if (!o->controlUnderFinger()) fault("lesson: the finger's tip stands on no control");
         for (const std::string& f : faults) fault("layout: " + f);
         for (const std::string& f : figureFaults(drawn, o)) fault(f);
+        for (const std::string& f : drawnTextFaults(drawn, o)) fault(f);
         checkNumbers(o);
     }
     // The control a paused battle of the opening points at: an energy ball come to rest, the
@@ -2186,6 +2464,8 @@ protected:
     std::set<std::string> m_farSide;  // the landscapes dragged to their other end, by class
     std::set<std::string> m_pressed;  // the kinds of cell held in each window at this stage
     std::unique_ptr<engine::Backend> m_camera;
+    size_t m_questionsAsked = 0;  // the yes-or-no boxes met, each a tap's doing
+    std::map<int, std::vector<int>> m_lineups;  // each battle mode's lineup its last fight went out with
     std::map<int, double> m_wealthAtTap;  // the currencies held as the last tap went in
     std::map<int, double> m_wealthBeforeFrame;  // and as the frame now stepped began
     unsigned m_awardListsBegun = 0, m_awardListsShown = 0;

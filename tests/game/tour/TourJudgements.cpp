@@ -1,0 +1,213 @@
+#include "tests/game/tour/TourJudgements.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+
+#include "engine/ControlButton.hpp"
+#include "engine/Node.hpp"
+#include "engine/ScrollView.hpp"
+#include "tests/game/e2e/TextLayoutCheck.hpp"
+
+namespace tour {
+namespace {
+
+using engine::DrawCommand;
+using engine::Rect;
+
+bool inTree(const engine::Node* node, const engine::Node* root) {
+    for (; node; node = node->getParent())
+        if (node == root) return true;
+    return false;
+}
+float areaOf(const Rect& r) { return r.size.width * r.size.height; }
+
+// The marks a text is written with that its label reads and the player never should: a markup
+// tag of either form, a format mark of the string table, a numbered slot.
+const std::regex& markupMark() {
+    static const std::regex re(R"(</?[A-Za-z][A-Za-z0-9]*(\s*=[^>]*|\s+[^>]*)?/?>|\[/?color[^\]]*\])");
+    return re;
+}
+const std::regex& formatMark() {
+    static const std::regex re(R"(%[-+0#]*[0-9]*(\.[0-9]+)?(ll|l|h)?[sdifuxXc@]|\{[0-9]+\})");
+    return re;
+}
+// A bracket opened and not closed, or closed and never opened, by its pair.
+struct Bracket {
+    const char* open;
+    const char* close;
+};
+constexpr Bracket kBrackets[] = {{"(", ")"}, {"[", "]"}, {"{", "}"}, {"（", "）"}, {"【", "】"}};
+size_t countOf(const std::string& s, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + what.size())) ++n;
+    return n;
+}
+// The weekdays and ordinals the language names otherwise: Monday is the second day ("thứ Hai"),
+// Wednesday and the fourth are "thứ Tư", the first is "thứ nhất".
+constexpr const char* kWrongOrdinals[] = {"thứ Một", "thứ một", "Thứ Một", "Thứ một", "thứ Bốn", "thứ bốn", "Thứ Bốn", "Thứ bốn"};
+// A hero is named as his hero table and the stand-in name him: the other spelling a talk or a
+// story uses, against that one.
+struct Spelling {
+    const char* other;
+    const char* named;
+};
+constexpr Spelling kSpellings[] = {{"Lã Bố", "Lữ Bố"}};
+
+std::string describe(const DrawCommand& c) {
+    if (c.kind == DrawCommand::Kind::Text) return "\"" + c.text + "\"";
+    if (!c.texturePath.empty()) {
+        std::string s = c.texturePath.substr(c.texturePath.find_last_of('/') + 1);
+        return s.substr(0, s.find_last_of('.'));
+    }
+    return c.nodeKind.empty() ? "a picture" : c.nodeKind;
+}
+bool drawsAnything(const DrawCommand& c) {
+    if (c.color.a == 0) return false;
+    if (c.kind == DrawCommand::Kind::Text) return !c.text.empty();
+    return c.kind == DrawCommand::Kind::Image && c.texturePath.find("transparent") == std::string::npos;
+}
+// What a player calls a button: its title, else the picture it shows.
+std::string buttonTitle(const engine::ControlButton* b, const std::vector<DrawCommand>& drawn) {
+    const std::string title = b->getTitleForState(engine::ControlState::Normal);
+    if (!title.empty()) return "button \"" + title + "\"";
+    for (const DrawCommand& c : drawn)
+        if (c.kind == DrawCommand::Kind::Image && drawsAnything(c) && inTree(c.node, b)) return "button " + describe(c);
+    return "button " + std::to_string(b->getTag());
+}
+// The part of a rectangle a list's view shows of it.
+Rect seenOf(const Rect& r, const engine::Node* node) {
+    for (const engine::Node* n = node; n; n = n->getParent())
+        if (auto* view = dynamic_cast<const engine::ScrollView*>(n)) {
+            const engine::Vec2 o = view->convertToWorldSpace({0, 0});
+            return r.intersection(Rect(o.x, o.y, view->getViewSize().width, view->getViewSize().height));
+        }
+    return r;
+}
+
+// The button a drawn node is part of, below `top`.
+const engine::ControlButton* buttonHolding(const engine::Node* node, const engine::Node* top) {
+    for (const engine::Node* n = node; n && n != top; n = n->getParent())
+        if (auto* b = dynamic_cast<const engine::ControlButton*>(n)) return b;
+    return nullptr;
+}
+bool insideOf(const Rect& r, const Rect& outer, float slack = 2) {
+    return r.minX() >= outer.minX() - slack && r.maxX() <= outer.maxX() + slack && r.minY() >= outer.minY() - slack &&
+           r.maxY() <= outer.maxY() + slack;
+}
+
+}  // namespace
+
+std::vector<std::string> textFaults(const std::string& text) {
+    std::vector<std::string> faults;
+    const std::string name = "\"" + text + "\"";
+    std::smatch m;
+    if (std::regex_search(text, m, markupMark())) faults.push_back("markup " + m.str() + " shows in " + name);
+    if (std::regex_search(text, m, formatMark())) faults.push_back("a format mark " + m.str() + " shows in " + name);
+    for (const char* wrong : kWrongOrdinals)
+        if (text.find(wrong) != std::string::npos) faults.push_back(std::string("a day or an ordinal is named \"") + wrong + "\" in " + name);
+    for (const Spelling& s : kSpellings)
+        if (text.find(s.other) != std::string::npos)
+            faults.push_back(std::string("a hero is spelled \"") + s.other + "\" where he is \"" + s.named + "\" elsewhere, in " + name);
+    return faults;
+}
+
+static const char* unclosedBracket(const std::string& text) {
+    for (const Bracket& p : kBrackets)
+        if (countOf(text, p.open) > countOf(text, p.close)) return p.open;
+    return nullptr;
+}
+
+std::vector<std::string> drawnTextFaults(const std::vector<DrawCommand>& drawn, const engine::Node* root) {
+    std::vector<std::string> faults;
+    std::vector<std::pair<const DrawCommand*, Rect>> texts;
+    for (const DrawCommand& c : drawn)
+        if (c.kind == DrawCommand::Kind::Text && c.color.a > 0 && inTree(c.node, root)) texts.push_back({&c, e2etest::inkOf(c)});
+    for (const auto& [c, ink] : texts) {
+        for (std::string& f : textFaults(c->text)) faults.push_back("text: " + f);
+        const char* open = unclosedBracket(c->text);
+        if (!open) continue;
+        // A count laid out as its own label closes the bracket its caption opened, on the same line.
+        const std::string close = [open] {
+            for (const Bracket& p : kBrackets)
+                if (std::string(p.open) == open) return std::string(p.close);
+            return std::string();
+        }();
+        const Rect line = ink;
+        const bool closedBeside = std::any_of(texts.begin(), texts.end(), [&](const auto& t) {
+            return t.first != c && std::abs(t.second.midY() - line.midY()) <= 4 && t.second.minX() >= line.maxX() - 4 &&
+                   t.first->text.find(close) != std::string::npos;
+        });
+        if (!closedBeside) faults.push_back("text: a bracket " + std::string(open) + " is never closed in \"" + c->text + "\"");
+    }
+    return faults;
+}
+
+std::vector<std::string> coverFaults(const std::vector<DrawCommand>& drawn, const engine::Node* top,
+                                     const std::function<std::string(const engine::Node*)>& coverOf) {
+    std::vector<std::string> faults;
+    // What the player reads and taps in `top`, each with the first command that draws it.
+    struct Mine {
+        size_t at;
+        Rect box;
+        std::string name;
+        const engine::ControlButton* button = nullptr;
+    };
+    std::vector<Mine> mine;
+    std::vector<const engine::ControlButton*> buttonsSeen;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const DrawCommand& c = drawn[i];
+        if (!inTree(c.node, top) || !drawsAnything(c) || e2etest::onMap(c.node)) continue;
+        if (c.kind == DrawCommand::Kind::Text) {
+            const Rect ink = seenOf(c.clip ? e2etest::inkOf(c).intersection(*c.clip) : e2etest::inkOf(c), c.node);
+            if (areaOf(ink) > 4) mine.push_back({i, ink, "\"" + c.text + "\""});
+            continue;
+        }
+        const engine::ControlButton* b = buttonHolding(c.node, top);
+        if (!b || !b->isEnabled() || std::find(buttonsSeen.begin(), buttonsSeen.end(), b) != buttonsSeen.end()) continue;
+        buttonsSeen.push_back(b);
+        const Rect box = seenOf(b->getWorldBoundingBox(), b);
+        if (areaOf(box) > 4) mine.push_back({i, box, buttonTitle(b, drawn), b});
+    }
+    std::vector<std::string> said;
+    auto say = [&](std::string f) {
+        if (std::find(said.begin(), said.end(), f) == said.end()) {
+            said.push_back(f);
+            faults.push_back(std::move(f));
+        }
+    };
+    for (const Mine& m : mine)
+        for (size_t k = m.at + 1; k < drawn.size(); ++k) {
+            const DrawCommand& c = drawn[k];
+            // An effect that plays a while and hides (a shine, a burst) is judged where it
+            // stands whether it plays or not, by the check of what holds it.
+            if (!drawsAnything(c) || c.nodeKind == "SkeletonAnimation") continue;
+            const Rect over = (c.clip ? c.worldRect.intersection(*c.clip) : c.worldRect).intersection(m.box);
+            if (areaOf(over) <= 4) continue;
+            if (inTree(c.node, top)) {
+                if (!m.button || c.kind != DrawCommand::Kind::Image || inTree(c.node, m.button)) continue;
+                // Another button of the window over this one: the player cannot tell which he taps.
+                // Two alike buttons stacked on one spot show as one.
+                if (const engine::ControlButton* other = buttonHolding(c.node, top); other && other->isEnabled()) {
+                    const Rect box = other->getWorldBoundingBox();
+                    if (!inTree(m.button, other) && !(insideOf(box, m.box, 3) && insideOf(m.box, box, 3)) &&
+                        areaOf(over) > std::min(areaOf(m.box), areaOf(box)) * 0.15f)
+                        say(buttonTitle(other, drawn) + " lies over " + m.name);
+                    continue;
+                }
+                // A picture of no button that spills over it: an icon or a glow centred on its
+                // frame is the cell's face, a badge at its corner is small beside it.
+                const Rect pic = c.worldRect;
+                const bool centred = std::abs(pic.midX() - m.box.midX()) <= m.box.size.width / 4 &&
+                                     std::abs(pic.midY() - m.box.midY()) <= m.box.size.height / 4;
+                if (centred || insideOf(pic, m.box) || areaOf(pic) < areaOf(m.box) / 4 || areaOf(over) < areaOf(m.box) / 10) continue;
+                say(describe(c) + " lies over " + m.name);
+                continue;
+            }
+            const std::string owner = coverOf(c.node);
+            if (!owner.empty()) say(describe(c) + " of " + owner + " lies over " + m.name);
+        }
+    return faults;
+}
+
+}  // namespace tour

@@ -1,0 +1,33 @@
+#pragma once
+// What a player judges in a window beyond its opening, closing and laying out its own texts,
+// each read from the drawn tree as the tour already sees it: one function a judgement, each
+// returning the faults it meets in the words the tour's list keeps.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Renderer.hpp"
+
+namespace engine {
+class Node;
+}
+
+namespace tour {
+
+// Text reads as text: no markup or format mark reaches the screen ("<b>", "[color=...]", "%s",
+// "%d", "{0}"), no bracket is left open, a weekday is named as the language names it ("thứ Tư",
+// never "thứ Bốn") and a hero is spelled one way. The error notice's own "text.[code]" is
+// closed, and passes.
+std::vector<std::string> textFaults(const std::string& text);
+// The same, of every text drawn under `root`.
+std::vector<std::string> drawnTextFaults(const std::vector<engine::DrawCommand>& drawn, const engine::Node* root);
+
+// Nothing covers what must be read or tapped: of the commands drawn after the first of `top`
+// (so over it), none that `coverOf` names (another window, the city's own layer: a name; what
+// may lie over the window, such as a window opened over it, a toast or a bubble: "") lies over
+// a text of `top` or a button a player must tap there. Within `top`, a picture drawn over a
+// button of its own that is no part of that button hides most of it.
+std::vector<std::string> coverFaults(const std::vector<engine::DrawCommand>& drawn, const engine::Node* top,
+                                     const std::function<std::string(const engine::Node*)>& coverOf);
+
+}  // namespace tour

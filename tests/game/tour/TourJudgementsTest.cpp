@@ -1,0 +1,115 @@
+// The tour's judgements of what is drawn, on hand-made texts and screens: what they fault and
+// what they let pass.
+#include <gtest/gtest.h>
+
+#include "engine/Font.hpp"
+#include "engine/Node.hpp"
+#include "tests/game/tour/TourJudgements.hpp"
+
+namespace tour {
+namespace {
+
+bool anyHas(const std::vector<std::string>& faults, const std::string& part) {
+    for (const std::string& f : faults)
+        if (f.find(part) != std::string::npos) return true;
+    return false;
+}
+
+TEST(TourJudgements, TextReadsAsText) {
+    struct Case {
+        const char* text;
+        const char* fault;  // a part of the fault met, or "" for none
+    };
+    for (const Case& c : {
+             Case{"Quà mừng <b>tân thủ</b>", "markup <b>"},
+             Case{"Trước Hổ Lao Quan, [color=0xFF4500]Lữ Bố[/color] ra trận", "markup [color=0xFF4500]"},
+             Case{"Thông báo bảo trì %s", "a format mark %s"},
+             Case{"Còn %d lượt", "a format mark %d"},
+             Case{"Nhận {0} vàng", "a format mark {0}"},
+             Case{"Gây 50% sát thương", ""},
+             Case{"Khảm vào tăng 2% công.", ""},
+             Case{"Giao chiến mở vào ngày thứ Bốn", "named \"thứ Bốn\""},
+             Case{"Giao chiến mở vào ngày thứ Tư", ""},
+             Case{"Lã Bố dũng mãnh vô song", "spelled \"Lã Bố\""},
+             Case{"Truyền thuyết của Lữ Bố", ""},
+             Case{"Không đủ vàng.[12]", ""},
+             Case{"a < b > c", ""},
+         }) {
+        const std::vector<std::string> faults = textFaults(c.text);
+        if (*c.fault == '\0') EXPECT_TRUE(faults.empty()) << c.text << ": " << (faults.empty() ? "" : faults.front());
+        else EXPECT_TRUE(anyHas(faults, c.fault)) << c.text << " is not faulted with " << c.fault;
+    }
+}
+
+engine::DrawCommand picture(const engine::Node* node, const char* path, engine::Rect world) {
+    engine::DrawCommand c;
+    c.kind = engine::DrawCommand::Kind::Image;
+    c.node = node;
+    c.nodeKind = "Sprite";
+    c.texturePath = path;
+    c.localRect = engine::Rect(0, 0, world.size.width, world.size.height);
+    c.worldRect = world;
+    return c;
+}
+engine::DrawCommand text(const engine::Node* node, const char* what, engine::Vec2 at) {
+    engine::DrawCommand c;
+    c.kind = engine::DrawCommand::Kind::Text;
+    c.node = node;
+    c.nodeKind = "Label";
+    c.text = what;
+    c.font = "Arial";
+    c.fontSize = 22;
+    const engine::Size ink = engine::font::measureText(c.text, c.font, c.fontSize).size;
+    c.localRect = engine::Rect(at.x, at.y, ink.width, ink.height);
+    c.worldRect = c.localRect;
+    return c;
+}
+
+// A bracket its own caption leaves open is closed by the count laid beside it on its line.
+TEST(TourJudgements, ABracketIsClosedOnItsLine) {
+    auto wnd = engine::make<engine::Node>();
+    auto caption = engine::make<engine::Node>(), count = engine::make<engine::Node>();
+    wnd->addChild(caption.get());
+    wnd->addChild(count.get());
+    const engine::DrawCommand open = text(caption.get(), "(Lương thảo: ", {100, 100});
+    const float end = open.worldRect.maxX();
+    EXPECT_TRUE(drawnTextFaults({open, text(count.get(), "120)", {end + 2, 100})}, wnd.get()).empty());
+    EXPECT_TRUE(anyHas(drawnTextFaults({open, text(count.get(), "120", {end + 2, 100})}, wnd.get()), "is never closed"));
+    EXPECT_TRUE(anyHas(drawnTextFaults({open, text(count.get(), "120)", {end + 2, 300})}, wnd.get()), "is never closed"));
+}
+
+// A text of the window on top, and pictures of others: one drawn after it over it covers it,
+// unless it belongs to what may lie there (a window opened over it); one drawn before it lies
+// under it.
+TEST(TourJudgements, WhatAnotherWindowDrawsOverATextCoversIt) {
+    auto scene = engine::make<engine::Node>();
+    auto top = engine::make<engine::Node>(), city = engine::make<engine::Node>(), over = engine::make<engine::Node>();
+    for (auto* n : {top.get(), city.get(), over.get()}) scene->addChild(n);
+    auto coverOf = [&](const engine::Node* n) -> std::string {
+        for (; n; n = n->getParent()) {
+            if (n == city.get()) return "the city";
+            if (n == over.get()) return "";
+        }
+        return "the scene";
+    };
+    const engine::DrawCommand title = text(top.get(), "Tiêu đề", {200, 200});
+    const engine::Rect onIt(190, 190, 60, 40), beside(600, 200, 60, 40);
+    struct Case {
+        const char* what;
+        std::vector<engine::DrawCommand> screen;
+        bool covered;
+    };
+    for (const Case& c : {
+             Case{"the city's button drawn over the title", {title, picture(city.get(), "mm_chat.png", onIt)}, true},
+             Case{"the city's button drawn under the title", {picture(city.get(), "mm_chat.png", onIt), title}, false},
+             Case{"the city's button beside the title", {title, picture(city.get(), "mm_chat.png", beside)}, false},
+             Case{"a window opened over it", {title, picture(over.get(), "panel.png", onIt)}, false},
+         }) {
+        const std::vector<std::string> faults = coverFaults(c.screen, top.get(), coverOf);
+        EXPECT_EQ(anyHas(faults, "mm_chat of the city lies over \"Tiêu đề\""), c.covered) << c.what;
+        if (!c.covered) EXPECT_TRUE(faults.empty()) << c.what << ": " << faults.front();
+    }
+}
+
+}  // namespace
+}  // namespace tour
