@@ -4004,6 +4004,8 @@ TEST_F(ClientRunTest, StageThreeFoughtByHandAgainstItsShippedEnemiesIsKeptWithIt
     runLimit = 240s;
     Json fixture = pastStageTwo();
     fixture["Levels"].erase("10003");
+    // Short of a new level by this win's 15, whose window would come before the result's.
+    fixture["EnterGame"]["BaseInfo"]["Exp"] = 0;
     serveFixture(fixture);
     // The guide's way: the campaign item, the first chapter, stage 3's arrow, the dialog's
     // attack, the lineup button, the editor's one-key button, its close, the fight.
