@@ -192,7 +192,10 @@ PixelRect opaqueBand(const DrawCommand& cmd, const PixelRect& within, float heig
     const TexelMap map(cmd, height);
     const int tw = map.tw, th = map.th;
     const Rect& src = map.src;
-    const auto [c0, c1] = texelSpan(map.x(within.x0), map.x(within.x1 - 1), tw);
+    // Plain names, not a structured binding: the lambda below reads them, which clang 14
+    // does not allow of a binding.
+    const auto span = texelSpan(map.x(within.x0), map.x(within.x1 - 1), tw);
+    const int c0 = span.first, c1 = span.second;
     const std::vector<Texture::Run>& runs = t.opaqueRuns();
     // A mask is stretched over the picture's rectangle (read mirrored where the picture is
     // flipped), and a texel shows as opaque only where both are.
