@@ -266,4 +266,15 @@ void buttonFaults(const engine::Node* wnd, engine::Size frame, std::vector<std::
                                  "\" overlap");
 }
 
+engine::DrawCommand pictureCommand(const engine::Node* node, const char* path, engine::Rect world) {
+    engine::DrawCommand c;
+    c.kind = engine::DrawCommand::Kind::Image;
+    c.node = node;
+    c.nodeKind = "Sprite";
+    c.texturePath = path;
+    c.localRect = engine::Rect(0, 0, world.size.width, world.size.height);
+    c.worldRect = world;
+    return c;
+}
+
 }  // namespace e2etest

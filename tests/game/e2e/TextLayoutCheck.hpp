@@ -31,5 +31,7 @@ engine::Rect inkOf(const engine::DrawCommand& c);
 bool onMap(const engine::Node* node);
 // Adds the faults of the buttons of `wnd` that a player sees in place.
 void buttonFaults(const engine::Node* wnd, engine::Size frame, std::vector<std::string>& faults);
+// A picture of `node` drawn over `world`, as a hand-made screen of a check's own test lays it.
+engine::DrawCommand pictureCommand(const engine::Node* node, const char* path, engine::Rect world);
 
 }  // namespace e2etest

@@ -223,14 +223,7 @@ INSTANTIATE_TEST_SUITE_P(FrameSizes, WindowTextLayoutTest,
 // after it. A line that strikes the price out end to end through its middle is the old price's
 // look; any other picture over the letters hides some of them.
 engine::DrawCommand strikeTestPicture(const engine::Node* node, const char* path, engine::Rect world) {
-    engine::DrawCommand c;
-    c.kind = engine::DrawCommand::Kind::Image;
-    c.node = node;
-    c.nodeKind = "Sprite";
-    c.texturePath = path;
-    c.localRect = engine::Rect(0, 0, world.size.width, world.size.height);
-    c.worldRect = world;
-    return c;
+    return e2etest::pictureCommand(node, path, world);
 }
 
 // A one-line text drawn by `node` with its lower left corner at `at`, its box as large as its ink.

@@ -4,6 +4,7 @@
 
 #include "engine/Font.hpp"
 #include "engine/Node.hpp"
+#include "tests/game/e2e/TextLayoutCheck.hpp"
 #include "tests/game/tour/TourJudgements.hpp"
 
 namespace tour {
@@ -42,14 +43,7 @@ TEST(TourJudgements, TextReadsAsText) {
 }
 
 engine::DrawCommand picture(const engine::Node* node, const char* path, engine::Rect world) {
-    engine::DrawCommand c;
-    c.kind = engine::DrawCommand::Kind::Image;
-    c.node = node;
-    c.nodeKind = "Sprite";
-    c.texturePath = path;
-    c.localRect = engine::Rect(0, 0, world.size.width, world.size.height);
-    c.worldRect = world;
-    return c;
+    return e2etest::pictureCommand(node, path, world);
 }
 engine::DrawCommand text(const engine::Node* node, const char* what, engine::Vec2 at) {
     engine::DrawCommand c;
