@@ -26,6 +26,7 @@
 #include "game/gamecore/world/kqWorldHandler.hpp"
 #include "game/gamelogic/net/kqBattleExchange.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamelogic/world/kqWorldCityWnds.hpp"
 #include "game/gamelogic/world/kqWorldNodeMgr.hpp"
 #include "game/gamelogic/world/kqWorldResWnds.hpp"
 #include "game/gamelogic/world/kqWorldWnd.hpp"
@@ -261,7 +262,14 @@ void ChangeCityPlayer_Ack(const Json& msg) {
     holdAnswer(kqWorldHandler::Answer::PlayerCity, data);
     if (auto* w = world()) w->updatePlayerCityData(data);
     sendEvent(kqGameEvent::Event_Wolrd_RefreshPlayerCityNode);
-    kqWnd::refreshWorldPlayerCityInfo(data);
+    if (auto* w = dynamic_cast<kqWorldPlayerCityNodeInfoWnd*>(shownWnd(kqWnd::WorldPlayerCityInfo))) {
+        w->refershBaseInfo(data);
+        return;
+    }
+    // The player closed the city before the answer came: it opens again with its new holder.
+    const rvWorldNodeRecord* record =
+        kqWnd::worldNodeTable().getRecord(static_cast<int>(kqRecord::id(data, "NodeId")));
+    if (record) onWndStack([&](kqWndStack& stack) { kqWnd::showWorldPlayerCityInfo(stack, *record, data); });
 }
 
 void PlayerCityFight_Ack(const Json& msg) {

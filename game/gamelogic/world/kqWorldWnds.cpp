@@ -113,10 +113,6 @@ void showWorldPlayerCityInfo(kqWndStack& stack, const rvWorldNodeRecord& record,
     if (auto* wnd = stack.openWnd<kqWorldPlayerCityNodeInfoWnd>(WorldPlayerCityInfo)) wnd->refresh(record, entry);
 }
 
-void refreshWorldPlayerCityInfo(const nlohmann::ordered_json& entry) {
-    if (auto* wnd = kqWndStack::runningWnd<kqWorldPlayerCityNodeInfoWnd>(WorldPlayerCityInfo)) wnd->refershBaseInfo(entry);
-}
-
 void showWorldCitySetTeam(kqWndStack& stack, const rvWorldNodeRecord& record, const nlohmann::ordered_json& entry) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
     if (auto* wnd = stack.openWnd<kqWorldCitySetTeamWnd>(WorldCitySetTeam)) wnd->refresh(record, entry);

@@ -50,9 +50,6 @@ void showCityOccupyResult(kqWndStack& stack, const nlohmann::ordered_json& data)
 void refreshWorldNodeResInfo(const rvWorldNodeRecord& record, const nlohmann::ordered_json& entry);
 // Another player's city with its node record and its entry of the world data.
 void showWorldPlayerCityInfo(kqWndStack& stack, const rvWorldNodeRecord& record, const nlohmann::ordered_json& entry);
-// The city window's holder and cool-down redrawn from a new entry, shown or not; nothing while it
-// is not held.
-void refreshWorldPlayerCityInfo(const nlohmann::ordered_json& entry);
 // The attack teams against that city.
 void showWorldCitySetTeam(kqWndStack& stack, const rvWorldNodeRecord& record, const nlohmann::ordered_json& entry);
 // The holder's defence teams with the answer of PlayerCityFormation_Req; the window shown, or

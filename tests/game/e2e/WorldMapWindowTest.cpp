@@ -763,6 +763,26 @@ TEST_F(WorldMapWindowTest, AnotherPlayersCityIsAttackedFromItsWindowWithTheTeams
     EXPECT_TRUE(map()->isShow());
 }
 
+TEST_F(WorldMapWindowTest, ANewHolderAnsweredAfterTheCityWindowClosedOpensItAgainWithHim) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    lookAt(49);
+    h.tapNode(res(3003).button());
+    kqWorldPlayerCityNodeInfoWnd* city = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (city = shown<kqWorldPlayerCityNodeInfoWnd>(kqWnd::WorldPlayerCityInfo)); }));
+    ASSERT_EQ(city->nameLabel()->getString(), "Tôn Quyền");
+    // The change asked for, then the window closed before its answer comes.
+    h.tapNode(city->btnChange());
+    city->hide();
+    ASSERT_FALSE(city->isShow());
+    kqWorldPlayerCityNodeInfoWnd* again = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (again = shown<kqWorldPlayerCityNodeInfoWnd>(kqWnd::WorldPlayerCityInfo)); }))
+        << "the answer opens the city again";
+    EXPECT_EQ(requestsOf(MSG_ID::ChangeCityPlayer_Req), 1u);
+    EXPECT_EQ(again->title()->getString(), kqTables::get<kqWorldNodeTable>().getRecord(3003)->name);
+    EXPECT_EQ(again->nameLabel()->getString(), "Mã Siêu");
+    EXPECT_TRUE(again->cooldownLabel()->isVisible()) << "a new holder starts the hour again";
+}
+
 TEST_F(WorldMapLateStageTest, TheLordsOwnCityAndEveryNodeHeHoldsAnswerATap) {
     // Once the role's holdings stood under ids the node table lacks: the map skipped them, and
     // the city he holds answered no tap.
