@@ -100,6 +100,19 @@ const Covering kCoverings[] = {
      }},
     {"chapter 2's map, its boss stage next", "chapter2", [](kqWndStack& stack) { return forceMap(stack, 2); }},
     {"chapter 1's map, its boss stage won with three stars", "chapter2", [](kqWndStack& stack) { return forceMap(stack, 1); }},
+    {"the chapter list's locks over the force pictures that carry their chapters' numbers, and over the level that opens them",
+     nullptr,
+     [](kqWndStack& stack) {
+         kqWarPathWnd* wnd = chapterList(stack);
+         Pairs pairs;
+         if (wnd)
+             for (const auto& card : wnd->items())
+                 if (card && card->lock() && card->lock()->isVisible()) {
+                     pairs.push_back({card->lock(), card->picture()});
+                     if (card->loginLevel() && card->loginLevel()->isVisible()) pairs.push_back({card->lock(), card->loginLevel()});
+                 }
+         return pairs;
+     }},
 };
 
 using Param = std::tuple<Covering, engine::Size>;
