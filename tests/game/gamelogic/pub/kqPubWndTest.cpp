@@ -29,6 +29,7 @@
 #include "game/gamelogic/wnd/kqPubOpeners.hpp"
 #include "protocol/ERequestTypes.hpp"
 #include "protocol/MsgIds.hpp"
+#include "tests/game/e2e/TextLayoutCheck.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
 
 namespace {
@@ -292,6 +293,32 @@ TEST_F(PubWndTest, AnAdvancedOneDrawHintsTheDrawsLeftToAPurpleAndAListShorterTha
     kqPubWnd& again = open();
     EXPECT_TRUE(again.menuRoot()->isVisible());
     EXPECT_FALSE(again.resultWnd()->isVisible());
+}
+
+// Each result of a one-card draw keeps its texts apart: the free count or its countdown on the
+// left, the hint of the draws left to a purple in the middle and the ten-draw's title on the right
+// stand on lines of their own, and no price runs under its button.
+TEST_F(PubWndTest, AOneCardDrawsResultKeepsItsCountItsHintAndItsTenDrawsTitleApart) {
+    struct Case {
+        const char* what;
+        double commonFree, advanceFree;
+        bool advanced;
+    };
+    for (const Case& c : {Case{"a free common draw, two left", 3, 0, false},
+                          Case{"an advanced draw paid, its next free one counting down", 0, 0, true},
+                          Case{"the free advanced draw", 0, 1, true}}) {
+        SCOPED_TRACE(c.what);
+        setBar(c.commonFree, 0, c.advanceFree, 100, 12);
+        kqPubWnd& wnd = open();
+        if (c.advanced) wnd.onAdvanceGameOneTime();
+        else wnd.onCommonGameOneTime();
+        drawAnswer(Json::array({award(EAwardType_Item, 4001001, 1)}));
+        h.stepSeconds(2.5);
+        ASSERT_TRUE(wnd.resultWnd()->bottomOptLayer()->isVisible());
+        for (const std::string& f : e2etest::layoutFaults(h.draw(), &wnd, {1136, 640})) ADD_FAILURE() << f;
+        wnd.onClose();
+        wnd.onClose();
+    }
 }
 
 }  // namespace
