@@ -126,7 +126,21 @@ PublisherPayment payPublisherOrder(Json& fixture, const std::map<std::string, st
     return {PublisherPayment::kPaid, ""};
 }
 
+// The VIP record as the role holds it: its level is the role's own (the one the city and the role
+// window show), and the growth paid is at least what that level takes, so no window shows the
+// role another level or a bar short of the level it stands at.
+Json& vipRecordOf(Json& fixture) {
+    Json& base = part(part(part(fixture, "Vip"), "VipInfo"), "VipBaseInfo");
+    const long long level = intField(part(part(fixture, "EnterGame"), "BaseInfo"), "VipLevel").value_or(0);
+    const auto row = vipLevels().find(level);
+    const long long reached = row == vipLevels().end() ? 0 : row->second.growth;
+    base["VipLevel"] = level;
+    base["BuyTotalValue"] = std::max(reached, intField(base, "BuyTotalValue").value_or(0));
+    return base;
+}
+
 Json vipInfoOf(Json& fixture) {
+    vipRecordOf(fixture);
     Json& vip = part(fixture, "Vip");
     Json info = part(vip, "VipInfo");
     Json& base = part(info, "VipBaseInfo");
@@ -182,8 +196,8 @@ std::optional<FeatureAnswer> answerVipRequest(Json& fixture, int msgId, const Js
         }
         case MSG_ID::VipGift_Req: {
             const std::optional<long long> level = intField(msg, "VipLevel");
+            Json& base = vipRecordOf(fixture);
             Json& info = part(vip, "VipInfo");
-            Json& base = part(info, "VipBaseInfo");
             const auto row = level ? vipLevels().find(*level) : vipLevels().end();
             if (!level || *level < 1 || row == vipLevels().end()) return bad;
             if (intField(base, "VipLevel").value_or(0) < *level) return FeatureAnswer::refuse(EErrorCode_LevelLimit);
@@ -199,8 +213,7 @@ std::optional<FeatureAnswer> answerVipRequest(Json& fixture, int msgId, const Js
             return a;
         }
         case MSG_ID::PaySuccess_Req: {
-            Json& info = part(vip, "VipInfo");
-            Json& base = part(info, "VipBaseInfo");
+            Json& base = vipRecordOf(fixture);
             long long total = intField(base, "BuyTotalValue").value_or(0);
             Json& pending = listPart(vip, "PendingPayments");
             for (const Json& payment : pending) {

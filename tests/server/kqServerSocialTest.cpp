@@ -217,7 +217,8 @@ TEST_F(ServerDuel, ADesktopOrderPaysTheGoodsWithItsBonusOnceAndItsConfirmationRa
 // A VIP gift costs the table's sale price, once.
 TEST_F(ServerDuel, AVipGiftCostsItsSalePriceAndIsBoughtOnce) {
     Json& fixture = const_cast<Json&>(state.fixture());
-    fixture["Vip"]["VipInfo"]["VipBaseInfo"]["VipLevel"] = 3;
+    // A VIP 3 role: the role's own level, which the VIP record follows.
+    fixture["EnterGame"]["BaseInfo"]["VipLevel"] = 3;
     const long long before = fixture["EnterGame"]["BaseInfo"]["Wealth"]["MoneyDiamond"].get<long long>();
     EXPECT_EQ(ask(MSG_ID::VipGift_Req, {{"VipLevel", 4}})["Msg"]["Ret"], EErrorCode_LevelLimit);
     const Json bought = ask(MSG_ID::VipGift_Req, {{"VipLevel", 3}});

@@ -208,6 +208,19 @@ TEST_F(StageRoleTest, EveryStagesDailyCountersLieWithinTheirMaximum) {
     }
 }
 
+TEST_F(StageRoleTest, EveryStagesVipRecordIsTheRolesVipLevelWithTheGrowthThatLevelTakes) {
+    const kqserver::TableRows vip = kqserver::readTable("config/vip.csv");
+    for (const char* stage : kRoleStages) {
+        SCOPED_TRACE(stage);
+        kqserver::PlayerState state(stagedRole(stage));
+        Json enter = ask(state, MSG_ID::Enter_Game_Req)["RetData"];
+        const long long level = enter["BaseInfo"]["VipLevel"].get<long long>();
+        Json record = enter["VipInfo"]["VipBaseInfo"];
+        EXPECT_EQ(record["VipLevel"], level) << "the recharge window's level is the city's";
+        EXPECT_GE(record["CurVipTotalValue"].get<long long>(), std::llround(kqserver::cell(vip, level, "growthValue")));
+    }
+}
+
 TEST_F(StageRoleTest, GoldTouchCountsTheDaysExchangesDownFromTheVipLevelsAllowance) {
     // Mid's VIP 4 allows nine gold exchanges a day.
     Json fixture = stagedRole("mid");
