@@ -10,7 +10,8 @@
 //   RoleName, Level, VipLevel, HeadIconId, Grade, Fight>]}
 //
 // The state the answers report can be set for the whole run (setLegionBattlePhase): "sign-up"
-// (sign-up open for two more days), "signed" (signed up, the fights opening in two hours),
+// (sign-up open for two more days), "signed" (signed up, the fights opening at the next weekday
+// and hour the legion battle's table names, as the signed window says),
 // "fights" (signed up, the fights open for ten more hours) or "over" (the fights closed an
 // hour ago); without a phase the fixture's FightState is reported as it is. Times are the
 // server clock less TIME_DELT, as the client compares them.
@@ -27,9 +28,11 @@
 
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
+#include "protocol/kqJsonLimit.hpp"
 #include "server/kqLoginService.hpp"
 #include "server/kqServerBattle.hpp"
 #include "server/kqServerClock.hpp"
+#include "server/kqServerData.hpp"
 #include "server/kqServerSocial.hpp"
 
 namespace kqserver {
@@ -69,6 +72,39 @@ Json& selfOf(Json& legion) { return legion["FightState"]["LegionFightSelf"]; }
 
 long long vipLevel(Json& fixture) { return intField(part(fixture["EnterGame"], "BaseInfo"), "VipLevel").value_or(0); }
 
+// The legion battle's table as the game ships it.
+const Json& battleTable() {
+    static const Json table =
+        kqParseJson(readSourceFile("config/legion/legionfight_base.json")).value_or(Json::object());
+    return table;
+}
+
+// The first moment after `now` (a record time: the game's clock less its time zone) that falls,
+// on the game's clock, on the fights' opening weekday and hour of the legion battle's table: its
+// weekday 1 is Monday and 7 Sunday.
+long long nextFightStart(long long now) {
+    const Json& table = battleTable();
+    const long long weekday = intField(table, "fightStartweek").value_or(4);
+    const long long hour = intField(table, "fightStarttime").value_or(12);
+    const long long game = now + kTimeDelt;
+    const long long today = game / kDaySeconds;
+    // The epoch's first day was a Thursday, day 4 of the table's week.
+    const long long todayWeekday = (today + 3) % 7 + 1;
+    long long start = (today + (weekday - todayWeekday + 7) % 7) * kDaySeconds + hour * 3600;
+    if (start <= game) start += 7 * kDaySeconds;
+    return start - kTimeDelt;
+}
+
+// How long the fights stay open, from the table's opening weekday and hour to its closing ones.
+long long fightSpan() {
+    const Json& table = battleTable();
+    auto at = [&](const char* week, const char* hour, long long fallbackWeek, long long fallbackHour) {
+        return intField(table, week).value_or(fallbackWeek) * 24 * 3600 + intField(table, hour).value_or(fallbackHour) * 3600;
+    };
+    const long long span = at("fightEndweek", "fightEndTime", 7, 22) - at("fightStartweek", "fightStarttime", 4, 12);
+    return span > 0 ? span : span + 7 * 24 * 3600;
+}
+
 // The state record as the answers report it, by the phase of the run.
 Json reportedState(Json& legion) {
     Json state = legion["FightState"];
@@ -88,8 +124,10 @@ Json reportedState(Json& legion) {
         self["SelfApplyState"] = 1;
         state["State"] = phase == "fights" ? 2 : 1;
         state["StartApplyTime"] = now - 3 * kDay;
-        state["StartFightTime"] = phase == "signed" ? now + 2 * kHour : now - kDay;
-        state["EndFightTime"] = phase == "over" ? now - kHour : now + (phase == "fights" ? 10 * kHour : 5 * kDay);
+        state["StartFightTime"] = phase == "signed" ? nextFightStart(now) : now - kDay;
+        state["EndFightTime"] = phase == "over"     ? now - kHour
+                                : phase == "fights" ? now + 10 * kHour
+                                                    : nextFightStart(now) + fightSpan();
     }
     return state;
 }

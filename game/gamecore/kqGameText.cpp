@@ -65,4 +65,9 @@ std::string getWeekBig(int n) {
     return getStringTable(n == 7 ? 600339 : 600328 + n);
 }
 
+std::string getWeekdayName(int day) {
+    if (day < 1 || day > 7) return "";
+    return getStringTable(600903 + day);
+}
+
 }  // namespace kqUtil

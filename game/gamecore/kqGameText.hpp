@@ -24,5 +24,8 @@ std::string getPassTime2(double seconds);
 std::string getNumberBig(int n);
 // The week-day word for 1 to 7 (600329 to 600334, then 600339); "0" for 0 or less; "" above 7.
 std::string getWeekBig(int n);
+// The weekday as a sentence names it, of a table's day 1 (Monday, "thứ Hai") to 7 (Sunday,
+// "Chủ Nhật"): strings 600904 to 600910; "" for any other day.
+std::string getWeekdayName(int day);
 
 }  // namespace kqUtil

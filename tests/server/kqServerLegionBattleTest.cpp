@@ -92,6 +92,30 @@ TEST_F(ServerLegionBattle, TheStateFollowsThePhaseOfTheRunWithLastWeeksFiveLegio
     EXPECT_FALSE(kqserver::isLegionBattlePhase("soon"));
 }
 
+TEST_F(ServerLegionBattle, ASignedMembersFightsOpenAtTheWeekdayAndHourTheTableNames) {
+    // The table opens the fights on day 4 (Thursday: day 1 is Monday) at 12:00, as the signed
+    // window says; each moment of the week counts down to the next such Thursday.
+    struct Case {
+        const char* clock;
+        const char* opens;
+    };
+    auto& clock = kqserver::ServerClock::shared();
+    for (const Case& c : {Case{"2027-01-05 11:30:00", "2027-01-07 12:00:00"}, Case{"2027-01-07 11:59:00", "2027-01-07 12:00:00"},
+                          Case{"2027-01-07 12:30:00", "2027-01-14 12:00:00"}, Case{"2027-01-10 21:00:00", "2027-01-14 12:00:00"}}) {
+        SCOPED_TRACE(c.clock);
+        clock.setGame(*kqserver::ServerClock::parseGameTime(c.clock));
+        kqserver::setLegionBattlePhase("signed");
+        const Json info = outcome(ask(MSG_ID::LegionFightStateInfo_Req));
+        // On the game's clock, the one the client counts down on.
+        const long long start = info["StartFightTime"].get<long long>() + kqserver::kTimeDelt;
+        const long long now = kqserver::secondsNow();
+        EXPECT_EQ(kqserver::ServerClock::formatGameTime(start), c.opens);
+        EXPECT_GT(start, now);
+        EXPECT_GT(info["EndFightTime"].get<long long>() + kqserver::kTimeDelt, start);
+    }
+    kqserver::setLegionBattlePhase("");
+}
+
 TEST_F(ServerLegionBattle, AFightIsFoughtWithAllThreeTeamsAgainstTheMatchedMembersThree) {
     const Json matched = outcome(ask(MSG_ID::LegionFightMatchingLegion_Req))["LegionList"];
     ASSERT_EQ(matched.size(), 3u);

@@ -129,7 +129,7 @@ void kqLegionBattle_Sign::showSignUp() {
 void kqLegionBattle_Sign::showSigned() {
     setSignTitle(m_btnSign, getStringTable(kStrChangeTeams));
     m_lastStep = os_timenow();
-    setText(m_lbDesc, getStringTable(kStrSignedFrom) + kqUtil::getNumberBig(looks::rule("fightStartweek")) + " " +
+    setText(m_lbDesc, getStringTable(kStrSignedFrom) + kqUtil::getWeekdayName(looks::rule("fightStartweek")) + " " +
                           std::to_string(looks::rule("fightStarttime")) + getStringTable(kStrSignedAt));
     m_secondsLeft = std::max(0.0, kqRecord::number(m_state, "StartFightTime") - currentServerTime() + TIME_DELT);
     m_counting = true;

@@ -75,4 +75,11 @@ TEST_F(GameTextTest, NumeralsAndWeekDaysInWords) {
     EXPECT_EQ(kqUtil::getWeekBig(0), "0");
 }
 
+TEST_F(GameTextTest, ATablesWeekdayIsNamedAsASentenceNamesIt) {
+    // Day 1 is Monday, the second day of the week; 4 is Thursday; 7 is Sunday.
+    const std::pair<int, const char*> cases[] = {{1, "thứ Hai"}, {3, "thứ Tư"}, {4, "thứ Năm"}, {6, "thứ Bảy"},
+                                                 {7, "Chủ Nhật"}, {0, ""}, {8, ""}};
+    for (const auto& [day, name] : cases) EXPECT_EQ(kqUtil::getWeekdayName(day), name) << day;
+}
+
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(LegionBattleSignWndTest, TheSignedPartCountsDownAndAtZeroLeadsToTheFights
     ASSERT_TRUE(w && w->isShow());
     EXPECT_TRUE(w->signedPart()->isVisible());
     EXPECT_FALSE(w->signUpPart()->isVisible());
-    EXPECT_EQ(text(w->description()), getStringTable(400676) + getStringTable(600332) + " 12" + getStringTable(400677));
+    EXPECT_EQ(text(w->description()), "Đã báo danh. Giao chiến mở vào thứ Năm 12" + getStringTable(400677));
     EXPECT_EQ(w->btnSign()->getTitleForState(engine::ControlState::Normal), getStringTable(600484));
     EXPECT_EQ(text(w->countDownLabel()), "00:00:02");
     // The rules opened from it are closed with it.
