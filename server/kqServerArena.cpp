@@ -103,6 +103,34 @@ void settleDefence(Json& fixture, Json& a) {
     list = std::move(kept);
 }
 
+// A ladder offers a player rivals a win can carry him past. Where every player of the pool
+// stands below the player's rank (a stage's role high on the ladder, or one who has beaten them
+// all), the pool is the players ranked just around him: in their order, on the ranks nearest his
+// own, above him first where the ladder holds any.
+void seatRivals(Json& a) {
+    const long long own = intField(a["Info"]["ArenaBaseInfo"], "Rank").value_or(0);
+    Json& pool = a["Opponents"];
+    if (own <= 0 || pool.empty()) return;
+    std::vector<Json*> rivals;
+    for (Json& o : pool) {
+        if (!o.is_object()) continue;
+        const long long rank = intField(o.value("ArenaBaseInfo", Json::object()), "Rank").value_or(0);
+        if (rank > 0 && rank < own) return;
+        rivals.push_back(&o);
+    }
+    std::stable_sort(rivals.begin(), rivals.end(), [](const Json* x, const Json* y) {
+        return intField(x->value("ArenaBaseInfo", Json::object()), "Rank").value_or(0) <
+               intField(y->value("ArenaBaseInfo", Json::object()), "Rank").value_or(0);
+    });
+    std::vector<long long> ranks;
+    for (long long d = 1; ranks.size() < rivals.size(); ++d) {
+        if (own - d >= 1) ranks.push_back(own - d);
+        if (ranks.size() < rivals.size()) ranks.push_back(own + d);
+    }
+    std::sort(ranks.begin(), ranks.end());
+    for (size_t i = 0; i < rivals.size(); ++i) part(*rivals[i], "ArenaBaseInfo")["Rank"] = ranks[i];
+}
+
 // The fixture's arena part with every member the answers walk made first: a member added
 // later would move the others from under the references held.
 Json& arena(Json& fixture) {
@@ -114,6 +142,7 @@ Json& arena(Json& fixture) {
     listPart(a, "Reports");
     settleDefence(fixture, a);
     makeDefenceBattles(fixture, a);
+    seatRivals(a);
     return a;
 }
 

@@ -620,6 +620,33 @@ TEST_F(ServerBattleModesTest, AWonDuelThatBettersTheBestRankPaysTheTablesDiamond
     }
 }
 
+TEST_F(ServerBattleModesTest, ARoleRankedAboveTheWholePoolIsOfferedTheRivalsJustAroundHimAndAWinRaisesHisRank) {
+    // Rank 3, where the pool stands at 98 to 125: no win could carry him past any of them.
+    Json& info = const_cast<Json&>(state.fixture())["Arena"]["Info"];
+    info["ArenaBaseInfo"]["Rank"] = 3;
+    info["ArenaBaseInfo"]["BestRank"] = 3;
+    const auto offeredRanks = [&] {
+        std::vector<long long> ranks;
+        const Json players = send(MSG_ID::ArenaInfo_Req, Json::object())["RetData"]["PlayersInfo"]["RankList"];
+        for (const Json& p : players) ranks.push_back(p["ArenaBaseInfo"]["Rank"].get<long long>());
+        return ranks;
+    };
+    EXPECT_EQ(offeredRanks(), (std::vector<long long>{1, 2, 4, 5}));
+    const Json first = send(MSG_ID::ArenaInfo_Req, Json::object())["RetData"]["PlayersInfo"]["RankList"][0]["ArenaBaseInfo"];
+    const long long rival = first["PlayerId"].get<long long>();
+    ASSERT_EQ(send(MSG_ID::ArenaFight_Req, Json{{"FormationId", 0}, {"LayOut", Json::array({0, 1001})}, {"PlayerId", rival}, {"GodEquipId", 0}})["Ret"], 0);
+    const Json won = send(MSG_ID::ArenaFightResultSyn_Req,
+                          Json{{"FormationId", 0}, {"LayOut", Json::array()}, {"PlayerId", rival}, {"RandomSeed", kModesSeed},
+                               {"GodEquipId", 0},
+                               {"BattleResult",
+                                {{"Result", 3}, {"Energy", 0}, {"Ticket", kqserver::resultTicket(3, 0, kModesSeed, 0, rival, kLoginTicket)}}}});
+    ASSERT_EQ(won["Ret"], 0) << won.dump();
+    EXPECT_EQ(won["RetData"]["Rank"], 1);
+    EXPECT_EQ(won["RetData"]["IsBestRank"], 1);
+    // At the top, the rivals are those just below, the beaten one at the rank he gave up.
+    EXPECT_EQ(offeredRanks(), (std::vector<long long>{2, 3, 4, 5}));
+}
+
 TEST_F(ServerBattleModesTest, TheFixturesDefenceReportReplaysTheAttackersWavesAgainstTheDefenceOfThatDay) {
     const auto replay = [&] { return send(MSG_ID::FightReportInfo_Req, Json{{"Id", 1}}); };
     const Json first = replay();
