@@ -67,6 +67,8 @@ constexpr float kBannerInset = 4;
 constexpr float kSwingSeconds = 1.1f;
 // Below this level no count-down and no levy badge shows.
 constexpr int kFirstLevelOfTheDisplays = 4;
+// The holder's upgrade animation, found again by the count-down.
+constexpr int kUpgradeAnimTag = 1;
 // Play modes of the double-drop offers (EFuBenType) the training ground and the trial button
 // tell of.
 constexpr int kBuildingFubenPata = EFuBenType::EPata, kBuildingFubenHeroTrial = EFuBenType::EHeroTrial,
@@ -312,7 +314,10 @@ void kqBuilding::updateBuilding() {
         const double left = info->contains("LeftTime") && (*info)["LeftTime"].is_number() ? (*info)["LeftTime"].get<double>() : 0;
         const bool hammering = m_fxChuizhi && m_fxChuizhi->isVisible();
         const bool bouncing = m_dummyAnimNode && m_dummyAnimNode->getScale() > 1.01f;
-        m_levelup->setVisible(level >= kFirstLevelOfTheDisplays && left > 0 && !hammering && !bouncing);
+        // The bounce starts where the hammer stops, at a scale that may not yet pass 1.01 in
+        // that frame: the whole upgrade animation keeps the count-down away, not only its parts.
+        const bool celebrating = m_dummyAnimNode && m_dummyAnimNode->getActionByTag(kUpgradeAnimTag);
+        m_levelup->setVisible(level >= kFirstLevelOfTheDisplays && left > 0 && !hammering && !bouncing && !celebrating);
         if (left > 0) {
             double duration = 0;
             if (kqTables::find<kqBuildingUpgradeTable>())
@@ -449,7 +454,7 @@ void kqBuilding::onLevelUpAnimAck() {
     if (m_buildingType != g_LastUpgradeReqBuildingType || !m_dummyAnimNode) return;
     m_dummyAnimNode->stopAllActions();
     engine::RefPtr<kqUIAnimation2> hammer = m_fxChuizhi;
-    m_dummyAnimNode->runAction(engine::Sequence::create({
+    auto celebration = engine::Sequence::create({
         engine::CallFunc::create([hammer] {
             if (!hammer) return;
             hammer->setAnimation("animation", true);
@@ -464,7 +469,9 @@ void kqBuilding::onLevelUpAnimAck() {
         }),
         engine::ScaleTo::create(0.25f, 1.15f),
         engine::ScaleTo::create(0.15f, 1.0f),
-    }).get());
+    });
+    celebration->setTag(kUpgradeAnimTag);
+    m_dummyAnimNode->runAction(celebration.get());
 }
 
 void kqBuilding::onLevyAck() {

@@ -324,6 +324,25 @@ TEST_F(MainCityTest, TheUpgradeCountDownHidesWhileTheHammerPlaysAndTheBuildingBo
     EXPECT_TRUE(palace.levelup()->isVisible());
 }
 
+TEST_F(MainCityTest, TheUpgradeCountDownStaysHiddenInEveryFrameOfTheUpgradeAnimation) {
+    kqBuilding& palace = building(EBuildingType_MainCity);
+    frame();
+    ASSERT_TRUE(palace.levelup() && palace.levelup()->isVisible());
+    g_LastUpgradeReqBuildingType = EBuildingType_MainCity;
+    g_GameEventMgr->sendEvent(kqGameEvent::Event_BuildingLevelUpAnim);
+    // 11/12 s of hammer and a bounce of 0.4 s: some 40 frames, each checked.
+    int frames = 0;
+    for (frame(); frames < 300 && palace.dummyAnimNode()->getNumberOfRunningActions() > 0; ++frames, frame()) {
+        SCOPED_TRACE(frames);
+        ASSERT_FALSE(palace.levelup()->isVisible())
+            << "hammer " << palace.fxChuizhi()->isVisible() << ", scale " << palace.dummyAnimNode()->getScale();
+    }
+    ASSERT_GT(frames, 30);
+    ASSERT_LT(frames, 300);
+    EXPECT_FLOAT_EQ(palace.dummyAnimNode()->getScale(), 1);
+    EXPECT_TRUE(palace.levelup()->isVisible()) << "shown again after the bounce";
+}
+
 TEST_F(MainCityTest, EachBuildingsRedDotFollowsItsOwnSource) {
     using namespace ENoticeEvent;
     struct Case {
