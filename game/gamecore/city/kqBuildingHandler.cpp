@@ -66,6 +66,10 @@ void kqBuildingHandler::rotateToBuilding(int buildingType, bool animated, std::o
     kqScreens::show(kqRotateScene{getSceneAngle(buildingType), animated, duration});
 }
 
+void kqBuildingHandler::updateBuildingLockState(int buildingType) const {
+    kqScreens::show(kqRefreshBuilding{buildingType});
+}
+
 double kqBuildingHandler::getSceneAngle(int buildingType) const {
     auto it = m_guildParams.find(buildingType);
     return it == m_guildParams.end() ? 0 : it->second;

@@ -34,6 +34,9 @@ public:
     // Turns the city view to the building's angle (at once, or over `duration` seconds, the
     // view's default when absent).
     void rotateToBuilding(int buildingType, bool animated, std::optional<double> duration = std::nullopt) const;
+    // The city map shows the building as its state stands now: a lesson that points at a
+    // building it has just made worth a look does not wait for the map's next frame.
+    void updateBuildingLockState(int buildingType) const;
     // The angle that shows a building; 0 for a type without one.
     double getSceneAngle(int buildingType) const;
 

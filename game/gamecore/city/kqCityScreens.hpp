@@ -12,6 +12,13 @@ struct kqRotateScene {
     std::optional<double> duration;
 };
 
+// The city map re-decides what a building shows (count-down, plates, badges, red dot) at once,
+// not at its next frame.
+struct kqRefreshBuilding {
+    static constexpr const char* kName = "kqRefreshBuilding";
+    int buildingType = 0;
+};
+
 // The event-complete tip with a text (a building finished rising).
 struct kqPopupEventComplete {
     static constexpr const char* kName = "kqPopupEventComplete";

@@ -1,6 +1,6 @@
 // What opens the city's screens that the model asks for (kqScreens), registered at start-up:
-// what the music follows, the city map's turn, the science detail, the role's level-up and what
-// follows game events.
+// what the music follows, the city map's turn and a building's displays, the science detail,
+// the role's level-up and what follows game events.
 #include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
@@ -55,6 +55,15 @@ void kqWnd::registerCityScreens() {
         std::optional<float> seconds;
         if (request.duration) seconds = static_cast<float>(*request.duration);
         wnd->mainScene()->rotateScene(static_cast<float>(request.angle), request.animated, seconds);
+    });
+    openOnWndStack<kqRefreshBuilding>([](kqWndStack& stack, const kqRefreshBuilding& request) {
+        kqMainWnd* wnd = stack.getWnd<kqMainWnd>(kqWnd::Main);
+        if (!wnd || !wnd->mainScene() || !wnd->mainScene()->buildingHandler()) return;
+        for (const auto& building : wnd->mainScene()->buildingHandler()->buildings())
+            if (building->buildingType() == request.buildingType) {
+                building->updateBuilding();
+                building->updateNotify();
+            }
     });
     openOnWndStack<kqRefreshTechDetail>([](kqWndStack& stack, const kqRefreshTechDetail& request) {
         kqTechWnd_New* wnd = stack.getWnd<kqTechWnd_New>(kqWnd::Tech);

@@ -357,12 +357,7 @@ void kqGuideBuildingGodEquip::start() {
 
 void kqGuideBuildingGodEquip::stepActive() {
     turnCityTo(EBuildingType_GodEquip, false);
-    if (!updateBuildingLockState) {
-        cclog("kqGuideBuildingGodEquip: nothing refreshes the hall's lock state, the guide ends");
-        markOver();
-        return;
-    }
-    updateBuildingLockState();
+    if (const kqBuildingHandler* handler = cityBuildings()) handler->updateBuildingLockState(EBuildingType_GodEquip);
     kqGuideWnd* shown = pointAt(575, 370, 200, 100, texts({kTextParts}));
     saveDone();
     if (shown) shown->setTouchFunction([this] { touchEnd(); });

@@ -7,7 +7,6 @@
 // The academy and drill-ground guides present a new function: they start only once it has opened
 // (the manager's flag 1), open its banner themselves, then close every window. The palace and
 // farm guides keep no progress: a building above level 1 or upgrading ends them.
-#include <functional>
 #include <string>
 
 #include "game/gamelogic/guide/kqGuideBase.hpp"
@@ -92,12 +91,11 @@ private:
 };
 
 // The god-equipment hall, once the palace stands at level 10: where the parts of a god weapon
-// come from. It asks the building handler to refresh the hall's lock first; while nothing does
-// that (updateBuildingLockState unset), the guide says so in the log and ends.
+// come from. The hall's look is brought up to date before the finger points at it, and the
+// lesson counts as learnt as soon as it is shown.
 class kqGuideBuildingGodEquip : public kqGuideBase {
 public:
     static constexpr int kTextParts = 600870;
-    static inline std::function<void()> updateBuildingLockState;
 
     bool isCanExec() override;
     void start() override;

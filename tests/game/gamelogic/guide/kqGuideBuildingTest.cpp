@@ -1,6 +1,6 @@
 // The city building guides over the shipped city and its windows: the academy's lesson from the
 // new-function banner to the science upgrade, the drill ground to the tower, the palace's and the
-// farm's harvest and upgrade, and the god-equipment hall that nothing can unlock yet.
+// farm's harvest and upgrade, and the god-equipment hall's one look.
 #include <gtest/gtest.h>
 
 #include "game/gamecore/EBuildingType.hpp"
@@ -279,31 +279,30 @@ TEST_F(GuideBuildingTest, TheFarmGuideHarvestsTheFoodThenUpgradesTheFarm) {
     EXPECT_TRUE(g.isOver());
 }
 
-TEST_F(GuideBuildingTest, TheHallGuideEndsWhereNothingRefreshesTheHallsLockAndElseShowsItsTextAndStoresItsEnd) {
+TEST_F(GuideBuildingTest, TheHallGuideStartedWithNothingStoredStoresItsEndAtItsFirstStepAndWaitsForTheTap) {
     setBuildings(10, 0, 1, 0);
     enterCity();
-    kqGuideBuildingGodEquip::updateBuildingLockState = nullptr;
     kqGuideBuildingGodEquip& g = make<kqGuideBuildingGodEquip>();
+    ASSERT_EQ(stored("godbuilding"), "");
     ASSERT_TRUE(g.isCanExec());
     g.start();
-    EXPECT_TRUE(g.isOver());
-    EXPECT_EQ(stored("godbuilding"), "");
-    EXPECT_FALSE(overlayShows());
-
-    int refreshed = 0;
-    kqGuideBuildingGodEquip::updateBuildingLockState = [&] { ++refreshed; };
-    kqGuideBuildingGodEquip& lit = make<kqGuideBuildingGodEquip>();
-    lit.start();
-    EXPECT_EQ(refreshed, 1);
+    EXPECT_FALSE(g.isOver()) << "the hall is shown, not skipped";
+    ASSERT_TRUE(overlayShows());
     EXPECT_TRUE(near(finger(), {575, 370}));
     EXPECT_EQ(said(), getStringTable(kqGuideBuildingGodEquip::kTextParts));
     EXPECT_FALSE(said().empty());
     EXPECT_EQ(stored("godbuilding"), "1") << "stored before any tap";
+    tick();
+    EXPECT_FALSE(g.isOver()) << "it waits for the tap";
     tapTarget();
-    EXPECT_FALSE(lit.isOver());
+    EXPECT_FALSE(g.isOver());
     tapAside();
-    EXPECT_TRUE(lit.isOver());
-    kqGuideBuildingGodEquip::updateBuildingLockState = nullptr;
+    EXPECT_TRUE(g.isOver());
+
+    // Learnt once, it ends at its start from then on.
+    kqGuideBuildingGodEquip& again = make<kqGuideBuildingGodEquip>();
+    again.start();
+    EXPECT_TRUE(again.isOver());
 }
 
 TEST_F(GuideBuildingTest, TheManagerStartsTheAcademyGuideOfAPlayerEnteringAtLevel6) {
