@@ -92,6 +92,7 @@ public:
     const engine::RefPtr<kqUIAnimation2>& fxChuizhi() const { return m_fxChuizhi; }
     const engine::RefPtr<engine::Node>& levyFxNode() const { return m_levyFxNode; }
     const engine::RefPtr<engine::Node>& harvestFxNode() const { return m_harvestFxNode; }
+    const engine::RefPtr<engine::Sprite>& bgDouble() const { return m_bgDouble; }
 
 private:
     bool m_registered = false;

@@ -49,6 +49,8 @@ public:
     engine::Vec2 getMainMenuPos(int index) const;
 
     const engine::RefPtr<engine::ControlButton>& menuWarpath() const { return m_menuWarpath; }
+    // The sequence the trial button was last given ("mm_trial" or "mm_trial_double").
+    const std::string& trialSequence() const { return m_trialSequence; }
     const engine::RefPtr<engine::ControlButton>& menuPop() const { return m_menuPop; }
     const engine::RefPtr<engine::ControlButton>& menuHero() const { return m_menuHero; }
     const engine::RefPtr<engine::ControlButton>& menuBag() const { return m_menuBag; }

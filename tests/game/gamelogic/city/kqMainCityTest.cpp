@@ -27,6 +27,7 @@
 #include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamebase/kqTimeUtil.hpp"
 #include "game/gamebase/net/ENoticeEvent.hpp"
 #include "game/gamelogic/city/kqMainMenu.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
@@ -477,6 +478,26 @@ TEST_F(MainCityTest, TheCampaignTrialWorldAndLegionDotsFollowTheirSources) {
     legion.updateMyMemberInfo(Json{{"DonationTimes", 0}});
     frame();
     EXPECT_FALSE(menu.notifyLegion()->isVisible()) << "below the legion's level";
+}
+
+TEST_F(MainCityTest, ATowerDoubleDropThatStartsWhileTheCityShowsReachesTheTrialAndTheTrainingGroundWithinAMinute) {
+    // The offer opens one second of server time from now, and the city stays on the screen.
+    const double now = g_Self->kSeasonHandler->getServerTime();
+    (*g_GameData)["DoubleDropInfo"] = Json{
+        {"DoubleDropListLen", 1},
+        {"DoubleDropList", {{{"StartTime", kqUtil::SprintfDateTimeUtc(now + 1)},
+                             {"EndTime", kqUtil::SprintfDateTimeUtc(now + 86400)},
+                             {"FubenList", {{{"FubenType", EFuBenType::EPata}}}}}}}};
+    kqMainMenu& menu = *city->mainMenu();
+    const engine::Sprite* badge = building(EBuildingType_BattleDrill).bgDouble().get();
+    ASSERT_NE(badge, nullptr);
+    frame();
+    EXPECT_EQ(menu.trialSequence(), "mm_trial");
+    EXPECT_FALSE(badge->isVisible());
+    // Sixty seconds after the offer opened, frame by frame.
+    for (int i = 0; i < 61 * 30; ++i) frame();
+    EXPECT_EQ(menu.trialSequence(), "mm_trial_double");
+    EXPECT_TRUE(badge->isVisible());
 }
 
 TEST_F(MainCityTest, TheHeadPanel) {
