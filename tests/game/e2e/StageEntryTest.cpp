@@ -17,6 +17,9 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/city/kqMainWnd_Scene.hpp"
+#include "game/gamelogic/legion/kqNetMsgLegion.hpp"
+#include "game/gamelogic/legion/kqNetMsgLegionActivity.hpp"
+#include "game/gamelogic/wnd/kqQuickLink.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/login/kqLoginScene.hpp"
 #include "game/gamelogic/login/kqLoginWnd.hpp"
@@ -126,6 +129,44 @@ TEST_F(MidStageTest, TheLegionBuildingOpensTheRolesLegionAndTheArenaAndWorldOpen
     EXPECT_GT(shownWindows().size(), before);
     g_MainScene->mainWnd()->mainMenu()->onWorld();
     EXPECT_TRUE(pumpUntil([&] { return shownWindows().size() > before + 1; })) << lastBubble();
+}
+
+TEST_F(MidStageTest, TheLegionLinkWithNoLegionHeldAsksForTheLegionAloneAndOpensNothingBeforeItsAnswer) {
+    ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay());
+    ASSERT_TRUE(pumpUntil([] { return !g_NetMsgHandler->awaitsAnswers(); }));
+    ASSERT_FALSE(g_Self->kLegionHandler->hasLegion());
+    const size_t sentBefore = server->requests().size();
+    const std::vector<std::string> before = shownWindows();
+    ASSERT_TRUE(g_QuickLink && g_QuickLink->execLink("Legion"));
+    EXPECT_EQ(shownWindows(), before) << "nothing opens before the answer";
+    ASSERT_TRUE(pumpUntil([&] { return shows("kqLegionSceneWnd"); })) << lastBubble();
+    // What the link sent, up to the answer that opened the legion's window.
+    std::vector<int> sent;
+    for (size_t i = sentBefore; i < server->requests().size(); ++i)
+        if (server->requests()[i].msgId != MSG_ID::GetNotice_Req) sent.push_back(server->requests()[i].msgId);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), MSG_ID::LegionInfo_Req);
+    EXPECT_EQ(requestsOf(MSG_ID::LegionInfo_Req), 1u);
+}
+
+TEST_F(MidStageTest, TheLegionDotLightsWhileADonationOfTheDayIsLeftAndGoesAtTheThird) {
+    ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay());
+    kqMainMenu& menu = *g_MainScene->mainWnd()->mainMenu();
+    kqLegionHandler& legion = *g_Self->kLegionHandler;
+    kqNetMsgLegion::LegionInfo_Req();
+    ASSERT_TRUE(pumpUntil([&] { return legion.hasLegion(); })) << lastBubble();
+    ASSERT_FALSE(legion.hasHeroTrainState());
+    for (int done = 0; done < 3; ++done) {
+        SCOPED_TRACE(done);
+        ASSERT_EQ(legion.legionData()["MyMemberInfo"]["DonationTimes"], done);
+        h.stepFrames(2);
+        EXPECT_TRUE(menu.notifyLegion()->isVisible()) << "a donation of the day left";
+        kqNetMsgLegionActivity::LegionDonation_Req(1);
+        ASSERT_TRUE(pumpUntil([&] { return legion.legionData()["MyMemberInfo"]["DonationTimes"] == done + 1; }))
+            << lastBubble();
+    }
+    h.stepFrames(2);
+    EXPECT_FALSE(menu.notifyLegion()->isVisible()) << "three donations and nothing else pending";
 }
 
 TEST_F(MidStageTest, ForcesOneAndTwoAreWonInNormalModeSoTheEliteModeIsOpen) {
