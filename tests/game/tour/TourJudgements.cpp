@@ -7,6 +7,7 @@
 #include "engine/ControlButton.hpp"
 #include "engine/Node.hpp"
 #include "engine/ScrollView.hpp"
+#include "game/gamelogic/guide/kqGuideIds.hpp"
 #include "tests/game/e2e/TextLayoutCheck.hpp"
 
 namespace tour {
@@ -96,7 +97,69 @@ bool insideOf(const Rect& r, const Rect& outer, float slack = 2) {
            r.maxY() <= outer.maxY() + slack;
 }
 
+// The words of a lesson's steps and the control they name, as the tour names a control (its
+// title, else its picture), with what a tap there does. The battle's speed button is named by
+// the speed it plays at when the lesson comes: the first.
+struct LessonWords {
+    const char* words;
+    const char* control;
+    const char* tapDoes;
+};
+constexpr LessonWords kLessonWords[] = {
+    {"Chạm vào đây để bật tự động chiến đấu.", "\"Tự động\"", "the battle plays itself"},
+    {"Chủ công, bấm vào đây để tăng tốc trận đấu!", "\"x1\"", "the battle runs faster"},
+};
+const LessonWords* lessonWordsOf(const std::string& words) {
+    for (const LessonWords& w : kLessonWords)
+        if (words == w.words) return &w;
+    return nullptr;
+}
+
+// The lessons a player meets as a condition of his role comes true: its level, or the stage of
+// force 1 that is current (0: either).
+struct LessonCondition {
+    int guideId;
+    const char* lesson;
+    int level;
+    int currentStage;
+};
+constexpr LessonCondition kLessonConditions[] = {
+    {GUIDE_STEP_WARPATH_5, "the stage-5 drag lesson", 0, 10005},
+    {GUIDE_STEP_TASKOPEN, "the level-5 task lesson", 5, 0},
+};
+
 }  // namespace
+
+std::vector<std::string> lessonStepFaults(const LessonStep& step) {
+    std::vector<std::string> faults;
+    const std::string said = step.words.empty() ? "a step without words" : "\"" + step.words + "\"";
+    if (step.underTip.empty()) faults.push_back("lesson: the finger's tip stands on no control at " + said);
+    const LessonWords* named = lessonWordsOf(step.words);
+    if (!named) return faults;
+    if (!step.underTip.empty() && step.underTip != named->control)
+        faults.push_back("lesson: the finger stands on " + step.underTip + " where " + said + " names " + named->control);
+    if (step.underRing != named->control)
+        faults.push_back("lesson: the tap ring stands on " + (step.underRing.empty() ? std::string("no control") : step.underRing) +
+                         " where " + said + " names " + named->control);
+    if (step.tapDid != named->tapDoes)
+        faults.push_back("lesson: the tap at the finger does " + (step.tapDid.empty() ? std::string("nothing seen") : step.tapDid) +
+                         " where " + said + " promises " + named->tapDoes);
+    return faults;
+}
+
+std::string lessonTapPromise(const std::string& words) {
+    const LessonWords* named = lessonWordsOf(words);
+    return named ? named->tapDoes : "";
+}
+
+std::vector<std::string> lessonDueFaults(int level, int currentStage, const std::set<int>& appeared) {
+    std::vector<std::string> faults;
+    for (const LessonCondition& c : kLessonConditions) {
+        const bool met = (c.level == 0 || level == c.level) && (c.currentStage == 0 || currentStage == c.currentStage);
+        if (met && !appeared.contains(c.guideId)) faults.push_back(std::string("lesson: ") + c.lesson + " does not appear when its condition is met");
+    }
+    return faults;
+}
 
 std::vector<std::string> textFaults(const std::string& text) {
     std::vector<std::string> faults;

@@ -3,6 +3,7 @@
 // each read from the drawn tree as the tour already sees it: one function a judgement, each
 // returning the faults it meets in the words the tour's list keeps.
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,27 @@ std::vector<std::string> drawnTextFaults(const std::vector<engine::DrawCommand>&
 // button of its own that is no part of that button hides most of it.
 std::vector<std::string> coverFaults(const std::vector<engine::DrawCommand>& drawn, const engine::Node* top,
                                      const std::function<std::string(const engine::Node*)>& coverOf);
+
+// A lesson's finger stands on the control its words name, and its tap does what they say. One
+// step as the player meets it: the adviser's words there, what the tour calls the control under
+// the fingertip and the one under the tap ring ("" for none), and what the tap at the tip was
+// seen to do, in the words of the lessons' table ("" for nothing seen). Words the table names a
+// control for are held to it; any step's tip must stand on some control.
+struct LessonStep {
+    std::string words;
+    std::string underTip;
+    std::string underRing;
+    std::string tapDid;
+};
+std::vector<std::string> lessonStepFaults(const LessonStep& step);
+// What the lessons' table says a tap on the control the words name does ("" for words it does
+// not know): the words a tour uses for what it saw a tap do.
+std::string lessonTapPromise(const std::string& words);
+
+// A lesson appears when its condition is met. Given the role's level and its current stage of
+// force 1 (a campaign level id) as the player stood in the city with nothing over it, and
+// the lessons (guide ids) that came up from then on, the lessons the table says were due and did
+// not come.
+std::vector<std::string> lessonDueFaults(int level, int currentStage, const std::set<int>& appeared);
 
 }  // namespace tour

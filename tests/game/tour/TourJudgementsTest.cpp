@@ -105,5 +105,45 @@ TEST(TourJudgements, WhatAnotherWindowDrawsOverATextCoversIt) {
     }
 }
 
+// A lesson's finger stands on the control its words name and its tap does what they say: the
+// automatic-battle lesson with its finger and ring on the speed button ("x1") is the flaw a
+// player met; words no table names a control for are held to a tip on some control only.
+TEST(TourJudgements, ALessonsFingerStandsOnTheControlItsWordsName) {
+    const std::string automatic = "Chạm vào đây để bật tự động chiến đấu.", speed = "Chủ công, bấm vào đây để tăng tốc trận đấu!";
+    struct Case {
+        const char* what;
+        LessonStep step;
+        const char* fault;  // a part of the fault met, or "" for none
+    };
+    for (const Case& c : {
+             Case{"automatic, on its button", {automatic, "\"Tự động\"", "\"Tự động\"", "the battle plays itself"}, ""},
+             Case{"automatic, on the speed button", {automatic, "\"x1\"", "\"x1\"", "the battle runs faster"},
+                  "the finger stands on \"x1\" where"},
+             Case{"automatic, its ring beside the button", {automatic, "\"Tự động\"", "", "the battle plays itself"},
+                  "the tap ring stands on no control"},
+             Case{"automatic, the tap did nothing", {automatic, "\"Tự động\"", "\"Tự động\"", ""}, "does nothing seen"},
+             Case{"speed, on its button", {speed, "\"x1\"", "\"x1\"", "the battle runs faster"}, ""},
+             Case{"speed, the tip beside its button", {speed, "", "\"x1\"", "the battle runs faster"}, "stands on no control"},
+             Case{"other words, on a control", {"Hãy chọn võ tướng", "button 3", "", ""}, ""},
+             Case{"other words, on nothing", {"Hãy chọn võ tướng", "", "", ""}, "stands on no control"},
+         }) {
+        const std::vector<std::string> faults = lessonStepFaults(c.step);
+        if (*c.fault == '\0') EXPECT_TRUE(faults.empty()) << c.what << ": " << (faults.empty() ? "" : faults.front());
+        else EXPECT_TRUE(anyHas(faults, c.fault)) << c.what << " is not faulted with " << c.fault;
+    }
+    EXPECT_EQ(lessonTapPromise(speed), "the battle runs faster");
+}
+
+// Each lesson appears when its condition is met: the stage-5 drag lesson once stage 5 is current
+// and the task lesson at level 5, whether the player entered with it so or reached it in play.
+TEST(TourJudgements, ALessonAppearsWhenItsConditionIsMet) {
+    EXPECT_TRUE(lessonDueFaults(4, 10005, {1012}).empty());
+    EXPECT_TRUE(anyHas(lessonDueFaults(4, 10005, {}), "the stage-5 drag lesson does not appear"));
+    EXPECT_TRUE(lessonDueFaults(4, 10004, {}).empty());
+    EXPECT_TRUE(anyHas(lessonDueFaults(5, 10007, {1013}), "the level-5 task lesson does not appear"));
+    EXPECT_TRUE(lessonDueFaults(5, 10007, {1014}).empty());
+    EXPECT_TRUE(lessonDueFaults(6, 10007, {}).empty());
+}
+
 }  // namespace
 }  // namespace tour
