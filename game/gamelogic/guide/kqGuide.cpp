@@ -261,7 +261,13 @@ void kqGuide::tick(double dt) {
             m_curGuideStep = nullptr;
             m_curGuideId = 0;
             ended->stop();
-            if (m_stepsPerform.erase(id) > 0) performGuideById(id + 1, 0);
+            // The next lesson waits for its function to open, unless it opened already: a level
+            // reached while this lesson ran queued it with flag 1, and taking that back would keep
+            // it from ever starting in this stay (its trigger does not fire twice).
+            if (m_stepsPerform.erase(id) > 0) {
+                const auto next = m_stepsPerform.find(id + 1);
+                performGuideById(id + 1, next != m_stepsPerform.end() && next->second == 1 ? 1 : 0);
+            }
             m_stepsNoSeq.erase(id);
         }
     }

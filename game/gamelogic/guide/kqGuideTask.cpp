@@ -79,7 +79,10 @@ void kqGuideTaskOpen::initMy() {
 }
 
 bool kqGuideTaskOpen::isCanExec() {
-    setCanExec(kqGuideSteps::level() == OPEN_MAINTASK_LEVEL);
+    // From the city with nothing over it, where its first step opens the function's card: the
+    // level is often reached in a battle, which the lesson must not start over.
+    const kqWndStack* stack = kqWndStack::running();
+    setCanExec(kqGuideSteps::level() == OPEN_MAINTASK_LEVEL && stack && stack->isShowMain());
     return canExec();
 }
 

@@ -298,16 +298,7 @@ protected:
             if (awaiting()) continue;
             if (kqGuideWnd* o = overlay(); o && o->isShow() && o->fingerAnimationEnd() && onScreen(o->animFinger())) {
                 // A drag the second finger shows: from the finger's point to where the shown drag ends.
-                if (++idle % 30 == 0) {
-                    const engine::Vec2 from = o->layer()->convertToWorldSpace(o->layerFinger()->getPosition());
-                    const engine::Vec2 to = o->layer()->convertToWorldSpace(*o->fingerAnimationEnd());
-                    h.touchDown(from);
-                    for (int k = 1; k <= 10; ++k) {
-                        frame();
-                        h.touchMove(from + (to - from) * (k / 10.0f));
-                    }
-                    h.touchUp(to);
-                }
+                if (++idle % 30 == 0) e2etest::dragAsShown(h, *o, [&] { frame(); });
                 continue;
             }
             if (!fingerDown()) {

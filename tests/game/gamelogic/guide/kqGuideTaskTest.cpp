@@ -14,6 +14,7 @@
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/guide/kqGuideTask.hpp"
 #include "game/gamelogic/wnd/kqActivityOpeners.hpp"
+#include "game/gamelogic/wnd/kqHeroOpeners.hpp"
 #include "game/gamelogic/wnd/kqCityOpeners.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/gamelogic/guide/LessonTestSupport.hpp"
@@ -78,6 +79,16 @@ TEST_F(TaskLessonTest, TheMainTaskLessonEndsAtItsStartWhenTheTaskIsNotHeldOrInAn
     }
     setLevel(6);
     EXPECT_FALSE(make<kqGuideTaskOpen>().isCanExec());
+}
+
+// The level is often reached in a battle: the lesson waits for the city with nothing over it.
+TEST_F(TaskLessonTest, TheMainTaskLessonWaitsForTheCityWithNothingOverIt) {
+    holdTask(ETaskStateType::ETaskStateType_Complete);
+    auto& guide = make<kqGuideTaskOpen>();
+    EXPECT_TRUE(guide.isCanExec());
+    onWndStack([](kqWndStack& stack) { kqWnd::showHero(stack); });
+    h.stepFrames(1);
+    EXPECT_FALSE(guide.isCanExec());
 }
 
 TEST_F(TaskLessonTest, TheMainTaskLessonLeadsThroughTheMenuToTheTaskWindowClaimsTheDoneTaskAndPointsAtTheClose) {

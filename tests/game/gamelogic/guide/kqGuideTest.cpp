@@ -161,23 +161,34 @@ TEST_F(GuideTest, OneGuideRunsAtATimeOnTheTickAndItsEndChainsTheNextId) {
     EXPECT_TRUE(guide->getGuideStepPassed(1015)) << "no guide";
 }
 
-TEST_F(GuideTest, TheChainsFlagZeroOverwritesAFunctionsFlagOneAndAGapEndsTheChain) {
-    enterAs("a", 41);
-    ProbeGuide* sixth = add(GUIDE_STEP_WARPATH_6);
-    ProbeGuide* task = add(GUIDE_STEP_TASKOPEN);
-    guide->performGuideById(1013, 1);
-    guide->performGuideById(1014, 1);  // the function fired while 1013 ran
-    guide->performGuideById(1015, 1);  // no creator: ignored
-    tick();
-    ASSERT_EQ(guide->curGuideId(), 1013);
-    sixth->finish();
-    tick();
-    EXPECT_EQ(guide->stepsPerform(), (std::map<int, int>{{1014, 0}}));
-    EXPECT_EQ(task->starts, 0);
-    guide->doGuideTest(1014);
-    task->finish();
-    tick();
-    EXPECT_TRUE(guide->stepsPerform().empty()) << "1015 has no creator: nothing chained";
+// The chain queues the next lesson with flag 0, to wait for its function; a function that opened
+// while the last lesson ran (the level reached in its battle) keeps its flag 1, and the lesson
+// starts at the next tick. A gap in the ids ends the chain.
+TEST_F(GuideTest, TheChainKeepsAFunctionsFlagOneWrittenBeforeItAndAGapEndsTheChain) {
+    for (const bool fired : {true, false}) {
+        SCOPED_TRACE(fired ? "the function fired while 1013 ran" : "the function has not fired");
+        enterAs("a", 41);
+        ProbeGuide* sixth = add(GUIDE_STEP_WARPATH_6);
+        ProbeGuide* task = add(GUIDE_STEP_TASKOPEN);
+        guide->performGuideById(1013, 1);
+        tick();
+        ASSERT_EQ(guide->curGuideId(), 1013);
+        if (fired) guide->performGuideById(1014, 1);
+        guide->performGuideById(1015, 1);  // no creator: ignored
+        sixth->finish();
+        tick();
+        EXPECT_EQ(guide->stepsPerform(), (std::map<int, int>{{1014, fired ? 1 : 0}}));
+        EXPECT_EQ(guide->curGuideId(), fired ? 1014 : 0);
+        EXPECT_EQ(task->starts, fired ? 1 : 0);
+        if (!fired) {
+            guide->performGuideById(1014, 1);  // its function opens now
+            tick();
+            EXPECT_EQ(guide->curGuideId(), 1014);
+        }
+        task->finish();
+        tick();
+        EXPECT_TRUE(guide->stepsPerform().empty()) << "1015 has no creator: nothing chained";
+    }
 }
 
 TEST_F(GuideTest, TheHeroAndRebirthLessonsHaveNoGuideSoTheirQueueingAndTheirLoginEntryDoNothing) {
