@@ -130,8 +130,11 @@ PublisherPayment payPublisherOrder(Json& fixture, const std::map<std::string, st
 // window show), and the growth paid is at least what that level takes, so no window shows the
 // role another level or a bar short of the level it stands at.
 Json& vipRecordOf(Json& fixture) {
+    // Read, not made: a role's record of another shape stays as it is for its own answers to meet.
+    const Json role = fixture.value("EnterGame", Json::object());
+    const Json roleBase = role.is_object() ? role.value("BaseInfo", Json::object()) : Json::object();
+    const long long level = roleBase.is_object() ? intField(roleBase, "VipLevel").value_or(0) : 0;
     Json& base = part(part(part(fixture, "Vip"), "VipInfo"), "VipBaseInfo");
-    const long long level = intField(part(part(fixture, "EnterGame"), "BaseInfo"), "VipLevel").value_or(0);
     const auto row = vipLevels().find(level);
     const long long reached = row == vipLevels().end() ? 0 : row->second.growth;
     base["VipLevel"] = level;
