@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/ControlButton.hpp"
+#include "engine/Font.hpp"
 #include "engine/Label.hpp"
 #include "game/gamelogic/battle/kqCombatScene.hpp"
 #include "game/gamecore/battle/kqTalkTables.hpp"
@@ -211,6 +215,51 @@ TEST_F(GuidePlotTest, BubbleStepsStepForwardRunInAndSpellThePlayersName) {
     tap(wnd);
     EXPECT_EQ(wnd->headDesc()->getString(), "Ta là Tuấn!");
     EXPECT_NEAR(wnd->layerHead()->getPosition().y, wnd->getLeft(own())->getPosition().y + 110, 1);
+}
+
+// Each bubble stands over its speaker, wholly on the screen, with its whole text: its box is
+// centred on the arrow that points at the speaker, where the layout put the box's left edge there
+// and so hung each bubble half a box to the left of the one who speaks (the newcomer's, at the far
+// left, off the screen).
+TEST_F(GuidePlotTest, EachBubbleStandsCentredOverItsSpeakerAndShowsWhole) {
+    kqGuidePlotDialogWnd* wnd = dialog(53);
+    ASSERT_TRUE(wnd);
+    const auto speakers = std::vector<std::function<const engine::Node*()>>{
+        [&] { return wnd->avatarNanhua(); }, [&] { return wnd->avatarNanhua(); }, [&] { return wnd->avatarHuaXiong(); },
+        [&] { return wnd->getLeft(own()); }};
+    // What each step plays before its bubble shows: the opening, a step forward, a run in.
+    const double waits[] = {0.9, 0.45, 0.55, 0.1};
+    for (size_t step = 0; step < speakers.size(); ++step) {
+        SCOPED_TRACE("step " + std::to_string(step + 1));
+        seconds(waits[step]);
+        ASSERT_TRUE(wnd->layerHead()->isVisible());
+        const engine::Node* speaker = speakers[step]();
+        ASSERT_TRUE(speaker);
+        const float at = speaker->getParent()->convertToWorldSpace(speaker->getPosition()).x;
+        const engine::Rect box = wnd->layerHead()->getChildByTag(kqGuidePlotDialogWnd::kTagHeadBg)->getWorldBoundingBox();
+        const engine::Rect arrow = wnd->layerHead()->getChildByTag(kqGuidePlotDialogWnd::kTagHeadArrow)->getWorldBoundingBox();
+        EXPECT_NEAR(arrow.midX(), at, 1) << "the arrow points at the speaker";
+        EXPECT_NEAR(box.midX(), at, 1) << "the box stands over the speaker";
+        for (const std::string& f : e2etest::layoutFaults(h.draw(), wnd, {1136, 640})) ADD_FAILURE() << f;
+        tap(wnd);
+    }
+}
+
+// The opening's own story: every bubble's text fits its box.
+TEST_F(GuidePlotTest, TheOpeningStorysBubblesHoldTheirWholeTexts) {
+    const Json plots = Json::parse(std::ifstream(std::string(KQ_SOURCE_ROOT) + "/config/plottitle.json"));
+    auto* label = dynamic_cast<engine::Label*>(dialog(53)->layerHead()->getChildByTag(kqGuidePlotDialogWnd::kTagHeadDesc));
+    ASSERT_TRUE(label);
+    for (const Json& plot : plots)
+        for (const Json& step : plot["talk"])
+            if (step.value("headtalk", 0) == 1)
+                for (const char* key : {"desc", "descrole"})
+                    if (step.contains(key)) {
+                        const std::string text = step[key].get<std::string>();
+                        const engine::Size need = engine::font::measureText(text, label->getFontName(), label->getFontSize(),
+                                                                              label->getDimensions().width).size;
+                        EXPECT_LE(need.height, label->getDimensions().height + 1) << text;
+                    }
 }
 
 TEST_F(GuidePlotTest, TheGiftFliesFromTheSageToThePlayerAndTheTapsWaitForTheGodEquipmentCard) {
