@@ -259,11 +259,13 @@ std::vector<std::string> coverFaults(const std::vector<DrawCommand>& drawn, cons
                     continue;
                 }
                 // A picture of no button that spills over it: an icon or a glow centred on its
-                // frame is the cell's face, a badge at its corner is small beside it.
-                const Rect pic = c.worldRect;
-                const bool centred = std::abs(pic.midX() - m.box.midX()) <= m.box.size.width / 4 &&
-                                     std::abs(pic.midY() - m.box.midY()) <= m.box.size.height / 4;
-                if (centred || insideOf(pic, m.box) || areaOf(pic) < areaOf(m.box) / 4 || areaOf(over) < areaOf(m.box) / 10) continue;
+                // frame is the cell's face, a badge at its corner is small beside it. Both are
+                // judged against the whole button, of which a list may show only a strip as it
+                // scrolls its cell out of view.
+                const Rect pic = c.worldRect, whole = m.button->getWorldBoundingBox();
+                const bool centred = std::abs(pic.midX() - whole.midX()) <= whole.size.width / 4 &&
+                                     std::abs(pic.midY() - whole.midY()) <= whole.size.height / 4;
+                if (centred || insideOf(pic, whole) || areaOf(pic) < areaOf(whole) / 4 || areaOf(over) < areaOf(m.box) / 10) continue;
                 say(describe(c) + " lies over " + m.name);
                 continue;
             }

@@ -2,8 +2,10 @@
 // what they let pass.
 #include <gtest/gtest.h>
 
+#include "engine/ControlButton.hpp"
 #include "engine/Font.hpp"
 #include "engine/Node.hpp"
+#include "engine/ScrollView.hpp"
 #include "tests/game/e2e/TextLayoutCheck.hpp"
 #include "tests/game/tour/TourJudgements.hpp"
 
@@ -143,6 +145,46 @@ TEST(TourJudgements, ALessonAppearsWhenItsConditionIsMet) {
     EXPECT_TRUE(anyHas(lessonDueFaults(5, 10007, {1013}), "the level-5 task lesson does not appear"));
     EXPECT_TRUE(lessonDueFaults(5, 10007, {1014}).empty());
     EXPECT_TRUE(lessonDueFaults(6, 10007, {}).empty());
+}
+
+// A cell's icon is its frame's face even when the list has scrolled the frame half out of view
+// and shows only a strip of it; a picture beside the frame that spills over it still covers it.
+TEST(TourJudgements, AFramesOwnIconIsJudgedOnTheWholeFrame) {
+    auto wnd = engine::make<engine::Node>();
+    engine::RefPtr<engine::ScrollView> view = engine::ScrollView::create({300, 100});
+    view->setDirection(engine::ScrollDirection::Vertical);
+    view->setPosition({100, 100});
+    wnd->addChild(view.get());
+    auto cell = engine::make<engine::Node>();
+    cell->setPosition({50, 90});  // its frame's top 10 points stand in the view
+    view->getContainer()->addChild(cell.get());
+    engine::RefPtr<engine::ControlButton> frame = engine::ControlButton::create();
+    frame->setPreferredSize({100, 100});
+    frame->setAnchorPoint({0, 0});
+    cell->addChild(frame.get());
+    auto icon = engine::make<engine::Node>(), frameFace = engine::make<engine::Node>();
+    cell->addChild(icon.get());
+    frame->addChild(frameFace.get());
+    const engine::Rect whole = frame->getWorldBoundingBox();
+    ASSERT_EQ(whole.minY(), 190);
+    const engine::DrawCommand face = picture(frameFace.get(), "image/frame/frame_05_orange.png", whole);
+    auto clipped = [&](engine::DrawCommand c) {
+        c.clip = engine::Rect(100, 100, 300, 100);
+        return c;
+    };
+    struct Case {
+        const char* what;
+        engine::Rect at;
+        bool covers;
+    };
+    for (const Case& c : {
+             Case{"the icon centred on the frame", {whole.minX() + 4, whole.minY() + 4, 92, 92}, false},
+             Case{"a picture at the frame's side, over its strip", {whole.minX() + 60, whole.minY() - 10, 92, 92}, true},
+         }) {
+        const std::vector<engine::DrawCommand> screen = {clipped(face), clipped(picture(icon.get(), "image/icon/item/diamond.png", c.at))};
+        const std::vector<std::string> faults = coverFaults(screen, wnd.get(), [](const engine::Node*) { return std::string(); });
+        EXPECT_EQ(anyHas(faults, "diamond lies over button"), c.covers) << c.what << (faults.empty() ? "" : ": " + faults.front());
+    }
 }
 
 }  // namespace
