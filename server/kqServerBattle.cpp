@@ -292,9 +292,9 @@ std::optional<Json> teamWaves(const Json& heroes, const Json& teams) {
 }
 
 Json lineupBattleInfo(const Json& own, const Json& enemy, long long ownFormation, long long enemyFormation,
-                      const std::string& loginTicket) {
+                      const std::string& loginTicket, std::optional<long long> seed) {
     Json info = Json::object();
-    info["RandomSeed"] = freshSeed();
+    info["RandomSeed"] = seed ? *seed : freshSeed();
     info["MaxRoundNum"] = 30;
     info["SelfHeroList"] = battleSide(Json::array({own}));
     info["EnemyHeroList"] = battleSide(Json::array({enemy}));

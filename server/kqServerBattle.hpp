@@ -100,9 +100,10 @@ Json battleSide(const Json& waves);
 // hero; nothing when a team names a hero `heroes` lacks or no team holds one.
 std::optional<Json> teamWaves(const Json& heroes, const Json& teams);
 // The BattleInfo of a one-wave fight of two lineups' fighters (lineupFighters) with their
-// formation ids: a fresh seed, 30 rounds, and the start ticket for the login ticket.
+// formation ids: the seed given (a fresh one without), 30 rounds, and the start ticket for the
+// login ticket.
 Json lineupBattleInfo(const Json& own, const Json& enemy, long long ownFormation, long long enemyFormation,
-                      const std::string& loginTicket);
+                      const std::string& loginTicket, std::optional<long long> seed = std::nullopt);
 
 // Whether the client fights a battle of the combat type on automatic from its start to its
 // end (the expedition and its tasks, the arena, a friend's duel, an arena record, a legion
@@ -132,6 +133,8 @@ public:
 
     void useRunner(BattleRunner runner) { m_runner = std::move(runner); }
     void useSeeds(Seeds seeds) { m_seeds = std::move(seeds); }
+    // The seed of the next battle the stand-in issues: a fresh one, or the one a test gave.
+    long long nextSeed() { return m_seeds(); }
     // The login ticket the client signs with (the enter-game request's).
     void useLoginTicket(std::string ticket) { m_loginTicket = std::move(ticket); }
     // A server that must not wait for the battle program under its lock defers the checks:

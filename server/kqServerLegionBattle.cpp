@@ -160,7 +160,7 @@ FeatureAnswer matchedLegions(Json& legion) {
     return answerWith(Json{{"LegionList", std::move(list)}});
 }
 
-FeatureAnswer fight(Json& fixture, Json& legion, const Json& msg) {
+FeatureAnswer fight(Json& fixture, Json& legion, const Json& msg, long long seed) {
     Json& game = fixture["EnterGame"];
     const std::optional<long long> target = intField(msg, "LegionId");
     Json* matched = target ? entryWith(legion["Battle"]["Matched"], "LegionId", *target) : nullptr;
@@ -179,7 +179,7 @@ FeatureAnswer fight(Json& fixture, Json& legion, const Json& msg) {
             return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
     }
     self["SelfCount"] = made + 1;
-    Json info = lineupBattleInfo((*own)[0], (*enemy)[0], intField(msg, "FormationId1").value_or(0), 0, loginTicket(fixture));
+    Json info = lineupBattleInfo((*own)[0], (*enemy)[0], intField(msg, "FormationId1").value_or(0), 0, loginTicket(fixture), seed);
     info["SelfHeroList"] = battleSide(*own);
     info["EnemyHeroList"] = battleSide(*enemy);
     info["Ticket"] = startTicket(info, loginTicket(fixture));
@@ -329,7 +329,7 @@ std::optional<FeatureAnswer> answerLegionBattle(Json& fixture, int msgId, const 
             return answerWith(Json{{"LegionFormation", std::move(teams)}});
         }
         case MSG_ID::LegionFightMatchingMember_Req:
-            return legionbattle::fight(fixture, legion, msg);
+            return legionbattle::fight(fixture, legion, msg, desk.nextSeed());
         case MSG_ID::LegionFightMatchingMemberFightSys_Req:
             return legionbattle::fightResult(fixture, legion, msg, desk);
         case MSG_ID::LegionFightLogInfo_Req:

@@ -494,7 +494,7 @@ std::optional<Json> bossFighters(const Json& legion, long long bossId) {
 
 // A city battle: every attack team that holds a hero fights, one wave a team, against the
 // holder's three defence teams (the guards' lineup in each).
-std::optional<Json> cityReadyInfo(Json& fixture, const Json& msg) {
+std::optional<Json> cityReadyInfo(Json& fixture, const Json& msg, long long seed) {
     const Json& guards = part(part(fixture, "World"), "Guards");
     const Json defence = {{"LayOut1", guards.value("LayOut", Json())}, {"LayOut2", guards.value("LayOut", Json())},
                           {"LayOut3", guards.value("LayOut", Json())}};
@@ -502,7 +502,7 @@ std::optional<Json> cityReadyInfo(Json& fixture, const Json& msg) {
     const std::optional<Json> enemy = teamWaves(guards.value("Heroes", Json::array()), defence);
     if (!own || !enemy) return std::nullopt;
     Json info = lineupBattleInfo((*own)[0], (*enemy)[0], intField(msg, "FormationId1").value_or(0),
-                                 intField(guards, "FormationId").value_or(0), loginTicket(fixture));
+                                 intField(guards, "FormationId").value_or(0), loginTicket(fixture), seed);
     info["SelfHeroList"] = battleSide(*own);
     info["EnemyHeroList"] = battleSide(*enemy);
     info["Ticket"] = startTicket(info, loginTicket(fixture));
@@ -510,7 +510,7 @@ std::optional<Json> cityReadyInfo(Json& fixture, const Json& msg) {
 }
 
 std::optional<Json> readyInfo(Json& fixture, const Json& msg, const char* layOut, const Json* npcEntry,
-                              std::optional<long long> bossId) {
+                              std::optional<long long> bossId, long long seed) {
     Json& game = fixture["EnterGame"];
     const Json& guards = part(part(fixture, "World"), "Guards");
     const std::optional<Json> own = lineupFighters(heroList(game), msg.value(layOut, Json()));
@@ -520,7 +520,7 @@ std::optional<Json> readyInfo(Json& fixture, const Json& msg, const char* layOut
                    : lineupFighters(guards.value("Heroes", Json::array()), guards.value("LayOut", Json::array()));
     if (!own || !enemy) return std::nullopt;
     return lineupBattleInfo(*own, *enemy, intField(msg, "FormationId").value_or(0),
-                            intField(guards, "FormationId").value_or(0), loginTicket(fixture));
+                            intField(guards, "FormationId").value_or(0), loginTicket(fixture), seed);
 }
 
 // The list entry a battle of the kind is fought over, or nullptr.
@@ -543,7 +543,7 @@ Json* fightTarget(Json& fixture, const FightKind& kind, long long id) {
     return boss && intField(*boss, "State") == 0 ? boss : nullptr;
 }
 
-FeatureAnswer ready(Json& fixture, const FightKind& kind, const Json& msg) {
+FeatureAnswer ready(Json& fixture, const FightKind& kind, const Json& msg, long long seed) {
     const std::optional<long long> id = intField(msg, kind.target);
     const Json* target = id ? fightTarget(fixture, kind, *id) : nullptr;
     if (!target) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
@@ -582,12 +582,12 @@ FeatureAnswer ready(Json& fixture, const FightKind& kind, const Json& msg) {
         if (!own || !them) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
         if (!spend(fixture["EnterGame"], "Food", intField(*clue, "needFood").value_or(0)))
             return FeatureAnswer::refuse(EErrorCode_ResourceNotEnough);
-        clueInfo = lineupBattleInfo(*own, *them, intField(msg, "FormationId").value_or(0), 0, loginTicket(fixture));
+        clueInfo = lineupBattleInfo(*own, *them, intField(msg, "FormationId").value_or(0), 0, loginTicket(fixture), seed);
         (*clueInfo)["MaxRoundNum"] = intField(*clue, "winRoundNum").value_or(30);
     }
-    std::optional<Json> info = clueInfo ? clueInfo : name == "PlayerCity" ? cityReadyInfo(fixture, msg)
+    std::optional<Json> info = clueInfo ? clueInfo : name == "PlayerCity" ? cityReadyInfo(fixture, msg, seed)
                                                     : readyInfo(fixture, msg, kind.layOut, name == "NpcResource" ? target : nullptr,
-                                                                boss ? id : std::nullopt);
+                                                                boss ? id : std::nullopt, seed);
     if (!info) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
     Json& game = fixture["EnterGame"];
     // The city battle and the fights over resource nodes are paid in food before they are
@@ -967,7 +967,7 @@ std::optional<FeatureAnswer> answerWorldBattle(Json& fixture, int msgId, const J
         for (const char* key : {"Session", "World", "Legion", "Friends"}) part(fixture, key);
         part(fixture["Session"], "WorldBattles");
         worldMap(fixture);
-        return msgId == kind.readyId ? ready(fixture, kind, msg) : result(fixture, kind, msg, desk);
+        return msgId == kind.readyId ? ready(fixture, kind, msg, desk.nextSeed()) : result(fixture, kind, msg, desk);
     }
     return std::nullopt;
 }

@@ -442,6 +442,9 @@ TEST_F(ServerWorldLegion, AWorldBattlesResultIsTakenOnceWithTheTicketOverItsLeve
         return kqserver::BattleRun{run, ""};
     });
     ask(MSG_ID::LegionJoin_Req, {{"LegionId", 7}});
+    // Every world and legion battle takes the seed a test gives the server, as the campaign's do.
+    constexpr long long kGivenSeed = 424242;
+    state.battles().useSeeds([] { return kGivenSeed; });
     struct Case {
         const char* name;
         int ready, result;
@@ -472,6 +475,7 @@ TEST_F(ServerWorldLegion, AWorldBattlesResultIsTakenOnceWithTheTicketOverItsLeve
         ASSERT_TRUE(ready.contains("BattleInfo")) << ready.dump();
         const Json& info = ready["BattleInfo"];
         const Json seed = info["RandomSeed"];
+        EXPECT_EQ(seed, kGivenSeed);
         EXPECT_EQ(info["Ticket"], kqserver::startTicket(info, "LT-1"));
         Json res = c.target;
         res[layOutKey] = layOut;

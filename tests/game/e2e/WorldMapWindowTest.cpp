@@ -138,6 +138,19 @@ protected:
 };
 
 // The late role, which holds the world's first regions.
+// A fight played to its end on a seed of its own: the stand-in draws a new seed for every battle,
+// and on some of them the guards of the gold mine hold against the lord's strongest heroes.
+class WorldMapSeededFightTest : public WorldMapWindowTest {
+protected:
+    static constexpr long long kWinningSeed = 20270104;
+    WorldMapSeededFightTest() : WorldMapWindowTest(seeded()) {}
+    static kqserver::GameServer::Options seeded() {
+        kqserver::GameServer::Options options = atLevel(30);
+        options.battleSeed = kWinningSeed;
+        return options;
+    }
+};
+
 class WorldMapLateStageTest : public WorldMapWindowTest {
 protected:
     WorldMapLateStageTest() : WorldMapWindowTest(lateOptions()) {}
@@ -358,7 +371,7 @@ TEST_F(WorldMapWindowTest, AGuardedNodeIsFoughtFromItsWindowAndAWinMakesItTheLor
     EXPECT_FALSE(res(2011).effectLayer()->isVisible());
 }
 
-TEST_F(WorldMapWindowTest, AGuardedNodeFoughtToItsEndComesBackToTheMapAsTheLords) {
+TEST_F(WorldMapSeededFightTest, AGuardedNodeFoughtToItsEndComesBackToTheMapAsTheLords) {
     ASSERT_NO_FATAL_FAILURE(openMap());
     kqWorldWnd& w = *map();
     lookAt(14);
