@@ -866,7 +866,7 @@ TEST_F(ClientRunTest, TheCampaignButtonOpensTheChapterListWhoseFirstForceCardOpe
     EXPECT_GT(count(55, 350, 240, 490, brown), 10000) << "force 1: open";
     EXPECT_LT(count(265, 350, 450, 490, brown), 100) << "force 2: greyed";
     EXPECT_GT(count(265, 350, 450, 490, grey), 10000) << "force 2: greyed";
-    EXPECT_GT(count(330, 200, 385, 270, lockGreen), 300) << "force 2: its lock";
+    EXPECT_GT(count(330, 372, 385, 442, lockGreen), 300) << "force 2: its lock, below its picture";
     EXPECT_GT(count(285, 525, 450, 580, [](int r, int g, int b) { return r > 200 && g > 130 && g < 190 && b < 80; }), 3000)
         << "the normal mode shown";
     // Force 1's map: the current stage's arrow over place 1, no left arrow, the right one, the
