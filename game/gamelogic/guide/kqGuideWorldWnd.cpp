@@ -51,6 +51,10 @@ bool kqGuideWorldWnd::init() {
     m_nodeBtn->setSoundTag(SOUNDTAG_NOSOUND);
     m_nodeBtn->setZoomOnTouchDown(false);
     m_playerFog->setScale(kFogScale);
+    // The city's place is part of the picture: it fades in with the world, not ahead of it over
+    // the black.
+    m_spriteWorld->setCascadeOpacityEnabled(true);
+    m_nodeCity->setCascadeOpacityEnabled(true);
     if (auto* line = dynamic_cast<engine::Label*>(m_dialogNode->getChildByTag(kWorldDialogLabelTag)))
         line->setString(getStringTable(kWorldFairyText));
     m_dialogNode->setVisible(false);

@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <thread>
 
@@ -31,32 +30,14 @@
 #include "game/gamelogic/guide/kqGuideWnds.hpp"
 #include "game/gamelogic/wnd/kqSceneWndIds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
-#include "server/kqServerAnswers.hpp"
-#include "server/kqServerStage.hpp"
 #include "tests/game/e2e/ClientServerTestSupport.hpp"
 #include "tests/game/e2e/LessonFinger.hpp"
+#include "tests/game/e2e/LessonRoles.hpp"
 #include "tests/game/tour/TourJudgements.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-using kqserver::Json;
-
-// The new player named, at `level` with `exp` toward the next, force 1's first `won` stages won.
-kqserver::GameServer::Options wayOptions(int level, int exp, int won, const fs::path& dir) {
-    Json fixture = kqserver::stagedFixture(kqserver::loadFixture(kqserver::defaultFixturePath()), "new", level);
-    fixture["EnterGame"]["BaseInfo"]["RoleName"] = "Triệu Vân";
-    fixture["EnterGame"]["BaseInfo"]["Exp"] = exp;
-    Json stages = Json::object();
-    for (int stage = 10001; stage <= 10000 + won; ++stage)
-        stages[std::to_string(stage)] = {{"LevelId", stage}, {"ObtainStar", 3}, {"Count", 0}, {"MaxCount", 0}, {"RefreshCount", 0}};
-    fixture["Campaign"]["Progress"] = {{"1", stages}};
-    fs::create_directories(dir);
-    std::ofstream(dir / "player.json") << fixture.dump();
-    kqserver::GameServer::Options options = e2etest::ClientServerTest::defaultOptions();
-    options.fixturePath = (dir / "player.json").string();
-    return options;
-}
 
 fs::path freshDir() {
     std::random_device rd;
@@ -75,7 +56,7 @@ class LessonsOnTheWayTest : public e2etest::ClientServerTest, public testing::Wi
 protected:
     LessonsOnTheWayTest() : LessonsOnTheWayTest(freshDir()) {}
     explicit LessonsOnTheWayTest(fs::path d)
-        : ClientServerTest(wayOptions(GetParam().level, GetParam().exp, GetParam().won, d)), dir(std::move(d)) {}
+        : ClientServerTest(e2etest::namedNewPlayer(GetParam().level, GetParam().exp, GetParam().won, d)), dir(std::move(d)) {}
     ~LessonsOnTheWayTest() override {
         std::error_code ec;
         fs::remove_all(dir, ec);

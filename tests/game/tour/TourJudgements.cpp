@@ -141,8 +141,8 @@ std::vector<std::string> lessonStepFaults(const LessonStep& step) {
     if (step.underRing != named->control)
         faults.push_back("lesson: the tap ring stands on " + (step.underRing.empty() ? std::string("no control") : step.underRing) +
                          " where " + said + " names " + named->control);
-    if (step.tapDid != named->tapDoes)
-        faults.push_back("lesson: the tap at the finger does " + (step.tapDid.empty() ? std::string("nothing seen") : step.tapDid) +
+    if (step.tapDid && *step.tapDid != named->tapDoes)
+        faults.push_back("lesson: the tap at the finger does " + (step.tapDid->empty() ? std::string("nothing seen") : *step.tapDid) +
                          " where " + said + " promises " + named->tapDoes);
     return faults;
 }

@@ -3,6 +3,7 @@
 // each read from the drawn tree as the tour already sees it: one function a judgement, each
 // returning the faults it meets in the words the tour's list keeps.
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,13 +35,14 @@ std::vector<std::string> coverFaults(const std::vector<engine::DrawCommand>& dra
 // A lesson's finger stands on the control its words name, and its tap does what they say. One
 // step as the player meets it: the adviser's words there, what the tour calls the control under
 // the fingertip and the one under the tap ring ("" for none), and what the tap at the tip was
-// seen to do, in the words of the lessons' table ("" for nothing seen). Words the table names a
-// control for are held to it; any step's tip must stand on some control.
+// seen to do, in the words of the lessons' table ("" for nothing seen; none: not tapped yet, so
+// not judged). Words the table names a control for are held to it; any step's tip must stand on
+// some control.
 struct LessonStep {
     std::string words;
     std::string underTip;
     std::string underRing;
-    std::string tapDid;
+    std::optional<std::string> tapDid;
 };
 std::vector<std::string> lessonStepFaults(const LessonStep& step);
 // What the lessons' table says a tap on the control the words name does ("" for words it does

@@ -128,6 +128,7 @@ TEST(TourJudgements, ALessonsFingerStandsOnTheControlItsWordsName) {
              Case{"speed, the tip beside its button", {speed, "", "\"x1\"", "the battle runs faster"}, "stands on no control"},
              Case{"other words, on a control", {"Hãy chọn võ tướng", "button 3", "", ""}, ""},
              Case{"other words, on nothing", {"Hãy chọn võ tướng", "", "", ""}, "stands on no control"},
+             Case{"automatic, not tapped yet", {automatic, "\"Tự động\"", "\"Tự động\"", std::nullopt}, ""},
          }) {
         const std::vector<std::string> faults = lessonStepFaults(c.step);
         if (*c.fault == '\0') EXPECT_TRUE(faults.empty()) << c.what << ": " << (faults.empty() ? "" : faults.front());

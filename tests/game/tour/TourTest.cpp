@@ -59,6 +59,7 @@
 #include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
 #include "game/gamelogic/battle/kqCombatEnergyBall.hpp"
 #include "game/gamelogic/battle/kqCombatHeroUI.hpp"
+#include "game/gamelogic/battle/kqCombatCalls.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamelogic/bag/kqGodEquipNewWnd.hpp"
@@ -1152,6 +1153,7 @@ protected:
         for (int i = 0; i < 60 * 600 && !fightOver() && screen->isShow(); ++i) {
             readTalk();
             if (!m_pausedOnce && pausable(screen)) paused = pauseAndResume(dynamic_cast<kqCombatWnd*>(screen), path);
+            followBattleLesson(screen);
             frame();
         }
         if (!fightOver() && screen->isShow()) {
@@ -2321,13 +2323,57 @@ protected:
         target->setVisible(targetShown);
         if (tip.x < 0 || tip.y < 0 || tip.x > frameSize().width || tip.y > frameSize().height)
             faults.push_back("the finger's tip lies off the screen");
-        // A lesson's finger names the control its tap presses: one standing beside every control
-        // points at nothing the player can press.
-        if (!o->controlUnderFinger()) fault("lesson: the finger's tip stands on no control");
+        // A lesson's finger names the control its tap presses, the one its words name: one standing
+        // beside every control points at nothing the player can press.
+        for (const std::string& f : lessonStepFaults(lessonStepAt(o))) fault(f);
         for (const std::string& f : faults) fault("layout: " + f);
         for (const std::string& f : figureFaults(drawn, o)) fault(f);
         for (const std::string& f : drawnTextFaults(drawn, o)) fault(f);
         checkNumbers(o);
+    }
+    // A lesson's step as the player meets it: the adviser's words, and the controls under the
+    // fingertip and under the tap ring, as the path names them.
+    LessonStep lessonStepAt(const kqGuideWnd* o) const {
+        LessonStep step;
+        for (bool left : {true, false})
+            if (o->layerDlg(left)->isVisible() && !o->lbDlgContent(left)->getString().empty()) step.words = o->lbDlgContent(left)->getString();
+        if (const engine::ControlButton* control = o->controlUnderFinger()) {
+            step.underTip = tapLabelOf(const_cast<engine::ControlButton*>(control));
+            if (control->isTouchInside(o->ringCentre())) step.underRing = step.underTip;
+        }
+        return step;
+    }
+    // A lesson's finger over a battle (the battle paused under it, as the automatic and speed
+    // lessons pause it): once it stands still, judged as the overlay is, then tapped at its tip as
+    // the player taps it, and what the tap did held to what the words promised.
+    void followBattleLesson(kqBaseWnd* screen) {
+        kqGuideWnd* o = held<kqGuideWnd>(kqWnd::Guide);
+        if (!o || !o->isShow() || !onScreen(o->spriteFinger()) || !o->btnTouchFunc()->isVisibleInTree()) {
+            m_battleFinger.restart();
+            return;
+        }
+        const std::optional<engine::Vec2> tip = m_battleFinger.settled(*o);
+        if (!tip) return;
+        const std::string window = m_window;
+        m_window = nameOf(o);
+        LessonStep step = lessonStepAt(o);
+        record(m_path + " > (the battle's lesson on " + (step.underTip.empty() ? "(the finger's tip)" : step.underTip) + ")", m_window);
+        shoot(m_window);
+        checkOverlay(o, *tip);
+        const bool wasAuto = kqCombatCalls::isAutoCombat();
+        auto* combat = dynamic_cast<kqCombatWnd*>(screen);
+        const double wasSpeed = combat ? combat->speed() : 1;
+        h.tap(*tip);
+        m_battleFinger.restart();
+        frames(20);
+        step.tapDid = !wasAuto && kqCombatCalls::isAutoCombat() ? "the battle plays itself"
+                      : combat && combat->speed() > wasSpeed   ? "the battle runs faster"
+                                                               : "";
+        // The tap alone is judged here: the finger and its ring were, with the overlay above.
+        for (const std::string& f : lessonStepFaults(step))
+            if (f.find("the tap at the finger") != std::string::npos) fault(f);
+        lookAtLogs();
+        m_window = window;
     }
     // The control a paused battle of the opening points at: an energy ball come to rest, the
     // treasure button, a hero's portrait its finger shows; nullptr for none.
@@ -2452,6 +2498,7 @@ protected:
     std::vector<KnownFault> m_known;
     size_t m_battles = 0;
     bool m_pausedOnce = false;  // a battle of this stage was paused
+    e2etest::FingerWatch m_battleFinger;  // a lesson's finger over the battle, as it settles
     std::vector<std::string> m_reached;
     std::set<std::string> m_reachedNames;
     std::string m_window, m_path;
