@@ -45,11 +45,12 @@ bool kqGuideWorldWnd::init() {
         echo("kqGuideWorldWnd: the layout lacks the world, the city, the party or the touch button");
         return false;
     }
-    // The intro takes no input: the buttons only hold the touches, and the city's button
-    // looks the same however it is touched.
+    // The intro takes no input: the screen-wide button only holds the touches, and the city's
+    // button, part of the picture, takes none (it looks the same in every state).
     m_btnTouch->setSoundTag(SOUNDTAG_NOSOUND);
     m_nodeBtn->setSoundTag(SOUNDTAG_NOSOUND);
     m_nodeBtn->setZoomOnTouchDown(false);
+    m_nodeBtn->setEnabled(false);
     m_playerFog->setScale(kFogScale);
     // The city's place is part of the picture: it fades in with the world, not ahead of it over
     // the black.

@@ -69,6 +69,7 @@
 #include "game/gamelogic/guide/kqGuidePlotWnd.hpp"
 #include "game/gamelogic/guide/kqGuideWnd.hpp"
 #include "game/gamelogic/guide/kqGuideWnds.hpp"
+#include "game/gamelogic/guide/kqGuideWorldWnd.hpp"
 #include "game/gamelogic/login/kqRoleCreateWnd.hpp"
 #include "game/gamelogic/login/kqRoleCreateWnds.hpp"
 #include "game/gamelogic/wnd/kqGodEquipOpeners.hpp"
@@ -2146,6 +2147,9 @@ protected:
                 if (!met.insert(w).second) continue;
                 m_window = nameOf(w);
                 record(m_path, m_window);
+                // The world intro as the player watches it, once its picture has faded in.
+                if (auto* intro = dynamic_cast<kqGuideWorldWnd*>(w))
+                    pump([intro] { return intro->spriteWorld()->getOpacity() == 255; }, 5 * 30);
                 shoot(m_window);
                 if (!dynamic_cast<kqCombatWnd*>(w) && !dynamic_cast<kqCombatTalkWnd*>(w)) checkWindow(w);
                 lookAtLogs();
