@@ -55,6 +55,7 @@
 #include "server/kqServerStage.hpp"
 #include "tests/game/e2e/ClientServerTestSupport.hpp"
 #include "tests/game/e2e/LessonFinger.hpp"
+#include "tests/game/tour/TourJudgements.hpp"
 
 namespace {
 
@@ -512,8 +513,21 @@ TEST_P(BattleLessonPointTest, TheFingerStandsOnTheButtonItsWordsNameAndItsTapPre
         << m.name << ": the button lies off the screen: " << where.str();
     EXPECT_EQ(o.controlUnderFinger(), named) << m.name << ": " << where.str();
     EXPECT_TRUE(named->isTouchInside(o.ringCentre())) << m.name << ": " << where.str();
+    // The adviser's words name that button, by the lessons' table the tour judges with, and
+    // promise what its tap does.
+    tour::LessonStep step;
+    for (bool left : {true, false})
+        if (o.layerDlg(left)->isVisible() && !o.lbDlgContent(left)->getString().empty()) step.words = o.lbDlgContent(left)->getString();
+    auto titleOf = [](const engine::ControlButton* b) { return b ? "\"" + b->getTitleForState(engine::ControlState::Normal) + "\"" : ""; };
+    step.underTip = titleOf(o.controlUnderFinger());
+    step.underRing = o.controlUnderFinger() && o.controlUnderFinger()->isTouchInside(o.ringCentre()) ? step.underTip : "";
+    const bool wasAuto = kqCombatCalls::isAutoCombat();
+    const double wasSpeed = w.speed();
+    EXPECT_FALSE(tour::lessonTapPromise(step.words).empty()) << m.name << ": the lessons' table does not know its words \"" << step.words << "\"";
     h.tap(*tip);
     for (int i = 0; i < 20; ++i) frame();
+    step.tapDid = !wasAuto && kqCombatCalls::isAutoCombat() ? "the battle plays itself" : w.speed() > wasSpeed ? "the battle runs faster" : "";
+    for (const std::string& f : tour::lessonStepFaults(step)) ADD_FAILURE() << m.name << ": " << f;
     EXPECT_TRUE(m.pressed(w)) << m.name << ": the tap at the finger did not press its button";
     EXPECT_FALSE(kqCombatCalls::isPaused()) << m.name << ": the battle stays paused";
     if (m.guideId) EXPECT_TRUE(g_Guide->getGuideStep(*m.guideId)->isOver()) << m.name;
