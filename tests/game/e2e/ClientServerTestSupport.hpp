@@ -86,14 +86,30 @@ protected:
             const auto start = std::chrono::steady_clock::now();
             h.stepFrames(1);
             awaited = g_NetMsgHandler && g_NetMsgHandler->awaitsAnswers() ? awaited + 1 : 0;
-            if (awaited > kQuickAnswerFrames)
-                std::this_thread::sleep_until(
-                    start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(
-                                engine::Director::getInstance()->getAnimationInterval())));
-            else
-                std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            if (awaited > kQuickAnswerFrames) waitOutFrame(start);
+            else std::this_thread::sleep_for(std::chrono::milliseconds(3));
         }
         return done();
+    }
+    // Runs frames at the game's own rate until `done`, for at most `seconds` of the game's
+    // time: for an answer the stand-in owes past the client's wait for it (a late one the game
+    // no longer awaits), given as much real time as the game's clock moves, however slowly a
+    // loaded machine runs each frame.
+    bool pumpAtGameRateUntil(const std::function<bool()>& done, double seconds) {
+        const int frames = static_cast<int>(seconds / engine::Director::getInstance()->getAnimationInterval()) + 1;
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            const auto start = std::chrono::steady_clock::now();
+            h.stepFrames(1);
+            waitOutFrame(start);
+        }
+        return done();
+    }
+    // The rest of a frame begun at `start`, at the game's own rate.
+    static void waitOutFrame(std::chrono::steady_clock::time_point start) {
+        std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                  std::chrono::duration<double>(
+                                                      engine::Director::getInstance()->getAnimationInterval())));
     }
     static constexpr int kQuickAnswerFrames = 10;
     // Shown on the running scene: it and every parent visible, up to a running root.
@@ -156,6 +172,14 @@ protected:
         for (const auto& r : server->requests())
             if (r.msgId == msgId) ++n;
         return n;
+    }
+    // Waits, without a frame of the game, until the stand-in has read a request of `msgId` that
+    // the client has already sent: each arrival is awaited for up to half the stand-in's
+    // lifetime, so only a request that never comes fails, never a slow machine.
+    bool awaitRequestOf(int msgId) const {
+        for (size_t seen = server->requestCount(); requestsOf(msgId) == 0; seen = server->requestCount())
+            if (!server->waitForRequests(seen + 1, std::chrono::seconds(30))) return false;
+        return true;
     }
     std::string lastBubble() const { return g_Bubble ? g_Bubble->lastBubbleText() : ""; }
 

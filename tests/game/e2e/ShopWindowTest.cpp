@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 
 #include "engine/Label.hpp"
 #include "game/gamecore/EBuildingType.hpp"
@@ -151,7 +150,7 @@ TEST_F(ShopWindowTest, AChannelDroppedDuringABuyLeavesTheGoodPaidOnceAndSoldOut)
     server->script(kqserver::Step::answer(MSG_ID::BuyShopItem_Req, kqserver::Json()).after(std::chrono::milliseconds(500)));
     ASSERT_TRUE(tapWhenShown([&] { return confirm()->btnBuy(); }));
     // The buy has left (its answer 0.5 s off): the channel drops now.
-    for (int i = 0; i < 300 && requestsOf(MSG_ID::BuyShopItem_Req) == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(awaitRequestOf(MSG_ID::BuyShopItem_Req));
     ASSERT_EQ(requestsOf(MSG_ID::BuyShopItem_Req), 1u);
     server->wsCloseAll();
     ASSERT_TRUE(pumpUntil([&] { return good->soldOut(); })) << lastBubble();

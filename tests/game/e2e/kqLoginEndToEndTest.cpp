@@ -489,13 +489,9 @@ TEST_F(kqLoginEndToEndTest, AQuickPlayAnsweredAfterItsTimeOutChangesNothingWhenI
         if (r.msgId == MSG_ID::Enter_Game_Req) entered = r.envelope["Msg"]["Account"];
     ASSERT_FALSE(entered.empty());
 
-    // The late answer arrives in the city.
-    const auto end = std::chrono::steady_clock::now() + 10s;
-    while (!h.logged("no longer awaited") && std::chrono::steady_clock::now() < end) {
-        h.stepFrames(1);
-        std::this_thread::sleep_for(5ms);
-    }
-    ASSERT_TRUE(h.logged("no longer awaited"));
+    // The late answer arrives in the city, at most its 4 s after the request reached the
+    // stand-in: frames at the game's own rate for as long as the game awaits an answer.
+    ASSERT_TRUE(pumpAtGameRateUntil([&] { return h.logged("no longer awaited"); }, kqNetMsgHandler::kMaxTimeOut));
     EXPECT_EQ(requestsOf(MSG_ID::LS_FastGameUser_Req), 2u);
     EXPECT_EQ(state(), GameState_Scene);
     EXPECT_EQ(L().account(), entered);
