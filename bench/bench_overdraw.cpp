@@ -13,10 +13,13 @@
 // (engine/Renderer.hpp, visibleDraws).
 //
 // Counters: overdraw, the pixels the frame's draws covered per pixel of the frame (goal: at
-// most 3); draws, the draws the renderer was sent; cpu_ms, the processor time of the whole
+// most 3); filtered, those of them drawn from pictures sampled with filtering; draws, the
+// draws the renderer was sent; cpu_ms, the processor time of the whole
 // process per drawn frame, every thread's (the software renderers draw on threads of their
 // own; goal for the city: within 8 ms).
 #include <benchmark/benchmark.h>
+
+#include <SDL.h>
 
 #include <algorithm>
 #include <ctime>
@@ -43,6 +46,16 @@ double processCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// Waits until the renderer has drawn every pixel it was sent. The offscreen driver's window
+// shows nothing, so its swap does not make an OpenGL renderer draw the frame: without this a
+// frame drawn straight into the window would be timed before most of its pixels are drawn.
+void finishDrawing() {
+    using Finish = void (*)();
+    static const Finish finish =
+        SDL_GL_GetCurrentContext() ? reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish")) : nullptr;
+    if (finish) finish();
 }
 
 // The city at level 30 (the world map's level) and a window over the game's own headless one.
@@ -92,16 +105,18 @@ bool reach(Screens& s, const std::function<bool()>& shown) {
 void drawFrames(benchmark::State& state, Screens& s, const std::function<void()>& step = {}) {
     s.window->present();  // pictures uploaded and texts drawn once, as after a screen's first frame
     struct Totals {
-        double cpu = 0, overdraw = 0, draws = 0;
+        double cpu = 0, overdraw = 0, draws = 0, filtered = 0;
     } all, shown;
     auto draw = [&](bool skipHidden, Totals& into) {
         s.window->setHiddenDrawsSkipped(skipHidden);
         const double before = processCpuSeconds();
         s.window->present();
+        finishDrawing();
         into.cpu += processCpuSeconds() - before;
         const engine::SdlBackend::DrawStats stats = s.window->lastFrameStats();
         into.overdraw += stats.overdraw;
         into.draws += static_cast<double>(stats.draws);
+        into.filtered += stats.pixels > 0 ? stats.filteredPixels * stats.overdraw / stats.pixels : 0;
     };
     for (auto _ : state) {
         if (step) {
@@ -116,6 +131,7 @@ void drawFrames(benchmark::State& state, Screens& s, const std::function<void()>
     state.counters["cpu_ms"] = shown.cpu * 1000 / frames;
     state.counters["overdraw"] = shown.overdraw / frames;
     state.counters["draws"] = shown.draws / frames;
+    state.counters["filtered"] = shown.filtered / frames;
     state.counters["cpu_all_ms"] = all.cpu * 1000 / frames;
     state.counters["overdraw_all"] = all.overdraw / frames;
     state.counters["draws_all"] = all.draws / frames;

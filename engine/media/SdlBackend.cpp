@@ -217,7 +217,8 @@ using namespace sdlbackend;
 struct SdlBackend::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* frameTexture = nullptr;  // every frame is drawn here first
+    SDL_Texture* frameTexture = nullptr;  // for a window of another size, and for reading a frame
+    bool frameTextureCurrent = false;     // whether it holds the last presented frame
     int frameW = 0, frameH = 0;
     int maxTextureW = 0, maxTextureH = 0;
     bool softwareRenderer = false;  // SDL's own, which needs turned pictures cut finer
@@ -265,7 +266,7 @@ struct SdlBackend::Impl {
     SDL_Texture* crispTexture(Texture* t);
     SDL_Texture* grayTexture(Texture* t);
     const TextPicture* textPicture(const DrawCommand& cmd);
-    SDL_Texture* maskedTexture(const DrawCommand& cmd);
+    SDL_Texture* maskedTexture(const DrawCommand& cmd, bool crisp);
     void sweepTexts();
     void shutdown();
 };
@@ -365,14 +366,15 @@ const TextPicture* SdlBackend::Impl::textPicture(const DrawCommand& cmd) {
     return &it->second;
 }
 
-SDL_Texture* SdlBackend::Impl::maskedTexture(const DrawCommand& cmd) {
+// Unfiltered (`crisp`) for a picture drawn at its own size on whole pixels, as crispTexture is.
+SDL_Texture* SdlBackend::Impl::maskedTexture(const DrawCommand& cmd, bool crisp) {
     Texture* t = cmd.texture;
     Texture* mk = cmd.maskTexture;
     Rect r = cmd.textureRect;
     if (r.size.width <= 0 || r.size.height <= 0) r = Rect(0, 0, t->getPixelsWide(), t->getPixelsHigh());
     char buf[160];
-    std::snprintf(buf, sizeof buf, "%p|%p|%g,%g,%g,%g|%d%d%d", static_cast<void*>(t), static_cast<void*>(mk), r.minX(),
-                  r.minY(), r.size.width, r.size.height, cmd.flipX, cmd.flipY, cmd.gray);
+    std::snprintf(buf, sizeof buf, "%p|%p|%g,%g,%g,%g|%d%d%d%d", static_cast<void*>(t), static_cast<void*>(mk), r.minX(),
+                  r.minY(), r.size.width, r.size.height, cmd.flipX, cmd.flipY, cmd.gray, crisp);
     MaskedPicture& pic = masked[buf];
     pic.lastUsed = presents;
     if (pic.texture && pic.source.get() == t && pic.mask.get() == mk && pic.sourceVersion == t->getVersion() &&
@@ -388,7 +390,7 @@ SDL_Texture* SdlBackend::Impl::maskedTexture(const DrawCommand& cmd) {
     auto px = maskedCopy(*t, r, *mk, cmd.flipX, cmd.flipY, w, h);
     if (cmd.gray) px = grayCopy(px);
     if (w > 0 && h > 0 && !(maxTextureW && w > maxTextureW) && !(maxTextureH && h > maxTextureH))
-        pic.texture = makeTexture(renderer, w, h, px.data());
+        pic.texture = makeTexture(renderer, w, h, px.data(), crisp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return pic.texture;
 }
 
@@ -503,9 +505,11 @@ private:
 
     Rect frameRect() const { return Rect(0, 0, static_cast<float>(m_b.frameW), static_cast<float>(m_b.frameH)); }
 
-    void count(const AffineTransform& toWorld, const Rect& local) {
+    void count(const AffineTransform& toWorld, const Rect& local, bool filtered = false) {
+        const double covered = coveredArea(toWorld, local, m_drawable);
         ++m_b.stats.draws;
-        m_b.stats.pixels += coveredArea(toWorld, local, m_drawable);
+        m_b.stats.pixels += covered;
+        if (filtered) m_b.stats.filteredPixels += covered;
     }
 
     // False when the clip leaves nothing to draw.
@@ -538,7 +542,7 @@ private:
     // coordinates for its bottom-left and top-right corners (u0, v0 at the top-left of the
     // picture as SDL stores it).
     void quad(SDL_Texture* tex, const AffineTransform& toWorld, const Rect& local, Color4B c, float u0, float v0,
-              float u1, float v1) {
+              float u1, float v1, bool filtered = false) {
         SDL_Color col{c.r, c.g, c.b, c.a};
         Vec2 corners[4] = {{local.minX(), local.minY()},
                            {local.maxX(), local.minY()},
@@ -547,7 +551,7 @@ private:
         SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
         SDL_Vertex v[5];
         for (int i = 0; i < 4; ++i) v[i] = {screen(toWorld.apply(corners[i])), col, uv[i]};
-        count(toWorld, local);
+        count(toWorld, local, filtered);
         if (!m_b.softwareRenderer || (std::fabs(toWorld.b) < 1e-6f && std::fabs(toWorld.c) < 1e-6f)) {
             static const int idx[6] = {0, 1, 2, 0, 2, 3};
             SDL_RenderGeometry(m_b.renderer, tex, v, 4, idx, 6);
@@ -621,18 +625,22 @@ private:
         if (!t || t->getPixelsWide() <= 0 || t->getPixelsHigh() <= 0) return;
         float u0, v0, u1, v1;
         SDL_Texture* tex;
+        bool filtered = true;
         if (cmd.maskTexture) {
-            // The masked copy is already the picture's rectangle, flipped or not.
-            tex = m_b.maskedTexture(cmd);
+            // The masked copy is already the picture's rectangle, flipped or not, made at its
+            // size in whole pixels.
+            Rect r = cmd.textureRect;
+            if (r.size.width <= 0 || r.size.height <= 0) r = Rect(0, 0, static_cast<float>(t->getPixelsWide()), static_cast<float>(t->getPixelsHigh()));
+            filtered = !drawnTexelForPixel(cmd, Rect(0, 0, std::round(r.size.width), std::round(r.size.height)));
+            tex = m_b.maskedTexture(cmd, !filtered);
             u0 = v0 = 0;
             u1 = v1 = 1;
         } else {
             float tw = static_cast<float>(t->getPixelsWide()), th = static_cast<float>(t->getPixelsHigh());
             Rect src = cmd.textureRect;
             if (src.size.width <= 0 || src.size.height <= 0) src = Rect(0, 0, tw, th);
-            tex = cmd.gray                          ? m_b.grayTexture(t)
-                  : drawnTexelForPixel(cmd, src) ? m_b.crispTexture(t)
-                                                 : m_b.colorTexture(t);
+            filtered = cmd.gray || !drawnTexelForPixel(cmd, src);
+            tex = cmd.gray ? m_b.grayTexture(t) : filtered ? m_b.colorTexture(t) : m_b.crispTexture(t);
             u0 = src.minX() / tw;
             u1 = src.maxX() / tw;
             v0 = src.minY() / th;
@@ -642,13 +650,13 @@ private:
         if (cmd.flipX) std::swap(u0, u1);
         if (cmd.flipY) std::swap(v0, v1);
         SDL_SetTextureBlendMode(tex, over ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        quad(tex, cmd.toWorld, cmd.localRect, cmd.color, u0, v0, u1, v1);
+        quad(tex, cmd.toWorld, cmd.localRect, cmd.color, u0, v0, u1, v1, filtered);
         if (cmd.highlighted) {
             // A pressed picture: the same picture once more, added at a third of its colour.
             Color4B lift{static_cast<uint8_t>(cmd.color.r / 3), static_cast<uint8_t>(cmd.color.g / 3),
                          static_cast<uint8_t>(cmd.color.b / 3), cmd.color.a};
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
-            quad(tex, cmd.toWorld, cmd.localRect, lift, u0, v0, u1, v1);
+            quad(tex, cmd.toWorld, cmd.localRect, lift, u0, v0, u1, v1, filtered);
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         }
     }
@@ -671,7 +679,7 @@ private:
         const TextPicture* pic = m_b.textPicture(cmd);
         if (!pic || !pic->texture) return;
         // The picture carries the text's own colours; the command's alpha fades it.
-        quad(pic->texture, cmd.toWorld, pic->local, {255, 255, 255, cmd.color.a}, 0, 0, 1, 1);
+        quad(pic->texture, cmd.toWorld, pic->local, {255, 255, 255, cmd.color.a}, 0, 0, 1, 1, true);
     }
 
     SdlBackend::Impl& m_b;
@@ -683,6 +691,19 @@ private:
     SDL_Rect m_clip{};
     Rect m_drawable = frameRect();  // the frame less what the clip in force cuts away
 };
+
+// Draws the scene as it stands onto `target` (the window's own buffer when null), cleared to
+// black first.
+void drawFrame(SdlBackend::Impl& b, SDL_Texture* target) {
+    SDL_SetRenderTarget(b.renderer, target);
+    SDL_RenderSetClipRect(b.renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(b.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(b.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(b.renderer);
+    SdlRenderer r(b);
+    Director::getInstance()->drawScene(r);
+    r.finish();
+}
 
 }  // namespace
 
@@ -809,23 +830,23 @@ bool SdlBackend::pollInput() {
 
 void SdlBackend::present() {
     if (!m->renderer) return;
-    SDL_SetRenderTarget(m->renderer, m->frameTexture);
-    SDL_RenderSetClipRect(m->renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(m->renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m->renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m->renderer);
+    // A window of the frame's size is drawn straight into: through the frame texture a frame
+    // costs a screen of pixels more, which on a software renderer is a large part of it. A
+    // window of another size gets the frame stretched over it.
+    int outW = 0, outH = 0;
+    const bool straight = SDL_GetRendererOutputSize(m->renderer, &outW, &outH) == 0 && outW == m->frameW &&
+                          outH == m->frameH;
     m->stats = {};
-    {
-        SdlRenderer r(*m);
-        Director::getInstance()->drawScene(r);
-        r.finish();
+    drawFrame(*m, straight ? nullptr : m->frameTexture);
+    if (!straight) {
+        // The frame is opaque throughout (cleared so, and every draw keeps it so) and fills the
+        // window: copied unblended, it needs no clearing of the window under it.
+        SDL_SetRenderTarget(m->renderer, nullptr);
+        SDL_RenderSetClipRect(m->renderer, nullptr);
+        SDL_RenderCopy(m->renderer, m->frameTexture, nullptr, nullptr);
     }
-    // The frame is opaque throughout (cleared so, and every draw keeps it so) and fills the
-    // window: copied unblended, it needs no clearing of the window under it.
-    SDL_SetRenderTarget(m->renderer, nullptr);
-    SDL_RenderSetClipRect(m->renderer, nullptr);
-    SDL_RenderCopy(m->renderer, m->frameTexture, nullptr, nullptr);
     SDL_RenderPresent(m->renderer);
+    m->frameTextureCurrent = !straight;
     m->stats.overdraw = m->stats.pixels / (static_cast<double>(m->frameW) * m->frameH);
     m->presented = true;
     ++m->presents;
@@ -836,6 +857,15 @@ std::vector<uint8_t> SdlBackend::readFrame(int& width, int& height) {
     width = height = 0;
     if (!m->renderer) return {};
     if (!m->presented) present();
+    if (!m->frameTextureCurrent) {
+        // What the window shows is the window system's once presented, and may be gone: the
+        // frame is drawn again into the frame texture, the same frame while the scene is
+        // unchanged, its counts left as the presented one's.
+        const DrawStats presentedStats = m->stats;
+        drawFrame(*m, m->frameTexture);
+        m->stats = presentedStats;
+        m->frameTextureCurrent = true;
+    }
     std::vector<uint8_t> px(static_cast<size_t>(m->frameW) * m->frameH * 4);
     SDL_SetRenderTarget(m->renderer, m->frameTexture);
     int rc = SDL_RenderReadPixels(m->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), m->frameW * 4);

@@ -2,9 +2,10 @@
 // The SDL2 window backend: a window with an SDL renderer (accelerated where one opens,
 // software otherwise) that draws the director's frames, and the mouse as the single touch.
 //
-// Each frame is drawn into a texture of the frame's size and then copied to the window, so
-// the last frame stays readable for screenshots whatever the window system does with the
-// window's own buffer.
+// Each frame is drawn straight into the window's own buffer when the window is the frame's
+// size, and otherwise into a texture of the frame's size stretched over the window. A frame
+// read for a screenshot comes from that texture, drawn again if need be, whatever the window
+// system has done with the window's buffer since it was shown.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,7 +31,8 @@ public:
     bool isHeadless() const override { return false; }
 
     // The last presented frame, RGBA with row 0 at the top (a frame is drawn first if none
-    // has been); empty when the window is not open.
+    // has been; one drawn straight into the window is drawn again from the scene, the same
+    // frame unless the scene changed since); empty when the window is not open.
     std::vector<uint8_t> readFrame(int& width, int& height);
     // The SDL renderer in use ("opengl", "software", ...).
     std::string rendererName() const;
@@ -38,11 +40,14 @@ public:
     size_t cachedTextCount() const;
     // What the last presented frame cost the renderer, a debug count: the draws it was sent
     // and the pixels they covered (inside the frame and the clip in force), in all and per
-    // pixel of the frame (its overdraw). The clearing of the frame is not counted.
+    // pixel of the frame (its overdraw), and of those pixels the ones drawn from a picture
+    // sampled with filtering, which costs a software renderer more than a plain copy does.
+    // The clearing of the frame is not counted.
     struct DrawStats {
         long draws = 0;
         double pixels = 0;
         double overdraw = 0;
+        double filteredPixels = 0;
     };
     DrawStats lastFrameStats() const;
     // Whether draws that cannot show (off the screen, or under a later opaque draw) are left

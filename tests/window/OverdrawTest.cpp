@@ -72,6 +72,51 @@ TEST_F(WindowTest, FrameStatsCountThePixelsEveryDrawCovers) {
     EXPECT_NEAR(stats.overdraw, 1 + 100 * 100 / kScreen, 1e-6);
 }
 
+// A picture drawn at its own size on whole pixels is copied texel for texel, unfiltered, masked
+// or not: filtering there reads each texel at its centre and gives the same pixels for more of a
+// software renderer's time.
+TEST_F(WindowTest, FrameStatsCountOnlyPicturesSampledBetweenTexelsAsFiltered) {
+    struct Case {
+        const char* what;
+        bool masked;
+        float scale;
+        Vec2 at;
+        double filtered;
+    };
+    const std::vector<Case> cases = {
+        {"at its own size", false, 1, {300, 300}, 0},
+        {"masked, at its own size", true, 1, {300, 300}, 0},
+        {"masked, twice its size", true, 2, {300, 300}, 200 * 200},
+        {"masked, between pixels", true, 1, {300.5f, 300}, 100 * 100},
+        {"twice its size", false, 2, {300, 300}, 200 * 200},
+    };
+    auto picture = patternedPicture(100, 100, [](int x, int) { return static_cast<uint8_t>(x < 50 ? 255 : 120); }, "masked");
+    auto mask = patternedPicture(10, 10, [](int, int y) { return static_cast<uint8_t>(y < 5 ? 255 : 60); }, "mask");
+    for (const Case& c : cases) {
+        scene->removeAllChildren();
+        auto s = placedSprite(picture.get(), c.at, c.scale);
+        if (c.masked) s->setMaskTexture(mask.get());
+        scene->addChild(s.get());
+        show();
+        EXPECT_NEAR(backend->lastFrameStats().filteredPixels, c.filtered, 1) << c.what;
+    }
+    // The masked picture unfiltered draws the pixels of the same picture cut by its mask first.
+    std::vector<uint8_t> cut = picture->getPixels();
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            uint8_t& a = cut[(static_cast<size_t>(y) * 100 + x) * 4 + 3];
+            a = static_cast<uint8_t>((a * (y / 10 < 5 ? 255 : 60) + 127) / 255);
+        }
+    auto frameOf = [&](Texture* t, Texture* m) {
+        scene->removeAllChildren();
+        auto s = placedSprite(t, {300, 300});
+        if (m) s->setMaskTexture(m);
+        scene->addChild(s.get());
+        return show().rgba;
+    };
+    EXPECT_EQ(frameOf(picture.get(), mask.get()), frameOf(Texture::fromPixels(100, 100, std::move(cut), "cut").get(), nullptr));
+}
+
 // --- what is left out changes no pixel ------------------------------------------------------
 
 const char* kNameFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
