@@ -29,8 +29,10 @@ namespace nativetest {
 
 using Clock = std::chrono::steady_clock;
 
-// Runs what worker threads posted until `done` holds or the time is up; true when it held.
-inline bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(1500)) {
+// Runs what worker threads posted until `done` holds or the time is up; true when it held. The
+// time allowed by default is far beyond what a loopback answer takes on any machine that runs at
+// all, so only an answer that never comes fails, never a slow one.
+inline bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(30)) {
     const auto end = Clock::now() + limit;
     for (;;) {
         engine::Director::drainGameThreadQueue();

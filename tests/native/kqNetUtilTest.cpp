@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <set>
 #include <thread>
@@ -239,12 +240,24 @@ TEST_F(NetUtilTest, TheSessionCookieAServerSetsGoesBackWithEveryLaterRequestAndA
 }
 
 TEST_F(NetUtilTest, AnswersArriveInTheOrderTheyCame) {
-    LoopbackHttpServer server([](const Request& r) {
-        return r.target == "/slow" ? Reply{200, "slow", 300} : Reply{200, "fast"};
+    // The first request is answered only once the second's answer has reached the game: however
+    // slowly a loaded machine sends either, the second's answer comes first.
+    std::atomic<bool> released{false};
+    LoopbackHttpServer server([&released](const Request& r) {
+        if (r.target != "/slow") return Reply{200, "fast"};
+        while (!released) std::this_thread::sleep_for(1ms);
+        return Reply{200, "slow"};
     });
+    // Whatever the test's end, the first request's wait ends before the server does.
+    struct Release {
+        std::atomic<bool>& released;
+        ~Release() { released = true; }
+    } release{released};
     net.Send(server.url("/slow"));
-    std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(pumpUntil([&] { return server.requests().size() == 1; }));
     net.Send(server.url("/fast"));
+    ASSERT_TRUE(pumpUntil([&] { return !answers.empty(); }));
+    released = true;
     ASSERT_TRUE(pumpUntil([&] { return answers.size() == 2; }));
     EXPECT_EQ(answers, (std::vector<std::string>{"fast", "slow"}));
 }

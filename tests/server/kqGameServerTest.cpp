@@ -25,7 +25,8 @@ using namespace std::chrono_literals;
 using kqserver::Json;
 using kqserver::Step;
 
-bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 3000ms) {
+// Far beyond what a loopback answer takes on a loaded machine: only one that never comes fails.
+bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 30s) {
     const auto end = std::chrono::steady_clock::now() + limit;
     for (;;) {
         engine::Director::drainGameThreadQueue();
