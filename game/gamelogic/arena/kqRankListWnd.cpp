@@ -260,6 +260,10 @@ void kqRankListWnd::showPlayerRanking(bool players) {
 
 void kqRankListWnd::refresh(int kind) {
     m_rankType = kind;
+    // The ranking shown has nothing more to give its own tab: drawn disabled, as a tab window
+    // draws the tab whose page it shows.
+    for (int k = 0; k < static_cast<int>(m_tabs.size()); ++k)
+        if (m_tabs[k]) m_tabs[k]->setEnabled(k != rankTabOf(kind));
     moveMarker(kind);
     const double interval = kind == ERankListType_ArenaPresent ? kArenaInterval : kOtherInterval;
     if (os_timenow() - stampOf(kind) >= interval) {

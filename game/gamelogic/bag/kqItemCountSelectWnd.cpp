@@ -61,8 +61,8 @@ bool kqItemCountSelectWnd::init() {
         if (captions[i]) setText(child<engine::Label>(m_layConstainer[i], kTagPriceCaption), getStringTable(captions[i]));
     }
     m_skillRow = panel->getChildByTag(kTagSkill);
-    auto* btnMin = child<engine::ControlButton>(panel, kTagMin);
-    auto* btnMax = child<engine::ControlButton>(panel, kTagMax);
+    auto* btnMin = m_btnMin = child<engine::ControlButton>(panel, kTagMin);
+    auto* btnMax = m_btnMax = child<engine::ControlButton>(panel, kTagMax);
     auto* btnConfirm = child<engine::ControlButton>(panel, kTagConfirm);
     m_btnDec = child<engine::ControlButton>(panel, kTagDec);
     m_btnAdd = child<engine::ControlButton>(panel, kTagAdd);
@@ -157,6 +157,20 @@ void kqItemCountSelectWnd::refreshNum() {
     // 99.5 % reads as full: the share is rounded up.
     const double percent = m_numAll > 0 ? std::min(100.0, std::ceil(100.0 * m_numSell / m_numAll)) : 0;
     if (m_bar) m_bar->setPercentage(static_cast<float>(percent));
+    // At an end of the count the buttons towards it have nothing to do, and look so; they still
+    // take the finger, so that a held minus or plus ends its repeat as it always does.
+    for (engine::ControlButton* b : {m_btnMin, m_btnDec}) kqNodeKit::setGray(b, m_numSell <= 1);
+    for (engine::ControlButton* b : {m_btnAdd, m_btnMax}) kqNodeKit::setGray(b, m_numSell >= m_numAll);
+}
+
+engine::ControlButton* kqItemCountSelectWnd::countButton(int tag) const {
+    switch (tag) {
+        case kTagMin: return m_btnMin;
+        case kTagDec: return m_btnDec;
+        case kTagAdd: return m_btnAdd;
+        case kTagMax: return m_btnMax;
+        default: return nullptr;
+    }
 }
 
 void kqItemCountSelectWnd::setCount(int count) {

@@ -61,6 +61,8 @@ public:
     engine::ProgressTimer* bar() const { return m_bar.get(); }
     bool touchDecDown() const { return m_touchDecDown; }
     bool touchAddDown() const { return m_touchAddDown; }
+    // The min, minus, plus or max button by its tag; nullptr for another tag.
+    engine::ControlButton* countButton(int tag) const;
 
 private:
     void setCount(int count);
@@ -82,8 +84,10 @@ private:
     engine::Node* m_layConstainer[3] = {nullptr, nullptr, nullptr};
     engine::Label* m_lbPrice[3] = {nullptr, nullptr, nullptr};
     engine::Node* m_skillRow = nullptr;
+    engine::ControlButton* m_btnMin = nullptr;
     engine::ControlButton* m_btnDec = nullptr;
     engine::ControlButton* m_btnAdd = nullptr;
+    engine::ControlButton* m_btnMax = nullptr;
     engine::ControlButton* m_btnClose = nullptr;
     engine::RefPtr<engine::ProgressTimer> m_bar;
     engine::Label* m_lbCount = nullptr;

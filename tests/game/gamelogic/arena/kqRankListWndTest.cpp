@@ -196,6 +196,27 @@ TEST_F(RankListWndTest, EachRankingIsAskedOnlyAfterItsIntervalAndTheSelectedTabD
     EXPECT_EQ(sent(MSG_ID::TopArenaRankList_Req), 2u) << "15 s later the arena asks again";
 }
 
+// The tab of the ranking shown is drawn disabled and the others lit, as a tab window draws its
+// tabs, whichever answer comes later.
+TEST_F(RankListWndTest, TheTabOfTheRankingShownIsDisabledAndTheOthersLit) {
+    kqRankListWnd& w = open();
+    auto enabled = [&] {
+        std::string e;
+        for (int k = 0; k < 4; ++k) e += w.tab(k)->isEnabled() ? '1' : '0';
+        return e;
+    };
+    EXPECT_EQ(enabled(), "0111");
+    answerArena(arenaOfSix(), 120, 0);
+    h.tapNode(w.tab(2));
+    h.stepFrames(1);
+    EXPECT_EQ(enabled(), "1101");
+    answerLegions(Json::array({legionEntry(1, 7, 1)}));
+    h.tapNode(w.tab(1));
+    h.stepFrames(1);
+    answerLegions(Json::array({legionEntry(1, 7, 1)}));
+    EXPECT_EQ(enabled(), "1011");
+}
+
 TEST_F(RankListWndTest, TheLaterOfTwoAnswersIsDrawnAndCarriesTheMarkerWhateverTabIsSelected) {
     kqRankListWnd& w = open();
     answerArena(arenaOfSix(), 120, 0);

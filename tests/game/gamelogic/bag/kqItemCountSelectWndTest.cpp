@@ -12,6 +12,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/bag/kqBagWnds.hpp"
 #include "game/gamelogic/bag/kqItemCountSelectWnd.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
 
@@ -71,6 +72,32 @@ TEST_F(ItemCountSelectWndTest, TheCountAndItsShareFollowTheFirstEntryAndTheButto
         EXPECT_EQ(shown(wnd), c.shown);
         wnd.onMin();
         EXPECT_EQ(wnd.numSell(), 1);
+        wnd.hide();
+    }
+}
+
+// A button with nothing to do at the count shown is drawn grey: min and minus at 1, plus and
+// max at the owned count (both at once when one is owned).
+TEST_F(ItemCountSelectWndTest, TheButtonsTowardsAnEndOfTheCountLookGreyAtThatEnd) {
+    using W = kqItemCountSelectWnd;
+    struct Case {
+        int owned;
+        void (W::*press)();
+        bool lowGrey, highGrey;
+    } cases[] = {
+        {7, nullptr, true, false},
+        {7, &W::onAdd, false, false},
+        {7, &W::onMax, false, true},
+        {1, nullptr, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.owned) + (c.press ? " pressed" : ""));
+        W& wnd = openOwning(c.owned);
+        ASSERT_TRUE(wnd.isShow());
+        if (c.press) (wnd.*c.press)();
+        for (int tag : {W::kTagMin, W::kTagDec}) EXPECT_EQ(kqNodeKit::isGray(wnd.countButton(tag)), c.lowGrey) << tag;
+        for (int tag : {W::kTagAdd, W::kTagMax}) EXPECT_EQ(kqNodeKit::isGray(wnd.countButton(tag)), c.highGrey) << tag;
+        for (int tag : {W::kTagMin, W::kTagDec, W::kTagAdd, W::kTagMax}) EXPECT_TRUE(wnd.countButton(tag)->isEnabled()) << tag;
         wnd.hide();
     }
 }
