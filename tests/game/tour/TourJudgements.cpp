@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <regex>
 
 #include "engine/ControlButton.hpp"
@@ -159,6 +160,68 @@ std::vector<std::string> lessonDueFaults(int level, int currentStage, const std:
         if (met && !appeared.contains(c.guideId)) faults.push_back(std::string("lesson: ") + c.lesson + " does not appear when its condition is met");
     }
     return faults;
+}
+
+namespace {
+
+// The controls the game's own rules leave without an effect though they are drawn lit, each
+// with the rule as a player meets it: a tap on them is no fault.
+struct NoEffect {
+    const char* window;
+    const char* label;  // the start of the control's label
+    const char* why;
+};
+constexpr NoEffect kMayDoNothing[] = {
+    {"kqWarForceWnd", "stage_passed", "a soldier's stage once won is done with for good: its tag shows it passed and opens nothing"},
+    {"kqEmbattleWnd", "\"Xếp nhanh\"", "the quick lineup puts the strongest heroes in place: with them there already, nothing moves"},
+    {"kqChatWnd", "\"Gửi\"", "with nothing typed in the line there is nothing to send, and the send button waits for the words"},
+    {"kqActivityWnd", "card_bg", "a meal's card says why it cannot be eaten; in its hours, uneaten, its own \"Ăn\" eats it and the card grows under the finger only"},
+    {"kqTechWnd_New", "frame_01_white", "the science marked chosen when the page opens shows its detail already: choosing it again shows the same"},
+};
+bool mayDoNothing(const std::string& window, const std::string& label) {
+    for (const NoEffect& n : kMayDoNothing)
+        if (window == n.window && label.rfind(n.label, 0) == 0) return true;
+    return false;
+}
+
+// The look less what stands within `box`, by the place each part of it was seen at (the last
+// field of its line).
+std::vector<std::string> lookOutside(const std::vector<std::string>& look, const Rect& box) {
+    const Rect near(box.origin.x - 4, box.origin.y - 4, box.size.width + 8, box.size.height + 8);
+    std::vector<std::string> out;
+    for (const std::string& line : look) {
+        float x = 0, y = 0, w = 0, h = 0;
+        const std::string seen = line.substr(line.rfind('|') + 1);
+        if (std::sscanf(seen.c_str(), "%f,%f,%f,%f", &x, &y, &w, &h) == 4 && insideOf(Rect(x, y, w, h), near, 0)) continue;
+        out.push_back(line);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> tapFaults(const Tap& tap) {
+    const bool pressShows = !tap.lookPressed.empty() && lookOutside(tap.lookPressed, tap.pressed) != lookOutside(tap.lookBefore, tap.pressed);
+    if (!tap.lit || tap.answered || pressShows || tap.lookBefore != tap.lookAfter || mayDoNothing(tap.window, tap.label)) return {};
+    return {"a lit control does nothing: " + tap.label};
+}
+
+std::vector<std::string> lookOf(const std::vector<DrawCommand>& drawn,
+                                const std::function<bool(const DrawCommand&)>& playsByItself) {
+    std::vector<std::string> look;
+    auto n = [](float v) { return std::to_string(std::lround(v)); };
+    for (const DrawCommand& c : drawn) {
+        if (c.color.a == 0 || playsByItself(c)) continue;
+        const Rect seen = seenOf(c.clip ? c.worldRect.intersection(*c.clip) : c.worldRect, c.node);
+        if (areaOf(seen) <= 0 && areaOf(c.worldRect) > 0) continue;  // scrolled out of its list's view
+        const Rect& part = c.textureRect;
+        look.push_back(std::to_string(static_cast<int>(c.kind)) + "|" + c.texturePath + "|" + n(part.origin.x) + "," +
+                       n(part.origin.y) + "," + n(part.size.width) + "," + n(part.size.height) + "|" + c.text + "|" +
+                       (c.gray ? "g" : "") + (c.flipX ? "x" : "") + (c.flipY ? "y" : "") + "|" + std::to_string(c.color.r) + "," +
+                       std::to_string(c.color.g) + "," + std::to_string(c.color.b) + "," + std::to_string(c.color.a) + "|" +
+                       n(seen.origin.x) + "," + n(seen.origin.y) + "," + n(seen.size.width) + "," + n(seen.size.height));
+    }
+    return look;
 }
 
 std::vector<std::string> textFaults(const std::string& text) {

@@ -55,4 +55,30 @@ std::string lessonTapPromise(const std::string& words);
 // not come.
 std::vector<std::string> lessonDueFaults(int level, int currentStage, const std::set<int>& appeared);
 
+// Every lit control does something. A tap, read once what it set going has come to rest (its
+// animations ended, its requests answered), opened or closed a window, sent a request, asked a
+// question, showed a bubble or a toast (`answered`), or left the screen looking otherwise: a
+// tab's page, a toggle's picture, a list's rows. Else it did nothing, unless the game's rules
+// leave that control without an effect though it is drawn lit (the table beside this judgement).
+// A control drawn grey says so itself, and one that draws nothing and lets the touch through to
+// what lies under it is ground for a slide or a swipe, not a control: neither is a fault. What
+// a press shows only while the finger stays (a rule beside a "?"), and a figure that plays a
+// sequence of its own (read as the finger lifts, `answered`), are answers too: the look while
+// pressed, outside the control itself (which shows itself pressed), is not the look before.
+struct Tap {
+    std::string window;  // the window the control lies in
+    std::string label;   // the control as the tour names it
+    bool lit = true;     // drawn in colour, not greyed, and no bare ground for a slide
+    bool answered = false;
+    std::vector<std::string> lookBefore, lookAfter;  // lookOf() before the tap and at rest after it
+    std::vector<std::string> lookPressed;            // lookOf() while the finger was down, if read
+    engine::Rect pressed;                            // where the control stood, pressed
+};
+std::vector<std::string> tapFaults(const Tap& tap);
+// What a tap may change that the player sees: each picture and text as much of it as shows (a
+// list's view cuts it), where it stands, the picture's part of its texture, its colour and
+// opacity, greyed or not. What `playsByItself` names (an effect, a pulse, a ticker) is left out.
+std::vector<std::string> lookOf(const std::vector<engine::DrawCommand>& drawn,
+                                const std::function<bool(const engine::DrawCommand&)>& playsByItself);
+
 }  // namespace tour

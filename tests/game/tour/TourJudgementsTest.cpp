@@ -188,5 +188,67 @@ TEST(TourJudgements, AFramesOwnIconIsJudgedOnTheWholeFrame) {
     }
 }
 
+// A tap answered by nothing the tour reads, on a screen that looks as it did, did nothing; a
+// tab's other page, a toggle's tick or tint, a list's rows scrolled or a picture's other part
+// of its texture is an answer, and so is a request, a window or a toast.
+TEST(TourJudgements, ALitControlThatChangesNothingDoesNothing) {
+    auto wnd = engine::make<engine::Node>();
+    auto tick = engine::make<engine::Node>(), row = engine::make<engine::Node>();
+    wnd->addChild(tick.get());
+    wnd->addChild(row.get());
+    const engine::Rect at(100, 100, 40, 40);
+    const engine::DrawCommand ticked = picture(tick.get(), "tick.png", at), title = text(row.get(), "Nhắc nhở 17 giờ", {160, 100});
+    engine::DrawCommand tinted = ticked;
+    tinted.color = {120, 120, 120, 255};
+    engine::DrawCommand otherFrame = ticked;
+    otherFrame.textureRect = engine::Rect(40, 0, 40, 40);
+    engine::DrawCommand scrolledOut = title;
+    scrolledOut.clip = engine::Rect(0, 300, 400, 100);
+    const auto nothingPlays = [](const engine::DrawCommand&) { return false; };
+    auto look = [&](std::vector<engine::DrawCommand> screen) { return lookOf(screen, nothingPlays); };
+    struct Case {
+        const char* what;
+        Tap tap;
+        bool faulted;
+    };
+    for (const Case& c : {
+             Case{"the screen as it was", {"kqSettingWnd", "button", true, false, look({ticked, title}), look({ticked, title})}, true},
+             Case{"the control drawn grey", {"kqSettingWnd", "button", false, false, look({ticked, title}), look({ticked, title})}, false},
+             Case{"a request, a window or a toast", {"kqSettingWnd", "button", true, true, look({ticked, title}), {}}, false},
+             Case{"the tick hidden", {"kqSettingWnd", "button", true, false, look({ticked, title}), look({title})}, false},
+             Case{"the tick tinted", {"kqSettingWnd", "button", true, false, look({ticked, title}), look({tinted, title})}, false},
+             Case{"another picture of one texture", {"kqSettingWnd", "button", true, false, look({ticked}), look({otherFrame})}, false},
+             Case{"a row scrolled out of its list", {"kqSettingWnd", "button", true, false, look({title}), look({scrolledOut})}, false},
+             Case{"a tab's other page", {"kqSettingWnd", "\"Tab\"", true, false, look({title}), look({text(row.get(), "Trang 2", {160, 100})})}, false},
+             Case{"a lineup already the strongest", {"kqEmbattleWnd", "\"Xếp nhanh\"", true, false, look({title}), look({title})}, false},
+         }) {
+        const std::vector<std::string> faults = tapFaults(c.tap);
+        EXPECT_EQ(anyHas(faults, "a lit control does nothing: " + c.tap.label), c.faulted) << c.what;
+        if (!c.faulted) EXPECT_TRUE(faults.empty()) << c.what << ": " << faults.front();
+    }
+    // A rule shown while the finger stays on "?" is its answer; the "?" drawn pressed is not.
+    auto rule = engine::make<engine::Node>(), help = engine::make<engine::Node>();
+    wnd->addChild(rule.get());
+    wnd->addChild(help.get());
+    const engine::Rect helpAt(500, 100, 40, 40);
+    const engine::DrawCommand helpUp = picture(help.get(), "btn_yellow.png", helpAt);
+    engine::DrawCommand helpDown = helpUp;
+    helpDown.worldRect = engine::Rect(498, 98, 44, 44);
+    Tap press{"kqLegionWnd", "\"?\"", true, false, look({title, helpUp}), look({title, helpUp})};
+    press.pressed = helpDown.worldRect;
+    press.lookPressed = look({title, helpDown});
+    EXPECT_TRUE(anyHas(tapFaults(press), "a lit control does nothing")) << "only the button drawn pressed";
+    press.lookPressed = look({title, helpDown, text(rule.get(), "Luật quân đoàn", {300, 300})});
+    EXPECT_TRUE(tapFaults(press).empty()) << "the rule shown while pressed";
+
+    // What plays by itself (a pulse) is no change of the tap's.
+    auto pulse = engine::make<engine::Node>();
+    wnd->addChild(pulse.get());
+    engine::DrawCommand glow = picture(pulse.get(), "glow.png", at), dimmer = glow;
+    dimmer.color.a = 90;
+    const auto pulses = [&](const engine::DrawCommand& c) { return c.node == pulse.get(); };
+    EXPECT_EQ(lookOf({title, glow}, pulses), lookOf({title, dimmer}, pulses));
+}
+
 }  // namespace
 }  // namespace tour

@@ -82,6 +82,7 @@
 #include "game/gamelogic/campaign/kqCampaignLooks.hpp"
 #include "game/gamelogic/campaign/kqLevelWnd.hpp"
 #include "game/gamelogic/widgets/cell/kqTbItem.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/campaign/kqWarForceWnd.hpp"
 #include "game/gamelogic/city/kqBuilding.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
@@ -132,6 +133,7 @@
 #include "tests/game/e2e/TextLayoutCheck.hpp"
 #include "tests/game/tour/TourFaults.hpp"
 #include "tests/game/tour/TourJudgements.hpp"
+#include "tests/support/HeldServerClock.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamebase/net/kqMissingMembers.hpp"
 #include "native/kqCircleScrollView.hpp"
@@ -204,7 +206,11 @@ std::vector<std::string> figureFaults(const std::vector<engine::DrawCommand>& dr
     return faults;
 }
 
-class TourTest : public e2etest::ClientServerTest, public ::testing::WithParamInterface<StageCase> {
+// The stand-in's clock is held from before the server is made and moves with the game's own
+// clock (frame()), so that what it stamps and counts down reads the same on a loaded machine.
+class TourTest : private kqtest::HeldServerClock,
+                 public e2etest::ClientServerTest,
+                 public ::testing::WithParamInterface<StageCase> {
 protected:
     // The walk judges the members the answers lack among its own faults, by its list of those
     // still known, in place of the list the other client-and-server tests keep.
@@ -246,6 +252,7 @@ protected:
         kqLevelBattleEntry::update();
         const double before = threadCpuMs();
         h.stepFrames(1);
+        followGameClock();
         followAwardLists();
         const double spent = threadCpuMs() - before;
         if (spent > kSlowFrameMs && !m_slowSeen) {
@@ -255,6 +262,11 @@ protected:
         std::this_thread::sleep_for(awaiting ? std::chrono::microseconds(16000) : std::chrono::microseconds(200));
         lookAtAwardToast();
         lookAtPassingPopups();
+    }
+    // The stand-in's clock goes as the game's: a second of it every second of frames stepped.
+    void followGameClock() {
+        m_gameSecondsOwed += director()->getAnimationInterval();
+        for (; m_gameSecondsOwed >= 1; m_gameSecondsOwed -= 1) kqserver::ServerClock::shared().moveBy(1);
     }
     bool pump(const std::function<bool()>& done, int frames = 400) {
         for (int i = 0; i < frames; ++i) {
@@ -280,14 +292,23 @@ protected:
     void untilTouchable() {
         pump([] { return engine::Director::getInstance()->getTouchDispatcher()->isDispatchEvents(); }, 15 * 60);
     }
-    void tapAt(engine::Vec2 p, bool held = false) {
+    // `pressed` runs while the finger is down and `lifted` as it leaves the screen, both before
+    // any frame: what the press shows only while it lasts (a rule beside a "?"), and what the tap
+    // set playing, which may have ended once the frames have run.
+    void tapAt(engine::Vec2 p, bool held = false, const std::function<void()>& pressed = {}, const std::function<void()>& lifted = {}) {
         untilTouchable();
         // An award list begun and not yet shown (a wheel still spinning) keeps the wealth held
         // before its answer: its popup comes after this tap, and what it shows was paid before.
         if (!g_Self || g_Self->awardListGet().empty() || g_Self->awardListsBegun() == m_awardListsShown) m_wealthAtTap = wealthNow();
         m_wealthBeforeFrame = wealthNow();
-        if (held) holdAt(p);
-        else h.tap(p);
+        if (held) {
+            holdAt(p);
+        } else {
+            h.touchDown(p);
+            if (pressed) pressed();
+            h.touchUp(p);
+        }
+        if (lifted) lifted();
         settle();
     }
     // A long press as a player makes it: the finger down, held while what the press shows comes
@@ -470,6 +491,9 @@ protected:
                 look.path = m_path + kPassing[i].where;
                 look.judged = false;
                 look.drawn.clear();
+                // What it shows is what was paid as it came: an answer paying more while it shows
+                // (a timed payout of the stand-in's clock) begins a list of its own.
+                look.paid = g_Self ? g_Self->awardListGet() : kqAwardGetList();
                 const std::string window = m_window;
                 m_window = nameOf(w);
                 record(look.path, m_window, " (shown)");
@@ -503,6 +527,7 @@ protected:
         bool shown = false, judged = false;
         std::string path;
         std::vector<std::pair<engine::Rect, float>> drawn;  // its parts as the last frame drew them
+        kqAwardGetList paid;  // the awards paid as it showed
     };
     void restAndJudge(kqBaseWnd* w, PassingLook& look) {
         const std::vector<engine::DrawCommand> drawn = h.draw();
@@ -526,7 +551,7 @@ protected:
         for (const std::string& f : faults) fault("layout: " + f);
         for (const std::string& f : figureFaults(drawn, w)) fault(f);
         for (const std::string& f : drawnTextFaults(drawn, w)) fault(f);
-        checkPassingFigures(w);
+        checkPassingFigures(w, look.paid);
         m_window = window;
         m_path = path;
     }
@@ -537,7 +562,7 @@ protected:
     }
     // What a toast shows against what was paid: the rewards' cells against the award the
     // answer carried, the power risen against the role's power.
-    void checkPassingFigures(kqBaseWnd* w) {
+    void checkPassingFigures(kqBaseWnd* w, const kqAwardGetList& paid) {
         if (auto* power = dynamic_cast<kqFightPowerUpWnd*>(w)) {
             const long long role = g_Self ? std::llround(g_Self->getFightValue()) : 0;
             const std::string shown = power->lbPowerAtl() ? power->lbPowerAtl()->getString() : "";
@@ -547,8 +572,7 @@ protected:
         const std::vector<kqForceAwardItem*>* cells = nullptr;
         if (auto* toast = dynamic_cast<kqCommonAwardShowWnd*>(w)) cells = &toast->cells();
         if (auto* toast = dynamic_cast<kqUpgradeAwardShowWnd*>(w)) cells = &toast->cells();
-        if (!cells || !g_Self) return;
-        const kqAwardGetList& paid = g_Self->awardListGet();
+        if (!cells) return;
         // The first awards paid, one a cell, as many as it has cells.
         for (size_t k = 0; k < cells->size(); ++k) {
             const kqForceAwardItem* cell = (*cells)[k];
@@ -1493,6 +1517,7 @@ protected:
         if (g_Bubble) g_Bubble->clearLastBubbleText();
         const std::string bubbleBefore = lastBubble();
         const std::string window = m_window;
+        untilAtRest();
         const std::vector<std::string> lookBefore = lookNow();
         const size_t sentBefore = requestsSent(), askedBefore = m_questionsAsked;
         // The control the finger comes down on, as it reaches it.
@@ -1502,11 +1527,22 @@ protected:
             if (previous) previous(event, c);
             if (event == engine::ControlEvent::TouchDown && !touched) touched = engine::RefPtr<engine::Control>(c);
         });
-        tapAt(at, held);
+        // A figure tapped plays a sequence of its own, back to its standing one before the tap's
+        // effect is read at rest: the sequences drawn as the finger lifts tell it.
+        const std::vector<std::string> playingBefore = sequencesPlaying();
+        std::vector<std::string> playingAtLift, lookPressed;
+        engine::Rect pressedBox;
+        tapAt(
+            at, held,
+            [&] {
+                lookPressed = lookNow();
+                if (touched) pressedBox = touched->getWorldBoundingBox();
+            },
+            [&] { playingAtLift = sequencesPlaying(); });
         engine::Control::setEventHook(previous);
-        // A tap may ask the server only once its own animation has played: its window comes
-        // with that answer, however long a busy machine takes to give it.
-        settle(20);
+        // A tap may ask the server only once its own animation has played: what it did is
+        // read once all it set going has come to rest and every request it sent is answered.
+        untilAtRest(20);
         answerQuestions();
         std::vector<kqBaseWnd*> opened = openedSince(before);
         if (opened.empty()) {
@@ -1517,14 +1553,17 @@ protected:
             // on it does nothing, as every such cell is made to.
             const auto* button = dynamic_cast<const engine::ControlButton*>(touched.get());
             const std::string label = m_path.substr(m_path.rfind(" > ") == std::string::npos ? 0 : m_path.rfind(" > ") + 3);
-            if (!toast && !held && !(button && !pressKindOf(button).empty()) && shownWnds() == before &&
-                requestsSent() == sentBefore && m_questionsAsked == askedBefore && !mayDoNothing(window, label) &&
-                lookNow() == lookBefore)
-                // Noted, not failed: the look is read a fixed twenty frames after the tap, and
-                // which cell a tab shows first varies between runs, so one run met what the next
-                // did not, at another stage, and the suite went red by chance. The notes list
-                // each one met (tour/STAGE/notes.txt); known-faults.txt keeps those seen so far.
-                note("a lit control does nothing: " + label);
+            if (!held && !(button && !pressKindOf(button).empty())) {
+                Tap tap{window, label};
+                tap.lit = button && !kqNodeKit::isGray(button) && (drawsItself(button) || button->isSwallowsTouches());
+                tap.answered = toast || shownWnds() != before || requestsSent() != sentBefore || m_questionsAsked != askedBefore ||
+                               playingAtLift != playingBefore;
+                tap.lookBefore = lookBefore;
+                if (!tap.answered) tap.lookAfter = lookNow();
+                tap.lookPressed = lookPressed;
+                tap.pressed = pressedBox;
+                for (const std::string& f : tapFaults(tap)) fault(f);
+            }
         }
         for (kqBaseWnd* w : opened) {
             m_window = nameOf(w);
@@ -1544,35 +1583,43 @@ protected:
         return openedSince(before);
     }
 
-    // The controls the game's own rules leave without an effect though they are drawn lit, each
-    // with the rule: a tap on them is no fault.
-    struct NoEffect {
-        const char* window;
-        const char* label;  // the start of the control's label
-        const char* why;
-    };
-    static constexpr NoEffect kMayDoNothing[] = {
-        {"kqWarForceWnd", "stage_passed", "a soldier's stage once won is done with for good: its tag shows it passed and opens nothing"},
-        {"kqEmbattleWnd", "\"Xếp nhanh\"", "the quick lineup puts the strongest heroes in place: with them there already, nothing moves"},
-    };
-    static bool mayDoNothing(const std::string& window, const std::string& label) {
-        for (const NoEffect& n : kMayDoNothing)
-            if (window == n.window && label.rfind(n.label, 0) == 0) return true;
-        return false;
-    }
     // What a tap may change that the player sees, as drawn now: each picture and text, where it
     // stands, its look (greyed, brightened). What moves or plays by itself (an effect, a pulse,
     // the ticker, a toast, the money bar's shine) is left out, so that only the tap's doing counts.
     std::vector<std::string> lookNow() const {
-        std::vector<std::string> look;
-        for (const engine::DrawCommand& c : h.draw()) {
-            if (c.color.a == 0 || c.nodeKind == "SkeletonAnimation" || inMoneyBar(c.node) || playsByItself(c.node)) continue;
-            const engine::Rect& r = c.worldRect;
-            look.push_back(std::to_string(static_cast<int>(c.kind)) + "|" + c.texturePath + "|" + c.text + "|" + (c.gray ? "g" : "") +
-                           std::to_string(std::lround(r.origin.x)) + "," + std::to_string(std::lround(r.origin.y)) + "," +
-                           std::to_string(std::lround(r.size.width)) + "," + std::to_string(std::lround(r.size.height)));
-        }
-        return look;
+        return lookOf(h.draw(), [](const engine::DrawCommand& c) {
+            return c.nodeKind == "SkeletonAnimation" || inMoneyBar(c.node) || playsByItself(c.node);
+        });
+    }
+    // Whether the button draws a title or a picture of its own, rather than being bare ground for
+    // the finger over what lies under it.
+    static bool drawsItself(const engine::ControlButton* b) {
+        if (!b->getTitleForState(engine::ControlState::Normal).empty()) return true;
+        for (const engine::DrawCommand& c : engine::testing::drawOf(const_cast<engine::ControlButton*>(b)))
+            if (c.color.a > 0 && ((c.kind == engine::DrawCommand::Kind::Image && !c.texturePath.empty() &&
+                                   c.texturePath.find("transparent") == std::string::npos) ||
+                                  (c.kind == engine::DrawCommand::Kind::Text && !c.text.empty())))
+                return true;
+        return false;
+    }
+    // The sequence each skeleton drawn now plays, in drawing order.
+    std::vector<std::string> sequencesPlaying() const {
+        std::vector<std::string> playing;
+        for (const engine::DrawCommand& c : h.draw())
+            if (auto* s = dynamic_cast<const engine::SkeletonAnimation*>(c.node); s && c.color.a > 0)
+                if (const engine::TrackEntry* t = s->getCurrent(0)) playing.push_back(t->getAnimationName());
+        return playing;
+    }
+    // Until every request has its answer, `after` frames have run, and what the shown windows
+    // move, scale or fade has come to its place (what repeats forever never does, and plays by
+    // itself), at most kRestFrames past those.
+    void untilAtRest(int after = 0) {
+        settle(after);
+        pump([] {
+            for (kqBaseWnd* w : shownWnds())
+                if (e2etest::settling(w)) return false;
+            return !g_NetMsgHandler || !g_NetMsgHandler->awaitsAnswers();
+        }, kRestFrames);
     }
     static bool playsByItself(const engine::Node* n) {
         for (int up = 0; n; n = n->getParent(), ++up) {
@@ -2510,6 +2557,7 @@ protected:
     std::string m_lastSent;
     size_t m_membersRead = 0;
     bool m_slowSeen = false;
+    double m_gameSecondsOwed = 0;  // the game's time stepped that the stand-in's clock has not yet gone
     bool m_escapeTried = false;
     std::vector<kqBaseWnd*> m_beforeBattle;  // the windows shown before the battle's tap
     std::set<std::string> m_toured;  // the windows toured at this stage, by class
