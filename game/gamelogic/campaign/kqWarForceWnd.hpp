@@ -161,6 +161,7 @@ public:
     engine::Sprite* background() const { return m_background; }
     engine::Node* starLayer() const { return m_starLayer; }
     engine::Label* title() const { return m_title; }
+    engine::Sprite* modeTag() const { return m_modeTag; }
     engine::ControlButton* btnLeft() const { return m_btnLeft; }
     engine::ControlButton* btnRight() const { return m_btnRight; }
     engine::Sprite* arrowLeft() const { return m_arrowLeft; }

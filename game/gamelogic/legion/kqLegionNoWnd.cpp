@@ -208,7 +208,8 @@ void kqLegionNo_Create::init(engine::Node* layer) {
     m_btnFrame = child<engine::ControlButton>(layer, kTagFrame);
     m_icon = child<engine::Sprite>(layer, kTagIcon);
     if (m_icon && MASK_NOMRML_TEX) m_icon->setMaskTexture(MASK_NOMRML_TEX);
-    m_btnAdd = child<engine::ControlButton>(layer, kTagAdd);
+    // The add mark stands in the emblem's frame as its face: both choose the emblem.
+    m_btnAdd = child<engine::ControlButton>(m_btnFrame, kTagAdd);
     m_price = child<engine::Label>(layer, kTagPrice);
     m_level = child<engine::Label>(layer, kTagLevel);
     m_btnCreate = child<engine::ControlButton>(layer, kTagCreate);

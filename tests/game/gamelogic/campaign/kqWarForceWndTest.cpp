@@ -317,4 +317,31 @@ TEST_F(WarForceWndTest, AWhereToObtainLineMarksItsStageAloneWithArrows) {
     }
 }
 
+// A stage's arrows bob from their rest down by 15 points; over the whole bob they stay clear of
+// the force's name and its mode tag, on every place of the forces a player reaches first,
+// the top row that stands just under the title included.
+TEST_F(WarForceWndTest, NoStageArrowBobsIntoTheForcesNameOrItsModeTag) {
+    for (int place = 1; place <= 15; ++place) held(ELevelMode_Normal, 10000 + place, 3);
+    enter();
+    for (int force : {1, 2}) {
+        SCOPED_TRACE(force);
+        kqWarForceWnd* wnd = open(ELevelMode_Normal, force);
+        ASSERT_TRUE(wnd && wnd->forceId() == force && wnd->title() && wnd->modeTag());
+        ASSERT_FALSE(wnd->title()->getString().empty());
+        const engine::Rect name = wnd->title()->getWorldBoundingBox(), mode = wnd->modeTag()->getWorldBoundingBox();
+        for (int place = 1; place <= 15; ++place) {
+            kqWarLevelTag& t = tag(wnd, place);
+            for (const kqWarLevelTag::Layer* l : {&t.soldier(), &t.general()}) {
+                if (!l->arrow || !l->node->isVisible()) continue;  // the layer a place does not use
+                const engine::Vec2 at = l->arrow->getParent()->convertToWorldSpace(l->arrowRest);
+                const engine::Size s = l->arrow->getContentSize();
+                const engine::Rect bob(at.x - s.width / 2, at.y - s.height / 2 - 15, s.width, s.height + 15);
+                EXPECT_FALSE(bob.intersects(name)) << "an arrow of place " << place << " bobs into the name";
+                EXPECT_FALSE(bob.intersects(mode)) << "an arrow of place " << place << " bobs into the mode tag";
+            }
+        }
+        wnd->hide();
+    }
+}
+
 }  // namespace
