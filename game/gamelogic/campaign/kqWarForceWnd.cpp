@@ -49,7 +49,6 @@ constexpr int kTagSoldier = 1, kTagGeneral = 2, kTagButton = 1, kTagPlain = 2, k
               kTagStar1 = 5, kTagNightmare = 8;
 constexpr int kTagBox = 1, kTagBoxLabel = 2, kTagGlow = 3;
 constexpr int kTagTitleNightmare = 0, kTagTitleSprite = 100;
-constexpr float kModeTagGap = 12;
 constexpr int kStrNotOpen = 400412, kStrHidden = 400438, kStrMapLoginLevel = 400253, kStrMapLoginLevelAfter = 400337,
               kStrNextHiddenNormal = 500231, kStrClaimed = 500228;
 constexpr float kBobDistance = 15, kBobSeconds = 0.9f, kArrowFadeSeconds = 1.5f;
@@ -475,15 +474,8 @@ void kqWarForceWnd::gotoForce(int mode, int force, int way) {
     if (m_pnlForce) m_pnlForce->gotoForce(mode, force, m_enterWay);
     const rvForceRecord* record = forceRecord(force);
     setText(m_title, record ? record->name : "");
-    if (m_modeTag) {
+    if (m_modeTag)
         m_modeTag->setTexture(detail(mode == ELevelMode_Elite ? "tag_elite.png" : mode == ELevelMode_Nightmare ? "tag_hard.png" : "tag_normal.png"));
-        // The mode tag stands on the name's line, after it: the stages of the map's top row stand
-        // just under the title, and their arrows bob in the room above them.
-        if (m_title) {
-            const float nameEnd = m_title->getPositionX() + m_title->getContentSize().width * (1 - m_title->getAnchorPoint().x);
-            m_modeTag->setPosition({nameEnd + kModeTagGap + m_modeTag->getContentSize().width / 2, m_title->getPositionY()});
-        }
-    }
     updateArrowVisible();
     updateStarPanel();
 }
