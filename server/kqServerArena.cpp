@@ -146,11 +146,25 @@ Json& arena(Json& fixture) {
     return a;
 }
 
+// An opponent's arena record with the figures his player record holds where the fixture keeps
+// one ("Players"): his level, power and VIP level read as his details, the rank list and his
+// legion show them.
+Json rivalBaseOf(const Json& fixture, const Json& opponent) {
+    Json base = opponent.value("ArenaBaseInfo", Json::object());
+    const auto players = fixture.find("Players");
+    if (players == fixture.end() || !players->is_object()) return base;
+    const auto profile = players->find(std::to_string(playerIdOf(opponent)));
+    if (profile == players->end() || !profile->is_object()) return base;
+    for (const char* key : {"Level", "FightValue", "VipLevel"})
+        if (profile->contains(key)) base[key] = (*profile)[key];
+    return base;
+}
+
 // An opponent as the client sees any player with a team: the arena record and the defence's
 // heroes (FormationHeroInfo.HeroList), not the waves it is fought as.
-Json shownOpponent(const Json& opponent) {
+Json shownOpponent(const Json& fixture, const Json& opponent) {
     Json shown = Json::object();
-    shown["ArenaBaseInfo"] = opponent.value("ArenaBaseInfo", Json::object());
+    shown["ArenaBaseInfo"] = rivalBaseOf(fixture, opponent);
     const Json formation = opponent.value("FormationInfo", Json::object());
     shown["FormationHeroInfo"] = formation.value("FormationHeroInfo", Json{{"HeroList", Json::array()}});
     return shown;
@@ -232,7 +246,7 @@ Json offered(Json& fixture) {
     const long long size = static_cast<long long>(pool.size());
     const long long shown = std::min(intField(a, "Shown").value_or(size), size);
     const long long first = size > 0 ? intField(a, "Refreshes").value_or(0) % size : 0;
-    for (long long i = 0; i < shown; ++i) list.push_back(shownOpponent(pool[static_cast<size_t>((first + i) % size)]));
+    for (long long i = 0; i < shown; ++i) list.push_back(shownOpponent(fixture, pool[static_cast<size_t>((first + i) % size)]));
     std::stable_sort(list.begin(), list.end(), [](const Json& x, const Json& y) {
         return intField(x.value("ArenaBaseInfo", Json::object()), "Rank").value_or(0) <
                intField(y.value("ArenaBaseInfo", Json::object()), "Rank").value_or(0);
@@ -379,7 +393,7 @@ FeatureAnswer BattleDesk::arenaResult(Json& fixture, const Json& msg) {
     const long long ownRank = intField(base, "Rank").value_or(0);
     long long isBest = 0, bestAward = 0;
     Json* opponent = opponentOf(fixture, rival);
-    const Json rivalBase = opponent ? opponent->value("ArenaBaseInfo", Json::object()) : Json::object();
+    const Json rivalBase = opponent ? rivalBaseOf(fixture, *opponent) : Json::object();
     if (opponent && stars > 0) {
         // A won duel against a better rank trades the two ranks.
         const long long theirRank = intField(rivalBase, "Rank").value_or(0);

@@ -190,8 +190,15 @@ std::optional<Json> duelLineup(const Json& fixture, long long playerId) {
 }
 
 Json playerInfoRecord(const Json& fixture, long long playerId) {
-    const Json kept = fixture.value("Ranks", Json::object()).value("ArenaPlayers", Json::object()).value(std::to_string(playerId), Json());
-    if (kept.is_object()) return kept;
+    Json kept = fixture.value("Ranks", Json::object()).value("ArenaPlayers", Json::object()).value(std::to_string(playerId), Json());
+    if (kept.is_object()) {
+        // His level, VIP level and power are his profile's, as every other answer names him.
+        const Json profile = fixture.value("Players", Json::object()).value(std::to_string(playerId), Json());
+        if (profile.is_object() && kept["ArenaBaseInfo"].is_object())
+            for (const char* key : {"Level", "VipLevel", "FightValue"})
+                if (profile.contains(key)) kept["ArenaBaseInfo"][key] = profile[key];
+        return kept;
+    }
     const Json game = fixture.value("EnterGame", Json::object());
     const Json base = game.value("BaseInfo", Json::object());
     Json info = Json::object();

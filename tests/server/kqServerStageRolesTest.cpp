@@ -221,6 +221,34 @@ TEST_F(StageRoleTest, EveryStagesVipRecordIsTheRolesVipLevelWithTheGrowthThatLev
     }
 }
 
+TEST_F(StageRoleTest, EveryPlayerAStageOffersOrHoldsReadsOneLevelVipLevelAndPowerInHisDetails) {
+    for (const char* stage : kRoleStages) {
+        SCOPED_TRACE(stage);
+        kqserver::PlayerState state(stagedRole(stage));
+        const Json self = ask(state, MSG_ID::Enter_Game_Req)["RetData"]["BaseInfo"]["PlayerId"];
+        auto details = [&](const Json& id) { return ask(state, MSG_ID::PlayerArenaInfo_Req, {{"PlayerId", id}})["RetData"]["ArenaBaseInfo"]; };
+        // The arena's cards: each rival's level and power as his details give them.
+        for (const Json& rival : ask(state, MSG_ID::ArenaInfo_Req)["RetData"]["PlayersInfo"]["RankList"]) {
+            Json card = rival["ArenaBaseInfo"];
+            Json shown = details(card["PlayerId"]);
+            SCOPED_TRACE(card.dump());
+            EXPECT_EQ(shown["Level"], card["Level"]);
+            EXPECT_EQ(shown["FightValue"], card["FightValue"]);
+        }
+        // The legion's members: the level and VIP level of his row, and a power of his own.
+        // A role of no legion is refused the list.
+        Json members = ask(state, MSG_ID::LegionMemberList_Req)["RetData"]["MemberList"];
+        for (const Json& member : members.is_array() ? members : Json::array()) {
+            if (member["PlayerId"] == self) continue;
+            Json shown = details(member["PlayerId"]);
+            SCOPED_TRACE(member.dump());
+            EXPECT_EQ(shown["Level"], member["Level"]);
+            EXPECT_EQ(shown["VipLevel"], member["VipLevel"]);
+            EXPECT_GT(shown["FightValue"].get<long long>(), 0) << "a member with heroes has a power";
+        }
+    }
+}
+
 TEST_F(StageRoleTest, GoldTouchCountsTheDaysExchangesDownFromTheVipLevelsAllowance) {
     // Mid's VIP 4 allows nine gold exchanges a day.
     Json fixture = stagedRole("mid");
