@@ -40,6 +40,7 @@ public:
 
     engine::Node* panel() const { return m_panel; }
     engine::Label* lbName() const { return m_lbName; }
+    engine::Label* lbLevel() const { return m_lbLevel; }
     engine::Label* lbRank() const { return m_lbRank; }
     engine::LabelAtlas* lbPower() const { return m_lbPower.get(); }
     engine::ControlButton* btnClose() const { return m_btnClose; }

@@ -48,6 +48,7 @@ public:
 
     const Json& member() const { return m_member; }
     engine::Label* lbName() const { return m_lbName; }
+    engine::Label* lbLevel() const { return m_lbLevel; }
     engine::Label* lbPresence() const { return m_lbPresence; }
     engine::Label* lbContribution() const { return m_lbContribution; }
     engine::LabelAtlas* fightValue() const { return m_fightValue; }

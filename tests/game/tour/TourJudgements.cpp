@@ -338,4 +338,38 @@ std::vector<std::string> coverFaults(const std::vector<DrawCommand>& drawn, cons
     return faults;
 }
 
+namespace {
+
+// The number a figure's text says: its digits, the group marks between them dropped, so that a
+// label's prefix or suffix ("Lv", "Lực chiến ") does not part two showings of one figure.
+std::string numberOf(const std::string& text) {
+    std::string digits;
+    for (char ch : text)
+        if (ch >= '0' && ch <= '9') digits += ch;
+    if (digits.empty()) return text;
+    const size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos ? "0" : digits.substr(first);
+}
+
+}  // namespace
+
+std::vector<std::string> sameFigureFaults(const std::vector<ShownFigure>& shown) {
+    std::vector<std::string> faults;
+    std::vector<const ShownFigure*> firstOf;
+    for (const ShownFigure& f : shown) {
+        if (!f.held.empty() && numberOf(f.text) != numberOf(f.held)) {
+            faults.push_back(f.what + " shown is not the role's record's: " + f.text + " where the record holds " + f.held);
+            continue;
+        }
+        auto seen = std::find_if(firstOf.begin(), firstOf.end(), [&](const ShownFigure* o) { return o->what == f.what; });
+        if (seen == firstOf.end()) {
+            firstOf.push_back(&f);
+            continue;
+        }
+        if (numberOf((*seen)->text) != numberOf(f.text))
+            faults.push_back(f.what + " reads " + (*seen)->text + " in " + (*seen)->window + " and " + f.text + " in " + f.window);
+    }
+    return faults;
+}
+
 }  // namespace tour

@@ -81,4 +81,18 @@ std::vector<std::string> tapFaults(const Tap& tap);
 std::vector<std::string> lookOf(const std::vector<engine::DrawCommand>& drawn,
                                 const std::function<bool(const engine::DrawCommand&)>& playsByItself);
 
+// One figure a window shows: the quantity, in the same words wherever it shows ("the VIP level",
+// "the level of arena rival Tào Tháo"), the window, the text drawn, and what the role's record
+// holds ("" where only the other windows showing it are there to compare with).
+struct ShownFigure {
+    std::string what;
+    std::string window;
+    std::string text;
+    std::string held;
+};
+// A figure agrees with itself: each reads as the record holds it, and one quantity reads the same
+// in every window that shows it, the one on top and those still open beneath. Figures compare by
+// their number: "Lv18" reads as 18, "1,200" as 1200, and a text without digits as itself.
+std::vector<std::string> sameFigureFaults(const std::vector<ShownFigure>& shown);
+
 }  // namespace tour

@@ -44,6 +44,36 @@ TEST(TourJudgements, TextReadsAsText) {
     }
 }
 
+// A quantity reads as its record holds it and alike in every window: an arena rival's level on
+// his card and in his detail, the legion's coin after a donation, a member's power.
+TEST(TourJudgements, AFigureReadsAlikeInEveryWindowAndAsTheRecordHoldsIt) {
+    struct Case {
+        const char* name;
+        std::vector<ShownFigure> shown;
+        const char* fault;  // a part of the fault met, or "" for none
+    };
+    const Case cases[] = {
+        {"a rival's card and detail", {{"the level of arena rival Tào Tháo", "kqArenaWnd", "Lv18", ""},
+                                       {"the level of arena rival Tào Tháo", "kqArenaFightWnd", "20", ""}},
+         "reads Lv18 in kqArenaWnd and 20 in kqArenaFightWnd"},
+        {"one level written two ways", {{"the level of arena rival Tào Tháo", "kqArenaWnd", "Lv18", "18"},
+                                        {"the level of arena rival Tào Tháo", "kqArenaFightWnd", "18", "18"}},
+         ""},
+        {"the coin before a donation", {{"the legion coin", "kqLegionShopWnd", "600", "640"}},
+         "the legion coin shown is not the role's record's: 600 where the record holds 640"},
+        {"grouped digits", {{"the legion coin", "kqLegionShopWnd", "1,200", "1200"}}, ""},
+        {"a member's power", {{"the power of member Quan Vũ", "kqLegionMemberInfoWnd", "Lực chiến 0", "5400"}},
+         "shown is not the role's record's: Lực chiến 0"},
+        {"two quantities", {{"the legion points", "kqLegionBattle_Fight", "12", "12"}, {"the legion coin", "kqLegionWnd", "600", ""}},
+         ""},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> faults = sameFigureFaults(c.shown);
+        if (*c.fault == '\0') EXPECT_TRUE(faults.empty()) << c.name << ": " << (faults.empty() ? "" : faults.front());
+        else EXPECT_TRUE(anyHas(faults, c.fault)) << c.name << " is not faulted with " << c.fault;
+    }
+}
+
 engine::DrawCommand picture(const engine::Node* node, const char* path, engine::Rect world) {
     return e2etest::pictureCommand(node, path, world);
 }

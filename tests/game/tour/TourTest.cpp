@@ -49,6 +49,10 @@
 #include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
 #include "engine/Log.hpp"
+#include "game/gamecore/arena/kqArenaHandler.hpp"
+#include "game/gamecore/kqRecord.hpp"
+#include "game/gamelogic/arena/kqArenaFightWnd.hpp"
+#include "game/gamelogic/arena/kqArenaWnd.hpp"
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
 #include "game/gamelogic/arena/kqRankListWnd.hpp"
 #include "game/gamelogic/battle/kqBalanceLoseWnd.hpp"
@@ -824,39 +828,58 @@ protected:
         if (auto* stage = dynamic_cast<kqLevelWnd*>(w)) checkStagePreview(stage);
         checkRoleFigures(w);
     }
-    // The role's level, VIP level and power read the same in every window that shows them, and
-    // as the role's record holds them, once what an action changed has reached it.
+    // The role's level and VIP level, an arena rival's level and power and a legion member's
+    // level read the same in every window that shows them, and as the records hold them, once
+    // what an action changed has reached them.
     void checkRoleFigures(engine::Node* w) {
         if (!g_Self) return;
-        struct Shown {
-            const char* what;
-            const engine::Node* label;
-            std::string text;
-            std::string held;
-        };
         auto textOf = [](const engine::Node* n) -> std::string {
+            if (!n || !onScreen(n) || !n->isVisibleInTree()) return "";
             if (auto* l = dynamic_cast<const engine::Label*>(n)) return l->getString();
             if (auto* a = dynamic_cast<const engine::LabelAtlas*>(n)) return a->getString();
             return "";
         };
+        auto* wnd = dynamic_cast<kqBaseWnd*>(w);
+        const std::string window = wnd ? nameOf(wnd) : "";
+        std::vector<ShownFigure> shown;
+        auto add = [&](std::string what, const engine::Node* label, std::string held) {
+            const std::string text = textOf(label);
+            if (!text.empty()) shown.push_back({std::move(what), window, text, std::move(held)});
+        };
         const std::string level = std::to_string(g_Self->getLevel()), vip = std::to_string(g_Self->getVipLevel());
-        std::vector<Shown> shown;
         if (auto* main = dynamic_cast<kqMainWnd*>(w); main && main->mainInfo()) {
-            shown.push_back({"the role's level", main->mainInfo()->level(), "", level});
-            shown.push_back({"the VIP level", main->mainInfo()->vipLevel().get(), "", vip});
+            add("the role's level", main->mainInfo()->level(), level);
+            add("the VIP level", main->mainInfo()->vipLevel().get(), vip);
         }
         if (auto* role = dynamic_cast<kqRoleWnd*>(w)) {
-            shown.push_back({"the role's level", role->lbLevel(), "", level});
-            shown.push_back({"the VIP level", role->lbVip(), "", vip});
+            add("the role's level", role->lbLevel(), level);
+            add("the VIP level", role->lbVip(), vip);
         }
-        if (auto* recharge = dynamic_cast<kqVipRechargeWnd*>(w))
-            shown.push_back({"the VIP level", recharge->nodeHead().lbCurLevel(), "", vip});
-        for (Shown& s : shown) {
-            if (!s.label || !onScreen(s.label) || !s.label->isVisibleInTree()) continue;
-            s.text = textOf(s.label);
-            if (s.text != s.held)
-                fault(std::string(s.what) + " shown is not the role's record's: " + s.text + " where the record holds " + s.held);
-        }
+        if (auto* recharge = dynamic_cast<kqVipRechargeWnd*>(w)) add("the VIP level", recharge->nodeHead().lbCurLevel(), vip);
+        // An arena rival as the arena's answer holds him, found by the name his card shows.
+        auto rival = [](const std::string& name, const char* key) -> std::string {
+            const auto& players = g_Self->kArenaHandler ? g_Self->kArenaHandler->playersInfo() : std::nullopt;
+            if (!players) return "";
+            for (const nlohmann::ordered_json& p : kqRecord::at(*players, "RankList"))
+                if (const nlohmann::ordered_json& base = kqRecord::at(p, "ArenaBaseInfo"); kqRecord::at(base, "RoleName") == name)
+                    return std::to_string(static_cast<long long>(kqRecord::number(base, key)));
+            return "";
+        };
+        auto addRival = [&](const engine::Label* name, const engine::Node* levelLabel, const engine::Node* power) {
+            const std::string who = textOf(name);
+            if (who.empty()) return;
+            add("the level of arena rival " + who, levelLabel, rival(who, "Level"));
+            add("the power of arena rival " + who, power, rival(who, "FightValue"));
+        };
+        if (auto* arena = dynamic_cast<kqArenaWnd*>(w))
+            for (const auto& cell : arena->challengers())
+                if (cell && cell->node() && cell->node()->isVisibleInTree()) addRival(cell->lbName(), cell->lbLevel(), cell->lbPower());
+        if (auto* detail = dynamic_cast<kqArenaFightWnd*>(w)) addRival(detail->lbName(), detail->lbLevel(), detail->lbPower());
+        // A legion member's details against the legion's own record of him.
+        if (auto* member = dynamic_cast<kqLegionMemberInfoWnd*>(w); member && member->member().is_object())
+            add("the level of member " + textOf(member->lbName()), member->lbLevel(),
+                std::to_string(static_cast<long long>(kqRecord::number(member->member(), "Level"))));
+        for (const std::string& f : sameFigureFaults(shown)) fault(f);
     }
     // What a stage promises its win pays, said once: the role-experience cell among its awards
     // and the role-experience label read the same.
