@@ -20,7 +20,7 @@
 // Three fights a day are free; from VIP 6 seven more may be bought, at the legion battle's
 // prices; the fight counts when it starts. A result pays the legion battle's win or lose award
 // and moves the member's score up by what the rival legion's card promises a win (WinGetGrade,
-// 10 where it promises nothing) or 5 down (never below 0).
+// 10 where it promises nothing) or 5 down (never below 0), and his legion's score by as much.
 #include <algorithm>
 #include <array>
 #include <mutex>
@@ -226,6 +226,10 @@ FeatureAnswer fightResult(Json& fixture, Json& legion, const Json& msg, BattleDe
     const long long winGrade = intField(rival, "WinGetGrade").value_or(kWinGrade);
     const long long after = std::max<long long>(0, before + (won ? winGrade : -kLossGrade));
     self["SelfGrade"] = after;
+    // The legion's score is its members' together: it moves by what the member's did, so the
+    // fight window, which shows it, reads the new score when the member comes back to it.
+    Json& ownLegion = part(self, "SelfLegionData");
+    ownLegion["LegionGrade"] = std::max<long long>(0, intField(ownLegion, "LegionGrade").value_or(0) + after - before);
     // The legion battle's award of a won or a lost fight.
     earn(game, "MoneyNightmare", won ? 200 : 100);
     earn(game, "MoneyGold", won ? 10000 : 5000);

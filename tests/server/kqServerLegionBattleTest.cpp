@@ -177,6 +177,10 @@ TEST_F(ServerLegionBattle, AResultMovesTheScorePaysTheAwardAndHeadsTheLog) {
     state.battles().useRunner([](const Json&) { return kqserver::BattleRun{Json{{"result", 0}}, ""}; });
     const Json lost = result(fight(11), 0);
     EXPECT_EQ(lost["selfLegionInfo"]["SelfGrade"], 2010);
+    // The legion's score moves with its member's, and the fight window's next state reads it.
+    EXPECT_EQ(won["selfLegionInfo"]["SelfLegionData"]["LegionGrade"], 2200 + 15);
+    EXPECT_EQ(lost["selfLegionInfo"]["SelfLegionData"]["LegionGrade"], 2200 + 10);
+    EXPECT_EQ(outcome(ask(MSG_ID::LegionFightStateInfo_Req))["LegionFightSelf"]["SelfLegionData"]["LegionGrade"], 2210);
     EXPECT_EQ(lost["Wealth"]["MoneyGold"], gold + 15000);
     EXPECT_EQ(lost["Wealth"]["MoneyNightmare"], nightmare + 300);
 
