@@ -437,7 +437,8 @@ TEST_F(ArenaStandInTest, ADuelIsFoughtEndToEnd) {
     EXPECT_EQ((*arena().arenaBaseInfo())["Rank"], 98);
     EXPECT_EQ((*arena().arenaBaseInfo())["BestRank"], 98);
     EXPECT_EQ((*arena().combatInfo())["CombatCount"], 1);
-    EXPECT_EQ(ranksOf(*arena().playersInfo()), (std::vector<long long>{105, 110, 115, 120}));
+    // Now above the whole pool, he is offered the rivals ranked just around his new rank.
+    EXPECT_EQ(ranksOf(*arena().playersInfo()), (std::vector<long long>{95, 96, 97, 99}));
     EXPECT_EQ(game()["BaseInfo"]["Wealth"]["MoneyGold"], wealth["MoneyGold"].get<long long>() + 2000);
     // The places 98 to 119 gained beyond the best rank pay the best-rank table's diamonds: three
     // at 10, nineteen at 5.

@@ -87,7 +87,8 @@ TEST_F(VipPaymentTest, ConfirmationListsThePaidDiamondsAndReplacesTheVipRecord) 
 }
 
 TEST_F(VipPaymentTest, VipGiftGreysTheLevelUpWindowOnlyWhileItShows) {
-    serverPart("Vip")["VipInfo"]["VipBaseInfo"]["VipLevel"] = 2;
+    // A VIP 2 role: the role's own level, which the VIP record follows.
+    serverGame()["BaseInfo"]["VipLevel"] = 2;
     kqNetMsgVip::VipGift_Req(1);
     flush();
     ASSERT_EQ(ui.popups.size(), 1u);
