@@ -62,6 +62,7 @@ TEST(TourJudgements, AFigureReadsAlikeInEveryWindowAndAsTheRecordHoldsIt) {
         {"the coin before a donation", {{"the legion coin", "kqLegionShopWnd", "600", "640"}},
          "the legion coin shown is not the role's record's: 600 where the record holds 640"},
         {"grouped digits", {{"the legion coin", "kqLegionShopWnd", "1,200", "1200"}}, ""},
+        {"a blank label", {{"the VIP level", "kqRoleWnd", "", "2"}}, "the VIP level shown is not the role's record's:"},
         {"a member's power", {{"the power of member Quan Vũ", "kqLegionMemberInfoWnd", "Lực chiến 0", "5400"}},
          "shown is not the role's record's: Lực chiến 0"},
         {"two quantities", {{"the legion points", "kqLegionBattle_Fight", "12", "12"}, {"the legion coin", "kqLegionWnd", "600", ""}},

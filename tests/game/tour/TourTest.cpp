@@ -833,8 +833,9 @@ protected:
     // what an action changed has reached them.
     void checkRoleFigures(engine::Node* w) {
         if (!g_Self) return;
-        auto textOf = [](const engine::Node* n) -> std::string {
-            if (!n || !onScreen(n) || !n->isVisibleInTree()) return "";
+        auto shows = [](const engine::Node* n) { return n && onScreen(n) && n->isVisibleInTree(); };
+        auto textOf = [&](const engine::Node* n) -> std::string {
+            if (!shows(n)) return "";
             if (auto* l = dynamic_cast<const engine::Label*>(n)) return l->getString();
             if (auto* a = dynamic_cast<const engine::LabelAtlas*>(n)) return a->getString();
             return "";
@@ -843,8 +844,7 @@ protected:
         const std::string window = wnd ? nameOf(wnd) : "";
         std::vector<ShownFigure> shown;
         auto add = [&](std::string what, const engine::Node* label, std::string held) {
-            const std::string text = textOf(label);
-            if (!text.empty()) shown.push_back({std::move(what), window, text, std::move(held)});
+            if (shows(label)) shown.push_back({std::move(what), window, textOf(label), std::move(held)});
         };
         const std::string level = std::to_string(g_Self->getLevel()), vip = std::to_string(g_Self->getVipLevel());
         if (auto* main = dynamic_cast<kqMainWnd*>(w); main && main->mainInfo()) {
