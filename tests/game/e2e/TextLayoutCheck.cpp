@@ -195,6 +195,23 @@ std::vector<std::string> layoutFaults(const std::vector<DrawCommand>& all, const
                 faults.push_back("\"" + t.cmd->text + "\" runs into " + c.texturePath + " " + str(c.worldRect));
         }
     }
+    // A level or a count on a hero's portrait hides part of the face and reads as part of it,
+    // however much larger the portrait is than the figure: it stands on the portrait's corner, or
+    // clear of it.
+    auto portrait = [](const DrawCommand& c) {
+        return c.kind == DrawCommand::Kind::Image && c.color.a > 0 && c.texturePath.find("/headicon/") != std::string::npos;
+    };
+    auto number = [](const std::string& s) {
+        return !s.empty() && std::all_of(s.begin(), s.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+    };
+    for (const Text& t : texts) {
+        if (!number(t.cmd->text) || onMap(t.cmd->node)) continue;
+        for (size_t k = 0; k < t.at; ++k) {
+            const DrawCommand& c = *cmds[k];
+            if (portrait(c) && area(shownPart(c).intersection(t.seen)) > 4 && !onIconsCorner(*t.cmd, t.ink, c))
+                faults.push_back("\"" + t.cmd->text + "\" lies over the portrait " + c.texturePath + " " + str(c.worldRect));
+        }
+    }
     for (const Text& t : texts)
         for (size_t k = onMap(t.cmd->node) ? cmds.size() : t.at + 1; k < cmds.size(); ++k) {
             const DrawCommand& c = *cmds[k];

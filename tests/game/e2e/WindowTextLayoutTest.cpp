@@ -271,6 +271,24 @@ TEST(TextLayoutCheckTest, OnlyALineThroughThePricesMiddleFromEndToEndLiesOverItU
 
 }  // namespace
 
+// A window holding one square cell `side` wide, and in it a picture at (15, 15), 80 by 80, and a
+// text: the screen as drawn, the cell's own picture first.
+struct CellScreen {
+    engine::RefPtr<engine::Node> wnd, cell, picture, label;
+    std::vector<engine::DrawCommand> drawn;
+};
+CellScreen cellWith(float side, const char* picture, const char* text, float fontSize, engine::Vec2 at) {
+    CellScreen s{engine::make<engine::Node>(), engine::make<engine::Node>(), engine::make<engine::Node>(),
+                 engine::make<engine::Node>(), {}};
+    s.cell->setContentSize({side, side});
+    s.wnd->addChild(s.cell.get());
+    s.cell->addChild(s.picture.get());
+    s.cell->addChild(s.label.get());
+    s.drawn = {strikeTestPicture(s.cell.get(), "cell.png", engine::Rect(0, 0, side, side)),
+               strikeTestPicture(s.picture.get(), picture, engine::Rect(15, 15, 80, 80)), testText(s.label.get(), text, fontSize, at)};
+    return s;
+}
+
 // An award's count on its icon: drawn on the icon's corner in the icon's own cell it is the
 // count's look; over the icon's middle or a whole side, or from a cell far larger than the icon
 // (a panel, a list), it covers the icon.
@@ -290,20 +308,41 @@ TEST(TextLayoutCheckTest, OnlyACountOnItsIconsCornerInTheIconsOwnCellRunsIntoItU
              Case{"on the corner, in a cell that holds two icons", 160, {100 - ink.width, 8}, true},
              Case{"on the corner, the icon in a panel", 400, {100 - ink.width, 8}, true},
          }) {
-        auto wnd = engine::make<engine::Node>();
-        auto cell = engine::make<engine::Node>();
-        cell->setContentSize({c.cellSide, c.cellSide});
-        wnd->addChild(cell.get());
-        auto icon = engine::make<engine::Node>(), count = engine::make<engine::Node>();
-        cell->addChild(icon.get());
-        cell->addChild(count.get());
-        const engine::DrawCommand text = testText(count.get(), "20", 20, c.at);
-        const std::vector<engine::DrawCommand> screen = {strikeTestPicture(cell.get(), "cell.png", engine::Rect(0, 0, c.cellSide, c.cellSide)),
-                                                         strikeTestPicture(icon.get(), "icon.png", engine::Rect(15, 15, 80, 80)), text};
+        const CellScreen screen = cellWith(c.cellSide, "icon.png", "20", 20, c.at);
         bool into = false;
-        for (const std::string& f : e2etest::layoutFaults(screen, wnd.get(), {1136, 640}))
+        for (const std::string& f : e2etest::layoutFaults(screen.drawn, screen.wnd.get(), {1136, 640}))
             into = into || f.find("\"20\" runs into icon.png") != std::string::npos;
         EXPECT_EQ(into, c.flagged) << c.what;
+    }
+}
+
+// A level or a count on a hero's portrait: on the portrait's corner in the portrait's own cell, or
+// clear of it, it hides none of the face; anywhere else on it, however much larger the portrait
+// is, it does. Words on a portrait, and a number on a picture that is no portrait, are judged as
+// any text on a picture is.
+TEST(TextLayoutCheckTest, ALevelOnAPortraitStandsOnItsCornerOrClearOfIt) {
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* picture;
+        float cellSide;     // the portrait stands at (15, 15), 80 by 80, in a cell this wide
+        engine::Vec2 at;    // the text's lower left corner
+        bool flagged;
+    };
+    const engine::Size ink = engine::font::measureText("12", "Arial", 18).size;
+    for (const Case& c : {
+             Case{"across the portrait's right edge, half way up", "30", "image/icon/headicon/head_1001.jpg", 110, {95 - ink.width / 2, 45}, true},
+             Case{"inside the foot's corner, the portrait in a panel", "12", "image/icon/headicon/head_1001.jpg", 255, {17, 17}, true},
+             Case{"on the corner, past both edges, in its own cell", "12", "image/icon/headicon/head_1001.jpg", 110, {100 - ink.width, 8}, false},
+             Case{"below the portrait, clear of it", "12", "image/icon/headicon/head_1001.jpg", 255, {45, -10}, false},
+             Case{"a name across the portrait", "Lưu Bị", "image/icon/headicon/head_1001.jpg", 255, {40, 50}, false},
+             Case{"a number across a picture that is no portrait", "30", "image/common/panel.png", 255, {95 - ink.width / 2, 45}, false},
+         }) {
+        const CellScreen screen = cellWith(c.cellSide, c.picture, c.text, 18, c.at);
+        bool over = false;
+        for (const std::string& f : e2etest::layoutFaults(screen.drawn, screen.wnd.get(), {1136, 640}))
+            over = over || f.find("lies over the portrait") != std::string::npos;
+        EXPECT_EQ(over, c.flagged) << c.what;
     }
 }
 
