@@ -139,6 +139,7 @@
 #include "tests/game/tour/TourJudgements.hpp"
 #include "tests/support/HeldServerClock.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
 #include "game/gamebase/net/kqMissingMembers.hpp"
 #include "native/kqCircleScrollView.hpp"
 #include "native/kqHostHooks.hpp"
@@ -809,7 +810,8 @@ protected:
         for (const engine::Node* p = n; p && !owner; p = p->getParent()) owner = dynamic_cast<const kqBaseWnd*>(p);
         if (!owner) return "the scene";
         auto* o = const_cast<kqBaseWnd*>(owner);
-        if (dynamic_cast<kqBubble*>(o)) return "";
+        // The broadcast ticker runs over every window by design, and passes, as a bubble does.
+        if (dynamic_cast<kqBubble*>(o) || dynamic_cast<kqBubble_Broadcast*>(o)) return "";
         for (const Passing& passing : kPassing)
             if (held<kqBaseWnd>(passing.id) == o) return "";
         if (o == city().mainWnd()) return "the city";
