@@ -49,7 +49,9 @@
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
 #include "game/gamelogic/wnd/kqGodEquipOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
+#include "game/gamecore/arena/kqArenaHandler.hpp"
 #include "game/gamecore/campaign/kqFubenHandler.hpp"
+#include "game/gamecore/campaign/kqWarPathHandler.hpp"
 #include "game/gamecore/campaign/kqHeroTrialHandler.hpp"
 #include "game/gamecore/world/kqYuanZhengHandler.hpp"
 #include "game/gamelogic/net/kqBattleExchange.hpp"
@@ -261,6 +263,22 @@ bool kqEmbattleWnd::init() {
 
 // --- the modes ------------------------------------------------------------------------------
 
+// The lineup a mode edits is the one the player's handler holds, which the hero window's lineup
+// row and the lineup editor show and save too: what one of them saved the others show, and none
+// saves a copy older than the others' edits. Before the game is entered none is held, and a
+// lineup of the mode is read from the store.
+template <class Lineup>
+static std::shared_ptr<kqBaseFormation> heldLineup(const std::shared_ptr<Lineup>& held) {
+    if (held) return held;
+    return Lineup::create();
+}
+static std::shared_ptr<kqBaseFormation> campaignLineup() {
+    return heldLineup<kqDefaultFormation>(g_Self && g_Self->kWarPathHandler ? g_Self->kWarPathHandler->curEditFormation() : nullptr);
+}
+static std::shared_ptr<kqBaseFormation> attackLineup() {
+    return heldLineup<kqArenaAttackFormation>(g_Self && g_Self->kArenaHandler ? g_Self->kArenaHandler->curAttackFormation() : nullptr);
+}
+
 void kqEmbattleWnd::enterMode(int mode, std::shared_ptr<kqBaseFormation> lineup) {
     m_battleMode = mode;
     m_tmpFormation = std::move(lineup);
@@ -274,30 +292,31 @@ void kqEmbattleWnd::refreshLevel(int mode, int chapter, int level) {
     m_levelMode = mode;
     m_chapterId = chapter;
     m_levelId = level;
-    enterMode(EMBATTLE_TYPE_LEVEL, kqDefaultFormation::create());
+    enterMode(EMBATTLE_TYPE_LEVEL, campaignLineup());
 }
 
 void kqEmbattleWnd::refreshArena(const Json& playerInfo) {
     setTarget(playerInfo);
-    enterMode(EMBATTLE_TYPE_ARENA, kqArenaAttackFormation::create());
+    enterMode(EMBATTLE_TYPE_ARENA, attackLineup());
     setEnemies(enemiesOf(at(target(), {"FormationHeroInfo", "HeroList"}), kArenaShownHeroes));
 }
 
 void kqEmbattleWnd::refreshFriend(const Json& playerInfo) {
     setTarget(playerInfo);
-    enterMode(EMBATTLE_TYPE_FRIEND, kqArenaAttackFormation::create());
+    enterMode(EMBATTLE_TYPE_FRIEND, attackLineup());
     setEnemies(enemiesOf(at(target(), {"FormationHeroInfo", "HeroList"})));
 }
 
 void kqEmbattleWnd::refreshLegiond(const Json& playerInfo) {
     setTarget(playerInfo);
-    enterMode(EMBATTLE_TYPE_LEGIOND, kqArenaAttackFormation::create());
+    enterMode(EMBATTLE_TYPE_LEGIOND, attackLineup());
     setEnemies(enemiesOf(at(target(), {"FormationHeroInfo", "HeroList"})));
 }
 
 void kqEmbattleWnd::refreshYuanzheng(const Json& rival) {
     setTarget(rival);
-    std::shared_ptr<kqBaseFormation> lineup = kqYuanZhengFormation::create();
+    std::shared_ptr<kqBaseFormation> lineup =
+        heldLineup<kqYuanZhengFormation>(g_Self && g_Self->kYuanZhengHandler ? g_Self->kYuanZhengHandler->curEditFormation() : nullptr);
     dropFallenHeroes(*lineup);
     enterMode(EMBATTLE_TYPE_YUANZHENG, std::move(lineup));
     const Json& info = at(target(), {"PlayerInfo"});
@@ -312,31 +331,31 @@ void kqEmbattleWnd::refreshYuanzheng(const Json& rival) {
 
 void kqEmbattleWnd::refreshOccupyResNode(const Json& node) {
     setTarget(node);
-    enterMode(EMBATTLE_TYPE_OCCUPY_RES, kqDefaultFormation::create());
+    enterMode(EMBATTLE_TYPE_OCCUPY_RES, campaignLineup());
     setEnemies(enemiesOf(at(target(), {"FormationHeroInfo", "HeroList"})));
 }
 
 void kqEmbattleWnd::refreshOccupyPlayerNode(const Json& node) {
     setTarget(node);
-    enterMode(EMBATTLE_TYPE_OCCUPY_PLAYER, kqDefaultFormation::create());
+    enterMode(EMBATTLE_TYPE_OCCUPY_PLAYER, campaignLineup());
     setEnemies(enemiesOf(at(target(), {"FormationHeroInfo", "HeroList"})));
 }
 
 void kqEmbattleWnd::refreshRandRobArea(const Json& area) {
     setTarget(area);
-    enterMode(EMBATTLE_TYPE_RAND_ROB, kqDefaultFormation::create());
+    enterMode(EMBATTLE_TYPE_RAND_ROB, campaignLineup());
     setEnemies(enemiesOf(at(target(), {"FormationHeroInfo", "HeroList"})));
 }
 
 void kqEmbattleWnd::refreshYuanzhengTaskNode(const Json& node) {
     setTarget(node);
-    enterMode(EMBATTLE_TYPE_YUANZHENG_TASK, kqDefaultFormation::create());
+    enterMode(EMBATTLE_TYPE_YUANZHENG_TASK, campaignLineup());
     setEnemies(enemiesOf(at(target(), {"FormationHeroInfo", "HeroList"})));
 }
 
 void kqEmbattleWnd::refreshPata(int levelIndex) {
     m_pataLevelIndex = levelIndex;
-    enterMode(EMBATTLE_TYPE_FUBEN_PATA, kqPataFormation::create());
+    enterMode(EMBATTLE_TYPE_FUBEN_PATA, heldLineup<kqPataFormation>(g_Self && g_Self->kFubenHandler ? g_Self->kFubenHandler->curPataFormation() : nullptr));
     // The door's lineup: its type's and enemy index's entry of the tower's lineup table (an
     // empty grid when the table has none, or the floor no such door).
     std::vector<EnemyHero> enemies;
@@ -368,7 +387,7 @@ void kqEmbattleWnd::refreshHeroTrial(int type, int level) {
 
 void kqEmbattleWnd::refreshLegionBoss(const Json& boss) {
     setTarget(boss);
-    enterMode(EMBATTLE_TYPE_LEGIOND_BOSS, kqArenaAttackFormation::create());
+    enterMode(EMBATTLE_TYPE_LEGIOND_BOSS, attackLineup());
     if (std::optional<int> id = intAt(target(), {"templateId1"}); id && heroRecord(*id))
         setEnemies({{kBossCell, *id, kBossScale}});
 }

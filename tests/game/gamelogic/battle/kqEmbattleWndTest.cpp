@@ -24,7 +24,9 @@
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/arena/kqArenaHandler.hpp"
 #include "game/gamecore/campaign/kqFubenHandler.hpp"
+#include "game/gamecore/campaign/kqWarPathHandler.hpp"
 #include "game/gamecore/hero/kqGodEquipHandler.hpp"
 #include "game/gamecore/world/kqYuanZhengHandler.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
@@ -128,6 +130,32 @@ TEST_F(EmbattleWndTest, OneKeyLineupFillsTheNextKnownFormationWithTheStrongestAn
     EXPECT_EQ(kqArenaAttackFormation::create()->slots, wnd->tmpFormation()->slots);
     wnd->onAutoFormation();
     EXPECT_EQ(wnd->tmpFormation()->techId, 2006);  // wraps
+}
+
+// Each mode edits the lineup the player's handler holds, the one the hero window's lineup row and
+// the lineup editor show and save: a quick lineup made before a stage shows there at once, and
+// no copy made before it is left to be saved over it.
+TEST_F(EmbattleWndTest, EachModeEditsTheLineupItsHandlerHolds) {
+    g_Self->onAfterEnterGame();
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        std::shared_ptr<kqBaseFormation> held;
+    };
+    for (const Case& c : {
+             Case{"the campaign", [&] { wnd->refreshLevel(1, 1, 10001); }, g_Self->kWarPathHandler->curEditFormation()},
+             Case{"the arena's attack", [&] { wnd->refreshArena(Json::object()); }, g_Self->kArenaHandler->curAttackFormation()},
+             Case{"the tower", [&] { wnd->refreshPata(1); }, g_Self->kFubenHandler->curPataFormation()},
+             Case{"the expedition", [&] { wnd->refreshYuanzheng(Json::object()); }, g_Self->kYuanZhengHandler->curEditFormation()},
+         }) {
+        ASSERT_TRUE(c.held) << c.what;
+        c.open();
+        EXPECT_EQ(wnd->tmpFormation(), c.held) << c.what;
+    }
+    wnd->refreshLevel(1, 1, 10001);
+    wnd->onAutoFormation();
+    EXPECT_GT(g_Self->kWarPathHandler->curEditFormation()->getWorkingHeroCount(), 0);
+    EXPECT_EQ(kqDefaultFormation::create()->slots, g_Self->kWarPathHandler->curEditFormation()->slots);
 }
 
 TEST_F(EmbattleWndTest, OneKeyLineupOfAWomensTrialTakesOnlyWomen) {
