@@ -233,7 +233,8 @@ bool kqFormationWnd::init() {
     useBackground(false, false);
     if (g_GameEventMgr) {
         for (const char* name : kChangeEvents) g_GameEventMgr->registerEvent(this, [this] { onFormationChanged(); }, name);
-        g_GameEventMgr->registerEvent(this, [this] { m_slotPanel->refreshGodEquip(); }, kqGameEvent::Event_Embattle_GodEquipChange);
+        // The power shown counts the chosen god equipment: it is reckoned again with its picture.
+        g_GameEventMgr->registerEvent(this, [this] { m_slotPanel->refreshHeroCount(); }, kqGameEvent::Event_Embattle_GodEquipChange);
     }
     return true;
 }

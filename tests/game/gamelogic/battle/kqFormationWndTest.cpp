@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/LabelAtlas.hpp"
 #include "engine/ScrollView.hpp"
 #include "engine/ControlButton.hpp"
 #include "engine/Scale9Sprite.hpp"
@@ -23,7 +24,11 @@
 #include "game/gamecore/formation/kqFormation.hpp"
 #include "game/gamebase/kqTextUtil.hpp"
 #include "game/gamecore/arena/kqArenaHandler.hpp"
+#include "game/gamecore/hero/kqGodEquipHandler.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/world/kqWorldHandler.hpp"
 #include "game/gamecore/world/kqYuanZhengHandler.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -119,6 +124,23 @@ TEST_F(FormationWndTest, AutoFormationWalksTheLearntFormationsAndSkipsAClosedPar
     }
     // The five strongest, the sturdy (odd ids) first: 1007, 1005, 1008, 1006, 1004 on 2001's cells.
     EXPECT_EQ(wnd->getCurFormation()->slots, (std::array<int, 12>{0, 1007, 0, 1005, 1008, 1006, 0, 1004, 0, 1003, 0, 1001}));
+}
+
+// The power shown counts the current god equipment: choosing another one changes it at once.
+TEST_F(FormationWndTest, ThePowerShownFollowsTheGodEquipmentChosen) {
+    data()["GodEquipsInfo"]["GodEquipList"] = Json::parse(R"([{"TemplateId": 1, "FightValue": 20}, {"TemplateId": 2, "FightValue": 0}])");
+    g_Self->kGodEquipHandler->setCurGodEquipId(1);
+    kqDefaultFormation::create()->replaceSlots({0, 1001, 0, 1002, 0, 0, 0, 0, 0, 0, 0, 0});
+    kqFormationWnd* wnd = open(FormationType_WarPath);
+    ASSERT_TRUE(wnd);
+    wnd->getCurFormation()->replaceSlots({0, 1001, 0, 1002, 0, 0, 0, 0, 0, 0, 0, 0});
+    engine::LabelAtlas* power = wnd->panelFormationSlots()->lbCombatPower;
+    ASSERT_TRUE(power);
+    wnd->panelFormationSlots()->refreshHeroCount();
+    EXPECT_EQ(power->getString(), std::to_string(10010 + 10020 + 20));
+    g_Self->kGodEquipHandler->setCurGodEquipId(2);
+    g_GameEventMgr->sendEvent(kqGameEvent::Event_Embattle_GodEquipChange);
+    EXPECT_EQ(power->getString(), std::to_string(10010 + 10020));
 }
 
 TEST_F(FormationWndTest, AfterAnAutoFormationTheSlotsAppearOneAfterAnother) {
