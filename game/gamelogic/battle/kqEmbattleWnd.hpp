@@ -86,6 +86,7 @@ public:
     int shownHero(int slot) const;
     int shownEnemy(int cell) const;
     std::string shownCombatPower() const;
+    engine::Label* lbCombatPower() const { return m_cells.combatPower; }
 
     // The battle mode the window is in (EMBATTLE_TYPE_...), and the lineup it edits.
     int battleMode() const { return m_battleMode; }

@@ -87,6 +87,7 @@ public:
     static double getCostforForgeAllequip(const std::vector<Json>& equips, int playerLevel);
 
     double needCostGold() const { return m_needCostGold; }
+    int templateId() const { return m_templateId; }
     engine::Label* lbTotal() const { return m_lbTotal; }
     engine::ControlButton* btnUse() const { return m_btnUse; }
     engine::ControlButton* btnClose() const { return m_btnClose; }

@@ -55,6 +55,7 @@ public:
     int changeStep() const { return m_changeStep; }
     const std::array<engine::Label*, 3>& floatLabels() const { return m_floatLabels; }
     double lastPower() const { return m_lastPower; }
+    double curPower() const { return m_curPower; }
     bool playing() const { return m_playing; }
     double step() const { return m_step; }
 

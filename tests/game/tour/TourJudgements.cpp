@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <regex>
 
 #include "engine/ControlButton.hpp"
@@ -200,6 +201,25 @@ std::vector<std::string> lookOutside(const std::vector<std::string>& look, const
 
 }  // namespace
 
+std::optional<double> figureIn(const std::string& text) {
+    static const std::regex number(R"((\d{1,3}(?:[.,]\d{3})+(?!\d)|\d+(?:\.\d+)?))");
+    std::smatch m;
+    if (!std::regex_search(text, m, number)) return std::nullopt;
+    std::string digits = m.str();
+    const bool grouped = std::regex_match(digits, std::regex(R"(\d{1,3}(?:[.,]\d{3})+)"));
+    if (grouped) digits.erase(std::remove_if(digits.begin(), digits.end(), [](char c) { return c == '.' || c == ','; }), digits.end());
+    return std::stod(digits);
+}
+
+namespace {
+
+std::string figureText(double v) {
+    const double whole = std::round(v);
+    return std::abs(v - whole) < 1e-9 ? std::to_string(static_cast<long long>(whole)) : std::to_string(v);
+}
+
+}  // namespace
+
 std::vector<std::string> tapFaults(const Tap& tap) {
     const bool pressShows = !tap.lookPressed.empty() && lookOutside(tap.lookPressed, tap.pressed) != lookOutside(tap.lookBefore, tap.pressed);
     if (!tap.lit || tap.answered || pressShows || tap.lookBefore != tap.lookAfter || mayDoNothing(tap.window, tap.label)) return {};
@@ -368,6 +388,79 @@ std::vector<std::string> sameFigureFaults(const std::vector<ShownFigure>& shown)
         }
         if (numberOf((*seen)->text) != numberOf(f.text))
             faults.push_back(f.what + " reads " + (*seen)->text + " in " + (*seen)->window + " and " + f.text + " in " + f.window);
+    }
+    return faults;
+}
+
+std::vector<std::string> growthFaults(const Holdings& before, const Holdings& after, const GrowthPromised& promised) {
+    std::vector<std::string> faults;
+    for (int id : promised.fighters) {
+        const auto was = before.heroes.find(id), is = after.heroes.find(id);
+        if (was == before.heroes.end() || is == after.heroes.end()) continue;
+        const HeroHeld &a = was->second, &b = is->second;
+        const std::string hero = "hero " + std::to_string(id);
+        if (promised.heroExp > 0 && a.level < promised.cap) {
+            if (b.level == a.level && b.exp == a.exp)
+                faults.push_back(hero + " stays at level " + std::to_string(a.level) + " with " + std::to_string(a.exp) +
+                                 " experience after a win that promised it +" + std::to_string(promised.heroExp));
+            else if (promised.need && b.level == a.level && a.exp + promised.heroExp >= promised.need(a.level))
+                faults.push_back(hero + " stays at level " + std::to_string(a.level) + " though a win's +" +
+                                 std::to_string(promised.heroExp) + " brought its " + std::to_string(a.exp) +
+                                 " experience past the level's " + std::to_string(promised.need(a.level)));
+        }
+        if (promised.skillPoints > 0 && b.skillPoints - a.skillPoints < promised.skillPoints)
+            faults.push_back(hero + " gains " + std::to_string(b.skillPoints - a.skillPoints) +
+                             " skill points after a win that promised it +" + std::to_string(promised.skillPoints));
+    }
+    if (promised.strengthened) {
+        const long long taken = before.gold - after.gold;
+        if (taken != promised.cost)
+            faults.push_back("a strengthen showed a cost of " + std::to_string(promised.cost) + " gold and took " + std::to_string(taken));
+        const auto was = before.heroes.find(promised.strengthened), is = after.heroes.find(promised.strengthened);
+        if (was != before.heroes.end() && is != after.heroes.end())
+            for (size_t k = 0; k < was->second.pieceLevels.size() && k < is->second.pieceLevels.size(); ++k) {
+                const int from = was->second.pieceLevels[k], to = is->second.pieceLevels[k];
+                if (from < promised.toLevel && to != promised.toLevel)
+                    faults.push_back("a strengthen said every piece reaches level " + std::to_string(promised.toLevel) + " and raised piece " +
+                                     std::to_string(k + 1) + " from " + std::to_string(from) + " to " + std::to_string(to));
+            }
+    }
+    return faults;
+}
+
+std::vector<std::string> promiseFaults(const std::vector<Promise>& promises) {
+    std::vector<std::string> faults;
+    for (const Promise& p : promises) {
+        const std::optional<double> shown = figureIn(p.shown);
+        if (!shown) {
+            if (p.paid != 0) faults.push_back(p.what + " shows nothing of the " + std::to_string(p.paid) + " it paid");
+            continue;
+        }
+        if (std::llround(*shown) != p.paid)
+            faults.push_back(p.what + " says \"" + p.shown + "\" and pays " + std::to_string(p.paid));
+    }
+    return faults;
+}
+
+std::vector<std::string> powerFaults(const std::vector<PowerShown>& shown, const Holdings& held) {
+    std::vector<std::string> faults;
+    for (const PowerShown& s : shown) {
+        double sum = static_cast<double>(s.beside);
+        bool known = true;
+        for (int id : s.heroes) {
+            if (id <= 0) continue;
+            const auto hero = held.heroes.find(id);
+            if (hero == held.heroes.end()) {
+                known = false;
+                break;
+            }
+            sum += hero->second.power;
+        }
+        const std::optional<double> figure = figureIn(s.shown);
+        if (!known || !figure) continue;
+        // A figure written without its fraction, cut or rounded.
+        if (std::abs(*figure - sum) >= 1)
+            faults.push_back(s.what + " shows a power of " + s.shown + " where the role's record holds " + figureText(sum));
     }
     return faults;
 }

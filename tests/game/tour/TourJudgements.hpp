@@ -3,6 +3,7 @@
 // each read from the drawn tree as the tour already sees it: one function a judgement, each
 // returning the faults it meets in the words the tour's list keeps.
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -94,5 +95,65 @@ struct ShownFigure {
 // in every window that shows it, the one on top and those still open beneath. Figures compare by
 // their number: "Lv18" reads as 18, "1,200" as 1200, and a text without digits as itself.
 std::vector<std::string> sameFigureFaults(const std::vector<ShownFigure>& shown);
+
+// What the role's record holds that a window promises, pays or shows: the lord's level and
+// experience within it, his gold, and each hero's level, experience within it, skill points,
+// fight value and the levels of the pieces it wears, by template id.
+struct HeroHeld {
+    int level = 0;
+    long long exp = 0, skillPoints = 0;
+    double power = 0;
+    std::vector<int> pieceLevels;  // in the order it wears them
+};
+struct Holdings {
+    int level = 0;
+    long long exp = 0, gold = 0;
+    std::map<int, HeroHeld> heroes;
+};
+
+// The figure a text shows, as a player reads it: the first number in it, its thousands marked
+// by a dot or a comma ("1.200", "1,200"), a sign or a multiplier before it ("+20", "x30") no
+// part of it; none where the text holds no digit.
+std::optional<double> figureIn(const std::string& text);
+
+// Growth shows: what a win or a strengthen promised a hero reaches its record.
+struct GrowthPromised {
+    // A won stage: the heroes it fought with, and the experience and skill points its dialog
+    // promised each.
+    std::vector<int> fighters;
+    long long heroExp = 0, skillPoints = 0;
+    // The experience a hero's level takes to pass, and the level no hero passes (the lord's).
+    std::function<long long(int level)> need;
+    int cap = 0;
+    // A strengthen of every piece a hero wears: the hero, the gold its window showed, and the
+    // level it said each piece reaches.
+    int strengthened = 0;
+    long long cost = 0;
+    int toLevel = 0;
+};
+// A fighter of a win that pays experience rises (and passes its level once the experience
+// reaches what the level takes, below the cap), its promised skill points arrive, and a
+// strengthen takes the gold it showed and brings each piece to the level it said.
+std::vector<std::string> growthFaults(const Holdings& before, const Holdings& after, const GrowthPromised& promised);
+
+// What a window promised before an action, or showed of its result, against what the action
+// paid: the figure in `shown` ("+20", "x30", "1.200") is what was paid, and a result that paid
+// something shows a figure of it.
+struct Promise {
+    std::string what;   // the window's figure, in a player's words
+    std::string shown;  // its text as drawn; "" where the window showed nothing of it
+    long long paid = 0;
+};
+std::vector<std::string> promiseFaults(const std::vector<Promise>& promises);
+
+// A power shown follows the role's record: a hero's is its record's fight value, a lineup's
+// the sum of its heroes' and of what adds to every lineup (the science's, the god equipment's).
+struct PowerShown {
+    std::string what;
+    std::string shown;
+    std::vector<int> heroes;  // template ids, 0 for an empty slot
+    long long beside = 0;     // what adds to the heroes' sum
+};
+std::vector<std::string> powerFaults(const std::vector<PowerShown>& shown, const Holdings& held);
 
 }  // namespace tour

@@ -18,6 +18,12 @@ bool anyHas(const std::vector<std::string>& faults, const std::string& part) {
     return false;
 }
 
+// The faults a case meets: none where it names none, else one holding its part.
+void expectFaults(const std::vector<std::string>& faults, const char* fault, const std::string& what) {
+    if (*fault == '\0') EXPECT_TRUE(faults.empty()) << what << ": " << (faults.empty() ? "" : faults.front());
+    else EXPECT_TRUE(anyHas(faults, fault)) << what << " is not faulted with " << fault;
+}
+
 TEST(TourJudgements, TextReadsAsText) {
     struct Case {
         const char* text;
@@ -279,6 +285,110 @@ TEST(TourJudgements, ALitControlThatChangesNothingDoesNothing) {
     dimmer.color.a = 90;
     const auto pulses = [&](const engine::DrawCommand& c) { return c.node == pulse.get(); };
     EXPECT_EQ(lookOf({title, glow}, pulses), lookOf({title, dimmer}, pulses));
+}
+
+// A hero's record with only what growth reads.
+HeroHeld hero(int level, long long exp, long long skillPoints = 0, std::vector<int> pieces = {}) {
+    HeroHeld h;
+    h.level = level;
+    h.exp = exp;
+    h.skillPoints = skillPoints;
+    h.pieceLevels = std::move(pieces);
+    return h;
+}
+Holdings holding(std::map<int, HeroHeld> heroes, long long gold = 0) {
+    Holdings held;
+    held.level = 12;
+    held.gold = gold;
+    held.heroes = std::move(heroes);
+    return held;
+}
+
+// A win that pays experience and skill points raises its fighters; heroes that stayed at level
+// 1 with no skill point after every win, and a level that took 100 passed by 105, are faults.
+TEST(TourJudgements, AWinRaisesItsFighters) {
+    GrowthPromised win;
+    win.fighters = {1001, 1002};
+    win.heroExp = 10;
+    win.skillPoints = 1;
+    win.need = [](int level) { return 100LL * level; };
+    win.cap = 12;
+    struct Case {
+        const char* what;
+        std::map<int, HeroHeld> before, after;
+        const char* fault;  // a part of the fault met, or "" for none
+    };
+    for (const Case& c : {
+             Case{"both rise", {{1001, hero(1, 0)}, {1002, hero(3, 50, 2)}}, {{1001, hero(1, 10, 1)}, {1002, hero(3, 60, 3)}}, ""},
+             Case{"both stay at level 1", {{1001, hero(1, 0)}, {1002, hero(1, 0)}}, {{1001, hero(1, 0, 1)}, {1002, hero(1, 0, 1)}},
+                  "hero 1001 stays at level 1 with 0 experience after a win that promised it +10"},
+             Case{"a level passed", {{1001, hero(1, 95)}, {1002, hero(2, 0)}}, {{1001, hero(2, 5, 1)}, {1002, hero(2, 10, 1)}}, ""},
+             Case{"a level not passed", {{1001, hero(1, 95)}, {1002, hero(2, 0)}}, {{1001, hero(1, 105, 1)}, {1002, hero(2, 10, 1)}},
+                  "past the level's 100"},
+             Case{"at the lord's level", {{1001, hero(12, 1200)}, {1002, hero(2, 0)}}, {{1001, hero(12, 1200, 1)}, {1002, hero(2, 10, 1)}}, ""},
+             Case{"no skill point", {{1001, hero(1, 0)}, {1002, hero(2, 0)}}, {{1001, hero(1, 10)}, {1002, hero(2, 10, 1)}},
+                  "hero 1001 gains 0 skill points after a win that promised it +1"},
+         }) {
+        expectFaults(growthFaults(holding(c.before), holding(c.after), win), c.fault, c.what);
+    }
+}
+
+// A strengthen of every piece takes the gold it showed and brings each piece to the level it
+// said: one that showed 130, took 60 and raised one piece one level is faulted twice over.
+TEST(TourJudgements, AStrengthenTakesWhatItShowedAndRaisesWhatItSaid) {
+    GrowthPromised strengthen;
+    strengthen.strengthened = 1001;
+    strengthen.cost = 130;
+    strengthen.toLevel = 12;
+    const Holdings before = holding({{1001, hero(5, 0, 0, {10, 11, 12})}}, 1000);
+    EXPECT_TRUE(growthFaults(before, holding({{1001, hero(5, 0, 0, {12, 12, 12})}}, 870), strengthen).empty());
+    const std::vector<std::string> faults = growthFaults(before, holding({{1001, hero(5, 0, 0, {11, 11, 12})}}, 940), strengthen);
+    EXPECT_TRUE(anyHas(faults, "a strengthen showed a cost of 130 gold and took 60"));
+    EXPECT_TRUE(anyHas(faults, "raised piece 1 from 10 to 11"));
+    EXPECT_TRUE(anyHas(faults, "raised piece 2 from 11 to 11"));
+    EXPECT_EQ(faults.size(), 3u);
+}
+
+// What a window promised or showed of a result is what was paid, as the player read it.
+TEST(TourJudgements, WhatAWindowPromisedIsWhatWasPaid) {
+    struct Case {
+        Promise promise;
+        const char* fault;  // a part of the fault met, or "" for none
+    };
+    for (const Case& c : {
+             Case{{"the sweep's role experience", "+20", 300}, "the sweep's role experience says \"+20\" and pays 300"},
+             Case{{"the sweep's role experience", "+300", 300}, ""},
+             Case{{"the weekly card of day 3", "x30", 80}, "says \"x30\" and pays 80"},
+             Case{{"the weekly card of day 3", "x80", 80}, ""},
+             Case{{"the gold cell", "1.200", 1200}, ""},
+             Case{{"the gold cell", "1,200", 1200}, ""},
+             Case{{"the limited hero draw", "", 1}, "the limited hero draw shows nothing of the 1 it paid"},
+             Case{{"an empty result", "", 0}, ""},
+         }) {
+        expectFaults(promiseFaults({c.promise}), c.fault, c.promise.shown);
+    }
+}
+
+// A hero's power and a lineup's follow the record after an action: a sword that raised the
+// hero's record to 174 while its window kept 150, and a lineup that kept 726 whatever was done,
+// are faults; an empty slot adds nothing, a hero the record lacks is not judged.
+TEST(TourJudgements, APowerShownFollowsTheRecord) {
+    Holdings held;
+    held.heroes[1001].power = 174;
+    held.heroes[1002].power = 500.4;
+    struct Case {
+        PowerShown shown;
+        const char* fault;  // a part of the fault met, or "" for none
+    };
+    for (const Case& c : {
+             Case{{"the hero's detail", "150", {1001}}, "the hero's detail shows a power of 150 where the role's record holds 174"},
+             Case{{"the hero's detail", "174", {1001}}, ""},
+             Case{{"the lineup", "726", {1001, 0, 1002}, 30}, "the lineup shows a power of 726 where the role's record holds"},
+             Case{{"the lineup", "704", {1001, 0, 1002}, 30}, ""},
+             Case{{"the lineup", "9", {1001, 1003}}, ""},
+         }) {
+        expectFaults(powerFaults({c.shown}, held), c.fault, c.shown.shown);
+    }
 }
 
 }  // namespace

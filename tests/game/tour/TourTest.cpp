@@ -85,6 +85,15 @@
 #include "game/gamelogic/bag/kqGodEquipDetailWnd.hpp"
 #include "game/gamelogic/campaign/kqCampaignLooks.hpp"
 #include "game/gamelogic/campaign/kqLevelWnd.hpp"
+#include "game/gamelogic/campaign/kqLevelSweepWnd.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/data/kqTables.hpp"
+#include "game/gamecore/formation/kqFormation.hpp"
+#include "game/gamecore/hero/kqGodEquipHandler.hpp"
+#include "game/gamecore/hero/kqHeroHandler.hpp"
+#include "game/gamecore/kqRecord.hpp"
+#include "game/gamelogic/equip/kqEquipForgeDetail_Upgrade.hpp"
+#include "game/gamelogic/hero/kqHeroDetailWnd_Avatar.hpp"
 #include "game/gamelogic/widgets/cell/kqTbItem.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/campaign/kqWarForceWnd.hpp"
@@ -828,7 +837,106 @@ protected:
             checkMapProgress(force);
         }
         if (auto* stage = dynamic_cast<kqLevelWnd*>(w)) checkStagePreview(stage);
+        if (auto* stage = dynamic_cast<kqLevelWnd*>(w)) m_stageShown = stagePromise(*stage);
         checkRoleFigures(w);
+        checkPowers(w);
+    }
+    // --- what the role's record holds, and what a window promised of it ----------------------
+    static Holdings holdings() {
+        Holdings held;
+        if (!g_GameData || !g_Self) return held;
+        const nlohmann::ordered_json& base = kqRecord::probe(*g_GameData, "BaseInfo");
+        held.level = kqRecord::intNumber(base, "Level", 0);
+        held.exp = std::llround(kqRecord::number(base, "Exp", 0.0));
+        held.gold = std::llround(kqRecord::number(kqRecord::probe(base, "Wealth"), "MoneyGold", 0.0));
+        const nlohmann::ordered_json& list = kqSelf::heroList();
+        if (!list.is_array()) return held;
+        for (const nlohmann::ordered_json& hero : list) {
+            const int id = kqRecord::intNumber(hero, "TemplateId", 0);
+            HeroHeld& h = held.heroes[id];
+            h.level = kqRecord::intNumber(hero, "Level", 0);
+            h.exp = std::llround(kqRecord::number(hero, "Exp", 0.0));
+            h.skillPoints = std::llround(kqRecord::number(hero, "SkillPoint", 0.0));
+            h.power = kqRecord::number(hero, "FightValue", 0.0);
+            if (g_Self->kHeroHandler)
+                for (const nlohmann::ordered_json& piece : g_Self->kHeroHandler->getHeroEquips(id))
+                    h.pieceLevels.push_back(kqRecord::intNumber(piece, "Level", 0));
+        }
+        return held;
+    }
+    static long long roleExpGained(const Holdings& before, const Holdings& after) {
+        return g_Self ? std::llround(g_Self->getExpAdd(before.level, static_cast<double>(before.exp), after.level, static_cast<double>(after.exp))) : 0;
+    }
+    // What a stage's dialog promised its win pays: each fighter's experience and skill points and
+    // the lord's experience, as its labels read.
+    struct StagePromise {
+        int levelId = -1;
+        std::string heroExp, skillPoints, roleExp;
+    };
+    static StagePromise stagePromise(const kqLevelWnd& stage) {
+        auto textOf = [](const engine::Label* l) { return l && onScreen(l) && l->isVisibleInTree() ? l->getString() : std::string(); };
+        return {stage.levelId(), textOf(stage.lbHeroExp()), textOf(stage.lbSkillPoint()), textOf(stage.lbRoleExp())};
+    }
+    // A won stage pays what its dialog promised: its fighters grow, the lord gains his label.
+    void judgeWin(const StagePromise& promised, const Holdings& before, const std::vector<int>& fighters) {
+        const Holdings after = holdings();
+        GrowthPromised win;
+        win.fighters = fighters;
+        win.heroExp = std::llround(figureIn(promised.heroExp).value_or(0));
+        win.skillPoints = std::llround(figureIn(promised.skillPoints).value_or(0));
+        win.need = [](int level) {
+            return kqTables::find<kqHeroTable>() ? std::llround(kqTables::get<kqHeroTable>().getHeroUpgradeNeedExp(level)) : 0LL;
+        };
+        win.cap = after.level;
+        const std::string window = m_window;
+        m_window = "kqBalanceWinWnd";
+        for (const std::string& f : growthFaults(before, after, win)) fault("growth: " + f);
+        if (!promised.roleExp.empty())
+            for (const std::string& f : promiseFaults({{"the stage's role experience", promised.roleExp, roleExpGained(before, after)}}))
+                fault("paid: " + f);
+        m_window = window;
+    }
+    // A sweep's result says the lord's experience it paid.
+    void judgeSweep(const kqSweepResultWnd& sweep, const Holdings& before) {
+        const engine::Label* label = sweep.lbExp();
+        const std::string shown = label && label->isVisibleInTree() ? label->getString() : "";
+        for (const std::string& f : promiseFaults({{"the sweep's role experience", shown, roleExpGained(before, holdings())}})) fault("paid: " + f);
+    }
+    // A strengthen of every piece a hero wears takes the gold its window showed and brings each
+    // piece to the lord's level, as it said.
+    void judgeStrengthen(int hero, const std::string& costShown, const Holdings& before) {
+        GrowthPromised strengthen;
+        strengthen.strengthened = hero;
+        strengthen.cost = std::llround(figureIn(costShown).value_or(0));
+        strengthen.toLevel = std::clamp(before.level, 1, kqAutoIntensifyWnd::kTargetCap);
+        for (const std::string& f : growthFaults(before, holdings(), strengthen)) fault("growth: " + f);
+    }
+    // A hero's power and a lineup's, as shown, against the heroes' records.
+    void checkPowers(engine::Node* w) {
+        std::vector<PowerShown> shown;
+        auto shows = [](const engine::Node* n) { return n && onScreen(n) && n->isVisibleInTree(); };
+        if (auto* detail = dynamic_cast<kqHeroDetailWnd*>(w); detail && detail->hasHero() && detail->layerAvatar()) {
+            const kqHeroDetailWnd_Avatar& avatar = *detail->layerAvatar();
+            // Judged once its count up has reached the power it counts to.
+            if (shows(avatar.bmCombatPower()) && avatar.lastPower() >= avatar.curPower())
+                shown.push_back({"the hero's power", avatar.bmCombatPower()->getString(), {kqRecord::intNumber(detail->hero(), "TemplateId", 0)}});
+        }
+        auto lineupShown = [&](const char* what, const engine::Node* label, const std::string& text, const kqBaseFormation* lineup) {
+            if (!lineup || !shows(label) || lineup->getWorkingHeroCount() == 0) return;
+            std::vector<int> cells(lineup->slots.begin(), lineup->slots.begin() + kqBaseFormation::kCellCount);
+            // A support slot's share depends on the science: a lineup that holds one is left.
+            for (int slot = kqBaseFormation::kCellCount; slot < kqBaseFormation::kSlotCount; ++slot)
+                if (kqSelf::ownedHero(lineup->slots[slot])) return;
+            double beside = g_GameData ? kqRecord::number(kqRecord::probe(*g_GameData, "ScienceInfo"), "FightValue", 0.0) : 0;
+            if (g_Self && g_Self->kGodEquipHandler) beside += g_Self->kGodEquipHandler->getCurGodEqiupFightValue();
+            shown.push_back({what, text, cells, std::llround(beside)});
+        };
+        if (auto* embattle = dynamic_cast<kqEmbattleWnd*>(w); embattle && embattle->lbCombatPower())
+            lineupShown("the lineup's power", embattle->lbCombatPower(), embattle->lbCombatPower()->getString(), embattle->tmpFormation().get());
+        if (auto* editor = dynamic_cast<kqFormationWnd*>(w); editor && editor->panelFormationSlots() && editor->panelFormationSlots()->lbCombatPower)
+            lineupShown("the lineup editor's power", editor->panelFormationSlots()->lbCombatPower,
+                        editor->panelFormationSlots()->lbCombatPower->getString(), editor->getCurFormation());
+        for (const std::string& f : powerFaults(shown, holdings())) fault("power: " + f);
     }
     // The role's level and VIP level, an arena rival's level and power and a legion member's
     // level read the same in every window that shows them, and as the records hold them, once
@@ -1227,6 +1335,7 @@ protected:
         frames(60);
         lookAtLogs();
         kqBaseWnd* result = endWindow();
+        m_won = dynamic_cast<kqBalanceWinWnd*>(result) != nullptr;
         if (!result) {
             if (screen->isShow()) fault("the battle's end shows no result and leaves the battle screen up");
             m_path = path;
@@ -1497,7 +1606,15 @@ protected:
             if (embattle && std::string(label) == "\"Xuất chiến\"") m_lineups[embattle->battleMode()] = shownLineup(*embattle);
             m_path = path + " > " + label;
             const std::vector<kqBaseWnd*> before = shownWnds();
+            const bool stageFight = embattle && embattle->battleMode() == EMBATTLE_TYPE_LEVEL && std::string(label) == "\"Xuất chiến\"";
+            const Holdings heldBefore = stageFight ? holdings() : Holdings{};
+            std::vector<int> fighters;
+            if (stageFight)
+                for (int cell = 1; cell <= kqBaseFormation::kCellCount; ++cell)
+                    if (embattle->shownHero(cell) > 0) fighters.push_back(embattle->shownHero(cell));
+            m_won = false;
             tapAndLook(h.centerOf(b));
+            if (stageFight && m_won && m_stageShown.levelId > 0) judgeWin(m_stageShown, heldBefore, fighters);
             std::vector<kqBaseWnd*> opened = openedSince(before);
             opened.erase(std::remove(opened.begin(), opened.end(), lineup), opened.end());
             closeAll(opened);
@@ -1545,6 +1662,7 @@ protected:
         untilAtRest();
         const std::vector<std::string> lookBefore = lookNow();
         const size_t sentBefore = requestsSent(), askedBefore = m_questionsAsked;
+        const Holdings heldBefore = holdings();
         // The control the finger comes down on, as it reaches it.
         engine::RefPtr<engine::Control> touched;  // held: the tap may close the window it lies in
         engine::Control::EventHook previous = engine::Control::setEventHook(nullptr);
@@ -1599,6 +1717,7 @@ protected:
                 playBattle(w, before);
                 continue;
             }
+            if (auto* sweep = dynamic_cast<kqSweepResultWnd*>(w)) judgeSweep(*sweep, heldBefore);
             checkWindow(w);
             lookAtLogs();
             if (dynamic_cast<kqEmbattleWnd*>(w)) challenge(w);
@@ -1953,7 +2072,12 @@ protected:
             auto* button = dynamic_cast<engine::ControlButton*>(b);
             const bool held = pressFirst(w, button);
             if (held) m_pressed.insert(window + " | " + pressKindOf(button));
+            auto* strengthen = dynamic_cast<kqAutoIntensifyWnd*>(w);
+            const bool strengthens = strengthen && b == strengthen->btnUse() && strengthen->lbTotal();
+            const Holdings heldBefore = strengthens ? holdings() : Holdings{};
+            const std::string costShown = strengthens ? strengthen->lbTotal()->getString() : "";
             std::vector<kqBaseWnd*> opened = tapAndLook(h.centerOf(b), held);
+            if (strengthens) judgeStrengthen(strengthen->templateId(), costShown, heldBefore);
             // The window's fight is fought once: its other rows' alike buttons are left.
             if (m_battles != battles) fought.insert(label.substr(0, label.find(" #")));
             opened.erase(std::remove(opened.begin(), opened.end(), w), opened.end());
@@ -2594,6 +2718,8 @@ protected:
     std::unique_ptr<engine::Backend> m_camera;
     size_t m_questionsAsked = 0;  // the yes-or-no boxes met, each a tap's doing
     std::map<int, std::vector<int>> m_lineups;  // each battle mode's lineup its last fight went out with
+    StagePromise m_stageShown;  // what the last stage dialog judged promised its win
+    bool m_won = false;         // the last battle played was won
     std::map<int, double> m_wealthAtTap;  // the currencies held as the last tap went in
     std::map<int, double> m_wealthBeforeFrame;  // and as the frame now stepped began
     unsigned m_awardListsBegun = 0, m_awardListsShown = 0;
