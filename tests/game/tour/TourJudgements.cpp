@@ -177,6 +177,8 @@ constexpr NoEffect kMayDoNothing[] = {
     {"kqEmbattleWnd", "\"Xếp nhanh\"", "the quick lineup puts the strongest heroes in place: with them there already, nothing moves"},
     {"kqChatWnd", "\"Gửi\"", "with nothing typed in the line there is nothing to send, and the send button waits for the words"},
     {"kqActivityWnd", "card_bg", "a meal's card says why it cannot be eaten; in its hours, uneaten, its own \"Ăn\" eats it and the card grows under the finger only"},
+    {"kqRuleLegionWnd", "button 10", "a page of rules is read, not pressed: a tap on it keeps the rules open, and only the close leaves them"},
+    {"kqRuleLegionBossWnd", "button 10", "a page of rules is read, not pressed: a tap on it keeps the rules open, and only the close leaves them"},
     {"kqTechWnd_New", "frame_01_white", "the science marked chosen when the page opens shows its detail already: choosing it again shows the same"},
 };
 bool mayDoNothing(const std::string& window, const std::string& label) {
