@@ -872,12 +872,18 @@ protected:
     struct StagePromise {
         int levelId = -1;
         std::string heroExp, skillPoints, roleExp;
+        long long roleExpCells = 0;  // the role-experience cells among its awards, paid beside the label
     };
     static StagePromise stagePromise(const kqLevelWnd& stage) {
         auto textOf = [](const engine::Label* l) { return l && onScreen(l) && l->isVisibleInTree() ? l->getString() : std::string(); };
-        return {stage.levelId(), textOf(stage.lbHeroExp()), textOf(stage.lbSkillPoint()), textOf(stage.lbRoleExp())};
+        StagePromise promised{stage.levelId(), textOf(stage.lbHeroExp()), textOf(stage.lbSkillPoint()), textOf(stage.lbRoleExp())};
+        for (const kqTbItem* cell : stage.awardItems())
+            if (cell && cell->isVisible() && onScreen(cell) && cell->awardType() == EAwardType_RoleExp && cell->lbNum())
+                promised.roleExpCells += std::llround(figureIn(cell->lbNum()->getString()).value_or(0));
+        return promised;
     }
-    // A won stage pays what its dialog promised: its fighters grow, the lord gains his label.
+    // A won stage pays what its dialog promised: its fighters grow, the lord gains his label
+    // beside the role-experience cell among its awards (the win pays both).
     void judgeWin(const StagePromise& promised, const Holdings& before, const std::vector<int>& fighters) {
         const Holdings after = holdings();
         GrowthPromised win;
@@ -892,7 +898,8 @@ protected:
         m_window = "kqBalanceWinWnd";
         for (const std::string& f : growthFaults(before, after, win)) fault("growth: " + f);
         if (!promised.roleExp.empty())
-            for (const std::string& f : promiseFaults({{"the stage's role experience", promised.roleExp, roleExpGained(before, after)}}))
+            for (const std::string& f : promiseFaults(
+                     {{"the stage's role experience", promised.roleExp, roleExpGained(before, after) - promised.roleExpCells}}))
                 fault("paid: " + f);
         m_window = window;
     }
