@@ -214,9 +214,21 @@ Json playerInfoRecord(const Json& fixture, long long playerId) {
         for (const Json& hero : heroes) fightValue += intField(hero, "FightValue").value_or(0);
         info["FightValue"] = fightValue;
     } else {
+        const Json* profile = fixture.contains("Players") ? namingRecord(fixture["Players"], playerId) : nullptr;
+        // An arena rival without a profile of his own reads as his card in the arena shows him,
+        // with the defence he is fought as.
+        if (!profile)
+            for (const Json& rival : fixture.value("Arena", Json::object()).value("Opponents", Json::array())) {
+                const Json card = rival.is_object() ? rival.value("ArenaBaseInfo", Json::object()) : Json::object();
+                if (!card.is_object() || intField(card, "PlayerId") != playerId) continue;
+                Json shown = card;
+                if (!shown.contains("VipLevel")) shown["VipLevel"] = 0;
+                const Json team =
+                    rival.value("FormationInfo", Json::object()).value("FormationHeroInfo", Json::object()).value("HeroList", Json::array());
+                return Json{{"ArenaBaseInfo", std::move(shown)}, {"FormationHeroInfo", {{"HeroList", team}}}};
+            }
         const Json* named = namingRecord(fixture, playerId);
         if (!named) return Json();
-        const Json* profile = fixture.contains("Players") ? namingRecord(fixture["Players"], playerId) : nullptr;
         const Json& from = profile ? *profile : *named;
         info["PlayerId"] = playerId;
         info["RoleName"] = from.value("RoleName", Json(""));

@@ -228,7 +228,8 @@ TEST_F(StageRoleTest, EveryPlayerAStageOffersOrHoldsReadsOneLevelVipLevelAndPowe
         const Json self = ask(state, MSG_ID::Enter_Game_Req)["RetData"]["BaseInfo"]["PlayerId"];
         auto details = [&](const Json& id) { return ask(state, MSG_ID::PlayerArenaInfo_Req, {{"PlayerId", id}})["RetData"]["ArenaBaseInfo"]; };
         // The arena's cards: each rival's level and power as his details give them.
-        for (const Json& rival : ask(state, MSG_ID::ArenaInfo_Req)["RetData"]["PlayersInfo"]["RankList"]) {
+        const Json rivals = ask(state, MSG_ID::ArenaInfo_Req)["RetData"]["PlayersInfo"]["RankList"];
+        for (const Json& rival : rivals) {
             Json card = rival["ArenaBaseInfo"];
             Json shown = details(card["PlayerId"]);
             SCOPED_TRACE(card.dump());
