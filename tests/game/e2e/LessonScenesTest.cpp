@@ -1,6 +1,7 @@
 // What a lesson explains stays in sight beneath it, read from the pixels the window backend draws
 // as the player sees them: the world intro's picture with the main city's place on it, and the
 // city under the equipment lesson's dark backdrop and adviser.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -66,6 +67,11 @@ protected:
         fs::remove_all(dir, ec);
     }
     void SetUp() override {
+        // The GL driver stays loaded for the whole run: a window closed at a test's end unloads
+        // it otherwise, and its allocations then reach the leak check without the names that
+        // tell them from ours.
+        static const bool driverHeld = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+        ASSERT_TRUE(driverHeld) << SDL_GetError();
         camera = std::make_unique<engine::SdlBackend>();
         ASSERT_TRUE(camera->init({1136, 640})) << "the SDL window backend did not open";
     }
