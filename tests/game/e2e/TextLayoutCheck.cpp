@@ -294,4 +294,18 @@ engine::DrawCommand pictureCommand(const engine::Node* node, const char* path, e
     return c;
 }
 
+engine::DrawCommand textCommand(const engine::Node* node, const char* text, float fontSize, engine::Vec2 at) {
+    engine::DrawCommand c;
+    c.kind = engine::DrawCommand::Kind::Text;
+    c.node = node;
+    c.nodeKind = "Label";
+    c.text = text;
+    c.font = "Arial";
+    c.fontSize = fontSize;
+    const engine::Size ink = engine::font::measureText(c.text, c.font, c.fontSize).size;
+    c.localRect = engine::Rect(at.x, at.y, ink.width, ink.height);
+    c.worldRect = c.localRect;
+    return c;
+}
+
 }  // namespace e2etest

@@ -33,5 +33,7 @@ bool onMap(const engine::Node* node);
 void buttonFaults(const engine::Node* wnd, engine::Size frame, std::vector<std::string>& faults);
 // A picture of `node` drawn over `world`, as a hand-made screen of a check's own test lays it.
 engine::DrawCommand pictureCommand(const engine::Node* node, const char* path, engine::Rect world);
+// A one-line text of `node` with its lower left corner at `at`, its box as large as its ink.
+engine::DrawCommand textCommand(const engine::Node* node, const char* text, float fontSize, engine::Vec2 at);
 
 }  // namespace e2etest

@@ -226,19 +226,8 @@ engine::DrawCommand strikeTestPicture(const engine::Node* node, const char* path
     return e2etest::pictureCommand(node, path, world);
 }
 
-// A one-line text drawn by `node` with its lower left corner at `at`, its box as large as its ink.
 engine::DrawCommand testText(const engine::Node* node, const char* text, float fontSize, engine::Vec2 at) {
-    engine::DrawCommand c;
-    c.kind = engine::DrawCommand::Kind::Text;
-    c.node = node;
-    c.nodeKind = "Label";
-    c.text = text;
-    c.font = "Arial";
-    c.fontSize = fontSize;
-    const engine::Size ink = engine::font::measureText(c.text, c.font, c.fontSize).size;
-    c.localRect = engine::Rect(at.x, at.y, ink.width, ink.height);
-    c.worldRect = c.localRect;
-    return c;
+    return e2etest::textCommand(node, text, fontSize, at);
 }
 
 TEST(TextLayoutCheckTest, OnlyALineThroughThePricesMiddleFromEndToEndLiesOverItUnflagged) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/ControlButton.hpp"
-#include "engine/Font.hpp"
 #include "engine/Node.hpp"
 #include "engine/ScrollView.hpp"
 #include "tests/game/e2e/TextLayoutCheck.hpp"
@@ -85,17 +84,7 @@ engine::DrawCommand picture(const engine::Node* node, const char* path, engine::
     return e2etest::pictureCommand(node, path, world);
 }
 engine::DrawCommand text(const engine::Node* node, const char* what, engine::Vec2 at) {
-    engine::DrawCommand c;
-    c.kind = engine::DrawCommand::Kind::Text;
-    c.node = node;
-    c.nodeKind = "Label";
-    c.text = what;
-    c.font = "Arial";
-    c.fontSize = 22;
-    const engine::Size ink = engine::font::measureText(c.text, c.font, c.fontSize).size;
-    c.localRect = engine::Rect(at.x, at.y, ink.width, ink.height);
-    c.worldRect = c.localRect;
-    return c;
+    return e2etest::textCommand(node, what, 22, at);
 }
 
 // A bracket its own caption leaves open is closed by the count laid beside it on its line.
