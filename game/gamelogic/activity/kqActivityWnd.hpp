@@ -57,6 +57,7 @@ public:
     // The kinds in the strip, left to right.
     std::vector<int> stripKinds() const;
     bool isHidden(int kind) const;
+    kqMoneyPanel* moneyPanel() const { return m_moneyPanel.get(); }
     engine::ControlButton* tabButton(int kind) const;
     engine::Node* tabLayer(int kind) const;
     // The red dot of a kind's tab; null for the VIP sign-in and gift-code tabs.
