@@ -37,6 +37,9 @@ kqEquipForgeDetail_Gem::kqEquipForgeDetail_Gem(engine::Node* layer, kqEquipForge
     m_icon = child<engine::Sprite>(layer, kTagIcon);
     if (m_icon) m_icon->setMaskTexture(MASK_NOMRML_TEX);
     m_frame = child<engine::ControlButton>(layer, kTagFrame);
+    // The head's frame only frames the piece's picture, which the detail beside it shows and
+    // whose tip it holds: here it takes no touch, so it does not invite one.
+    if (m_frame) m_frame->setEnabled(false);
     setShown(layer->getChildByTag(kTagCostIconA), false);
     setShown(layer->getChildByTag(kTagCostA), false);
     m_costIcon = layer->getChildByTag(kTagCostIconB);

@@ -64,6 +64,9 @@ kqEquipForgeDetail_Upgrade::kqEquipForgeDetail_Upgrade(engine::Node* layer, kqEq
     : m_layer(layer), m_parent(panel) {
     if (!layer) return;
     m_frame = child<engine::ControlButton>(layer, kTagFrame);
+    // The head's frame only frames the piece's picture, which the detail beside it shows and
+    // whose tip it holds: here it takes no touch, so it does not invite one.
+    if (m_frame) m_frame->setEnabled(false);
     m_icon = child<engine::Sprite>(layer, kTagIcon);
     if (m_icon) m_icon->setMaskTexture(MASK_NOMRML_TEX);
     m_name = child<engine::Label>(layer, kTagName);

@@ -1,12 +1,13 @@
 // The forge over the shipped layouts, tables and texts: stepping through a slot's pieces (worn
 // first, then the bag's, whose requests name the bag), the gem tab's dot, the critical mark of
 // an upgrade answer; the detail page's attribute lines and blocks; the upgrade page's costs
-// and checks; and the upgrade-all total.
+// and checks; the pages' head frames, which take no touch; and the upgrade-all total.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 
+#include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
 #include "engine/LabelAtlas.hpp"
 #include "engine/ScrollView.hpp"
@@ -14,11 +15,13 @@
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/hero/kqHeroHandler.hpp"
+#include "game/gamecore/kqColor.hpp"
 #include "game/gamecore/kqModelTables.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/equip/kqEquipForgeDetailWnd.hpp"
 #include "game/gamelogic/equip/kqEquipForgeDetail_Detail.hpp"
+#include "game/gamelogic/equip/kqEquipForgeDetail_Gem.hpp"
 #include "game/gamelogic/equip/kqEquipForgeDetail_Upgrade.hpp"
 #include "game/gamelogic/widgets/cell/kqEmboitementItem.hpp"
 #include "game/gamelogic/widgets/effect/kqEffectUIPlayWnd.hpp"
@@ -174,6 +177,37 @@ TEST_F(EquipForgeTest, TheDetailReadsAMountsShareARoundedValueTheGemLinesAndLift
     EXPECT_FALSE(detail.setBlock()->isVisible()) << "the mount belongs to no set";
     EXPECT_FALSE(detail.hintUp()->isVisible());
     EXPECT_FALSE(detail.hintDown()->isVisible());
+}
+
+// The head of each forge page frames the piece's picture and does nothing when tapped: it takes
+// no touch, drawn in the piece's quality frame as before, so it does not look like a button.
+TEST_F(EquipForgeTest, EachPagesHeadFrameTakesNoTouchAndKeepsItsQualityFrame) {
+    wear(Json::array({forgePiece(11, 1001013, 20)}));
+    kqEquipForgeDetailWnd& wnd = open(11, kForgeHero);
+    struct Case {
+        int tab, frameTag;
+    } cases[] = {{EEquipForgeTab::Upgrade, kqEquipForgeDetail_Upgrade::kTagFrame},
+                 {EEquipForgeTab::Gem, kqEquipForgeDetail_Gem::kTagFrame}};
+    const std::string quality = kqColor::getEquipFrameTex(static_cast<int>(kqModelTables::item(1001013)->quality.value_or(0)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        wnd.selectTab(c.tab);
+        h.stepFrames(1);
+        engine::Node* layer = c.tab == EEquipForgeTab::Upgrade ? upgrade(wnd).layer()
+                                                               : dynamic_cast<kqEquipForgeDetail_Gem&>(*wnd.page(c.tab)).layer();
+        auto* frame = dynamic_cast<engine::ControlButton*>(layer->getChildByTag(c.frameTag));
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(frame->isVisible());
+        EXPECT_FALSE(frame->isEnabled());
+        bool framed = false;
+        for (const engine::DrawCommand& d : engine::testing::drawOf(frame)) framed = framed || d.texturePath == quality;
+        EXPECT_TRUE(framed) << "the disabled frame still draws " << quality;
+        const size_t sent = sentIds().size();
+        h.tapNode(frame);
+        h.stepFrames(2);
+        EXPECT_EQ(sentIds().size(), sent);
+        EXPECT_TRUE(wnd.isShow());
+    }
 }
 
 TEST_F(EquipForgeTest, UpgradeCostsAndChecks) {
