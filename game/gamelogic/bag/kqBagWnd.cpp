@@ -83,6 +83,12 @@ void bagNameInQuality(engine::Label* label, const std::string& name, int quality
     label->setColor(kqColor::getEquipColor(quality).first);
 }
 
+// A selected cell's frame takes no touch and still shows the frame drawn for its entry, not one a
+// disabled state kept from an entry the cell showed before.
+void disabledLooksNormal(engine::ControlButton* frame) {
+    if (frame) frame->setBackgroundForState(nullptr, engine::ControlState::Disabled);
+}
+
 }  // namespace
 
 // ---- bag cell ------------------------------------------------------------------------------
@@ -141,6 +147,7 @@ void kqBagItem::refresh(const Json* entry) {
     if (isBagFragEntry(*entry)) {
         if (!record) return;
         kqColor::refreshEquipFragFrameTex(m_btnFrame, bagWhole(record->quality));
+        disabledLooksNormal(m_btnFrame);
         if (m_spriteIcon) m_spriteIcon->setMaskTexture(MASK_FRAG_TEX);
         bagSetIcon(m_spriteIcon, record->getIconPath());
         bagNameInQuality(m_lbName, record->name, bagWhole(record->quality));
@@ -168,12 +175,14 @@ void kqBagItem::refresh(const Json* entry) {
         kqColor::refreshEquipFrameTex(m_btnFrame, bagWhole(record->quality));
         if (m_spriteIcon) m_spriteIcon->setMaskTexture(MASK_NOMRML_TEX);
     }
+    disabledLooksNormal(m_btnFrame);
     bagSetIcon(m_spriteIcon, record->getIconPath());
     bagNameInQuality(m_lbName, record->name, bagWhole(record->quality));
 }
 
 void kqBagItem::refreshSelectItem(const std::optional<long long>& itemId, int templateId) {
     const bool frag = m_bound && isBagFragEntry(m_entry);
+    bool selected = false;
     if (itemId) {
         setShown(m_fragSel, false);
         const bool hit = m_bound && !frag && kqRecord::id(m_entry, "ItemId") == *itemId;
@@ -182,11 +191,16 @@ void kqBagItem::refreshSelectItem(const std::optional<long long>& itemId, int te
         if (hit && gem && m_gemSel) m_gemSel->setTexture("image/bag/light_gem0" + std::to_string(bagWhole(record->gemShape)) + ".png");
         setShown(m_gemSel, hit && gem);
         setShown(m_itemSel, hit && !gem);
-        return;
+        selected = hit;
+    } else {
+        setShown(m_itemSel, false);
+        setShown(m_gemSel, false);
+        selected = frag && kqRecord::intNumber(m_entry, "TemplateId") == templateId;
+        setShown(m_fragSel, selected);
     }
-    setShown(m_itemSel, false);
-    setShown(m_gemSel, false);
-    setShown(m_fragSel, frag && kqRecord::intNumber(m_entry, "TemplateId") == templateId);
+    // The lit cell is the entry the panel shows already: a tap there would show it again, so it
+    // takes none, as the tab of the page shown takes none. Its frame looks as it did.
+    if (m_btnFrame) m_btnFrame->setEnabled(!selected);
 }
 
 void kqBagItem::onTouch() {

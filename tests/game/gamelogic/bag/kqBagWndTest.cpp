@@ -1,9 +1,10 @@
 // The bag window over the shipped layouts, tables and texts: the god-part tab of fragments
-// alone, rows of four, the three ways a sale goes, a skill-point item that cannot be used, and
-// where the window opens after a bag change or none.
+// alone, rows of four, the three ways a sale goes, a skill-point item that cannot be used, the
+// lit cell that takes no touch, and where the window opens after a bag change or none.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "engine/ControlButton.hpp"
@@ -14,6 +15,7 @@
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/data/kqTables.hpp"
 #include "game/gamecore/hero/kqFragHandler.hpp"
+#include "game/gamecore/kqColor.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
@@ -170,6 +172,48 @@ TEST_F(BagWndTest, ASoldOutEntryMovesThePanelToTheFirstAndTheLastOfATabHidesIt) 
     bagChanged();
     sendGameEvent(kqGameEvent::Event_SaleItem_Ack);
     EXPECT_FALSE(panel.layer()->isVisible());
+}
+
+// A tap on a cell shows its entry in the panel and lights the cell; the lit cell, whose entry the
+// panel shows already, takes no touch until another is lit, and its frame is the one drawn for
+// its entry, also where the cell showed another kind of entry before.
+TEST_F(BagWndTest, TheLitCellTakesNoTouchAndKeepsTheFrameOfItsEntry) {
+    setBag(Json::array({bagEntry(1, 4004000, 2), bagEntry(2, 4004001, 3)}));
+    kqBagWnd& wnd = open();
+    kqBagList& list = *wnd.list(EBagTab::Consumables);
+    kqBagItem& first = *list.items()[0];
+    kqBagItem& second = *list.items()[1];
+    ASSERT_TRUE(first.spriteItemSel()->isVisible()) << "the tab opens on its first entry";
+    EXPECT_FALSE(first.btnFrame()->isEnabled());
+    EXPECT_TRUE(second.btnFrame()->isEnabled());
+    h.tapNode(second.btnFrame());
+    h.stepFrames(1);
+    ASSERT_TRUE(wnd.panelDetail()->bound());
+    EXPECT_EQ((*wnd.panelDetail()->bound())["ItemId"], 2);
+    EXPECT_TRUE(second.spriteItemSel()->isVisible());
+    EXPECT_FALSE(second.btnFrame()->isEnabled());
+    EXPECT_TRUE(first.btnFrame()->isEnabled()) << "the cell no longer lit takes a tap again";
+
+    // Tab 3: a god part in the bag, then only a part's fragments, in the same cell.
+    const int part = 5001101, fragOnly = 5001102;
+    setBag(Json::array({bagEntry(5, part, 1)}), Json::array({{{"TemplateId", fragOnly}, {"Count", 1}}}));
+    bagChanged();
+    wnd.selectTab(EBagTab::GodPart);
+    kqBagList& parts = *wnd.list(EBagTab::GodPart);
+    ASSERT_EQ(parts.itemCount(), 2);
+    setBag(Json::array(), Json::array({{{"TemplateId", fragOnly}, {"Count", 1}}}));
+    bagChanged();
+    kqBagItem& cell = *parts.items()[0];
+    ASSERT_TRUE(cell.entry() && !cell.entry()->contains("ItemId")) << "the fragment moved into the first cell";
+    h.tapNode(cell.btnFrame());
+    h.stepFrames(1);
+    ASSERT_TRUE(cell.spriteFragSel()->isVisible());
+    EXPECT_FALSE(cell.btnFrame()->isEnabled());
+    const std::string fragFrame = kqColor::getEquipFragFrameTex(static_cast<int>(kqModelTables::item(fragOnly)->quality.value_or(0)));
+    std::set<std::string> drawn;
+    for (const engine::DrawCommand& d : engine::testing::drawOf(cell.btnFrame()))
+        if (!d.texturePath.empty()) drawn.insert(d.texturePath);
+    EXPECT_EQ(drawn, std::set<std::string>{fragFrame});
 }
 
 TEST_F(BagWndTest, ASkillPointItemHasNoUseAndItsSellStandsAloneToTheRight) {
