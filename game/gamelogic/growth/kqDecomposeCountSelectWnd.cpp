@@ -150,6 +150,10 @@ void kqDecomposeCountSelectWnd::refreshNum() {
     if (m_bar && m_numAll > 0)
         m_bar->setPercentage(static_cast<float>(std::min(std::ceil(100.0 * m_numSel / m_numAll), 100.0)));
     if (m_data) m_data->count = m_numSel;
+    // As the sale count does: the buttons towards an end the count stands at have nothing to do
+    // and are drawn grey, and still take the finger, so that a held one ends its repeat.
+    for (engine::ControlButton* b : {m_btnMin, m_btnDec}) kqNodeKit::setGray(b, m_numSel <= 1);
+    for (engine::ControlButton* b : {m_btnAdd, m_btnMax}) kqNodeKit::setGray(b, m_numSel >= m_numAll);
 }
 
 void kqDecomposeCountSelectWnd::setCount(int n) {

@@ -1,7 +1,7 @@
 // The decomposition count pickers and the award preview over their shipped layouts: the count
-// and its bar, hold to repeat, the close button confirming and a tap outside dismissing, the
-// pick written at every change; the preview's first three cells centred, its line by kind and
-// its callback run once on confirm only.
+// and its bar, the buttons grey at its ends, hold to repeat, the close button confirming and a
+// tap outside dismissing, the pick written at every change; the preview's first three cells
+// centred, its line by kind and its callback run once on confirm only.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,6 +23,7 @@
 #include "game/gamelogic/growth/kqDecomposeCountSelectWnd.hpp"
 #include "game/gamelogic/widgets/cell/kqForceAwardItem.hpp"
 #include "game/gamelogic/wnd/kqDecomposeOpeners.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
 
 namespace {
@@ -95,6 +96,35 @@ TEST_F(DecomposeCountSelectTest, TheCountButtonsStayInOneToTheOwnedCountAndTheBa
         EXPECT_EQ(three->count, s.count) << "the pick follows every change";
     }
     EXPECT_EQ(confirmed, 0);
+}
+
+// A count button with nothing to do at the count shown is drawn grey, in both pickers: min and
+// minus at 1, plus and max at the owned count (all four when one is owned). Each still takes
+// the finger.
+TEST_F(DecomposeCountSelectTest, TheButtonsTowardsAnEndOfTheCountLookGreyAtThatEnd) {
+    using W = kqDecomposeCountSelectWnd;
+    struct Case {
+        bool hero;
+        double owned;
+        void (W::*press)();
+        bool lowGrey, highGrey;
+    } cases[] = {
+        {false, 5, nullptr, true, false}, {false, 5, &W::onAdd, false, false}, {false, 5, &W::onMax, false, true},
+        {false, 5, &W::onMin, true, false}, {false, 1, nullptr, true, true},   {true, 4, nullptr, true, false},
+        {true, 4, &W::onMax, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hero ? "hero " : "equipment ") + std::to_string(static_cast<int>(c.owned)) +
+                     (c.press ? " pressed" : ""));
+        W& w = open(pick(c.owned, c.hero ? kPickedHero : kPickedEquip), c.hero);
+        ASSERT_TRUE(w.isShow());
+        if (c.press == &W::onMin) w.onMax();
+        if (c.press) (w.*c.press)();
+        for (engine::ControlButton* b : {w.minButton(), w.decButton()}) EXPECT_EQ(kqNodeKit::isGray(b), c.lowGrey);
+        for (engine::ControlButton* b : {w.addButton(), w.maxButton()}) EXPECT_EQ(kqNodeKit::isGray(b), c.highGrey);
+        for (engine::ControlButton* b : {w.minButton(), w.decButton(), w.addButton(), w.maxButton()}) EXPECT_TRUE(b->isEnabled());
+        w.hide();
+    }
 }
 
 TEST_F(DecomposeCountSelectTest, HoldingPlusStepsOnceAFrameUntilSlidOffAndReleaseInsideStepsOnceMore) {
