@@ -444,6 +444,29 @@ std::vector<std::string> promiseFaults(const std::vector<Promise>& promises) {
     return faults;
 }
 
+namespace {
+
+std::string heroesText(const std::vector<int>& heroes) {
+    std::string t;
+    for (int h : heroes) t += (t.empty() ? "" : " ") + std::to_string(h);
+    return t;
+}
+
+}  // namespace
+
+std::vector<std::string> lineupFaults(const std::optional<std::vector<int>>& left, const std::vector<LineupShown>& shown) {
+    std::vector<std::string> faults;
+    for (const LineupShown& s : shown) {
+        if (left && s.heroes != *left)
+            faults.push_back("the lineup opens otherwise than its last fight left it: " + heroesText(s.heroes) + " in " + s.window +
+                             " where it went out with " + heroesText(*left));
+        else if (!left && s.heroes != shown.front().heroes)
+            faults.push_back("the lineup reads " + heroesText(shown.front().heroes) + " in " + shown.front().window + " and " +
+                             heroesText(s.heroes) + " in " + s.window);
+    }
+    return faults;
+}
+
 std::vector<std::string> powerFaults(const std::vector<PowerShown>& shown, const Holdings& held) {
     std::vector<std::string> faults;
     for (const PowerShown& s : shown) {

@@ -146,6 +146,16 @@ struct Promise {
 };
 std::vector<std::string> promiseFaults(const std::vector<Promise>& promises);
 
+// A lineup opens as it was left: each window showing one mode's lineup (the lineup window
+// before its fight, the hero window's row of it) shows the heroes, slot by slot, that its last
+// fight went out with on this device (`left`; none where no fight of it went out yet), and every
+// one of them shows the same.
+struct LineupShown {
+    std::string window;
+    std::vector<int> heroes;  // slot by slot, 0 for an empty slot
+};
+std::vector<std::string> lineupFaults(const std::optional<std::vector<int>>& left, const std::vector<LineupShown>& shown);
+
 // A power shown follows the role's record: a hero's is its record's fight value, a lineup's
 // the sum of its heroes' and of what adds to every lineup (the science's, the god equipment's).
 struct PowerShown {

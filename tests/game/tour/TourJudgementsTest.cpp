@@ -358,6 +358,35 @@ TEST(TourJudgements, WhatAWindowPromisedIsWhatWasPaid) {
     }
 }
 
+// A lineup opens as its last fight left it, in the lineup window and in the hero window's row
+// of it alike: a row still showing the heroes of before the fight (the lineup window had saved a
+// copy of its own), or a lineup window showing another lineup than its row, is a fault.
+TEST(TourJudgements, ALineupOpensAsItWasLeft) {
+    const std::vector<int> fought = {0, 1001, 1002, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const std::vector<int> before = {0, 1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    struct Case {
+        const char* what;
+        std::optional<std::vector<int>> left;
+        std::vector<LineupShown> shown;
+        const char* fault;  // a part of the fault met, or "" for none
+    };
+    for (const Case& c : {
+             Case{"both as left", fought, {{"kqEmbattleWnd", fought}, {"the hero window's lineup row", fought}}, ""},
+             Case{"the row of before the fight",
+                  fought,
+                  {{"kqEmbattleWnd", fought}, {"the hero window's lineup row", before}},
+                  "0 1001 0 0 0 0 0 0 0 0 0 0 in the hero window's lineup row where it went out with 0 1001 1002"},
+             Case{"the lineup window of before", fought, {{"kqEmbattleWnd", before}}, "in kqEmbattleWnd where it went out with"},
+             Case{"a first use, alike", std::nullopt, {{"kqEmbattleWnd", before}, {"the hero window's lineup row", before}}, ""},
+             Case{"a first use, apart",
+                  std::nullopt,
+                  {{"kqEmbattleWnd", fought}, {"the hero window's lineup row", before}},
+                  "the lineup reads 0 1001 1002 0 0 0 0 0 0 0 0 0 in kqEmbattleWnd and 0 1001 0"},
+         }) {
+        expectFaults(lineupFaults(c.left, c.shown), c.fault, c.what);
+    }
+}
+
 // A hero's power and a lineup's follow the record after an action: a sword that raised the
 // hero's record to 174 while its window kept 150, and a lineup that kept 726 whatever was done,
 // are faults; an empty slot adds nothing, a hero the record lacks is not judged.

@@ -105,6 +105,9 @@
 #include "game/gamelogic/city/kqNewFuncOpenWnd.hpp"
 #include "game/gamelogic/city/kqRoleWnd.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd.hpp"
+#include "game/gamelogic/battle/kqHeroListPanel.hpp"
+#include "game/gamelogic/hero/kqHeroList_Formation.hpp"
+#include "game/gamelogic/yuanzheng/kqYuanZhengEnemyWnd.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Detail.hpp"
 #include "game/gamelogic/legion/kqLegionBattleSetTeamWnd.hpp"
 #include "game/gamelogic/legion/kqLegionMemberInfoWnd.hpp"
@@ -1604,13 +1607,17 @@ protected:
         const std::string path = m_path, window = m_window;
         m_window = nameOf(lineup);
         auto* embattle = dynamic_cast<kqEmbattleWnd*>(lineup);
-        if (embattle) lineupAsLeft(*embattle);
+        const int mode = embattle ? embattle->battleMode() : 0;
+        if (embattle) lineupAsLeft(embattle, mode);
+        if (embattle) fillInEditor(*embattle, path);
         for (const char* label : {"\"Xếp nhanh\"", "\"Xuất chiến\""}) {
             if (!lineup->isShow()) break;
             engine::ControlButton* b = buttonIn(lineup, label);
             if (!b) continue;
             // The lineup a fight goes out with is the one its mode keeps for the next.
-            if (embattle && std::string(label) == "\"Xuất chiến\"") m_lineups[embattle->battleMode()] = shownLineup(*embattle);
+            const bool goesOut = embattle && std::string(label) == "\"Xuất chiến\"";
+            const std::vector<int> outWith = goesOut ? shownLineup(*embattle) : std::vector<int>();
+            const size_t battles = m_battles;
             m_path = path + " > " + label;
             const std::vector<kqBaseWnd*> before = shownWnds();
             const bool stageFight = embattle && embattle->battleMode() == EMBATTLE_TYPE_LEVEL && std::string(label) == "\"Xuất chiến\"";
@@ -1622,6 +1629,10 @@ protected:
             m_won = false;
             tapAndLook(h.centerOf(b));
             if (stageFight && m_won && m_stageShown.levelId > 0) judgeWin(m_stageShown, heldBefore, fighters);
+            if (goesOut && m_battles != battles) {
+                m_lineups[mode] = outWith;
+                lineupAsLeft(nullptr, mode);
+            }
             std::vector<kqBaseWnd*> opened = openedSince(before);
             opened.erase(std::remove(opened.begin(), opened.end(), lineup), opened.end());
             closeAll(opened);
@@ -1630,20 +1641,100 @@ protected:
         m_window = window;
     }
 
-    // A lineup opens as it was left: the heroes the last fight of its mode went out with on this
-    // device, slot by slot.
-    void lineupAsLeft(const kqEmbattleWnd& lineup) {
-        const auto left = m_lineups.find(lineup.battleMode());
-        if (left == m_lineups.end()) return;
-        const std::vector<int> now = shownLineup(lineup);
-        if (now != left->second) {
-            auto text = [](const std::vector<int>& heroes) {
-                std::string t;
-                for (int h : heroes) t += (t.empty() ? "" : " ") + std::to_string(h);
-                return t;
-            };
-            fault("the lineup opens otherwise than its last fight left it: " + text(now) + " where it went out with " + text(left->second));
+    // A lineup window without a quick lineup (the expedition's, whose fallen heroes stay out) and
+    // with no hero in its lineup is filled in the lineup editor it opens, by the editor's own quick
+    // lineup, and the editor closed, as a player does before he can fight.
+    void fillInEditor(kqEmbattleWnd& embattle, const std::string& path) {
+        if (onScreen(embattle.btnAutoFormation()) || !embattle.tmpFormation() || embattle.tmpFormation()->getWorkingHeroCount() > 0) return;
+        engine::ControlButton* open = embattle.btnFormation();
+        if (!open || !onScreen(open)) return;
+        const std::string window = m_window;
+        m_path = path + " > " + labelOf(open);
+        const std::vector<kqBaseWnd*> before = shownWnds();
+        tapAndLook(h.centerOf(open));
+        if (auto* editor = kqWndStack::runningWnd<kqFormationWnd>(kqWnd::Formation); editor && editor->isShow()) {
+            m_window = nameOf(editor);
+            if (onScreen(editor->btnAutoFormation())) {
+                m_path += " > " + labelOf(editor->btnAutoFormation());
+                tapAndLook(h.centerOf(editor->btnAutoFormation()));
+            } else {
+                dragIntoLineup(*editor);
+            }
+            if (editor->isShow() && onScreen(editor->btnClose())) {
+                m_path += " > " + labelOf(editor->btnClose());
+                tapAndLook(h.centerOf(editor->btnClose()));
+            }
         }
+        closeAll(openedSince(before));
+        m_path = path;
+        m_window = window;
+    }
+
+    // The editor's first heroes that may fight, dragged one by one from its list to the grid's
+    // empty cells, as many as a lineup takes.
+    void dragIntoLineup(kqFormationWnd& editor) {
+        if (!editor.panelHeroList() || !editor.panelFormationSlots()) return;
+        int placed = 0;
+        for (kqHeroListCard* card : editor.panelHeroList()->listed()) {
+            if (placed >= kqBaseFormation::kFormationHeroes) break;
+            if (!card || card->dieHero() || card->isWorking() || !onScreen(card->btnTouch())) continue;
+            kqFormationSlot* cell = nullptr;
+            for (const auto& [index, slot] : editor.panelFormationSlots()->slots())
+                if (!cell && slot && !slot->isLock() && !slot->isPartSlot() && slot->isEmpty() && onScreen(slot)) cell = slot;
+            if (!cell) break;
+            const engine::Vec2 from = h.centerOf(card->btnTouch()), to = h.centerOf(cell);
+            h.touchDown(from);
+            for (int k = 1; k <= 10; ++k) {
+                h.stepFrames(1);
+                h.touchMove(from + (to - from) * (k / 10.0f));
+            }
+            h.touchUp(to);
+            untilAtRest();
+            ++placed;
+        }
+        record(m_path + " > (" + std::to_string(placed) + " heroes dragged into the lineup)", m_window);
+    }
+
+    // The first expedition gate a stage opens is entered, as a player goes on to its fight: its
+    // rival's window sits too deep in the tour's paths to have its buttons toured.
+    void enterGate(kqYuanZhengEnemyWnd* gate) {
+        if (m_gateEntered || !gate->isShow() || !gate->btnEnter() || !onScreen(gate->btnEnter())) return;
+        m_gateEntered = true;
+        const std::string path = m_path, window = m_window;
+        m_path = path + " > " + labelOf(gate->btnEnter());
+        m_window = nameOf(gate);
+        const std::vector<kqBaseWnd*> before = shownWnds();
+        tapAndLook(h.centerOf(gate->btnEnter()));
+        closeAll(openedSince(before));
+        m_path = path;
+        m_window = window;
+    }
+
+    // A lineup opens as it was left: the heroes the last fight of its mode went out with on this
+    // device, slot by slot, in the lineup window and in the hero window's row of that lineup
+    // alike (the lineup editor opened from the row edits what the row shows). Judged as the
+    // lineup window opens and again once its fight is over, when the row shows what went out.
+    void lineupAsLeft(const kqEmbattleWnd* lineup, int mode) {
+        std::vector<LineupShown> shown;
+        if (lineup) shown.push_back({"kqEmbattleWnd", shownLineup(*lineup)});
+        if (std::optional<std::vector<int>> row = heroRowOf(mode)) shown.push_back({"the hero window's lineup row", *row});
+        const auto left = m_lineups.find(mode);
+        const std::optional<std::vector<int>> leftWith = left == m_lineups.end() ? std::nullopt : std::optional(left->second);
+        for (const std::string& f : lineupFaults(leftWith, shown)) fault(f);
+    }
+    // The heroes the hero window's lineup tab shows for the lineup a fight of `mode` goes out with,
+    // slot by slot, if it has a row of it at the role's level.
+    static std::optional<std::vector<int>> heroRowOf(int mode) {
+        static constexpr std::pair<int, int> kRowOfMode[] = {{EMBATTLE_TYPE_LEVEL, FormationType_WarPath},
+                                                             {EMBATTLE_TYPE_ARENA, FormationType_Arena_Attack},
+                                                             {EMBATTLE_TYPE_FUBEN_PATA, FormationType_Pata},
+                                                             {EMBATTLE_TYPE_YUANZHENG, FormationType_Yuanzheng}};
+        const auto type = std::find_if(std::begin(kRowOfMode), std::end(kRowOfMode), [&](const auto& m) { return m.first == mode; });
+        if (type == std::end(kRowOfMode) || !g_Self) return std::nullopt;
+        for (const kqHeroFormationRow& row : heroFormationRows(g_Self->getLevel()))
+            if (row.editType == type->second && row.curFormation)
+                return std::vector<int>(row.curFormation->slots.begin(), row.curFormation->slots.end());
+        return std::nullopt;
     }
     static std::vector<int> shownLineup(const kqEmbattleWnd& lineup) {
         std::vector<int> heroes;
@@ -1728,6 +1819,7 @@ protected:
             checkWindow(w);
             lookAtLogs();
             if (dynamic_cast<kqEmbattleWnd*>(w)) challenge(w);
+            if (auto* gate = dynamic_cast<kqYuanZhengEnemyWnd*>(w)) enterGate(gate);
         }
         lookAtLogs();
         m_window = window;
@@ -2724,6 +2816,7 @@ protected:
     std::set<std::string> m_pressed;  // the kinds of cell held in each window at this stage
     std::unique_ptr<engine::Backend> m_camera;
     size_t m_questionsAsked = 0;  // the yes-or-no boxes met, each a tap's doing
+    bool m_gateEntered = false;  // an expedition gate's fight entered at this stage
     std::map<int, std::vector<int>> m_lineups;  // each battle mode's lineup its last fight went out with
     StagePromise m_stageShown;  // what the last stage dialog judged promised its win
     bool m_won = false;         // the last battle played was won
