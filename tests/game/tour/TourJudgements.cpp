@@ -467,6 +467,30 @@ std::vector<std::string> lineupFaults(const std::optional<std::vector<int>>& lef
     return faults;
 }
 
+std::vector<std::string> stageWinFaults(const StageWinPaid& win) {
+    if (win.label.empty()) return {};
+    long long cells = 0;
+    for (const std::string& cell : win.cells) cells += std::llround(figureIn(cell).value_or(0));
+    return promiseFaults({{"the stage's role experience", win.label, win.paid - cells}});
+}
+
+std::vector<std::string> stageStarFaults(const StageStarsShown& tag) {
+    std::vector<std::string> faults;
+    const int place = tag.levelId % 10000;
+    const bool showsStars = tag.levelMode == 3 ? place == 9 || place == 15 : place % 3 == 0;
+    const int due = showsStars ? std::clamp(tag.won, 0, 3) : 0;
+    if (static_cast<int>(tag.stars.size()) != due)
+        faults.push_back("a won stage shows another count of stars than it won: stage " + std::to_string(tag.levelId) + " won " +
+                         std::to_string(tag.won) + ", shows " + std::to_string(tag.stars.size()));
+    for (size_t i = 0; i < tag.stars.size(); ++i)
+        for (size_t j = i + 1; j < tag.stars.size(); ++j)
+            if (tag.stars[i].distance(tag.stars[j]) < 4) {
+                faults.push_back("two stars of won stage " + std::to_string(tag.levelId) + " stand on one spot");
+                return faults;
+            }
+    return faults;
+}
+
 std::vector<std::string> powerFaults(const std::vector<PowerShown>& shown, const Holdings& held) {
     std::vector<std::string> faults;
     for (const PowerShown& s : shown) {

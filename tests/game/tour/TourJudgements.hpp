@@ -156,6 +156,28 @@ struct LineupShown {
 };
 std::vector<std::string> lineupFaults(const std::optional<std::vector<int>>& left, const std::vector<LineupShown>& shown);
 
+// A won stage pays its role experience as its dialog said it: the lord gains the figure of its
+// role-experience label and each role-experience cell among its awards beside it (the force's
+// payment of every win and the stage's own award are two payments, each shown once).
+struct StageWinPaid {
+    std::string label;               // the label as drawn ("+10"); "" where it showed none
+    std::vector<std::string> cells;  // the counts of its role-experience cells as drawn
+    long long paid = 0;              // the lord's experience the win paid
+};
+std::vector<std::string> stageWinFaults(const StageWinPaid& win);
+
+// A map shows its progress: a stage tag shows the stars its stage was won with, where its kind
+// shows stars at all (a general stage or the boss's; in nightmare mode only places 9 and 15,
+// the mode's only stages), each at its own place. A won soldier stage shows as passed, never
+// with stars, though its record holds them.
+struct StageStarsShown {
+    int levelId = 0;
+    int levelMode = 1;  // 1 normal, 2 elite, 3 nightmare
+    int won = 0;        // the stars its record holds in the mode
+    std::vector<engine::Vec2> stars;  // where each shown star stands
+};
+std::vector<std::string> stageStarFaults(const StageStarsShown& tag);
+
 // A power shown follows the role's record: a hero's is its record's fight value, a lineup's
 // the sum of its heroes' and of what adds to every lineup (the science's, the god equipment's).
 struct PowerShown {

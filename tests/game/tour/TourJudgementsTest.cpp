@@ -409,5 +409,51 @@ TEST(TourJudgements, APowerShownFollowsTheRecord) {
     }
 }
 
+// A won stage pays the lord both role-experience figures its dialog shows, its label's (the
+// force's payment of every win) and its role-experience cell's (the stage's own award): two
+// payments, each shown once, not one figure said twice.
+TEST(TourJudgements, AWonStagePaysItsRoleExperienceLabelBesideItsCells) {
+    struct Case {
+        StageWinPaid win;
+        const char* fault;  // a part of the fault met, or "" for none
+    };
+    for (const Case& c : {
+             Case{{"+10", {"5"}, 15}, ""},
+             Case{{"+10", {}, 10}, ""},
+             Case{{"+10", {"5"}, 10}, "the stage's role experience says \"+10\" and pays 5"},
+             Case{{"+10", {"5"}, 5}, "the stage's role experience says \"+10\" and pays 0"},
+             Case{{"+20", {"5", "5"}, 30}, ""},
+             Case{{"", {"5"}, 15}, ""},
+         }) {
+        expectFaults(stageWinFaults(c.win), c.fault, c.win.label + " paid " + std::to_string(c.win.paid));
+    }
+}
+
+// A stage tag shows the stars its stage was won with where its kind shows stars: a general or
+// the boss stage, and in nightmare mode places 9 and 15. A won soldier stage shows as passed
+// with no star, whatever its record holds; two stars never stand on one spot.
+TEST(TourJudgements, AStageTagShowsTheStarsItWasWonWithWhereItsKindShowsStars) {
+    const std::vector<engine::Vec2> none, one{{100, 50}}, two{{90, 50}, {110, 50}}, three{{80, 50}, {100, 50}, {120, 50}},
+        stacked{{100, 50}, {100, 50}, {120, 50}};
+    struct Case {
+        const char* name;
+        StageStarsShown tag;
+        const char* fault;  // a part of the fault met, or "" for none
+    };
+    const Case cases[] = {
+        {"a won soldier stage shows none", {10001, 1, 3, none}, ""},
+        {"a soldier stage showing stars", {10002, 1, 3, three}, "stage 10002 won 3, shows 3"},
+        {"a general stage won with two", {10003, 1, 2, two}, ""},
+        {"a general stage short of its stars", {10006, 1, 3, one}, "stage 10006 won 3, shows 1"},
+        {"the boss stage won with three", {20015, 1, 3, three}, ""},
+        {"an elite general stage without its stars", {30012, 2, 2, none}, "stage 30012 won 2, shows 0"},
+        {"a nightmare place 9 won with one", {10009, 3, 1, one}, ""},
+        {"a nightmare map's place 6 is no stage of the mode", {10006, 3, 0, none}, ""},
+        {"stars on one spot", {10015, 1, 3, stacked}, "two stars of won stage 10015 stand on one spot"},
+        {"a stage not won", {10012, 1, 0, none}, ""},
+    };
+    for (const Case& c : cases) expectFaults(stageStarFaults(c.tag), c.fault, c.name);
+}
+
 }  // namespace
 }  // namespace tour

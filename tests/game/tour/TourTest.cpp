@@ -839,7 +839,6 @@ protected:
             checkStarBoxes(force);
             checkMapProgress(force);
         }
-        if (auto* stage = dynamic_cast<kqLevelWnd*>(w)) checkStagePreview(stage);
         if (auto* stage = dynamic_cast<kqLevelWnd*>(w)) m_stageShown = stagePromise(*stage);
         checkRoleFigures(w);
         checkPowers(w);
@@ -875,14 +874,14 @@ protected:
     struct StagePromise {
         int levelId = -1;
         std::string heroExp, skillPoints, roleExp;
-        long long roleExpCells = 0;  // the role-experience cells among its awards, paid beside the label
+        std::vector<std::string> roleExpCells;  // the role-experience cells among its awards, paid beside the label
     };
     static StagePromise stagePromise(const kqLevelWnd& stage) {
         auto textOf = [](const engine::Label* l) { return l && onScreen(l) && l->isVisibleInTree() ? l->getString() : std::string(); };
-        StagePromise promised{stage.levelId(), textOf(stage.lbHeroExp()), textOf(stage.lbSkillPoint()), textOf(stage.lbRoleExp())};
+        StagePromise promised{stage.levelId(), textOf(stage.lbHeroExp()), textOf(stage.lbSkillPoint()), textOf(stage.lbRoleExp()), {}};
         for (const kqTbItem* cell : stage.awardItems())
             if (cell && cell->isVisible() && onScreen(cell) && cell->awardType() == EAwardType_RoleExp && cell->lbNum())
-                promised.roleExpCells += std::llround(figureIn(cell->lbNum()->getString()).value_or(0));
+                promised.roleExpCells.push_back(cell->lbNum()->getString());
         return promised;
     }
     // A won stage pays what its dialog promised: its fighters grow, the lord gains his label
@@ -900,10 +899,8 @@ protected:
         const std::string window = m_window;
         m_window = "kqBalanceWinWnd";
         for (const std::string& f : growthFaults(before, after, win)) fault("growth: " + f);
-        if (!promised.roleExp.empty())
-            for (const std::string& f : promiseFaults(
-                     {{"the stage's role experience", promised.roleExp, roleExpGained(before, after) - promised.roleExpCells}}))
-                fault("paid: " + f);
+        for (const std::string& f : stageWinFaults({promised.roleExp, promised.roleExpCells, roleExpGained(before, after)}))
+            fault("paid: " + f);
         m_window = window;
     }
     // A sweep's result says the lord's experience it paid.
@@ -1001,39 +998,18 @@ protected:
                 std::to_string(static_cast<long long>(kqRecord::number(member->member(), "Level"))));
         for (const std::string& f : sameFigureFaults(shown)) fault(f);
     }
-    // What a stage promises its win pays, said once: the role-experience cell among its awards
-    // and the role-experience label read the same.
-    void checkStagePreview(kqLevelWnd* stage) {
-        if (!stage->lbRoleExp() || !onScreen(stage->lbRoleExp())) return;
-        const std::string label = stage->lbRoleExp()->getString();
-        for (kqTbItem* cell : stage->awardItems())
-            if (cell && cell->isVisible() && onScreen(cell) && cell->awardType() == EAwardType_RoleExp && cell->lbNum()) {
-                const std::string shown = cell->lbNum()->getString();
-                if ("+" + shown != label && shown != label)
-                    fault("the stage's preview shows a role-experience cell of " + shown + " and a label of " + label);
-            }
-    }
-    // A map shows its progress: each won stage its stars, each star at its own place, and a
-    // claimed box opened, its picture another than the one it shows shut.
+    // A map shows its progress: each won general or boss stage its stars, each star at its own
+    // place, and a claimed box opened, its picture another than the one it shows shut.
     void checkMapProgress(kqWarForceWnd* force) {
         if (!force->pnlForce()) return;
         for (int place = 1; place <= 15; ++place) {
             const kqWarLevelTag* tag = force->pnlForce()->stage(place);
             if (!tag || !onScreen(tag) || tag->levelId() < 0) continue;
-            const int won = kqCampaignLooks::levelStar(force->levelMode(), force->forceId(), tag->levelId());
-            std::vector<engine::Vec2> at;
+            StageStarsShown shown{tag->levelId(), force->levelMode(),
+                                  kqCampaignLooks::levelStar(force->levelMode(), force->forceId(), tag->levelId()), {}};
             for (const engine::Sprite* star : tag->stars())
-                if (star && onScreen(star)) at.push_back(star->convertToWorldSpace({0, 0}));
-            if (static_cast<int>(at.size()) != won)
-                fault("a won stage shows another count of stars than it won: stage " + std::to_string(tag->levelId()) + " won " +
-                      std::to_string(won) + ", shows " + std::to_string(at.size()));
-            for (size_t i = 0; i < at.size(); ++i)
-                for (size_t j = i + 1; j < at.size(); ++j)
-                    if (at[i].distance(at[j]) < 4) {
-                        fault("two stars of a won stage stand on one spot");
-                        i = at.size();
-                        break;
-                    }
+                if (star && onScreen(star)) shown.stars.push_back(star->convertToWorldSpace({0, 0}));
+            for (const std::string& f : stageStarFaults(shown)) fault(f);
         }
         for (int nominal : {5, 10, 15}) {
             const kqWarForceStarItem* box = force->starBox(nominal);
