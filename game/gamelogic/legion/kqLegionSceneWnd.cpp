@@ -57,7 +57,7 @@ using namespace E_LegionBuilding;
 
 namespace {
 
-constexpr int kStrOpensAt = 600176, kStrLockedTap = 400560, kStrComingSoon = 400412;
+constexpr int kStrOpensAt = 600176, kStrLockedTap = 400560;
 constexpr float kLevelScale = 0.5f;
 
 const Json& sceneLegionData() {
@@ -169,9 +169,12 @@ std::optional<int> kqLegionScene_Item::openLevel() const {
 void kqLegionScene_Item::refresh() {
     setShown(m_lock, false);
     setShown(m_open, false);
+    // The mine stands on the map inactive: no plate, no name, and neither of its buttons takes a tap.
     if (m_index == E_HouShanKuangDong) {
         for (engine::Node* part : {static_cast<engine::Node*>(m_plate), static_cast<engine::Node*>(m_name)})
             setShown(part, false);
+        for (engine::ControlButton* button : {m_btnPicture, m_btnTouch})
+            if (button) button->setEnabled(false);
         return;
     }
     const std::optional<int> level = openLevel();
@@ -205,11 +208,6 @@ bool kqLegionScene_Item::redDot() const {
 void kqLegionScene_Item::onFrame() { setShown(m_notifyRed.get(), redDot()); }
 
 void kqLegionScene_Item::onBuildingTouch() {
-    // The mine stands on the map but opens nothing yet: its tap says so rather than nothing.
-    if (m_index == E_HouShanKuangDong) {
-        showToast(getStringTable(kStrComingSoon));
-        return;
-    }
     // The lock shown is the last refresh's; the tap reads the legion's level now.
     if (const std::optional<int> level = openLevel(); level && sceneLegionLevel() < *level) {
         showToast(filled(getStringTable(kStrLockedTap), *level, m_name ? m_name->getString() : std::string()));

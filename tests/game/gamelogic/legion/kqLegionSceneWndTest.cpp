@@ -125,21 +125,24 @@ TEST_F(LegionSceneWndTest, ALegionOfLevelOneLocksSixBuildingsByTheirLevelsAndALo
     EXPECT_FALSE(shown(gate->lock()));
 }
 
-TEST_F(LegionSceneWndTest, TheInactiveMineAnswersATapWithItsComingAndAsksNothing) {
-    // Its picture stood on the map and took taps without a word.
+TEST_F(LegionSceneWndTest, TheInactiveMineTakesNoTapAndAsksNothing) {
+    // Its buttons took taps, and a tap said it was still to come.
     hold(7, 0);
     kqLegionSceneWnd& w = open();
     kqLegionScene_Item* mine = w.building(E_HouShanKuangDong);
-    ASSERT_TRUE(mine && mine->btnTouch());
+    ASSERT_TRUE(mine && mine->btnTouch() && mine->btnPicture());
+    EXPECT_FALSE(mine->btnTouch()->isEnabled());
+    EXPECT_FALSE(mine->btnPicture()->isEnabled());
     const size_t sent = sentIds().size();
     // Its lower left, clear of the shop button over its top.
     const engine::Rect box = mine->btnTouch()->getWorldBoundingBox();
     ASSERT_FALSE(w.btnShop()->getWorldBoundingBox().containsPoint({box.minX() + 20, box.minY() + 20}));
     h.tap({box.minX() + 20, box.minY() + 20});
     h.stepFrames(1);
-    ASSERT_EQ(bubble->infos.size(), 1u) << "the mine's tap said nothing";
-    EXPECT_EQ(bubble->infos[0], getStringTable(400412));
+    EXPECT_TRUE(bubble->infos.empty()) << bubble->infos.front();
     EXPECT_EQ(sentIds().size(), sent);
+    EXPECT_FALSE(shown(mine->lock()));
+    EXPECT_FALSE(shown(mine->openLabel()));
 }
 
 TEST_F(LegionSceneWndTest, TheTrainingGroundRefusesBelowItsLevelAndOpensTheLegionsRoomsFromIt) {
