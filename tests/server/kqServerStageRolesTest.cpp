@@ -236,10 +236,16 @@ TEST_F(StageRoleTest, EveryPlayerAStageOffersOrHoldsReadsOneLevelVipLevelAndPowe
             EXPECT_EQ(shown["Level"], card["Level"]);
             EXPECT_EQ(shown["FightValue"], card["FightValue"]);
         }
-        // The legion's members: the level and VIP level of his row, and a power of his own.
-        // A role of no legion is refused the list.
+        // The legion's members, and those of every legion the role may join (Tư Mã Ý was a level
+        // 40 member of the legion a role of no legion joins and a level 21 player in his details):
+        // the level and VIP level of his row, and a power of his own. A role of no legion is
+        // refused the list.
         Json members = ask(state, MSG_ID::LegionMemberList_Req)["RetData"]["MemberList"];
-        for (const Json& member : members.is_array() ? members : Json::array()) {
+        if (!members.is_array()) members = Json::array();
+        const Json joinable = stagedRole(stage)["Legion"].value("Members", Json::object());  // held while its rows are read
+        for (const auto& [legion, rows] : joinable.items())
+            for (const Json& row : rows) members.push_back(row);
+        for (const Json& member : members) {
             if (member["PlayerId"] == self) continue;
             Json shown = details(member["PlayerId"]);
             SCOPED_TRACE(member.dump());
