@@ -2,8 +2,10 @@
 // find and recommend (the fixture's "Players"), friendly actions, and the duel against a
 // friend's lineup, whose result ticket is checked.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "protocol/EErrorCode.hpp"
 #include "protocol/kqJsonLimit.hpp"
@@ -179,6 +181,81 @@ bool inMyLegion(const Json& fixture, long long playerId) {
            });
 }
 
+// The member `key` of a record, or nullptr where it has none.
+const Json* memberOf(const Json& record, const char* key) {
+    if (!record.is_object()) return nullptr;
+    const auto it = record.find(key);
+    return it == record.end() ? nullptr : &*it;
+}
+
+// A number of a record as it stands, whole or not; 0 where it holds none.
+double figureOf(const Json& record, const char* key) {
+    const Json* value = memberOf(record, key);
+    return value && value->is_number() ? value->get<double>() : 0;
+}
+
+// A hero the role holds, by template id, or nullptr.
+const Json* heldHero(const Json& game, long long templateId) {
+    const Json* heroes = memberOf(game, "HeroList");
+    const Json* list = heroes ? memberOf(*heroes, "HeroDataList") : nullptr;
+    if (!list || !list->is_array()) return nullptr;
+    for (const Json& hero : *list)
+        if (intField(hero, "TemplateId") == templateId) return &hero;
+    return nullptr;
+}
+
+// The power of the role's defence as his arena shows it, where his details name it too: the
+// battle heroes among the first five of its list at their records' values; each support's value
+// times its partner science's factor (the science's base and growth by its level) times the
+// heroes counted; then, beside a power above nothing, the science's and the god equipment's.
+long long defencePower(const Json& game, const Json& heroList) {
+    // The supports' slots from 10, and the partner sciences of their places from 4001.
+    constexpr long long kFirstSupport = 10, kShownHeroes = 5, kPartnerScience = 4001;
+    static const TableRows sciences = readTable("config/tech.csv");
+    // The defence as the arena holds it: each entry at its hero's record, and one of a hero the
+    // role no longer has gone from it.
+    std::vector<std::pair<long long, const Json*>> defence;  // (its slot, the hero's record)
+    for (const Json& entry : heroList.is_array() ? heroList : Json::array())
+        if (const Json* held = heldHero(game, intField(entry, "TemplateId").value_or(0)))
+            defence.push_back({intField(entry, "FormationIndex").value_or(0), held});
+    double power = 0;
+    long long shown = 0;
+    std::vector<std::pair<long long, const Json*>> supports;
+    for (size_t i = 0; i < defence.size(); ++i) {
+        if (defence[i].first >= kFirstSupport) supports.push_back(defence[i]);
+        if (static_cast<long long>(i) >= kShownHeroes || defence[i].first >= kFirstSupport) continue;
+        ++shown;
+        power += figureOf(*defence[i].second, "FightValue");
+    }
+    const Json* science = memberOf(game, "ScienceInfo");
+    const Json* learnt = science ? memberOf(*science, "ScienceInfoList") : nullptr;
+    auto levelOf = [&](long long id) {
+        if (learnt && learnt->is_array())
+            for (const Json& s : *learnt)
+                if (intField(s, "ScienceId") == id) return figureOf(s, "Level");
+        return 0.0;
+    };
+    if (shown > 0)
+        for (const auto& [slot, hero] : supports) {
+            const long long id = kPartnerScience + slot - kFirstSupport;
+            if (!sciences.contains(id)) continue;
+            const double factor = cell(sciences, id, "attrBase1") + levelOf(id) * cell(sciences, id, "attrGrowth1");
+            power += std::ceil(figureOf(*hero, "FightValue") * factor * static_cast<double>(shown));
+        }
+    if (power == 0) return 0;
+    if (science) power += figureOf(*science, "FightValue");
+    // The god equipment the role has chosen, else the last he holds, as his client takes it.
+    const Json* godEquips = memberOf(game, "GodEquipsInfo");
+    const Json* owned = godEquips ? memberOf(*godEquips, "GodEquipList") : nullptr;
+    const long long chosen = godEquips ? intField(*godEquips, "TemplateId").value_or(0) : 0;
+    const Json* worn = nullptr;
+    if (owned && owned->is_array())
+        for (const Json& g : *owned)
+            if (g.is_object() && (chosen == 0 || intField(g, "TemplateId") == chosen)) worn = &g;
+    if (worn) power += figureOf(*worn, "FightValue");
+    return std::llround(power);
+}
+
 }  // namespace
 
 std::optional<Json> duelLineup(const Json& fixture, long long playerId) {
@@ -210,9 +287,7 @@ Json playerInfoRecord(const Json& fixture, long long playerId) {
             if (base.contains(key)) info[key] = base[key];
         info["Rank"] = arena.value("ArenaBaseInfo", Json::object()).value("Rank", Json(0));
         heroes = arena.value("FormationInfo", Json::object()).value("FormationHeroInfo", Json::object()).value("HeroList", Json::array());
-        long long fightValue = 0;
-        for (const Json& hero : heroes) fightValue += intField(hero, "FightValue").value_or(0);
-        info["FightValue"] = fightValue;
+        info["FightValue"] = defencePower(game, heroes);
     } else {
         const Json* profile = fixture.contains("Players") ? namingRecord(fixture["Players"], playerId) : nullptr;
         // An arena rival without a profile of his own reads as his card in the arena shows him,

@@ -1,6 +1,7 @@
-// A player replays an attack on his defence from the arena's fight records, against the
-// stand-in: the battle the report carries is played with his team on the right, the viewer's
-// side, and its end asks the server nothing.
+// A player meets his own defence in the arena, against the stand-in: he replays an attack on it
+// from the fight records (the battle the report carries is played with his team on the right,
+// the viewer's side, and its end asks the server nothing), and his details from the arena
+// ranking's own line show its power as the arena window does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,10 +13,14 @@
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/kqConstants.hpp"
+#include "engine/Label.hpp"
+#include "engine/LabelAtlas.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/arena/kqArenaFightRecordWnd.hpp"
 #include "game/gamelogic/arena/kqArenaWnd.hpp"
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
+#include "game/gamelogic/arena/kqPlayerTipsWnd.hpp"
+#include "game/gamelogic/arena/kqRankListWnd.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/city/kqBuilding.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
@@ -94,6 +99,33 @@ TEST_F(ArenaReplayTest, TheDefenceReplaysWithThePlayersTeamOnTheRightAndItsEndSe
     EXPECT_EQ(requestsOf(MSG_ID::ArenaFightResultSyn_Req), 0u);
     for (size_t i = requestsBefore; i < server->requests().size(); ++i)
         ADD_FAILURE() << "the replay's end sent message " << server->requests()[i].msgId;
+}
+
+TEST_F(ArenaReplayTest, HisDetailsFromTheArenaRankingShowHisDefencesPowerAsTheArenaDoes) {
+    // They read the sum of the defence's entries as the arena's record kept them, its support at
+    // its whole value and neither the science's nor the god equipment's share: 2036 where the
+    // arena showed 1979.
+    enterCityByQuickPlay();
+    ASSERT_NE(arenaBuilding(), nullptr);
+    arenaBuilding()->onTouch();
+    auto arena = [] { return g_MainScene->getWnd<kqArenaWnd>(kqWnd::Arena); };
+    ASSERT_TRUE(pumpUntil([&] { return arena() && arena()->isShow() && onScreen(arena()->lbPower()); })) << lastBubble();
+    const std::string power = arena()->lbPower()->getString();
+    ASSERT_NE(power, "0");
+    ASSERT_TRUE(tapWhenShown([&] { return arena()->btnRank(); })) << lastBubble();
+    auto ranks = [] { return g_MainScene->getWnd<kqRankListWnd>(kqWnd::RankList); };
+    // The ranking's answer in, its first row is the own line.
+    auto own = [&]() -> kqRankItem* {
+        kqRankItem* row = ranks() && ranks()->isShow() && ranks()->rankList() ? ranks()->rankList()->row(0) : nullptr;
+        return row && row->playerId() == g_Self->getPlayerId() ? row : nullptr;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return own() != nullptr; })) << lastBubble();
+    h.stepFrames(30);  // the list come to rest, as a player taps it
+    h.tapNode(own()->btnTouch());
+    auto tips = [] { return g_MainScene->getWnd<kqPlayerArenaTipsWnd>(kqWnd::ArenaPlayerTips); };
+    ASSERT_TRUE(pumpUntil([&] { return tips() && tips()->isShow(); })) << lastBubble();
+    ASSERT_NE(tips()->controls().power, nullptr);
+    EXPECT_EQ(tips()->controls().power->getString(), power);
 }
 
 }  // namespace
