@@ -112,6 +112,8 @@ protected:
                                                       engine::Director::getInstance()->getAnimationInterval())));
     }
     static constexpr int kQuickAnswerFrames = 10;
+
+public:
     // Shown on the running scene: it and every parent visible, up to a running root.
     static bool onScreen(const engine::Node* node) {
         for (; node; node = node->getParent()) {
@@ -120,6 +122,8 @@ protected:
         }
         return false;
     }
+
+protected:
     // Taps a control as a person does, once it shows.
     bool tapWhenShown(const std::function<engine::Node*()>& control) {
         if (!pumpUntil([&] { return onScreen(control()); })) return false;

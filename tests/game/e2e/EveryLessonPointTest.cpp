@@ -224,10 +224,6 @@ protected:
     }
 
     static kqGuideWnd* overlay() { return kqWndStack::runningWnd<kqGuideWnd>(kqWnd::Guide); }
-    static bool fingerDown() {
-        kqGuideWnd* o = overlay();
-        return o && o->isShow() && onScreen(o->spriteFinger()) && o->btnTouchFunc()->isVisibleInTree() && !o->isTouchDownDrag();
-    }
     static bool awaiting() { return g_NetMsgHandler && g_NetMsgHandler->awaitsAnswers(); }
     void frame() {
         h.stepFrames(1);
@@ -283,8 +279,7 @@ protected:
                 g_Guide->doGuideTest(id);
             }
         }
-        int idle = 0;
-        e2etest::FingerWatch finger;
+        e2etest::LessonFollower follower(h, [&] { frame(); });
         for (int frames = 0; frames < 9000 && steps.size() < 40; ++frames) {
             frame();
             if (kqGuideWnd* o = overlay(); o && o->isShow() && lessonRuns(id)) {
@@ -297,55 +292,38 @@ protected:
                 return steps;
             }
             if (awaiting()) continue;
-            if (kqGuideWnd* o = overlay(); o && o->isShow() && o->fingerAnimationEnd() && onScreen(o->animFinger())) {
-                // A drag the second finger shows: from the finger's point to where the shown drag ends.
-                if (++idle % 30 == 0) e2etest::dragAsShown(h, *o, [&] { frame(); });
-                continue;
-            }
-            if (!fingerDown()) {
-                finger.restart();
-                // A page of talk, a story window, a reveal: a tap where nothing is named moves it on.
-                // A lineup editor the lesson left to the player he closes himself.
-                if (++idle % 90 == 0) {
-                    const auto* editor = kqWndStack::runningWnd<kqFormationWnd>(kqWnd::Formation);
-                    if (m.playerClosesEditor && editor && editor->isShow() && editor->btnClose() &&
-                        editor->btnClose()->isVisibleInTree()) {
-                        const engine::Rect close = editor->btnClose()->getWorldBoundingBox();
-                        h.tap({close.midX(), close.midY()});
-                        continue;
+            // A page of talk, a story window, a reveal: a tap where nothing is named moves it on.
+            // A lineup editor the lesson left to the player he closes himself.
+            auto moveOn = [&] {
+                const auto* editor = kqWndStack::runningWnd<kqFormationWnd>(kqWnd::Formation);
+                if (m.playerClosesEditor && editor && editor->isShow() && editor->btnClose() && editor->btnClose()->isVisibleInTree()) {
+                    const engine::Rect close = editor->btnClose()->getWorldBoundingBox();
+                    h.tap({close.midX(), close.midY()});
+                    return;
+                }
+                h.tap(e2etest::pastTheTalk(overlay()));
+            };
+            follower.step(moveOn, [&](kqGuideWnd& o, engine::Vec2 tip) {
+                Step s;
+                s.point = o.layerFinger()->getPosition();
+                const engine::ControlButton* control = o.controlUnderFinger();
+                s.tipOnControl = control != nullptr;
+                s.ringOnControl = control && control->isTouchInside(o.ringCentre());
+                if (!control) {
+                    // The new function's banner names itself: the finger stands on its picture.
+                    if (const engine::Node* banner = bannerPictureAt(tip)) {
+                        s.tipOnControl = true;
+                        s.ringOnControl = banner->getWorldBoundingBox().containsPoint(o.ringCentre());
+                        s.control = "the new function's banner";
                     }
-                    h.tap(e2etest::pastTheTalk(overlay()));
+                } else {
+                    const engine::Rect r = control->getWorldBoundingBox();
+                    std::ostringstream c;
+                    c << "a control at [" << r.minX() << ".." << r.maxX() << "] x [" << r.minY() << ".." << r.maxY() << "]";
+                    s.control = c.str();
                 }
-                continue;
-            }
-            idle = 0;
-            kqGuideWnd* o = overlay();
-            const std::optional<engine::Vec2> settled = finger.settled(*o);
-            if (!settled) continue;
-            const engine::Vec2 tip = *settled;
-            Step s;
-            s.point = o->layerFinger()->getPosition();
-            const engine::ControlButton* control = o->controlUnderFinger();
-            s.tipOnControl = control != nullptr;
-            s.ringOnControl = control && control->isTouchInside(o->ringCentre());
-            if (!control) {
-                // The new function's banner names itself: the finger stands on its picture.
-                if (const engine::Node* banner = bannerPictureAt(tip)) {
-                    s.tipOnControl = true;
-                    s.ringOnControl = banner->getWorldBoundingBox().containsPoint(o->ringCentre());
-                    s.control = "the new function's banner";
-                }
-            } else {
-                const engine::Rect r = control->getWorldBoundingBox();
-                std::ostringstream c;
-                c << "a control at [" << r.minX() << ".." << r.maxX() << "] x [" << r.minY() << ".." << r.maxY() << "]";
-                s.control = c.str();
-            }
-            steps.push_back(s);
-            h.tap(tip);
-            finger.restart();
-            // The step's tap takes the finger away or moves it; a finger that stays put took no tap.
-            for (int i = 0; i < 20; ++i) frame();
+                steps.push_back(s);
+            });
         }
         how = "still running after its last step";
         return steps;

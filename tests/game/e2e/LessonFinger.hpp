@@ -8,6 +8,9 @@
 #include "engine/testing/Harness.hpp"
 
 #include "game/gamelogic/guide/kqGuideWnd.hpp"
+#include "game/gamelogic/guide/kqGuideWnds.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "tests/game/e2e/ClientServerTestSupport.hpp"
 
 namespace e2etest {
 
@@ -58,5 +61,52 @@ inline void dragAsShown(engine::testing::Harness& h, const kqGuideWnd& o, const 
     }
     h.touchUp(to);
 }
+
+// The lesson's overlay, and whether its finger is down waiting for the player's tap (not in
+// the middle of a drag it shows).
+inline kqGuideWnd* lessonOverlay() { return kqWndStack::runningWnd<kqGuideWnd>(kqWnd::Guide); }
+inline bool lessonFingerDown() {
+    const kqGuideWnd* o = lessonOverlay();
+    return o && o->isShow() && ClientServerTest::onScreen(o->spriteFinger()) && o->btnTouchFunc()->isVisibleInTree() &&
+           !o->isTouchDownDrag();
+}
+
+// Follows the lessons as a player does, asked once a frame: the drag the second finger shows,
+// a tap at the fingertip once it stands still (then twenty frames for the step to take it), and
+// while no finger is down, every three seconds, what the player does to move on (`moveOn`: a tap
+// beside the talk, his own close of an editor, the back key).
+class LessonFollower {
+public:
+    LessonFollower(engine::testing::Harness& h, std::function<void()> frame) : m_h(h), m_frame(std::move(frame)) {}
+
+    // True when this call tapped the fingertip; `atTip` sees the overlay and the tip just before.
+    bool step(const std::function<void()>& moveOn, const std::function<void(kqGuideWnd&, engine::Vec2)>& atTip = {}) {
+        kqGuideWnd* o = lessonOverlay();
+        if (o && o->isShow() && o->fingerAnimationEnd() && ClientServerTest::onScreen(o->animFinger())) {
+            if (++m_idle % 30 == 0) dragAsShown(m_h, *o, m_frame);
+            return false;
+        }
+        if (!lessonFingerDown()) {
+            m_finger.restart();
+            if (++m_idle % 90 == 0) moveOn();
+            return false;
+        }
+        m_idle = 0;
+        const std::optional<engine::Vec2> tip = m_finger.settled(*o);
+        if (!tip) return false;
+        if (atTip) atTip(*o, *tip);
+        m_h.tap(*tip);
+        m_finger.restart();
+        // The step's tap takes the finger away or moves it; a finger that stays put took no tap.
+        for (int i = 0; i < 20; ++i) m_frame();
+        return true;
+    }
+
+private:
+    engine::testing::Harness& m_h;
+    std::function<void()> m_frame;
+    FingerWatch m_finger;
+    int m_idle = 0;
+};
 
 }  // namespace e2etest

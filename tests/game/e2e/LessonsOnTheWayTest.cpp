@@ -85,11 +85,6 @@ protected:
 // stood free of windows and lessons for three seconds, the lessons due then must have come.
 TEST_P(LessonsOnTheWayTest, EachLessonAppearsWhenItsConditionIsMetInPlay) {
     ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay(true));
-    auto overlay = [] { return kqWndStack::runningWnd<kqGuideWnd>(kqWnd::Guide); };
-    auto fingerDown = [&] {
-        kqGuideWnd* o = overlay();
-        return o && o->isShow() && onScreen(o->spriteFinger()) && o->btnTouchFunc()->isVisibleInTree() && !o->isTouchDownDrag();
-    };
     auto awaiting = [] { return g_NetMsgHandler && g_NetMsgHandler->awaitsAnswers(); };
     auto currentStage = [] {
         const kqLevelMode* normal = g_Self->kWarPathHandler->mode(ELevelMode::ELevelMode_Normal);
@@ -98,7 +93,7 @@ TEST_P(LessonsOnTheWayTest, EachLessonAppearsWhenItsConditionIsMetInPlay) {
     std::set<int> appeared;
     std::string met;  // the lessons as they came, for the failure's message
     std::vector<std::string> faults;
-    e2etest::FingerWatch finger;
+    e2etest::LessonFollower follower(h, [&] { frame(); });
     int idle = 0, freeFrames = 0;
     for (int i = 0; i < 30 * 900; ++i) {
         frame();
@@ -119,7 +114,7 @@ TEST_P(LessonsOnTheWayTest, EachLessonAppearsWhenItsConditionIsMetInPlay) {
         }
         kqWndStack* stack = kqWndStack::running();
         // The level-up card, or a new function's, closed by its button once read.
-        if (!fingerDown() && stack) {
+        if (!e2etest::lessonFingerDown() && stack) {
             kqNewFuncBanner* card = nullptr;
             for (kqBaseWnd* w : stack->watchWndList())
                 if (auto* b = dynamic_cast<kqNewFuncBanner*>(w); b && b->isShow() && b->btnClose() && onScreen(b->btnClose())) card = b;
@@ -135,29 +130,15 @@ TEST_P(LessonsOnTheWayTest, EachLessonAppearsWhenItsConditionIsMetInPlay) {
                 if (std::find(faults.begin(), faults.end(), f) == faults.end()) faults.push_back(f);
             if (currentStage() >= GetParam().untilStage) break;
         }
-        if (kqGuideWnd* o = overlay(); o && o->isShow() && o->fingerAnimationEnd() && onScreen(o->animFinger())) {
-            if (++idle % 30 == 0) e2etest::dragAsShown(h, *o, [&] { frame(); });
-            continue;
-        }
-        if (!fingerDown()) {
-            finger.restart();
-            if (++idle % 90 == 0) {
-                const auto* editor = kqWndStack::runningWnd<kqFormationWnd>(kqWnd::Formation);
-                if (editor && editor->isShow() && editor->btnClose() && editor->btnClose()->isVisibleInTree())
-                    h.tapNode(editor->btnClose());
-                else if (g_Guide->isGuiding())
-                    h.tap(e2etest::pastTheTalk(overlay()));
-                else if (!free && !onTheScreen())
-                    engine::dispatchKey(engine::Key::Escape);  // what a lesson left open, closed as the player does
-            }
-            continue;
-        }
-        idle = 0;
-        const std::optional<engine::Vec2> tip = finger.settled(*overlay());
-        if (!tip) continue;
-        h.tap(*tip);
-        finger.restart();
-        for (int k = 0; k < 20; ++k) frame();
+        follower.step([&] {
+            const auto* editor = kqWndStack::runningWnd<kqFormationWnd>(kqWnd::Formation);
+            if (editor && editor->isShow() && editor->btnClose() && editor->btnClose()->isVisibleInTree())
+                h.tapNode(editor->btnClose());
+            else if (g_Guide->isGuiding())
+                h.tap(e2etest::pastTheTalk(e2etest::lessonOverlay()));
+            else if (!free && !onTheScreen())
+                engine::dispatchKey(engine::Key::Escape);  // what a lesson left open, closed as the player does
+        });
     }
     EXPECT_GE(currentStage(), GetParam().untilStage) << "the player did not get through his stages under the lessons:" << met;
     for (const std::string& f : faults) ADD_FAILURE() << f << "; the lessons met:" << met;
