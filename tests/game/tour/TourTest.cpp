@@ -105,6 +105,10 @@
 #include "game/gamelogic/city/kqNewFuncOpenWnd.hpp"
 #include "game/gamelogic/city/kqRoleWnd.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd.hpp"
+#include "game/gamelogic/activity/kqActivityCommPages.hpp"
+#include "game/gamelogic/activity/kqActivityCommWnd.hpp"
+#include "game/gamelogic/activity/kqActivityWnd.hpp"
+#include "game/gamelogic/activity/kqActivityWnd_Vip.hpp"
 #include "game/gamelogic/battle/kqHeroListPanel.hpp"
 #include "game/gamelogic/hero/kqHeroList_Formation.hpp"
 #include "game/gamelogic/yuanzheng/kqYuanZhengEnemyWnd.hpp"
@@ -590,6 +594,7 @@ protected:
         if (auto* toast = dynamic_cast<kqCommonAwardShowWnd*>(w)) cells = &toast->cells();
         if (auto* toast = dynamic_cast<kqUpgradeAwardShowWnd*>(w)) cells = &toast->cells();
         if (!cells) return;
+        if (m_draw && dynamic_cast<kqCommonAwardShowWnd*>(w) && !paid.empty()) judgeDrawResult(cells->empty() ? nullptr : cells->front(), paid.front());
         // The first awards paid, one a cell, as many as it has cells.
         for (size_t k = 0; k < cells->size(); ++k) {
             const kqForceAwardItem* cell = (*cells)[k];
@@ -908,6 +913,75 @@ protected:
         const engine::Label* label = sweep.lbExp();
         const std::string shown = label && label->isVisibleInTree() ? label->getString() : "";
         for (const std::string& f : promiseFaults({{"the sweep's role experience", shown, roleExpGained(before, holdings())}})) fault("paid: " + f);
+    }
+    // The weekly login's claim, when `b` is it and today's card is still to take: the card's
+    // figure, which its claim pays in diamonds.
+    static std::optional<Promise> weeklyPromise(kqBaseWnd* w, const engine::Node* b) {
+        auto* welfare = dynamic_cast<kqActivityWnd*>(w);
+        auto* week = welfare ? dynamic_cast<kqActivityWnd_Vip*>(welfare->page(EActivityType::Vip)) : nullptr;
+        if (!week || !b || b != week->btnGet() || !g_GameData) return std::nullopt;
+        const nlohmann::ordered_json& info = kqRecord::probe(*g_GameData, "LoginWeekInfo");
+        const int day = kqRecord::intNumber(info, "LoginCount", 0);
+        if (day < 1 || day > 7 || kqRecord::intNumber(info, "AwardState", 0) == 1 || !onScreen(week->lbMoney(day))) return std::nullopt;
+        return Promise{"the weekly login's card of day " + std::to_string(day), week->lbMoney(day)->getString(), 0};
+    }
+    static long long diamonds() { return std::llround(kqWealthHandler::getWealthMoneyByType(EAwardType_Diamond).first); }
+    // What a window promised against what its action paid, as the window it was made in.
+    void judgePaid(const Promise& promise, const std::string& window) {
+        const std::string was = m_window;
+        m_window = window;
+        for (const std::string& f : promiseFaults({promise})) fault("paid: " + f);
+        m_window = was;
+    }
+    // The limited hero's draw, when `b` is it. What the role held before it, to tell what its
+    // result pays; its result is judged as it rests (the award toast), and a draw that paid with
+    // no result shown, once the tap's effect has come to rest.
+    static bool limitedHeroDraw(kqBaseWnd* w, const engine::Node* b) {
+        auto* timed = dynamic_cast<kqActivityCommWnd*>(w);
+        for (int tab = 1; timed && b && tab <= timed->tabCount(); ++tab)
+            if (auto* page = timed->pageAs<kqActivityCommWnd_Hero>(tab); page && page->btnDraw() == b) return true;
+        return false;
+    }
+    struct HeldBeforeDraw {
+        std::map<int, double> wealth;
+        std::map<int, long long> frags;
+    };
+    static std::map<int, long long> heroFragsHeld() {
+        std::map<int, long long> held;
+        if (!g_GameData) return held;
+        const nlohmann::ordered_json& list = kqRecord::probe(kqRecord::probe(kqRecord::probe(*g_GameData, "BagInfo"), "HeroFragInfo"), "HeroFragList");
+        if (list.is_array())
+            for (const nlohmann::ordered_json& frag : list)
+                held[kqRecord::intNumber(frag, "TemplateId", 0)] += std::llround(kqRecord::number(frag, "Count", 0.0));
+        return held;
+    }
+    // What the role's record gained of an award since the draw: none for a kind it does not count.
+    std::optional<long long> gainedSinceDraw(int type, int id) const {
+        if (!m_draw) return std::nullopt;
+        if (type == EAwardType_HeroFrag) {
+            const auto was = m_draw->frags.find(id);
+            const std::map<int, long long> now = heroFragsHeld();
+            const auto is = now.find(id);
+            return (is == now.end() ? 0 : is->second) - (was == m_draw->frags.end() ? 0 : was->second);
+        }
+        const auto was = m_draw->wealth.find(type);
+        if (was == m_draw->wealth.end()) return std::nullopt;
+        return std::llround(wealthNow().at(type) - was->second);
+    }
+    // The draw's result shows what it paid: its first cell, the first award the role gained.
+    void judgeDrawResult(const kqForceAwardItem* cell, const kqAwardGetEntry& first) {
+        const std::optional<long long> gained = gainedSinceDraw(first.awardType, first.awardId);
+        m_draw.reset();
+        if (!gained) return;
+        const std::string shown = cell && cell->isVisible() && onScreen(cell) && cell->lbName() ? cell->lbName()->getString() : "";
+        for (const std::string& f : promiseFaults({{"the limited hero draw", shown, *gained}})) fault("paid: " + f);
+    }
+    void judgeDrawShownNothing(const std::string& window) {
+        long long gained = 0;
+        for (const auto& [id, count] : heroFragsHeld()) gained += std::max(0LL, count - (m_draw->frags.count(id) ? m_draw->frags.at(id) : 0));
+        for (const auto& [type, was] : m_draw->wealth) gained += std::max(0LL, std::llround(wealthNow().at(type) - was));
+        m_draw.reset();
+        judgePaid({"the limited hero draw", "", gained}, window);
     }
     // A strengthen of every piece a hero wears takes the gold its window showed and brings each
     // piece to the lord's level, as it said.
@@ -2151,8 +2225,13 @@ protected:
             const bool strengthens = strengthen && b == strengthen->btnUse() && strengthen->lbTotal();
             const Holdings heldBefore = strengthens ? holdings() : Holdings{};
             const std::string costShown = strengthens ? strengthen->lbTotal()->getString() : "";
+            const std::optional<Promise> weekly = weeklyPromise(w, b);
+            const long long diamondsBefore = weekly ? diamonds() : 0;
+            if (limitedHeroDraw(w, b)) m_draw = HeldBeforeDraw{wealthNow(), heroFragsHeld()};
             std::vector<kqBaseWnd*> opened = tapAndLook(h.centerOf(b), held);
             if (strengthens) judgeStrengthen(strengthen->templateId(), costShown, heldBefore);
+            if (weekly) judgePaid({weekly->what, weekly->shown, diamonds() - diamondsBefore}, window);
+            if (m_draw) judgeDrawShownNothing(window);
             // The window's fight is fought once: its other rows' alike buttons are left.
             if (m_battles != battles) fought.insert(label.substr(0, label.find(" #")));
             opened.erase(std::remove(opened.begin(), opened.end(), w), opened.end());
@@ -2800,6 +2879,7 @@ protected:
     std::map<int, double> m_wealthBeforeFrame;  // and as the frame now stepped began
     unsigned m_awardListsBegun = 0, m_awardListsShown = 0;
     bool m_toastSeen = false;
+    std::optional<HeldBeforeDraw> m_draw;  // the limited hero's draw whose result is still to judge
     PassingLook m_passing[std::size(kPassing)];  // each passing popup, as the last frame showed it
     std::set<std::string> m_shot;  // the windows shot at this stage
 };
