@@ -4,13 +4,14 @@
 //
 //   BM_DrawCity          the city, the notice over it closed.
 //   BM_DrawFullWindow    the city with the bag open over it, a window the size of the screen.
-//   BM_DrawBattle        the fourth campaign level fought on automatic, a frame of the fight
-//                        stepped (untimed) before each drawing.
+//   BM_DrawBattle        the fourth campaign level fought on automatic.
 //   BM_DrawWorldMap      the world map, opened from the city.
 //
-// Each frame is drawn twice, the two timed apart: first with every command the frame gives
-// (the counters ending in _all), then leaving out what cannot show, as the backend does
-// (engine/Renderer.hpp, visibleDraws).
+// A frame of the game is stepped (untimed) before each drawing, as the screen a player looks
+// at moves on. Each frame is drawn twice, the two timed apart: first as the backend draws it,
+// leaving out what cannot show (engine/Renderer.hpp, visibleDraws) and drawing only where it
+// differs from the frame before (changedAreas); then whole, with every command the frame gives
+// (the counters ending in _all).
 //
 // Counters: overdraw, the pixels the frame's draws covered per pixel of the frame (goal: at
 // most 3); filtered, those of them drawn from pictures sampled with filtering; draws, the
@@ -100,15 +101,19 @@ bool reach(Screens& s, const std::function<bool()>& shown) {
     return shown();
 }
 
+// A frame of the game.
+void step(Screens& s) { s.city.run->frame(); }
+
 // Draws the screen as it stands, `step` (untimed) before each drawing; the counters of the
 // frames drawn.
-void drawFrames(benchmark::State& state, Screens& s, const std::function<void()>& step = {}) {
+void drawFrames(benchmark::State& state, Screens& s, const std::function<void()>& step) {
     s.window->present();  // pictures uploaded and texts drawn once, as after a screen's first frame
     struct Totals {
         double cpu = 0, overdraw = 0, draws = 0, filtered = 0;
     } all, shown;
-    auto draw = [&](bool skipHidden, Totals& into) {
-        s.window->setHiddenDrawsSkipped(skipHidden);
+    auto draw = [&](bool asShown, Totals& into) {
+        s.window->setHiddenDrawsSkipped(asShown);
+        s.window->setRedrawChangesOnly(asShown);
         const double before = processCpuSeconds();
         s.window->present();
         finishDrawing();
@@ -124,8 +129,8 @@ void drawFrames(benchmark::State& state, Screens& s, const std::function<void()>
             step();
             state.ResumeTiming();
         }
-        draw(false, all);
         draw(true, shown);
+        draw(false, all);
     }
     const double frames = std::max<double>(1, static_cast<double>(state.iterations()));
     state.counters["cpu_ms"] = shown.cpu * 1000 / frames;
@@ -143,7 +148,7 @@ void BM_DrawCity(benchmark::State& state) {
     if (!s) return;
     if (!reach(*s, [] { return g_MainScene && g_MainScene->mainWnd() && benchgame::onScreen(g_MainScene->mainWnd()); }))
         return state.SkipWithError("the city did not show");
-    drawFrames(state, *s);
+    drawFrames(state, *s, [&] { step(*s); });
     state.counters["cpu_goal_ms"] = kCityCpuGoalMs;
 }
 BENCHMARK(BM_DrawCity)->Unit(benchmark::kMillisecond);
@@ -154,7 +159,7 @@ void BM_DrawFullWindow(benchmark::State& state) {
     auto bag = [] { return g_MainScene ? g_MainScene->getWnd<kqBagWnd>(kqWnd::Bag) : nullptr; };
     if (!g_QuickLink || !g_QuickLink->execLink("Bag") || !reach(*s, [&] { return bag() && bag()->isShow(); }))
         return state.SkipWithError("the bag did not open");
-    drawFrames(state, *s);
+    drawFrames(state, *s, [&] { step(*s); });
     bag()->hide();
     settle(*s, 30);
 }
@@ -169,7 +174,7 @@ void BM_DrawWorldMap(benchmark::State& state) {
     // The leftovers of robberies pop up over the map as it opens; put away as a player does.
     if (kqBaseWnd* pop = g_MainScene->getWnd(kqWnd::WorldResPop)) pop->hide();
     settle(*s, 10);
-    drawFrames(state, *s);
+    drawFrames(state, *s, [&] { step(*s); });
     map()->hide();
     settle(*s, 30);
 }
@@ -184,7 +189,7 @@ void BM_DrawBattle(benchmark::State& state) {
         return state.SkipWithError("the battle did not start");
     settle(*s, 60);  // the fighters walked in
     drawFrames(state, *s, [&] {
-        if (fighting()) s->city.run->frame();
+        if (fighting()) step(*s);
     });
 }
 // A fight's frames, every one drawn: as many as a fight of the level gives at most.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Font.hpp"
 #include "engine/Node.hpp"
@@ -357,6 +358,146 @@ std::vector<ScreenDraw> visibleDraws(const std::vector<DrawCommand>& frame, Size
     }
     std::reverse(shown.begin(), shown.end());
     return shown;
+}
+
+void KeptFrame::keep(std::vector<DrawCommand>& frame) {
+    commands.clear();
+    commands.swap(frame);
+    textureVersions.resize(commands.size());
+    maskVersions.resize(commands.size());
+    for (size_t i = 0; i < commands.size(); ++i) {
+        textureVersions[i] = commands[i].texture ? commands[i].texture->getVersion() : 0;
+        maskVersions[i] = commands[i].maskTexture ? commands[i].maskTexture->getVersion() : 0;
+    }
+}
+
+bool drawsAlike(const DrawCommand& x, unsigned textureVersion, unsigned maskVersion, const DrawCommand& y) {
+    auto sameMatrix = [](const AffineTransform& m, const AffineTransform& n) {
+        return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty;
+    };
+    // The cheap members that differ most often first; then every member a backend reads.
+    if (x.kind != y.kind || x.texture != y.texture || x.maskTexture != y.maskTexture || !sameMatrix(x.toWorld, y.toWorld) ||
+        !(x.localRect == y.localRect) || !(x.color == y.color) || !(x.clip == y.clip))
+        return false;
+    if ((y.texture && y.texture->getVersion() != textureVersion) || (y.maskTexture && y.maskTexture->getVersion() != maskVersion))
+        return false;
+    return x.worldRect == y.worldRect && x.textureRect == y.textureRect && x.flipX == y.flipX && x.flipY == y.flipY &&
+           x.gray == y.gray && x.highlighted == y.highlighted && x.smooth == y.smooth && x.hasHole == y.hasHole &&
+           x.holeCenter == y.holeCenter && x.holeRadius == y.holeRadius && x.fontSize == y.fontSize &&
+           x.wrapWidth == y.wrapWidth && x.boxHeight == y.boxHeight && x.align == y.align && x.valign == y.valign &&
+           x.stroke == y.stroke && x.strokeColor == y.strokeColor && x.strokeSize == y.strokeSize && x.shadow == y.shadow &&
+           x.shadowColor == y.shadowColor && x.shadowOffset == y.shadowOffset && x.text == y.text && x.font == y.font &&
+           x.texturePath == y.texturePath && x.nodeKind == y.nodeKind;
+}
+
+namespace {
+
+// What a command may touch of the screen `whole`: a command of no size is sized as it is drawn,
+// so it may touch anything its clip allows.
+PixelRect reachOf(const DrawCommand& cmd, const PixelRect& whole, float height) {
+    const PixelRect clip = cmd.clip ? clipPixels(*cmd.clip, height).meet(whole) : whole;
+    const bool sized = cmd.localRect.size.width > 0 && cmd.localRect.size.height > 0;
+    return sized ? touchedPixels(cmd, height).meet(clip) : clip;
+}
+
+Rect worldOf(const PixelRect& p, float height) {
+    return Rect(static_cast<float>(p.x0), height - static_cast<float>(p.y1), static_cast<float>(p.x1 - p.x0),
+                static_cast<float>(p.y1 - p.y0));
+}
+
+// Merges rectangles whose joining adds little they did not cover, then the least wasteful
+// pairs until only a few are left: each is a pass over the frame's draws.
+void mergeAreas(std::vector<PixelRect>& areas) {
+    constexpr long kSlack = 64 * 64;  // pixels a merge may add for nothing
+    constexpr size_t kMost = 8, kMostMerged = 64;
+    auto join = [](const PixelRect& a, const PixelRect& b) {
+        return PixelRect{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+    };
+    if (areas.size() > kMostMerged) {
+        // Sparks all over the screen: one area round them all costs less than the merging.
+        PixelRect all = areas.front();
+        for (const PixelRect& a : areas) all = join(all, a);
+        areas.assign(1, all);
+        return;
+    }
+    auto waste = [&](const PixelRect& a, const PixelRect& b) {
+        return join(a, b).area() - (a.area() + b.area() - a.meet(b).area());
+    };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < areas.size() && !merged; ++i)
+            for (size_t j = i + 1; j < areas.size(); ++j)
+                if (waste(areas[i], areas[j]) <= kSlack) {
+                    areas[i] = join(areas[i], areas[j]);
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+    }
+    while (areas.size() > kMost) {
+        size_t bi = 0, bj = 1;
+        long best = waste(areas[0], areas[1]);
+        for (size_t i = 0; i < areas.size(); ++i)
+            for (size_t j = i + 1; j < areas.size(); ++j)
+                if (long w = waste(areas[i], areas[j]); w < best) best = w, bi = i, bj = j;
+        areas[bi] = join(areas[bi], areas[bj]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bj));
+    }
+}
+
+}  // namespace
+
+std::vector<Rect> changedAreas(const KeptFrame& before, const std::vector<DrawCommand>& after, Size screen) {
+    const float height = screen.height;
+    const PixelRect whole{0, 0, std::lround(screen.width), std::lround(screen.height)};
+    const std::vector<DrawCommand>& old = before.commands;
+    auto alike = [&](size_t i, size_t j) {
+        return drawsAlike(old[i], before.textureVersions[i], before.maskVersions[i], after[j]);
+    };
+    // What both frames begin and end with, then a longest run of commands both have in the
+    // same order in what lies between (most frames change a few commands, so it is short).
+    const size_t n = old.size(), m = after.size();
+    size_t head = 0, tail = 0;
+    while (head < n && head < m && alike(head, head)) ++head;
+    while (tail < n - head && tail < m - head && alike(n - 1 - tail, m - 1 - tail)) ++tail;
+    const size_t on = n - head - tail, an = m - head - tail;
+    std::vector<bool> oldKept(on, false), newKept(an, false);
+    constexpr size_t kMostPairs = 256 * 256;
+    if (on > 0 && an > 0 && on * an <= kMostPairs) {
+        std::vector<uint16_t> run((on + 1) * (an + 1), 0);  // run[i * (an + 1) + j]: of old [i, on), new [j, an)
+        auto at = [&](size_t i, size_t j) -> uint16_t& { return run[i * (an + 1) + j]; };
+        for (size_t i = on; i-- > 0;)
+            for (size_t j = an; j-- > 0;)
+                at(i, j) = alike(head + i, head + j) ? static_cast<uint16_t>(at(i + 1, j + 1) + 1)
+                                                     : std::max(at(i + 1, j), at(i, j + 1));
+        for (size_t i = 0, j = 0; i < on && j < an;) {
+            if (at(i, j) == at(i + 1, j)) ++i;
+            else if (at(i, j) == at(i, j + 1)) ++j;
+            else oldKept[i++] = newKept[j++] = true;
+        }
+    } else if (on == an) {
+        for (size_t i = 0; i < on; ++i) oldKept[i] = newKept[i] = alike(head + i, head + i);
+    }
+    std::vector<PixelRect> areas;
+    auto add = [&](const DrawCommand& cmd) {
+        const PixelRect reach = reachOf(cmd, whole, height);
+        if (!reach.empty()) areas.push_back(reach);
+    };
+    for (size_t i = 0; i < on; ++i)
+        if (!oldKept[i]) add(old[head + i]);
+    for (size_t j = 0; j < an; ++j)
+        if (!newKept[j]) add(after[head + j]);
+    mergeAreas(areas);
+    std::vector<Rect> out;
+    out.reserve(areas.size());
+    for (const PixelRect& p : areas) out.push_back(worldOf(p, height));
+    return out;
+}
+
+Rect touchedArea(const DrawCommand& cmd, Size screen) {
+    const PixelRect whole{0, 0, std::lround(screen.width), std::lround(screen.height)};
+    const PixelRect reach = reachOf(cmd, whole, screen.height);
+    return reach.empty() ? Rect() : worldOf(reach, screen.height);
 }
 
 void faceWordsForward(DrawCommand& cmd) {

@@ -131,6 +131,35 @@ struct ScreenDraw {
 // a picture from where its clip begins).
 std::vector<ScreenDraw> visibleDraws(const std::vector<DrawCommand>& frame, Size screen, bool cut = true);
 
+// --- what of a frame changed since the last one ------------------------------------------
+// A frame drawn over the pixels of the one before needs drawing only where the two differ: in
+// a city whose buildings stand still, where its few figures walk.
+
+// A frame's commands, kept to compare the next frame with, and the versions the pixels of the
+// pictures they showed had then (a version is never given twice, so a picture made where a
+// freed one lay does not pass for it). Their node pointers are never followed.
+struct KeptFrame {
+    std::vector<DrawCommand> commands;
+    std::vector<unsigned> textureVersions, maskVersions;
+    // Takes the frame's commands (leaving `frame` empty).
+    void keep(std::vector<DrawCommand>& frame);
+};
+
+// Whether two commands put the same pixels on the screen, whoever drew them; the first's
+// pictures at the versions given.
+bool drawsAlike(const DrawCommand& before, unsigned textureVersion, unsigned maskVersion, const DrawCommand& after);
+
+// Where on a screen of that size two frames may differ: a few rectangles of whole pixels, in
+// the world's space (as clips are), covering every pixel that a command of either frame that
+// the other does not draw alike may touch; none when the two frames draw alike. The frames'
+// commands are matched in their order, so every pixel outside the rectangles has the same
+// draws over it in the same order in both frames, and comes out the same.
+std::vector<Rect> changedAreas(const KeptFrame& before, const std::vector<DrawCommand>& after, Size screen);
+
+// The whole pixels, in the world's space, that the command may touch on a screen of that size,
+// within its clip: empty when none.
+Rect touchedArea(const DrawCommand& cmd, Size screen);
+
 // A picture shown mirrored (its node's place turned over, or its flip on) is drawn from its
 // other facing when it has one (Texture::getMirrorTwin), so the words on it still read.
 void faceWordsForward(DrawCommand& cmd);

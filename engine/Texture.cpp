@@ -1,6 +1,7 @@
 #include "engine/Texture.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 
@@ -12,6 +13,14 @@
 namespace engine {
 
 // --- texture --------------------------------------------------------------------------
+
+unsigned Texture::freshVersion() {
+    // Pictures may be read on the data load's helper threads. Never 0, which the backends
+    // take for "never uploaded".
+    static std::atomic<unsigned> last{0};
+    unsigned v = ++last;
+    return v ? v : ++last;
+}
 
 namespace {
 

@@ -31,12 +31,14 @@ public:
     }
     std::vector<uint8_t>& mutablePixels() {
         if (!m_source.empty()) readPixels();
-        ++m_version;
+        m_version = freshVersion();
         return m_pixels;
     }
     // Whether the pixels are in memory (a file's are read on first use).
     bool hasPixelsInMemory() const { return m_source.empty(); }
-    // Changes each time the pixels are changed, so a backend knows to upload again.
+    // Changes each time the pixels are changed, so a backend knows to upload again. No two
+    // pictures ever have the same version, so a picture made where a freed one lay never
+    // passes for it with a window that compares frames.
     unsigned getVersion() const { return m_version; }
     // Whether every pixel is fully opaque, so that drawing the picture at full opacity hides
     // what lies under it; and, row by row from the top, the longest run of fully opaque
@@ -71,7 +73,8 @@ private:
     int m_width = 0, m_height = 0;
     mutable std::vector<uint8_t> m_pixels;
     mutable std::string m_source;  // the file whose pixels are still to be read
-    unsigned m_version = 1;
+    static unsigned freshVersion();
+    unsigned m_version = freshVersion();
     void findOpaqueRuns() const;
     mutable unsigned m_opaqueVersion = 0;  // the version m_opaque and m_opaqueRuns were found for
     mutable bool m_opaque = false, m_clear = false;

@@ -228,6 +228,15 @@ struct SdlBackend::Impl {
     uint64_t presents = 0;
     SdlBackend::DrawStats stats;  // of the frame being drawn, then of the last one
     bool cullHidden = true;
+    // The frame last drawn onto a target whose pixels stay as drawn until drawn over (the
+    // frame texture, or a window that keeps them), and which target: the next frame is drawn
+    // there only where it differs from that one.
+    KeptFrame kept;
+    bool keptValid = false;
+    SDL_Texture* keptOn = nullptr;  // null: the window's own buffer
+    bool windowKeepsPixels = false;
+    bool redrawChangesOnly = true;
+    bool lastStraight = false;  // whether the last presented frame was drawn into the window
     std::shared_ptr<InputQueue> input = std::make_shared<InputQueue>();
     std::unordered_map<std::string, TextPicture> texts;
     std::map<std::string, MaskedPicture> masked;
@@ -418,6 +427,8 @@ void SdlBackend::Impl::sweepTexts() {
 }
 
 void SdlBackend::Impl::shutdown() {
+    keptValid = false;
+    kept = {};
     // Masked pictures hold textures: let them go while the renderer can still free uploads.
     for (auto& [key, pic] : masked)
         if (pic.texture) SDL_DestroyTexture(pic.texture);
@@ -456,15 +467,30 @@ public:
     void fillFrame(Color4B color, Size frame) override {
         DrawCommand fill;
         fill.kind = DrawCommand::Kind::Rect;
+        fill.nodeKind = "Fade";  // drawn otherwise than a node's rectangle
         fill.localRect = fill.worldRect = Rect(0, 0, frame.width, frame.height);
         fill.color = color;
         m_frame.push_back(std::move(fill));
         m_fades.push_back(true);
     }
 
-    // Draws what of the frame shows.
-    void finish() {
+    // Draws what of the frame shows onto `target` (the window's own buffer when null): where
+    // it differs from the frame kept there when `keep` allows and one is, else the whole of it
+    // over black. With `keep` the frame is then kept, where the target holds its pixels.
+    void finish(SDL_Texture* target, bool keep) {
         const Size screen(static_cast<float>(m_b.frameW), static_cast<float>(m_b.frameH));
+        SDL_SetRenderTarget(m_b.renderer, target);
+        // A narrower clip moves what SDL's own software renderer samples (see below): there
+        // every frame is drawn whole.
+        const bool changesOnly = keep && m_b.keptValid && m_b.keptOn == target && m_b.cullHidden &&
+                                 m_b.redrawChangesOnly && !m_b.softwareRenderer;
+        if (!changesOnly) {
+            SDL_RenderSetClipRect(m_b.renderer, nullptr);
+            m_clipOn = false;
+            SDL_SetRenderDrawBlendMode(m_b.renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(m_b.renderer, 0, 0, 0, 255);
+            SDL_RenderClear(m_b.renderer);
+        }
         std::vector<ScreenDraw> draws;
         if (m_b.cullHidden) {
             // SDL's own software renderer copies a scaled picture from where its clip begins, so
@@ -474,33 +500,65 @@ public:
             for (size_t i = 0; i < m_frame.size(); ++i)
                 if (m_frame[i].color.a != 0) draws.push_back({i, m_frame[i].clip});
         }
-        for (const ScreenDraw& d : draws) {
-            const DrawCommand& cmd = m_frame[d.index];
-            if (m_fades[d.index]) {
-                applyClip(std::nullopt);
-                count(AffineTransform{}, cmd.localRect);
-                SDL_SetRenderDrawBlendMode(m_b.renderer, SDL_BLENDMODE_BLEND);
-                SDL_SetRenderDrawColor(m_b.renderer, cmd.color.r, cmd.color.g, cmd.color.b, cmd.color.a);
+        if (!changesOnly) {
+            for (const ScreenDraw& d : draws) draw(d.index, m_fades[d.index] ? std::nullopt : d.clip);
+        } else {
+            // A clip cuts what is drawn without moving it: each changed area is drawn as the
+            // whole frame would draw it there.
+            std::vector<Rect> reach(m_frame.size());
+            for (const ScreenDraw& d : draws) reach[d.index] = touchedArea(m_frame[d.index], screen);
+            for (const Rect& a : changedAreas(m_b.kept, m_frame, screen)) {
+                // Cleared to black as the whole frame is, each area just before it is drawn:
+                // areas may overlap, and what an earlier one drew there is drawn again.
+                if (!applyClip(a)) continue;
+                SDL_SetRenderDrawBlendMode(m_b.renderer, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(m_b.renderer, 0, 0, 0, 255);
                 SDL_RenderFillRect(m_b.renderer, nullptr);
-                continue;
+                for (const ScreenDraw& d : draws) {
+                    const Rect there = reach[d.index].intersection(a);
+                    if (there.size.width <= 0 || there.size.height <= 0) continue;  // it touches nothing of it
+                    const Rect clip = d.clip ? d.clip->intersection(a) : a;
+                    if (clip.size.width > 0 && clip.size.height > 0) draw(d.index, clip);
+                }
             }
-            if (!applyClip(d.clip)) continue;
-            // What paints over whatever lay there needs nothing of it: drawn unblended, the
-            // renderer does not read the frame under it, and every pixel comes out the same.
-            // SDL's own software renderer blends full opacity a shade off the picture's colour,
-            // so there it stays blended.
-            const bool over = !m_b.softwareRenderer && paintsOver(cmd);
-            switch (cmd.kind) {
-                case DrawCommand::Kind::Rect: drawRect(cmd, over); break;
-                case DrawCommand::Kind::Image: drawImage(cmd, over); break;
-                case DrawCommand::Kind::Text: drawText(cmd); break;
-            }
+        }
+        const bool holds = target ? target == m_b.frameTexture : m_b.windowKeepsPixels;
+        if (keep && holds) {
+            m_b.kept.keep(m_frame);
+            m_b.keptOn = target;
+            m_b.keptValid = true;
+        } else if (m_b.keptOn == target) {
+            m_b.keptValid = false;
         }
         m_frame.clear();
         m_fades.clear();
     }
 
 private:
+    void draw(size_t index, const std::optional<Rect>& clip) {
+        const DrawCommand& cmd = m_frame[index];
+        if (m_fades[index]) {
+            // The fade covers the whole frame, or the whole of the area redrawn.
+            if (!applyClip(clip)) return;
+            count(AffineTransform{}, cmd.localRect);
+            SDL_SetRenderDrawBlendMode(m_b.renderer, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(m_b.renderer, cmd.color.r, cmd.color.g, cmd.color.b, cmd.color.a);
+            SDL_RenderFillRect(m_b.renderer, nullptr);
+            return;
+        }
+        if (!applyClip(clip)) return;
+        // What paints over whatever lay there needs nothing of it: drawn unblended, the
+        // renderer does not read the frame under it, and every pixel comes out the same.
+        // SDL's own software renderer blends full opacity a shade off the picture's colour,
+        // so there it stays blended.
+        const bool over = !m_b.softwareRenderer && paintsOver(cmd);
+        switch (cmd.kind) {
+            case DrawCommand::Kind::Rect: drawRect(cmd, over); break;
+            case DrawCommand::Kind::Image: drawImage(cmd, over); break;
+            case DrawCommand::Kind::Text: drawText(cmd); break;
+        }
+    }
+
     SDL_FPoint screen(Vec2 world) const { return {world.x, static_cast<float>(m_b.frameH) - world.y}; }
 
     Rect frameRect() const { return Rect(0, 0, static_cast<float>(m_b.frameW), static_cast<float>(m_b.frameH)); }
@@ -692,17 +750,12 @@ private:
     Rect m_drawable = frameRect();  // the frame less what the clip in force cuts away
 };
 
-// Draws the scene as it stands onto `target` (the window's own buffer when null), cleared to
-// black first.
-void drawFrame(SdlBackend::Impl& b, SDL_Texture* target) {
-    SDL_SetRenderTarget(b.renderer, target);
-    SDL_RenderSetClipRect(b.renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(b.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(b.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(b.renderer);
+// Draws the scene as it stands onto `target` (the window's own buffer when null), as if over
+// black: where it changed since the frame kept there when `keep`, and then kept.
+void drawFrame(SdlBackend::Impl& b, SDL_Texture* target, bool keep) {
     SdlRenderer r(b);
     Director::getInstance()->drawScene(r);
-    r.finish();
+    r.finish(target, keep);
 }
 
 }  // namespace
@@ -757,6 +810,11 @@ bool SdlBackend::init(Size frame) {
     m->maxTextureW = info.max_texture_width;
     m->maxTextureH = info.max_texture_height;
     m->softwareRenderer = info.name && std::strcmp(info.name, "software") == 0;
+    // The offscreen driver's window is a pixel buffer of EGL's, which a swap leaves as it is
+    // (a display's window may hand back a buffer of any age, so there every frame is drawn
+    // whole, unless it goes through the frame texture).
+    m->windowKeepsPixels = driver == "offscreen" && info.name &&
+                           (std::strcmp(info.name, "opengl") == 0 || std::strcmp(info.name, "opengles2") == 0);
     m->frameTexture = SDL_CreateTexture(m->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!m->frameTexture) {
         logLine(std::string("window: cannot make the frame texture: ") + SDL_GetError());
@@ -790,7 +848,13 @@ bool SdlBackend::pollInput() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: open = false; break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: m->keptValid = false; break;
             case SDL_WINDOWEVENT:
+                // Shown again, moved or resized, a window may have lost what it held.
+                if (e.window.event != SDL_WINDOWEVENT_FOCUS_GAINED && e.window.event != SDL_WINDOWEVENT_FOCUS_LOST &&
+                    e.window.event != SDL_WINDOWEVENT_ENTER && e.window.event != SDL_WINDOWEVENT_LEAVE)
+                    m->keptValid = false;
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
                 // A minimised window is the desktop's way of leaving the screen.
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) push({InputEvent::Type::Background, {}, {}});
@@ -837,7 +901,7 @@ void SdlBackend::present() {
     const bool straight = SDL_GetRendererOutputSize(m->renderer, &outW, &outH) == 0 && outW == m->frameW &&
                           outH == m->frameH;
     m->stats = {};
-    drawFrame(*m, straight ? nullptr : m->frameTexture);
+    drawFrame(*m, straight ? nullptr : m->frameTexture, true);
     if (!straight) {
         // The frame is opaque throughout (cleared so, and every draw keeps it so) and fills the
         // window: copied unblended, it needs no clearing of the window under it.
@@ -847,6 +911,7 @@ void SdlBackend::present() {
     }
     SDL_RenderPresent(m->renderer);
     m->frameTextureCurrent = !straight;
+    m->lastStraight = straight;
     m->stats.overdraw = m->stats.pixels / (static_cast<double>(m->frameW) * m->frameH);
     m->presented = true;
     ++m->presents;
@@ -857,17 +922,19 @@ std::vector<uint8_t> SdlBackend::readFrame(int& width, int& height) {
     width = height = 0;
     if (!m->renderer) return {};
     if (!m->presented) present();
-    if (!m->frameTextureCurrent) {
+    // A window that keeps its pixels is read as it stands: what the player sees.
+    const bool fromWindow = !m->frameTextureCurrent && m->lastStraight && m->windowKeepsPixels;
+    if (!m->frameTextureCurrent && !fromWindow) {
         // What the window shows is the window system's once presented, and may be gone: the
         // frame is drawn again into the frame texture, the same frame while the scene is
         // unchanged, its counts left as the presented one's.
         const DrawStats presentedStats = m->stats;
-        drawFrame(*m, m->frameTexture);
+        drawFrame(*m, m->frameTexture, false);
         m->stats = presentedStats;
         m->frameTextureCurrent = true;
     }
     std::vector<uint8_t> px(static_cast<size_t>(m->frameW) * m->frameH * 4);
-    SDL_SetRenderTarget(m->renderer, m->frameTexture);
+    SDL_SetRenderTarget(m->renderer, fromWindow ? nullptr : m->frameTexture);
     int rc = SDL_RenderReadPixels(m->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), m->frameW * 4);
     SDL_SetRenderTarget(m->renderer, nullptr);
     if (rc != 0) {
@@ -908,6 +975,8 @@ size_t SdlBackend::cachedTextCount() const { return m->texts.size(); }
 SdlBackend::DrawStats SdlBackend::lastFrameStats() const { return m->stats; }
 
 void SdlBackend::setHiddenDrawsSkipped(bool skipped) { m->cullHidden = skipped; }
+
+void SdlBackend::setRedrawChangesOnly(bool only) { m->redrawChangesOnly = only; }
 
 std::unique_ptr<Backend> createWindowBackend() { return std::make_unique<SdlBackend>(); }
 

@@ -3,7 +3,10 @@
 // software otherwise) that draws the director's frames, and the mouse as the single touch.
 //
 // Each frame is drawn straight into the window's own buffer when the window is the frame's
-// size, and otherwise into a texture of the frame's size stretched over the window. A frame
+// size, and otherwise into a texture of the frame's size stretched over the window. Where that
+// target keeps its pixels from one frame to the next, a frame is drawn only where it differs
+// from the one before (engine/Renderer.hpp, changedAreas): a screen that stands still but for
+// a few moving figures costs the renderer those figures' pixels. A frame
 // read for a screenshot comes from that texture, drawn again if need be, whatever the window
 // system has done with the window's buffer since it was shown.
 #include <cstdint>
@@ -31,8 +34,9 @@ public:
     bool isHeadless() const override { return false; }
 
     // The last presented frame, RGBA with row 0 at the top (a frame is drawn first if none
-    // has been; one drawn straight into the window is drawn again from the scene, the same
-    // frame unless the scene changed since); empty when the window is not open.
+    // has been; one drawn straight into a window that keeps its pixels is read from it, one
+    // drawn into another window is drawn again from the scene, the same frame unless the
+    // scene changed since); empty when the window is not open.
     std::vector<uint8_t> readFrame(int& width, int& height);
     // The SDL renderer in use ("opengl", "software", ...).
     std::string rendererName() const;
@@ -53,6 +57,11 @@ public:
     // Whether draws that cannot show (off the screen, or under a later opaque draw) are left
     // out, as they are unless a test that compares the two turns it off.
     void setHiddenDrawsSkipped(bool skipped);
+    // Whether a frame is drawn only where it differs from the one before it, over that one's
+    // pixels, where the target keeps them (the frame texture, or the offscreen driver's window):
+    // as it is unless a test that compares the two turns it off. A frame drawn either way is
+    // the same to the last pixel.
+    void setRedrawChangesOnly(bool only);
 
     struct Impl;
 

@@ -140,6 +140,7 @@ class SameFrameTest : public WindowTest, public ::testing::WithParamInterface<Sa
 
 TEST_P(SameFrameTest, LeavingOutWhatIsHiddenChangesNoPixel) {
     GetParam().build(*scene);
+    backend->setRedrawChangesOnly(false);  // each frame drawn whole, the one way or the other
     backend->setHiddenDrawsSkipped(false);
     const kqtest::Frame all = show();
     const SdlBackend::DrawStats allStats = backend->lastFrameStats();
