@@ -266,6 +266,19 @@ static const char* unclosedBracket(const std::string& text) {
     return nullptr;
 }
 
+std::vector<std::string> figureFaults(const std::string& text) {
+    static const std::regex count(R"((^|[^0-9/])([0-9]+)/([0-9]+)($|[^0-9/]))");
+    static const std::regex year1970(R"((^|[^0-9])1970[-/.][0-9]|[0-9][-/.]1970($|[^0-9]))");
+    std::vector<std::string> faults;
+    if (std::regex_search(text, year1970)) faults.push_back("a date of 1970 shows: \"" + text + "\"");
+    std::smatch m;
+    if (text.find("Còn lại") != std::string::npos && std::regex_search(text, m, count)) {
+        const long long a = std::stoll(m[2]), b = std::stoll(m[3]);
+        if (b > 0 && a > b) faults.push_back("a count beyond its maximum: \"" + text + "\"");
+    }
+    return faults;
+}
+
 std::vector<std::string> drawnTextFaults(const std::vector<DrawCommand>& drawn, const engine::Node* root) {
     std::vector<std::string> faults;
     std::vector<std::pair<const DrawCommand*, Rect>> texts;

@@ -25,6 +25,12 @@ std::vector<std::string> textFaults(const std::string& text);
 // The same, of every text drawn under `root`.
 std::vector<std::string> drawnTextFaults(const std::vector<engine::DrawCommand>& drawn, const engine::Node* root);
 
+// Figures of a text that no game state gives: a date in 1970 (a time the answer lacked, read as
+// zero), the year joined to a month or a day as the windows write a date, where a damage or a
+// power of those digits is no date; and a count of what is left today, "a/b", beyond its daily
+// maximum (what a player holds, stamina or fragments, may pass what a bar or a recipe shows).
+std::vector<std::string> figureFaults(const std::string& text);
+
 // Nothing covers what must be read or tapped: of the commands drawn after the first of `top`
 // (so over it), none that `coverOf` names (another window, the city's own layer: a name; what
 // may lie over the window, such as a window opened over it, a toast or a bubble: "") lies over

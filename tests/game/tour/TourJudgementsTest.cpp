@@ -49,6 +49,25 @@ TEST(TourJudgements, TextReadsAsText) {
     }
 }
 
+// A date of 1970 is a time an answer lacked; a damage or a power of those digits is a figure
+// (the damage statistics after a duel showed "1970", and a tour read it as a date).
+TEST(TourJudgements, AFigureNoGameStateGivesIsAFault) {
+    // Each text, and a part of the fault it meets ("" for none).
+    const std::vector<std::pair<std::string, const char*>> cases = {
+        {"1970", ""},
+        {"Sát thương 21970", ""},
+        {"Lực chiến 1970", ""},
+        {"1970-01-01 08:00", "a date of 1970 shows"},
+        {"Gửi lúc 01/01/1970", "a date of 1970 shows"},
+        {"01.01.1970", "a date of 1970 shows"},
+        {"2027-01-04 21:00", ""},
+        {"Còn lại: 6/5", "a count beyond its maximum"},
+        {"Còn lại: 5/5", ""},
+        {"Thể lực 130/120", ""},
+    };
+    for (const auto& [text, fault] : cases) expectFaults(figureFaults(text), fault, text);
+}
+
 // A quantity reads as its record holds it and alike in every window: an arena rival's level on
 // his card and in his detail, the legion's coin after a donation, a member's power.
 TEST(TourJudgements, AFigureReadsAlikeInEveryWindowAndAsTheRecordHoldsIt) {

@@ -22,7 +22,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <set>
 #include <span>
 #include <string>
@@ -207,23 +206,12 @@ bool within(const engine::Node* node, const engine::Node* root) {
     return false;
 }
 
-// Figures of the texts under `root` that no game state gives: a date in 1970 (a time the
-// answer lacked, read as zero) and a count of what is left today, "a/b", beyond its daily
-// maximum (what a player holds, stamina or fragments, may pass what a bar or a recipe shows).
+// Figures of the texts under `root` that no game state gives (figureFaults of one text).
 std::vector<std::string> figureFaults(const std::vector<engine::DrawCommand>& drawn, const engine::Node* root) {
-    static const std::regex count(R"((^|[^0-9/])([0-9]+)/([0-9]+)($|[^0-9/]))");
-    // A date: the year joined to a month or day, not a damage or power figure of those digits.
-    static const std::regex year1970(R"((^|[^0-9])1970[-/.][0-9]|[0-9][-/.]1970($|[^0-9]))");
     std::vector<std::string> faults;
-    for (const engine::DrawCommand& c : drawn) {
-        if (c.kind != engine::DrawCommand::Kind::Text || !within(c.node, root)) continue;
-        if (std::regex_search(c.text, year1970)) faults.push_back("a date of 1970 shows: \"" + c.text + "\"");
-        std::smatch m;
-        if (c.text.find("Còn lại") != std::string::npos && std::regex_search(c.text, m, count)) {
-            const long long a = std::stoll(m[2]), b = std::stoll(m[3]);
-            if (b > 0 && a > b) faults.push_back("a count beyond its maximum: \"" + c.text + "\"");
-        }
-    }
+    for (const engine::DrawCommand& c : drawn)
+        if (c.kind == engine::DrawCommand::Kind::Text && within(c.node, root))
+            for (std::string& f : figureFaults(c.text)) faults.push_back(std::move(f));
     return faults;
 }
 
