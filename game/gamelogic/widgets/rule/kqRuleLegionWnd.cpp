@@ -41,11 +41,16 @@ int numberOf(const Json* record, const char* key) {
 std::string kqRuleLegionWnd::buildScheduleText() {
     const Json* cfg = kqTables::json<kqLegionBattleCfg>();
     auto hour = [&](const char* key) { return std::to_string(numberOf(cfg, key)); };
-    return getStringTable(400674) + kqUtil::getNumberBig(numberOf(cfg, "applyStartweek")) + hour("applyStarttime") +
-           getStringTable(400123) + kqUtil::getNumberBig(numberOf(cfg, "applyEndweek")) + hour("applyEndTime") +
-           ":00," + getStringTable(400698) + kqUtil::getWeekBig(numberOf(cfg, "fightStartweek")) +
-           hour("fightStarttime") + getStringTable(400123) + kqUtil::getWeekBig(numberOf(cfg, "fightEndweek")) +
-           hour("fightEndTime") + ":00" + ".";
+    // A day is named as a reader says it ("thứ Hai" for the first day of the week, "Chủ Nhật"
+    // for the seventh): the numerals would make Monday "Một". The hour follows after a blank.
+    auto day = [&](const char* key) {
+        const int n = numberOf(cfg, key);
+        const std::string name = kqUtil::getWeekdayName(n);
+        return (name.empty() ? kqUtil::getNumberBig(n) : name) + " ";
+    };
+    return getStringTable(400674) + day("applyStartweek") + hour("applyStarttime") + getStringTable(400123) +
+           day("applyEndweek") + hour("applyEndTime") + ":00," + getStringTable(400698) + day("fightStartweek") +
+           hour("fightStarttime") + getStringTable(400123) + day("fightEndweek") + hour("fightEndTime") + ":00" + ".";
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/Label.hpp"
 #include "engine/ScrollView.hpp"
 #include "engine/Sprite.hpp"
+#include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamecore/kqAwardHelper.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -118,16 +119,17 @@ TEST_F(RuleWndTest, TheLegionWindowsCloseByTheirCloseButton) {
     }
 }
 
-TEST_F(RuleWndTest, TheLegionScheduleNamesRegistrationDaysByNumberAndFightDaysByWeekday) {
+// The schedule reads as a Vietnamese reader says it: Monday is "thứ Hai", Wednesday "thứ Tư",
+// the seventh day "Chủ Nhật", registration and fight days alike.
+TEST_F(RuleWndTest, TheLegionScheduleNamesItsDaysAsTheLanguageDoes) {
+    config->put(kqLegionBattleCfg{loadStructuredModule("config.legion/legionfight_base")});
+    EXPECT_EQ(kqRuleLegionWnd::buildScheduleText(),
+              "Đăng ký: từ thứ Hai 8 giờ đến thứ Tư 24:00, Giao chiến: từ thứ Năm 12 giờ đến Chủ Nhật 22:00.");
     config->put(kqLegionBattleCfg{std::make_shared<const Json>(Json::parse(R"({
-        "applyStartweek": 1, "applyStarttime": 8, "applyEndweek": 3, "applyEndTime": 24,
-        "fightStartweek": 4, "fightStarttime": 12, "fightEndweek": 7, "fightEndTime": 22})"))});
-    const std::string expected = getStringTable(400674) + getStringTable(600329) + "8" + getStringTable(400123) +
-                                 getStringTable(600331) + "24:00," + getStringTable(400698) + getStringTable(600332) +
-                                 "12" + getStringTable(400123) + getStringTable(600339) + "22:00.";
-    EXPECT_EQ(kqRuleLegionWnd::buildScheduleText(), expected);
-    config->put(kqLegionBattleCfg{std::make_shared<const Json>(Json::parse(R"({"applyEndweek": 7, "fightEndweek": 7})"))});
-    EXPECT_NE(kqRuleLegionWnd::buildScheduleText().find(getStringTable(600335) + "0:00,"), std::string::npos);
+        "applyStartweek": 6, "applyStarttime": 0, "applyEndweek": 7, "applyEndTime": 12,
+        "fightStartweek": 1, "fightStarttime": 9, "fightEndweek": 2, "fightEndTime": 10})"))});
+    EXPECT_EQ(kqRuleLegionWnd::buildScheduleText(),
+              "Đăng ký: từ thứ Bảy 0 giờ đến Chủ Nhật 12:00, Giao chiến: từ thứ Hai 9 giờ đến thứ Ba 10:00.");
 }
 
 TEST_F(RuleWndTest, TheLegionBattleWindowFillsItsAwardTables) {
