@@ -4,6 +4,8 @@
 // below its VIP level, a lucky cat spin ending on the stand-in's win, and a limited pack bought.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 
 #include "engine/ControlButton.hpp"
@@ -34,20 +36,41 @@ protected:
     kqActivityCommWnd* wnd() const { return g_MainScene ? g_MainScene->getWnd<kqActivityCommWnd>(kqWnd::ActivityComm) : nullptr; }
     static double diamonds() { return kqRecord::number((*g_GameData)["BaseInfo"]["Wealth"], "MoneyDiamond"); }
     static const nlohmann::ordered_json& common() { return (*g_GameData)["CommonActivityInfoAckData"]; }
-    // A slow drag of 280 points up the tab list, held still before the finger lifts: the tabs
-    // from the seventh on come into the list's view.
-    void dragTabsUp() {
-        h.touchDown({145, 120});
-        for (float y = 140; y <= 400; y += 20) {
-            h.touchMove({145, y});
+    // A slow drag of `by` points up the tab list from (x, y), in `steps` moves a frame apart,
+    // held still for ten frames before the finger lifts, so the list does not glide on.
+    void slowDrag(float x, float y, float by, int steps) {
+        h.touchDown({x, y});
+        for (int s = 1; s <= steps; ++s) {
+            h.touchMove({x, y + by * static_cast<float>(s) / static_cast<float>(steps)});
             h.stepFrames(1);
         }
         for (int i = 0; i < 10; ++i) {
-            h.touchMove({145, 400});
+            h.touchMove({x, y + by});
             h.stepFrames(1);
         }
-        h.touchUp({145, 400});
+        h.touchUp({x, y + by});
         h.stepFrames(30);
+    }
+    // 280 points up: the tabs from the seventh on come into the list's view.
+    void dragTabsUp() { slowDrag(145, 120, 280, 14); }
+    // Drags the tab list, slowly and held still before the finger lifts, until the tab's
+    // button stands whole in the list's view.
+    bool bringIntoView(int tab) {
+        engine::Node* area = wnd()->layerOf(kqActivityCommWnd::kTagTabArea);
+        kqActivityCommBtn* cell = wnd()->tabCell(tab);
+        if (!area || !cell || !cell->btnFrame()) return false;
+        const engine::Size size = area->getContentSize();
+        const float x = area->convertToWorldSpace({size.width / 2, 0}).x;
+        const float low = area->convertToWorldSpace({0, 0}).y + kqActivityCommWnd::kTabHeight / 2;
+        const float high = area->convertToWorldSpace({0, size.height}).y - kqActivityCommWnd::kTabHeight / 2;
+        for (int tries = 0; tries < 10; ++tries) {
+            engine::Node* b = cell->btnFrame();
+            const float y = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2}).y;
+            if (y >= low && y <= high) return true;
+            const float by = std::clamp(y < low ? low + 60 - y : high - 60 - y, -200.f, 200.f);
+            slowDrag(x, (low + high - by) / 2, by, 10);
+        }
+        return false;
     }
     // A tab tapped as a player would: once the award popup of the last act, which takes the
     // touches while it shows, has gone.
@@ -141,6 +164,44 @@ TEST_F(ActivityCommWindowTest, TheRewardShortcutOpensTheStandInsActivitiesWhoseP
     ASSERT_TRUE(tapWhenShown([&] { return packs->lines()[0]->btnBuy(); }));
     ASSERT_TRUE(pumpUntil([&] { return packs->lines()[0]->lbCount()->getString() == "1/2"; })) << lastBubble();
     EXPECT_EQ(diamonds(), before - 60);
+}
+
+// Every tab tapped in turn, down the list, shows its own page: its layer, its own list and no
+// other, and on the layer the list pages share, its own record's description.
+TEST_F(ActivityCommWindowTest, EachTabTappedInTurnShowsItsOwnPage) {
+    enterCityByQuickPlay();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(kqWnd::runOperation(*g_MainScene, "onReward"));
+    ASSERT_TRUE(pumpUntil([&] { return wnd() && wnd()->isShow(); })) << lastBubble();
+    const std::map<int, std::string> ownDesc = {{T::ConsumeDiamond, "ConsumeDiamondInfo"},
+                                                {T::SingleBuy, "SingleBuyAwardInfo"},
+                                                {T::LimitTime, "LimitTimePacksInfo"}};
+    const std::vector<int> tabs = wnd()->listedTabs();
+    ASSERT_EQ(tabs.size(), 15u);
+    kqActivityComm::CommonLayer shared;
+    shared.bind(wnd()->layerOf(kqActivityCommWnd::kTagLayerCommon));
+    ASSERT_NE(shared.desc, nullptr);
+    for (int tab : tabs) {
+        SCOPED_TRACE("tab " + std::to_string(tab));
+        ASSERT_TRUE(bringIntoView(tab));
+        ASSERT_TRUE(selectTab(tab)) << "the tap on the tab did not choose it; the tab shown is " << wnd()->currTab();
+        ASSERT_NE(wnd()->page(tab), nullptr);
+        using W = kqActivityCommWnd;
+        const int layer = tab == T::LimitHero ? W::kTagLayerHero
+                          : tab == T::Jijin ? W::kTagLayerFund
+                          : tab == T::Gather ? W::kTagLayerCat
+                          : tab == T::ExchangeItem ? W::kTagLayerExchange
+                          : tab == T::HeroReset || tab >= wnd()->doubleBegin() ? W::kTagLayerDrop
+                                                                                : W::kTagLayerCommon;
+        EXPECT_TRUE(onScreen(wnd()->layerOf(layer)));
+        for (int other : tabs) {
+            kqActivityCommPage* p = wnd()->page(other);
+            if (!p || !p->tableView()) continue;
+            EXPECT_EQ(onScreen(p->tableView()), other == tab) << "the list of tab " << other;
+        }
+        if (auto it = ownDesc.find(tab); it != ownDesc.end())
+            EXPECT_EQ(shared.desc->getString(), kqRecord::text(common()[it->second], "Desc"));
+    }
 }
 
 }  // namespace
