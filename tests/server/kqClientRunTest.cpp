@@ -2863,7 +2863,8 @@ TEST_F(ClientRunTest, BeforeChapterThreesFirstStageTheLineupsTreasureButtonIsSho
     auto choice = engine::Texture::loadFromFile(choiceShot.string(), "treasure_choice");
     ASSERT_TRUE(lesson && choice) << r.output;
     auto bright = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
-    EXPECT_GT(countPixels(*lesson, 255, 370, 675, 480, bright), 300) << "the adviser's words over the lineup";
+    // Over the lineup's top rows: beside the adviser they would hide the attack button's title.
+    EXPECT_GT(countPixels(*lesson, 255, 30, 675, 140, bright), 300) << "the adviser's words over the lineup";
     // The choice's brown panel across the lineup's cells, which showed none before.
     EXPECT_LT(countPixels(*lesson, 160, 295, 980, 305, near(60, 44, 30)), 100);
     EXPECT_GT(countPixels(*choice, 160, 295, 980, 305, near(60, 44, 30)), 3000) << "the treasure choice";

@@ -28,6 +28,7 @@
 #include "game/gamelogic/guide/kqGuidePlotWnd.hpp"
 #include "game/gamelogic/guide/kqGuideWnds.hpp"
 #include "game/gamelogic/guide/kqGuideWorldWnd.hpp"
+#include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
@@ -230,15 +231,21 @@ void kqGuideWnd::placeBubbles() {
     } else {
         keepClear = titledButtonsBeneath();
     }
+    const std::vector<engine::Rect> beneath = headingsBeneath();
     const std::pair<engine::Node*, engine::Vec2> bubbles[] = {{m_layerDlg, m_dlgPlace}, {m_layerDlg2, m_dlgPlace2}};
     for (const auto& [layer, place] : bubbles) {
         const engine::Node* picture = layer->getChildByTag(0);
         if (!picture) continue;
-        // Beside the adviser's head, else at the top of the screen, else at its foot; where each
-        // hides something, the one that hides least.
+        // Beside the adviser's head, else at the top of the screen, else at its foot, else
+        // anywhere between; a window's title, its close and its money bar are read before the
+        // lesson goes on, so of the places that leave the finger's control in sight the bubble
+        // takes the first that hides least of the windows beneath.
         const float top = static_cast<float>(kqLayout::DESIGN_HEIGHT) - 20 - picture->getContentSize().height;
+        std::vector<float> heights{place.y, top, 20.0f};
+        for (float y = 20; y < top; y += 10) heights.push_back(y);
         float best = place.y, leastHidden = -1;
-        for (float y : {place.y, top, 20.0f}) {
+        int leastCovered = 0;
+        for (float y : heights) {
             layer->setPosition({place.x, y});
             const engine::Rect box = picture->getWorldBoundingBox();
             float hidden = 0;
@@ -246,14 +253,43 @@ void kqGuideWnd::placeBubbles() {
                 const engine::Rect o = box.intersection(r);
                 if (box.intersects(r)) hidden += std::max(o.size.width * o.size.height, 1.0f);
             }
-            if (leastHidden < 0 || hidden < leastHidden) {
+            const int covered = static_cast<int>(std::count_if(beneath.begin(), beneath.end(), [&](const engine::Rect& r) {
+                const engine::Rect o = box.intersection(r);
+                return o.size.width * o.size.height > 4;
+            }));
+            if (leastHidden < 0 || hidden < leastHidden || (hidden == leastHidden && covered < leastCovered)) {
                 leastHidden = hidden;
+                leastCovered = covered;
                 best = y;
             }
-            if (hidden == 0) break;
+            if (hidden == 0 && covered == 0) break;
         }
         layer->setPosition({place.x, best});
     }
+}
+
+std::vector<engine::Rect> kqGuideWnd::headingsBeneath() const {
+    std::vector<engine::Rect> boxes;
+    const engine::Scene* scene = getScene();
+    if (!scene) return boxes;
+    std::function<void(const engine::Node*, bool, bool)> visit = [&](const engine::Node* node, bool inWindow, bool inMoney) {
+        if (node == this || !node->isVisible()) return;
+        if (const auto* wnd = dynamic_cast<const kqBaseWnd*>(node)) inWindow = wnd->isShow() && !wnd->isMainLayer();
+        inMoney = inMoney || node->getName() == kqMoneyPanel::kNodeName;
+        if (inWindow) {
+            if (const auto* label = dynamic_cast<const engine::Label*>(node)) {
+                if (!label->getString().empty() && label->getOpacity() > 0 && (inMoney || label->getFontSize() >= kHeadingFontSize))
+                    boxes.push_back(label->getWorldBoundingBox());
+            } else if (const auto* button = dynamic_cast<const engine::ControlButton*>(node)) {
+                if (button->isEnabled() && (inMoney || kqBaseWnd::isCloseButton(*button))) boxes.push_back(button->getWorldBoundingBox());
+            } else if (inMoney && dynamic_cast<const engine::Sprite*>(node)) {
+                boxes.push_back(node->getWorldBoundingBox());
+            }
+        }
+        for (const auto& child : node->getChildren()) visit(child.get(), inWindow, inMoney);
+    };
+    visit(scene, false, false);
+    return boxes;
 }
 
 std::vector<engine::Rect> kqGuideWnd::titledButtonsBeneath() const {

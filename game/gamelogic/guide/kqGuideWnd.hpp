@@ -148,10 +148,17 @@ private:
     void performAnimationSay(bool blink, bool talk, const std::string* text);
     void showSpotlight();
     // Each speech bubble beside its adviser's head, or, where it would hide the control under
-    // the finger or the finger, at the top of the screen, else at its foot.
+    // the finger or the finger, at the top of the screen, else at its foot, else at the height
+    // between that hides them least; of the places that leave them in sight, the first that
+    // hides the fewest titles, closes and money counters of the windows open beneath.
     void placeBubbles();
     // The world boxes of the buttons with a title that show beneath the overlay.
     std::vector<engine::Rect> titledButtonsBeneath() const;
+    // The world boxes of what a player reads first in the windows open beneath the overlay (the
+    // city's own layer aside): their titles (texts of kHeadingFontSize or more), their close
+    // buttons and each part of their money bars.
+    std::vector<engine::Rect> headingsBeneath() const;
+    static constexpr float kHeadingFontSize = 24;
 
     engine::RefPtr<engine::LayoutReader> m_reader;
     engine::Node* m_root = nullptr;

@@ -48,6 +48,7 @@ public:
     const char* kindName() const override { return "kqPubWnd"; }
 
     bool init();
+    const kqMoneyPanel* moneyPanel() const { return m_moneyPanel.get(); }
     void onShowCallback();
     void onFrameUpdate(double dt) override;
     void onClose();

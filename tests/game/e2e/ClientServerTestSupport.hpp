@@ -4,11 +4,13 @@
 // it as a person running a server of their own would set them, and the game started straight
 // into the Login state.
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 
+#include "engine/Backend.hpp"
 #include "engine/Director.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/login/kqAccountWnd.hpp"
@@ -72,6 +74,18 @@ protected:
     ~ClientServerTest() override {
         // Nothing of this test may reach the next one's handlers.
         kqtest::stopClientAndStandIn(*server);
+    }
+
+    // A picture of the screen as drawn now, written as NAME.png into the folder KQ_TEST_SHOTS
+    // names (on SDL's offscreen driver), for a person to look at what a test judged; nothing
+    // when the variable is unset.
+    static void shoot(const std::string& name) {
+        const char* folder = std::getenv("KQ_TEST_SHOTS");
+        if (!folder || !*folder) return;
+        std::unique_ptr<engine::Backend> camera = engine::createWindowBackend();
+        if (!camera->init(engine::Director::getInstance()->getWinSize())) return;
+        camera->present();
+        camera->saveScreenshot(std::string(folder) + "/" + name + ".png");
     }
 
     // Runs frames until `done`, giving the server a little real time each frame. At most 400

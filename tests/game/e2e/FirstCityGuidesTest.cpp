@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +28,8 @@
 #include "game/gamelogic/guide/kqGuideWnds.hpp"
 #include "game/gamelogic/hero/kqHeroNewShowWnd.hpp"
 #include "game/gamelogic/pub/kqPubWnd.hpp"
+#include "game/gamelogic/widgets/money/kqMoneyItem.hpp"
+#include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "game/gamelogic/wnd/kqHeroOpeners.hpp"
 #include "game/gamelogic/wnd/kqPubOpeners.hpp"
 #include "protocol/MsgIds.hpp"
@@ -58,6 +63,27 @@ protected:
     static std::string said() {
         kqGuideWnd* o = overlay();
         return o && onScreen(o->layerDlg(o->leftShow())) ? o->lbDlgContent(o->leftShow())->getString() : "";
+    }
+    // What a player reads of the tavern before its lesson goes on: its panels' titles, its
+    // close button and each counter of its money bar.
+    static std::vector<std::pair<std::string, const engine::Node*>> tavernHeadings() {
+        std::vector<std::pair<std::string, const engine::Node*>> shown;
+        std::function<void(const engine::Node*)> titles = [&](const engine::Node* n) {
+            if (!n->isVisible()) return;
+            if (auto* label = dynamic_cast<const engine::Label*>(n); label && n->getName().rfind("title", 0) == 0)
+                shown.push_back({"the title \"" + label->getString() + "\"", n});
+            for (const auto& c : n->getChildren()) titles(c.get());
+        };
+        titles(tavern());
+        shown.push_back({"the close button", kqWnd::pubCloseButton(*kqWndStack::running())});
+        if (const kqMoneyPanel* bar = tavern()->moneyPanel())
+            for (const auto& item : bar->moneyItemList())
+                if (item && item->node() && item->node()->isVisible())
+                    for (const engine::Node* n : {static_cast<const engine::Node*>(item->moneyIcon()),
+                                                  static_cast<const engine::Node*>(item->lbmoneyNum()),
+                                                  static_cast<const engine::Node*>(item->moneyAddBtn())})
+                        if (n && n->isVisible()) shown.push_back({"the money bar", n});
+        return shown;
     }
     static int running() { return g_Guide ? g_Guide->curGuideId() : 0; }
     static float landAngle() {
@@ -134,6 +160,11 @@ TEST_F(FirstCityGuidesTest, TheNewPlayerSeesTheFirstHeroThenTakesTheTavernsFirst
             EXPECT_FALSE(box.intersects(draw->getWorldBoundingBox())) << "the adviser's " << what << " covers the button";
             EXPECT_FALSE(box.intersects(overlay()->fingerArea())) << "the adviser's " << what << " covers the finger";
         }
+        // Nor the tavern's titles, its close or its money bar, read before the draw.
+        const engine::Rect bubble = overlay()->layerDlg(left)->getChildByTag(0)->getWorldBoundingBox();
+        for (const auto& [what, node] : tavernHeadings())
+            EXPECT_FALSE(bubble.intersects(node->getWorldBoundingBox())) << "the adviser's bubble covers " << what;
+        shoot("tavern-lesson");
     }
 
     h.tapNode(overlay()->btnTouchFunc());
