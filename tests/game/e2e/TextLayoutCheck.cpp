@@ -1,6 +1,7 @@
 #include "tests/game/e2e/TextLayoutCheck.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 #include "engine/Action.hpp"
@@ -175,6 +176,25 @@ std::vector<std::string> layoutFaults(const std::vector<DrawCommand>& all, const
         for (size_t j = i + 1; j < texts.size(); ++j)
             if (area(texts[i].seen.intersection(texts[j].seen)) > 4)
                 faults.push_back("\"" + texts[i].cmd->text + "\" and \"" + texts[j].cmd->text + "\" overlap");
+    // Two words on one line with no gap between them read as one ("Duyên phận:Lữ Bố", two award
+    // names side by side): a word follows another by a space at least. Pieces of one figure
+    // ("0" then "/10") and a caption that ends in its own space are laid so on purpose.
+    auto wordy = [](const std::string& t) {
+        return std::any_of(t.begin(), t.end(), [](char ch) {
+            const unsigned char u = static_cast<unsigned char>(ch);
+            return u >= 0x80 || std::isalpha(u);
+        });
+    };
+    for (const Text& a : texts)
+        for (const Text& b : texts) {
+            const std::string &left = a.cmd->text, &right = b.cmd->text;
+            if (&a == &b || !wordy(left) || !wordy(right) || left.back() == ' ' || right.front() == ' ') continue;
+            const float along = std::min(a.seen.maxY(), b.seen.maxY()) - std::max(a.seen.minY(), b.seen.minY());
+            const float gap = b.seen.minX() - a.seen.maxX();
+            if (along >= 0.5f * std::min(a.seen.size.height, b.seen.size.height) && gap > -2 && gap < 3 &&
+                area(a.seen.intersection(b.seen)) <= 4)
+                faults.push_back("\"" + left + "\" and \"" + right + "\" run together");
+        }
     // A picture under a text holds all of it (its panel, its button, its badge), and what lies
     // beneath that does not touch it; a smaller picture that takes only part of it is an icon
     // run into it. Scenery and glows far larger than the text are left out.

@@ -1,8 +1,9 @@
 #pragma once
 // What a player sees wrong with the texts and buttons of a window as the headless renderer
 // draws it, with its texts measured in the real font: a text cut by its box, off the screen,
-// clipped, beyond its panel, over another text, under a picture drawn after it or half over an
-// icon; a button not wholly on screen, or two titled buttons over one another.
+// clipped, beyond its panel, over another text or run into the next word, under a picture
+// drawn after it or half over an icon; a button not wholly on screen, or two titled buttons
+// over one another.
 #include <string>
 #include <vector>
 

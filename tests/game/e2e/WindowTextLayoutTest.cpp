@@ -258,6 +258,39 @@ TEST(TextLayoutCheckTest, OnlyALineThroughThePricesMiddleFromEndToEndLiesOverItU
     }
 }
 
+// Two texts on one line: a word followed by the next with no space between them reads as one
+// word ("Duyên phận:Lữ Bố", two award names side by side); a space's gap parts them, and pieces
+// of one figure ("0" then "/10") or a caption that ends in its own space are laid so on purpose.
+TEST(TextLayoutCheckTest, TwoWordsOnALineWithNoGapRunTogether) {
+    struct Case {
+        const char* left;
+        const char* right;
+        float gap;  // from the end of the left one's letters to the start of the right one's
+        float rise;  // the right one raised by this much
+        bool flagged;
+    };
+    for (const Case& c : {
+             Case{"Duyên phận:", "Lữ Bố", 1, 0, true},
+             Case{"Kinh Nghiệm Chúa Công X45", "Kinh Nghiệm Chúa Công X10", 0, 0, true},
+             Case{"Duyên phận:", "Lữ Bố", 6, 0, false},
+             Case{"0", "/10", 0, 0, false},
+             Case{"Lượt chơi còn lại: ", "5/5", 0, 0, false},
+             Case{"Duyên phận:", "Lữ Bố", 1, 30, false},
+         }) {
+        auto wnd = engine::make<engine::Node>();
+        auto a = engine::make<engine::Node>(), b = engine::make<engine::Node>();
+        wnd->addChild(a.get());
+        wnd->addChild(b.get());
+        const engine::DrawCommand left = testText(a.get(), c.left, 18, {100, 100});
+        const float end = e2etest::inkOf(left).maxX();
+        const engine::DrawCommand right = testText(b.get(), c.right, 18, {end + c.gap, 100 + c.rise});
+        bool together = false;
+        for (const std::string& f : e2etest::layoutFaults({left, right}, wnd.get(), {1136, 640}))
+            together = together || f.find("run together") != std::string::npos;
+        EXPECT_EQ(together, c.flagged) << c.left << " | " << c.right << " " << c.gap;
+    }
+}
+
 }  // namespace
 
 // A window holding one square cell `side` wide, and in it a picture at (15, 15), 80 by 80, and a

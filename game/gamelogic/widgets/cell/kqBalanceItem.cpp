@@ -1,5 +1,8 @@
 #include "game/gamelogic/widgets/cell/kqBalanceItem.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
 #include "engine/LayoutReader.hpp"
@@ -13,6 +16,7 @@ engine::RefPtr<kqBalanceItem> kqBalanceItem::create(engine::Node* layoutNode) {
     auto cell = engine::make<kqBalanceItem>();
     cell->m_frame = cell->bindFrameLayout(layoutNode);
     cell->m_lbName = dynamic_cast<engine::Label*>(cell->m_frame.last);
+    if (cell->m_lbName) cell->m_nameWidth = cell->m_lbName->getDimensions().width;
     if (cell->m_frame.count) cell->m_frame.count->setVisible(false);
     return cell;
 }
@@ -36,6 +40,14 @@ bool kqBalanceItem::placeOnPlaceholders(engine::Node* parent, int count, bool re
         parent->addChild(cell.get());
         out.push_back(cell.get());
     }
+    // Names of neighbouring cells must not run into each other.
+    for (kqBalanceItem* cell : out)
+        for (const kqBalanceItem* other : out) {
+            const engine::Vec2 a = cell->getPosition(), b = other->getPosition();
+            const float step = std::fabs(a.x - b.x);
+            if (other != cell && std::fabs(a.y - b.y) < 1 && step > kNameGap)
+                cell->m_nameWidth = cell->m_nameWidth > 0 ? std::min(cell->m_nameWidth, step - kNameGap) : step - kNameGap;
+        }
     return true;
 }
 
@@ -44,8 +56,15 @@ void kqBalanceItem::refresh(int type, int id, std::optional<double> count) {
     m_awardId = id;
     kqAwardHelper::refreshAwardIcon(type, id, m_frame.button, m_frame.icon, m_lbName, nullptr, nullptr, count, m_frame.heroFrag,
                                     m_frame.equipFrag);
-    // The name and count share one line of the cell's box: a long one shrinks to it, as far as
-    // the longest names of the awards a battle pays ("Kinh Nghiệm Chúa Công X5") need.
-    if (m_lbName) ui::fitLabelWidth(m_lbName, m_lbName->getDimensions().width, kNameFontSize, kSmallestNameFontSize);
+    // The name and count share one line of the cell's width: a long one shrinks to it, as far as
+    // the longest names of the awards a battle pays ("Kinh Nghiệm Chúa Công X5") need, and one
+    // still too long at the smallest size ("Kinh Nghiệm Chúa Công X45" beside another) takes
+    // a second line rather than run into the next cell's.
+    if (m_lbName && m_nameWidth > 0) {
+        m_lbName->setDimensions(0, 0);
+        ui::fitLabelWidth(m_lbName, m_nameWidth, kNameFontSize, kSmallestNameFontSize);
+        m_lbName->setHorizontalAlignment(engine::TextAlign::Center);
+        m_lbName->setDimensions(m_nameWidth, 0);
+    }
     setVisible(true);
 }

@@ -17,12 +17,15 @@ class kqBalanceItem : public kqAwardCell {
 public:
     // The name's size in the cell's layout (tb_balance_item).
     static constexpr float kNameFontSize = 18, kSmallestNameFontSize = 9;
+    // What a name leaves between itself and the next cell's name along a row.
+    static constexpr float kNameGap = 6;
     // Over a copy of the layout "tb_balance_item" (its child tagged 1 holds the controls);
     // null without a layout.
     static engine::RefPtr<kqBalanceItem> create(engine::Node* layoutNode);
     // One cell per placeholder of `parent` tagged 1..count (hidden, or removed when
-    // `removePlaceholders`), each at its placeholder's position, hidden. False when the cell
-    // layout cannot be read.
+    // `removePlaceholders`), each at its placeholder's position, hidden, its name no wider than
+    // the step to the nearest cell of its row less kNameGap. False when the cell layout cannot
+    // be read.
     static bool placeOnPlaceholders(engine::Node* parent, int count, bool removePlaceholders,
                                     std::vector<kqBalanceItem*>& out);
     const char* kindName() const override { return "kqBalanceItem"; }
@@ -37,4 +40,7 @@ public:
 private:
     FrameControls m_frame;
     engine::Label* m_lbName = nullptr;
+    // The width the name takes at most: its box in the layout, or less where the cells stand
+    // closer.
+    float m_nameWidth = 0;
 };

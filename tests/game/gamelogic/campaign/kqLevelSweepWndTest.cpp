@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "engine/Director.hpp"
+#include "engine/Label.hpp"
+#include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/campaign/kqCampaignScreens.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/campaign/kqWarPathHandler.hpp"
@@ -18,6 +21,7 @@
 #include "game/gamelogic/widgets/cell/kqBalanceItem.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/gamecore/campaign/CampaignRecordsSupport.hpp"
+#include "tests/game/e2e/TextLayoutCheck.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
 
 namespace {
@@ -166,6 +170,26 @@ TEST_F(LevelSweepWndTest, ARoundShowsItsItemsThenItsGoldInTheNextCell) {
         EXPECT_EQ(cells.back()->awardType() == 1, c.goldShown);
         EXPECT_EQ(row->award().title->getString(), "Lần quét thứ 3");
     }
+}
+
+// The longest award names a round pays stand side by side in their cells, which stand closer
+// than a name's box is wide: each keeps to its own cell, a second line where it must, and
+// never runs into its neighbour's.
+TEST_F(LevelSweepWndTest, TwoLongAwardNamesSideBySideKeepAGapBetweenThem) {
+    kqWnd::showLevelDialog(*scene, ELevelMode_Normal, 1, 10003);
+    const Json list = Json::array({item(6, 2001001, 1), item(EAwardType_RoleExp, 0, 45), item(EAwardType_RoleExp, 0, 10)});
+    answerSweep(ELevelMode_Normal, 10003, {{"RewardList", Json::array({{{"ItemList", list}, {"AwardGold", 1380}}})},
+                                           {"ExtraRewardList", Json::array()}});
+    ASSERT_TRUE(wnd() && wnd()->isShow());
+    revealAll();
+    const auto cells = wnd()->items()[0]->shownCells();
+    ASSERT_EQ(cells.size(), 4u);
+    EXPECT_EQ(cells[1]->lbName()->getString(), "Kinh Nghiệm Chúa Công X45");
+    for (const std::string& f : e2etest::layoutFaults(h.draw(), wnd(), engine::Director::getInstance()->getWinSize()))
+        EXPECT_EQ(f.find("run together"), std::string::npos) << f;
+    for (size_t k = 1; k < cells.size(); ++k)
+        EXPECT_LT(cells[k - 1]->lbName()->getWorldBoundingBox().maxX() + 2, cells[k]->lbName()->getWorldBoundingBox().minX())
+            << cells[k - 1]->lbName()->getString() << " and " << cells[k]->lbName()->getString();
 }
 
 TEST_F(LevelSweepWndTest, AfterTheLevelUpWindowClosingSendsItsEventAndOffersNoContinue) {

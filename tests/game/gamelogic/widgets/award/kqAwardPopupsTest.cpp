@@ -87,10 +87,14 @@ TEST_F(AwardPopupsTest, BalanceCellNameLine) {
         EXPECT_TRUE(cell->isVisible());
         EXPECT_LE(cell->lbName()->getTxtBound(0).width, cell->lbName()->getDimensions().width) << c.name;
     }
-    // The longest name a battle pays with its count still fits the cell's one line.
+    // The longest name a battle pays with its count keeps to the cell's width, which leaves a
+    // gap before the next cell, on a second line where it must.
     cell->refresh(EAwardType_RoleExp, -1, 5);
     EXPECT_EQ(cell->lbName()->getString(), getStringTable(600359) + " X5");
-    EXPECT_LE(cell->lbName()->getTxtBound(0).width, cell->lbName()->getDimensions().width);
+    const float width = cell->lbName()->getDimensions().width;
+    EXPECT_LE(width, wnd->cells()[1]->getPositionX() - cell->getPositionX() - kqBalanceItem::kNameGap);
+    EXPECT_LE(cell->lbName()->getTxtBound(width).width, width);
+    EXPECT_LE(cell->lbName()->getTxtBound(width).height, 2 * cell->lbName()->getTxtBound(0).height);
 }
 
 TEST_F(AwardPopupsTest, ShowAwardFillsAtMostThreeAndClosesOnATouchOutside) {
