@@ -7,8 +7,13 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/ControlButton.hpp"
+#include "engine/Director.hpp"
+#include "engine/FileUtils.hpp"
+#include "engine/Renderer.hpp"
+#include "engine/Texture.hpp"
 #include "engine/Label.hpp"
 #include "engine/LabelAtlas.hpp"
 #include "engine/Skeleton.hpp"
@@ -111,6 +116,42 @@ TEST_F(HeroTrainNewWndTest, EachCellShowsItsRoomsStateAndTheFocusFallsOnTheServe
     EXPECT_EQ(w.index(), 2);
     EXPECT_FALSE(shown(w.collectButton()));
     EXPECT_NEAR(w.bar()->getPercentage(), 25, 0.01);
+}
+
+// A picture that carries words (its other facing beside it, for when it is shown mirrored) is
+// read: in none of the five states a room shows does anything else of its cell (the lock, the
+// price, the open or add button, the seat) lie over the words of the room or of its lock.
+TEST_F(HeroTrainNewWndTest, NothingOfARoomLiesOverThePictureWordsItShows) {
+    setRooms(midRooms());
+    kqHeroTrainNewWnd& w = open();
+    const std::vector<engine::DrawCommand> drawn = h.draw();
+    auto inCell = [](const engine::Node* node, const engine::Node* cell) {
+        for (; node; node = node->getParent())
+            if (node == cell) return true;
+        return false;
+    };
+    auto draws = [](const engine::DrawCommand& c) {
+        return c.kind != engine::DrawCommand::Kind::Rect && c.color.a > 0 && c.texturePath.find("transparent") == std::string::npos;
+    };
+    auto hasWords = [](const engine::DrawCommand& c) {
+        return c.kind == engine::DrawCommand::Kind::Image && !c.texturePath.empty() &&
+               engine::Director::getInstance()->getFileUtils()->isFileExist(engine::Texture::mirrorTwinPath(c.texturePath));
+    };
+    for (int n = 1; n <= 5; ++n) {
+        const kqHeroTrainNewItem* cell = w.item(n);
+        ASSERT_TRUE(cell);
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            // The seat's hero is a card of its own, its level and stars on its portrait's corners.
+            if (!inCell(drawn[i].node, cell) || inCell(drawn[i].node, cell->heroLayer()) || !draws(drawn[i]) || !hasWords(drawn[i]))
+                continue;
+            for (size_t k = i + 1; k < drawn.size(); ++k) {
+                const engine::Rect over = drawn[k].worldRect.intersection(drawn[i].worldRect);
+                if (inCell(drawn[k].node, cell) && draws(drawn[k]) && over.size.width * over.size.height > 4)
+                    ADD_FAILURE() << "room " << n << ": " << (drawn[k].kind == engine::DrawCommand::Kind::Text ? drawn[k].text : drawn[k].texturePath)
+                                  << " lies over the words of " << drawn[i].texturePath;
+            }
+        }
+    }
 }
 
 TEST_F(HeroTrainNewWndTest, WithNoHeroTheDetailHidesAndTheStripScrollsOnlyForTheLastThreeRooms) {
