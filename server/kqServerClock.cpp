@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 namespace kqserver {
 
@@ -69,6 +70,11 @@ void ServerClock::release() {
 void ServerClock::reset() {
     if (m_held.load()) m_heldAt = machineUtc();
     m_offset = 0;
+    // A run that names its start (the test suite does, so that no test meets a daily refresh,
+    // a new weekday or an event's end by the hour the machine happens to run it at) starts
+    // there at every reset and runs on from it.
+    if (const char* start = std::getenv(kStartVariable))
+        if (auto t = parseGameTime(start)) m_offset = *t - kTimeDelt - machineOrHeld();
     setOpenDay(1);
 }
 

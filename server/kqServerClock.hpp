@@ -11,7 +11,8 @@
 //   server clock (GameEnvInfo.ServTime) is this reading, and a record time plus kTimeDelt is
 //   compared with it.
 //
-// The clock runs with the machine's by default; set or moved, it keeps running from there.
+// The clock runs with the machine's by default, or from the game time that the environment's
+// KQ_SERVER_CLOCK names ("YYYY-MM-DD HH:MM:SS"); set or moved, it keeps running from there.
 // Held, it stands still until it is set, moved or reset again (a test that compares the times
 // of an answer holds it, so an answer made a second later reads the same), until released.
 // One clock serves the whole process, as one stand-in serves one game.
@@ -46,8 +47,10 @@ public:
     void hold();
     // It runs on from where it stands.
     void release();
-    // Back to the machine's clock (where it stands now, while held), the server opened today.
+    // Back to the machine's clock (where it stands now, while held), or to the start that
+    // KQ_SERVER_CLOCK names, the server opened today.
     void reset();
+    static constexpr const char* kStartVariable = "KQ_SERVER_CLOCK";
 
     // The server's day number, 1 on the game's day it opened; set so that today is `day`.
     void setOpenDay(int day);

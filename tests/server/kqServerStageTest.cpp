@@ -359,13 +359,37 @@ TEST(ServerStageTest, TheCampaignRecordsCarryEveryLevelPlayedPerForceAndMode) {
 
 // ---- the clock ------------------------------------------------------------------------------
 
+// The clock as a run without a named start has it: the machine's.
 class ServerClockTest : public ::testing::Test {
 protected:
+    void SetUp() override {
+        if (const char* start = std::getenv(ServerClock::kStartVariable)) m_start = start;
+        unsetenv(ServerClock::kStartVariable);
+        ServerClock::shared().reset();
+    }
     void TearDown() override {
+        if (m_start) setenv(ServerClock::kStartVariable, m_start->c_str(), 1);
         ServerClock::shared().release();
         ServerClock::shared().reset();
     }
+    std::optional<std::string> m_start;
 };
+
+// A run that names its start reads it at every reset and runs on from there; a start of another
+// form leaves the machine's clock.
+TEST_F(ServerClockTest, ANamedStartIsWhereEveryResetPutsTheClock) {
+    ServerClock& clock = ServerClock::shared();
+    setenv(ServerClock::kStartVariable, "2027-01-05 12:00:00", 1);
+    clock.moveBy(7 * 86400);
+    clock.reset();
+    EXPECT_NEAR(clock.gameNow(), *ServerClock::parseGameTime("2027-01-05 12:00:00"), 2);
+    EXPECT_EQ(clock.openServDay(), 1);
+    setenv(ServerClock::kStartVariable, "2027-01-05T12:00:00", 1);
+    clock.reset();
+    const long long machine =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    EXPECT_NEAR(clock.utcNow(), machine, 2);
+}
 
 TEST_F(ServerClockTest, TheGameTimeIsReadInItsOwnFormOnly) {
     struct Case {
