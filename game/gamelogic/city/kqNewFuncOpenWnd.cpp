@@ -63,18 +63,24 @@ void kqNewFuncBanner::addFollowUp(std::function<void()> followUp) {
     if (!followUp) return;
     if (!m_followUp) {
         m_followUp = std::move(followUp);
-        return;
+    } else {
+        m_followUp = [first = std::move(m_followUp), then = std::move(followUp)] {
+            first();
+            then();
+        };
     }
-    m_followUp = [first = std::move(m_followUp), then = std::move(followUp)] {
-        first();
-        then();
-    };
+    armTapArea();
 }
 
 std::function<void()> kqNewFuncBanner::takeFollowUp() {
     std::function<void()> f = std::move(m_followUp);
     m_followUp = nullptr;
+    armTapArea();
     return f;
+}
+
+void kqNewFuncBanner::armTapArea() {
+    if (m_btnTouch) m_btnTouch->setEnabled(tapAreaLeads());
 }
 
 void kqNewFuncBanner::spinGlow() {
@@ -204,6 +210,7 @@ void kqNewFuncOpenWnd::refresh(int rowId, std::function<void()> followUp) {
     kqNewFuncOpenWnd* self = this;
     target->runAction(engine::CallFunc::create([self] { self->playEffect(); }).get());
     spinGlow();
+    armTapArea();
 }
 
 void kqNewFuncOpenWnd::playEffect() {

@@ -40,6 +40,7 @@ public:
     engine::Node* avatarPart() const { return m_avatarPart; }
     engine::Label* caption() const { return m_caption; }
     engine::ControlButton* btnClose() const { return m_btnClose; }
+    engine::ControlButton* tapArea() const { return m_btnTouch; }
     engine::Sprite* icons(int k) const { return m_icons[k]; }
 
 protected:
@@ -56,6 +57,10 @@ protected:
     static void dropAnim(engine::RefPtr<engine::SkeletonAnimation>& anim);
     virtual void onTouch() {}
     virtual void onClose();
+    // Whether a tap on the tap area leads anywhere now; the area takes taps only then, so a card
+    // whose tap would do nothing does not invite one.
+    virtual bool tapAreaLeads() const { return true; }
+    void armTapArea();
 
     std::function<void()> m_followUp;
 
@@ -95,6 +100,7 @@ public:
 
 private:
     void doHide();
+    bool tapAreaLeads() const override { return m_Id > 0 && !m_followUp; }
     int m_Id = 0;
     int m_type = 0;
     std::string m_link;

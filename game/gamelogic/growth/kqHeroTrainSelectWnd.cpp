@@ -356,7 +356,11 @@ void kqHeroTrainSelectWnd::selectCard(int templateId) {
 
 void kqHeroTrainSelectWnd::onTouch(int mode) {
     if (mode < 1 || mode > kModes) return;
-    for (int m = 1; m <= kModes; ++m) setShown(m_modes[m - 1].check, m == mode);
+    for (int m = 1; m <= kModes; ++m) {
+        setShown(m_modes[m - 1].check, m == mode);
+        // The mode checked is chosen already: only the others take a tap.
+        if (m_modes[m - 1].button) m_modes[m - 1].button->setEnabled(m != mode);
+    }
     const Json& row = modeRow(mode);
     const int type = kqRecord::intNumber(row, "needMoneyType");
     const double amount = kqRecord::number(row, "needMoney");

@@ -139,6 +139,8 @@ void kqHeroDetailWnd_Xiliang::onSelectRefreshType(int type) {
         if (m_types[t].check)
             m_types[t].check->setTexture(chosen ? "image/common/checkbox_ok.png" : "image/common/checkbox_bg.png");
         setShown(m_types[t].highlight, chosen);
+        // The kind chosen is chosen already: only the other one takes a tap.
+        if (m_types[t].button) m_types[t].button->setEnabled(!chosen);
     }
 }
 

@@ -67,6 +67,8 @@ kqHeroEquipSlotTips::kqHeroEquipSlotTips(engine::Node* node, kqHeroDetailWnd* ho
     if (!node) return;
     m_background = child<engine::Sprite>(node, kTagBackground);
     m_frame = child<engine::ControlButton>(node, kTagFrame);
+    // The icon's frame only shows the piece: a tap on it goes to what lies under the tip.
+    if (m_frame) m_frame->setEnabled(false);
     m_icon = child<engine::Sprite>(node, kTagIcon);
     m_name = child<engine::Label>(node, kTagName);
     m_fate = child<engine::Label>(node, kTagFate);

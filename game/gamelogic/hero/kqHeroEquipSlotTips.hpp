@@ -35,6 +35,7 @@ public:
     // 265 + 25 for each two fitted gems or part (from one), 110 more with the set block.
     static float panelHeight(int gems, bool withSet);
     engine::ControlButton* btnTakeOff() const { return m_btnTakeOff; }
+    engine::ControlButton* frameButton() const { return m_frame; }
     const std::array<engine::Label*, 5>& gems() const { return m_gems; }
     float height() const { return m_height; }
     engine::Node* layer() const { return m_layer; }

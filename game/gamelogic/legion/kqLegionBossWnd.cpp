@@ -163,7 +163,12 @@ void kqLegionBossItem::refresh(const kqCsvRecord& record, bool selected) {
 
 void kqLegionBossItem::setNotifyState(bool shown) { setShown(m_notify, shown); }
 
-void kqLegionBossItem::setSelSpriteVisible(bool shown) { setShown(m_sel, shown); }
+void kqLegionBossItem::setSelSpriteVisible(bool shown) {
+    setShown(m_sel, shown);
+    // The boss selected shows its award and panels already: only the others take a tap, and a
+    // finger on this one still slides the row.
+    if (m_btnTouch) m_btnTouch->setEnabled(!shown);
+}
 
 void kqLegionBossItem::onTouch() {
     if (!m_record) return;

@@ -71,7 +71,11 @@ void kqLegionMemberManage::refresh(const Json* member) {
 void kqLegionMemberManage::onSel(int choice) {
     if (choice < 1 || choice > kChoices) return;
     m_choice = choice;
-    for (int i = 1; i <= kChoices; ++i) setShown(mark(i), i == choice);
+    for (int i = 1; i <= kChoices; ++i) {
+        setShown(mark(i), i == choice);
+        // The marked choice is chosen already: only the others take a tap.
+        if (m_sels[i - 1]) m_sels[i - 1]->setEnabled(i != choice);
+    }
 }
 
 void kqLegionMemberManage::onKickOut() {

@@ -93,6 +93,8 @@ bool kqWorldTaskListItem::init() {
     setAnchorPoint({0, 0});
     addChild(root.get());
     m_iconFrame = child<engine::ControlButton>(root.get(), kTrIconFrame);
+    // The icon's frame only shows the task's quality: a tap on it is a tap on the row.
+    if (m_iconFrame) m_iconFrame->setEnabled(false);
     m_icon = child<engine::Sprite>(root.get(), kTrIcon);
     if (m_icon && MASK_NOMRML_TEX) m_icon->setMaskTexture(MASK_NOMRML_TEX);
     m_name = child<engine::Label>(root.get(), kTrName);

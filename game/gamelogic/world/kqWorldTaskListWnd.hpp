@@ -64,6 +64,7 @@ public:
     kqRewardSingleItem* awardCell() const { return m_award.get(); }
     engine::ControlButton* btnDetail() const { return m_btnDetail; }
     engine::ControlButton* btnRow() const { return m_btnRow; }
+    engine::ControlButton* iconFrame() const { return m_iconFrame; }
 
 private:
     bool init();

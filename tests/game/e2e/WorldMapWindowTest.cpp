@@ -984,13 +984,14 @@ TEST_F(WorldMapWindowTest, ATaskPostListsItsRunningTasksOverItsOfferedOnesAndCol
     EXPECT_FALSE(offered.progressBlock()->isVisible());
     EXPECT_EQ(offered.awardCount()->getString(), " X40000");
 
-    // The failed task: its stamp; a tap collects it at once with the failure's bubble.
+    // The failed task: its stamp; a tap collects it at once with the failure's bubble, on its
+    // icon as anywhere on the row.
     kqWorldTaskListItem& failed = *list->items()[1];
     EXPECT_TRUE(failed.complete());
     EXPECT_TRUE(failed.failedStamp()->isVisible());
     EXPECT_FALSE(failed.finishedStamp()->isVisible());
     EXPECT_FLOAT_EQ(failed.bar()->getPercentage(), 100);
-    h.tapNode(failed.btnRow());
+    h.tapNode(failed.iconFrame());
     EXPECT_EQ(lastBubble(), getStringTable(400740));
     ASSERT_TRUE(pumpUntil([&] { return list->rowsShown() == 4u; })) << lastBubble() << lastBody(MSG_ID::CompleteTask_Req).dump();
     EXPECT_EQ(lastBody(MSG_ID::CompleteTask_Req), (Json{{"NodeId", 5001}, {"TaskIdList", {105}}}));

@@ -266,6 +266,8 @@ TEST(TourJudgements, ALitControlThatChangesNothingDoesNothing) {
              Case{"a row scrolled out of its list", {"kqSettingWnd", "button", true, false, look({title}), look({scrolledOut})}, false},
              Case{"a tab's other page", {"kqSettingWnd", "\"Tab\"", true, false, look({title}), look({text(row.get(), "Trang 2", {160, 100})})}, false},
              Case{"a lineup already the strongest", {"kqEmbattleWnd", "\"Xếp nhanh\"", true, false, look({title}), look({title})}, false},
+             Case{"a lineup's slot tapped, not dragged", {"kqFormationWnd", "button 6 #2", true, false, look({title}), look({title})}, false},
+             Case{"another window's button 6", {"kqSettingWnd", "button 6", true, false, look({title}), look({title})}, true},
          }) {
         const std::vector<std::string> faults = tapFaults(c.tap);
         EXPECT_EQ(anyHas(faults, "a lit control does nothing: " + c.tap.label), c.faulted) << c.what;

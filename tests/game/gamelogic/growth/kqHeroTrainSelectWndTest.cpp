@@ -179,6 +179,23 @@ TEST_F(HeroTrainSelectWndTest, ADearModeBubblesItsMoneyAndEveryOpeningStartsOnMo
     EXPECT_FALSE(shown(w.trainArea()));
 }
 
+// The mode checked takes no tap, as it is chosen already: a tap on another checks that one,
+// and the first takes taps again.
+TEST_F(HeroTrainSelectWndTest, OnlyTheModesNotCheckedTakeATap) {
+    kqHeroTrainSelectWnd& w = openFromRooms();
+    h.tapNode(card(w, EHeroTab::All, 1001)->button());
+    auto takesTaps = [&] {
+        std::string s;
+        for (int mode = 1; mode <= 3; ++mode) s += w.modeButton(mode)->isEnabled() ? '1' : '0';
+        return s;
+    };
+    EXPECT_EQ(w.checkedMode(), 1);
+    EXPECT_EQ(takesTaps(), "011");
+    h.tapNode(w.modeButton(2));
+    EXPECT_EQ(w.checkedMode(), 2);
+    EXPECT_EQ(takesTaps(), "101");
+}
+
 TEST_F(HeroTrainSelectWndTest, TheLegionRefusesAHeroAtTheLordsLevelAndSendsTheOthersStart) {
     kqHeroTrainSelectWnd& w = openForLegion(1);
     // 1003 trains in the legion already; 1002 at level 25 of the lord's 30 may go.

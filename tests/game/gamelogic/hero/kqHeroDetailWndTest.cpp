@@ -340,6 +340,28 @@ TEST_F(HeroEquipTipTest, AWornSlotOpensItsTipWhoseHeightFollowsTheGemsAndTheSet)
     EXPECT_FLOAT_EQ(kqHeroEquipSlotTips::panelHeight(3, true), 425);
 }
 
+// The tip's icon only shows the piece: a tap on it goes to what lies under the tip, here the
+// left arrow, which steps to the other hero and closes the tip, where the icon took the tap and
+// did nothing.
+TEST_F(HeroEquipTipTest, ATapOnTheTipsIconGoesToTheArrowUnderIt) {
+    Json worn = hero(1001, 20, 1500, 5);
+    worn["EquipData"] = {{"EquipCount", 1}, {"EquipDatas", Json::array({piece(81, 1003001, EEquipType::EEquipType_Mount, 10)})}};
+    (*g_GameData)["HeroList"]["HeroDataList"] = Json::array({worn, hero(1002, 10, 900, 5)});
+    kqWnd::showHeroDetail(*scene, 1001);
+    answerHeroData();
+    pressSlot(EEquipType::EEquipType_Mount);
+    ASSERT_TRUE(tips().isShown());
+    // The tip where a press on a slot of the left column puts it: its icon over the left arrow.
+    const engine::Vec2 arrow = engine::testing::Harness::centerOf(detail()->arrows()[2]);
+    const engine::Vec2 icon = engine::testing::Harness::centerOf(tips().frameButton());
+    tips().layer()->setPosition(tips().layer()->getPosition() + (arrow - icon));
+    ASSERT_TRUE(tips().frameButton()->getWorldBoundingBox().containsPoint(arrow));
+    h.tap(arrow);
+    h.stepFrames(1);
+    EXPECT_EQ(shownId(), 1002);
+    EXPECT_FALSE(tips().isShown());
+}
+
 TEST_F(HeroEquipTipTest, TakeOffSendsTheWornPieceToTheBagAndAnEmptySlotOpensTheSelector) {
     wear(Json::array({piece(81, 1003001, EEquipType::EEquipType_Mount, 10)}));
     pressSlot(EEquipType::EEquipType_Mount);

@@ -127,6 +127,21 @@ TEST_F(HeroXiliangTest, TheOrdinaryRefinementsLeftShowAndTheLastPressOnlyBubbles
     EXPECT_TRUE(boxShown());
 }
 
+// Of the two kinds, the one chosen takes no tap (a tap there would choose it again); a tap on
+// the other chooses it, and the first takes taps again.
+TEST_F(HeroXiliangTest, OnlyTheKindNotChosenTakesATap) {
+    kqHeroDetailWnd_Xiliang* tab = open(hero(kGoldenHero, 30));
+    ASSERT_NE(tab, nullptr);
+    using X = kqHeroDetailWnd_Xiliang;
+    EXPECT_EQ(tab->opType(), X::kTypePutong);
+    EXPECT_FALSE(tab->btnType(X::kTypePutong)->isEnabled());
+    EXPECT_TRUE(tab->btnType(X::kTypeJiaqiang)->isEnabled());
+    h.tapNode(tab->btnType(X::kTypeJiaqiang));
+    EXPECT_EQ(tab->opType(), X::kTypeJiaqiang);
+    EXPECT_TRUE(tab->btnType(X::kTypePutong)->isEnabled());
+    EXPECT_FALSE(tab->btnType(X::kTypeJiaqiang)->isEnabled());
+}
+
 TEST_F(HeroXiliangTest, AnOrdinaryRefinementAsksAndIsRefusedWhenTheGoldIsShort) {
     kqHeroDetailWnd_Xiliang* tab = open(hero(kGoldenHero, 30));
     ASSERT_NE(tab, nullptr);

@@ -133,6 +133,19 @@ TEST_F(LegionBossWndTest, CellsShowTheDamageTheStampAndTheDotByState) {
     EXPECT_EQ(w.rewardCells()[1]->awardNum(), 30000);
 }
 
+// The selected boss's cell takes no tap (it shows its boss already); a tap on another selects
+// that one, whose cell then takes none, and the first takes taps again.
+TEST_F(LegionBossWndTest, OnlyTheCellsOfTheBossesNotSelectedTakeATap) {
+    kqLegionBoss& w = open(bossList({boss(1, 0), boss(2, 0)}));
+    ASSERT_EQ(w.selectedBossId(), 1);
+    EXPECT_FALSE(w.itemOf(1)->btnTouch()->isEnabled());
+    EXPECT_TRUE(w.itemOf(2)->btnTouch()->isEnabled());
+    tap(w.itemOf(2)->btnTouch());
+    EXPECT_EQ(w.selectedBossId(), 2);
+    EXPECT_TRUE(w.itemOf(1)->btnTouch()->isEnabled());
+    EXPECT_FALSE(w.itemOf(2)->btnTouch()->isEnabled());
+}
+
 TEST_F(LegionBossWndTest, ABossAboveTheLegionsLevelShowsTheEmptyPortraitAndIsNotSelected) {
     setLegionLevel(3);
     kqLegionBoss& w = open(bossList({boss(1, 0), boss(2, 3)}));

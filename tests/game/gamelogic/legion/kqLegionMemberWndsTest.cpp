@@ -186,6 +186,24 @@ TEST_F(LegionMemberWndsTest, OfficesTheMemberHoldsAreRefusedBeforeAnythingIsSent
     }
 }
 
+// The marked choice takes no tap, as it is chosen already; the two others do, and a tap on one
+// marks it and lets the first be chosen again. Each opening marks choice 1 and leaves it so.
+TEST_F(LegionMemberWndsTest, OnlyTheChoicesNotMarkedTakeATap) {
+    hold(ELegionOffice::ELegionOffice_Leader);
+    kqLegionMemberManage& m = manage(details(kMembersPlain));
+    auto takesTaps = [&] {
+        std::string s;
+        for (int c = 1; c <= kqLegionMemberManage::kChoices; ++c) s += m.btnSel(c)->isEnabled() ? '1' : '0';
+        return s;
+    };
+    EXPECT_EQ(takesTaps(), "011");
+    h.tapNode(m.btnSel(kqLegionMemberManage::kChoiceHandOver));
+    EXPECT_TRUE(shown(m.mark(kqLegionMemberManage::kChoiceHandOver)));
+    EXPECT_EQ(takesTaps(), "110");
+    m.refresh(nullptr);
+    EXPECT_EQ(takesTaps(), "011");
+}
+
 TEST_F(LegionMemberWndsTest, AStrategistMadeOfAPlainMemberClosesTheDetailsOnTheAnswer) {
     hold(ELegionOffice::ELegionOffice_Leader);
     kqLegionMemberInfoWnd& info = details(kMembersPlain);
