@@ -119,6 +119,25 @@ void rewriteChanged(Json& now, const Json& was) {
     now = was;
 }
 
+// A player the fixture keeps a record of ("Players") shows that record's level, VIP level and
+// head wherever an answer names him by PlayerId (a ranking's row, a city of the world map, an
+// arena card, a legion's member), so that one player never reads two levels or two faces.
+void showPlayersAsTheirRecords(const Json& players, Json& node) {
+    if (node.is_array()) {
+        for (Json& entry : node) showPlayersAsTheirRecords(players, entry);
+        return;
+    }
+    if (!node.is_object()) return;
+    if (const auto id = node.find("PlayerId"); id != node.end() && (id->is_number_integer() || id->is_string())) {
+        const auto profile = players.find(id->is_string() ? id->get<std::string>() : id->dump());
+        if (profile != players.end() && profile->is_object())
+            for (const char* key : {"Level", "VipLevel", "HeadIconId"})
+                if (node.contains(key) && profile->contains(key)) node[key] = (*profile)[key];
+    }
+    for (auto& [key, value] : node.items())
+        if (value.is_structured()) showPlayersAsTheirRecords(players, value);
+}
+
 }  // namespace
 
 PlayerState::Mark PlayerState::mark() const {
@@ -144,6 +163,14 @@ long long PlayerState::onlineAwardLeft() {
 }
 
 Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>& notices) {
+    Json answer = answerOf(msgId, msg, notices);
+    const Json& players = m_fixture["Players"];
+    if (players.is_object() && answer.contains("Msg") && answer["Msg"].is_object() && answer["Msg"].contains("RetData"))
+        showPlayersAsTheirRecords(players, answer["Msg"]["RetData"]);
+    return answer;
+}
+
+Json PlayerState::answerOf(int msgId, const Json& msg, const std::vector<int>& notices) {
     // Every answer that carries the wealth carries the levies gathered until now.
     settleLevies(m_fixture, m_clock().count());
     Json& game = m_fixture["EnterGame"];

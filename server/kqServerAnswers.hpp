@@ -77,6 +77,9 @@ public:
     PublisherPayment payPublisherOrder(const std::map<std::string, std::string>& form);
 
 private:
+    // The answer as the request's own work makes it, before the players it names are shown
+    // as their records hold them.
+    Json answerOf(int msgId, const Json& msg, const std::vector<int>& notices);
     // Seconds until the online award is due (0: due), or -1 when none is left; the record's
     // LeftTm is brought up to date with it.
     long long onlineAwardLeft();

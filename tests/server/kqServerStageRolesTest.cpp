@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -253,6 +254,34 @@ TEST_F(StageRoleTest, EveryPlayerAStageOffersOrHoldsReadsOneLevelVipLevelAndPowe
             EXPECT_EQ(shown["VipLevel"], member["VipLevel"]);
             EXPECT_GT(shown["FightValue"].get<long long>(), 0) << "a member with heroes has a power";
         }
+    }
+}
+
+// A player a stage keeps a record of shows that record's level and head wherever he stands: at
+// the leader stage Quan Vũ held a city of the world map at level 20 where his record holds 29,
+// and Tôn Quyền's arena card and ranking rows showed head 1007 where his record and his chat
+// lines show 1004.
+TEST_F(StageRoleTest, EveryPlayerAStageKeepsShowsHisRecordsLevelAndHeadWhereverHeStands) {
+    const int asked[] = {MSG_ID::WorldMap_Req,        MSG_ID::ArenaInfo_Req,         MSG_ID::TopArenaRankList_Req,
+                         MSG_ID::TopFightValueList_Req, MSG_ID::TopPataScoreList_Req, MSG_ID::TopBgzScoreList_Req,
+                         MSG_ID::LegionMemberList_Req};
+    for (const char* stage : kRoleStages) {
+        SCOPED_TRACE(stage);
+        kqserver::PlayerState state(stagedRole(stage));
+        const Json players = state.fixture().value("Players", Json::object());
+        std::function<void(const Json&, const std::string&)> check = [&](const Json& node, const std::string& where) {
+            if (node.is_array())
+                for (const Json& entry : node) check(entry, where);
+            if (!node.is_object()) return;
+            if (node.contains("PlayerId") && players.contains(node["PlayerId"].dump())) {
+                const Json& record = players[node["PlayerId"].dump()];
+                for (const char* key : {"Level", "HeadIconId"})
+                    if (node.contains(key))
+                        EXPECT_EQ(node[key], record[key]) << where << ": " << key << " of " << node.dump();
+            }
+            for (const auto& [key, value] : node.items()) check(value, where + "/" + key);
+        };
+        for (int msgId : asked) check(ask(state, msgId)["RetData"], std::to_string(msgId));
     }
 }
 

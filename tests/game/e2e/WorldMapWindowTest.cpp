@@ -199,7 +199,7 @@ TEST_F(WorldMapWindowTest, TheMapShowsItsAreasByTheScoutingScienceAndItsNodesByT
     EXPECT_EQ(area(32).awardBoxRoot(), nullptr);  // an area with a node has no box
     ASSERT_NE(area(33).robNode(), nullptr);
     EXPECT_EQ(area(33).robNode()->nameLabel()->getString(), "Quan Vũ");
-    EXPECT_EQ(area(33).robNode()->levelLabel()->getString(), "Lv.14");
+    EXPECT_EQ(area(33).robNode()->levelLabel()->getString(), "Lv.20");
 
     // The markers of the open areas in their states.
     EXPECT_TRUE(res(2001).harvestPop()->isVisible());  // never harvested
@@ -207,7 +207,7 @@ TEST_F(WorldMapWindowTest, TheMapShowsItsAreasByTheScoutingScienceAndItsNodesByT
     EXPECT_TRUE(res(2011).npcPop()->isVisible());
     EXPECT_EQ(res(2011).state(), E_WORLD_NODE_TYPE::E_NPC_OCCUPY_RES);
     EXPECT_TRUE(res(2021).holderPop()->isVisible());
-    EXPECT_EQ(res(2021).holderLevel()->getString(), "Lv.15");
+    EXPECT_EQ(res(2021).holderLevel()->getString(), "Lv.18");
     EXPECT_TRUE(res(3001).notifyMark()->isVisible());  // its box is due
     EXPECT_EQ(res(3002).state(), E_WORLD_NODE_TYPE::E_EMPTY);
     EXPECT_EQ(res(3003).state(), E_WORLD_NODE_TYPE::E_PLAYER_OCCUPY_CITY);
@@ -659,7 +659,7 @@ TEST_F(WorldMapWindowTest, AnotherPlayersCityIsAttackedFromItsWindowWithTheTeams
     ASSERT_TRUE(pumpUntil([&] { return (city = shown<kqWorldPlayerCityNodeInfoWnd>(kqWnd::WorldPlayerCityInfo)); }));
     EXPECT_EQ(city->title()->getString(), record.name);
     EXPECT_EQ(city->nameLabel()->getString(), "Tôn Quyền");
-    EXPECT_EQ(city->levelLabel()->getString(), "18");
+    EXPECT_EQ(city->levelLabel()->getString(), "15");
     EXPECT_EQ(city->legionLabel()->getString(), "Hà Bắc");
     EXPECT_EQ(city->rankLabel()->getString(), "12");
     EXPECT_FALSE(city->cooldownLabel()->isVisible());

@@ -121,7 +121,7 @@ TEST_F(WorldResourceWindowsTest, AnotherPlayersResourceShowsItsHolderAndIsRobbed
     const rvWorldNodeRecord& jade = *kqTables::get<kqWorldNodeTable>().getRecord(2021);
     EXPECT_EQ(holder->title()->getString(), jade.name);
     EXPECT_EQ(holder->nameLabel()->getString(), "Tào Tháo");
-    EXPECT_EQ(holder->levelLabel()->getString(), "15");
+    EXPECT_EQ(holder->levelLabel()->getString(), "18");
     EXPECT_EQ(holder->costLabel()->getString(), "3000)");
     // Its loot: 3 diamonds and 1200 food; its team's one battle-cell hero makes the fight value.
     EXPECT_EQ(holder->lootCount(0)->getString(), "3");
