@@ -151,6 +151,9 @@ kqWorldNodeRes::kqWorldNodeRes(engine::Node* layer, kqWorldNodeMgr& mgr, const r
 void kqWorldNodeRes::reset() {
     m_type = E_WORLD_NODE_STATE::kNone;
     m_info = Json();
+    // A marker in no state opens nothing: it takes no tap until a state is given, and a drag
+    // that starts on it still moves the map, which its button never kept to itself.
+    if (m_button) m_button->setEnabled(false);
     setShown(m_plate, true);
     for (engine::Node* pop : {static_cast<engine::Node*>(m_harvestPop), m_npcPop, m_holderPop}) setShown(pop, false);
     setShown(m_layer.get(), areaOpen());
@@ -159,6 +162,7 @@ void kqWorldNodeRes::reset() {
 void kqWorldNodeRes::refresh(const Json* info, int state) {
     reset();
     m_type = state;
+    if (m_button) m_button->setEnabled(true);
     m_info = info ? *info : Json();
     setShown(m_notify, false);
     const bool resource = state == E_WORLD_NODE_TYPE::E_SELF_OCCUPY_RES || state == E_WORLD_NODE_TYPE::E_PLAYER_OCCUPY_RES ||

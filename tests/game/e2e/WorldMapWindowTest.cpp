@@ -212,6 +212,9 @@ TEST_F(WorldMapWindowTest, TheMapShowsItsAreasByTheScoutingScienceAndItsNodesByT
     EXPECT_EQ(res(3002).state(), E_WORLD_NODE_TYPE::E_EMPTY);
     EXPECT_EQ(res(3003).state(), E_WORLD_NODE_TYPE::E_PLAYER_OCCUPY_CITY);
     EXPECT_EQ(res(2002).state(), E_WORLD_NODE_STATE::kNone);
+    // A tap on a marker in no state would open nothing: it takes none, those in a state do.
+    EXPECT_FALSE(res(2002).button()->isEnabled());
+    for (int held : {2001, 2011, 2021, 3001, 3002, 3003}) EXPECT_TRUE(res(held).button()->isEnabled()) << held;
     EXPECT_EQ(map()->nodeMgr()->getNodeInfo(2012), nullptr);  // area 44 is shut
     ASSERT_NE(map()->nodeMgr()->getNodeInfo(4001), nullptr);
     EXPECT_TRUE(map()->nodeMgr()->getNodeInfo(4001)->layer()->isVisible());  // level 30 sees the event post
