@@ -5,11 +5,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/ControlButton.hpp"
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamelogic/login/kqLoginWnd.hpp"
 #include "game/gamelogic/login/kqLoginWndKit.hpp"
 #include "native/kqPlatformBridge.hpp"
+#include "tests/game/e2e/TextLayoutCheck.hpp"
 #include "tests/game/gamelogic/login/LoginWndTestSupport.hpp"
 
 namespace {
@@ -88,5 +91,38 @@ TEST_F(kqLoginWndShowTest, EveryFrameWithoutAChannelUserClearsTheEarlierLogin) {
     EXPECT_FALSE(L().havelogin());
     kqGlobalUtil::Instance().setPlatformBridge(nullptr);
 }
+
+}  // namespace
+
+namespace {
+
+// The login window at the frame sizes players use, the chosen server in its box: the box's
+// words, "Đổi máy chủ" among them, lie under nothing, the switch-account button beside the box
+// included, and each title fits its button, however the frame's width draws the two together.
+class kqLoginWndFrameTest : public logintest::LoginSceneTest, public ::testing::WithParamInterface<engine::Size> {
+protected:
+    kqLoginWndFrameTest() : LoginSceneTest(GetParam()) {}
+    kqLoginWnd& wnd() { return *scene().wndLogin(); }
+};
+
+TEST_P(kqLoginWndFrameTest, TheServerBoxAndTheSwitchAccountButtonKeepApart) {
+    answerArea(areaOf(3));
+    kqLoginWndKit::showLoginEntry(true);  // as once the account step has logged in
+    h.stepFrames(30);
+    ASSERT_TRUE(wnd().btnSwitchAccount() && wnd().btnSwitchAccount()->isVisible());
+    std::vector<std::string> faults = e2etest::layoutFaults(h.draw(), &wnd(), GetParam());
+    e2etest::buttonFaults(&wnd(), GetParam(), faults);
+    // The window has no panel of its own: its words stand on the scene's backdrop.
+    for (const std::string& f : faults)
+        if (f.find("runs beyond its panel") == std::string::npos) ADD_FAILURE() << f;
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, kqLoginWndFrameTest,
+                         ::testing::Values(engine::Size{1136, 640}, engine::Size{1024, 768}, engine::Size{960, 640},
+                                           engine::Size{800, 600}, engine::Size{1920, 1080}),
+                         [](const ::testing::TestParamInfo<engine::Size>& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
 
 }  // namespace
