@@ -3167,7 +3167,7 @@ TEST_F(ClientRunTest, TheAcademysTrainingEntryShowsTheRoomsAndAFinishedRoomIsCol
     // training entry, then the collect button of the focused room: room 1, whose training is over.
     std::string script = kQuickPlay;
     script += "tap 1000 570\nwait 60\ndrag 300 300 710 300\nwait 40\ntap 530 415\nwait 30\ntap 668 320\nwait 40\nshot " + shot.string() +
-              "\ntap 860 320\nwait 20\n";
+              "\ntap 860 290\nwait 20\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "kqHeroTrainNewWnd is not built yet")) << r.output;
@@ -3178,7 +3178,7 @@ TEST_F(ClientRunTest, TheAcademysTrainingEntryShowsTheRoomsAndAFinishedRoomIsCol
     // The focused room's collect button (gold), room 2's count-down (light green text) and room
     // 4's open button (gold) along the strip.
     auto gold = [](uint8_t red, uint8_t g, uint8_t b) { return red > 130 && g > 90 && b < 60; };
-    EXPECT_GT(countPixels(*image, 785, 297, 935, 343, gold), 3000) << "the collect button";
+    EXPECT_GT(countPixels(*image, 785, 267, 935, 313, gold), 3000) << "the collect button";
     EXPECT_GT(countPixels(*image, 290, 538, 380, 556, [](uint8_t red, uint8_t g, uint8_t b) { return g > 200 && red > 90 && b > 90 && red < 180; }), 20)
         << "the time left";
     EXPECT_GT(countPixels(*image, 600, 500, 700, 550, gold), 500)
@@ -3190,7 +3190,7 @@ TEST_F(ClientRunTest, TheAcademysTrainingEntryShowsTheRoomsAndAFinishedRoomIsCol
     const auto digit = [](uint8_t red, uint8_t g, uint8_t b) { return red > 200 && g > 170 && b < 150; };
     EXPECT_GT(countPixels(*image, 137, 395, 154, 418, digit), 15) << "room 1's number";
     EXPECT_GT(countPixels(*image, 587, 395, 604, 418, digit), 15) << "room 4's number";
-    EXPECT_GT(countPixels(*image, 670, 86, 692, 114, digit), 15) << "the detail's room number";
+    EXPECT_GT(countPixels(*image, 670, 56, 692, 84, digit), 15) << "the detail's room number";
 }
 
 TEST_F(ClientRunTest, RebirthFromTheForgesMenuPreviewsTheReturnAndResetsTheHeroForAStone) {

@@ -154,6 +154,20 @@ TEST_F(HeroTrainNewWndTest, NothingOfARoomLiesOverThePictureWordsItShows) {
     }
 }
 
+// The focused room's detail stands above the strip of rooms at every frame: it hides no room's
+// number or top.
+TEST_F(HeroTrainNewWndTest, TheDetailLiesOverNoRoom) {
+    setRooms(midRooms());
+    kqHeroTrainNewWnd& w = open();
+    ASSERT_TRUE(shown(w.detail()) && w.detail()->getChildByTag(0) && w.strip());
+    const engine::Rect panel = w.detail()->getChildByTag(0)->getWorldBoundingBox();
+    for (int n = 1; n <= 6; ++n) {
+        const engine::Rect room = w.item(n)->getWorldBoundingBox().intersection(w.strip()->getWorldBoundingBox());
+        const engine::Rect over = panel.intersection(room);
+        EXPECT_LE(over.size.width * over.size.height, 0) << "room " << n;
+    }
+}
+
 TEST_F(HeroTrainNewWndTest, WithNoHeroTheDetailHidesAndTheStripScrollsOnlyForTheLastThreeRooms) {
     setRooms(Json::parse(R"({"FreeRoomInfo": [1], "TrainingRoomInfo": {"TrainingRoomList": []}})"));
     kqHeroTrainNewWnd& w = open();
