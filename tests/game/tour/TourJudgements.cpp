@@ -180,6 +180,7 @@ constexpr NoEffect kMayDoNothing[] = {
     {"kqRuleLegionWnd", "button 10", "a page of rules is read, not pressed: a tap on it keeps the rules open, and only the close leaves them"},
     {"kqRuleLegionBossWnd", "button 10", "a page of rules is read, not pressed: a tap on it keeps the rules open, and only the close leaves them"},
     {"kqTechWnd_New", "frame_01_white", "the science marked chosen when the page opens shows its detail already: choosing it again shows the same"},
+    {"kqHeroDetailWnd", "button 43", "the arrows step by the list's places: a star-up that re-sorts the list moves the hero shown, and the place beside his old one may hold him again"},
     {"kqFormationWnd", "button 6", "a lineup's slot moves its hero by a drag: a tap, which ends on the slot it began on, leaves the lineup as it stands, an empty stage or a placed hero alike"},
 };
 bool mayDoNothing(const std::string& window, const std::string& label) {
