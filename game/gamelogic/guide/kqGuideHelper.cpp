@@ -77,7 +77,13 @@ engine::Vec2 getCombatButtonPos(const engine::Node& layer) {
     return point;
 }
 
-engine::Vec2 getChangeGodBtnPos() { return {static_cast<float>(toDesignX(70, 350)), 580}; }
+engine::Vec2 getChangeGodBtnPos(const engine::Node* button, const engine::Node* space) {
+    if (!button || !button->getParent() || !space) return {static_cast<float>(toDesignX(70, 350)), 580};
+    const engine::Rect box = button->getWorldBoundingBox();
+    engine::Vec2 point = space->convertToNodeSpace({box.midX(), box.midY()});
+    point.y += 25;
+    return point;
+}
 
 engine::Vec2 getWarPathTagPos(const engine::Node& tag) {
     engine::Vec2 world = tag.getParent() ? tag.getParent()->convertToWorldSpace(tag.getPosition()) : tag.getPosition();

@@ -35,8 +35,12 @@ engine::Vec2 getWarEmbattleFormationPos(const engine::Node& button);
 // screen's layout, and to its left by how the screen fits the design (155 on a 960 x 640 frame,
 // 60 on another screen not wider than 4:3, 85 on a wider one).
 engine::Vec2 getCombatButtonPos(const engine::Node& layer);
-// The battle screen's change-god button: (70, 580), x converted with k = 350.
-engine::Vec2 getChangeGodBtnPos();
+// The lineup window's treasure button: (70, 580), x converted with k = 350. Given the window's
+// button and the node the finger stands in, 25 above the button's centre in that node, wherever
+// the window's fitting puts it: the lineup window keeps the button at its design place on every
+// frame, where the conversion would move the finger off it on frames neither 16:9 nor 4:3 (past
+// its right edge at 3:2, off the screen at 2:1).
+engine::Vec2 getChangeGodBtnPos(const engine::Node* button = nullptr, const engine::Node* space = nullptr);
 // A stage tag of the campaign force map: through its parent into world space, into the design
 // space, x converted with k = 320; lowered by 85 on frames at most 1921 pixels wide.
 engine::Vec2 getWarPathTagPos(const engine::Node& tag);

@@ -163,7 +163,10 @@ void kqGuideWarPath_ChangeGod::stepActive() {
     // The line first, then the finger: the line keeps the finger as it is placed. The lineup
     // window keeps its treasure button where the finger stands.
     shown->setDialogContentList(texts({600134}), false);
-    shown->setFingerPosition(kqGuideHelper::getChangeGodBtnPos(), 100, 100);
+    const auto* lineup = kqWndStack::runningWnd<kqEmbattleWnd>(kqWnd::Embattle);
+    shown->setFingerPosition(kqGuideHelper::getChangeGodBtnPos(lineup ? lineup->btnGodEquip() : nullptr,
+                                                                shown->layerFinger() ? shown->layerFinger()->getParent() : nullptr),
+                             100, 100);
     shown->setTouchFunction(m_callbacks.guard(this, [this] {
         // Read whatever the button answers: the choice, or the bubble without god equipment.
         if (auto* embattle = kqWndStack::runningWnd<kqEmbattleWnd>(kqWnd::Embattle)) {

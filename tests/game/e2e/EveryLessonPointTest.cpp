@@ -5,7 +5,8 @@
 // player's tap lands on the fingertip and nowhere else. The steps are the guides' own, read off
 // the overlay as each step puts its finger down, not a list of points kept here. The lessons met
 // inside a battle are held to more, at the 800x600 frame as well: the finger and its ring stand on
-// the very button the adviser names (not its neighbour), and the tap there presses it.
+// the very button the adviser names (not its neighbour), and the tap there presses it. The lessons
+// whose finger a frame's aspect once moved are met on the frames of other displays as well.
 //
 // A lesson whose finger still stands beside its control is on the list below, with why; the list
 // only shrinks: a listed lesson whose every step now stands on its control fails the test until
@@ -535,6 +536,24 @@ TEST(EveryLessonPointList, NamesEveryRegisteredLesson) {
 
 INSTANTIATE_TEST_SUITE_P(Lessons, EveryLessonPointTest,
                          testing::Combine(testing::ValuesIn(kMeetings), testing::Values(engine::Size{1136, 640}, engine::Size{1024, 768})),
+                         [](const testing::TestParamInfo<Param>& info) {
+                             return "guide" + std::to_string(std::get<0>(info.param).guideId) + "_" + frameName(std::get<1>(info.param));
+                         });
+
+// Lessons met on the frames of other displays too, 3:2 and 2.17:1 among them, where a finger
+// placed by a design point moved with the frame's aspect stands beside a control the window keeps
+// in place (the lineup's treasure finger stood past its button at 3:2, off the screen at 2.17:1).
+Meeting meetingOf(int guideId) {
+    for (const Meeting& m : kMeetings)
+        if (m.guideId == guideId) return m;
+    return Meeting{guideId, "a lesson met nowhere", "early", 1, std::nullopt};
+}
+const Meeting kOnEveryFrame[] = {meetingOf(GUIDE_STEP_CHANGE_GOD)};
+
+INSTANTIATE_TEST_SUITE_P(OtherFrames, EveryLessonPointTest,
+                         testing::Combine(testing::ValuesIn(kOnEveryFrame),
+                                          testing::Values(engine::Size{800, 600}, engine::Size{960, 640}, engine::Size{1280, 720},
+                                                          engine::Size{2436, 1125})),
                          [](const testing::TestParamInfo<Param>& info) {
                              return "guide" + std::to_string(std::get<0>(info.param).guideId) + "_" + frameName(std::get<1>(info.param));
                          });
