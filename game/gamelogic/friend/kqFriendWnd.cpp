@@ -295,6 +295,8 @@ kqFriendsReqList::kqFriendsReqList(engine::Node* layer) {
 
 void kqFriendsReqList::refreshList() {
     rebuild(friendsListOf({"FriendsApplyListInfo", "FriendsApplyList"}), kqFriendReqCell::kLayout);
+    // With no application to refuse the button has nothing to do, and says so by its look.
+    if (m_refuseAll) m_refuseAll->setEnabled(!m_shown.empty());
 }
 
 void kqFriendsReqList::onRefuseAll() {

@@ -182,10 +182,12 @@ TEST_F(FriendWndTest, RefusingAsksWithTheNameAsTypedAgreeingAndRefusingAllDoNot)
     h.stepFrames(1);
     EXPECT_FALSE(boxShown());
 
-    // Refuse all on an empty list sends nothing.
-    answer(MSG_ID::FriendsApplyDelAll_Ack, Json::object());
+    // Refuse all on an empty list sends nothing, and its button is drawn disabled there.
     auto* req = dynamic_cast<kqFriendsReqList*>(wnd.panel(E_FRIEND_REQ));
     ASSERT_TRUE(req && req->btnRefuseAll());
+    EXPECT_TRUE(req->btnRefuseAll()->isEnabled()) << "an application to refuse";
+    answer(MSG_ID::FriendsApplyDelAll_Ack, Json::object());
+    EXPECT_FALSE(req->btnRefuseAll()->isEnabled()) << "none left";
     req->onRefuseAll();
     EXPECT_EQ(sent(MSG_ID::FriendsApplyDelAll_Req), 0u);
 }
