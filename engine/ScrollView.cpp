@@ -224,6 +224,7 @@ bool ScrollView::onTouchBegan(Touch& t) {
     m_touchStart = t.location;
     m_velocity = {};
     m_lastMoveFrame = frameNow();
+    if (m_onTouchBegan) m_onTouchBegan(this);
     return true;
 }
 

@@ -74,6 +74,9 @@ public:
     Vec2 maxContainerOffset() const;
     // Called after every change of the offset: drags, glides, animations, direct sets.
     void setScrollHandler(std::function<void(ScrollView*)> h) { m_onScroll = std::move(h); }
+    // Called when a touch comes down on the view. A list asked before its cells (at a lower
+    // priority number) can so bring its cells where they belong before one of them is hit.
+    void setTouchBeganHandler(std::function<void(ScrollView*)> h) { m_onTouchBegan = std::move(h); }
 
     // --- state --------------------------------------------------------------------------
     // A touch is down on the view and has moved far enough to drag the content.
@@ -122,6 +125,7 @@ private:
     bool m_sharesDrags = false;
     bool m_clipping = true;
     std::function<void(ScrollView*)> m_onScroll;
+    std::function<void(ScrollView*)> m_onTouchBegan;
 
     // The touch in progress.
     bool m_touching = false;

@@ -26,6 +26,7 @@ engine::ScrollView* kqTableViewHelper::createTableView(Size contentSize, Size vi
     // presses a cell's button and a drag scrolls the list (and cancels the press).
     m_view->setSwallowsTouches(false);
     m_view->setScrollHandler([this](engine::ScrollView*) { updateMasks(); });
+    m_view->setTouchBeganHandler([this](engine::ScrollView*) { settleAppear(); });
     m_laidOut = false;
     for (auto& c : m_cells) m_view->getContainer()->addChild(c.get());
     if (m_hasPriority) setTouchPriority(m_priority);
@@ -47,10 +48,13 @@ void kqTableViewHelper::removeCellAtIndex(int index, bool cleanup) {
     if (index < 0 || index >= static_cast<int>(m_cells.size())) return;
     RefPtr<Node> cell = m_cells[index];
     m_cells.erase(m_cells.begin() + index);
+    // No cell goes on sliding to a place the list no longer holds for it.
+    settleAppear();
     cell->removeFromParentAndCleanup(cleanup);
 }
 
 void kqTableViewHelper::clear() {
+    settleAppear();
     auto cells = std::move(m_cells);
     m_cells.clear();
     // The window keeps its cells for reuse: they leave the list without losing their actions.
@@ -61,6 +65,7 @@ void kqTableViewHelper::clear() {
 
 void kqTableViewHelper::refreshTabelView() {
     if (!m_view) return;
+    settleAppear();
     Size view = m_view->getViewSize();
     float total = 0;
     for (auto& c : m_cells) {
@@ -141,8 +146,17 @@ void kqTableViewHelper::updateMasks() {
     if (m_maskRight) m_maskRight->setVisible(o.x > lo.x + eps);
 }
 
+void kqTableViewHelper::settleAppear() {
+    for (auto& [cell, home] : m_appearing) {
+        cell->stopActionByTag(kAppearActionTag);
+        cell->setPosition(home);
+    }
+    m_appearing.clear();
+}
+
 void kqTableViewHelper::scrollAppear() {
     if (!m_view) return;
+    settleAppear();
     engine::Rect viewRect = m_view->getViewRectInWorld();
     int shown = 0;
     for (auto& c : m_cells) {
@@ -150,9 +164,11 @@ void kqTableViewHelper::scrollAppear() {
         Vec2 home = c->getPosition();
         float shift = m_direction == 1 ? m_view->getViewSize().width : m_view->getViewSize().height;
         c->setPosition(m_direction == 1 ? home + Vec2(shift, 0) : home + Vec2(0, -shift));
-        c->runAction(engine::Sequence::create({engine::DelayTime::create(kAppearStagger * shown),
-                                               engine::EaseSineOut::create(engine::MoveTo::create(kAppearSeconds, home))})
-                         .get());
+        RefPtr<engine::Action> slide = engine::Sequence::create(
+            {engine::DelayTime::create(kAppearStagger * shown), engine::EaseSineOut::create(engine::MoveTo::create(kAppearSeconds, home))});
+        slide->setTag(kAppearActionTag);
+        c->runAction(slide.get());
+        m_appearing.emplace_back(c, home);
         ++shown;
     }
 }

@@ -9,6 +9,7 @@
 // that starts on a cell's button scrolls the list and cancels the button's press.
 // Grids: createListView names a row layout; addListItem gives a new empty row of it.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Ref.hpp"
@@ -37,7 +38,9 @@ public:
     void setContentOffset(engine::Vec2 offset);
     // Nodes shown while more content lies beyond that edge; any may be null.
     void setMaskPanel(engine::Node* left, engine::Node* right, engine::Node* up, engine::Node* down);
-    // The cells in view slide in one after another.
+    // The cells in view slide in one after another to the places the layout gave them. A touch
+    // on the list while they slide puts them there at once, so that a tap takes the cell the
+    // player aims at where it belongs; an appearance begun again starts from those places.
     void scrollAppear();
 
     // --- grid rows ------------------------------------------------------------------
@@ -54,13 +57,18 @@ public:
 
     static constexpr float kAppearSeconds = 0.2f;
     static constexpr float kAppearStagger = 0.05f;
+    static constexpr int kAppearActionTag = 0x6170;
 
 private:
     void applyPriorityTo(engine::Node* node) const;
+    // The cells still sliding in stop at their places.
+    void settleAppear();
     void updateMasks();
 
     engine::RefPtr<engine::ScrollView> m_view;
     std::vector<engine::RefPtr<engine::Node>> m_cells;
+    // The cells sliding in, each with the place it slides to.
+    std::vector<std::pair<engine::RefPtr<engine::Node>, engine::Vec2>> m_appearing;
     int m_direction = 1;
     int m_fill = 0;
     int m_priority = 0;

@@ -435,4 +435,44 @@ TEST_F(RankListWndTest, AnEmptyRankingLeavesNothingOfTheRankingBeforeOnThePodium
     }
 }
 
+// The rows slide in with every drawing. A tap at a row's place while they slide takes that
+// row, as the list puts its rows where they belong when it is touched; a drawing again during
+// the slide (a tab back and forth, a second answer) leaves them at their places, not where the
+// slide had brought them.
+TEST_F(RankListWndTest, ARowTakesATapAtItsPlaceWhileTheRowsSlideInAndADrawingDuringTheSlideLeavesThemInPlace) {
+    kqRankListWnd& w = open();
+    answerArena(arenaOfSix(), 120, 125);
+    kqRankList& list = *w.rankList();
+    ASSERT_EQ(list.rowCount(), 4u);
+    std::vector<engine::Vec2> places;
+    for (size_t k = 0; k < list.rowCount(); ++k) places.push_back(engine::testing::Harness::centerOf(list.row(k)->btnTouch()));
+    const Json answerAgain = nettest::retMsg(0, Json{{"RankList", arenaOfSix()}, {"SelfRankInfo", {{"Rank", 120}, {"OldRank", 125}}}});
+    for (int frames : {0, 2, 4}) {
+        SCOPED_TRACE(frames);
+        answer(MSG_ID::TopArenaRankList_Ack, answerAgain);
+        h.stepFrames(frames);
+        answer(MSG_ID::TopArenaRankList_Ack, answerAgain);
+        h.stepSeconds(1);
+        for (size_t k = 0; k < list.rowCount(); ++k)
+            EXPECT_EQ(engine::testing::Harness::centerOf(list.row(k)->btnTouch()), places[k]) << "row " << k;
+    }
+    for (int frames : {0, 1, 3}) {
+        SCOPED_TRACE(frames);
+        kqRankCache::clear();
+        answer(MSG_ID::TopArenaRankList_Ack, answerAgain);
+        h.stepFrames(frames);
+        const size_t asked = sent(MSG_ID::PlayerArenaInfo_Req);
+        h.tap(places[2]);
+        h.stepFrames(1);
+        ASSERT_EQ(sent(MSG_ID::PlayerArenaInfo_Req), asked + 1) << "the tap at Cam Ninh's place asks for his details";
+        EXPECT_EQ(lastSentMsg()["PlayerId"], 100006);
+        EXPECT_EQ(engine::testing::Harness::centerOf(list.row(2)->btnTouch()), places[2]);
+        answer(MSG_ID::PlayerArenaInfo_Ack, nettest::retMsg(0, Json{{"ArenaBaseInfo", {{"PlayerId", 100006}}}}));
+        h.stepFrames(1);
+        if (kqBaseWnd* tips = scene->getWnd(kqWnd::ArenaPlayerTips); tips && tips->isShow()) tips->hide();
+        h.stepFrames(1);
+    }
+}
+
 }  // namespace
+
