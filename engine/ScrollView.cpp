@@ -224,7 +224,11 @@ bool ScrollView::onTouchBegan(Touch& t) {
     m_touchStart = t.location;
     m_velocity = {};
     m_lastMoveFrame = frameNow();
-    if (m_onTouchBegan) m_onTouchBegan(this);
+    if (m_onTouchBegan) {
+        RefPtr<ScrollView> hold(this);
+        auto fn = m_onTouchBegan;
+        guarded("scroll view touch", [&] { fn(this); });
+    }
     return true;
 }
 

@@ -72,7 +72,8 @@ public:
     void setContentOffsetInDuration(Vec2 offset, float seconds);
     Vec2 minContainerOffset() const;
     Vec2 maxContainerOffset() const;
-    // Called after every change of the offset: drags, glides, animations, direct sets.
+    // Called after every change of the offset: drags, glides, animations, direct sets. The view
+    // may outlive whoever hangs a handler here: an owner that goes first takes its handlers off.
     void setScrollHandler(std::function<void(ScrollView*)> h) { m_onScroll = std::move(h); }
     // Called when a touch comes down on the view. A list asked before its cells (at a lower
     // priority number) can so bring its cells where they belong before one of them is hit.

@@ -15,10 +15,20 @@ using engine::Vec2;
 
 engine::RefPtr<kqTableViewHelper> kqTableViewHelper::create() { return engine::make<kqTableViewHelper>(); }
 
+kqTableViewHelper::~kqTableViewHelper() { detachView(); }
+
+void kqTableViewHelper::detachView() {
+    if (!m_view) return;
+    m_view->setScrollHandler(nullptr);
+    m_view->setTouchBeganHandler(nullptr);
+}
+
 engine::ScrollView* kqTableViewHelper::createTableView(Size contentSize, Size viewSize, int direction,
                                                        engine::Ref*, int fill) {
     m_direction = direction == 0 ? 0 : 1;
     m_fill = fill;
+    // A list made again leaves its former node wherever the window put it.
+    detachView();
     m_view = engine::ScrollView::create(viewSize);
     m_view->setDirection(m_direction == 1 ? engine::ScrollDirection::Vertical : engine::ScrollDirection::Horizontal);
     m_view->setContentSize({std::max(contentSize.width, viewSize.width), std::max(contentSize.height, viewSize.height)});

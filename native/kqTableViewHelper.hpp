@@ -18,6 +18,9 @@
 class kqTableViewHelper : public engine::Ref {
 public:
     static engine::RefPtr<kqTableViewHelper> create();
+    // A window may drop its list object and keep the list node on its tree: the node then no
+    // longer calls into the object.
+    ~kqTableViewHelper() override;
 
     // --- the list -------------------------------------------------------------------
     // direction 1 vertical, 0 horizontal; fill 0 puts the first cell at the top. The
@@ -61,6 +64,8 @@ public:
 
 private:
     void applyPriorityTo(engine::Node* node) const;
+    // The list node stops calling into this object.
+    void detachView();
     // The cells still sliding in stop at their places.
     void settleAppear();
     void updateMasks();

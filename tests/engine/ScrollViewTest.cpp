@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/ControlButton.hpp"
 #include "engine/Director.hpp"
+#include "engine/ErrorHook.hpp"
 #include "engine/Scene.hpp"
 #include "engine/ScrollView.hpp"
 #include "engine/testing/Harness.hpp"
@@ -277,6 +280,33 @@ TEST_F(ScrollFixture, CatchingTheContentStopsAGlide) {
     EXPECT_EQ(view->getContentOffset(), caught);
     EXPECT_FALSE(view->isScrolling());
     h.touchUp({200, 150});
+}
+
+// The touch-began handler hears each touch that comes down on the view, once. One that fails
+// is reported and leaves the view taking that touch and the next, not stuck holding a touch
+// that was never given to it.
+TEST_F(ScrollFixture, ATouchBeganHandlerHearsEachTouchOnTheViewAndOneThatFailsLeavesTheViewWorking) {
+    std::vector<std::string> trapped;
+    engine::setErrorTrap([&](const std::string& where, std::exception_ptr) { trapped.push_back(where); });
+    int heard = 0;
+    view->setTouchBeganHandler([&](ScrollView*) {
+        if (++heard == 1) throw std::runtime_error("handler fails");
+    });
+    for (int touch = 1; touch <= 2; ++touch) {
+        SCOPED_TRACE(touch);
+        Vec2 start = view->getContentOffset();
+        h.touchDown({200, 200});
+        h.touchMove({200, 230});
+        h.stepFrames(10);
+        h.touchUp({200, 230});
+        EXPECT_EQ(heard, touch);
+        EXPECT_EQ(view->getContentOffset(), start + Vec2(0, 30));
+    }
+    h.touchDown({200, 350});  // above the view
+    h.touchUp({200, 350});
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(trapped.size(), 1u);
+    engine::setErrorTrap(nullptr);
 }
 
 TEST(ScrollViewNesting, ClippingAncestorsIncludeEveryEnclosingViewButNotTheNodeItself) {

@@ -103,6 +103,61 @@ TEST_F(ListFixture, ATapPressesACellButtonAndADragScrollsInstead) {
     EXPECT_NE(view->getContentOffset().y, before.y);
 }
 
+// A window may drop its list object and keep the list node on its tree (a window drawn again
+// makes a new list). The node it kept still takes a tap on a cell and a drag, and calls into
+// no object that has gone.
+TEST(TableViewOutlived, AListNodeKeptAfterItsListObjectWentStillTakesTapsAndDrags) {
+    struct Case {
+        const char* what;
+        bool madeAgain;  // the object made a second list first; the window kept the first
+    };
+    for (const Case& c : {Case{"dropped while its cells slide in", false}, Case{"made again, then dropped", true}}) {
+        SCOPED_TRACE(c.what);
+        engine::testing::Harness h;
+        auto scene = Scene::create();
+        Director::getInstance()->runWithScene(scene.get());
+        auto list = kqTableViewHelper::create();
+        RefPtr<ScrollView> view(list->createTableView({300, 200}, {300, 200}, 1));
+        view->setPosition(100, 100);
+        scene->addChild(view.get());
+        int pressed = 0;
+        for (int i = 0; i < 6; ++i) {
+            auto cell = Node::create();
+            cell->setContentSize({300, 100});
+            auto b = ControlButton::create("OK", "", 20);
+            b->setPreferredSize({280, 90});
+            b->setPosition(150, 50);
+            b->addHandler(eventMask(ControlEvent::TouchUpInside), [&](Control*, ControlEvent) { ++pressed; });
+            cell->addChild(b.get());
+            list->addCell(cell.get());
+        }
+        list->refreshTabelView();
+        list->setTouchPriority(-200);
+        list->scrollAppear();
+        h.stepFrames(1);
+        if (c.madeAgain) {
+            list->clear();
+            list->createTableView({300, 200}, {300, 200}, 1);
+        }
+        list = nullptr;
+
+        h.stepSeconds(1);  // whatever still slid has come to rest
+        const size_t cellsLeft = c.madeAgain ? 0 : 6;
+        ASSERT_EQ(view->getContainer()->getChildrenCount(), cellsLeft);
+        if (cellsLeft) {
+            h.tap({250, 250});
+            EXPECT_EQ(pressed, 1);
+        }
+        Vec2 before = view->getContentOffset();
+        h.touchDown({250, 250});
+        h.touchMove({250, 265});
+        h.touchMove({250, 280});
+        h.touchUp({250, 280});
+        h.stepSeconds(1);
+        if (cellsLeft) EXPECT_NE(view->getContentOffset().y, before.y) << "the drag scrolls the node kept";
+    }
+}
+
 TEST(TableViewInModal, TakesThePriorityOfTheModalWindowsCloseButton) {
     engine::testing::Harness h;
     auto scene = Scene::create();

@@ -181,7 +181,12 @@ void kqLegionBless::doDestroy() {
 }
 
 void kqLegionBless::refresh() {
-    if (m_list) m_list->clear();
+    if (m_list) {
+        m_list->clear();
+        // The list drawn before goes with its object, or every drawing would leave another
+        // empty list under the new one, each taking the touches on the area.
+        if (engine::ScrollView* old = m_list->getTableView()) old->removeFromParentAndCleanup(true);
+    }
     for (const auto& cell : m_cells) cell->removeFromParentAndCleanup(false);
     m_list = nullptr;
     // The attributes by type, HP last: attack, defence, magic attack, magic defence, HP.

@@ -9,6 +9,7 @@
 
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
+#include "engine/ScrollView.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Texture.hpp"
 #include "game/gamebase/GlobalVars.hpp"
@@ -139,6 +140,12 @@ TEST_F(LegionBlessWndTest, APurchaseNeedsItsDiamondsAndItsBubbleQuotesTheGrowthW
     EXPECT_FALSE(shown(w.cell(0)->buyPanel())) << "and its bless button goes with the purchase panel";
     EXPECT_EQ(text(w.cell(0)->time()), "24:00:00");
     EXPECT_EQ(text(w.cell(1)->desc()), "Thủ +13%");
+    // The cells are drawn in a new list, and the list before goes from the area.
+    engine::Node* list = w.cell(0)->getParent() ? w.cell(0)->getParent()->getParent() : nullptr;
+    ASSERT_TRUE(list && list->getParent());
+    size_t lists = 0;
+    for (const auto& child : list->getParent()->getChildren()) lists += dynamic_cast<engine::ScrollView*>(child.get()) != nullptr;
+    EXPECT_EQ(lists, 1u);
 }
 
 TEST_F(LegionBlessWndTest, TheGrowthIsTheLevelsRowAndNothingWithoutABlessingRecord) {
