@@ -22,6 +22,13 @@ public:
     bool isWHRatio4_3() const { return bWHRatio4_3; }
     // The height of one letterbox bar in frame pixels: 0 unless the screen is narrow.
     double fullScreenWndOffsetY() const;
+    // The money bar's row keeps to the top of the frame's shown band, `drop` design points below
+    // it (a window's bar, with its close, lower than the city's), over a frame of `frameHeight`
+    // with letterbox bars of `barHeight`: the height of the row's middle above the frame's foot.
+    static constexpr double WND_MONEY_BAR_DROP = 30, CITY_MONEY_BAR_DROP = 25;
+    static double topRowY(double frameHeight, double barHeight, double drop) {
+        return frameHeight - drop * (frameHeight - barHeight) / DESIGN_HEIGHT - barHeight;
+    }
     // Design point to frame point.
     engine::Vec2 POS(double x, double y) const;
     // Frame point to design point, the bar height taken off after the division (the

@@ -2986,7 +2986,7 @@ TEST_F(ClientRunTest, TheBagsGodPartTabListsThePartThenItsFragmentsTheComposable
     startServer(false);
     const fs::path shot = dir / "godparts.png";
     std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 60\ntap 443 573\nwait 30\ntap 380 80\nwait 10\nshot " + shot.string() + "\n";
+    script += "tap 1000 570\nwait 60\ntap 443 573\nwait 30\ntap 380 110\nwait 10\nshot " + shot.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     auto image = engine::Texture::loadFromFile(shot.string(), "godparts");
@@ -2996,14 +2996,14 @@ TEST_F(ClientRunTest, TheBagsGodPartTabListsThePartThenItsFragmentsTheComposable
     auto green = [](int r, int g, int b) { return g > 180 && r < 120 && b < 120; };
     // The fixture's two god parts, then their fragments: 10 of the 10 a piece needs and 3, then
     // god equipment 1's 20 of 20 and 19 of 20.
-    EXPECT_GT(count(432, 95, 458, 121, red), 150) << "the god-part tab's dot";
+    EXPECT_GT(count(415, 128, 441, 154, red), 150) << "the god-part tab's dot";
     // The same corner of the next cell holds only its green frame's edge.
-    EXPECT_GT(count(402, 148, 428, 182, green), count(532, 148, 558, 182, green) + 300)
+    EXPECT_GT(count(402, 170, 428, 204, green), count(532, 170, 558, 204, green) + 300)
         << "the composable fragment's arrow, none on 3 of 10";
-    EXPECT_GT(count(142, 303, 168, 337, green), count(272, 303, 298, 337, green) + 300)
+    EXPECT_GT(count(142, 325, 168, 359, green), count(272, 325, 298, 359, green) + 300)
         << "the arrow on 20 of 20, none on 19 of 20";
-    EXPECT_GT(count(200, 300, 290, 390, [](int r, int g, int b) { return r + g + b > 150; }), 3000) << "a sixth cell";
-    EXPECT_LT(count(330, 300, 420, 390, [](int r, int g, int b) { return r + g + b > 150; }), 200) << "no seventh";
+    EXPECT_GT(count(200, 322, 290, 412, [](int r, int g, int b) { return r + g + b > 150; }), 3000) << "a sixth cell";
+    EXPECT_LT(count(330, 322, 420, 412, [](int r, int g, int b) { return r + g + b > 150; }), 200) << "no seventh";
 }
 
 TEST_F(ClientRunTest, TheForgeBuildingOpensTheDecompositionMenuWithTheRebirthPeriodAndItsEntriesOpenTheirWindows) {

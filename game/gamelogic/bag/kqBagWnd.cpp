@@ -691,8 +691,10 @@ engine::RefPtr<engine::Sprite> addBagTabDot(engine::Node* button) {
     auto dot = engine::Sprite::create(NOTIFY_TAG_PATH);
     if (!dot) return nullptr;
     const engine::Size size = button->getContentSize();
-    // On the button's lower right corner: the money bar runs above the tabs.
-    dot->setPosition({size.width - kqBagWnd::kDotInset, kqBagWnd::kDotInset});
+    // On the button's lower right corner, the money bar and the ticker running above the tabs:
+    // wholly over its own tab's width, where the next tab begins a few points on, and across
+    // its foot below the title.
+    dot->setPosition({size.width - kqBagWnd::kDotInset, -kqBagWnd::kDotDrop});
     button->addChild(dot.get(), 10);
     kqUIEffect::createNotifyTagScaleAction(dot.get());
     dot->setVisible(false);

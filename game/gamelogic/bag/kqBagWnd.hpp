@@ -206,7 +206,9 @@ public:
     static constexpr const char* kLayout = "bag";
     static constexpr int kTagTabButton = 11, kTagTabLayer = 21, kTagClose = 30, kTagDetail = 40;
     static constexpr int kTabs = 4;
-    static constexpr float kDotInset = 0;
+    // A tab's red dot: its middle this far in from the tab's right edge (half the dot at the
+    // top of its pulse), and this far below the tab's foot, clear of the title.
+    static constexpr float kDotInset = 17, kDotDrop = 3;
 
     static engine::RefPtr<kqBagWnd> create();
     ~kqBagWnd() override;

@@ -87,6 +87,7 @@ public:
     kqMoneyPanel* moneyPanel() const { return m_moneyPanel.get(); }
     engine::ControlButton* btnNormal() const { return m_btnNormal; }
     engine::ControlButton* btnElite() const { return m_btnElite; }
+    engine::ControlButton* btnHard() const { return m_btnHard; }
     engine::Node* spriteLock() const { return m_spriteLock; }
     engine::Node* spriteHardLock() const { return m_spriteHardLock; }
     // By level mode; null for a mode without a red dot.

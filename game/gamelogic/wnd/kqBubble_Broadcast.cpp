@@ -15,6 +15,7 @@
 #include "engine/Scene.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
+#include "game/gamebase/kqLayout.hpp"
 #include "game/gamebase/kqTextUtil.hpp"
 #include "game/gamecore/data/kqWorldTables.hpp"
 #include "game/gamecore/kqConstants.hpp"
@@ -230,12 +231,25 @@ bool kqBubble_Broadcast::init() {
         m_layerInfo->setCascadeOpacityEnabled(true);
     }
     addChild(layout.root.get());
+    placeBanner();
     if (!m_layerInfo || !m_layerBroad) {
         echo(std::string("kqBubble_Broadcast: the layout ") + kLayoutName + " lacks the banner or its text area");
         return false;
     }
     refresh();
     return true;
+}
+
+// The banner floats over every window, so it runs where a window keeps nothing to read: right
+// below a window's money bar, which holds to the top of the frame's shown band rather than to
+// the fitted design (on a 4:3 frame the design's row would lie across the bar's counters), its
+// top at the foot of the bar's counters, one banner's height below the bar's middle.
+void kqBubble_Broadcast::placeBanner() {
+    if (!m_layerInfo || !m_layerInfo->getParent() || !g_Layout) return;
+    const double frameHeight = g_Layout->FRAME_HEIGHT, bars = g_Layout->fullScreenWndOffsetY();
+    const double row = kqLayout::topRowY(frameHeight, bars, kqLayout::WND_MONEY_BAR_DROP);
+    const double banner = (m_spriteBg ? m_spriteBg->getContentSize().height : 0) * g_Layout->SCALE_Y;
+    m_layerInfo->setPositionY(m_layerInfo->getParent()->convertToNodeSpace({0, static_cast<float>(row - banner)}).y);
 }
 
 void kqBubble_Broadcast::refresh() {

@@ -98,6 +98,8 @@ public:
     const engine::RefPtr<kqTableViewHelper>& tableViewHelper() const { return m_tableViewHelper; }
 
 private:
+    // Puts the banner right below a window's money bar, as the frame's shape places the bar.
+    void placeBanner();
     void attachToRunningScene();
     SystemNoticeSource m_systemNotices;
     // --- parts and state ----------------------------------------------------------------

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/ControlButton.hpp"
 #include "engine/Node.hpp"
+#include "game/gamelogic/bag/kqBagWnd.hpp"
+#include "game/gamelogic/bag/kqBagWnds.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamelogic/campaign/kqWarForceWnd.hpp"
 #include "game/gamelogic/campaign/kqWarPathWnd.hpp"
@@ -34,6 +37,8 @@ struct Covering {
     const char* stage;
     // Opens the window; the pairs judged, none when it did not open.
     std::function<Pairs(kqWndStack&)> open;
+    // What the player holds pressed while it is judged (a pressed button grows), if anything.
+    std::function<const engine::Node*(kqWndStack&)> press = nullptr;
 };
 
 // A money bar's counters: no icon, count or "+" of one lies over another's.
@@ -76,6 +81,21 @@ Pairs forceMap(kqWndStack& stack, int forceId) {
     return pairs;
 }
 
+// A tab's title is read to know the tab: what a tab carries (a lock, a red dot) lies beside it.
+void overTitle(Pairs& pairs, const engine::Node* mark, const engine::ControlButton* tab) {
+    if (mark && mark->isVisible() && tab && tab->getTitleLabel()) pairs.push_back({mark, tab->getTitleLabel()});
+}
+
+Pairs lockedModes(kqWndStack& stack) {
+    kqWarPathWnd* wnd = chapterList(stack);
+    Pairs pairs;
+    if (wnd) {
+        overTitle(pairs, wnd->spriteLock(), wnd->btnElite());
+        overTitle(pairs, wnd->spriteHardLock(), wnd->btnHard());
+    }
+    return pairs;
+}
+
 const Covering kCoverings[] = {
     {"the chapter list's chat button over its first cards", nullptr,
      [](kqWndStack& stack) {
@@ -113,6 +133,33 @@ const Covering kCoverings[] = {
                  }
          return pairs;
      }},
+    // A locked mode's tab is pressed to learn why it does not open: its title grows under none
+    // of the locks.
+    {"the chapter list's locks beside the titles of their tabs, the elite tab pressed", nullptr, lockedModes,
+     [](kqWndStack& stack) -> const engine::Node* { return chapterList(stack) ? chapterList(stack)->btnElite() : nullptr; }},
+    {"the chapter list's locks beside the titles of their tabs, the nightmare tab pressed", nullptr, lockedModes,
+     [](kqWndStack& stack) -> const engine::Node* { return chapterList(stack) ? chapterList(stack)->btnHard() : nullptr; }},
+    // The stage whose bag holds a gift to open and a god part's fragments enough to compose.
+    {"the bag's red dots in their own tabs' corners, beside their titles and over none of the cells", "early",
+     [](kqWndStack& stack) {
+         kqWnd::showBag(stack);
+         auto* wnd = stack.getWnd<kqBagWnd>(kqWnd::Bag);
+         Pairs pairs;
+         if (!wnd || !wnd->isShow()) return pairs;
+         for (int tab = 1; tab <= kqBagWnd::kTabs; ++tab)
+             for (const engine::Node* dot : {static_cast<const engine::Node*>(wnd->notifyGodPart()),
+                                             static_cast<const engine::Node*>(wnd->notifyGiftBag())}) {
+                 if (!dot || !dot->isVisible() || !wnd->buttonAt(tab)) continue;
+                 if (dot->getParent() == wnd->buttonAt(tab)) {
+                     overTitle(pairs, dot, wnd->buttonAt(tab));
+                     if (const kqBagList* shown = wnd->list(wnd->currTab())) pairs.push_back({dot, shown->tableView()});
+                 } else {
+                     pairs.push_back({dot, wnd->buttonAt(tab)});
+                     pairs.push_back({wnd->buttonAt(tab), dot});
+                 }
+             }
+         return pairs;
+     }},
 };
 
 using Param = std::tuple<Covering, engine::Size>;
@@ -134,6 +181,12 @@ TEST_P(NothingCoversTest, NothingLiesOverWhatMustBeReadOrTapped) {
     const Pairs pairs = c.open(*g_MainScene);
     ASSERT_FALSE(pairs.empty()) << c.name << ": the window did not open";
     h.stepFrames(60);
+    if (c.press) {
+        const engine::Node* held = c.press(*g_MainScene);
+        ASSERT_TRUE(held) << c.name;
+        h.touchDown(h.centerOf(held));
+        h.stepFrames(10);
+    }
     const std::vector<engine::DrawCommand> drawn = h.draw();
     for (const auto& [over, under] : pairs) {
         ASSERT_TRUE(over && under) << c.name;

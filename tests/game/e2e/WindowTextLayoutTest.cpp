@@ -26,6 +26,8 @@
 #include "game/gamecore/activity/kqNetMsgActivity.hpp"
 #include "game/gamelogic/activity/kqActivityCommWnd.hpp"
 #include "game/gamelogic/activity/kqActivityCommWnds.hpp"
+#include "game/gamelogic/bag/kqBagWnd.hpp"
+#include "game/gamelogic/bag/kqBagWnds.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/city/kqBuildingWnds.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
@@ -185,8 +187,9 @@ TEST_P(WindowTextLayoutTest, EveryBuiltWindowsTextsFitAndKeepApart) {
 
 // The broadcast ticker floats over every window for a few seconds: its banner runs between the
 // money bar and what stands below it, so it hides none of the city's texts as the city is
-// entered (the head panel, the money bar, the buildings' labels) nor the lineup editor's power.
-TEST_P(WindowTextLayoutTest, TheTickerHidesNoTextOfTheCityOrOfTheLineupEditor) {
+// entered (the head panel, the money bar, the buildings' labels), nor the lineup editor's power,
+// nor the titles of the bag's tabs.
+TEST_P(WindowTextLayoutTest, TheTickerHidesNoTextOfTheCityTheLineupEditorOrTheBagsTabs) {
     ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay());
     h.stepFrames(30);
     ASSERT_TRUE(g_BubbleBroadcast && g_BubbleBroadcast->layerInfo());
@@ -210,6 +213,19 @@ TEST_P(WindowTextLayoutTest, TheTickerHidesNoTextOfTheCityOrOfTheLineupEditor) {
     kqWnd::showFormation(city());
     h.stepFrames(60);
     for (const std::string& t : hidden()) ADD_FAILURE() << "the ticker hides the lineup editor's \"" << t << "\"";
+    city().hideAll();
+    h.stepFrames(60);
+    kqWnd::showBag(city());
+    h.stepFrames(60);
+    for (const std::string& t : hidden()) ADD_FAILURE() << "the ticker hides the bag's \"" << t << "\"";
+    // A tab is tapped as well as read: the banner lies across none of them.
+    const auto* bag = city().getWnd<kqBagWnd>(kqWnd::Bag);
+    ASSERT_TRUE(bag && bag->isShow());
+    for (int tab = 1; tab <= kqBagWnd::kTabs; ++tab) {
+        ASSERT_TRUE(bag->buttonAt(tab));
+        const engine::Rect over = bar->getWorldBoundingBox().intersection(bag->buttonAt(tab)->getWorldBoundingBox());
+        EXPECT_LE(over.size.width * over.size.height, 4) << "the ticker lies across the bag's tab " << tab;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameSizes, WindowTextLayoutTest,

@@ -222,14 +222,14 @@ engine::RefPtr<kqMoneyPanel> createMoneyPanel(std::vector<int> typeList, std::fu
         }
     }
     if (closeCallback) {
-        panel->m_node->setPosition({w, hgt - 30.0f * (hgt - d) / 640.0f - d});
+        panel->m_node->setPosition({w, static_cast<float>(kqLayout::topRowY(hgt, d, kqLayout::WND_MONEY_BAR_DROP))});
         if (panel->m_btnClose) {
             panel->m_btnClose->setVisible(true);
             panel->m_btnClose->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                                         [cb = std::move(closeCallback)](engine::Control*, engine::ControlEvent) { cb(); });
         }
     } else {
-        panel->m_node->setPosition({w + 80.0f * w / 1136.0f, hgt - 25.0f * (hgt - d) / 640.0f - d});
+        panel->m_node->setPosition({w + 80.0f * w / 1136.0f, static_cast<float>(kqLayout::topRowY(hgt, d, kqLayout::CITY_MONEY_BAR_DROP))});
         if (panel->m_btnClose) panel->m_btnClose->setVisible(false);
     }
     // The slots run left from the corner over the design width: a narrower frame shrinks them
