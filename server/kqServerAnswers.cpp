@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -119,23 +120,35 @@ void rewriteChanged(Json& now, const Json& was) {
     now = was;
 }
 
-// A player the fixture keeps a record of ("Players") shows that record's level, VIP level and
-// head wherever an answer names him by PlayerId (a ranking's row, a city of the world map, an
-// arena card, a legion's member), so that one player never reads two levels or two faces.
-void showPlayersAsTheirRecords(const Json& players, Json& node) {
+// One record a player: another player an answer names by PlayerId (a ranking's row, a holder of
+// the world map, an arena card, a friend, a legion's member) shows his record's name, level, VIP
+// level and head, and its power where the answer shows one, as his details do, so that one player
+// never reads two levels, two powers or two faces; a ranking's own figures (its rank, damage,
+// score, floor) stand beside him and stay its own. Each player's record is looked up once an
+// answer.
+void showPlayersAsTheirRecords(const Json& fixture, std::optional<long long> self, std::map<long long, Json>& records,
+                               Json& node) {
     if (node.is_array()) {
-        for (Json& entry : node) showPlayersAsTheirRecords(players, entry);
+        for (Json& entry : node) showPlayersAsTheirRecords(fixture, self, records, entry);
         return;
     }
     if (!node.is_object()) return;
-    if (const auto id = node.find("PlayerId"); id != node.end() && (id->is_number_integer() || id->is_string())) {
-        const auto profile = players.find(id->is_string() ? id->get<std::string>() : id->dump());
-        if (profile != players.end() && profile->is_object())
-            for (const char* key : {"Level", "VipLevel", "HeadIconId"})
-                if (node.contains(key) && profile->contains(key)) node[key] = (*profile)[key];
+    if (const auto at = node.find("PlayerId"); at != node.end()) {
+        std::optional<long long> id = wholeOf(*at);
+        if (const std::string* text = at->get_ptr<const std::string*>();
+            text && !text->empty() && text->size() < 19 && text->find_first_not_of("0123456789") == std::string::npos)
+            id = std::stoll(*text);
+        if (id && id != self) {
+            auto [kept, made] = records.try_emplace(*id);
+            if (made) kept->second = playerRecordOf(fixture, *id);
+            const Json& record = kept->second;
+            if (record.is_object())
+                for (const char* key : {"RoleName", "Level", "VipLevel", "HeadIconId", "FightValue"})
+                    if (node.contains(key) && record.contains(key)) node[key] = record[key];
+        }
     }
     for (auto& [key, value] : node.items())
-        if (value.is_structured()) showPlayersAsTheirRecords(players, value);
+        if (value.is_structured()) showPlayersAsTheirRecords(fixture, self, records, value);
 }
 
 }  // namespace
@@ -164,9 +177,11 @@ long long PlayerState::onlineAwardLeft() {
 
 Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>& notices) {
     Json answer = answerOf(msgId, msg, notices);
-    const Json& players = m_fixture["Players"];
-    if (players.is_object() && answer.contains("Msg") && answer["Msg"].is_object() && answer["Msg"].contains("RetData"))
-        showPlayersAsTheirRecords(players, answer["Msg"]["RetData"]);
+    if (answer.contains("Msg") && answer["Msg"].is_object() && answer["Msg"].contains("RetData")) {
+        std::map<long long, Json> records;
+        const Json& base = m_fixture["EnterGame"].is_object() ? m_fixture["EnterGame"]["BaseInfo"] : Json();
+        showPlayersAsTheirRecords(m_fixture, intField(base, "PlayerId"), records, answer["Msg"]["RetData"]);
+    }
     return answer;
 }
 

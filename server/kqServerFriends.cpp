@@ -266,6 +266,19 @@ std::optional<Json> duelLineup(const Json& fixture, long long playerId) {
     return lineupOfRecord(record);
 }
 
+Json playerRecordOf(const Json& fixture, long long playerId) {
+    const std::string key = std::to_string(playerId);
+    const Json profile = fixture.value("Players", Json::object()).value(key, Json());
+    if (profile.is_object()) return profile;
+    const Json kept = fixture.value("Ranks", Json::object()).value("ArenaPlayers", Json::object()).value(key, Json());
+    if (kept.is_object()) return kept.value("ArenaBaseInfo", Json());
+    for (const Json& rival : fixture.value("Arena", Json::object()).value("Opponents", Json::array()))
+        if (const Json card = rival.is_object() ? rival.value("ArenaBaseInfo", Json()) : Json(); intField(card, "PlayerId") == playerId)
+            return card;
+    const Json* named = namingRecord(fixture, playerId);
+    return named ? *named : Json();
+}
+
 Json playerInfoRecord(const Json& fixture, long long playerId) {
     Json kept = fixture.value("Ranks", Json::object()).value("ArenaPlayers", Json::object()).value(std::to_string(playerId), Json());
     if (kept.is_object()) {

@@ -73,6 +73,10 @@ std::string legionNameOf(const Json& fixture, long long playerId);
 // friends) gets one made from what names him, with a team of his level. Null for an id no part
 // of the fixture names (kqServerFriends.cpp).
 Json playerInfoRecord(const Json& fixture, long long playerId);
+// The one record of another player that his details and every answer naming him read: his
+// profile in "Players"; for a player the fixture keeps none of, the arena's record of him, his
+// arena card, or else the first record that names him. Null for an id nothing names.
+Json playerRecordOf(const Json& fixture, long long playerId);
 // The lineup ({FormationId, LayOut, Heroes}) another player fights a duel or guards a city with:
 // the one the friends' records keep for him, else his player-information record's team.
 std::optional<Json> duelLineup(const Json& fixture, long long playerId);

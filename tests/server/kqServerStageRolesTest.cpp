@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
@@ -253,6 +254,70 @@ TEST_F(StageRoleTest, EveryPlayerAStageOffersOrHoldsReadsOneLevelVipLevelAndPowe
             EXPECT_EQ(shown["Level"], member["Level"]);
             EXPECT_EQ(shown["VipLevel"], member["VipLevel"]);
             EXPECT_GT(shown["FightValue"].get<long long>(), 0) << "a member with heroes has a power";
+        }
+        // The other lists that name a player: he reads in each as in his details, his name,
+        // level, VIP level and head, and his power where the list shows one (Tao Thao was VIP 3
+        // in the friend list and 2 in his details; the tower ranking gave him level 20, his
+        // details 18). The ranking's own figures are its own.
+        struct Listing {
+            const char* name;
+            int msgId;
+            Json msg;
+            std::vector<const char*> rows;  // the path to the rows in the answer's RetData
+        };
+        std::vector<Listing> listings = {
+            {"the tower ranking", MSG_ID::TopPataScoreList_Req, Json::object(), {"RankList"}},
+            {"the expedition ranking", MSG_ID::TopBgzScoreList_Req, Json::object(), {"RankList"}},
+            {"the friend list", MSG_ID::FriendsInfo_Req, Json::object(), {"FriendsListInfo", "FriendsList"}},
+            {"the friend applications", MSG_ID::FriendsInfo_Req, Json::object(), {"FriendsApplyListInfo", "FriendsApplyList"}},
+            {"the world's player resources", MSG_ID::WorldMap_Req, Json::object(), {"PlayerResInfo", "PlayerResList"}},
+            {"the world's player cities", MSG_ID::WorldMap_Req, Json::object(), {"PlayerCityInfo", "PlayerCityList"}},
+            {"the world's random resources", MSG_ID::WorldMap_Req, Json::object(), {"AreaRandResInfo", "AreaRandResList"}},
+        };
+        Json held = state.fixture();  // a copy: a member it lacks reads as null
+        const Json bosses = held["Legion"]["Boss"].value("LegionBossList", Json::array());
+        for (const Json& boss : bosses)
+            listings.push_back({"the legion boss's damage ranking", MSG_ID::LegionBossHurtRank_Req, {{"BossId", boss["BossId"]}},
+                                {"LegionBossHurtRankList"}});
+        size_t named = 0;
+        for (const Listing& listing : listings) {
+            SCOPED_TRACE(listing.name);
+            Json rows = ask(state, listing.msgId, listing.msg)["RetData"];
+            for (const char* key : listing.rows) rows = rows.is_object() ? rows.value(key, Json::array()) : Json::array();
+            for (const Json& row : rows) {
+                const Json copy = row.value("PlayerInfo", Json::object());
+                if (!copy.contains("PlayerId") || copy["PlayerId"] == self) continue;
+                ++named;
+                Json shown = details(copy["PlayerId"]);
+                SCOPED_TRACE(copy.dump());
+                for (const char* key : {"RoleName", "Level", "VipLevel", "HeadIconId", "FightValue"})
+                    if (copy.contains(key)) EXPECT_EQ(shown[key], copy[key]) << key;
+            }
+        }
+        EXPECT_GT(named, 0u) << "the stage names other players in its lists";
+    }
+}
+
+TEST_F(StageRoleTest, EveryStagesLegionMembersAreOnlineOrWentOfflineWithinTheMonthBeforeTheClock) {
+    // A member is online (0) or was last seen at a moment of the clock's month: Hoang Trung of
+    // the legion a role of no legion joins stood at a stamp of 2023.
+    for (const char* stage : kRoleStages) {
+        SCOPED_TRACE(stage);
+        kqserver::PlayerState state(stagedRole(stage));
+        ask(state, MSG_ID::LegionMemberList_Req);  // the legion's stamps set from the clock
+        Json legion = state.fixture().value("Legion", Json::object());  // a copy: a member it lacks reads as null
+        Json members = legion["Mine"].is_object() ? legion["Mine"].value("MemberList", Json::array()) : Json::array();
+        const Json joinable = legion.value("Members", Json::object());  // held while its rows are read
+        for (const auto& [id, rows] : joinable.items())
+            for (const Json& row : rows) members.push_back(row);
+        const long long now = clock.utcNow();
+        for (Json& member : members) {
+            SCOPED_TRACE(member.dump());
+            ASSERT_TRUE(member["OnLineState"].is_number_integer());
+            const long long seen = member["OnLineState"].get<long long>();
+            if (seen == 0) continue;
+            EXPECT_LE(seen, now);
+            EXPECT_GT(seen, now - 30 * kqserver::kDaySeconds);
         }
     }
 }

@@ -65,7 +65,7 @@ TEST_F(FriendWindowsTest, ASearchByNameListsThePlayerAndTheRecommendedTabListsTh
     wnd->selectTab(E_FRIEND_TUIJIAN);
     auto* recommended = dynamic_cast<kqFriendsTuijianList*>(wnd->panel(E_FRIEND_TUIJIAN));
     ASSERT_NE(recommended, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return recommended->cells().size() == 3; })) << lastBubble();
+    ASSERT_TRUE(pumpUntil([&] { return recommended->cells().size() == 5; })) << lastBubble();
     EXPECT_EQ(requestsOf(MSG_ID::FriendSelectList_Req), 1u);
     EXPECT_EQ(recommended->cells()[0]->name()->getString(), "Tôn Quyền");
 }

@@ -66,7 +66,7 @@ TEST_F(SocialRequestsTest, FriendRequestsChangeTheHeldDataAsTheServerDid) {
              EXPECT_EQ(t.ui.calls.back(), "refreshAddFriendPanel");
          }},
         {"recommended list", [] { kqNetMsgFriend::FriendSelectList_Req(); }, "Event_FriendTuijian", 1, 1,
-         [](SocialRequestsTest& t) { EXPECT_EQ(g_Self->kFriendHandler->recommended().size(), 3u) << "not the friend"; }},
+         [](SocialRequestsTest& t) { EXPECT_EQ(g_Self->kFriendHandler->recommended().size(), 5u) << "not the friend"; }},
         {"refuse a player who never applied", [] { kqNetMsgFriend::FriendsApplyDel_Req(100004); }, nullptr, 1, 1,
          [](SocialRequestsTest& t) {
              EXPECT_TRUE(t.refusedWith(1003));

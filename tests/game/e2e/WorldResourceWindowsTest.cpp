@@ -191,7 +191,7 @@ TEST_F(WorldResourceWindowsTest, ARobPointOpensItsWindowAndATeamOfSupportHeroesS
             EXPECT_FALSE(rob->card(i)->isVisible()) << i;
         }
     }
-    EXPECT_EQ(rob->fightValue()->getString(), "4300");
+    EXPECT_EQ(rob->fightValue()->getString(), "6100") << "Quan Vũ's power in his details";
     // A team whose second hero sits in support slot 11 leaves card 2 hidden and adds nothing.
     const Json team = {{"HeroList", Json::array({{{"FormationIndex", 2}, {"TemplateId", 1003}, {"FightValue", 100}, {"Level", 5}},
                                                  {{"FormationIndex", 11}, {"TemplateId", 1003}, {"FightValue", 900}, {"Level", 5}}})}};
