@@ -933,8 +933,11 @@ std::string playTheBattle(int talkLines, int frames) {
 }
 
 TEST_F(ClientRunTest, ForceOnesFirstStageIsWonFromItsMapThroughTheLineupAndTheWinLeadsBackToTheMap) {
-    // A whole battle in a window: slow on a busy machine.
+    // A whole battle in a window: slow on a busy machine. Its talks are tapped on at set frames,
+    // so it is fought on a seed that plays the same rounds every run: on another seed the fight
+    // may last a round longer and its last talk wait, untapped, over the win window.
     runLimit = 240s;
+    battleSeed = kTalkSeed;
     startServer(false);
     const fs::path winShot = dir / "won.png", mapShot = dir / "map_after.png";
     // Campaign button, force 1's card, its current stage (10001), the dialog's attack, the
@@ -4034,6 +4037,7 @@ TEST_F(ClientRunTest, StageThreeFoughtByHandAgainstItsShippedEnemiesIsKeptWithIt
 // as it was before the fight; the result is not sent again, and neither side counts the battle.
 TEST_F(ClientRunTest, ARefusedResultEndsTheBattleInTheLoseWindowAndLeadsBackToTheMapWithNothingCounted) {
     runLimit = 240s;
+    battleSeed = kTalkSeed;  // its talks tapped on at set frames, as in force 1's won stage
     startServer(false);
     server->script(kqserver::Step::altered(MSG_ID::LevelBattleResultSyn_Req,
                                            [](Json& msg) { msg["BattleResult"]["Ticket"] = "0123456789ABCDEF"; }));
