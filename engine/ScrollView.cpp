@@ -125,14 +125,18 @@ bool ScrollView::isOutOfBounds(Vec2 o) const {
     return !nearlyEqual(o.x, c.x) || !nearlyEqual(o.y, c.y);
 }
 
+void ScrollView::callHandler(const std::function<void(ScrollView*)>& handler, const char* what) {
+    if (!handler) return;
+    // The handler may drop the last hold on this view, or set itself anew, while it runs.
+    RefPtr<ScrollView> hold(this);
+    auto fn = handler;
+    guarded(what, [&] { fn(this); });
+}
+
 void ScrollView::applyOffset(Vec2 offset) {
     if (!m_container) return;
     m_container->setPosition(offset);
-    if (m_onScroll) {
-        RefPtr<ScrollView> hold(this);
-        auto fn = m_onScroll;
-        guarded("scroll view scroll", [&] { fn(this); });
-    }
+    callHandler(m_onScroll, "scroll view scroll");
 }
 
 // --- motion ---------------------------------------------------------------------------------
@@ -224,11 +228,7 @@ bool ScrollView::onTouchBegan(Touch& t) {
     m_touchStart = t.location;
     m_velocity = {};
     m_lastMoveFrame = frameNow();
-    if (m_onTouchBegan) {
-        RefPtr<ScrollView> hold(this);
-        auto fn = m_onTouchBegan;
-        guarded("scroll view touch", [&] { fn(this); });
-    }
+    callHandler(m_onTouchBegan, "scroll view touch");
     return true;
 }
 

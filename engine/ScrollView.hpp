@@ -110,6 +110,8 @@ private:
     bool isOutOfBounds(Vec2 offset) const;
     // Moves the container and tells the scroll handler.
     void applyOffset(Vec2 offset);
+    // Runs one of the handlers above, under the error trap, with the view held.
+    void callHandler(const std::function<void(ScrollView*)>& handler, const char* what);
     void stopMotion();
     void startGlide(Vec2 velocity);
     void startSlide(Vec2 to, float seconds);

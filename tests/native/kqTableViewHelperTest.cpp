@@ -11,6 +11,16 @@ using namespace engine;
 
 namespace {
 
+// A button across `cell` that counts its presses in `pressed`.
+ControlButton* addCountingButton(Node* cell, const char* title, Size size, int& pressed) {
+    auto b = ControlButton::create(title, "", 20);
+    b->setPreferredSize(size);
+    b->setPosition(150, 50);
+    b->addHandler(eventMask(ControlEvent::TouchUpInside), [&pressed](Control*, ControlEvent) { ++pressed; });
+    cell->addChild(b.get());
+    return b.get();
+}
+
 struct ListFixture : ::testing::Test {
     engine::testing::Harness h;
     RefPtr<Scene> scene = Scene::create();
@@ -82,12 +92,7 @@ TEST_F(ListFixture, ARefreshKeepsThePlaceThePlayerScrolledTo) {
 TEST_F(ListFixture, ATapPressesACellButtonAndADragScrollsInstead) {
     int pressed = 0;
     for (int i = 0; i < 6; ++i) {
-        Node* c = cell(100, i);
-        auto b = ControlButton::create("OK", "", 20);
-        b->setPreferredSize({280, 90});
-        b->setPosition(150, 50);
-        b->addHandler(eventMask(ControlEvent::TouchUpInside), [&](Control*, ControlEvent) { ++pressed; });
-        c->addChild(b.get());
+        addCountingButton(cell(100, i), "OK", {280, 90}, pressed);
     }
     list->refreshTabelView();
     list->setTouchPriority(-200);
@@ -124,11 +129,7 @@ TEST(TableViewOutlived, AListNodeKeptAfterItsListObjectWentStillTakesTapsAndDrag
         for (int i = 0; i < 6; ++i) {
             auto cell = Node::create();
             cell->setContentSize({300, 100});
-            auto b = ControlButton::create("OK", "", 20);
-            b->setPreferredSize({280, 90});
-            b->setPosition(150, 50);
-            b->addHandler(eventMask(ControlEvent::TouchUpInside), [&](Control*, ControlEvent) { ++pressed; });
-            cell->addChild(b.get());
+            addCountingButton(cell.get(), "OK", {280, 90}, pressed);
             list->addCell(cell.get());
         }
         list->refreshTabelView();
@@ -175,16 +176,12 @@ TEST(TableViewInModal, TakesThePriorityOfTheModalWindowsCloseButton) {
     auto c = Node::create();
     c->setContentSize({300, 100});
     int pressed = 0;
-    auto b = ControlButton::create("Go", "", 20);
-    b->setPreferredSize({200, 80});
-    b->setPosition(150, 50);
-    b->addHandler(eventMask(ControlEvent::TouchUpInside), [&](Control*, ControlEvent) { ++pressed; });
-    c->addChild(b.get());
+    ControlButton* b = addCountingButton(c.get(), "Go", {200, 80}, pressed);
     list->addCell(c.get());
     list->refreshTabelView();
     list->setTouchPriority(close->getTouchPriority());
     EXPECT_LT(close->getTouchPriority(), modal->getTouchPriority());
-    h.tapNode(b.get());
+    h.tapNode(b);
     EXPECT_EQ(pressed, 1);
 }
 
